@@ -1,0 +1,217 @@
+// Photo-row upserts through the schema context (with change notification to a
+// listener on the main thread's radio) against the same SQL through the raw
+// SQLite C API, in the same run, on two files of the same temporary folder.
+//   BM_UpsertPhoto/1      one transaction per row     baseline BM_RawUpsertPhoto/1
+//   BM_UpsertPhoto/100    100 rows per transaction    baseline BM_RawUpsertPhoto/100
+// Aim: at least 0.8 times the baseline's rows per second.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_context.h"
+#include "ob/db/db_radio.h"
+#include "ob/db/db_scripts.h"
+#include "ob/db/schema_context.h"
+
+using namespace ob;
+
+namespace {
+
+// The folder of this run's database files; removed at exit by g_cleanup.
+std::string folder;
+
+struct Cleanup {
+  ~Cleanup() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  }
+} g_cleanup;
+
+std::string temp_folder() {
+  if (folder.empty()) {
+    // Memory-backed when possible: disk noise would hide the layer's own cost.
+    char pattern[] = "/dev/shm/ob_bench_db_XXXXXX";
+    if (mkdtemp(pattern) != nullptr) return folder = pattern;
+    std::strcpy(pattern, "/tmp/ob_bench_db_XXXXXX");
+    if (mkdtemp(pattern) != nullptr) folder = pattern;
+  }
+  return folder;
+}
+
+const char* schema_sql() {
+  const char* text = nullptr;
+  size_t length = 0;
+  db_builtin_script("db_schema.sql", &text, &length);
+  return text;
+}
+
+PhotoRecord sample_photo() {
+  PhotoRecord r;
+  r.owner = "Canon|EOS R5|012345678901";
+  r.camera_id = CameraId(1);
+  r.node_id = NodeId(1);
+  r.location = PHOTOLOCATION_LocalDisk;
+  r.name = "QNP_0001.CR3";
+  r.original_name = "IMG_0001.CR3";
+  r.original_path = "/DCIM/100CANON/IMG_0001.CR3";
+  r.computed_name = "QNP_0001";
+  r.session_name = "Session 1";
+  r.date_captured = "2024-05-01 10:00:00";
+  r.origin = "Shoot";
+  r.hash = "5f2b9c1d";
+  r.extension = "CR3";
+  r.aperture = "f/8";
+  r.shutter_speed = "1/250";
+  r.iso = "100";
+  r.focal_length = "50mm";
+  r.persistent_id = "0x00010001";
+  r.filename = "/home/user/Pictures/QNP_0001.CR3";
+  r.format = IMAGEFORMAT_Raw;
+  r.width = 8192;
+  r.height = 5464;
+  r.num_bytes = 45000000;
+  r.batch_num = 1;
+  r.sequence_num = 1;
+  r.session_num = 1;
+  return r;
+}
+
+class CountingListener : public DbListener {
+ public:
+  void onInsert(uint32_t, const std::vector<int64_t>& rows) override { heard += rows.size(); }
+  void onUpdate(uint32_t, const std::vector<int64_t>& rows) override { heard += rows.size(); }
+  void onDelete(uint32_t, const std::vector<int64_t>&) override {}
+  size_t heard = 0;
+};
+
+int g_run = 0;
+
+// The SQL text that the schema context prepares for the upsert, taken from the
+// statement itself so that the baseline runs exactly the same SQL.
+const std::string& upsert_sql() {
+  static std::string sql;
+  if (!sql.empty()) return sql;
+  context_attach();
+  {
+    const std::string path = temp_folder() + "/sql.sqlite";
+    SchemaContext schema(false);
+    schema.open(String(path.c_str()));
+    schema.connection().execute(schema_sql());
+    PhotoRecord record = sample_photo();
+    record.uuid = "first";
+    DbTransaction tr = schema.beginTransaction();
+    schema.insertPhoto(tr, record);
+    tr.commit();
+    sqlite3* db = schema.connection().sqldb();
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st != nullptr; st = sqlite3_next_stmt(db, st)) {
+      if (std::strstr(sqlite3_sql(st), "INSERT INTO photos") != nullptr) sql = sqlite3_sql(st);
+    }
+    schema.close();
+  }
+  context_detach();
+  return sql;
+}
+
+void BM_UpsertPhoto(benchmark::State& state) {
+  context_attach();
+  const int per_transaction = static_cast<int>(state.range(0));
+  const std::string path = temp_folder() + "/ob_" + std::to_string(++g_run) + ".sqlite";
+  SchemaContext schema(false);
+  schema.open(String(path.c_str()));
+  schema.connection().execute(schema_sql());
+  CountingListener listener;
+  schema.radio().addListener(&listener, TABLEID_photos);
+
+  PhotoRecord record = sample_photo();
+  int64_t n = 0;
+  for (auto _ : state) {
+    DbTransaction tr = schema.beginTransaction();
+    for (int i = 0; i < per_transaction; ++i) {
+      string_printf(record.uuid, "photo-%lld", static_cast<long long>(n++));
+      schema.insertPhoto(tr, record);
+    }
+    tr.commit();
+    if (n % 100 == 0) schema.radio().dispatch();  // as the main thread's tick does
+  }
+  schema.radio().dispatch();
+  state.SetItemsProcessed(n);
+  if (listener.heard != static_cast<size_t>(n)) state.SkipWithError("notification lost rows");
+  schema.radio().removeListener(&listener);
+  schema.close();
+  context_detach();
+}
+
+void BM_RawUpsertPhoto(benchmark::State& state) {
+  const std::string& sql = upsert_sql();
+  if (sql.empty()) {
+    state.SkipWithError("no upsert statement found");
+    return;
+  }
+  const int per_transaction = static_cast<int>(state.range(0));
+  const std::string path = temp_folder() + "/raw_" + std::to_string(++g_run) + ".sqlite";
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_exec(db, "PRAGMA synchronous=NORMAL;PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, schema_sql(), nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size() + 1), &st, nullptr);
+
+  // The same values as sample_photo().
+  const char* texts[] = {nullptr, "Canon|EOS R5|012345678901", nullptr, nullptr, "Local Disk", "QNP_0001.CR3",
+                         "IMG_0001.CR3", "/DCIM/100CANON/IMG_0001.CR3", "QNP_0001", "Session 1",
+                         "2024-05-01 10:00:00", "Shoot", "5f2b9c1d", "", "", "CR3", "f/8", "1/250", "100", "50mm",
+                         "0x00010001", "/home/user/Pictures/QNP_0001.CR3"};
+  char uuid[64];
+  int64_t n = 0;
+  for (auto _ : state) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    for (int i = 0; i < per_transaction; ++i) {
+      const int length = snprintf(uuid, sizeof(uuid), "photo-%lld", static_cast<long long>(n++));
+      sqlite3_bind_text(st, 1, uuid, length, SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, 2, texts[1], -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(st, 3, 1);
+      sqlite3_bind_int64(st, 4, 1);
+      for (int p = 5; p <= 22; ++p) sqlite3_bind_text(st, p, texts[p - 1], -1, SQLITE_TRANSIENT);
+      for (int p = 23; p <= 26; ++p) sqlite3_bind_double(st, p, 0.0);
+      sqlite3_bind_text(st, 27, "Raw", -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, 28, "None", -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, 29, "None", -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(st, 30, 0);
+      sqlite3_bind_int64(st, 31, 8192);
+      sqlite3_bind_int64(st, 32, 5464);
+      sqlite3_bind_int64(st, 33, 45000000);
+      sqlite3_bind_int64(st, 34, 1);
+      sqlite3_bind_int64(st, 35, 0);
+      sqlite3_bind_int64(st, 36, 0);
+      sqlite3_bind_int64(st, 37, 0);
+      sqlite3_bind_int64(st, 38, 1);
+      sqlite3_bind_int64(st, 39, 1);
+      sqlite3_bind_int64(st, 40, 1);
+      sqlite3_bind_int64(st, 41, 0);
+      int64_t id = -1;
+      while (sqlite3_step(st) == SQLITE_ROW) id = sqlite3_column_int64(st, 0);
+      benchmark::DoNotOptimize(id);
+      sqlite3_reset(st);
+      sqlite3_clear_bindings(st);
+    }
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+  }
+  state.SetItemsProcessed(n);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+// Baseline and measured side by side, one row per transaction first.
+BENCHMARK(BM_RawUpsertPhoto)->Arg(1);
+BENCHMARK(BM_UpsertPhoto)->Arg(1);
+BENCHMARK(BM_RawUpsertPhoto)->Arg(100);
+BENCHMARK(BM_UpsertPhoto)->Arg(100);
+
+}  // namespace

@@ -1,0 +1,28 @@
+# cmake -DOUTPUT=<file.cpp> -DINPUTS=<a.sql;b.sql> -P ObEmbedSql.cmake
+# Writes one C++ source holding every listed SQL script as a byte array, with a
+# lookup by file name (db_builtin_script). Byte arrays keep any text intact,
+# whatever quotes or delimiters the scripts contain.
+set(body "// Generated from the SQL scripts in lib/src/schema/sql; do not edit.\n")
+string(APPEND body "#include \"ob/db/db_scripts.h\"\n\n#include <cstring>\n\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(input IN LISTS INPUTS)
+  get_filename_component(name ${input} NAME)
+  file(READ ${input} hex HEX)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR size "${hex_length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REPEAT "0x..," 20 line_pattern)
+  string(REGEX REPLACE "(${line_pattern})" "\\1\n    " bytes "${bytes}")
+  string(APPEND body "const char kScript${index}[] = {\n    ${bytes}0x00};\n")
+  string(APPEND table "    {\"${name}\", kScript${index}, ${size}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "\nstruct Script {\n  const char* name;\n  const char* text;\n  size_t length;\n};\n\n")
+string(APPEND body "const Script kScripts[] = {\n${table}    {nullptr, nullptr, 0},\n};\n\n}  // namespace\n\n")
+string(APPEND body "bool db_builtin_script(const char* file_name, const char** text, size_t* length) {\n")
+string(APPEND body "  for (const Script* s = kScripts; s->name != nullptr; ++s) {\n")
+string(APPEND body "    if (file_name != nullptr && std::strcmp(s->name, file_name) == 0) {\n")
+string(APPEND body "      *text = s->text;\n      *length = s->length;\n      return true;\n    }\n  }\n")
+string(APPEND body "  *text = \"\";\n  *length = 0;\n  return false;\n}\n")
+file(WRITE ${OUTPUT} "${body}")

@@ -1,0 +1,31 @@
+# ob_add_library(<target> <folder>... [LINKS <libs>...])
+# A static library made of every .cpp in the listed folders (relative to lib/src);
+# files added by parallel work join without touching a shared list.
+function(ob_add_library target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/lib/src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/lib/include
+                                       PRIVATE ${CMAKE_SOURCE_DIR}/lib/src)
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# ob_add_tests(<module> LINKS <libs>...)
+# One test program per tests/<module>/test_*.cpp, each a ctest of the same name.
+function(ob_add_tests module)
+  cmake_parse_arguments(ARG "" "" "LINKS;ENV" ${ARGN})
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  foreach(src IN LISTS found)
+    get_filename_component(name ${src} NAME_WE)
+    set(exe ${module}_${name})
+    add_executable(${exe} ${src})
+    target_link_libraries(${exe} PRIVATE ob_testsupport ${ARG_LINKS})
+    add_test(NAME ${exe} COMMAND ${exe})
+    set_tests_properties(${exe} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "OB_SOURCE_DIR=${CMAKE_SOURCE_DIR};OB_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
+  endforeach()
+endfunction()

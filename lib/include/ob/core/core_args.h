@@ -1,0 +1,37 @@
+#pragma once
+// The product descriptor and the saved command line.
+// `args_parse` is the only writer of the command-line record; it runs once at the
+// start of main, before any other thread exists, so the getters take no lock.
+// The record allocates nothing: texts point into main's argument vector.
+
+// What the program says about itself. main installs it before anything else.
+struct productinfo_t {
+  const char* version;          // "v6.8"
+  const char* display_name;     // "Quillon 6"
+  const char* product_id;       // lower-case id, prefix of the data file names
+  const char* compact_name;     // usage text, instance lock and toolkit application name
+  const char* maker_name;
+  const char* maker_domain;
+  const char* application_id;   // reverse-domain identifier
+};
+
+void product_info_set(const productinfo_t* info);
+const productinfo_t* product_info();
+
+// Parses the switches; false means main stops at once with exit code 0 (help,
+// version or an error was printed to standard output).
+bool args_parse(int argc, char** argv);
+void args_print_usage();
+
+int* args_argc();          // the address of the saved count, stable for the process
+char** args_argv();
+bool args_cli();
+bool args_grid();
+bool args_api();
+bool args_minimised();
+bool args_test();
+const char* get_run_script_path();  // null when absent
+const char* args_screenshot();      // null when absent
+
+// Test seam: puts the record back to its zero state.
+void args_reset();

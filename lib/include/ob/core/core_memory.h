@@ -1,0 +1,153 @@
+#pragma once
+// Core memory blocks: every heap record of the core (strings, buffers, arrays,
+// channels, messages, thread records, settings) lives in a tagged,
+// reference-counted block behind a fixed 64-byte header. Copies share a block by
+// raising its count; the last release frees it. Guards before and after the data
+// catch overruns and double frees at release; every live block is accounted and
+// listed, so the last detach of the core context reports what leaked.
+//
+// Allocation asserts an attached core context: static initialisers and code that
+// runs after the last detach must not allocate blocks.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+
+// --- constants ----------------------------------------------------------------
+constexpr uint64_t HEADER_SIZE = 64;            // bytes in front of the data; largest alignment
+constexpr uint32_t MAGIC_MARKER = 0xabcd0123u;  // guard value
+
+// Allocation flags.
+enum : uint32_t {
+  MEMORYFLAG_Quiet = 1,  // no failure message, never in the leak report, never shared
+  MEMORYFLAG_Zero = 2,   // the whole block starts as zero bytes
+};
+
+// --- tags ---------------------------------------------------------------------
+// A tag is three characters packed into the low 24 bits (first character in the
+// lowest byte), so its bytes in memory read as a NUL-terminated text.
+constexpr uint32_t memory_tag(char a, char b, char c) {
+  return uint32_t(uint8_t(a)) | (uint32_t(uint8_t(b)) << 8) | (uint32_t(uint8_t(c)) << 16);
+}
+constexpr uint32_t memory_tag(const char (&text)[4]) { return memory_tag(text[0], text[1], text[2]); }
+#define OB_MEMTAG(a, b, c) (memory_tag((a), (b), (c)))
+
+// The tag as text, for messages.
+struct memorytagtext_t {
+  char text[4];
+};
+memorytagtext_t memory_tag_text(uint32_t tag);
+
+// --- blocks -------------------------------------------------------------------
+typedef void (*memory_atfree_fn)(void* data, void* context);
+
+// num_bytes > 0; alignment a power of two up to HEADER_SIZE (0 means 1); the tag
+// is a 24-bit value. Returns the data pointer, or null when out of memory.
+void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_t flags);
+// Drops one reference (null allowed); the last one calls the at-free function and
+// frees the block.
+void memory_release(void* ptr);
+// Adds one reference (null allowed).
+void memory_retain(void* ptr);
+uint32_t memory_refcount(const void* ptr);  // 0 for null
+uint64_t memory_size(const void* ptr);      // the size asked for; 0 for null
+// At most one callback per block, run once when the block is finally released;
+// a null function clears it.
+void memory_set_atfree(void* ptr, memory_atfree_fn function, void* context);
+
+// Leak report into the log (run by the last detach while the log is open).
+void memory_report();
+// The live blocks, newest first, into a text file.
+void memory_dump(const char* path);
+
+// Raw aligned allocation without header; num_bytes a multiple of alignment.
+void* memory_aligned_alloc(uint64_t num_bytes, uint64_t alignment);
+void memory_aligned_free(void* ptr);
+
+// A constructed record in its own block: value-initialised in place, destroyed by
+// the at-free call when the last reference is released with memory_release.
+template <class T>
+T* memory_new(uint32_t tag, uint32_t flags = 0) {
+  static_assert(alignof(T) <= HEADER_SIZE, "records are aligned to at most HEADER_SIZE");
+  void* data = memory_alloc(sizeof(T), alignof(T), tag, flags);
+  if (data == nullptr) return nullptr;
+  memory_set_atfree(
+      data, [](void* p, void*) { static_cast<T*>(p)->~T(); }, nullptr);
+  return ::new (data) T();
+}
+
+// --- accounting (tests and tools) --------------------------------------------
+struct memorystats_t {
+  uint32_t sequence;     // allocations since the state was last reset (the report's "allocs")
+  uint32_t live_blocks;
+  uint32_t peak_blocks;
+  uint64_t live_bytes;
+  uint64_t peak_bytes;
+};
+// A sample of the current attach period's counters (zeros when detached).
+memorystats_t memory_stats();
+// Leaks counted by the most recent memory_report (kept after the last detach,
+// so a test can check the report that the detach wrote).
+uint32_t memory_last_leak_count();
+
+// --- block layout -------------------------------------------------------------
+// header (HEADER_SIZE) | data (num_bytes) | pad to 4 | trailing guard (4) | pad.
+// The caller's pointer is the data; the header lies directly before it.
+struct memory_header_t {
+  memory_header_t* prev;  // newer neighbour in the live list
+  memory_header_t* next;  // older neighbour
+  uint64_t num_bytes;
+  memory_atfree_fn atfree_function;
+  void* atfree_context;
+  std::atomic<uint32_t> ref_count;
+  uint32_t tag;
+  uint32_t flags;         // allocation flags; the top byte holds the live-list shard
+  uint32_t seq;
+  uint32_t freed_marker;  // MAGIC_MARKER once freed
+  uint32_t magic_marker;  // leading guard
+};
+static_assert(sizeof(memory_header_t) == HEADER_SIZE, "the header is exactly HEADER_SIZE bytes");
+
+inline memory_header_t* memory_header(const void* data) {
+  return reinterpret_cast<memory_header_t*>(const_cast<char*>(static_cast<const char*>(data)) - HEADER_SIZE);
+}
+
+// --- state (a member of the core context) -------------------------------------
+// The live list is split into shards, each with its own small lock and counters,
+// so threads that allocate at the same time do not queue on one lock. A thread
+// keeps to one shard; a block records its shard, so any thread can release it.
+// Sequence numbers are handed to a shard in runs of MEMORY_SEQ_RUN from the one
+// process-wide counter, so allocating threads do not share a counter either:
+// numbers are unique and rise along each thread's allocations (on a single
+// thread they are exactly 0, 1, 2, ...). Every shard's list is ordered newest
+// first; the report and the dump merge them by sequence number.
+constexpr uint32_t MEMORY_SHARDS = 16;
+constexpr uint32_t MEMORY_SEQ_RUN = 64;
+constexpr uint32_t MEMORYFLAG_ShardShift = 24;  // shard index in the header's flags
+
+struct memorylock_t {
+  std::atomic<uint32_t> state{0};
+};
+
+struct alignas(64) memoryshard_t {
+  memorylock_t lock;
+  memory_header_t* head = nullptr;  // newest block of this shard
+  uint32_t live_blocks = 0;
+  uint32_t peak_blocks = 0;
+  uint64_t live_bytes = 0;
+  uint64_t peak_bytes = 0;
+  uint32_t allocations = 0;  // since the last reset
+  uint32_t seq_next = 0;     // the shard's current run of sequence numbers
+  uint32_t seq_end = 0;
+};
+
+struct memorystate_t {
+  memoryshard_t shards[MEMORY_SHARDS];
+  alignas(64) std::atomic<uint32_t> sequence{0};  // start of the next run
+};
+
+// The shard (and statistics stripe) of the calling thread.
+uint32_t memory_thread_shard();
+// Empties the state (first attach and last detach).
+void memory_state_reset(memorystate_t& obj);

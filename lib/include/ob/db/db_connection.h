@@ -1,0 +1,100 @@
+#pragma once
+// DbConnection: one SQLite connection, owned by one thread (each thread that
+// touches the database has its own, held by its schema context).
+//
+// Every connection runs with a busy time-out of 5000 ms, synchronous NORMAL and
+// the WAL journal, and reports its row changes to the change station
+// (db_radio.h) — but only once the transaction that made them has committed:
+// changes are held per connection and dropped when the transaction rolls back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_string.h"
+
+struct sqlite3;
+
+namespace ob {
+
+class DbTransaction;
+
+// One changed row as the connection holds it until its transaction commits;
+// `tableId` indexes the connection's own list of table names.
+struct DbChange {
+  int32_t operation;  // SQLITE_DELETE 9, SQLITE_INSERT 18, SQLITE_UPDATE 23
+  uint32_t tableId;
+  int64_t rowId;
+};
+
+class DbConnection {
+ public:
+  DbConnection();
+  DbConnection(const DbConnection&) = delete;
+  DbConnection& operator=(const DbConnection&) = delete;
+  virtual ~DbConnection();  // close()
+
+  // Opens (creating when missing) the file at path. An empty path fails at once
+  // without a log line. Logs "opened db: %s" on success.
+  bool open(const string_t& path);
+  // A private database that lives as long as the connection.
+  bool openInMemory();
+  // Closes. False (connection left open, each leaked statement logged) while
+  // statements prepared on it are alive.
+  bool close();
+  bool isOpen() const { return m_sqldb != nullptr; }
+
+  // Runs a whole SQL text (several commands allowed).
+  bool execute(const string_t& sql);
+  bool execute(const char* sql);
+  // ATTACH DATABASE <file> AS <schema>; both are quoted by SQLite itself, so
+  // any text is taken literally.
+  bool attach(const string_t& file, const string_t& schemaName);
+  // Whether a table of that name exists (the name is bound, never pasted into SQL).
+  bool tableExists(const string_t& name);
+  // Begins a transaction ("BEGIN IMMEDIATE;") on this connection.
+  DbTransaction transaction();
+
+  // The handle; asserts that the connection is open.
+  sqlite3* sqldb() const;
+
+  // Bookkeeping of DbOperation and DbTransaction: at most one stepping operation
+  // and one transaction per connection.
+  void operationIn();
+  void operationOut();
+  void transactionIn();
+  void transactionOut();
+
+  // Hands the changes of committed transactions to the change station once no
+  // transaction is open any more. Called after every call into SQLite that may
+  // end a transaction (step, reset, exec).
+  void publishChanges() {
+    if (!m_committed.empty()) publishCommitted();
+  }
+
+  // The process-wide SQLite library count: the first reference configures and
+  // initialises the library, the last one shuts it down.
+  static void acquireLibrary();
+  static void releaseLibrary();
+
+ private:
+  bool configure();
+  void publishCommitted();
+  void dropChanges();
+  uint32_t internTable(const char* name);
+
+  static void onUpdate(void* user, int operation, const char* database, const char* table,
+                       long long rowId);  // sqlite3_int64
+  static int onCommit(void* user);
+  static void onRollback(void* user);
+
+  sqlite3* m_sqldb = nullptr;
+  bool m_hasRef = false;
+  uint32_t m_numOps = 0;
+  uint32_t m_numTrs = 0;
+
+  std::vector<DbChange> m_pending;    // made by the open transaction
+  std::vector<DbChange> m_committed;  // committed, not yet published
+  std::vector<std::string> m_tables;  // table names seen by the update hook
+};
+
+}  // namespace ob

@@ -1,0 +1,93 @@
+#pragma once
+// Change notification. Every connection hands the rows that its committed
+// transactions inserted, updated or deleted to one process-wide station; the
+// station copies each change into the queue of every attached radio (one per
+// thread, owned by the thread's schema context) whose audience reaches that
+// table; the owning thread drains its radio with dispatch() (the main thread once
+// per tick), and each listener gets runs of row ids through onInsert, onUpdate or
+// onDelete, on the radio's own thread. Changes of a transaction that rolls back
+// never reach a radio.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_string.h"
+#include "ob/db/db_connection.h"
+#include "ob/db/db_result.h"
+
+namespace ob {
+
+class DbRadio;
+
+// Implemented by whatever shows the data (the GUI application, table models).
+class DbListener {
+ public:
+  DbListener() = default;
+  DbListener(const DbListener&) = delete;
+  DbListener& operator=(const DbListener&) = delete;
+  virtual ~DbListener();  // leaves its radio
+
+  // Row ids in the order the changes happened, repeats kept.
+  virtual void onInsert(uint32_t tableId, const std::vector<int64_t>& rowIds) = 0;
+  virtual void onUpdate(uint32_t tableId, const std::vector<int64_t>& rowIds) = 0;
+  virtual void onDelete(uint32_t tableId, const std::vector<int64_t>& rowIds) = 0;
+
+  void setRadio(DbRadio* radio);
+  DbRadio* radio() const { return m_radio; }
+
+ private:
+  DbRadio* m_radio = nullptr;
+};
+
+class DbRadio {
+ public:
+  DbRadio();
+  DbRadio(const DbRadio&) = delete;
+  DbRadio& operator=(const DbRadio&) = delete;
+  virtual ~DbRadio();  // detach()
+
+  // Joins / leaves the station (the schema context's open and close).
+  void attach();
+  void detach();
+  bool isAttached() const { return m_attached; }
+
+  // Owning thread only, never from inside a listener's own callback.
+  // A listener that watches several tables is added once per table.
+  void addListener(DbListener* listener, uint32_t tableId);
+  void removeListener(DbListener* listener);
+
+  // Any thread: queues one change when the table is within the audience.
+  void post(int32_t operation, uint32_t tableId, int64_t rowId);
+  // Owning thread: delivers everything queued so far, in batches of consecutive
+  // changes with the same operation and table.
+  void dispatch();
+  // Changes waiting for dispatch (tests and diagnostics).
+  size_t queued();
+
+  // --- the station (process-wide) ---------------------------------------------
+  static void addRadio(DbRadio* radio);
+  static void removeRadio(DbRadio* radio);
+  static void registerTable(uint32_t tableId, const string_t& tableName);
+  // Station mutex held by the caller.
+  static Result<unsigned> findTableId(const string_t& tableName);
+  // One change, to every radio.
+  static void broadcast(int32_t operation, const string_t& tableName, int64_t rowId);
+  // The changes of committed transactions; each change's tableId indexes
+  // tableNames. Takes the station's lock once and each radio's once.
+  static void broadcastCommitted(const std::vector<std::string>& tableNames,
+                                 const std::vector<DbChange>& changes);
+  // Attached radios (tests and diagnostics).
+  static uint32_t stationRefCount();
+
+ private:
+  void postAll(const std::vector<DbChange>& changes);
+
+  bool m_attached = false;
+  std::mutex m_mutex;  // guards m_queue and the growth of m_audience
+  std::vector<DbChange> m_queue;
+  size_t m_audienceSize = 0;  // read by other threads under m_mutex
+  std::vector<std::vector<DbListener*>> m_audience;
+};
+
+}  // namespace ob

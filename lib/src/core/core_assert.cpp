@@ -1,0 +1,39 @@
+// The assertion sink: report the failed condition and return to the caller,
+// which handles the asserted case itself.
+#include <atomic>
+#include <cstring>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+
+namespace {
+
+// Set while this thread is inside assert_failed: an assertion raised while the
+// log reports another one (or while the core context is detached, where the log
+// itself asserts) reaches the console only.
+thread_local bool t_in_assert = false;
+
+std::atomic<log_observer_fn> g_assert_observer{nullptr};
+std::atomic<void*> g_assert_observer_user{nullptr};
+
+}  // namespace
+
+void assert_failed(const char* text) {
+  print_console(text);
+  if (log_observer_fn observer = g_assert_observer.load()) {
+    observer(text, std::strlen(text), g_assert_observer_user.load());
+  }
+
+  if (t_in_assert) return;
+  t_in_assert = true;
+  // The text already ends with a line feed; the log adds its own, so the file
+  // shows an empty line after each assertion.
+  log_print(LOGLEVEL_Error, LOGCATEGORY_General, text);
+  log_flush();
+  t_in_assert = false;
+}
+
+void assert_set_observer(log_observer_fn fn, void* user) {
+  g_assert_observer_user.store(user);
+  g_assert_observer.store(fn);
+}

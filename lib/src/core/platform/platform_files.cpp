@@ -1,0 +1,119 @@
+// Whole-file mapping, free space and renaming on Linux.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ob/core/core_platform.h"
+
+namespace {
+
+bool write_all(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= size_t(n);
+  }
+  return true;
+}
+
+// Copies a regular file into a temporary beside the target, then renames it over
+// the target, so the target is never left half written.
+bool copy_then_unlink(const char* from, const char* to) {
+  const int in = open(from, O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st {};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(in);
+    errno = EXDEV;
+    return false;
+  }
+  const std::string temp = std::string(to) + ".tmp-move";
+  const int out = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+  if (out < 0) {
+    close(in);
+    return false;
+  }
+  bool ok = true;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    if (!write_all(out, buffer, size_t(n))) {
+      ok = false;
+      break;
+    }
+  }
+  ok = fsync(out) == 0 && ok;
+  ok = close(out) == 0 && ok;
+  close(in);
+  if (!ok || rename(temp.c_str(), to) != 0) {
+    const int saved = errno;
+    unlink(temp.c_str());
+    errno = saved;
+    return false;
+  }
+  unlink(from);
+  return true;
+}
+
+}  // namespace
+
+bool platform_map_file(platform_mapping_t* out, const char* path) {
+  if (out == nullptr || path == nullptr) return false;
+  out->data = nullptr;
+  out->size = 0;
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  if (st.st_size == 0) {
+    close(fd);
+    return true;
+  }
+  void* data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);  // the mapping keeps the file open
+  if (data == MAP_FAILED) return false;
+  out->data = data;
+  out->size = size_t(st.st_size);
+  return true;
+}
+
+void platform_unmap_file(platform_mapping_t* mapping) {
+  if (mapping == nullptr) return;
+  if (mapping->data != nullptr) munmap(mapping->data, mapping->size);
+  mapping->data = nullptr;
+  mapping->size = 0;
+}
+
+bool platform_free_space(const char* path, uint64_t* free_bytes) {
+  if (path == nullptr || free_bytes == nullptr) return false;
+  struct statvfs st {};
+  if (statvfs(path, &st) != 0) return false;
+  *free_bytes = uint64_t(st.f_bavail) * uint64_t(st.f_frsize);
+  return true;
+}
+
+bool platform_rename(const char* from, const char* to) {
+  if (from == nullptr || to == nullptr) return false;
+  if (rename(from, to) == 0) return true;
+  if (errno != EXDEV) return false;
+  return copy_then_unlink(from, to);
+}

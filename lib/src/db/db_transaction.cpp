@@ -1,0 +1,82 @@
+#include "ob/db/db_transaction.h"
+
+#include <sqlite3.h>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/db/db_connection.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/db_util.h"
+
+namespace ob {
+
+DbTransaction::DbTransaction(DbConnection& connection)
+    : m_connection(&connection), m_sqldb(connection.sqldb()) {
+  connection.transactionIn();
+  begin();
+}
+
+DbTransaction::~DbTransaction() {
+  if (m_state != None) rollback();
+  m_connection->transactionOut();
+}
+
+void DbTransaction::begin() {
+  if (!OB_ASSERT(m_state == None)) return;
+  if (m_sqldb == nullptr) {
+    db_report(nullptr, SQLITE_MISUSE, "failed to begin sql transaction");
+    return;
+  }
+  const int rc = sqlite3_exec(m_sqldb, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+  if (db_report(m_sqldb, rc, "failed to begin sql transaction")) return;
+  m_state = Open;
+}
+
+bool DbTransaction::run(DbOperation& operation) {
+  if (m_state != Open) return false;
+  if (!operation.run()) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_DB, "sql transaction failed, rolling back");
+    m_state = Failed;
+  }
+  return m_state == Open;
+}
+
+bool DbTransaction::commit() {
+  switch (m_state) {
+    case None:
+      return false;
+    case Open: {
+      const int rc = sqlite3_exec(m_sqldb, "COMMIT;", nullptr, nullptr, nullptr);
+      if (db_report(m_sqldb, rc, "failed to commit sql transaction, rolling back")) {
+        rollback();
+        return false;
+      }
+      m_state = None;
+      m_connection->publishChanges();
+      return true;
+    }
+    case Failed:
+      rollback();
+      return false;
+  }
+  return false;
+}
+
+bool DbTransaction::rollback() {
+  OB_ASSERT(m_state != None);
+  if (m_sqldb == nullptr) return false;
+  // Some failures (a failed COMMIT, a full disk, an I/O error) make SQLite roll
+  // the whole transaction back itself; a ROLLBACK would then only fail.
+  if (sqlite3_get_autocommit(m_sqldb) != 0) {
+    m_state = None;
+    m_connection->publishChanges();
+    return true;
+  }
+  const int rc = sqlite3_exec(m_sqldb, "ROLLBACK;", nullptr, nullptr, nullptr);
+  if (db_report(m_sqldb, rc, "failed to rollback sql transaction")) return false;
+  m_state = None;
+  m_connection->publishChanges();
+  return true;
+}
+
+}  // namespace ob
