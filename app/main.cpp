@@ -3,6 +3,12 @@
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_file.h"
+#include "ob/core/core_file.h"
+#include "ob/db/db.h"
+#include "ob/db/db_appcontext.h"
+#include "ob/db/schema_context.h"
+#include "ob/db/schema_import.h"
 
 namespace {
 
@@ -23,7 +29,22 @@ int main(int argc, char** argv) {
   if (!args_parse(argc, argv)) return 0;
 
   context_attach();
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_General, "%s linux-x64 %s", kProduct.display_name, kProduct.version);
+  // Log files; the documentation-screenshot start keeps them in the working
+  // folder. Crashes go to the crash reporter, so no crash handler here.
+  const uint32_t log_flags = args_screenshot() != nullptr ? LOGOPEN_Files | LOGOPEN_WorkingFolder : LOGOPEN_Files;
+  log_open(kProduct.display_name, kProduct.version, log_flags);
+  {
+    // The database; a new file first takes over what older installations kept.
+    ob::Db db;
+    path_t db_path;
+    path_init(db_path);
+    ob::AppContext::databasePath(db_path);
+    const bool is_new = !path_exists(db_path);
+    path_free(db_path);
+    if (db.open() && is_new && args_screenshot() == nullptr) migrate_previous_versions();
+    db.close();
+    ob::SchemaContext(false).close();  // also after a failed open
+  }
   context_detach();
   return 0;
 }

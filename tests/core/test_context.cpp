@@ -204,8 +204,8 @@ TEST(Context, GetContextAssertsWhenDetached) {
 
 TEST_F(ContextTest, NamesStartEmpty) {
   const string_t* names[] = {&string_empty(),        &context_display_name(), &context_compact_name(),
-                             &context_file_prefix(), &context_app_version(),  &context_app_folder(),
-                             &context_log_path()};
+                             &context_file_prefix(), &context_app_version(),  &folder_string(context_app_folder()),
+                             &path_string(context_log_path())};
   for (const string_t* name : names) EXPECT_STREQ(string_cstr(*name), "");
 }
 

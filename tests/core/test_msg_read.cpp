@@ -11,6 +11,7 @@
 #include "ob/core/core_msg.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_stringarray.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
@@ -217,6 +218,35 @@ TEST_F(MsgReadTest, StringArraysReadInPlace) {
   EXPECT_EQ(empty->base_offset, 0u);
   msgdata_astr_chars(empty, &chars, &count);
   EXPECT_EQ(count, 0u);
+}
+
+TEST_F(MsgReadTest, StringArraysThroughStringarray) {
+  Stringarray keys;
+  stringarray_append(keys, "Canon|EOS R5|1"_str);
+  stringarray_append(keys, ""_str);
+  stringarray_append(keys, "Sony|A7|2"_str);
+  ASSERT_TRUE(msgbuilder_add_astr(b_, MSGPARAM_CameraKeys, keys));
+  Stringarray none;
+  ASSERT_TRUE(msgbuilder_add_astr(b_, MSGPARAM_PhotoKeys, none));
+  const msgdata_t* root = finish();
+  EXPECT_EQ(msgdata_find(root, nullptr, MSGPARAM_CameraKeys)->num_bytes, 26u);
+
+  Stringarray view;
+  const msgdata_t* cursor = nullptr;
+  ASSERT_TRUE(msgdata_find_astr(root, &cursor, MSGPARAM_CameraKeys, view));
+  EXPECT_TRUE(stringarray_equal(view, keys));
+  const char* inside = reinterpret_cast<const char*>(msgdata_ptr(cursor));
+  EXPECT_EQ(stringarray_get(view, 0).cstr, inside) << "read in place";
+  EXPECT_FALSE(msgdata_find_astr(root, nullptr, 1, view));
+
+  Stringarray copy;
+  ASSERT_TRUE(msgdata_get_astr(root, nullptr, MSGPARAM_CameraKeys, copy));
+  ASSERT_TRUE(msgdata_get_astr(root, nullptr, MSGPARAM_PhotoKeys, none));
+  EXPECT_EQ(stringarray_size(none), 0u);
+  memset(msg_, 0, msg_->num_bytes);
+  ASSERT_EQ(stringarray_size(copy), 3u);
+  EXPECT_STREQ(stringarray_get(copy, 2).cstr, "Sony|A7|2");
+  EXPECT_STREQ(stringarray_get(copy, 1).cstr, "");
 }
 
 TEST_F(MsgReadTest, UpdatesSetChangedOnlyOnADifference) {

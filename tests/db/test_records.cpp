@@ -139,7 +139,7 @@ TEST_F(RecordTest, RangeTexts) {
   }
   String json;
   range_to_json(range, json);
-  EXPECT_STREQ(string_cstr(json), "[\"1/250\",\"say \\\"cheese\\\"\",\"back\\\\slash\",\"Local Disk\"]");
+  EXPECT_STREQ(string_cstr(json), "[\"1/250\", \"say \\\"cheese\\\"\", \"back\\\\slash\", \"Local Disk\"]");
   Stringarray back;
   range_from_json(json, back);
   EXPECT_EQ(texts(back), texts(range));
@@ -308,7 +308,7 @@ TEST_F(RecordRowTest, RangeColumnRoundTrip) {
     ASSERT_TRUE(bindRange(op, 1, range));
     ASSERT_TRUE(op.run());
   }
-  EXPECT_EQ(query("SELECT range_json FROM camera_properties"), "[\"Auto\",\"Daylight\",\"Shade\"]");
+  EXPECT_EQ(query("SELECT range_json FROM camera_properties"), "[\"Auto\", \"Daylight\", \"Shade\"]");
   DbStatement select(schema.connection(), "SELECT range_json FROM camera_properties"_str);
   DbOperation op = select.operation();
   ASSERT_TRUE(op.step().isValid());

@@ -94,8 +94,8 @@ void first_attach(context_t& ctx, tlsctx_t& tlsctx) {
   string_init(ctx.compact_name);
   string_init(ctx.file_prefix);
   string_init(ctx.app_version);
-  string_init(ctx.app_folder);
-  string_init(ctx.log_path);
+  folder_init(ctx.app_folder);
+  path_init(ctx.log_path);
   ctx.implicit_records = tlsarray_t{};
   config_context_init();
   msg_context_init();
@@ -125,8 +125,8 @@ void last_detach(context_t& ctx, tlsctx_t& tlsctx) {
   string_free(ctx.compact_name);
   string_free(ctx.file_prefix);
   string_free(ctx.app_version);
-  string_free(ctx.app_folder);
-  string_free(ctx.log_path);
+  folder_free(ctx.app_folder);
+  path_free(ctx.log_path);
   string_free(ctx.crash.dump_path);
   memory_report();
   if (!is_fallback(own)) log_tls_free(*own);
@@ -244,8 +244,8 @@ const string_t& context_display_name() { return get_context().display_name; }
 const string_t& context_compact_name() { return get_context().compact_name; }
 const string_t& context_file_prefix() { return get_context().file_prefix; }
 const string_t& context_app_version() { return get_context().app_version; }
-const string_t& context_app_folder() { return get_context().app_folder; }
-const string_t& context_log_path() { return get_context().log_path; }
+const folder_t& context_app_folder() { return get_context().app_folder; }
+const path_t& context_log_path() { return get_context().log_path; }
 
 bool context_name_filter(uint32_t c) {
   const bool keep = c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');

@@ -137,6 +137,7 @@ void log_init() {
   timer_init(state.flush_timer);
   state.file = logsink_t{};
   state.channel = logsink_t{};
+  log_channel_open(state);
 }
 
 void log_shutdown() {
@@ -154,6 +155,7 @@ void log_shutdown() {
   // the channel) logs to the console like any line.
   if (channel.close) channel.close(channel.target);
   if (file.close) file.close(file.target);
+  log_channel_close(state);
 }
 
 void log_tls_init(tls_t& obj) {

@@ -20,8 +20,8 @@ msgdata_t* header_at(msgbuilder_t& obj, uint32_t offset) {
 bool reserve(msgbuilder_t& obj, uint32_t num_bytes, uint32_t alignment, uint32_t* start) {
   OB_ASSERT(num_bytes > 0);
   OB_ASSERT(alignment <= 16);
-  if (alignment == 0 || alignment > 16) alignment = 16;
-  const uint64_t begin = (uint64_t(obj.num_bytes) + alignment - 1) / alignment * alignment;
+  if (alignment == 0 || alignment > 16 || (alignment & (alignment - 1)) != 0) alignment = 16;
+  const uint64_t begin = (uint64_t(obj.num_bytes) + alignment - 1) & ~uint64_t(alignment - 1);
   const uint64_t end = begin + num_bytes;
   if (end > UINT32_MAX) return false;
   if (obj.buffer == nullptr || end >= obj.capacity) {

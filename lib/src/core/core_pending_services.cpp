@@ -1,9 +1,6 @@
 // Hooks of services that are not built yet; each goes when its service lands.
 #include "ob/core/core_pending_services.h"
 
-void config_context_init() {}
-void config_context_shutdown() {}
-
 void msg_context_init() {}
 void msg_context_shutdown() {}
 void msg_tls_init(tls_t&) {}

@@ -4,6 +4,7 @@
 #include "ob/db/db_util.h"
 #include "ob/db/schema_columns.h"
 #include "ob/db/schema_context.h"
+#include "schema/schema_query.h"
 
 namespace ob {
 
@@ -101,9 +102,20 @@ Result<PhotoRecord> read_photo_row(const DbOperation& op) {
   return Result<PhotoRecord>(std::move(record));
 }
 
+using PhotoIdLocation = std::pair<PhotoId, PhotoLocation>;
+
+// Columns 0 (id) and 1 (location name); valid only when both can be read.
+Result<PhotoIdLocation> read_photo_id_location(const DbOperation& op) {
+  const Result<PhotoId> id = readRecordId<TABLEID_photos>(op, 0);
+  const Result<String> location = op.columnString(1);
+  if (!id.isValid() || !location.isValid()) return Result<PhotoIdLocation>::invalid();
+  return Result<PhotoIdLocation>(PhotoIdLocation(id.value(), PhotoLocation_from_string(location.value())));
+}
+
 }  // namespace
 
-// --- GetPhoto ---------------------------------------------------------------------
+
+// --- reads of whole rows ------------------------------------------------------------
 
 class GetPhotoOperation : public DbOperation {
  public:
@@ -112,21 +124,234 @@ class GetPhotoOperation : public DbOperation {
   Result<PhotoRecord> read() const { return read_photo_row(*this); }
 };
 
-class GetPhotoStatement : public DbStatement {
+class GetPhotoStatement : public TableStatement<GetPhotoStatement, GetPhotoOperation> {
  public:
+  using TableStatement::TableStatement;
   static constexpr string_t text = STRING_CONST(
       "\n"
       "SELECT\n" PHOTO_FULL_ROW("")
       "FROM photos\n"
       "WHERE id = ?1 -- PhotoId\n");
-
-  GetPhotoStatement() = default;
-  explicit GetPhotoStatement(DbConnection& connection) { prepare(connection); }
-  bool prepare(DbConnection& connection) { return DbStatement::prepare(connection, text); }
-  GetPhotoOperation operation() { return GetPhotoOperation(*this); }
 };
 
-// --- UpsertPhoto ------------------------------------------------------------------
+class FindPhotoByUuidOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(const string_t& uuid) { return bindText(1, uuid); }
+  Result<PhotoRecord> read() const { return read_photo_row(*this); }
+};
+
+class FindPhotoByUuidStatement : public TableStatement<FindPhotoByUuidStatement, FindPhotoByUuidOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n" PHOTO_FULL_ROW("")
+      "FROM photos\n"
+      "WHERE uuid = ?1 -- uuid\n");
+};
+
+class FindPhotoByBarcodeIdOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(BarcodeId barcodeId) { return bindRecordId(*this, 1, barcodeId); }
+  Result<PhotoRecord> read() const { return read_photo_row(*this); }
+};
+
+class FindPhotoByBarcodeIdStatement
+    : public TableStatement<FindPhotoByBarcodeIdStatement, FindPhotoByBarcodeIdOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n" PHOTO_FULL_ROW("p.")
+      "FROM photos p\n"
+      "JOIN barcodes b ON b.photo_id = p.id\n"
+      "WHERE b.id = ?1 -- BarcodeId\n");
+};
+
+// --- reads of ids and single columns ------------------------------------------------
+
+class FindPhotoIdByUuidOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(const string_t& uuid) { return bindText(1, uuid); }
+  Result<PhotoId> read() const { return readRecordId<TABLEID_photos>(*this, 0); }
+};
+
+class FindPhotoIdByUuidStatement : public TableStatement<FindPhotoIdByUuidStatement, FindPhotoIdByUuidOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    id -- 0\n"
+      "FROM photos\n"
+      "WHERE uuid = ?1 -- uuid\n");
+};
+
+class FindPhotoByCameraAndOriginalPathOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(CameraId cameraId, const string_t& originalPath) {
+    return bindRecordId(*this, 1, cameraId) && bindText(2, originalPath);
+  }
+  Result<PhotoId> read() const { return readRecordId<TABLEID_photos>(*this, 0); }
+};
+
+class FindPhotoByCameraAndOriginalPathStatement
+    : public TableStatement<FindPhotoByCameraAndOriginalPathStatement, FindPhotoByCameraAndOriginalPathOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    id -- 0\n"
+      "FROM photos\n"
+      "WHERE camera_id = ?1 -- CameraId\n"
+      "  AND original_path = ?2 -- original_path\n"
+      "LIMIT 1\n");
+};
+
+class FindPhotoByCameraAndPersistentIdOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(CameraId cameraId, const string_t& persistentId) {
+    return bindRecordId(*this, 1, cameraId) && bindText(2, persistentId);
+  }
+  Result<PhotoId> read() const { return readRecordId<TABLEID_photos>(*this, 0); }
+};
+
+class FindPhotoByCameraAndPersistentIdStatement
+    : public TableStatement<FindPhotoByCameraAndPersistentIdStatement, FindPhotoByCameraAndPersistentIdOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    id -- 0\n"
+      "FROM photos\n"
+      "WHERE camera_id = ?1 -- CameraId\n"
+      "  AND persistent_id = ?2 -- persistent_id\n"
+      "LIMIT 1\n");
+};
+
+class FindPhotoIdsByCameraIdLocationOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(CameraId cameraId, PhotoLocation location) {
+    return bindRecordId(*this, 1, cameraId) && bindText(2, PhotoLocation_to_string(location));
+  }
+  Result<PhotoId> read() const { return readRecordId<TABLEID_photos>(*this, 0); }
+};
+
+class FindPhotoIdsByCameraIdLocationStatement
+    : public TableStatement<FindPhotoIdsByCameraIdLocationStatement, FindPhotoIdsByCameraIdLocationOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    id -- 0\n"
+      "FROM photos\n"
+      "WHERE camera_id = ?1 -- CameraId\n"
+      "  AND location = ?2 -- PhotoLocation\n");
+};
+
+class FindPhotoIdsWithLocationOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  Result<PhotoIdLocation> read() const { return read_photo_id_location(*this); }
+};
+
+class FindPhotoIdsWithLocationStatement
+    : public TableStatement<FindPhotoIdsWithLocationStatement, FindPhotoIdsWithLocationOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    id, -- 0\n"
+      "    location -- 1\n"
+      "FROM photos\n");
+};
+
+class FindPhotoIdsWithLocationByNodeIdOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(NodeId nodeId) { return bindRecordId(*this, 1, nodeId); }
+  Result<PhotoIdLocation> read() const { return read_photo_id_location(*this); }
+};
+
+class FindPhotoIdsWithLocationByNodeIdStatement
+    : public TableStatement<FindPhotoIdsWithLocationByNodeIdStatement, FindPhotoIdsWithLocationByNodeIdOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    id, -- 0\n"
+      "    location -- 1\n"
+      "FROM photos\n"
+      "WHERE node_id = ?1 -- NodeId\n");
+};
+
+class FindCameraIdByPhotoIdOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(PhotoId photoId) { return bindRecordId(*this, 1, photoId); }
+  Result<CameraId> read() const { return readRecordId<TABLEID_cameras>(*this, 0); }
+};
+
+class FindCameraIdByPhotoIdStatement
+    : public TableStatement<FindCameraIdByPhotoIdStatement, FindCameraIdByPhotoIdOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    camera_id -- 0\n"
+      "FROM photos\n"
+      "WHERE id = ?1 -- PhotoId\n");
+};
+
+class FindNodeIdByPhotoIdOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(PhotoId photoId) { return bindRecordId(*this, 1, photoId); }
+  Result<NodeId> read() const { return readRecordId<TABLEID_nodes>(*this, 0); }
+};
+
+class FindNodeIdByPhotoIdStatement : public TableStatement<FindNodeIdByPhotoIdStatement, FindNodeIdByPhotoIdOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    node_id -- 0\n"
+      "FROM photos\n"
+      "WHERE id = ?1 -- PhotoId\n");
+};
+
+class GetPhotoUuidByIdOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(PhotoId photoId) { return bindRecordId(*this, 1, photoId); }
+  Result<String> read() const { return columnString(0); }
+};
+
+class GetPhotoUuidByIdStatement : public TableStatement<GetPhotoUuidByIdStatement, GetPhotoUuidByIdOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "SELECT\n"
+      "    uuid -- 0\n"
+      "FROM photos\n"
+      "WHERE id = ?1 -- PhotoId\n");
+};
+
+// --- writes -------------------------------------------------------------------------
 
 // Binds a whole record as ?1 (uuid) to ?41 (rating); stops at the first failure.
 class InsertPhotoOperation : public DbOperation {
@@ -150,8 +375,11 @@ class InsertPhotoOperation : public DbOperation {
   }
 };
 
-class UpsertPhotoStatement : public DbStatement {
+// Insert by uuid, or update every other column of the row with that uuid; id,
+// uuid and date_added of an existing row stay.
+class UpsertPhotoStatement : public TableStatement<UpsertPhotoStatement, InsertPhotoOperation> {
  public:
+  using TableStatement::TableStatement;
   static constexpr string_t text = STRING_CONST(
       "\n"
       "INSERT INTO photos (\n"
@@ -246,11 +474,44 @@ class UpsertPhotoStatement : public DbStatement {
       "    session_num = excluded.session_num,\n"
       "    rating = excluded.rating\n"
       "RETURNING id\n");
+};
 
-  UpsertPhotoStatement() = default;
-  explicit UpsertPhotoStatement(DbConnection& connection) { prepare(connection); }
-  bool prepare(DbConnection& connection) { return DbStatement::prepare(connection, text); }
-  InsertPhotoOperation operation() { return InsertPhotoOperation(*this); }
+class UpdatePhotoLocationOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(PhotoId photoId, PhotoLocation location, bool isSaved) {
+    return bindRecordId(*this, 1, photoId) && bindText(2, PhotoLocation_to_string(location)) &&
+           bindBool(3, isSaved);
+  }
+};
+
+class UpdatePhotoLocationStatement : public TableStatement<UpdatePhotoLocationStatement, UpdatePhotoLocationOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "UPDATE photos SET\n"
+      "    location = ?2, -- PhotoLocation\n"
+      "    is_saved = ?3 -- is_saved\n"
+      "WHERE id = ?1 -- PhotoId\n"
+      "RETURNING id\n");
+};
+
+class UpdatePhotoNodeIdOperation : public DbOperation {
+ public:
+  using DbOperation::DbOperation;
+  bool bind(PhotoId photoId, NodeId nodeId) { return bindRecordId(*this, 1, photoId) && bindRecordId(*this, 2, nodeId); }
+};
+
+class UpdatePhotoNodeIdStatement : public TableStatement<UpdatePhotoNodeIdStatement, UpdatePhotoNodeIdOperation> {
+ public:
+  using TableStatement::TableStatement;
+  static constexpr string_t text = STRING_CONST(
+      "\n"
+      "UPDATE photos SET\n"
+      "    node_id = ?2 -- NodeId\n"
+      "WHERE id = ?1 -- PhotoId\n"
+      "RETURNING id\n");
 };
 
 // --- typed methods ----------------------------------------------------------------
@@ -259,17 +520,108 @@ PhotoRecord SchemaContext::getPhoto(PhotoId id) {
   if (!id.isValid()) return PhotoRecord();
   GetPhotoOperation op(statement(SLOT_GetPhoto, GetPhotoStatement::text));
   if (!op.bind(id)) return PhotoRecord();
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return PhotoRecord();
-  return op.read().take();
+  return query_one<PhotoRecord>(op);
+}
+
+PhotoRecord SchemaContext::findPhotoByUuid(const string_t& uuid) {
+  if (string_is_empty(uuid)) return PhotoRecord();
+  FindPhotoByUuidOperation op(statement(SLOT_FindPhotoByUuid, FindPhotoByUuidStatement::text));
+  if (!op.bind(uuid)) return PhotoRecord();
+  return query_one<PhotoRecord>(op);
+}
+
+PhotoRecord SchemaContext::findPhotoByBarcodeId(BarcodeId barcodeId) {
+  if (!barcodeId.isValid()) return PhotoRecord();
+  FindPhotoByBarcodeIdOperation op(statement(SLOT_FindPhotoByBarcodeId, FindPhotoByBarcodeIdStatement::text));
+  if (!op.bind(barcodeId)) return PhotoRecord();
+  return query_one<PhotoRecord>(op);
+}
+
+PhotoId SchemaContext::findPhotoIdByUuid(const string_t& uuid) {
+  if (string_is_empty(uuid)) return PhotoId();
+  FindPhotoIdByUuidOperation op(statement(SLOT_FindPhotoIdByUuid, FindPhotoIdByUuidStatement::text));
+  if (!op.bind(uuid)) return PhotoId();
+  return query_one<PhotoId>(op);
+}
+
+PhotoId SchemaContext::findPhotoByCameraAndOriginalPath(CameraId cameraId, const string_t& originalPath) {
+  if (!cameraId.isValid() || string_is_empty(originalPath)) return PhotoId();
+  FindPhotoByCameraAndOriginalPathOperation op(
+      statement(SLOT_FindPhotoByCameraAndOriginalPath, FindPhotoByCameraAndOriginalPathStatement::text));
+  if (!op.bind(cameraId, originalPath)) return PhotoId();
+  return query_one<PhotoId>(op);
+}
+
+PhotoId SchemaContext::findPhotoByCameraAndPersistentId(CameraId cameraId, const string_t& persistentId) {
+  if (!cameraId.isValid() || string_is_empty(persistentId)) return PhotoId();
+  FindPhotoByCameraAndPersistentIdOperation op(
+      statement(SLOT_FindPhotoByCameraAndPersistentId, FindPhotoByCameraAndPersistentIdStatement::text));
+  if (!op.bind(cameraId, persistentId)) return PhotoId();
+  return query_one<PhotoId>(op);
+}
+
+std::vector<PhotoId> SchemaContext::findPhotoIdsByCameraIdLocation(CameraId cameraId, PhotoLocation location) {
+  if (!cameraId.isValid()) return {};
+  FindPhotoIdsByCameraIdLocationOperation op(
+      statement(SLOT_FindPhotoIdsByCameraIdLocation, FindPhotoIdsByCameraIdLocationStatement::text));
+  if (!op.bind(cameraId, location)) return {};
+  return query_all<PhotoId>(op);
+}
+
+std::vector<std::pair<PhotoId, PhotoLocation>> SchemaContext::findPhotoIdsWithLocation() {
+  FindPhotoIdsWithLocationOperation op(
+      statement(SLOT_FindPhotoIdsWithLocation, FindPhotoIdsWithLocationStatement::text));
+  return query_all<PhotoIdLocation>(op);
+}
+
+std::vector<std::pair<PhotoId, PhotoLocation>> SchemaContext::findPhotoIdsWithLocationByNodeId(NodeId nodeId) {
+  if (!nodeId.isValid()) return {};
+  FindPhotoIdsWithLocationByNodeIdOperation op(
+      statement(SLOT_FindPhotoIdsWithLocationByNodeId, FindPhotoIdsWithLocationByNodeIdStatement::text));
+  if (!op.bind(nodeId)) return {};
+  return query_all<PhotoIdLocation>(op);
+}
+
+CameraId SchemaContext::findCameraIdByPhotoId(PhotoId photoId) {
+  if (!photoId.isValid()) return CameraId();
+  FindCameraIdByPhotoIdOperation op(statement(SLOT_FindCameraIdByPhotoId, FindCameraIdByPhotoIdStatement::text));
+  if (!op.bind(photoId)) return CameraId();
+  return query_one<CameraId>(op);
+}
+
+NodeId SchemaContext::findNodeIdByPhotoId(PhotoId photoId) {
+  if (!photoId.isValid()) return NodeId();
+  FindNodeIdByPhotoIdOperation op(statement(SLOT_FindNodeIdByPhotoId, FindNodeIdByPhotoIdStatement::text));
+  if (!op.bind(photoId)) return NodeId();
+  return query_one<NodeId>(op);
+}
+
+String SchemaContext::getPhotoUuidById(PhotoId photoId) {
+  if (!photoId.isValid()) return String();
+  GetPhotoUuidByIdOperation op(statement(SLOT_GetPhotoUuidById, GetPhotoUuidByIdStatement::text));
+  if (!op.bind(photoId)) return String();
+  return query_one<String>(op);
 }
 
 PhotoId SchemaContext::insertPhoto(DbTransaction& tr, const PhotoRecord& record) {
   OB_ASSERT(string_not_empty(record.uuid));
   InsertPhotoOperation op(statement(SLOT_UpsertPhoto, UpsertPhotoStatement::text));
   op.bind(record);
-  if (!tr.run(op)) return PhotoId();
-  return PhotoId(op.rowId());
+  return query_write<TABLEID_photos>(tr, op);
+}
+
+PhotoId SchemaContext::updatePhotoLocation(DbTransaction& tr, PhotoId photoId, PhotoLocation location, bool isSaved) {
+  OB_ASSERT(photoId.isValid());
+  UpdatePhotoLocationOperation op(statement(SLOT_UpdatePhotoLocation, UpdatePhotoLocationStatement::text));
+  op.bind(photoId, location, isSaved);
+  return query_write<TABLEID_photos>(tr, op);
+}
+
+PhotoId SchemaContext::updatePhotoNodeId(DbTransaction& tr, PhotoId photoId, NodeId nodeId) {
+  OB_ASSERT(photoId.isValid());
+  UpdatePhotoNodeIdOperation op(statement(SLOT_UpdatePhotoNodeId, UpdatePhotoNodeIdStatement::text));
+  op.bind(photoId, nodeId);
+  return query_write<TABLEID_photos>(tr, op);
 }
 
 }  // namespace ob

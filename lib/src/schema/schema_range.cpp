@@ -32,15 +32,20 @@ void range_from_json(const string_t& json, Stringarray& range) {
 }
 
 void range_to_json(const Stringarray& range, String& json) {
+  // The system's JSON form: the array on one line, ", " between elements.
   rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  writer.StartArray();
+  buffer.Put('[');
   const uint64_t count = stringarray_size(range);
   for (uint64_t i = 0; i < count; ++i) {
+    if (i != 0) {
+      buffer.Put(',');
+      buffer.Put(' ');
+    }
     const string_t& text = stringarray_get(range, i);
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.String(string_cstr(text), static_cast<rapidjson::SizeType>(string_length(text)));
   }
-  writer.EndArray();
+  buffer.Put(']');
   string_set_n(json, buffer.GetString(), buffer.GetSize());
 }
 

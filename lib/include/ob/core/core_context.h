@@ -13,8 +13,10 @@
 #include <mutex>
 
 #include "ob/core/core_assert.h"
+#include "ob/core/core_config.h"
 #include "ob/core/core_log_state.h"
 #include "ob/core/core_memory.h"
+#include "ob/core/core_path.h"
 #include "ob/core/core_pending_services.h"
 #include "ob/core/core_string.h"
 
@@ -35,8 +37,8 @@ const string_t& context_display_name();
 const string_t& context_compact_name();  // display name without non [A-Za-z0-9_]
 const string_t& context_file_prefix();   // compact name in lower case
 const string_t& context_app_version();
-const string_t& context_app_folder();
-const string_t& context_log_path();
+const folder_t& context_app_folder();
+const path_t& context_log_path();  // empty unless log_open opened the log file
 // True for a character that the compact name drops.
 bool context_name_filter(uint32_t c);
 
@@ -101,8 +103,8 @@ struct context_t {
   string_t compact_name;
   string_t file_prefix;
   string_t app_version;
-  string_t app_folder;  // application folder
-  string_t log_path;    // full path of the current log file
+  folder_t app_folder;  // application folder
+  path_t log_path;      // full path of the current log file
   tlsarray_t implicit_records;
   // Attach periods so far: a thread's slot from an earlier period is stale.
   std::atomic<uint32_t> epoch{0};
@@ -130,10 +132,12 @@ inline context_t& get_context() {
 }
 
 // An attached thread's record is a thread-local read without a lock.
+// (The slot is named directly, not through a reference: GCC 12's null check of
+// a reference to a thread-local misreads the flags under -fsanitize=undefined.)
 inline tls_t& get_tls() {
-  tlsctx_t& tlsctx = ob_context_detail::g_tlsctx;
-  if (tlsctx.ref_count > 0 && tlsctx.epoch == ob_context_detail::g_context.epoch.load(std::memory_order_relaxed)) {
-    return *tlsctx.obj;
+  using ob_context_detail::g_tlsctx;
+  if (g_tlsctx.ref_count > 0 && g_tlsctx.epoch == ob_context_detail::g_context.epoch.load(std::memory_order_relaxed)) {
+    return *g_tlsctx.obj;
   }
   return ob_context_detail::get_tls_implicit();
 }

@@ -8,47 +8,21 @@
 #include <cstdint>
 
 #include "ob/core/core_assert.h"
+#include "ob/core/core_vocab_log.h"
 
 struct string_t;
 
-// Levels: one bit each (LogLevel); a mask holds several.
-enum : uint32_t {
-  LOGLEVEL_Info = 1,
-  LOGLEVEL_Perf = 2,
-  LOGLEVEL_Debug = 4,
-  LOGLEVEL_Error = 8,
-  LOGLEVEL_Trace = 16,
-  LOGLEVEL_Warning = 32,
-  LOGLEVEL_Verbose = 64,
-};
+// Levels (LOGLEVEL_Info ... LOGLEVEL_Verbose, one bit each; a mask holds
+// several) and categories (LOGCATEGORY_App ... LOGCATEGORY_File) with their
+// names (LogLevel_to_string, LogCategory_to_string: the names in the line
+// prefix; a value without a name gives the empty string) come from the message
+// vocabulary's LogLevel and LogCategory tables (core_vocab_log.h).
 
-// Categories (LogCategory).
-enum : uint8_t {
-  LOGCATEGORY_App = 0,
-  LOGCATEGORY_Camera = 1,
-  LOGCATEGORY_Database = 2,
-  LOGCATEGORY_Example = 3,
-  LOGCATEGORY_Font = 4,
-  LOGCATEGORY_General = 5,
-  LOGCATEGORY_Graphics = 6,
-  LOGCATEGORY_Image = 7,
-  LOGCATEGORY_Message = 8,
-  LOGCATEGORY_Network = 9,
-  LOGCATEGORY_Script = 10,
-  LOGCATEGORY_Test = 11,
-  LOGCATEGORY_DB = 12,
-  LOGCATEGORY_File = 13,
-  LOGCATEGORY_Count = 14,
-};
+// Number of categories (one mask each).
+enum : uint8_t { LOGCATEGORY_Count = 14 };
 
 // Every category starts with Info | Error | Warning.
 constexpr uint8_t LOG_DEFAULT_MASK = LOGLEVEL_Info | LOGLEVEL_Error | LOGLEVEL_Warning;
-
-// Names of levels and categories as they appear in the line prefix; a value
-// without a name gives the empty string. (The same functions as the message
-// vocabulary's LogLevel and LogCategory tables.)
-const string_t& LogLevel_to_string(uint32_t value);
-const string_t& LogCategory_to_string(uint32_t value);
 
 // Masks: a disabled line costs one mask test. Safe from any thread.
 bool log_is_enabled(uint32_t level, uint8_t category);

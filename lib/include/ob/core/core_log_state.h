@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "ob/core/core_channel.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_string.h"
@@ -35,6 +36,9 @@ struct logstate_t {
   logsink_t file;
   // The log channel: written with the line and its NUL as one record.
   logsink_t channel;
+  // The channel behind that sink (log_channel()); made by log_init, freed by
+  // log_shutdown even while another sink stands in its place.
+  channel_t channel_records;
 };
 
 // Per thread: the line being made, reused for every line of the thread.
@@ -60,3 +64,7 @@ void log_init();
 void log_shutdown();
 void log_tls_init(tls_t& obj);
 void log_tls_free(tls_t& obj);
+// The log channel's set-up (core_channel_log.cpp): log_init makes the channel
+// and installs its sink; log_shutdown frees it after the sink is gone.
+void log_channel_open(logstate_t& state);
+void log_channel_close(logstate_t& state);

@@ -4,13 +4,6 @@
 // part of this file (record and hooks) with its own header when it lands.
 struct tls_t;
 
-// Channels: the number given to the next channel lives in the context itself.
-
-// Configuration registry (mutex and map of master entries).
-struct configregistry_t {};
-void config_context_init();
-void config_context_shutdown();
-
 // Message system: process record and per-thread record.
 struct msgcontext_t {};
 struct msgtls_t {};

@@ -5,7 +5,7 @@
 // takes its constants from here; see core_vocab.h for the functions' contract.
 #include <cstdint>
 
-#include "ob/core/core_string.h"
+struct string_t;
 
 #define VOCAB_TABLES "ob/core/vocab/vocab_log.inc"
 #include "ob/core/vocab/vocab_declare.inc"

@@ -1,0 +1,183 @@
+#pragma once
+// The program's only road to the file system: query, open, read, write,
+// append, copy, rename, delete, create and list files and folders, whole files
+// in memory (filedata_t, mapping very large ones; textfile_t), and safe saves
+// through a temporary file beside the target.
+//
+// Paths are UTF-8 texts handed to the system as they are. Every function comes
+// on a string_t path (file_), and where useful on a path_t (path_) or a folder_t
+// (folder_). Operations log in category File: queries, opens, copies, renames
+// and deletions at Trace, failures at Error or Warning. Missing files are
+// normal: queries, renames and deletions of a missing path fail silently.
+// Failures are returned (false, 0 or an empty record), never thrown.
+#include <cstdint>
+#include <cstdio>
+
+#include "ob/core/core_buffer.h"
+#include "ob/core/core_path.h"
+#include "ob/core/core_string.h"
+
+struct stringarray_t;
+
+// --- flags --------------------------------------------------------------------
+// Given to open, write and save. The mode is "ab" with Append, else "wb" with
+// Write, else "rb".
+enum : uint32_t {
+  FILEFLAG_Read = 1,            // "rb"; the file must exist
+  FILEFLAG_Write = 2,           // "wb" (truncates)
+  FILEFLAG_Append = 4,          // "ab"; wins over Write
+  FILEFLAG_Atomic = 8,          // save through a temporary file and a rename
+  FILEFLAG_NoTrailingNul = 16,  // a last NUL byte of the data is not written
+  FILEFLAG_Utf8Bom = 32,        // EF BB BF before the data
+  FILEFLAG_CreateFolder = 64,   // create the missing folders of a new file first
+};
+
+// --- status -------------------------------------------------------------------
+// `timestamp` everywhere: last-write time in whole seconds since 1970 UTC
+// (truncated toward zero), 0 when there is none.
+struct fileinfo_t {
+  bool exists = false;
+  bool is_dir = false;
+  uint64_t size = 0;  // 0 for folders and when it cannot be read
+  int64_t timestamp = 0;
+};
+
+void fileinfo_init(fileinfo_t& obj);
+void fileinfo_free(fileinfo_t& obj);
+// Follows links. Any failure (not found or other) gives an all-zero record.
+// Returns `exists`.
+bool file_query(fileinfo_t& obj, const string_t& path);
+bool file_exists(const string_t& path);
+bool path_exists(const path_t& path);
+bool folder_exists(const folder_t& folder);
+
+// --- open files ---------------------------------------------------------------
+struct file_t {
+  FILE* fp = nullptr;
+  uint64_t size = 0;       // size found just before opening (before truncation)
+  int64_t timestamp = 0;
+  uint32_t flags = 0;      // the flags it was opened with
+};
+
+void file_init(file_t& obj);
+void file_free(file_t& obj);  // closes it when open
+// Closes a file still open first. Refuses a folder ("file is actually a
+// directory: %s") and, for reading, a missing file (Verbose only). With
+// FILEFLAG_CreateFolder the missing folders of a new file are made first.
+bool file_open(file_t& obj, const string_t& path, uint32_t flags);
+bool file_open_path(file_t& obj, const path_t& path, uint32_t flags);
+// Flushes and closes; false when either reported an error (a write that the
+// disk refused shows here). The record is zeroed either way.
+bool file_close(file_t& obj);
+inline bool file_is_open(const file_t& obj) { return obj.fp != nullptr; }
+FILE* file_fp(const file_t& obj);
+uint64_t file_size(const file_t& obj);
+int64_t file_time(const file_t& obj);
+
+// --- whole files --------------------------------------------------------------
+// Read with one read call into room reserved at the file's size. An empty file
+// gives true and leaves the output untouched. `timestamp` may be null.
+bool file_load(const string_t& path, buffer_t& out, int64_t* timestamp);
+bool file_load_text(const string_t& path, string_t& out, int64_t* timestamp);
+// Opens with the flags (never FILEFLAG_Read) and writes the data. True only
+// when every byte reached the file: the write, the flush and the close are all
+// checked, so a full disk is reported even when it shows only at the flush.
+bool file_write(const string_t& path, const void* data, uint64_t count, uint32_t flags);
+// Appends the source's bytes to the destination (created when missing). An
+// empty source leaves the destination untouched and gives true.
+bool file_append(const string_t& destination, const string_t& source);
+
+// --- copy, rename, delete, create ---------------------------------------------
+// Replaces an existing destination.
+bool file_copy(const string_t& destination, const string_t& source);
+bool path_copy_file(const path_t& destination, const path_t& source);
+// Renames or moves (across file systems too), replacing an existing target.
+bool file_rename(const string_t& from, const string_t& to);
+bool path_rename(const path_t& from, const path_t& to);
+bool folder_rename(const folder_t& from, const folder_t& to);
+// Deletes a file, or a folder with everything in it (links inside are removed,
+// never followed).
+bool file_delete(const string_t& path);
+bool path_delete(const path_t& path);
+bool folder_delete(const folder_t& folder);
+// Creates the folder and its missing parents; true only when it was created (an
+// existing folder gives false without a message).
+bool file_mkdir(const string_t& folder);
+bool folder_create(const folder_t& folder);
+
+// Appends the normalised paths of the files in the folder (and, when recursive,
+// in its sub-folders; links to folders are not followed) in the order the
+// system lists them. True when at least one path was appended. An unreadable
+// sub-folder is skipped; what was appended stays.
+bool file_list(const string_t& folder, bool recursive, stringarray_t& out);
+bool folder_list(const folder_t& folder, bool recursive, stringarray_t& out);
+
+// Bytes available to the calling user on the volume of the folder; 0 on error
+// or for an empty text.
+uint64_t file_space_available(const string_t& folder);
+uint64_t folder_space_available(const folder_t& folder);
+// Sets the process working folder.
+void file_set_current_folder(const string_t& path);
+
+// Both load and hold the same bytes (two empty files are equal).
+bool files_equal(const string_t& a, const string_t& b);
+bool path_files_equal(const path_t& a, const path_t& b);
+
+// --- a whole file in memory ---------------------------------------------------
+// Files above FILEDATA_MAP_THRESHOLD bytes are mapped read-only instead of
+// copied: the buffer is then a constant reference to the mapped bytes, valid
+// until filedata_clear or filedata_free. Copy it with buffer_copy (which copies
+// the bytes), not buffer_assign, to keep it beyond that.
+constexpr uint64_t FILEDATA_MAP_THRESHOLD = 104857600;  // 100 MiB
+
+struct filedata_t {
+  buffer_t buffer;                // tag "fp ", free-on-clear
+  int64_t timestamp = 0;
+  const void* mapping = nullptr;  // the mapped view, or null
+  uint64_t mapping_size = 0;
+};
+
+void filedata_init(filedata_t& obj);
+void filedata_free(filedata_t& obj);
+void filedata_clear(filedata_t& obj);
+bool filedata_load(filedata_t& obj, const string_t& path);
+bool filedata_load_path(filedata_t& obj, const path_t& path);
+// Saves the buffer (file_save_buffer) and, on success, keeps it (sharing its
+// block) with the file's new timestamp.
+bool filedata_save(filedata_t& obj, const string_t& path, const buffer_t& buffer, uint32_t flags);
+bool filedata_save_path(filedata_t& obj, const path_t& path, const buffer_t& buffer, uint32_t flags);
+inline const buffer_t& filedata_buffer(const filedata_t& obj) { return obj.buffer; }
+inline int64_t file_timestamp(const filedata_t& obj) { return obj.timestamp; }
+
+struct textfile_t {
+  string_t text;  // free-on-clear
+  int64_t timestamp = 0;
+};
+
+void textfile_init(textfile_t& obj);
+void textfile_free(textfile_t& obj);
+void textfile_clear(textfile_t& obj);
+bool textfile_load(textfile_t& obj, const string_t& path);
+bool textfile_load_path(textfile_t& obj, const path_t& path);
+inline const string_t& textfile_string(const textfile_t& obj) { return obj.text; }
+
+// --- safe saves ---------------------------------------------------------------
+// "<target>.<uuid>.tmp": a fresh name beside the target (a time-based UUID, so
+// two threads saving one target never share it).
+void path_set_temp_name(path_t& obj, const string_t& target);
+
+// The safe save alone: write a temporary file beside the target, then rename it
+// over the target (or, when the rename fails, copy it over and delete it). The
+// flags must include FILEFLAG_Write. A temporary file whose write failed is
+// removed; the target is then untouched.
+bool file_save_atomic(const string_t& path, const void* data, uint64_t count, uint32_t flags);
+// With FILEFLAG_Atomic: the safe save, falling back to a direct write only when
+// no temporary file could be made or opened (a read-only folder, say). A
+// temporary write that failed (full disk, quota) fails the save without
+// touching the target. Without FILEFLAG_Atomic: a direct write.
+bool file_save(const string_t& path, const void* data, uint64_t count, uint32_t flags);
+bool file_save_buffer(const string_t& path, const buffer_t& buffer, uint32_t flags);
+// The string's bytes without its NUL, after the UTF-8 byte-order mark.
+bool file_save_string(const string_t& path, const string_t& text, uint32_t flags);
+bool path_save_buffer(const path_t& path, const buffer_t& buffer, uint32_t flags);
+bool path_save_string(const path_t& path, const string_t& text, uint32_t flags);

@@ -1,0 +1,142 @@
+#pragma once
+// The channel implementation record and the helpers that the writing and the
+// reading halves share.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+#include "ob/core/core_channel.h"
+#include "ob/core/core_memory.h"
+
+constexpr uint32_t CHANNEL_TAG = memory_tag("chn");
+
+// A short pause inside a spin: writers hold the channel locks only for one
+// copy, so a waiting thread spins a little before it yields or sleeps.
+constexpr int CHANNEL_SPINS = 128;
+inline void channel_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// The write lock: held for one reservation and copy, or through a writer's
+// wait for room (which yields). Waiters spin briefly, then yield; releasing is
+// one store, with no wake-up call to make.
+struct channellock_t {
+  std::atomic<uint32_t> state{0};
+};
+
+inline bool channel_lock_try(channellock_t& obj) {
+  return obj.state.load(std::memory_order_relaxed) == 0 && obj.state.exchange(1, std::memory_order_acquire) == 0;
+}
+
+inline void channel_lock_take(channellock_t& obj) {
+  for (int spins = 0; !channel_lock_try(obj); ++spins) {
+    if (spins < CHANNEL_SPINS) {
+      channel_relax();
+    } else {
+      std::this_thread::yield();
+    }
+  }
+}
+
+inline void channel_lock_release(channellock_t& obj) { obj.state.store(0, std::memory_order_release); }
+
+// One core block tagged "chn". The reader reads `put` and the markers and
+// advances `get` without a lock; everything else that changes is guarded by the
+// ring lock. Fields are grouped by who writes them, so the reader and the
+// writers do not share a cache line on every record.
+struct channelimpl_t {
+  // Rarely written: attachment, ring and its size. `generation` is odd while a
+  // new ring is being installed, so the reader never mixes an old ring or old
+  // positions with new ones.
+  std::atomic<bool> is_attached{false};
+  std::atomic<uint32_t> attachment_id{0};  // the reader's thread record id
+  uint32_t number = 0;                     // for log lines only
+  std::atomic<uint32_t> generation{0};
+  std::atomic<uint8_t*> ring{nullptr};     // "chn" block, 16-byte aligned
+  std::atomic<uint64_t> num_bytes{0};      // a multiple of CHANNEL_RING_UNIT
+
+  // Written by the reader. It keeps the last `put` it loaded (valid for one
+  // generation of the ring) and loads `put` again only once it has caught up,
+  // so it does not pull the writers' line for every record.
+  alignas(64) std::atomic<uint64_t> get{0};
+  std::atomic<uint64_t> red{0};  // size of the record being read, 0 when none
+  uint64_t put_seen = 0;
+  uint32_t put_seen_generation = UINT32_MAX;
+
+  // Written by the writer holding the ring lock; likewise it keeps the last
+  // `get` it loaded. An old `get` only means less room.
+  alignas(64) std::atomic<uint64_t> put{0};
+  uint64_t get_seen = 0;
+
+  // Each lock on a line of its own: waiting writers spin on the write lock
+  // without disturbing the one that holds both.
+  alignas(64) channellock_t write_lock;  // held by one writer from reserve to commit
+  alignas(64) std::mutex ring_lock;      // growth, attachment, reserve/commit, reader's wait
+  // Signalled per commit; the reader waits on it.
+  alignas(64) std::condition_variable cond;
+};
+
+// A consistent picture of ring, size and positions.
+struct channelview_t {
+  uint8_t* ring;
+  uint64_t num_bytes;
+  uint64_t get;
+  uint64_t put;
+};
+
+// Read without a lock: retried while a ring is being installed or when the
+// installation happened between the loads.
+inline channelview_t channel_view(const channelimpl_t& impl) {
+  for (;;) {
+    const uint32_t before = impl.generation.load(std::memory_order_acquire);
+    if ((before & 1u) == 0) {
+      channelview_t view;
+      view.ring = impl.ring.load(std::memory_order_acquire);
+      view.num_bytes = impl.num_bytes.load(std::memory_order_acquire);
+      view.get = impl.get.load(std::memory_order_acquire);
+      view.put = impl.put.load(std::memory_order_acquire);
+      // Each load above is an acquire: one that saw a value of a new ring's
+      // installation makes this load see the changed generation.
+      if (impl.generation.load(std::memory_order_relaxed) == before) return view;
+    }
+    std::this_thread::yield();
+  }
+}
+
+// The reader's picture, with the `put` it saw last while that still shows a
+// record ahead. Only the reader thread calls this.
+inline channelview_t channel_reader_view(channelimpl_t& impl) {
+  for (;;) {
+    const uint32_t before = impl.generation.load(std::memory_order_acquire);
+    if ((before & 1u) == 0) {
+      channelview_t view;
+      view.ring = impl.ring.load(std::memory_order_acquire);
+      view.num_bytes = impl.num_bytes.load(std::memory_order_acquire);
+      view.get = impl.get.load(std::memory_order_acquire);
+      const bool known = impl.put_seen_generation == before && impl.put_seen != view.get;
+      view.put = known ? impl.put_seen : impl.put.load(std::memory_order_acquire);
+      if (impl.generation.load(std::memory_order_relaxed) == before) {
+        impl.put_seen = view.put;
+        impl.put_seen_generation = before;
+        return view;
+      }
+    }
+    std::this_thread::yield();
+  }
+}
+
+// A position plus a distance inside the ring (both below its size), modulo
+// the size without a division.
+inline uint64_t channel_wrap(uint64_t position, uint64_t num_bytes) {
+  return position >= num_bytes ? position - num_bytes : position;
+}
+
+inline channelmarker_t& channel_marker_at(uint8_t* ring, uint64_t offset) {
+  return *reinterpret_cast<channelmarker_t*>(ring + offset);
+}

@@ -1,0 +1,101 @@
+// Reading a channel: the reader thread looks at the record at `get` in place
+// and releases it; only the wait for a record takes the ring lock.
+#include <chrono>
+
+#include "core_channel_internal.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_datetime.h"
+
+namespace {
+
+constexpr int CHANNEL_READ_YIELDS = 32;
+
+// The checks every read makes: a channel, attached, read by its reader.
+channelimpl_t* reader_impl(channel_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return nullptr;
+  channelimpl_t& impl = *obj.impl;
+  if (!OB_ASSERT(impl.is_attached)) return nullptr;
+  if (!OB_ASSERT(impl.attachment_id == get_tls().id)) return nullptr;
+  return &impl;
+}
+
+}  // namespace
+
+bool channel_read_begin(channel_t& obj, const void*& ptr, uint64_t& n) {
+  channelimpl_t* found = reader_impl(obj);
+  if (found == nullptr) return false;
+  channelimpl_t& impl = *found;
+  if (!OB_ASSERT(impl.red == 0)) return false;
+
+  const channelview_t view = channel_reader_view(impl);
+  if (view.get == view.put) return false;
+  const channelmarker_t& read = channel_marker_at(view.ring, view.get);
+  if (read.state == CHANNELSTATE_Ready) {
+    // Writes carry at least one byte; an empty record is not handed out.
+    if (read.size == 0) return false;
+    ptr = view.ring + channel_wrap(view.get + read.offset, view.num_bytes);
+    n = read.size;
+    impl.red.store(read.size, std::memory_order_relaxed);
+    return true;
+  }
+  const uint8_t state = read.state;
+  if (state != CHANNELSTATE_EOM) OB_ASSERT(state == CHANNELSTATE_Ready || state == CHANNELSTATE_EOM);
+  return false;
+}
+
+bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, uint8_t unit) {
+  if (channel_read_begin(obj, ptr, n)) return true;
+  if (obj.impl == nullptr) return false;
+  const int64_t micros = time_convert(count, unit, TIMEUNIT_Microseconds);
+  if (unit != TIMEUNIT_Infinite && micros <= 0) return false;
+
+  channelimpl_t& impl = *obj.impl;
+  // A record is often only a copy away: look again for a moment (spinning,
+  // then giving the processor to the writers) before sleeping, which would
+  // cost the next writer a wake-up call.
+  for (int spin = 0; spin < CHANNEL_SPINS + CHANNEL_READ_YIELDS; ++spin) {
+    if (spin < CHANNEL_SPINS) {
+      channel_relax();
+    } else {
+      std::this_thread::yield();
+    }
+    const channelview_t view = channel_reader_view(impl);
+    if (view.get != view.put) return channel_read_begin(obj, ptr, n);
+  }
+  {
+    std::unique_lock<std::mutex> lock(impl.ring_lock);
+    if (!OB_ASSERT(impl.is_attached)) return false;
+    // `put` is advanced under the ring lock, so no record slips past this check.
+    auto has_record = [&impl] {
+      return impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed);
+    };
+    // A limit of a year or more is as good as none (and keeps the deadline
+    // arithmetic from overflowing).
+    constexpr int64_t kYear = int64_t(365) * 24 * 3600 * 1000000;
+    if (unit == TIMEUNIT_Infinite || micros >= kYear) {
+      impl.cond.wait(lock, has_record);
+    } else {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
+      impl.cond.wait_until(lock, deadline, has_record);
+    }
+  }
+  return channel_read_begin(obj, ptr, n);
+}
+
+void channel_read_end(channel_t& obj) {
+  channelimpl_t* found = reader_impl(obj);
+  if (found == nullptr) return;
+  channelimpl_t& impl = *found;
+  if (!OB_ASSERT(impl.red != 0)) return;
+  const channelview_t view = channel_reader_view(impl);
+  const uint64_t get = view.get;
+  const uint64_t put = view.put;
+  if (!OB_ASSERT(get != put)) return;
+  const channelmarker_t& read = channel_marker_at(view.ring, get);
+  if (!OB_ASSERT(read.state == CHANNELSTATE_Ready)) return;
+  const uint64_t next = channel_wrap(get + read.next, view.num_bytes);
+  if (!OB_ASSERT(next + sizeof(channelmarker_t) <= view.num_bytes)) return;
+  impl.red.store(0, std::memory_order_relaxed);
+  // Release: writers that see the new `get` see the reader done with the record.
+  impl.get.store(next, std::memory_order_release);
+}

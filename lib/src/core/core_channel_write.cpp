@@ -1,0 +1,327 @@
+// Writing into a channel: reserving room at `put`, growing the ring, waiting for
+// the reader, committing.
+#include <cstddef>
+#include <cstring>
+
+#include "core_channel_internal.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_log.h"
+
+namespace {
+
+constexpr uint64_t kMarker = sizeof(channelmarker_t);
+// Growth beyond this size is unusual enough to be worth a warning.
+constexpr uint64_t kLargeRing = 104857600;
+// A writer waiting longer than this is probably waiting for a reader that waits
+// for it.
+constexpr int64_t kDeadlockSeconds = 5;
+// No ring of this size can be allocated; refusing earlier keeps the growth
+// arithmetic far from overflow.
+constexpr uint64_t kMaxPayload = uint64_t(1) << 48;
+
+uint64_t round8(uint64_t n) { return (n + 7) & ~uint64_t(7); }
+uint64_t round_unit(uint64_t n) { return (n + CHANNEL_RING_UNIT - 1) / CHANNEL_RING_UNIT * CHANNEL_RING_UNIT; }
+
+// Where a payload of c bytes (rounded) goes when the reader is at `getlo`: its
+// offset in the ring; `fits` false when there is no room.
+uint64_t place_payload(uint64_t num_bytes, uint64_t putlo, uint64_t getlo, uint64_t c, bool& fits) {
+  fits = true;
+  if (putlo < getlo) {
+    // This marker, the payload and the next marker, all before `get`.
+    if (getlo - putlo >= c + 2 * kMarker) return putlo + kMarker;
+  } else if (num_bytes - putlo - kMarker >= c + kMarker) {
+    return putlo + kMarker;
+  } else if (getlo >= c + kMarker) {
+    return 0;  // the marker stays at the end, the payload starts the ring
+  }
+  fits = false;
+  return 0;
+}
+
+// Reserves a record with n payload bytes at `put` and returns where the payload
+// goes, or null when there is no room. The caller holds the ring lock.
+void* channel_reserve(channelimpl_t& impl, uint64_t n) {
+  OB_ASSERT(impl.is_attached);
+  uint8_t* ring = impl.ring.load(std::memory_order_relaxed);
+  const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
+  const uint64_t putlo = impl.put.load(std::memory_order_relaxed);
+  const uint64_t c = round8(n);
+  // The `get` seen last first: an old one only means less room. Only when
+  // that is too little is the reader's line pulled in again (acquire, so the
+  // reader is done with every byte before it).
+  bool fits = false;
+  uint64_t offset = place_payload(num_bytes, putlo, impl.get_seen, c, fits);
+  if (!fits) {
+    impl.get_seen = impl.get.load(std::memory_order_acquire);
+    offset = place_payload(num_bytes, putlo, impl.get_seen, c, fits);
+    if (!fits) return nullptr;
+  }
+  OB_ASSERT(putlo != offset);
+  OB_ASSERT(putlo < offset || offset == 0);
+
+  channelmarker_t& write = channel_marker_at(ring, putlo);
+  if (!OB_ASSERT(write.state == CHANNELSTATE_Empty)) return nullptr;
+  write.size = n;
+  write.offset = offset > putlo ? offset - putlo : num_bytes - putlo;
+  write.next = write.offset + c;
+  write.state = CHANNELSTATE_Pending;
+  const uint64_t next = channel_wrap(putlo + write.next, num_bytes);
+  OB_ASSERT(next + sizeof(channelmarker_t) <= num_bytes);
+  // The next marker reads Empty until the next record is reserved there.
+  std::memset(ring + next, 0, offsetof(channelmarker_t, state) + 1);
+  return ring + offset;
+}
+
+// Grows the ring to at least `wanted` bytes (rounded up to whole MiB), keeping
+// every record at the same distance from its neighbours. The caller holds the
+// ring lock, and no record is being read.
+bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet) {
+  channelimpl_t& impl = *obj.impl;
+  const uint64_t num_bytes = round_unit(wanted);
+  if (!OB_ASSERT(impl.num_bytes < num_bytes)) return false;
+  if (!OB_ASSERT(impl.red == 0)) return false;
+  const uint64_t old_size = impl.num_bytes.load(std::memory_order_relaxed);
+  if (old_size > kLargeRing && !quiet) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_General, "resizing channel[%u] (%zu to %zu)", impl.number,
+               static_cast<size_t>(old_size), static_cast<size_t>(num_bytes));
+  }
+  auto* fresh = static_cast<uint8_t*>(
+      memory_alloc(num_bytes, 16, CHANNEL_TAG, obj.memory_flags | MEMORYFLAG_Zero));
+  if (fresh == nullptr) {
+    if (!quiet) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to resize channel[%u] (%zu to %zu)", impl.number,
+                 static_cast<size_t>(old_size), static_cast<size_t>(num_bytes));
+    }
+    return false;
+  }
+
+  uint8_t* old = impl.ring.load(std::memory_order_relaxed);
+  const uint64_t get = impl.get.load(std::memory_order_acquire);
+  const uint64_t put = impl.put.load(std::memory_order_relaxed);
+  uint64_t new_get = 0;
+  uint64_t new_put = 0;
+  if (get < put) {
+    std::memcpy(fresh, old + get, put - get);
+    new_put = put - get;
+  } else if (get > put) {
+    // The live records wrap: the part before `put` keeps its place, the part
+    // from `get` moves to the new end, so a record that wrapped still wraps.
+    const uint64_t grown = num_bytes - old_size;
+    std::memcpy(fresh, old, put);
+    std::memcpy(fresh + get + grown, old + get, old_size - get);
+    new_get = get + grown;
+    new_put = put;
+  }
+
+  // Published as one change: the reader retries a picture taken meanwhile.
+  // The stores below are releases, so a reader that sees any of them sees
+  // the odd generation too.
+  const uint32_t generation = impl.generation.load(std::memory_order_relaxed);
+  impl.generation.store(generation + 1, std::memory_order_relaxed);
+  impl.ring.store(fresh, std::memory_order_release);
+  impl.num_bytes.store(num_bytes, std::memory_order_release);
+  impl.get.store(new_get, std::memory_order_release);
+  impl.put.store(new_put, std::memory_order_release);
+  impl.get_seen = new_get;
+  impl.generation.store(generation + 2, std::memory_order_release);
+  memory_release(old);
+  return true;
+}
+
+void release_locks(channel_t& obj) {
+  obj.impl->ring_lock.unlock();
+  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) channel_lock_release(obj.impl->write_lock);
+}
+
+bool ring_is_empty(const channelimpl_t& impl) {
+  const channelview_t view = channel_view(impl);
+  return view.get == view.put;
+}
+
+// Another thread's record that is large for the ring (4n > size): wait, without
+// the ring lock, until the reader has released everything, then grow to 4n.
+// Returns the payload address, or null when the reader went away, the ring
+// could not grow (`grown` false) or the record still does not fit; the ring
+// lock is held again in every case.
+void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown) {
+  channelimpl_t& impl = *obj.impl;
+  grown = false;
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, kDeadlockSeconds, TIMEUNIT_Seconds);
+  bool warned = false;
+  bool attached = true;
+  for (;;) {
+    impl.ring_lock.unlock();
+    while (impl.is_attached.load() && !ring_is_empty(impl)) {
+      std::this_thread::yield();
+      if (!warned && !timer_update(timer)) {
+        warned = true;
+        if (!quiet) {
+          log_printf(LOGLEVEL_Warning, LOGCATEGORY_General, "possible deadlock during channel[%u] resize",
+                     impl.number);
+        }
+      }
+    }
+    impl.ring_lock.lock();
+    attached = impl.is_attached.load();
+    // Growth moves records; only an empty ring may grow under a reader that
+    // looks at it without a lock. Another writer of a channel without write
+    // lock may have filled it again meanwhile: wait once more.
+    if (!attached || ring_is_empty(impl)) break;
+  }
+  timer_free(timer);
+  if (!attached) return nullptr;
+  grown = channel_resize(obj, 4 * n, quiet);
+  if (!grown) return nullptr;
+  void* ptr = channel_reserve(impl, n);
+  if (ptr == nullptr && !quiet) {
+    const bool ok = false;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to lock channel[%u] after async resize (to %zu)",
+               impl.number, static_cast<size_t>(impl.num_bytes.load()));
+    OB_ASSERT(ok);
+  }
+  return ptr;
+}
+
+// Another thread's record: yield with the ring lock released until there is
+// room. Returns with the ring lock held and the payload address, or null when
+// the reader went away.
+void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet) {
+  channelimpl_t& impl = *obj.impl;
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, kDeadlockSeconds, TIMEUNIT_Seconds);
+  bool warned = false;
+  void* ptr = nullptr;
+  while (ptr == nullptr) {
+    impl.ring_lock.unlock();
+    std::this_thread::yield();
+    impl.ring_lock.lock();
+    if (!impl.is_attached) break;
+    ptr = channel_reserve(impl, n);
+    if (ptr == nullptr && !warned && !timer_update(timer)) {
+      warned = true;
+      if (!quiet) {
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_General, "possible deadlock during channel[%u] write", impl.number);
+      }
+    }
+  }
+  timer_free(timer);
+  return ptr;
+}
+
+// Reserves n bytes (n may be 0 only for an end-of-messages record). On success
+// both locks stay held until the commit.
+bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return false;
+  if (!OB_ASSERT((flags & CHANNELFLAG_DisableWriteLock) == 0)) return false;
+  channelimpl_t& impl = *obj.impl;
+  const uint32_t all = obj.channel_flags | flags;
+  const bool quiet = (all & CHANNELFLAG_Quiet) != 0;
+  if (n > kMaxPayload) {
+    if (!quiet) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "record too large for channel[%u] (%llu bytes)", impl.number,
+                 static_cast<unsigned long long>(n));
+    }
+    return false;
+  }
+  // Read before any lock: making the thread record may take the context mutex.
+  const uint32_t self = get_tls().id;
+
+  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) {
+    if ((all & CHANNELFLAG_TryLock) != 0) {
+      if (!channel_lock_try(impl.write_lock)) return false;
+    } else {
+      channel_lock_take(impl.write_lock);
+    }
+  }
+  impl.ring_lock.lock();
+  if (!impl.is_attached) {
+    release_locks(obj);
+    return false;
+  }
+
+  void* reserved = channel_reserve(impl, n);
+  if (reserved == nullptr) {
+    if (impl.attachment_id.load() == self) {
+      // The reader cannot wait for itself: grow at once, unless it holds a
+      // record (growth would move it).
+      const uint64_t size = impl.num_bytes.load();
+      if (impl.red != 0) {
+        if (!quiet) OB_ASSERT(impl.red == 0);
+      } else if (channel_resize(obj, size + 2 * n > 4 * n ? size + 2 * n : 4 * n, quiet)) {
+        reserved = channel_reserve(impl, n);
+        if (reserved == nullptr && !quiet) {
+          const bool ok = false;
+          log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to lock channel[%u] after resize (to %zu)",
+                     impl.number, static_cast<size_t>(impl.num_bytes.load()));
+          OB_ASSERT(ok);
+        }
+      }
+    } else if ((all & CHANNELFLAG_DontBlock) == 0) {
+      bool wait = true;
+      if (4 * n > impl.num_bytes.load()) {
+        reserved = reserve_after_growth(obj, n, quiet, wait);
+      }
+      if (reserved == nullptr && wait && impl.is_attached) reserved = reserve_after_wait(obj, n, quiet);
+    }
+  }
+  if (reserved == nullptr) {
+    release_locks(obj);
+    return false;
+  }
+  ptr = reserved;
+  return true;
+}
+
+}  // namespace
+
+bool channel_write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
+  // A Ready record without payload could never be read or released: it would
+  // stop the channel for good.
+  if (!OB_ASSERT(n > 0)) return false;
+  return write_begin(obj, flags, ptr, n);
+}
+
+void channel_commit(channel_t& obj, bool eom) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  channelimpl_t& impl = *obj.impl;
+  OB_ASSERT(impl.is_attached);
+  uint8_t* ring = impl.ring.load(std::memory_order_relaxed);
+  const uint64_t putlo = impl.put.load(std::memory_order_relaxed);
+  channelmarker_t& write = channel_marker_at(ring, putlo);
+  // Without a reserved record this thread holds no channel lock: nothing to
+  // commit or release.
+  if (!OB_ASSERT(write.state == CHANNELSTATE_Pending)) return;
+  const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
+  const uint64_t next = channel_wrap(putlo + write.next, num_bytes);
+  OB_ASSERT(next + sizeof(channelmarker_t) <= num_bytes);
+  write.state = eom ? CHANNELSTATE_EOM : CHANNELSTATE_Ready;
+  // The record is whole before the reader can see it.
+  impl.put.store(next, std::memory_order_release);
+  impl.ring_lock.unlock();
+  // The reader checks `put` under the ring lock before it waits, so a signal
+  // after the unlock is never lost, and the woken reader does not run into the
+  // lock this writer still holds.
+  impl.cond.notify_one();
+  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) channel_lock_release(impl.write_lock);
+}
+
+void channel_write_end(channel_t& obj) { channel_commit(obj, false); }
+
+bool channel_write(channel_t& obj, uint32_t flags, const void* bytes, uint64_t n) {
+  void* ptr = nullptr;
+  if (!channel_write_begin(obj, flags, ptr, n)) return false;
+  std::memcpy(ptr, bytes, n);
+  channel_commit(obj, false);
+  return true;
+}
+
+bool channel_write_eom(channel_t& obj) {
+  void* ptr = nullptr;
+  if (!write_begin(obj, 0, ptr, 0)) return false;
+  channel_commit(obj, true);
+  return true;
+}

@@ -1,0 +1,193 @@
+// Copy, rename, delete, create folders, free space and the working folder.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_platform.h"
+
+namespace {
+
+// The texts of operating-system errors: "<what>: system : <code> (<text>)".
+void log_system_error(const char* what, int error) {
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "%s: %s : %d (%s)", what, "system", error, std::strerror(error));
+}
+
+bool write_all(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= size_t(n);
+  }
+  return true;
+}
+
+// Copies a regular file's bytes over the destination; errno tells a failure.
+bool copy_bytes(const char* destination, const char* source) {
+  const int in = ::open(source, O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat from {};
+  if (::fstat(in, &from) != 0 || S_ISDIR(from.st_mode)) {
+    const int error = S_ISDIR(from.st_mode) ? EISDIR : errno;
+    ::close(in);
+    errno = error;
+    return false;
+  }
+  // Opening the source itself as the destination would truncate it.
+  struct stat to {};
+  if (::stat(destination, &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino) {
+    ::close(in);
+    errno = EINVAL;
+    return false;
+  }
+  const int out = ::open(destination, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, from.st_mode & 0777);
+  if (out < 0) {
+    const int error = errno;
+    ::close(in);
+    errno = error;
+    return false;
+  }
+  constexpr size_t kChunk = 256 * 1024;
+  std::unique_ptr<char[]> chunk(new char[kChunk]);
+  bool ok = true;
+  int error = 0;
+  for (;;) {
+    const ssize_t n = ::read(in, chunk.get(), kChunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    if (!write_all(out, chunk.get(), size_t(n))) {
+      ok = false;
+      error = errno;
+      break;
+    }
+  }
+  // A full disk may show only at the close.
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  ::close(in);
+  errno = error;
+  return ok;
+}
+
+}  // namespace
+
+// --- copy and rename ----------------------------------------------------------
+
+bool file_copy(const string_t& destination, const string_t& source) {
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys copy: %s -> %s", string_cstr(source), string_cstr(destination));
+  if (string_is_empty(destination) || string_is_empty(source)) {
+    log_system_error("file copy error", ENOENT);
+    return false;
+  }
+  if (!copy_bytes(string_cstr(destination), string_cstr(source))) {
+    log_system_error("file copy error", errno);
+    return false;
+  }
+  return true;
+}
+
+bool path_copy_file(const path_t& destination, const path_t& source) {
+  return file_copy(destination.path, source.path);
+}
+
+bool file_rename(const string_t& from, const string_t& to) {
+  if (!file_exists(from)) return false;
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys rename: %s -> %s", string_cstr(from), string_cstr(to));
+  if (string_is_empty(to) || !platform_rename(string_cstr(from), string_cstr(to))) {
+    log_system_error("file rename error", string_is_empty(to) ? ENOENT : errno);
+    return false;
+  }
+  return true;
+}
+
+bool path_rename(const path_t& from, const path_t& to) { return file_rename(from.path, to.path); }
+bool folder_rename(const folder_t& from, const folder_t& to) { return file_rename(from.text, to.text); }
+
+// --- delete -------------------------------------------------------------------
+
+bool file_delete(const string_t& path) {
+  fileinfo_t info;
+  if (!file_query(info, path)) return false;
+  const char* name = string_cstr(path);
+  if (!info.is_dir) {
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys delete: %s", name);
+    if (::unlink(name) != 0) {
+      log_system_error("file remove error", errno);
+      return false;
+    }
+    return true;
+  }
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys delete dir: %s", name);
+  // A link to a folder is removed itself; what it points at stays.
+  struct stat link {};
+  if (::lstat(name, &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (::unlink(name) != 0) {
+      log_system_error("file remove error", errno);
+      return false;
+    }
+    return true;
+  }
+  if (::rmdir(name) == 0) return true;
+  if (errno != ENOTEMPTY && errno != EEXIST) {
+    log_system_error("file remove error", errno);
+    return false;
+  }
+  // remove_all never follows links inside the folder.
+  std::error_code ec;
+  const std::uintmax_t removed = std::filesystem::remove_all(std::filesystem::path(name), ec);
+  if (ec) {
+    log_system_error("file remove all error", ec.value());
+    return false;
+  }
+  return removed > 0 && removed != static_cast<std::uintmax_t>(-1);
+}
+
+bool path_delete(const path_t& path) { return file_delete(path.path); }
+bool folder_delete(const folder_t& folder) { return file_delete(folder.text); }
+
+// --- folders ------------------------------------------------------------------
+
+bool file_mkdir(const string_t& folder) {
+  if (string_is_empty(folder)) return false;
+  std::error_code ec;
+  const bool created = std::filesystem::create_directories(std::filesystem::path(string_cstr(folder)), ec);
+  if (ec) {
+    log_system_error("file mkdir error", ec.value());
+    return false;
+  }
+  return created;
+}
+
+bool folder_create(const folder_t& folder) { return file_mkdir(folder.text); }
+
+uint64_t file_space_available(const string_t& folder) {
+  uint64_t bytes = 0;
+  if (string_is_empty(folder) || !platform_free_space(string_cstr(folder), &bytes)) return 0;
+  return bytes;
+}
+
+uint64_t folder_space_available(const folder_t& folder) { return file_space_available(folder.text); }
+
+void file_set_current_folder(const string_t& path) {
+  if (string_is_empty(path) || ::chdir(string_cstr(path)) != 0) {
+    log_system_error("file set current folder error", string_is_empty(path) ? ENOENT : errno);
+  }
+}

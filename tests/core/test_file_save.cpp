@@ -1,0 +1,257 @@
+// Safe saves: temporary names, the rename, the fallbacks, and what a full disk
+// leaves behind.
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_file.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
+#include "ob_test/temp_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ob_test::ContextFixture;
+using ob_test::LogCapture;
+
+constexpr int kSkip = 77;
+
+String text(const std::string& s) {
+  String out;
+  string_set_n(out, s.data(), s.size());
+  return out;
+}
+
+void write_raw(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string read_raw(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs the body in a forked child and returns its exit code (-1 for a signal).
+// With as_nobody and root privileges the child first becomes the user nobody,
+// so folder permissions apply to it. The body returns 0 when every check held,
+// or the number of the first check that failed, or kSkip.
+int run_in_child(bool as_nobody, const std::function<int()>& body) {
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (as_nobody && geteuid() == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(kSkip);
+    }
+    const int code = body();
+    std::fflush(stdout);
+    _exit(code);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class FileSaveTest : public ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    // Reachable by another user for the tests that drop privileges.
+    chmod(home.path().c_str(), 0755);
+    root = home.path() + "/save";
+    fs::create_directories(root);
+    chmod(root.c_str(), 0755);
+  }
+  std::string at(const std::string& name) const { return root + "/" + name; }
+
+  ob_test::TempHome home;
+  std::string root;
+};
+
+TEST_F(FileSaveTest, TemporaryNamesLieBesideTheTargetAndNeverRepeat) {
+  path_t first, second;
+  path_init(first);
+  path_init(second);
+  path_set_temp_name(first, "/x/y/opts.json"_str);
+  path_set_temp_name(second, "/x/y/opts.json"_str);
+  const std::regex shape(R"(/x/y/opts\.json\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\.tmp)");
+  EXPECT_TRUE(std::regex_match(path_cstr(first), shape)) << path_cstr(first);
+  EXPECT_STREQ(folder_cstr(path_folder(first)), "/x/y");
+  EXPECT_STREQ(string_cstr(path_extension(first)), ".tmp");
+  EXPECT_TRUE(path_neq(first, second));
+  path_free(first);
+  path_free(second);
+}
+
+TEST_F(FileSaveTest, SafeSaveReplacesTheTargetAndLeavesNoTemporary) {
+  write_raw(at("opts.json"), "old contents, longer than the new");
+  const std::string data = "{\"new\":1}";
+  EXPECT_TRUE(file_save(text(at("opts.json")), data.data(), data.size(), FILEFLAG_Atomic));
+  EXPECT_EQ(read_raw(at("opts.json")), data);
+  EXPECT_TRUE(file_save_atomic(text(at("second")), data.data(), data.size(), FILEFLAG_Write));
+  EXPECT_EQ(names_in(root), (std::vector<std::string>{"opts.json", "second"}));
+
+  // Folder creation and the byte-order mark pass through the temporary file.
+  EXPECT_TRUE(file_save_string(text(at("new/folder/t.txt")), "text"_str, FILEFLAG_Atomic | FILEFLAG_CreateFolder));
+  EXPECT_EQ(read_raw(at("new/folder/t.txt")), "\xEF\xBB\xBF" "text");
+  EXPECT_EQ(names_in(at("new/folder")), std::vector<std::string>{"t.txt"});
+}
+
+TEST_F(FileSaveTest, SaveFormsOfStringsBuffersAndPaths) {
+  path_t path;
+  path_init(path);
+  path_set(path, text(at("p.txt")));
+  EXPECT_TRUE(path_save_string(path, "abc"_str, 0));
+  EXPECT_EQ(read_raw(at("p.txt")), "\xEF\xBB\xBF" "abc");  // never the NUL
+
+  buffer_t buffer;
+  buffer_init(buffer);
+  buffer_set_data(buffer, "x\0y\0", 4);
+  EXPECT_TRUE(path_save_buffer(path, buffer, FILEFLAG_Atomic));
+  EXPECT_EQ(read_raw(at("p.txt")), std::string("x\0y\0", 4));
+  EXPECT_TRUE(file_save_buffer(text(at("p.txt")), buffer, FILEFLAG_NoTrailingNul));
+  EXPECT_EQ(read_raw(at("p.txt")), std::string("x\0y", 3));
+  buffer_free(buffer);
+  path_free(path);
+}
+
+TEST_F(FileSaveTest, ASaveOverAFolderFailsAndCleansUp) {
+  fs::create_directories(at("taken/inside"));
+  LogCapture capture;
+  EXPECT_FALSE(file_save(text(at("taken")), "x", 1, FILEFLAG_Atomic));
+  EXPECT_EQ(names_in(root), std::vector<std::string>{"taken"});
+  EXPECT_EQ(capture.count_containing("failed to rename from temp filename, fallback to temp copy: "), 1u);
+  EXPECT_EQ(capture.count_containing("failed to copy from temp filename: "), 1u);
+}
+
+// When no temporary file can be made beside the target (the folder refuses new
+// files) the save falls back to writing the target directly.
+TEST_F(FileSaveTest, NoTemporaryFileFallsBackToADirectWrite) {
+  fs::create_directories(at("ro"));
+  write_raw(at("ro/target"), "old");
+  chmod(at("ro/target").c_str(), 0666);
+  chmod(at("ro").c_str(), 0555);
+  const std::string target = at("ro/target");
+  const int code = run_in_child(true, [&] {
+    LogCapture capture;
+    if (access(at("ro").c_str(), W_OK) == 0) return kSkip;  // permissions do not apply
+    if (!file_save(text(target), "new", 3, FILEFLAG_Atomic)) return 1;
+    if (read_raw(target) != "new") return 2;
+    if (capture.count_containing("failed to save to temp filename, fallback to direct save: ") != 1) return 3;
+    return 0;
+  });
+  chmod(at("ro").c_str(), 0755);
+  if (code == kSkip) GTEST_SKIP() << "permissions are not enforced here";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(names_in(at("ro")), std::vector<std::string>{"target"});
+}
+
+// A rename that the folder refuses (a sticky folder, the target owned by
+// another user) while the target itself may be written: the temporary file is
+// copied over the target and removed.
+TEST_F(FileSaveTest, ARefusedRenameFallsBackToACopy) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs a target owned by another user";
+  fs::create_directories(at("sticky"));
+  chmod(at("sticky").c_str(), 01777);
+  const std::string target = at("sticky/target");
+  write_raw(target, "old contents");
+  chmod(target.c_str(), 0666);
+  const int code = run_in_child(true, [&] {
+    LogCapture capture;
+    if (!file_save(text(target), "new", 3, FILEFLAG_Atomic)) return 1;
+    if (read_raw(target) != "new") return 2;
+    if (capture.count_containing("failed to rename from temp filename, fallback to temp copy: ") != 1) return 3;
+    return 0;
+  });
+  if (code == kSkip) GTEST_SKIP() << "cannot switch users";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(names_in(at("sticky")), std::vector<std::string>{"target"});
+}
+
+// The disk takes part of the temporary file and then refuses (a file size
+// limit stands in for a full disk or quota here): the save fails, the partial
+// temporary file is removed, and the last good target stays as it was, where a
+// direct write would have cut it short.
+TEST_F(FileSaveTest, AFailedTemporaryWriteKeepsTheTarget) {
+  const std::string target = at("opts.json");
+  const std::string good = "the last good contents";
+  write_raw(target, good);
+  const int code = run_in_child(false, [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kSkip;
+    LogCapture capture;
+    const std::string big(64 * 1024, 'n');
+    if (file_save(text(target), big.data(), big.size(), FILEFLAG_Atomic)) return 1;
+    if (read_raw(target) != good) return 2;
+    if (capture.count_containing("failed to save to temp filename: ") != 1) return 3;
+    if (capture.count_containing("fallback to direct save") != 0) return 4;
+    return 0;
+  });
+  if (code == kSkip) GTEST_SKIP() << "no file size limit";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(names_in(root), std::vector<std::string>{"opts.json"});
+}
+
+// The same on a real full file system: a small tmpfs in a private mount
+// namespace (root only).
+TEST_F(FileSaveTest, ASaveOnAFullDiskFailsAndKeepsTheTarget) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+  const std::string mount_point = at("small");
+  fs::create_directories(mount_point);
+  const int code = run_in_child(false, [&] {
+    if (unshare(CLONE_NEWNS) != 0) return kSkip;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kSkip;
+    if (mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=64k") != 0) return kSkip;
+    const std::string target = mount_point + "/opts.json";
+    const std::string good(8 * 1024, 'g');
+    if (!file_save(text(target), good.data(), good.size(), FILEFLAG_Atomic)) return 1;
+    LogCapture capture;
+    const std::string big(256 * 1024, 'n');
+    if (file_save(text(target), big.data(), big.size(), FILEFLAG_Atomic)) return 2;
+    if (read_raw(target) != good) return 3;
+    if (names_in(mount_point) != std::vector<std::string>{"opts.json"}) return 4;
+    // Filled to the last block, a small save still fits the stream's buffer:
+    // the disk refuses only when the buffer goes out, at the flush. A save that
+    // took the successful fwrite for success would rename an empty file over
+    // the target.
+    write_raw(mount_point + "/filler", std::string(256 * 1024, 'f'));
+    if (file_save(text(target), "small", 5, FILEFLAG_Atomic)) return 5;
+    if (read_raw(target) != good) return 6;
+    if (names_in(mount_point) != (std::vector<std::string>{"filler", "opts.json"})) return 7;
+    // A direct write reports the full disk too (and, unlike the safe save,
+    // costs the old contents).
+    if (file_write(text(target), big.data(), big.size(), FILEFLAG_Write)) return 8;
+    umount(mount_point.c_str());
+    return 0;
+  });
+  if (code == kSkip) GTEST_SKIP() << "cannot mount a tmpfs here";
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
