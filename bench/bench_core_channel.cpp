@@ -31,7 +31,9 @@ constexpr uint64_t kRoundBytes = 32ull << 20;
 
 // --- the three queues ---------------------------------------------------------
 
-class ChannelQueue {
+// Each queue on cache lines of its own: a handle that shares a line with the
+// reader's stack would be pulled back and forth on every record.
+class alignas(64) ChannelQueue {
  public:
   ChannelQueue() {
     context_attach();
@@ -69,7 +71,7 @@ class ChannelQueue {
   channel_t channel_;
 };
 
-class MutexDequeQueue {
+class alignas(64) MutexDequeQueue {
  public:
   class Writer {
    public:
@@ -104,7 +106,7 @@ class MutexDequeQueue {
   std::deque<std::vector<uint8_t>> records_;
 };
 
-class ZmqQueue {
+class alignas(64) ZmqQueue {
  public:
   ZmqQueue() : pull_(context_, zmq::socket_type::pull) { pull_.bind("inproc://bench_core_channel"); }
 

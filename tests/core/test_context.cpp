@@ -139,10 +139,13 @@ TEST(Context, ThreadThatOutlivesAnAttachPeriodGetsAFreshRecord) {
   uint32_t ids[2] = {99, 99};
   std::thread worker([&] {
     for (int i = 0; i < 2; ++i) {
-      std::unique_lock<std::mutex> lock(m);
-      cv.wait(lock, [&] { return step == 2 * i + 1; });
+      {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return step == 2 * i + 1; });
+      }
       ids[i] = get_tls().id;
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Test, "worker line %d", i);
+      std::lock_guard<std::mutex> lock(m);
       step += 1;
       cv.notify_all();
     }

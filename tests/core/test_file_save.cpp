@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,8 +99,16 @@ TEST_F(FileSaveTest, TemporaryNamesLieBesideTheTargetAndNeverRepeat) {
   path_init(second);
   path_set_temp_name(first, "/x/y/opts.json"_str);
   path_set_temp_name(second, "/x/y/opts.json"_str);
-  const std::regex shape(R"(/x/y/opts\.json\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\.tmp)");
-  EXPECT_TRUE(std::regex_match(path_cstr(first), shape)) << path_cstr(first);
+  // "<target>.<8-4-4-4-12 lower-case hex>.tmp"
+  const std::string name = path_cstr(first), head = "/x/y/opts.json.", tail = ".tmp";
+  ASSERT_EQ(name.size(), head.size() + 36 + tail.size()) << name;
+  EXPECT_EQ(name.substr(0, head.size()), head);
+  EXPECT_EQ(name.substr(name.size() - tail.size()), tail);
+  const std::string uuid = name.substr(head.size(), 36);
+  for (size_t i = 0; i < uuid.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    EXPECT_TRUE(dash ? uuid[i] == '-' : std::strchr("0123456789abcdef", uuid[i]) != nullptr) << uuid;
+  }
   EXPECT_STREQ(folder_cstr(path_folder(first)), "/x/y");
   EXPECT_STREQ(string_cstr(path_extension(first)), ".tmp");
   EXPECT_TRUE(path_neq(first, second));

@@ -17,12 +17,16 @@
 #include "ob_test/log_capture.h"
 #include "ob_test/temp_home.h"
 
+// Under a sanitizer, reading a freed block is an error of its own, and the
+// out-of-memory case (an impossible size) must fail with null instead of stopping.
 #if defined(__SANITIZE_ADDRESS__)
-#define OB_TEST_ASAN 1
-// The out-of-memory case asks for an impossible size: let it fail with null.
+#define OB_TEST_SANITIZED 1
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+#elif defined(__SANITIZE_THREAD__)
+#define OB_TEST_SANITIZED 1
+extern "C" const char* __tsan_default_options() { return "allocator_may_return_null=1"; }
 #else
-#define OB_TEST_ASAN 0
+#define OB_TEST_SANITIZED 0
 #endif
 
 namespace {
@@ -270,8 +274,8 @@ TEST_F(MemoryTest, ReleaseAtCountZeroIsADoubleFreeAndTouchesNothing) {
   EXPECT_EQ(log.calls, 1);
 }
 
-#if !OB_TEST_ASAN
-// Reads the freed block's header on purpose; the address sanitizer forbids that.
+#if !OB_TEST_SANITIZED
+// Reads the freed block's header on purpose; the sanitizers forbid that.
 TEST_F(MemoryTest, SecondReleaseOfAFreedBlockIsReported) {
   ob_test::LogCapture capture;
   AtFreeLog log;

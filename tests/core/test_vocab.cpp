@@ -48,6 +48,8 @@ std::vector<Row> all_rows(const char* which) {
 #include "ob/core/vocab/vocab_msgids.inc"
   } else if (std::string(which) == "params") {
 #include "ob/core/vocab/vocab_params.inc"
+  } else if (std::string(which) == "log") {
+#include "ob/core/vocab/vocab_log.inc"
   } else {
 #include "ob/core/vocab/vocab_enums.inc"
   }
@@ -72,7 +74,7 @@ std::string flip_case(const std::string& text) {
 class VocabTest : public ContextFixture {};
 
 TEST_F(VocabTest, EveryRowRoundTripsAndIgnoresCase) {
-  for (const char* which : {"msgids", "params", "enums"}) {
+  for (const char* which : {"msgids", "params", "enums", "log"}) {
     const std::vector<Row> rows = all_rows(which);
     ASSERT_FALSE(rows.empty()) << which;
     for (const Row& row : rows) {
@@ -111,9 +113,10 @@ TEST_F(VocabTest, RowCountsAndNotFoundValues) {
       {"GridNodeStatus", 5, 5},  {"GridNetworkMode", 3, 3},   {"NodeSelectionMode", 4, 4},
       {"NetworkDiscoveryMode", 3, 3}, {"NetworkTransferMode", 3, 3}, {"LayoutMode", 4, 4},
       {"TableId", 11, 11},       {"PathType", 10, 10},        {"TransportType", 3, 4},
+      {"LogLevel", 7, 0},        {"LogCategory", 14, 14},
   };
   std::map<std::string, std::vector<Row>> tables;
-  for (const char* which : {"msgids", "params", "enums"}) {
+  for (const char* which : {"msgids", "params", "enums", "log"}) {
     for (Row& row : all_rows(which)) tables[row.table].push_back(row);
   }
   EXPECT_EQ(tables.size(), std::size(expected));
@@ -179,6 +182,13 @@ TEST_F(VocabTest, EdgeCasesOfTheTables) {
   EXPECT_EQ(MtpDataType_from_string("astr"), 0x4FFF);
   EXPECT_EQ(MtpDataType_from_string("bogus"), 0);
 
+  EXPECT_FALSE(LogLevel_is_valid(3)) << "a combination of two levels";
+  EXPECT_EQ(LogLevel_from_string("warning"), 32);
+  EXPECT_EQ(LogLevel_from_string("Fatal"), 0);
+  EXPECT_STREQ(LogCategory_to_string(LOGCATEGORY_DB).cstr, "DB");
+  EXPECT_EQ(LogCategory_from_string("db"), LOGCATEGORY_DB) << "the first row whose name matches";
+  EXPECT_EQ(LogCategory_from_string("database"), LOGCATEGORY_Database);
+
   // The two enumerations whose functions carry a shorter name.
   EXPECT_EQ(NodeStatus_from_string("busy"), GRIDNODESTATUS_Busy);
   EXPECT_STREQ(NodeStatus_to_string(GRIDNODESTATUS_Error).cstr, "Error");
@@ -187,6 +197,9 @@ TEST_F(VocabTest, EdgeCasesOfTheTables) {
 }
 
 TEST_F(VocabTest, ConstantsHaveTheWireNumbers) {
+  EXPECT_EQ(LOGLEVEL_Verbose, 64u);
+  EXPECT_EQ(LOGCATEGORY_File, 13);
+  EXPECT_EQ(sizeof(LogLevel), 4u);
   EXPECT_EQ(MSGTYPE_Request, 0);
   EXPECT_EQ(MSGTYPE_Event, 2);
   EXPECT_EQ(MSGDATATYPE_Object, 9);

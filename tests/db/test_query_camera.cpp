@@ -76,8 +76,8 @@ CameraRecord full_camera(const char* key) {
 
 // Every field but the id, in column order.
 std::string fields(const CameraRecord& r) {
-  std::string out = std::to_string(r.camera_model_id.value) + "|" + string_cstr(r.uuid) + "|" +
-                    string_cstr(r.serial_number);
+  std::string out =
+      std::to_string(r.camera_model_id.value) + "|" + string_cstr(r.uuid) + "|" + string_cstr(r.serial_number);
   auto add = [&out](auto value) { out += "|" + std::to_string(value); };
   add(r.status), add(r.batch_num), add(r.offset_from_localtime_ms), add(r.download_rate);
   add(r.num_photos_taken), add(r.num_photos_failed), add(r.num_downloads_complete), add(r.num_downloads_failed);
@@ -106,7 +106,9 @@ class CameraQueryTest : public ob_test::QueryFixture {
     return write([&](DbTransaction& tr) { return db().upsertCamera(tr, r); });
   }
   CameraId insertOrIgnore(const char* key, const char* serial) {
-    return write([&](DbTransaction& tr) { return db().insertOrIgnoreCamera(tr, CameraModelId(1), String(key), String(serial)); });
+    return write([&](DbTransaction& tr) {
+      return db().insertOrIgnoreCamera(tr, CameraModelId(1), String(key), String(serial));
+    });
   }
 };
 
@@ -166,7 +168,8 @@ TEST_F(CameraQueryTest, UnnamedEnumerationFailsTheCheck) {
   const std::vector<std::pair<const char*, std::function<void(CameraRecord&)>>> cases = {
       {"status", [](CameraRecord& r) { r.status = static_cast<CameraStatus>(6); }},
       {"powersource", [](CameraRecord& r) { r.powersource = static_cast<CameraPowerSource>(9); }},
-      {"shutterbutton_state", [](CameraRecord& r) { r.shutterbutton_state = static_cast<CameraShutterButtonState>(9); }},
+      {"shutterbutton_state",
+       [](CameraRecord& r) { r.shutterbutton_state = static_cast<CameraShutterButtonState>(9); }},
   };
   for (const auto& c : cases) {
     CameraRecord r = full_camera("k");
@@ -213,14 +216,15 @@ TEST_F(CameraQueryTest, LookupsAndLists) {
   EXPECT_EQ(withNode, (NodePairs{{ida, NodeId(6)}, {idb, NodeId()}, {idc, NodeId(6)}}));
 
   // An unknown status text (written past the CHECK) reads as the fallback.
-  exec("PRAGMA ignore_check_constraints = ON; UPDATE cameras SET status = 'Sleeping' WHERE uuid = 'key-c';"
-       " PRAGMA ignore_check_constraints = OFF;");
+  exec(
+      "PRAGMA ignore_check_constraints = ON; UPDATE cameras SET status = 'Sleeping' WHERE uuid = 'key-c';"
+      " PRAGMA ignore_check_constraints = OFF;");
   using StatusPairs = std::vector<std::pair<CameraId, CameraStatus>>;
   StatusPairs withStatus = db().findCameraIdsWithStatus();
   std::sort(withStatus.begin(), withStatus.end());
-  EXPECT_EQ(withStatus, (StatusPairs{{ida, CAMERASTATUS_Ready},
-                                     {idb, CAMERASTATUS_Busy},
-                                     {idc, CameraStatus_from_string("Sleeping")}}));
+  EXPECT_EQ(
+      withStatus,
+      (StatusPairs{{ida, CAMERASTATUS_Ready}, {idb, CAMERASTATUS_Busy}, {idc, CameraStatus_from_string("Sleeping")}}));
 
   // By photo: the photo's camera, or a default record when it has none.
   exec("INSERT INTO photos (uuid, camera_id) VALUES ('p1', " + std::to_string(idb.value) + "), ('p2', NULL)");
@@ -239,10 +243,11 @@ TEST_F(CameraQueryTest, GroupMembersFromMetadataAndImportedGroups) {
   const CameraId c3 = insertOrIgnore("k3", "s");
   const CameraId c4 = insertOrIgnore("k4", "s");
   // c3 by the grid's assignment, c1 by an imported group, c2 by both; c4 elsewhere.
-  exec("INSERT INTO camera_metadata (camera_id, name, group_name) VALUES (3, 'c3', 'Front'), (2, 'c2', 'Front'),"
-       " (4, 'c4', 'Back');"
-       "INSERT INTO camera_groups (name) VALUES ('Front'), ('Back');"
-       "INSERT INTO camera_group_memberships (camera_id, group_id) VALUES (2, 1), (1, 1), (4, 2);");
+  exec(
+      "INSERT INTO camera_metadata (camera_id, name, group_name) VALUES (3, 'c3', 'Front'), (2, 'c2', 'Front'),"
+      " (4, 'c4', 'Back');"
+      "INSERT INTO camera_groups (name) VALUES ('Front'), ('Back');"
+      "INSERT INTO camera_group_memberships (camera_id, group_id) VALUES (2, 1), (1, 1), (4, 2);");
   EXPECT_EQ(db().findCameraIdsByGroup("Front"_str), (std::vector<CameraId>{c1, c2, c3}));
   EXPECT_EQ(db().findCameraIdsByGroup("Back"_str), (std::vector<CameraId>{c4}));
   EXPECT_TRUE(db().findCameraIdsByGroup("front"_str).empty());
@@ -267,7 +272,8 @@ TEST_F(CameraQueryTest, InvalidKeysAnswerNotFoundWithoutTouchingTheDatabase) {
 
 TEST_F(CameraQueryTest, WritePreconditionsAreReported) {
   ob_test::LogCapture log;
-  const CameraId id = write([&](DbTransaction& tr) { return db().insertOrIgnoreCamera(tr, CameraModelId(), ""_str, ""_str); });
+  const CameraId id =
+      write([&](DbTransaction& tr) { return db().insertOrIgnoreCamera(tr, CameraModelId(), ""_str, ""_str); });
   EXPECT_TRUE(id.isValid());
   EXPECT_EQ(log.assert_expressions(), (std::vector<std::string>{"modelId.isValid()", "string_not_empty(key)"}));
   log.clear();

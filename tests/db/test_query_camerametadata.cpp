@@ -33,8 +33,9 @@ class CameraMetadataQueryTest : public ob_test::QueryFixture {
  protected:
   void SetUp() override {
     QueryFixture::SetUp();
-    exec("INSERT INTO cameras (camera_model_id, uuid, serial_number) VALUES (1, 'key-1', 's1'), (1, 'key-2', 's2');"
-         "INSERT INTO photos (uuid, camera_id) VALUES ('p1', 1), ('p2', 2);");
+    exec(
+        "INSERT INTO cameras (camera_model_id, uuid, serial_number) VALUES (1, 'key-1', 's1'), (1, 'key-2', 's2');"
+        "INSERT INTO photos (uuid, camera_id) VALUES ('p1', 1), ('p2', 2);");
   }
 };
 

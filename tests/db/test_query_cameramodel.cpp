@@ -15,8 +15,9 @@ class CameraModelQueryTest : public ob_test::QueryFixture {
   void SetUp() override {
     QueryFixture::SetUp();
     // As the reference data brings it.
-    exec("INSERT INTO camera_models (make, model, sensor_width, sensor_height, release_year, supported)"
-         " VALUES ('Canon', 'EOS R5', 8192, 5464, 2020, 'YES')");
+    exec(
+        "INSERT INTO camera_models (make, model, sensor_width, sensor_height, release_year, supported)"
+        " VALUES ('Canon', 'EOS R5', 8192, 5464, 2020, 'YES')");
   }
   CameraModelId byName(const char* make, const char* model) {
     return write([&](DbTransaction& tr) { return db().insertCameraModelByName(tr, String(make), String(model)); });

@@ -140,8 +140,9 @@ TEST_F(NodeQueryTest, LookupsAndLists) {
   EXPECT_EQ(addresses, (std::vector<std::pair<NodeId, std::string>>{{l, "local"}, {p, "peer"}}));
 
   // Names that are not known (written past the CHECK) read as the fallback.
-  exec("PRAGMA ignore_check_constraints = ON; UPDATE nodes SET status = 'Gone', network_mode = 'Mesh'"
-       " WHERE address = 'peer'; PRAGMA ignore_check_constraints = OFF;");
+  exec(
+      "PRAGMA ignore_check_constraints = ON; UPDATE nodes SET status = 'Gone', network_mode = 'Mesh'"
+      " WHERE address = 'peer'; PRAGMA ignore_check_constraints = OFF;");
   using Pairs = std::vector<std::pair<NodeId, GridNodeStatus>>;
   Pairs statuses = db().findNodeIdsWithStatus();
   std::sort(statuses.begin(), statuses.end());

@@ -60,17 +60,18 @@ PhotoRecord photo(const char* uuid) {
 // Every field but the id, as one text, so a mismatch names the fields.
 std::string fields(const PhotoRecord& r) {
   char numbers[512];
-  snprintf(numbers, sizeof(numbers), "cam=%lld node=%lld loc=%d rect=%g,%g,%g,%g fmt=%d or=%d bk=%d %u %u %u %llu %d%d%d%d %u %u %u %u",
+  snprintf(numbers, sizeof(numbers),
+           "cam=%lld node=%lld loc=%d rect=%g,%g,%g,%g fmt=%d or=%d bk=%d %u %u %u %llu %d%d%d%d %u %u %u %u",
            static_cast<long long>(r.camera_id.value), static_cast<long long>(r.node_id.value), r.location,
            rect_left(r.barcode_location), rect_top(r.barcode_location), rect_right(r.barcode_location),
            rect_bottom(r.barcode_location), r.format, r.orientation, r.backup_status, r.storage_id, r.width, r.height,
-           static_cast<unsigned long long>(r.num_bytes), r.is_image, r.is_hidden, r.is_scanned, r.is_saved,
-           r.batch_num, r.sequence_num, r.session_num, r.rating);
+           static_cast<unsigned long long>(r.num_bytes), r.is_image, r.is_hidden, r.is_scanned, r.is_saved, r.batch_num,
+           r.sequence_num, r.session_num, r.rating);
   std::string out = numbers;
-  for (const String* s : {&r.uuid, &r.owner, &r.name, &r.original_name, &r.original_path, &r.computed_name,
-                          &r.session_name, &r.date_captured, &r.origin, &r.hash, &r.barcode_info, &r.barcode_format,
-                          &r.extension, &r.aperture, &r.shutter_speed, &r.iso, &r.focal_length, &r.persistent_id,
-                          &r.filename}) {
+  for (const String* s :
+       {&r.uuid, &r.owner, &r.name, &r.original_name, &r.original_path, &r.computed_name, &r.session_name,
+        &r.date_captured, &r.origin, &r.hash, &r.barcode_info, &r.barcode_format, &r.extension, &r.aperture,
+        &r.shutter_speed, &r.iso, &r.focal_length, &r.persistent_id, &r.filename}) {
     out += "|";
     out += string_cstr(*s);
   }
@@ -177,7 +178,8 @@ TEST_F(PhotoQueryTest, InvalidKeysAnswerNotFoundWithoutTouchingTheDatabase) {
       {"originalPath empty", [&] { return !db().findPhotoByCameraAndOriginalPath(CameraId(7), ""_str).isValid(); }},
       {"persistentId camera 0", [&] { return !db().findPhotoByCameraAndPersistentId(CameraId(0), "p"_str).isValid(); }},
       {"persistentId empty", [&] { return !db().findPhotoByCameraAndPersistentId(CameraId(7), ""_str).isValid(); }},
-      {"idsByCameraIdLocation", [&] { return db().findPhotoIdsByCameraIdLocation(CameraId(0), PHOTOLOCATION_Camera).empty(); }},
+      {"idsByCameraIdLocation",
+       [&] { return db().findPhotoIdsByCameraIdLocation(CameraId(0), PHOTOLOCATION_Camera).empty(); }},
       {"idsWithLocationByNodeId", [&] { return db().findPhotoIdsWithLocationByNodeId(NodeId(0)).empty(); }},
       {"cameraIdByPhotoId", [&] { return !db().findCameraIdByPhotoId(PhotoId(0)).isValid(); }},
       {"nodeIdByPhotoId", [&] { return !db().findNodeIdByPhotoId(PhotoId(-3)).isValid(); }},
@@ -207,7 +209,11 @@ TEST_F(PhotoQueryTest, UnnamedEnumerationFailsTheCheckAndTheTransaction) {
       {"format", [](PhotoRecord& r) { r.format = static_cast<ImageFormat>(200); }},
       {"orientation", [](PhotoRecord& r) { r.orientation = static_cast<Orientation>(8); }},
       {"backup_status", [](PhotoRecord& r) { r.backup_status = static_cast<BackupStatus>(200); }},
-      {"new record", [](PhotoRecord& r) { r = PhotoRecord(); r.uuid = "fresh"; }},
+      {"new record",
+       [](PhotoRecord& r) {
+         r = PhotoRecord();
+         r.uuid = "fresh";
+       }},
   };
   for (const auto& c : cases) {
     PhotoRecord r = photo("u-bad");

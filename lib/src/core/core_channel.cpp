@@ -46,7 +46,7 @@ void channel_attach(channel_t& obj) {
   const uint32_t id = get_tls().id;
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   channelimpl_t& impl = *obj.impl;
-  std::lock_guard<std::mutex> lock(impl.ring_lock);
+  std::lock_guard<channellock_t> lock(impl.ring_lock);
   impl.attachment_id.store(id);
   impl.is_attached.store(true);
 }
@@ -54,7 +54,7 @@ void channel_attach(channel_t& obj) {
 void channel_detach(channel_t& obj) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   channelimpl_t& impl = *obj.impl;
-  std::lock_guard<std::mutex> lock(impl.ring_lock);
+  std::lock_guard<channellock_t> lock(impl.ring_lock);
   impl.is_attached.store(false);
   impl.attachment_id.store(0);
   // A record still held stays in the ring and is read again after the next
@@ -64,7 +64,7 @@ void channel_detach(channel_t& obj) {
 
 bool channel_is_attached(channel_t& obj) {
   if (obj.impl == nullptr) return false;
-  std::lock_guard<std::mutex> lock(obj.impl->ring_lock);
+  std::lock_guard<channellock_t> lock(obj.impl->ring_lock);
   return obj.impl->is_attached.load();
 }
 
@@ -85,6 +85,6 @@ bool channel_is_eom(channel_t& obj) {
 
 uint64_t channel_num_bytes(channel_t& obj) {
   if (obj.impl == nullptr) return 0;
-  std::lock_guard<std::mutex> lock(obj.impl->ring_lock);
+  std::lock_guard<channellock_t> lock(obj.impl->ring_lock);
   return obj.impl->num_bytes.load();
 }

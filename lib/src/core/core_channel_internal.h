@@ -4,7 +4,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <thread>
 
 #include "ob/core/core_channel.h"
@@ -12,9 +11,11 @@
 
 constexpr uint32_t CHANNEL_TAG = memory_tag("chn");
 
-// A short pause inside a spin: writers hold the channel locks only for one
-// copy, so a waiting thread spins a little before it yields or sleeps.
-constexpr int CHANNEL_SPINS = 128;
+// Writers hold the channel locks for one copy, so a waiter looks at a taken
+// lock this many times (1, 2, 4 ... 64 pauses apart) before it yields.
+constexpr int CHANNEL_LOCK_SPIN_LOOKS = 12;
+
+// A short pause inside a spin.
 inline void channel_relax() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
@@ -23,28 +24,30 @@ inline void channel_relax() {
 #endif
 }
 
-// The write lock: held for one reservation and copy, or through a writer's
-// wait for room (which yields). Waiters spin briefly, then yield; releasing is
-// one store, with no wake-up call to make.
+// The channel's two locks. Each is held for one reservation and copy (or
+// through a writer's wait for room, which yields), so a waiter spins briefly,
+// then yields. Releasing is one store: no wake-up call to make, and no wait
+// for the record's stores to reach memory inside the critical section.
+// Lockable, so the reader can wait on the ring lock with a condition.
 struct channellock_t {
   std::atomic<uint32_t> state{0};
-};
 
-inline bool channel_lock_try(channellock_t& obj) {
-  return obj.state.load(std::memory_order_relaxed) == 0 && obj.state.exchange(1, std::memory_order_acquire) == 0;
-}
-
-inline void channel_lock_take(channellock_t& obj) {
-  for (int spins = 0; !channel_lock_try(obj); ++spins) {
-    if (spins < CHANNEL_SPINS) {
-      channel_relax();
-    } else {
-      std::this_thread::yield();
+  bool try_lock() {
+    return state.load(std::memory_order_relaxed) == 0 && state.exchange(1, std::memory_order_acquire) == 0;
+  }
+  // Looks come further apart (1, 2, 4 ... 64 pauses): every look pulls the
+  // line away from the holder, which needs it again to release.
+  void lock() {
+    for (int look = 0; !try_lock(); ++look) {
+      if (look < CHANNEL_LOCK_SPIN_LOOKS) {
+        for (int pause = 0; pause < (1 << (look < 6 ? look : 6)); ++pause) channel_relax();
+      } else {
+        std::this_thread::yield();
+      }
     }
   }
-}
-
-inline void channel_lock_release(channellock_t& obj) { obj.state.store(0, std::memory_order_release); }
+  void unlock() { state.store(0, std::memory_order_release); }
+};
 
 // One core block tagged "chn". The reader reads `put` and the markers and
 // advances `get` without a lock; everything else that changes is guarded by the
@@ -69,17 +72,25 @@ struct channelimpl_t {
   uint64_t put_seen = 0;
   uint32_t put_seen_generation = UINT32_MAX;
 
-  // Written by the writer holding the ring lock; likewise it keeps the last
-  // `get` it loaded. An old `get` only means less room.
-  alignas(64) std::atomic<uint64_t> put{0};
-  uint64_t get_seen = 0;
-
-  // Each lock on a line of its own: waiting writers spin on the write lock
-  // without disturbing the one that holds both.
+  // What a writer changes for every record, on one line, so the next writer
+  // takes over a single line: both locks, `put`, and the last `get` the
+  // writers loaded (an old `get` only means less room).
+#ifdef CHN_SEPARATE
   alignas(64) channellock_t write_lock;  // held by one writer from reserve to commit
-  alignas(64) std::mutex ring_lock;      // growth, attachment, reserve/commit, reader's wait
-  // Signalled per commit; the reader waits on it.
-  alignas(64) std::condition_variable cond;
+  alignas(64) channellock_t ring_lock;               // growth, attachment, reserve/commit, reader's wait
+  std::atomic<uint64_t> put{0};
+  uint64_t get_seen = 0;
+#else
+  alignas(64) channellock_t write_lock;  // held by one writer from reserve to commit
+  channellock_t ring_lock;               // growth, attachment, reserve/commit, reader's wait
+  std::atomic<uint64_t> put{0};
+  uint64_t get_seen = 0;
+#endif // CHN_SEPARATE
+  // The reader waits on `cond` with the ring lock; `reader_waits` is set under
+  // the ring lock before it checks for a record, so a writer that commits
+  // after that check sees it and signals, and other commits signal nothing.
+  alignas(64) std::atomic<bool> reader_waits{false};
+  std::condition_variable_any cond;
 };
 
 // A consistent picture of ring, size and positions.

@@ -1,6 +1,7 @@
 // Reading a channel: the reader thread looks at the record at `get` in place
 // and releases it; only the wait for a record takes the ring lock.
 #include <chrono>
+#include <cstdlib>
 
 #include "core_channel_internal.h"
 #include "ob/core/core_context.h"
@@ -8,7 +9,10 @@
 
 namespace {
 
-constexpr int CHANNEL_READ_YIELDS = 32;
+// Looks for a record before the reader sleeps: spinning ones (1, 2, 4 ... 64
+// pauses apart), then ones that yield.
+constexpr int CHANNEL_READ_SPIN_LOOKS = 12;
+constexpr int CHANNEL_READ_LOOKS = CHANNEL_READ_SPIN_LOOKS + 32;
 
 // The checks every read makes: a channel, attached, read by its reader.
 channelimpl_t* reader_impl(channel_t& obj) {
@@ -50,34 +54,43 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
   if (unit != TIMEUNIT_Infinite && micros <= 0) return false;
 
   channelimpl_t& impl = *obj.impl;
-  // A record is often only a copy away: look again for a moment (spinning,
-  // then giving the processor to the writers) before sleeping, which would
-  // cost the next writer a wake-up call.
-  for (int spin = 0; spin < CHANNEL_SPINS + CHANNEL_READ_YIELDS; ++spin) {
-    if (spin < CHANNEL_SPINS) {
-      channel_relax();
+  // A limit of a year or more is as good as none (and keeps the deadline
+  // arithmetic from overflowing).
+  constexpr int64_t kYear = int64_t(365) * 24 * 3600 * 1000000;
+  const bool forever = unit == TIMEUNIT_Infinite || micros >= kYear;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(forever ? 0 : micros);
+
+  // A record is often only a copy away: look again for a while before
+  // sleeping, which would cost the next writer a wake-up call. Looks come
+  // further apart as the wait goes on (each one pulls the writers' `put` line
+  // away from them), and end by giving the processor to the writers.
+  for (int look = 0; look < CHANNEL_READ_LOOKS; ++look) {
+    if (look < CHANNEL_READ_SPIN_LOOKS) {
+      static const int fixed = getenv("CHN_FIXED") ? atoi(getenv("CHN_FIXED")) : 0;
+      const int pauses = fixed ? fixed : (1 << (look < 6 ? look : 6));
+      for (int pause = 0; pause < pauses; ++pause) channel_relax();
     } else {
+      if (!forever && std::chrono::steady_clock::now() >= deadline) break;
       std::this_thread::yield();
     }
     const channelview_t view = channel_reader_view(impl);
     if (view.get != view.put) return channel_read_begin(obj, ptr, n);
   }
   {
-    std::unique_lock<std::mutex> lock(impl.ring_lock);
+    std::unique_lock<channellock_t> lock(impl.ring_lock);
     if (!OB_ASSERT(impl.is_attached)) return false;
+    // Set before the first check: a writer that commits after it signals.
+    impl.reader_waits.store(true, std::memory_order_relaxed);
     // `put` is advanced under the ring lock, so no record slips past this check.
     auto has_record = [&impl] {
       return impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed);
     };
-    // A limit of a year or more is as good as none (and keeps the deadline
-    // arithmetic from overflowing).
-    constexpr int64_t kYear = int64_t(365) * 24 * 3600 * 1000000;
-    if (unit == TIMEUNIT_Infinite || micros >= kYear) {
+    if (forever) {
       impl.cond.wait(lock, has_record);
     } else {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
       impl.cond.wait_until(lock, deadline, has_record);
     }
+    impl.reader_waits.store(false, std::memory_order_relaxed);
   }
   return channel_read_begin(obj, ptr, n);
 }

@@ -131,7 +131,7 @@ bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet) {
 
 void release_locks(channel_t& obj) {
   obj.impl->ring_lock.unlock();
-  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) channel_lock_release(obj.impl->write_lock);
+  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) obj.impl->write_lock.unlock();
 }
 
 bool ring_is_empty(const channelimpl_t& impl) {
@@ -232,9 +232,9 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
 
   if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) {
     if ((all & CHANNELFLAG_TryLock) != 0) {
-      if (!channel_lock_try(impl.write_lock)) return false;
+      if (!impl.write_lock.try_lock()) return false;
     } else {
-      channel_lock_take(impl.write_lock);
+      impl.write_lock.lock();
     }
   }
   impl.ring_lock.lock();
@@ -302,11 +302,12 @@ void channel_commit(channel_t& obj, bool eom) {
   // The record is whole before the reader can see it.
   impl.put.store(next, std::memory_order_release);
   impl.ring_lock.unlock();
-  // The reader checks `put` under the ring lock before it waits, so a signal
-  // after the unlock is never lost, and the woken reader does not run into the
-  // lock this writer still holds.
-  impl.cond.notify_one();
-  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) channel_lock_release(impl.write_lock);
+  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) impl.write_lock.unlock();
+  // Given after both locks, the wake-up call neither holds up the next writer
+  // nor makes the reader run into a lock. A reader that is about to wait set
+  // its flag under the ring lock before it looked at `put`: either it saw
+  // this record or this load sees the flag.
+  if (impl.reader_waits.load(std::memory_order_relaxed)) impl.cond.notify_one();
 }
 
 void channel_write_end(channel_t& obj) { channel_commit(obj, false); }

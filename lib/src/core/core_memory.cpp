@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr uint64_t round_up(uint64_t x, uint64_t m) { return (x + m - 1) / m * m; }
+// m is a power of two everywhere here: a mask, not a division, on the hot path.
+constexpr uint64_t round_up(uint64_t x, uint64_t m) { return (x + m - 1) & ~(m - 1); }
 constexpr uint32_t FLAGS_MASK = (1u << MEMORYFLAG_ShardShift) - 1;
 // Larger requests cannot be laid out without overflowing the size arithmetic.
 constexpr uint64_t MAX_BYTES = UINT64_MAX / 2;
@@ -336,7 +337,8 @@ void memory_dump(const char* path) {
 }
 
 #define ob_IS_POWER_OF_2(x) ((x) != 0 && (((x) & ((x)-1)) == 0))
-#define ob_IS_MULTIPLE(x, m) ((m) != 0 && ((x) % (m)) == 0)
+// For a power-of-two m (asserted first), as every caller passes.
+#define ob_IS_MULTIPLE(x, m) (((x) & ((m)-1)) == 0)
 
 void* memory_aligned_alloc(uint64_t num_bytes, uint64_t alignment) {
   OB_ASSERT(ob_IS_POWER_OF_2(alignment));

@@ -500,7 +500,9 @@ class UpdatePhotoLocationStatement : public TableStatement<UpdatePhotoLocationSt
 class UpdatePhotoNodeIdOperation : public DbOperation {
  public:
   using DbOperation::DbOperation;
-  bool bind(PhotoId photoId, NodeId nodeId) { return bindRecordId(*this, 1, photoId) && bindRecordId(*this, 2, nodeId); }
+  bool bind(PhotoId photoId, NodeId nodeId) {
+    return bindRecordId(*this, 1, photoId) && bindRecordId(*this, 2, nodeId);
+  }
 };
 
 class UpdatePhotoNodeIdStatement : public TableStatement<UpdatePhotoNodeIdStatement, UpdatePhotoNodeIdOperation> {

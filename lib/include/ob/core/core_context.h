@@ -16,8 +16,10 @@
 #include "ob/core/core_config.h"
 #include "ob/core/core_log_state.h"
 #include "ob/core/core_memory.h"
+#include "ob/core/core_msgnode.h"
 #include "ob/core/core_path.h"
 #include "ob/core/core_pending_services.h"
+#include "ob/core/core_resource.h"
 #include "ob/core/core_string.h"
 
 // --- attach and detach --------------------------------------------------------

@@ -1,0 +1,171 @@
+// Messages as JSON text and back. Writing follows the message tree (its depth
+// is bounded by the writer's JSON_MAX_DEPTH); reading takes the header members
+// first, since the message id is needed to open the root, then converts every
+// member whose key is a parameter name.
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_msgjson.h"
+
+namespace {
+
+constexpr string_t kEmpty = STRING_CONST("");
+constexpr string_t kMsgType = STRING_CONST("msg_type");
+constexpr string_t kMsgId = STRING_CONST("msg_id");
+constexpr string_t kMsgSeqNum = STRING_CONST("msg_seq_num");
+constexpr string_t kMsgUserId = STRING_CONST("msg_user_id");
+constexpr string_t kMsgResult = STRING_CONST("msg_result");
+
+// A scalar as a member (field not 0) or an element (field 0): the writer refuses
+// a member outside an Object and an element outside an Array.
+bool write_int(jsonwriter_t& obj, uint16_t field, const string_t& name, int64_t value) {
+  return field != 0 ? jsonwriter_add_int(obj, name, value) : jsonwriter_push_int(obj, value);
+}
+
+// AStr, Object and Array open a block of their own, named by field inside an
+// Object and unnamed inside an Array; the block is closed after its children,
+// also after a failed child.
+bool write_block(jsonwriter_t& obj, uint16_t field, const string_t& name, const msgdata_t* value) {
+  const MsgDataType type = msgdata_type(value);
+  jsonwriter_block_t block;
+  const uint8_t kind = type == MSGDATATYPE_Object ? JSONTYPE_Object : JSONTYPE_Array;
+  if (!jsonwriter_begin_member(obj, kind, block, field != 0 ? name : kEmpty, false)) {
+    // A begin refused for its name or place links nothing; one that failed in
+    // the output buffer is linked and must be closed.
+    if (obj.block == &block) jsonwriter_end(obj);
+    return false;
+  }
+  bool ok = true;
+  if (type == MSGDATATYPE_AStr) {
+    const char* chars = nullptr;
+    uint32_t count = 0;
+    msgdata_astr_chars(value, &chars, &count);
+    uint32_t start = 0;
+    for (uint32_t i = 0; ok && i < count; ++i) {
+      if (chars[i] != 0) continue;
+      string_t text;
+      string_init_n(text, chars + start, i - start);
+      ok = jsonwriter_push_str(obj, text);
+      start = i + 1;
+    }
+  } else {
+    for (const msgdata_t* child = msgdata_next(value, nullptr); ok && child != nullptr;
+         child = msgdata_next(value, child)) {
+      ok = jsonwriter_add_msgdata(obj, msgdata_field(child), child);
+    }
+  }
+  jsonwriter_end(obj);
+  return ok;
+}
+
+}  // namespace
+
+bool jsonwriter_add_msgdata(jsonwriter_t& obj, uint16_t field, const msgdata_t* value) {
+  if (!OB_ASSERT(value != nullptr)) return false;
+  if (!OB_ASSERT(obj.block != nullptr)) return false;
+  const string_t& name = field != 0 ? msg_field_name(field) : kEmpty;
+  switch (msgdata_type(value)) {
+    case MSGDATATYPE_Bool:
+      if (msgdata_num_bytes(value) != 1) return false;
+      return field != 0 ? jsonwriter_add_bool(obj, name, msgdata_bool(value))
+                        : jsonwriter_push_bool(obj, msgdata_bool(value));
+    case MSGDATATYPE_S32:
+      if (msgdata_num_bytes(value) != 4) return false;
+      return write_int(obj, field, name, msgdata_s32(value));
+    case MSGDATATYPE_U32:
+      if (msgdata_num_bytes(value) != 4) return false;
+      return write_int(obj, field, name, msgdata_u32(value));
+    case MSGDATATYPE_S64:
+      if (msgdata_num_bytes(value) != 8) return false;
+      return write_int(obj, field, name, msgdata_s64(value));
+    case MSGDATATYPE_U64:
+      // As signed 64-bit: values from 2^63 up appear negative.
+      if (msgdata_num_bytes(value) != 8) return false;
+      return write_int(obj, field, name, static_cast<int64_t>(msgdata_u64(value)));
+    case MSGDATATYPE_F32:
+      if (msgdata_num_bytes(value) != 4) return false;
+      return field != 0 ? jsonwriter_add_float(obj, name, msgdata_f32(value))
+                        : jsonwriter_push_float(obj, msgdata_f32(value));
+    case MSGDATATYPE_Str: {
+      if (msgdata_num_bytes(value) == 0) return false;
+      string_t text;
+      msgdata_str(value, text);
+      return field != 0 ? jsonwriter_add_str(obj, name, text) : jsonwriter_push_str(obj, text);
+    }
+    case MSGDATATYPE_Raw: {
+      buffer_t bytes;
+      msgdata_raw(value, bytes);
+      return field != 0 ? jsonwriter_add_raw(obj, name, bytes) : jsonwriter_push_raw(obj, bytes);
+    }
+    case MSGDATATYPE_AStr:
+    case MSGDATATYPE_Object:
+    case MSGDATATYPE_Array:
+      return write_block(obj, field, name, value);
+    default:
+      return false;
+  }
+}
+
+const string_t& jsonwriter_add_msg(jsonwriter_t& obj, const msg_t* msg, bool pretty) {
+  if (msg == nullptr) return kEmpty;
+  if (!OB_ASSERT(obj.is_locked)) return kEmpty;
+  if (!OB_ASSERT(obj.block == nullptr)) return kEmpty;
+  jsonwriter_block_t root;
+  if (!jsonwriter_begin(obj, JSONTYPE_Object, root, pretty)) {
+    if (obj.block == &root) jsonwriter_end(obj);
+    return kEmpty;
+  }
+  bool ok = jsonwriter_add_str(obj, kMsgType, MsgType_to_string(msg_type(msg))) &&
+            jsonwriter_add_str(obj, kMsgId, msg_id_name(msg_id(msg))) &&
+            jsonwriter_add_int(obj, kMsgSeqNum, msg_seq_num(msg)) &&
+            jsonwriter_add_int(obj, kMsgUserId, msg_user_id(msg)) &&
+            jsonwriter_add_bool(obj, kMsgResult, !msg_is_nack(msg));
+  const msgdata_t* data = msg_data(msg);
+  if (data != nullptr) {
+    for (const msgdata_t* child = msgdata_next(data, nullptr); ok && child != nullptr;
+         child = msgdata_next(data, child)) {
+      ok = jsonwriter_add_msgdata(obj, msgdata_field(child), child);
+    }
+  }
+  const string_t& text = jsonwriter_end(obj);
+  return ok ? text : kEmpty;
+}
+
+msg_t* msg_from_json(msgbuilder_t& builder, const jsondoc_t& doc) {
+  const jsonnode_t* root = json_root(doc);
+  if (root == nullptr) return nullptr;
+
+  // The header; the first member of each name counts.
+  const bool is_array = json_type(root) == JSONTYPE_Array;
+  uint16_t id = 0;
+  uint8_t type = MSGTYPE_Event + 1;  // no valid type
+  uint32_t seq_num = 0;
+  uint32_t user_id = 0;
+  bool nack = false;
+  if (!is_array) {
+    const jsonnode_t* node = json_member(root, kMsgType);
+    if (json_type(node) == JSONTYPE_String) type = MsgType_from_string(json_string(node));
+    node = json_member(root, kMsgId);
+    if (json_type(node) == JSONTYPE_String) id = msg_id_from_name(json_string(node));
+    seq_num = static_cast<uint32_t>(json_int(json_member(root, kMsgSeqNum)));
+    user_id = static_cast<uint32_t>(json_int(json_member(root, kMsgUserId)));
+    node = json_member(root, kMsgResult);
+    nack = node != nullptr && !json_is_true(node);
+  }
+
+  if (!msgbuilder_begin(builder, id, is_array ? MSGDATATYPE_Array : MSGDATATYPE_Object)) return nullptr;
+  // Elements of a root Array have no names, so none becomes a parameter. Header
+  // keys, "msg_error" and unknown keys have no parameter id and are skipped.
+  if (!is_array) {
+    for (const jsonnode_t* member = json_next(root, nullptr); member != nullptr; member = json_next(root, member)) {
+      const uint16_t field = msg_field_from_name(json_name(member));
+      if (field == 0) continue;
+      if (!msgbuilder_add_json(builder, field, member)) return nullptr;
+    }
+  }
+  msg_t* msg = nullptr;
+  if (!msgbuilder_end(builder, &msg) || msg == nullptr) return nullptr;
+  msg->msg_type = type;
+  msg->seq_num = seq_num;
+  msg->user_id = user_id;
+  if (nack) msg->flags |= MSGFLAG_Nack;
+  return msg;
+}

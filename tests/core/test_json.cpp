@@ -1,0 +1,247 @@
+// JSON documents: the node layout of a parse, numbers, strings, accessors on
+// missing nodes, the logged parse errors, and the nesting limit that keeps
+// hostile input from exhausting the stack.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_buffer.h"
+#include "ob/core/core_json.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+std::string str(const string_t& s) { return std::string(s.cstr, s.length); }
+
+class JsonDocTest : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    json_init(doc_);
+  }
+  void TearDown() override {
+    json_free(doc_);
+    ContextFixture::TearDown();
+  }
+  const jsonnode_t* node(uint64_t index) const { return array_get(doc_.nodes, index); }
+
+  jsondoc_t doc_;
+  ob_test::LogCapture log_;
+};
+
+TEST_F(JsonDocTest, NodesAreFlatAndLinkedInTextOrder) {
+  ASSERT_TRUE(json_parse(doc_, R"({"a": 1, "b": [true, null], "c": 2.5})"));
+  ASSERT_EQ(array_size(doc_.nodes), 6u);
+  const uint8_t types[] = {JSONTYPE_Object, JSONTYPE_Number, JSONTYPE_Array,
+                           JSONTYPE_True,   JSONTYPE_Null,   JSONTYPE_Number};
+  const char* names[] = {"", "a", "b", "", "", "c"};
+  for (uint64_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(node(i)->type, types[i]) << i;
+    EXPECT_EQ(str(node(i)->name), names[i]) << i;
+  }
+  EXPECT_EQ(node(0)->count, 3u);
+  EXPECT_EQ(node(0)->first_child, 1);
+  EXPECT_EQ(node(1)->next, 2);
+  EXPECT_EQ(node(2)->first_child, 3);
+  EXPECT_EQ(node(2)->count, 2u);
+  EXPECT_EQ(node(3)->next, 4);
+  EXPECT_EQ(node(4)->next, -1);
+  EXPECT_EQ(node(2)->next, 5);
+  EXPECT_EQ(node(5)->next, -1);
+  EXPECT_EQ(node(1)->integer, 1);
+  EXPECT_EQ(node(1)->real, 1.0f);
+  EXPECT_FALSE(node(1)->is_float);
+  EXPECT_EQ(node(5)->integer, 2);
+  EXPECT_EQ(node(5)->real, 2.5f);
+  EXPECT_TRUE(node(5)->is_float);
+
+  // The same through the accessors.
+  const jsonnode_t* root = json_root(doc_);
+  EXPECT_EQ(json_next(root, nullptr), node(1));
+  EXPECT_EQ(json_next(root, node(1)), node(2));
+  EXPECT_EQ(json_next(root, node(5)), nullptr);
+  EXPECT_EQ(json_member(root, "c"_str), node(5));
+  EXPECT_EQ(json_element(node(2), 1), node(4));
+  EXPECT_EQ(json_element(node(2), 2), nullptr);
+  EXPECT_EQ(json_size(node(2)), 2u);
+  EXPECT_TRUE(log_.messages().empty());
+}
+
+TEST_F(JsonDocTest, Numbers) {
+  struct Case {
+    const char* text;
+    int64_t integer;
+    float real;
+    bool is_float;
+  };
+  const Case cases[] = {
+      {"-1", -1, -1.0f, false},
+      {"0", 0, 0.0f, false},
+      {"4294967295", 4294967295, 4294967295.0f, false},
+      {"-9223372036854775808", INT64_MIN, -9223372036854775808.0f, false},
+      {"18446744073709551615", -1, 1.8446744e19f, false},  // 2^64 - 1 keeps its bits
+      {"1e2", 100, 100.0f, true},
+      {"-2.75", -2, -2.75f, true},
+      {"0.1", 0, 0.1f, true},
+      {"1e300", INT64_MAX, HUGE_VALF, true},                    // beyond both: saturated
+      {"99999999999999999999", INT64_MAX, 1e20f, true},         // does not fit 64 bits
+      {"-99999999999999999999", INT64_MIN, -1e20f, true},
+  };
+  for (const Case& c : cases) {
+    json_free(doc_);
+    ASSERT_TRUE(json_parse(doc_, c.text)) << c.text;
+    const jsonnode_t* root = json_root(doc_);
+    EXPECT_EQ(json_type(root), JSONTYPE_Number) << c.text;
+    EXPECT_EQ(json_int(root), c.integer) << c.text;
+    EXPECT_EQ(json_float(root), c.real) << c.text;
+    EXPECT_EQ(json_is_float(root), c.is_float) << c.text;
+  }
+}
+
+TEST_F(JsonDocTest, StringsAreDecodedAndOutliveTheDocumentWhenCopied) {
+  ASSERT_TRUE(json_parse(doc_, "\xEF\xBB\xBF" R"({"k\"ey": "a\n\u00e9\/\"", "": ""})"));
+  const jsonnode_t* root = json_root(doc_);
+  const jsonnode_t* value = json_member(root, "k\"ey"_str);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(str(json_string(value)), "a\n\xC3\xA9/\"");
+  EXPECT_EQ(str(json_name(value)), "k\"ey");
+  const jsonnode_t* empty = json_member(root, ""_str);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(json_type(empty), JSONTYPE_String);
+  EXPECT_TRUE(string_is_empty(json_string(empty)));
+
+  // Copies taken by either way of copying own their text.
+  String copied;
+  string_copy(copied, json_string(value));
+  String assigned;
+  string_assign(assigned, json_name(value));
+  json_free(doc_);
+  EXPECT_EQ(str(copied), "a\n\xC3\xA9/\"");
+  EXPECT_EQ(str(assigned), "k\"ey");
+}
+
+TEST_F(JsonDocTest, AccessorsOnMissingOrOtherNodes) {
+  ASSERT_TRUE(json_parse(doc_, R"({"A": "x", "n": 5, "list": ["a"]})"));
+  const jsonnode_t* root = json_root(doc_);
+  EXPECT_EQ(json_member(root, "a"_str), nullptr);  // case-sensitive
+  EXPECT_FALSE(json_has_member(root, "a"_str));
+  EXPECT_TRUE(json_has_member(root, "A"_str));
+  EXPECT_EQ(json_size(root), 0u);  // Objects have no size
+  EXPECT_EQ(json_element(root, 0), nullptr);
+  const jsonnode_t* n = json_member(root, "n"_str);
+  EXPECT_TRUE(string_is_empty(json_string(n)));
+  EXPECT_EQ(json_member(n, "x"_str), nullptr);
+  EXPECT_EQ(json_next(n, nullptr), nullptr);
+  EXPECT_EQ(json_int(json_member(root, "A"_str)), 0);
+  EXPECT_FALSE(json_is_true(n));
+
+  const jsonnode_t* none = nullptr;
+  EXPECT_EQ(json_type(none), JSONTYPE_None);
+  EXPECT_TRUE(string_is_empty(json_name(none)));
+  EXPECT_TRUE(string_is_empty(json_string(none)));
+  EXPECT_EQ(json_int(none), 0);
+  EXPECT_EQ(json_float(none), 0.0f);
+  EXPECT_FALSE(json_is_true(none));
+  EXPECT_EQ(json_next(none, nullptr), nullptr);
+  EXPECT_EQ(json_size(none), 0u);
+
+  jsondoc_t empty;
+  json_init(empty);
+  EXPECT_EQ(json_root(empty), nullptr);
+  json_free(empty);
+}
+
+TEST_F(JsonDocTest, BufferDecodesBase64Strings) {
+  ASSERT_TRUE(json_parse(doc_, R"(["YWJj", "", 5])"));
+  buffer_t out;
+  buffer_init(out);
+  ASSERT_TRUE(json_buffer(json_element(json_root(doc_), 0), out));
+  ASSERT_EQ(buffer_num_bytes(out), 3u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer_data(out)), 3), "abc");
+  EXPECT_FALSE(json_buffer(json_element(json_root(doc_), 1), out));
+  EXPECT_EQ(buffer_num_bytes(out), 0u);
+  EXPECT_FALSE(json_buffer(json_element(json_root(doc_), 2), out));
+  EXPECT_EQ(buffer_num_bytes(out), 0u);
+  buffer_free(out);
+}
+
+TEST_F(JsonDocTest, SyntaxErrorsAreLoggedWithTheParsersText) {
+  struct Case {
+    std::string text;
+    const char* error;
+    unsigned offset;
+  };
+  const std::vector<Case> cases = {
+      {"", "The document is empty.", 0},
+      {" \t\r\n ", "The document is empty.", 5},
+      {"\xEF\xBB\xBF", "The document is empty.", 0},
+      {"[1, 2,]", "Invalid value.", 6},
+      {R"({"a": 1,})", "Missing a name for object member.", 8},
+      {"1 2", "The document root must not be followed by other values.", 2},
+      {R"({"a" 1})", "Missing a colon after a name of object member.", 5},
+      {R"({"a": 1 "b": 2})", "Missing a comma or '}' after an object member.", 8},
+      {"[nan]", "Invalid value.", 2},
+      {"/* c */ 1", "Invalid value.", 0},
+      {R"(["abc)", "Missing a closing quotation mark in string.", 5},
+  };
+  for (const Case& c : cases) {
+    json_free(doc_);
+    log_.clear();
+    EXPECT_FALSE(json_parse_n(doc_, c.text.data(), c.text.size())) << c.text;
+    const std::string body = c.text.size() >= 3 && c.text[0] == '\xEF' ? c.text.substr(3) : c.text;
+    const std::string expected = std::string("JSON parse failed: ") + c.error +
+                                 "\nJSON parse failed at character " + std::to_string(c.offset) + ":\n" +
+                                 body.substr(std::min<size_t>(c.offset, body.size()), 80);
+    EXPECT_EQ(log_.messages(), std::vector<std::string>{expected}) << c.text;
+  }
+}
+
+TEST_F(JsonDocTest, NodesBeforeAnErrorStayUntilFreed) {
+  EXPECT_FALSE(json_parse(doc_, R"({"a": "kept", "b": [1, })"));
+  ASSERT_GE(array_size(doc_.nodes), 4u);
+  EXPECT_EQ(str(json_string(json_member(json_root(doc_), "a"_str))), "kept");
+}
+
+TEST_F(JsonDocTest, NestingIsLimited) {
+  // Exactly the limit parses; one more level is an error, for Arrays and Objects.
+  std::string deepest(JSON_MAX_DEPTH, '[');
+  deepest += std::string(JSON_MAX_DEPTH, ']');
+  EXPECT_TRUE(json_parse(doc_, deepest.c_str()));
+  EXPECT_EQ(array_size(doc_.nodes), JSON_MAX_DEPTH);
+
+  std::string objects;
+  for (uint32_t i = 0; i <= JSON_MAX_DEPTH; ++i) objects += R"({"a":)";
+  objects += "1";
+  objects += std::string(JSON_MAX_DEPTH + 1, '}');
+  json_free(doc_);
+  log_.clear();
+  EXPECT_FALSE(json_parse(doc_, objects.c_str()));
+  const std::vector<std::string> lines = log_.messages();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "JSON nesting deeper than 256 levels");
+  EXPECT_EQ(lines[1].rfind("JSON parse failed: Terminate parsing due to Handler error.\n", 0), 0u) << lines[1];
+}
+
+TEST_F(JsonDocTest, AMillionOpeningBracketsAreRefusedCleanly) {
+  const std::string arrays(1000000, '[');
+  EXPECT_FALSE(json_parse(doc_, arrays.c_str()));
+  EXPECT_LE(array_size(doc_.nodes), JSON_MAX_DEPTH);
+
+  std::string mixed;
+  for (int i = 0; i < 500000; ++i) mixed += R"({"a":[)";
+  json_free(doc_);
+  EXPECT_FALSE(json_parse(doc_, mixed.c_str()));
+  EXPECT_EQ(log_.count("JSON nesting deeper than 256 levels"), 2u);
+}
+
+TEST_F(JsonDocTest, ScopeHolderFreesItsDocument) {
+  // Leaks would fail the fixture's teardown.
+  JsonDocument holder;
+  ASSERT_TRUE(holder.parse(R"({"k": ["v", "w"]})"_str));
+  EXPECT_EQ(json_size(json_member(holder.root(), "k"_str)), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Mutated JSON texts (as an API client or a damaged file may send) through the
+// whole way in: parse, message from the document, message back to JSON. Run
+// under the sanitizers this shows that no input reads or writes out of bounds;
+// in any build it checks that every message made from JSON has a tree that
+// passes the deep validation, and that every text written for it parses again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_json.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_msgjson.h"
+#include "ob_test/context_fixture.h"
+
+namespace {
+
+const char* kSeeds[] = {
+    R"({"msg_type":"Request","msg_id":"Shoot","msg_seq_num":3,"msg_user_id":4,"CameraKey":"Canon|EOS R5|0123",)"
+    R"("InternalPinID":4294967301,"CameraKeys":["a","b"],"TestF32":-1.5e3})",
+    R"({"msg_type":"Event","TestObject":{"var1":[1,[2,"z"],{"var2":true}],"var3":{"var4":null}},"TestArray":[]})",
+    R"({"msg_type":"Reply","msg_result":false,"TestStr":"\u00e9\n\"","TestRaw":"YWJj","TestArray":[{"TestU32":1}]})",
+    R"([1, "x", {"a": [true, false, null]}, -0.0, 1e-7, 18446744073709551615])",
+};
+
+// Bytes that make JSON structure, so mutations reach deep into the parser.
+const char kAlphabet[] = "{}[]\":,0123456789-+.eE \\/untrfalsxyz\x01\x7f\xc3\xa9";
+
+class Random {
+ public:
+  uint32_t next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_;
+  }
+  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
+
+ private:
+  uint32_t state_ = 0x9e3779b9u;
+};
+
+std::string mutate(Random& random, std::string text) {
+  const uint32_t edits = 1 + random.below(4);
+  for (uint32_t i = 0; i < edits && !text.empty(); ++i) {
+    const uint32_t at = random.below(static_cast<uint32_t>(text.size()));
+    const char c = kAlphabet[random.below(sizeof(kAlphabet) - 1)];
+    switch (random.below(5)) {
+      case 0: text[at] = c; break;
+      case 1: text.insert(text.begin() + at, c); break;
+      case 2: text.erase(at, 1 + random.below(3)); break;
+      case 3: text.resize(at); break;
+      default: text.insert(at, text.substr(random.below(at + 1), random.below(16))); break;
+    }
+  }
+  return text;
+}
+
+class JsonFuzzTest : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    msg_register_vocabulary();
+    // Thousands of expected parse errors would only fill the console.
+    log_set_enabled(LOGLEVEL_Error, LOGCATEGORY_General, false);
+  }
+  void TearDown() override {
+    log_set_enabled(LOGLEVEL_Error, LOGCATEGORY_General, true);
+    ContextFixture::TearDown();
+  }
+};
+
+TEST_F(JsonFuzzTest, MutatedTextsNeverMakeInvalidMessages) {
+  Random random;
+  msgbuilder_t builder;
+  msgbuilder_init(builder);
+  jsonwriter_t writer;
+  uint32_t parsed = 0, converted = 0, written = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const std::string text = mutate(random, kSeeds[round % (sizeof(kSeeds) / sizeof(kSeeds[0]))]);
+    jsondoc_t doc;
+    json_init(doc);
+    // Also on failure the partial document is walked and converted.
+    parsed += json_parse_n(doc, text.data(), text.size()) ? 1 : 0;
+    msgbuilder_lock(builder);
+    msg_t* msg = msg_from_json(builder, doc);
+    if (msg != nullptr) {
+      ++converted;
+      // Only the type may be invalid (a text without a valid "msg_type").
+      const uint32_t type = msg->msg_type;
+      msg->msg_type = MSGTYPE_Request;
+      EXPECT_TRUE(msg_validate(msg, true, true)) << text;
+      msg->msg_type = type;
+      jsonwriter_lock(writer);
+      const string_t& json = jsonwriter_add_msg(writer, msg, (round & 1) != 0);
+      if (json.length != 0) {
+        ++written;
+        jsondoc_t again;
+        json_init(again);
+        EXPECT_TRUE(json_parse(again, json.cstr)) << json.cstr;
+        json_free(again);
+      }
+      jsonwriter_unlock(writer);
+    }
+    msgbuilder_unlock(builder);
+    json_free(doc);
+  }
+  msgbuilder_free(builder);
+  // The mutations must leave enough intact texts for the later steps to be tried.
+  EXPECT_GT(parsed, 1000u);
+  EXPECT_GT(converted, 1000u);
+  EXPECT_GT(written, 1000u);
+}
+
+}  // namespace
