@@ -58,7 +58,7 @@ const std::string& api_text() {
 const std::string& options_text() {
   static const std::string text = [] {
     std::string t = "{\n";
-    for (int s = 0; s < 24; ++s) {
+    for (int s = 0; s < 32; ++s) {
       char section[1024];
       std::snprintf(section, sizeof(section),
                     "%s    \"section%02d\": {\n"

@@ -201,6 +201,9 @@ void BM_ZmqPubSubFanout(benchmark::State& state) {
   const size_t size = reinterpret_cast<const msg_t*>(event.data())->num_bytes;
   zmq::context_t context;
   zmq::socket_t pub(context, zmq::socket_type::pub);
+  // No high-water marks: a PUB socket drops what does not fit, while a node
+  // never drops an event; the rounds must count every delivery.
+  pub.set(zmq::sockopt::sndhwm, 0);
   pub.bind("inproc://bench_core_node_ps");
 
   std::vector<std::unique_ptr<Counter>> counters;
@@ -216,6 +219,7 @@ void BM_ZmqPubSubFanout(benchmark::State& state) {
       std::vector<zmq::socket_t> sockets;
       for (int64_t i = t; i < subs; i += threads) {
         sockets.emplace_back(context, zmq::socket_type::sub);
+        sockets.back().set(zmq::sockopt::rcvhwm, 0);
         sockets.back().set(zmq::sockopt::subscribe, "");
         sockets.back().connect("inproc://bench_core_node_ps");
       }

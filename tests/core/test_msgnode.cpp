@@ -363,6 +363,30 @@ TEST_F(MsgNodeTest, RecordsForNodesThatLeftAreDropped) {
   EXPECT_TRUE(leave.seen.empty());
 }
 
+TEST_F(MsgNodeTest, PullFormTakesOneMessageAtATimeOwnThreadFirst) {
+  RecordingNode node;
+  ASSERT_TRUE(node.attach());
+  TestMessage from_other(kMsg, 2);
+  from_other.get()->msg_type = MSGTYPE_Event;
+  {
+    AttachedThread other([&] { EXPECT_TRUE(msg_send(node.id(), from_other.get())); });
+  }
+  TestMessage own(kMsg, 1);
+  own.get()->msg_type = MSGTYPE_Event;
+  ASSERT_TRUE(msg_send(node.id(), own.get()));
+  std::vector<uint32_t> values;
+  msgnode_t* to = nullptr;
+  const msg_t* msg = nullptr;
+  while (msg_receive(to, msg, 0, TIMEUNIT_Zero)) {
+    EXPECT_EQ(to, &node.node);
+    values.push_back(ob_test::test_message_value(msg));
+    msg_release();
+  }
+  EXPECT_EQ(values, (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(node.node.num_events_received, 2u);
+  EXPECT_TRUE(node.seen.empty());
+}
+
 struct SocketLog {
   std::vector<msg_t> sent;
   bool accept = true;

@@ -72,20 +72,14 @@ struct channelimpl_t {
   uint64_t put_seen = 0;
   uint32_t put_seen_generation = UINT32_MAX;
 
-  // What a writer changes for every record, on one line, so the next writer
-  // takes over a single line: both locks, `put`, and the last `get` the
-  // writers loaded (an old `get` only means less room).
-#ifdef CHN_SEPARATE
+  // Writers waiting for their turn look at this line only.
   alignas(64) channellock_t write_lock;  // held by one writer from reserve to commit
-  alignas(64) channellock_t ring_lock;               // growth, attachment, reserve/commit, reader's wait
+  // What the writer holding the write lock changes for every record, on one
+  // line: the ring lock, `put`, and the last `get` the writers loaded (an old
+  // `get` only means less room).
+  alignas(64) channellock_t ring_lock;  // growth, attachment, reserve/commit, reader's wait
   std::atomic<uint64_t> put{0};
   uint64_t get_seen = 0;
-#else
-  alignas(64) channellock_t write_lock;  // held by one writer from reserve to commit
-  channellock_t ring_lock;               // growth, attachment, reserve/commit, reader's wait
-  std::atomic<uint64_t> put{0};
-  uint64_t get_seen = 0;
-#endif // CHN_SEPARATE
   // The reader waits on `cond` with the ring lock; `reader_waits` is set under
   // the ring lock before it checks for a record, so a writer that commits
   // after that check sees it and signals, and other commits signal nothing.

@@ -1,7 +1,6 @@
 // Reading a channel: the reader thread looks at the record at `get` in place
 // and releases it; only the wait for a record takes the ring lock.
 #include <chrono>
-#include <cstdlib>
 
 #include "core_channel_internal.h"
 #include "ob/core/core_context.h"
@@ -9,9 +8,10 @@
 
 namespace {
 
-// Looks for a record before the reader sleeps: spinning ones (1, 2, 4 ... 64
+// Looks for a record before the reader sleeps: spinning ones (this many
 // pauses apart), then ones that yield.
-constexpr int CHANNEL_READ_SPIN_LOOKS = 12;
+constexpr int CHANNEL_READ_LOOK_PAUSES = 64;
+constexpr int CHANNEL_READ_SPIN_LOOKS = 8;
 constexpr int CHANNEL_READ_LOOKS = CHANNEL_READ_SPIN_LOOKS + 32;
 
 // The checks every read makes: a channel, attached, read by its reader.
@@ -61,14 +61,13 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(forever ? 0 : micros);
 
   // A record is often only a copy away: look again for a while before
-  // sleeping, which would cost the next writer a wake-up call. Looks come
-  // further apart as the wait goes on (each one pulls the writers' `put` line
-  // away from them), and end by giving the processor to the writers.
+  // sleeping, which would cost the next writer a wake-up call. The looks are
+  // spaced out, since each one pulls the line with `put` and the locks away
+  // from the writers (looking often slows them down more than it gains), and
+  // end by giving the processor to the writers.
   for (int look = 0; look < CHANNEL_READ_LOOKS; ++look) {
     if (look < CHANNEL_READ_SPIN_LOOKS) {
-      static const int fixed = getenv("CHN_FIXED") ? atoi(getenv("CHN_FIXED")) : 0;
-      const int pauses = fixed ? fixed : (1 << (look < 6 ? look : 6));
-      for (int pause = 0; pause < pauses; ++pause) channel_relax();
+      for (int pause = 0; pause < CHANNEL_READ_LOOK_PAUSES; ++pause) channel_relax();
     } else {
       if (!forever && std::chrono::steady_clock::now() >= deadline) break;
       std::this_thread::yield();

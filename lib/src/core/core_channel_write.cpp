@@ -261,11 +261,11 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
         }
       }
     } else if ((all & CHANNELFLAG_DontBlock) == 0) {
-      bool wait = true;
-      if (4 * n > impl.num_bytes.load()) {
-        reserved = reserve_after_growth(obj, n, quiet, wait);
-      }
-      if (reserved == nullptr && wait && impl.is_attached) reserved = reserve_after_wait(obj, n, quiet);
+      // A large record grows the ring first; when it still does not fit after
+      // growing, it waits for room like any other.
+      bool grown = true;
+      if (4 * n > impl.num_bytes.load()) reserved = reserve_after_growth(obj, n, quiet, grown);
+      if (reserved == nullptr && grown && impl.is_attached) reserved = reserve_after_wait(obj, n, quiet);
     }
   }
   if (reserved == nullptr) {

@@ -159,7 +159,7 @@ class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeB
 
   bool grow() {
     if (capacity_ >= static_cast<uint64_t>(INT32_MAX)) return false;
-    uint64_t capacity = capacity_ * 2;
+    uint64_t capacity = capacity_ < 16 ? 16 : capacity_ * 2;
     if (capacity > static_cast<uint64_t>(INT32_MAX)) capacity = INT32_MAX;
     // The array copies only its valid elements when it moves them.
     array_resize(doc_.nodes, size_);

@@ -36,11 +36,12 @@ msgnode_t* record_node(msgtls_t& t, const void* ptr, uint64_t n, const msg_t*& m
 
 // Hands the records of one channel to their handlers; the first read waits up
 // to the duration, later ones do not. Stops at the first read that yields
-// nothing, at a record that is dropped, or when the thread stops reading.
+// nothing, at a record that is dropped, or when the thread stops reading (a
+// handler detached its last node).
 void drain(msgtls_t& t, channel_t& ch, int64_t count, uint8_t unit) {
   t.channel_active = &ch;
   bool first = true;
-  while (t.num_attached > 0 && channel_is_attached(ch)) {
+  while (t.num_attached > 0) {
     const void* ptr = nullptr;
     uint64_t n = 0;
     const bool got = first ? channel_read(ch, ptr, n, count, unit) : channel_read_begin(ch, ptr, n);

@@ -1,12 +1,10 @@
 #include "ob/db/schema_import.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include "ob/core/core_camerakey.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_folder.h"
+#include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_operation.h"
@@ -21,53 +19,6 @@ using ob::DbTransaction;
 using ob::SchemaContext;
 
 namespace {
-
-// --- JSON reading ----------------------------------------------------------------
-// TO BE MOVED onto the core JSON documents (jsondoc_t: json_parse, json_root,
-// json_member, json_string, json_int, json_is_true) once they exist; until then
-// the older files are read with RapidJSON directly, with the same rules: members
-// are found by exact name, and a member that is missing or of another type reads
-// as "", 0 or false.
-
-using JsonValue = rapidjson::Value;
-
-// Parses the text; a parse error is logged at Error in category General.
-bool json_parse_text(rapidjson::Document& doc, const string_t& text) {
-  const char* data = string_cstr(text);
-  size_t length = string_length(text);
-  if (length >= 3 && static_cast<unsigned char>(data[0]) == 0xEF && static_cast<unsigned char>(data[1]) == 0xBB &&
-      static_cast<unsigned char>(data[2]) == 0xBF) {
-    data += 3;  // files written on Windows may start with a byte-order mark
-    length -= 3;
-  }
-  doc.Parse(data, length);
-  if (doc.HasParseError()) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "json parse error: %s (offset %zu)",
-               rapidjson::GetParseError_En(doc.GetParseError()), doc.GetErrorOffset());
-    return false;
-  }
-  return true;
-}
-
-const JsonValue* json_member(const JsonValue& obj, const char* name) {
-  if (!obj.IsObject()) return nullptr;
-  const JsonValue::ConstMemberIterator it = obj.FindMember(name);
-  return it == obj.MemberEnd() ? nullptr : &it->value;
-}
-
-void json_string(const JsonValue* value, string_t& out) {
-  if (value != nullptr && value->IsString()) {
-    string_set_n(out, value->GetString(), value->GetStringLength());
-  } else {
-    string_clear(out);
-  }
-}
-
-int64_t json_int(const JsonValue* value) {
-  return value != nullptr && value->IsInt64() ? value->GetInt64() : 0;
-}
-
-bool json_is_true(const JsonValue* value) { return value != nullptr && value->IsTrue(); }
 
 // --- older installations ---------------------------------------------------------
 
@@ -154,6 +105,31 @@ bool prepare_all(SchemaContext& schema, DbStatement (&statements)[N], const stri
 }
 
 void trim(String& text) { string_trim(text, &char_is_space); }
+
+// Loads and parses an older file; `what` names its contents in the log lines.
+// Members are found by exact name, and one that is missing or of another type
+// reads as "", 0 or false.
+bool load_older_json(JsonDocument& doc, const path_t& path, const char* what) {
+  textfile_t file;
+  textfile_init(file);
+  if (!textfile_load_path(file, path)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "unable to load previous %s", what);
+    textfile_free(file);
+    return false;
+  }
+  const bool parsed = doc.parse(textfile_string(file));
+  textfile_free(file);
+  if (!parsed) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "unable to read previous %s", what);
+    return false;
+  }
+  return true;
+}
+
+// Copies a String member's text ("" for any other member or none).
+void read_string(const jsonnode_t* object, const string_t& name, String& out) {
+  string_copy(out, json_string(json_member(object, name)));
+}
 
 }  // namespace
 

@@ -62,7 +62,8 @@ struct jsonnode_t {
 // A parsed document. The node strings refer into `text`, one block holding the
 // decoded text of every name and string, so a parse allocates no object per
 // value; they carry STRINGFLAG_DoNotShare, so string_copy and string_assign
-// take real copies that outlive the document.
+// take real copies that outlive the document. Nodes point back to their
+// document, so a parsed document stays where it is (JsonDocument is not copied).
 struct jsondoc_t {
   array_t<jsonnode_t> nodes;  // node 0 is the root
   char* text;                 // owned core block (tag "jsn"), or null
