@@ -35,6 +35,57 @@ const char* open_mode(uint32_t flags) {
   return "rbe";
 }
 
+// The two targets of a whole-file read: bytes or text.
+bool lock_target(buffer_t& out, uint64_t count, void** data) {
+  uint8_t* bytes = nullptr;
+  const bool ok = buffer_lock(out, count, &bytes);
+  *data = bytes;
+  return ok;
+}
+bool lock_target(string_t& out, uint64_t count, void** data) {
+  char* text = nullptr;
+  const bool ok = string_lock(out, count, &text);
+  *data = text;
+  return ok;
+}
+void unlock_target(buffer_t& out, uint64_t count) { buffer_unlock(out, count); }
+void unlock_target(string_t& out, uint64_t count) { string_unlock(out, count); }
+
+// Reads the whole file into the target. An empty file loads as nothing and
+// succeeds; the timestamp is set only on success.
+template <typename Target>
+bool load_whole(const string_t& path, Target& out, int64_t* timestamp) {
+  file_t file;
+  if (!file_open(file, path, FILEFLAG_Read)) return false;
+  if (file.size == 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_File, "file is zero sized: %s", string_cstr(path));
+    if (timestamp != nullptr) *timestamp = file.timestamp;
+    file_close(file);
+    return true;
+  }
+  void* data = nullptr;
+  if (!lock_target(out, file.size, &data)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to lock buffer for file load (%llu bytes): %s",
+               static_cast<unsigned long long>(file.size), string_cstr(path));
+    file_close(file);
+    return false;
+  }
+  errno = 0;
+  const size_t read = std::fread(data, 1, file.size, file.fp);
+  const int error = errno;
+  unlock_target(out, read);
+  const bool ok = read == file.size;
+  if (!ok) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to load file (size mismatch: %llu, expected %llu, err %s): %s",
+               static_cast<unsigned long long>(read), static_cast<unsigned long long>(file.size),
+               std::strerror(error), string_cstr(path));
+  } else if (timestamp != nullptr) {
+    *timestamp = file.timestamp;
+  }
+  file_close(file);
+  return ok;
+}
+
 }  // namespace
 
 // --- status -------------------------------------------------------------------
@@ -136,68 +187,10 @@ int64_t file_time(const file_t& obj) {
 
 // --- whole files --------------------------------------------------------------
 
-bool file_load(const string_t& path, buffer_t& out, int64_t* timestamp) {
-  file_t file;
-  if (!file_open(file, path, FILEFLAG_Read)) return false;
-  if (file.size == 0) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_File, "file is zero sized: %s", string_cstr(path));
-    if (timestamp != nullptr) *timestamp = file.timestamp;
-    file_close(file);
-    return true;
-  }
-  uint8_t* bytes = nullptr;
-  if (!buffer_lock(out, file.size, &bytes)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to lock buffer for file load (%llu bytes): %s",
-               static_cast<unsigned long long>(file.size), string_cstr(path));
-    file_close(file);
-    return false;
-  }
-  errno = 0;
-  const size_t read = std::fread(bytes, 1, file.size, file.fp);
-  const int error = errno;
-  buffer_unlock(out, read);
-  const bool ok = read == file.size;
-  if (!ok) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to load file (size mismatch: %llu, expected %llu, err %s): %s",
-               static_cast<unsigned long long>(read), static_cast<unsigned long long>(file.size),
-               std::strerror(error), string_cstr(path));
-  } else if (timestamp != nullptr) {
-    *timestamp = file.timestamp;
-  }
-  file_close(file);
-  return ok;
-}
+bool file_load(const string_t& path, buffer_t& out, int64_t* timestamp) { return load_whole(path, out, timestamp); }
 
 bool file_load_text(const string_t& path, string_t& out, int64_t* timestamp) {
-  file_t file;
-  if (!file_open(file, path, FILEFLAG_Read)) return false;
-  if (file.size == 0) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_File, "file is zero sized: %s", string_cstr(path));
-    if (timestamp != nullptr) *timestamp = file.timestamp;
-    file_close(file);
-    return true;
-  }
-  char* text = nullptr;
-  if (!string_lock(out, file.size, &text)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to lock buffer for file load (%llu bytes): %s",
-               static_cast<unsigned long long>(file.size), string_cstr(path));
-    file_close(file);
-    return false;
-  }
-  errno = 0;
-  const size_t read = std::fread(text, 1, file.size, file.fp);
-  const int error = errno;
-  string_unlock(out, read);
-  const bool ok = read == file.size;
-  if (!ok) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to load file (size mismatch: %llu, expected %llu, err %s): %s",
-               static_cast<unsigned long long>(read), static_cast<unsigned long long>(file.size),
-               std::strerror(error), string_cstr(path));
-  } else if (timestamp != nullptr) {
-    *timestamp = file.timestamp;
-  }
-  file_close(file);
-  return ok;
+  return load_whole(path, out, timestamp);
 }
 
 filewrite_t file_write_result(const string_t& path, const void* data, uint64_t count, uint32_t flags) {

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "ob/core/core_file.h"
@@ -18,19 +17,6 @@ namespace {
 // The texts of operating-system errors: "<what>: system : <code> (<text>)".
 void log_system_error(const char* what, int error) {
   log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "%s: %s : %d (%s)", what, "system", error, std::strerror(error));
-}
-
-bool write_all(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= size_t(n);
-  }
-  return true;
 }
 
 // Copies a regular file's bytes over the destination; errno tells a failure.
@@ -58,25 +44,8 @@ bool copy_bytes(const char* destination, const char* source) {
     errno = error;
     return false;
   }
-  constexpr size_t kChunk = 256 * 1024;
-  std::unique_ptr<char[]> chunk(new char[kChunk]);
-  bool ok = true;
-  int error = 0;
-  for (;;) {
-    const ssize_t n = ::read(in, chunk.get(), kChunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      error = errno;
-      break;
-    }
-    if (n == 0) break;
-    if (!write_all(out, chunk.get(), size_t(n))) {
-      ok = false;
-      error = errno;
-      break;
-    }
-  }
+  bool ok = platform_copy_fd(in, out);
+  int error = ok ? 0 : errno;
   // A full disk may show only at the close.
   if (::close(out) != 0 && ok) {
     ok = false;

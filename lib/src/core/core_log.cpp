@@ -127,6 +127,18 @@ void line_end(logstate_t& state, logtls_t& obj, uint32_t level) {
   obj.busy = false;
 }
 
+// Makes one line when the level and category are enabled: fill appends the
+// text after the prefix, with its line feed.
+template <typename Fill>
+void print_line(uint32_t level, uint8_t category, Fill fill) {
+  logstate_t* state = log_state();
+  if (state == nullptr || !mask_has(*state, level, category)) return;
+  logtls_t* obj = line_begin(level, category);
+  if (obj == nullptr) return;
+  fill(obj->line);
+  line_end(*state, *obj, level);
+}
+
 }  // namespace
 
 // --- life cycle ---------------------------------------------------------------
@@ -192,23 +204,17 @@ void log_set_enabled(uint32_t levels, uint8_t category, bool on) {
 // --- making lines -------------------------------------------------------------
 
 void log_print(uint32_t level, uint8_t category, const char* text) {
-  logstate_t* state = log_state();
-  if (state == nullptr || !mask_has(*state, level, category)) return;
-  logtls_t* obj = line_begin(level, category);
-  if (obj == nullptr) return;
-  string_append_cstr(obj->line, text);
-  string_append_char(obj->line, '\n');
-  line_end(*state, *obj, level);
+  print_line(level, category, [text](string_t& line) {
+    string_append_cstr(line, text);
+    string_append_char(line, '\n');
+  });
 }
 
 void log_print_string(uint32_t level, uint8_t category, const string_t& text) {
-  logstate_t* state = log_state();
-  if (state == nullptr || !mask_has(*state, level, category)) return;
-  logtls_t* obj = line_begin(level, category);
-  if (obj == nullptr) return;
-  string_append(obj->line, text);
-  string_append_char(obj->line, '\n');
-  line_end(*state, *obj, level);
+  print_line(level, category, [&text](string_t& line) {
+    string_append(line, text);
+    string_append_char(line, '\n');
+  });
 }
 
 void log_printf(uint32_t level, uint8_t category, const char* format, ...) {
@@ -219,23 +225,17 @@ void log_printf(uint32_t level, uint8_t category, const char* format, ...) {
 }
 
 void log_vprintf(uint32_t level, uint8_t category, const char* format, va_list args) {
-  logstate_t* state = log_state();
-  if (state == nullptr || !mask_has(*state, level, category)) return;
-  logtls_t* obj = line_begin(level, category);
-  if (obj == nullptr) return;
-  string_vappendf(obj->line, format, args);
-  string_append_char(obj->line, '\n');
-  line_end(*state, *obj, level);
+  print_line(level, category, [format, &args](string_t& line) {
+    string_vappendf(line, format, args);
+    string_append_char(line, '\n');
+  });
 }
 
 void log_hexdump(uint32_t level, uint8_t category, const void* bytes, size_t count) {
-  logstate_t* state = log_state();
-  if (state == nullptr || !mask_has(*state, level, category)) return;
-  logtls_t* obj = line_begin(level, category);
-  if (obj == nullptr) return;
-  string_appendf(obj->line, "%llu bytes\n", static_cast<unsigned long long>(count));
-  string_append_hexdump(obj->line, bytes, count);  // its last line ends with a line feed
-  line_end(*state, *obj, level);
+  print_line(level, category, [bytes, count](string_t& line) {
+    string_appendf(line, "%llu bytes\n", static_cast<unsigned long long>(count));
+    string_append_hexdump(line, bytes, count);  // its last line ends with a line feed
+  });
 }
 
 void log_flush() {

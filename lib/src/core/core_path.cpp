@@ -35,6 +35,13 @@ void set_parts_view(path_t& obj, std::string_view folder, std::string_view name)
   split_name(obj);
 }
 
+// path_set_parts with a formatted name.
+void vformat_parts(path_t& obj, const string_t& folder, const char* format, va_list args) {
+  String name;
+  string_vprintf(name, format, args);
+  path_set_parts(obj, folder, name);
+}
+
 }  // namespace
 
 // --- folders ------------------------------------------------------------------
@@ -138,21 +145,17 @@ void path_set_in_folder(path_t& obj, const folder_t& folder, const string_t& nam
 }
 
 void path_format(path_t& obj, const string_t& folder, const char* format, ...) {
-  String name;
   va_list args;
   va_start(args, format);
-  string_vprintf(name, format, args);
+  vformat_parts(obj, folder, format, args);
   va_end(args);
-  path_set_parts(obj, folder, name);
 }
 
 void path_format_in_folder(path_t& obj, const folder_t& folder, const char* format, ...) {
-  String name;
   va_list args;
   va_start(args, format);
-  string_vprintf(name, format, args);
+  vformat_parts(obj, folder.text, format, args);
   va_end(args);
-  path_set_parts(obj, folder.text, name);
 }
 
 void path_set_folder(path_t& obj, const folder_t& folder) {

@@ -65,6 +65,18 @@ bool decode_at(const char* text, uint64_t offset, uint32_t& codepoint, uint64_t&
 
 bool is_continuation(unsigned char c) { return c >= 0x80 && c < 0xC0; }
 
+// Moves the iterator onto the code point at offset; it stays where it was when
+// that cannot be decoded.
+bool move_to(utf8iter_t& obj, uint64_t offset) {
+  uint32_t codepoint;
+  uint64_t num_bytes;
+  if (!decode_at(obj.text, offset, codepoint, num_bytes)) return false;
+  obj.codepoint = codepoint;
+  obj.offset = offset;
+  obj.num_bytes = num_bytes;
+  return true;
+}
+
 }  // namespace
 
 void utf8_iter_init(utf8iter_t& obj) { obj = utf8iter_t{}; }
@@ -83,13 +95,7 @@ bool utf8_begin(utf8iter_t& obj, const char* text, uint64_t offset) {
 bool utf8_next(utf8iter_t& obj) {
   if (obj.text == nullptr) return false;
   const uint64_t next = obj.offset + obj.num_bytes;
-  uint32_t codepoint;
-  uint64_t num_bytes;
-  if (!decode_at(obj.text, next, codepoint, num_bytes)) return false;
-  obj.codepoint = codepoint;
-  obj.offset = next;
-  obj.num_bytes = num_bytes;
-  return true;
+  return move_to(obj, next);
 }
 
 bool utf8_prev(utf8iter_t& obj) {
@@ -105,13 +111,7 @@ bool utf8_prev(utf8iter_t& obj) {
     }
     --pos;
   }
-  uint32_t codepoint;
-  uint64_t num_bytes;
-  if (!decode_at(obj.text, pos, codepoint, num_bytes)) return false;
-  obj.codepoint = codepoint;
-  obj.offset = pos;
-  obj.num_bytes = num_bytes;
-  return true;
+  return move_to(obj, pos);
 }
 
 // --- strict decoding ----------------------------------------------------------
@@ -165,6 +165,19 @@ size_t decode_strict(const unsigned char* p, const unsigned char* end, uint32_t&
   return n;
 }
 
+// Hands each code point of [begin, end) to emit, ill-formed parts as U+FFFD.
+template <typename Emit>
+void decode_each(const char* begin, const char* end, Emit emit) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(begin);
+  const unsigned char* e = reinterpret_cast<const unsigned char*>(end);
+  while (p < e) {
+    uint32_t cp;
+    bool valid;
+    p += decode_strict(p, e, cp, valid);
+    emit(cp);
+  }
+}
+
 void encode_utf8(uint32_t cp, std::string& out) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -204,14 +217,7 @@ bool utf8_is_valid(const char* bytes, size_t count) {
 std::string utf8_repair(const char* begin, const char* end) {
   std::string out;
   out.reserve(static_cast<size_t>(end - begin));
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(begin);
-  const unsigned char* e = reinterpret_cast<const unsigned char*>(end);
-  while (p < e) {
-    uint32_t cp;
-    bool valid;
-    p += decode_strict(p, e, cp, valid);
-    encode_utf8(cp, out);
-  }
+  decode_each(begin, end, [&out](uint32_t cp) { encode_utf8(cp, out); });
   return out;
 }
 
@@ -234,12 +240,7 @@ std::string utf16_to_utf8(const char16_t* begin, const char16_t* end) {
 std::u16string utf8_to_utf16(const char* begin, const char* end) {
   std::u16string out;
   out.reserve(static_cast<size_t>(end - begin));
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(begin);
-  const unsigned char* e = reinterpret_cast<const unsigned char*>(end);
-  while (p < e) {
-    uint32_t cp;
-    bool valid;
-    p += decode_strict(p, e, cp, valid);
+  decode_each(begin, end, [&out](uint32_t cp) {
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -247,6 +248,6 @@ std::u16string utf8_to_utf16(const char* begin, const char* end) {
     } else {
       out.push_back(static_cast<char16_t>(cp));
     }
-  }
+  });
   return out;
 }

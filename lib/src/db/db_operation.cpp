@@ -32,87 +32,60 @@ bool DbOperation::bindCheck() const {
   return m_state == Bind;
 }
 
+bool DbOperation::bindDone(bool failed) {
+  if (failed) m_state = Error;
+  return !failed;
+}
+
 bool DbOperation::bindBool(int index, bool value) {
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, value ? 1 : 0),
-                "failed to bind sql parameter %d, bool, %d", index, value ? 1 : 0)) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, value ? 1 : 0),
+                            "failed to bind sql parameter %d, bool, %d", index, value ? 1 : 0));
 }
 
 bool DbOperation::bindInt(int index, int32_t value) {
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, static_cast<int64_t>(value)),
-                "failed to bind sql parameter %d, int64, %d", index, value)) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, static_cast<int64_t>(value)),
+                            "failed to bind sql parameter %d, int64, %d", index, value));
 }
 
 bool DbOperation::bindUInt(int index, uint32_t value) {
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, static_cast<int64_t>(value)),
-                "failed to bind sql parameter %d, int64, %u", index, value)) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, static_cast<int64_t>(value)),
+                            "failed to bind sql parameter %d, int64, %u", index, value));
 }
 
 bool DbOperation::bindInt64(int index, int64_t value) {
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, value),
-                "failed to bind sql parameter %d, int64, %lld", index, static_cast<long long>(value))) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, value),
+                            "failed to bind sql parameter %d, int64, %lld", index, static_cast<long long>(value)));
 }
 
 bool DbOperation::bindUInt64(int index, uint64_t value) {
   OB_ASSERT(value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, static_cast<int64_t>(value)),
-                "failed to bind sql parameter %d, int64, %lld", index, static_cast<long long>(value))) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(m_sqldb, sqlite3_bind_int64(m_sqlst, index, static_cast<int64_t>(value)),
+                            "failed to bind sql parameter %d, int64, %lld", index, static_cast<long long>(value)));
 }
 
 bool DbOperation::bindFloat(int index, float value) {
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb, sqlite3_bind_double(m_sqlst, index, static_cast<double>(value)),
-                "failed to bind sql parameter %d, double, %f", index, static_cast<double>(value))) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(m_sqldb, sqlite3_bind_double(m_sqlst, index, static_cast<double>(value)),
+                            "failed to bind sql parameter %d, double, %f", index, static_cast<double>(value)));
 }
 
 bool DbOperation::bindDouble(int index, double value) {
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb, sqlite3_bind_double(m_sqlst, index, value),
-                "failed to bind sql parameter %d, double, %f", index, value)) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(m_sqldb, sqlite3_bind_double(m_sqlst, index, value),
+                            "failed to bind sql parameter %d, double, %f", index, value));
 }
 
 bool DbOperation::bindText(int index, const string_t& value) {
   if (!bindCheck()) return false;
-  if (db_report(m_sqldb,
-                sqlite3_bind_text(m_sqlst, index, string_cstr(value), static_cast<int>(string_length(value)),
-                                  SQLITE_TRANSIENT),
-                "failed to bind sql parameter %d, str, %s", index, string_cstr(value))) {
-    m_state = Error;
-    return false;
-  }
-  return true;
+  return bindDone(db_report(
+      m_sqldb,
+      sqlite3_bind_text(m_sqlst, index, string_cstr(value), static_cast<int>(string_length(value)), SQLITE_TRANSIENT),
+      "failed to bind sql parameter %d, str, %s", index, string_cstr(value)));
 }
 
 Result<DbOperation::State> DbOperation::step() {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 
+#include "mtp/mtp_fieldreader.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_camerakey.h"
 #include "ob/core/core_log.h"
@@ -50,7 +51,10 @@ bool same_kind(const buffer_t& entry, const mtpdeviceinfo_t& info) {
   return std::memcmp(a, b, begin) == 0 && std::memcmp(a + end, b + end, length - end) == 0;
 }
 
-void override_code(array_t<uint16_t>& codes, uint16_t code, bool supported) {
+// `name` is the code's text for the log line.
+void override_code(array_t<uint16_t>& codes, const string_t& name, uint16_t code, bool supported) {
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "overriding %s to: %s", string_cstr(name),
+             supported ? "supported" : "unsupported");
   uint64_t index = 0;
   const bool found = array_find(codes, code, &index);
   if (found && !supported) array_remove(codes, index);
@@ -150,42 +154,25 @@ bool mtpdeviceinfo_parse(mtpdeviceinfo_t& info, const mtpbuffer_t& container, ui
   info.serial_begin = 0;
   info.serial_end = 0;
 
-  const char* field = nullptr;
-  if (!mtpbuffer_read_uint16(container, cursor, info.standard_version))
-    field = "standard_version";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.extension_id))
-    field = "extension_id";
-  else if (!mtpbuffer_read_uint16(container, cursor, info.mtp_version))
-    field = "mtp_version";
-  else if (!mtpbuffer_read_string(container, cursor, info.extensions))
-    field = "extensions";
-  else if (!mtpbuffer_read_uint16(container, cursor, info.functional_mode))
-    field = "functional_mode";
-  else if (!mtpbuffer_read_uint16_array(container, cursor, info.supported_operations))
-    field = "supported_operations";
-  else if (!mtpbuffer_read_uint16_array(container, cursor, info.supported_events))
-    field = "supported_events";
-  else if (!mtpbuffer_read_uint16_array(container, cursor, info.supported_properties))
-    field = "supported_properties";
-  else if (!mtpbuffer_read_uint16_array(container, cursor, info.capture_formats))
-    field = "capture_formats";
-  else if (!mtpbuffer_read_uint16_array(container, cursor, info.playback_formats))
-    field = "playback_formats";
-  else if (!mtpbuffer_read_string(container, cursor, info.manufacturer))
-    field = "manufacturer";
-  else if (!mtpbuffer_read_string(container, cursor, info.model))
-    field = "model";
-  else if (!mtpbuffer_read_string(container, cursor, info.device_version))
-    field = "device_version";
-  else {
-    info.serial_begin = cursor;
-    if (!mtpbuffer_read_string(container, cursor, info.serial_number))
-      field = "serial_number";
-    else
-      info.serial_end = cursor;
-  }
-  if (field != nullptr) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to extract PTP DeviceInfo: %s", field);
+  mtpfieldreader_t fields{container, cursor, nullptr};
+  mtpfieldreader_read(fields, info.standard_version, "standard_version");
+  mtpfieldreader_read(fields, info.extension_id, "extension_id");
+  mtpfieldreader_read(fields, info.mtp_version, "mtp_version");
+  mtpfieldreader_read(fields, info.extensions, "extensions");
+  mtpfieldreader_read(fields, info.functional_mode, "functional_mode");
+  mtpfieldreader_read(fields, info.supported_operations, "supported_operations");
+  mtpfieldreader_read(fields, info.supported_events, "supported_events");
+  mtpfieldreader_read(fields, info.supported_properties, "supported_properties");
+  mtpfieldreader_read(fields, info.capture_formats, "capture_formats");
+  mtpfieldreader_read(fields, info.playback_formats, "playback_formats");
+  mtpfieldreader_read(fields, info.manufacturer, "manufacturer");
+  mtpfieldreader_read(fields, info.model, "model");
+  mtpfieldreader_read(fields, info.device_version, "device_version");
+  // The serial number's place in the dataset lets the log cache compare the rest.
+  if (fields.failed == nullptr) info.serial_begin = cursor;
+  if (mtpfieldreader_read(fields, info.serial_number, "serial_number")) info.serial_end = cursor;
+  if (fields.failed != nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to extract PTP DeviceInfo: %s", fields.failed);
     return false;
   }
 
@@ -224,18 +211,12 @@ bool mtpdeviceinfo_supports_object_property(const mtpdeviceinfo_t& info, uint16_
 
 void mtpdeviceinfo_override_operation(mtpdeviceinfo_t& info, uint8_t protocol, uint16_t code,
                                       bool supported) {
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "overriding %s to: %s",
-             string_cstr(MtpOperationCode_to_string(protocol, code)),
-             supported ? "supported" : "unsupported");
-  override_code(info.supported_operations, code, supported);
+  override_code(info.supported_operations, MtpOperationCode_to_string(protocol, code), code, supported);
 }
 
 void mtpdeviceinfo_override_property(mtpdeviceinfo_t& info, uint8_t protocol, uint16_t code,
                                      bool supported) {
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "overriding %s to: %s",
-             string_cstr(MtpDevicePropCode_to_string(protocol, code)),
-             supported ? "supported" : "unsupported");
-  override_code(info.supported_properties, code, supported);
+  override_code(info.supported_properties, MtpDevicePropCode_to_string(protocol, code), code, supported);
 }
 
 void mtpdeviceinfo_log(const mtpdeviceinfo_t& info, uint8_t protocol) {

@@ -1,6 +1,7 @@
 // ObjectInfo: parse, persistent id and the text form.
 #include "ob/mtp/mtp_objectinfo.h"
 
+#include "mtp/mtp_fieldreader.h"
 #include "ob/core/core_log.h"
 #include "ob/mtp/mtp_buffer.h"
 #include "ob/mtp/mtp_codes.h"
@@ -66,41 +67,25 @@ bool mtpobjectinfo_parse(mtpobjectinfo_t& info, uint8_t protocol, uint32_t handl
   info.format = 0x3000;
   info.storage_id = 0;
 
-  const char* field = nullptr;
-  if (!mtpbuffer_read_uint32(container, cursor, info.storage_id))
-    field = "storage_id";
-  else if (!mtpbuffer_read_uint16(container, cursor, info.format))
-    field = "format";
-  else if (!mtpbuffer_read_uint16(container, cursor, info.protection))
-    field = "protection";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.num_bytes))
-    field = "num_bytes";
-  else if (!mtpbuffer_read_uint16(container, cursor, info.thumb_format))
-    field = "thumb_format";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.thumb_num_bytes))
-    field = "thumb_num_bytes";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.thumb_width))
-    field = "thumb_width";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.thumb_height))
-    field = "thumb_height";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.width))
-    field = "width";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.height))
-    field = "height";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.depth))
-    field = "depth";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.parent_object))
-    field = "parent_object";
-  else if (!mtpbuffer_read_uint16(container, cursor, info.association_type))
-    field = "association_type";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.association_desc))
-    field = "association_desc";
-  else if (!mtpbuffer_read_uint32(container, cursor, info.seq_num))
-    field = "seq_num";
-  else if (!mtpbuffer_read_string(container, cursor, info.filename))
-    field = "filename";
-  if (field != nullptr) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to extract PTP objectinfo: %s", field);
+  mtpfieldreader_t fields{container, cursor, nullptr};
+  mtpfieldreader_read(fields, info.storage_id, "storage_id");
+  mtpfieldreader_read(fields, info.format, "format");
+  mtpfieldreader_read(fields, info.protection, "protection");
+  mtpfieldreader_read(fields, info.num_bytes, "num_bytes");
+  mtpfieldreader_read(fields, info.thumb_format, "thumb_format");
+  mtpfieldreader_read(fields, info.thumb_num_bytes, "thumb_num_bytes");
+  mtpfieldreader_read(fields, info.thumb_width, "thumb_width");
+  mtpfieldreader_read(fields, info.thumb_height, "thumb_height");
+  mtpfieldreader_read(fields, info.width, "width");
+  mtpfieldreader_read(fields, info.height, "height");
+  mtpfieldreader_read(fields, info.depth, "depth");
+  mtpfieldreader_read(fields, info.parent_object, "parent_object");
+  mtpfieldreader_read(fields, info.association_type, "association_type");
+  mtpfieldreader_read(fields, info.association_desc, "association_desc");
+  mtpfieldreader_read(fields, info.seq_num, "seq_num");
+  mtpfieldreader_read(fields, info.filename, "filename");
+  if (fields.failed != nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to extract PTP objectinfo: %s", fields.failed);
     return false;
   }
   // Some cameras end the dataset early: the dates are optional.

@@ -189,29 +189,17 @@ bool migrate_presets_json(const path_t& path) {
   DbStatement& presetStatement = statements[0];
   DbStatement& settingStatement = statements[1];
 
-  textfile_t file;
-  textfile_init(file);
-  if (!textfile_load_path(file, path)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "unable to load previous camera presets");
-    textfile_free(file);
-    return false;
-  }
-  rapidjson::Document doc;
-  const bool parsed = json_parse_text(doc, textfile_string(file));
-  textfile_free(file);
-  if (!parsed) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "unable to read previous camera presets");
-    return false;
-  }
+  JsonDocument doc;
+  if (!load_older_json(doc, path, "camera presets")) return false;
 
-  const JsonValue* presets = json_member(doc, "camerapresets");
-  if (presets == nullptr || !presets->IsArray()) return true;
+  const jsonnode_t* presets = json_member(doc.root(), "camerapresets"_str);
+  if (json_type(presets) != JSONTYPE_Array) return true;
 
   String name;
   String value;
-  for (const JsonValue& preset : presets->GetArray()) {
-    if (!preset.IsObject()) continue;
-    json_string(json_member(preset, "name"), name);
+  for (const jsonnode_t* preset = json_next(presets, nullptr); preset; preset = json_next(presets, preset)) {
+    if (json_type(preset) != JSONTYPE_Object) continue;
+    read_string(preset, "name"_str, name);
     if (string_is_empty(name)) continue;
 
     bool written = false;
@@ -224,12 +212,12 @@ bool migrate_presets_json(const path_t& path) {
       continue;
     }
     for (const char* key : kPresetSettings) {
-      json_string(json_member(preset, key), value);
-      if (string_is_empty(value)) continue;
-      DbOperation op = settingStatement.operation();
       string_t keyText;
       string_init(keyText);
       string_set_reference_cstr(keyText, key);
+      read_string(preset, keyText, value);
+      if (string_is_empty(value)) continue;
+      DbOperation op = settingStatement.operation();
       // A failed setting is reported by the operation and does not stop the others.
       if (op.bindText(1, name) && op.bindText(2, keyText) && op.bindText(3, value)) op.run();
     }
@@ -239,34 +227,22 @@ bool migrate_presets_json(const path_t& path) {
 }
 
 bool migrate_camera_db_json(const path_t& path) {
-  textfile_t file;
-  textfile_init(file);
-  if (!textfile_load_path(file, path)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "unable to load previous camera database");
-    textfile_free(file);
-    return false;
-  }
-  rapidjson::Document doc;
-  const bool parsed = json_parse_text(doc, textfile_string(file));
-  textfile_free(file);
-  if (!parsed) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "unable to read previous camera database");
-    return false;
-  }
+  JsonDocument doc;
+  if (!load_older_json(doc, path, "camera database")) return false;
 
-  const JsonValue* cameras = json_member(doc, "cameras");
-  if (cameras != nullptr && cameras->IsArray()) {
+  const jsonnode_t* cameras = json_member(doc.root(), "cameras"_str);
+  if (json_type(cameras) == JSONTYPE_Array) {
     String serial, name, group, make, model, orientationText, key;
-    for (const JsonValue& camera : cameras->GetArray()) {
-      if (camera.IsNull()) continue;
-      json_string(json_member(camera, "serial_number"), serial);
-      json_string(json_member(camera, "name"), name);
-      json_string(json_member(camera, "group"), group);
-      json_string(json_member(camera, "make"), make);
-      json_string(json_member(camera, "model"), model);
-      json_string(json_member(camera, "orientation"), orientationText);
-      const int64_t triggerIndex = json_int(json_member(camera, "trigger_index"));
-      int64_t timestamp = json_int(json_member(camera, "timestamp"));
+    for (const jsonnode_t* camera = json_next(cameras, nullptr); camera; camera = json_next(cameras, camera)) {
+      if (json_type(camera) == JSONTYPE_Null) continue;
+      read_string(camera, "serial_number"_str, serial);
+      read_string(camera, "name"_str, name);
+      read_string(camera, "group"_str, group);
+      read_string(camera, "make"_str, make);
+      read_string(camera, "model"_str, model);
+      read_string(camera, "orientation"_str, orientationText);
+      const int64_t triggerIndex = json_int(json_member(camera, "trigger_index"_str));
+      int64_t timestamp = json_int(json_member(camera, "timestamp"_str));
       if (timestamp == 0) timestamp = time_now_us();
 
       if (string_is_empty(name)) string_copy(name, model);
@@ -294,14 +270,14 @@ bool migrate_camera_db_json(const path_t& path) {
     }
   }
 
-  const JsonValue* nodes = json_member(doc, "nodes");
-  if (nodes != nullptr && nodes->IsArray()) {
+  const jsonnode_t* nodes = json_member(doc.root(), "nodes"_str);
+  if (json_type(nodes) == JSONTYPE_Array) {
     String address, endpoint;
-    for (const JsonValue& node : nodes->GetArray()) {
-      if (node.IsNull()) continue;
-      json_string(json_member(node, "address"), address);
-      json_string(json_member(node, "endpoint"), endpoint);
-      const bool isManual = json_is_true(json_member(node, "is_manual"));
+    for (const jsonnode_t* node = json_next(nodes, nullptr); node; node = json_next(nodes, node)) {
+      if (json_type(node) == JSONTYPE_Null) continue;
+      read_string(node, "address"_str, address);
+      read_string(node, "endpoint"_str, endpoint);
+      const bool isManual = json_is_true(json_member(node, "is_manual"_str));
       if (string_has_text(address)) migrate_node(address, endpoint, isManual);
     }
   }

@@ -18,7 +18,6 @@
 #include "ob/core/core_memory.h"
 #include "ob/core/core_msgnode.h"
 #include "ob/core/core_path.h"
-#include "ob/core/core_pending_services.h"
 #include "ob/core/core_resource.h"
 #include "ob/core/core_string.h"
 

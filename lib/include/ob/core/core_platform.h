@@ -49,6 +49,9 @@ void platform_unmap_file(platform_mapping_t* mapping);
 bool platform_free_space(const char* path, uint64_t* free_bytes);
 // Renames (replacing an existing target); across file systems copies and unlinks.
 bool platform_rename(const char* from, const char* to);
+// Copies the bytes of an open descriptor from its position to its end into
+// another; false on a read or write error, which errno tells.
+bool platform_copy_fd(int in, int out);
 // Size and last-write time (nanoseconds since 1970 UTC) of a regular file,
 // following links; false when it cannot be read.
 bool platform_file_stamp(const char* path, uint64_t* size, int64_t* mtime_ns);

@@ -67,6 +67,8 @@ class DbOperation {
 
  private:
   bool bindCheck() const;
+  // A bind that failed (already reported) puts the operation in Error.
+  bool bindDone(bool failed);
   bool columnCheck(int index) const;
 
   DbStatement* m_statement;

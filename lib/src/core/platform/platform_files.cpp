@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "ob/core/core_platform.h"
@@ -43,21 +44,7 @@ bool copy_then_unlink(const char* from, const char* to) {
     close(in);
     return false;
   }
-  bool ok = true;
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = read(in, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    if (!write_all(out, buffer, size_t(n))) {
-      ok = false;
-      break;
-    }
-  }
+  bool ok = platform_copy_fd(in, out);
   ok = fsync(out) == 0 && ok;
   ok = close(out) == 0 && ok;
   close(in);
@@ -72,6 +59,20 @@ bool copy_then_unlink(const char* from, const char* to) {
 }
 
 }  // namespace
+
+bool platform_copy_fd(int in, int out) {
+  constexpr size_t kChunk = 256 * 1024;
+  std::unique_ptr<char[]> chunk(new char[kChunk]);
+  for (;;) {
+    const ssize_t n = read(in, chunk.get(), kChunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    if (!write_all(out, chunk.get(), size_t(n))) return false;
+  }
+}
 
 bool platform_map_file(platform_mapping_t* out, const char* path) {
   if (out == nullptr || path == nullptr) return false;
