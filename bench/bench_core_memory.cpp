@@ -1,6 +1,9 @@
 // Core memory blocks against malloc/free (the baseline), side by side, on one
 // thread and on eight: one block at a time, and a batch of live blocks released
-// in allocation order (which walks the live lists the most).
+// in allocation order (which walks the live lists the most). A second baseline
+// asks malloc for the block's whole size (header and guard included): past
+// about 1 KiB the C library's per-thread cache no longer serves the block, and
+// that, not the bookkeeping, is what a 1 KiB block costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -50,6 +53,22 @@ void BM_Malloc_Free(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The bytes that memory_alloc asks the platform for (alignment 0).
+size_t block_size(size_t num_bytes) {
+  const size_t guard = (HEADER_SIZE + num_bytes + 3) / 4 * 4;
+  return (guard + 4 + 7) / 8 * 8;
+}
+
+void BM_Malloc_Free_BlockSize(benchmark::State& state) {
+  const size_t size = block_size(size_t(state.range(0)));
+  for (auto _ : state) {
+    void* p = std::malloc(size);
+    benchmark::DoNotOptimize(p);
+    std::free(p);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_MemoryBlock_Batch(benchmark::State& state) {
   ThreadAttach attach;
   const uint64_t size = uint64_t(state.range(0));
@@ -89,6 +108,7 @@ void BM_MemoryBlock_RetainRelease(benchmark::State& state) {
 
 BENCHMARK(BM_MemoryBlock_AllocRelease)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_Malloc_Free)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_Malloc_Free_BlockSize)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_MemoryBlock_Batch)->Arg(64)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_Malloc_Batch)->Arg(64)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_MemoryBlock_RetainRelease)->Threads(1)->UseRealTime();

@@ -2,7 +2,13 @@
 #include "ob/core/core_memory.h"
 
 #include <sched.h>
+#if defined(__linux__)
+#include <linux/membarrier.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -18,58 +24,223 @@ namespace {
 // m is a power of two everywhere here: a mask, not a division, on the hot path.
 constexpr uint64_t round_up(uint64_t x, uint64_t m) { return (x + m - 1) & ~(m - 1); }
 constexpr uint32_t FLAGS_MASK = (1u << MEMORYFLAG_ShardShift) - 1;
+constexpr uint32_t OWNED_SHARDS = MEMORY_SHARDS - MEMORY_SHARED_SHARDS;
 // Larger requests cannot be laid out without overflowing the size arithmetic.
 constexpr uint64_t MAX_BYTES = UINT64_MAX / 2;
 
 std::atomic<uint32_t> g_last_leak_count{0};
-std::atomic<uint32_t> g_next_shard{0};
-thread_local uint32_t t_shard = UINT32_MAX;
+std::atomic<uint32_t> g_next_shared{0};
 
+// The calling thread's shard, and the same index while the thread owns it.
+thread_local constinit uint32_t t_shard = UINT32_MAX;
+thread_local constinit uint32_t t_owned = UINT32_MAX;
+thread_local constinit bool t_exiting = false;
+
+memorystate_t& state() { return ob_context_detail::g_context.memory; }
+
+// --- locks -------------------------------------------------------------------
 // The shard locks are held for a handful of pointer and counter updates, so a
 // short spin beats parking the thread; a long wait yields.
-void lock(memorylock_t& obj) {
-  if (obj.state.exchange(1, std::memory_order_acquire) == 0) return;
-  for (uint32_t spins = 0;; ++spins) {
-    while (obj.state.load(std::memory_order_relaxed) != 0) {
-      if (spins < 64) {
+void pause_or_yield(uint32_t& spins) {
+  if (spins < 64) {
 #if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
+    __builtin_ia32_pause();
 #endif
-      } else {
-        sched_yield();
-      }
-      ++spins;
-    }
+    ++spins;
+  } else {
+    sched_yield();
+  }
+}
+
+void lock_spin(memorylock_t& obj) {
+  if (obj.state.exchange(1, std::memory_order_acquire) == 0) return;
+  for (uint32_t spins = 0;;) {
+    while (obj.state.load(std::memory_order_relaxed) != 0) pause_or_yield(spins);
     if (obj.state.exchange(1, std::memory_order_acquire) == 0) return;
   }
 }
 
-void unlock(memorylock_t& obj) { obj.state.store(0, std::memory_order_release); }
+void unlock_spin(memorylock_t& obj) { obj.state.store(0, std::memory_order_release); }
 
-memorystate_t& state() { return ob_context_detail::g_context.memory; }
-
-uint32_t shard_of(const memory_header_t* ref) { return (ref->flags >> MEMORYFLAG_ShardShift) & (MEMORY_SHARDS - 1); }
-
-uint32_t* trailing_guard(memory_header_t* ref) {
-  return reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(ref) + round_up(HEADER_SIZE + ref->num_bytes, 4));
+// --- owned shards --------------------------------------------------------------
+// The owner marks itself busy and then reads `waiting`; a lock holder raises
+// `waiting` and then reads `busy`: each must see the other's store before its
+// own load. The owner pays nothing for that: the lock holder issues a
+// process-wide barrier (membarrier), which orders the memory accesses of every
+// running thread at that point and so makes the pair exclusive. Without that
+// barrier no shard is owned, and every thread uses the locks.
+bool process_barrier_register() {
+#if defined(__linux__) && defined(__NR_membarrier)
+  const long commands = syscall(__NR_membarrier, MEMBARRIER_CMD_QUERY, 0, 0);
+  if (commands < 0 || (commands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) == 0) return false;
+  return syscall(__NR_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
+#else
+  return false;
+#endif
 }
 
-// Stores into a statistics counter written only under its shard's lock: a plain
-// atomic store is enough and costs no locked instruction.
-void stat_store(std::atomic<uint64_t>& counter, uint64_t value) { counter.store(value, std::memory_order_relaxed); }
-void stat_add_locked(std::atomic<uint64_t>& counter, uint64_t amount) {
-  counter.store(counter.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
+bool process_barrier_available() {
+  static const bool available = process_barrier_register();
+  return available;
 }
 
-void lock_all(memorystate_t& obj) {
-  for (memoryshard_t& shard : obj.shards) lock(shard.lock);
+void process_barrier() {
+#if defined(__linux__) && defined(__NR_membarrier)
+  const long result = syscall(__NR_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0);
+  OB_ASSERT(result == 0);
+#endif
 }
-void unlock_all(memorystate_t& obj) {
-  for (uint32_t i = MEMORY_SHARDS; i-- > 0;) unlock(obj.shards[i].lock);
+
+// The barrier interrupts every running thread of the process, so visits to an
+// owned shard are rationed: past this many in a second its owner gives it up.
+constexpr uint32_t VISITS_PER_SECOND = 16;
+
+int64_t now_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Counts a visit (lock held); true when the owner should give the shard up.
+bool visit_counts_over(memoryvisits_t& obj) {
+  const int64_t now = now_ms();
+  if (now - obj.window_start_ms >= 1000) {
+    obj.window_start_ms = now;
+    obj.count = 0;
+  }
+  obj.count += 1;
+  return obj.count > VISITS_PER_SECOND;
+}
+
+// Waits until the owner, told to stay out, has left its update.
+void wait_for_owner(const memoryshard_t& shard) {
+  for (uint32_t spins = 0; shard.busy.load(std::memory_order_acquire) != 0;) pause_or_yield(spins);
+}
+
+// How the calling thread holds a shard.
+enum class Hold { Owner, Locked, OwnerOut, OwnerOutGiveUp };
+
+// Every thread but the owner: the lock, and the owner kept out.
+[[gnu::noinline]] Hold shard_enter_locked(memorystate_t& mem, uint32_t index) {
+  memoryshard_t& shard = mem.shards[index];
+  lock_spin(shard.lock);
+  if (shard.owner.load(std::memory_order_relaxed) != MEMORYOWNER_Thread) return Hold::Locked;
+  const bool give_up = visit_counts_over(mem.visits[index]);
+  shard.waiting.store(1, std::memory_order_relaxed);
+  process_barrier();
+  wait_for_owner(shard);
+  return give_up ? Hold::OwnerOutGiveUp : Hold::OwnerOut;
+}
+
+// The owner, told to take the lock: steps aside, queues on the lock, and
+// leaves the fast path for good once the shard is given up.
+[[gnu::noinline]] Hold shard_enter_stepping_aside(memoryshard_t& shard) {
+  shard.busy.store(0, std::memory_order_release);
+  lock_spin(shard.lock);
+  if (shard.owner.load(std::memory_order_relaxed) == MEMORYOWNER_GivenUp) t_owned = UINT32_MAX;
+  return Hold::Locked;
+}
+
+// Takes the shard for one update; for the owner two plain stores and a plain
+// load around the update.
+inline Hold shard_enter(memorystate_t& mem, uint32_t index, bool owner) {
+  if (!owner) return shard_enter_locked(mem, index);
+  memoryshard_t& shard = mem.shards[index];
+  shard.busy.store(1, std::memory_order_relaxed);
+  std::atomic_signal_fence(std::memory_order_seq_cst);  // the barrier's other half
+  if (shard.waiting.load(std::memory_order_acquire) != 0) return shard_enter_stepping_aside(shard);
+  return Hold::Owner;
+}
+
+inline void shard_leave(memoryshard_t& shard, Hold hold) {
+  switch (hold) {
+    case Hold::Owner:
+      shard.busy.store(0, std::memory_order_release);
+      return;
+    case Hold::Locked:
+      break;
+    case Hold::OwnerOut:
+      shard.waiting.store(0, std::memory_order_release);
+      break;
+    case Hold::OwnerOutGiveUp:
+      // The owner sees `waiting` stay raised and moves to the lock for good.
+      shard.owner.store(MEMORYOWNER_GivenUp, std::memory_order_relaxed);
+      shard.waiting.store(2, std::memory_order_release);
+      break;
+  }
+  unlock_spin(shard.lock);
+}
+
+// Frees the thread's shard when the thread ends, owned or given up, so that a
+// later thread can own it (its blocks stay listed).
+struct shardowner_t {
+  bool armed = false;
+  ~shardowner_t() {
+    t_exiting = true;
+    if (!armed) return;
+    memoryshard_t& shard = state().shards[t_shard];
+    lock_spin(shard.lock);
+    shard.owner.store(MEMORYOWNER_None, std::memory_order_relaxed);
+    shard.waiting.store(0, std::memory_order_relaxed);
+    t_owned = UINT32_MAX;
+    unlock_spin(shard.lock);
+  }
+};
+thread_local shardowner_t t_shardowner;
+
+// First use on a thread: a free shard of its own, else one of the shared ones.
+[[gnu::noinline]] uint32_t assign_shard() {
+  memorystate_t& mem = state();
+  if (!t_exiting && process_barrier_available()) {
+    for (uint32_t i = 0; i < OWNED_SHARDS; ++i) {
+      memoryshard_t& shard = mem.shards[i];
+      if (shard.owner.load(std::memory_order_relaxed) != MEMORYOWNER_None) continue;
+      lock_spin(shard.lock);
+      const bool free = shard.owner.load(std::memory_order_relaxed) == MEMORYOWNER_None;
+      if (free) {
+        shard.owner.store(MEMORYOWNER_Thread, std::memory_order_relaxed);
+        mem.visits[i] = memoryvisits_t{};
+      }
+      unlock_spin(shard.lock);
+      if (free) {
+        t_shardowner.armed = true;  // frees the shard at thread end
+        t_shard = i;
+        t_owned = i;
+        return i;
+      }
+    }
+  }
+  t_shard = OWNED_SHARDS + g_next_shared.fetch_add(1, std::memory_order_relaxed) % MEMORY_SHARED_SHARDS;
+  t_owned = UINT32_MAX;
+  return t_shard;
+}
+
+// Every shard at once (report, dump, reset): all locks in index order, then
+// every owner kept out with one barrier for all of them.
+void lock_all(memorystate_t& obj, bool (&owner_out)[MEMORY_SHARDS]) {
+  bool any = false;
+  for (uint32_t i = 0; i < MEMORY_SHARDS; ++i) {
+    memoryshard_t& shard = obj.shards[i];
+    lock_spin(shard.lock);
+    owner_out[i] = shard.owner.load(std::memory_order_relaxed) == MEMORYOWNER_Thread;
+    if (owner_out[i]) shard.waiting.store(1, std::memory_order_relaxed);
+    any = any || owner_out[i];
+  }
+  if (!any) return;
+  process_barrier();
+  for (uint32_t i = 0; i < MEMORY_SHARDS; ++i) {
+    if (owner_out[i]) wait_for_owner(obj.shards[i]);
+  }
+}
+
+void unlock_all(memorystate_t& obj, const bool (&owner_out)[MEMORY_SHARDS]) {
+  for (uint32_t i = MEMORY_SHARDS; i-- > 0;) {
+    if (owner_out[i]) obj.shards[i].waiting.store(0, std::memory_order_release);
+    unlock_spin(obj.shards[i].lock);
+  }
 }
 
 // Visits every live block newest first (by sequence number) across the shards.
-// The caller holds every shard lock.
+// The caller holds every shard.
 template <class Fn>
 void for_each_live(memorystate_t& obj, Fn&& fn) {
   memory_header_t* cursor[MEMORY_SHARDS];
@@ -85,6 +256,49 @@ void for_each_live(memorystate_t& obj, Fn&& fn) {
   }
 }
 
+// --- blocks ----------------------------------------------------------------------
+uint32_t shard_of(const memory_header_t* ref) { return (ref->flags >> MEMORYFLAG_ShardShift) & (MEMORY_SHARDS - 1); }
+
+uint32_t* trailing_guard(memory_header_t* ref) {
+  return reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(ref) + round_up(HEADER_SIZE + ref->num_bytes, 4));
+}
+
+// Counters are written only by the shard's holder: a load and a store, no
+// locked instruction.
+template <class T>
+T load(const std::atomic<T>& counter) {
+  return counter.load(std::memory_order_relaxed);
+}
+template <class T>
+void store(std::atomic<T>& counter, T value) {
+  counter.store(value, std::memory_order_relaxed);
+}
+
+[[gnu::noinline, gnu::cold]] void report_failed_alloc(uint64_t num_bytes, uint32_t tag) {
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "FATAL ERROR failed to allocate %llu bytes (tag %s)",
+             static_cast<unsigned long long>(num_bytes), memory_tag_text(tag).text);
+}
+
+// The release's fault reports: a second release, a damaged leading or trailing
+// guard.
+[[gnu::noinline, gnu::cold]] void report_release_faults(memory_header_t* ref, void* ptr, bool freed_before,
+                                                        bool pre_trampled, bool post_trampled) {
+  const memorytagtext_t tag = memory_tag_text(ref->tag);
+  const unsigned long long size = static_cast<unsigned long long>(ref->num_bytes);
+  if (freed_before || pre_trampled) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "double free detected: tag=%s seq=%u size=%llu, ptr=%p",
+               tag.text, ref->seq, size, ptr);
+  }
+  if (pre_trampled) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "memory trampling detected pre: tag=%s seq=%u size=%llu, ptr=%p",
+               tag.text, ref->seq, size, ptr);
+  }
+  if (post_trampled) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "memory trampling detected post: tag=%s seq=%u size=%llu, ptr=%p",
+               tag.text, ref->seq, size, ptr);
+  }
+}
+
 }  // namespace
 
 memorytagtext_t memory_tag_text(uint32_t tag) {
@@ -97,28 +311,33 @@ memorytagtext_t memory_tag_text(uint32_t tag) {
 }
 
 uint32_t memory_thread_shard() {
-  if (t_shard == UINT32_MAX) t_shard = g_next_shard.fetch_add(1, std::memory_order_relaxed) % MEMORY_SHARDS;
+  if (t_shard == UINT32_MAX) return assign_shard();
   return t_shard;
 }
 
 void memory_state_reset(memorystate_t& obj) {
+  bool owner_out[MEMORY_SHARDS];
+  lock_all(obj, owner_out);
   for (memoryshard_t& shard : obj.shards) {
-    lock(shard.lock);
     shard.head = nullptr;
-    shard.live_blocks = 0;
-    shard.peak_blocks = 0;
-    shard.live_bytes = 0;
-    shard.peak_bytes = 0;
-    shard.allocations = 0;
+    store(shard.allocations, 0u);
+    store(shard.releases, 0u);
+    store(shard.bytes_allocated, uint64_t(0));
+    store(shard.bytes_released, uint64_t(0));
+    store(shard.peak_blocks, 0u);
+    store(shard.peak_bytes, uint64_t(0));
     shard.seq_next = 0;
-    shard.seq_end = 0;
-    unlock(shard.lock);
   }
   obj.sequence.store(0, std::memory_order_relaxed);
+  unlock_all(obj, owner_out);
 }
 
 void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_t flags) {
-  OB_ASSERT(get_context().ref_count > 0);
+  // One load on the way through; the full assertion (get_context's own
+  // included) only when it fails.
+  if (ob_context_detail::g_context.ref_count.load(std::memory_order_relaxed) <= 0) {
+    OB_ASSERT(get_context().ref_count > 0);
+  }
   OB_ASSERT(num_bytes > 0);
   OB_ASSERT(alignment <= HEADER_SIZE);
   OB_ASSERT((tag & 0xFF000000) == 0);
@@ -133,10 +352,7 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
 
   char* block = bad_request ? nullptr : static_cast<char*>(memory_aligned_alloc(total, A));
   if (block == nullptr) {
-    if ((flags & MEMORYFLAG_Quiet) == 0) {
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "FATAL ERROR failed to allocate %llu bytes (tag %s)",
-                 static_cast<unsigned long long>(num_bytes), memory_tag_text(tag).text);
-    }
+    if ((flags & MEMORYFLAG_Quiet) == 0) report_failed_alloc(num_bytes, tag);
     return nullptr;
   }
   if (flags & MEMORYFLAG_Zero) std::memset(block, 0, total);
@@ -151,30 +367,32 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
   ref->tag = tag & 0x00FFFFFF;
   ref->flags = (flags & FLAGS_MASK) | (shard_index << MEMORYFLAG_ShardShift);
   ref->freed_marker = 0;
-  ref->magic_marker = MAGIC_MARKER;
 
   memorystate_t& mem = state();
   memoryshard_t& shard = mem.shards[shard_index];
   corestatsstripe_t& stats = ob_context_detail::g_context.stats.stripes[shard_index];
-  lock(shard.lock);
-  ref->next = shard.head;
-  if (shard.head != nullptr) shard.head->prev = ref;
+  const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
+  memory_header_t* const head = shard.head;
+  ref->next = head;
+  if (head != nullptr) head->prev = ref;
   shard.head = ref;
-  if (shard.seq_next == shard.seq_end) {
-    shard.seq_next = mem.sequence.fetch_add(MEMORY_SEQ_RUN, std::memory_order_relaxed);
-    shard.seq_end = shard.seq_next + MEMORY_SEQ_RUN;
-  }
-  ref->seq = shard.seq_next++;
-  shard.allocations += 1;
-  shard.live_blocks += 1;
-  shard.live_bytes += num_bytes;
-  if (shard.live_blocks > shard.peak_blocks) shard.peak_blocks = shard.live_blocks;
-  if (shard.live_bytes > shard.peak_bytes) shard.peak_bytes = shard.live_bytes;
-  stat_store(stats.counter[CORESTAT_LiveBlocks], shard.live_blocks);
-  stat_store(stats.counter[CORESTAT_LiveBytes], shard.live_bytes);
-  stat_add_locked(stats.counter[CORESTAT_Allocations], 1);
-  stat_add_locked(stats.counter[CORESTAT_BytesAllocated], num_bytes);
-  unlock(shard.lock);
+  uint32_t seq = shard.seq_next;
+  if (seq % MEMORY_SEQ_RUN == 0) seq = mem.sequence.fetch_add(MEMORY_SEQ_RUN, std::memory_order_relaxed);
+  shard.seq_next = seq + 1;
+  ref->seq = seq;
+  const uint32_t allocations = load(shard.allocations) + 1;
+  const uint64_t bytes_allocated = load(shard.bytes_allocated) + num_bytes;
+  store(shard.allocations, allocations);
+  store(shard.bytes_allocated, bytes_allocated);
+  const uint32_t live_blocks = allocations - load(shard.releases);
+  const uint64_t live_bytes = bytes_allocated - load(shard.bytes_released);
+  if (live_blocks > load(shard.peak_blocks)) store(shard.peak_blocks, live_blocks);
+  if (live_bytes > load(shard.peak_bytes)) store(shard.peak_bytes, live_bytes);
+  store(stats.counter[CORESTAT_LiveBlocks], uint64_t(live_blocks));
+  store(stats.counter[CORESTAT_LiveBytes], live_bytes);
+  store(stats.counter[CORESTAT_Allocations], load(stats.counter[CORESTAT_Allocations]) + 1);
+  store(stats.counter[CORESTAT_BytesAllocated], load(stats.counter[CORESTAT_BytesAllocated]) + num_bytes);
+  shard_leave(shard, hold);
 
   ref->magic_marker = MAGIC_MARKER;
   *reinterpret_cast<uint32_t*>(block + trail) = MAGIC_MARKER;
@@ -184,7 +402,7 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
 void memory_release(void* ptr) {
   if (ptr == nullptr) return;
   memory_header_t* ref = memory_header(ptr);
-  OB_ASSERT(ref->magic_marker == MAGIC_MARKER);
+  const bool pre_trampled = !OB_ASSERT(ref->magic_marker == MAGIC_MARKER);
 
   // A holder that sees the count at 1 is the only holder: nobody else can add a
   // reference, so the last release needs no atomic read-modify-write.
@@ -197,21 +415,10 @@ void memory_release(void* ptr) {
     if (before == 0) ref->ref_count.store(0, std::memory_order_relaxed);
   }
 
-  const memorytagtext_t tag = memory_tag_text(ref->tag);
-  const unsigned long long size = static_cast<unsigned long long>(ref->num_bytes);
   const bool freed_before = before == 0 || ref->freed_marker == MAGIC_MARKER;
-  const bool pre_trampled = ref->magic_marker != MAGIC_MARKER;
-  if (freed_before || pre_trampled) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "double free detected: tag=%s seq=%u size=%llu, ptr=%p",
-               tag.text, ref->seq, size, ptr);
-  }
-  if (pre_trampled) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "memory trampling detected pre: tag=%s seq=%u size=%llu, ptr=%p",
-               tag.text, ref->seq, size, ptr);
-  }
-  if (*trailing_guard(ref) != MAGIC_MARKER) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "memory trampling detected post: tag=%s seq=%u size=%llu, ptr=%p",
-               tag.text, ref->seq, size, ptr);
+  const bool post_trampled = *trailing_guard(ref) != MAGIC_MARKER;
+  if (freed_before || pre_trampled || post_trampled) {
+    report_release_faults(ref, ptr, freed_before, pre_trampled, post_trampled);
   }
   // A block that was already freed is not touched again: no at-free call, no
   // unlink, no second free.
@@ -220,21 +427,32 @@ void memory_release(void* ptr) {
   if (ref->atfree_function != nullptr) ref->atfree_function(ptr, ref->atfree_context);
 
   const uint32_t shard_index = shard_of(ref);
-  memoryshard_t& shard = state().shards[shard_index];
+  const uint64_t num_bytes = ref->num_bytes;
+  memorystate_t& mem = state();
+  memoryshard_t& shard = mem.shards[shard_index];
   corestatsstripe_t& stats = ob_context_detail::g_context.stats.stripes[shard_index];
-  lock(shard.lock);
-  if (ref->prev != nullptr) {
-    ref->prev->next = ref->next;
+  const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
+  memory_header_t* const prev = ref->prev;
+  memory_header_t* const next = ref->next;
+  if (prev != nullptr) {
+    prev->next = next;
   } else if (shard.head == ref) {
-    shard.head = ref->next;
+    shard.head = next;
   }
-  if (ref->next != nullptr) ref->next->prev = ref->prev;
-  // A block from before the last reset is no longer counted.
-  if (shard.live_blocks > 0) shard.live_blocks -= 1;
-  shard.live_bytes = shard.live_bytes >= ref->num_bytes ? shard.live_bytes - ref->num_bytes : 0;
-  stat_store(stats.counter[CORESTAT_LiveBlocks], shard.live_blocks);
-  stat_store(stats.counter[CORESTAT_LiveBytes], shard.live_bytes);
-  unlock(shard.lock);
+  if (next != nullptr) next->prev = prev;
+  // A block from before the last reset is no longer counted: the released
+  // totals never pass the allocated ones.
+  const uint32_t allocations = load(shard.allocations);
+  const uint64_t bytes_allocated = load(shard.bytes_allocated);
+  uint32_t releases = load(shard.releases);
+  if (releases != allocations) releases += 1;
+  uint64_t bytes_released = load(shard.bytes_released) + num_bytes;
+  if (bytes_released > bytes_allocated) bytes_released = bytes_allocated;
+  store(shard.releases, releases);
+  store(shard.bytes_released, bytes_released);
+  store(stats.counter[CORESTAT_LiveBlocks], uint64_t(allocations - releases));
+  store(stats.counter[CORESTAT_LiveBytes], bytes_allocated - bytes_released);
+  shard_leave(shard, hold);
 
   ref->freed_marker = MAGIC_MARKER;
   memory_aligned_free(ref);
@@ -273,18 +491,19 @@ void memory_set_atfree(void* ptr, memory_atfree_fn function, void* context) {
   ref->atfree_context = context;
 }
 
+// Each counter is read on its own, without keeping the owners out: exact
+// whenever no other thread is allocating or releasing at the same time.
 memorystats_t memory_stats() {
   memorystate_t& mem = state();
   memorystats_t out{};
-  lock_all(mem);
   for (const memoryshard_t& shard : mem.shards) {
-    out.live_blocks += shard.live_blocks;
-    out.peak_blocks += shard.peak_blocks;
-    out.live_bytes += shard.live_bytes;
-    out.peak_bytes += shard.peak_bytes;
-    out.sequence += shard.allocations;
+    const uint32_t allocations = load(shard.allocations);
+    out.sequence += allocations;
+    out.live_blocks += allocations - load(shard.releases);
+    out.live_bytes += load(shard.bytes_allocated) - load(shard.bytes_released);
+    out.peak_blocks += load(shard.peak_blocks);
+    out.peak_bytes += load(shard.peak_bytes);
   }
-  unlock_all(mem);
   return out;
 }
 
@@ -300,13 +519,14 @@ void memory_report() {
   // Logging may allocate, so the list is copied out before anything is logged.
   std::vector<leak_t> leaks;
   memorystate_t& mem = state();
-  lock_all(mem);
+  bool owner_out[MEMORY_SHARDS];
+  lock_all(mem, owner_out);
   for_each_live(mem, [&](memory_header_t* ref) {
     if ((ref->flags & MEMORYFLAG_Quiet) == 0) {
       leaks.push_back({ref->tag, ref->seq, ref->num_bytes, reinterpret_cast<char*>(ref) + HEADER_SIZE});
     }
   });
-  unlock_all(mem);
+  unlock_all(mem, owner_out);
   const memorystats_t stats = memory_stats();
 
   for (const leak_t& leak : leaks) {
@@ -326,13 +546,14 @@ void memory_dump(const char* path) {
   FILE* file = std::fopen(path, "wb");
   if (file == nullptr) return;
   memorystate_t& mem = state();
-  lock_all(mem);
+  bool owner_out[MEMORY_SHARDS];
+  lock_all(mem, owner_out);
   std::fputs("seq, tag, size, ptr\n", file);
   for_each_live(mem, [&](memory_header_t* ref) {
     std::fprintf(file, "%u, %s, %llu, %p\n", ref->seq, memory_tag_text(ref->tag).text,
                  static_cast<unsigned long long>(ref->num_bytes), static_cast<void*>(reinterpret_cast<char*>(ref) + HEADER_SIZE));
   });
-  unlock_all(mem);
+  unlock_all(mem, owner_out);
   std::fclose(file);
 }
 

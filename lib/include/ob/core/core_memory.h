@@ -114,36 +114,69 @@ inline memory_header_t* memory_header(const void* data) {
 }
 
 // --- state (a member of the core context) -------------------------------------
-// The live list is split into shards, each with its own small lock and counters,
-// so threads that allocate at the same time do not queue on one lock. A thread
-// keeps to one shard; a block records its shard, so any thread can release it.
+// The live list is split into shards, each with its own lock and counters. A
+// thread that allocates owns a shard of its own while one is free: it updates
+// that shard without any locked instruction (it only marks itself busy around
+// the update). Every other thread that must touch an owned shard (a release of
+// a block made elsewhere, the report, the dump, a reset) takes the shard's lock
+// and keeps the owner out with a process-wide memory barrier, which is costly;
+// a shard that other threads visit often is given up by its owner, whose thread
+// then uses the lock like everyone else. The last MEMORY_SHARED_SHARDS shards
+// are never owned: threads beyond the owned ones share them under their locks,
+// as do all threads where the system offers no such barrier. A block records
+// its shard, so any thread can release it.
 // Sequence numbers are handed to a shard in runs of MEMORY_SEQ_RUN from the one
 // process-wide counter, so allocating threads do not share a counter either:
 // numbers are unique and rise along each thread's allocations (on a single
 // thread they are exactly 0, 1, 2, ...). Every shard's list is ordered newest
 // first; the report and the dump merge them by sequence number.
-constexpr uint32_t MEMORY_SHARDS = 16;
+constexpr uint32_t MEMORY_SHARDS = 64;
+constexpr uint32_t MEMORY_SHARED_SHARDS = 8;
 constexpr uint32_t MEMORY_SEQ_RUN = 64;
 constexpr uint32_t MEMORYFLAG_ShardShift = 24;  // shard index in the header's flags
+static_assert(MEMORY_SHARDS <= 256 && (MEMORY_SHARDS & (MEMORY_SHARDS - 1)) == 0, "the index fits the flags' top byte");
 
 struct memorylock_t {
   std::atomic<uint32_t> state{0};
 };
 
+// Who may update a shard without its lock.
+enum : uint32_t {
+  MEMORYOWNER_None = 0,     // nobody: a thread may claim it
+  MEMORYOWNER_Thread = 1,   // its owner
+  MEMORYOWNER_GivenUp = 2,  // nobody; its former owner uses the lock until it ends
+};
+
+// One cache line; the owner's updates touch nothing else of the state. The
+// counters are written by whoever holds the shard and read by memory_stats
+// without a lock, hence relaxed atomics (plain moves on the hot path). Live
+// values are the difference of two running totals, so that an allocation and
+// a release each only add to counters of their own.
 struct alignas(64) memoryshard_t {
-  memorylock_t lock;
-  memory_header_t* head = nullptr;  // newest block of this shard
-  uint32_t live_blocks = 0;
-  uint32_t peak_blocks = 0;
-  uint64_t live_bytes = 0;
-  uint64_t peak_bytes = 0;
-  uint32_t allocations = 0;  // since the last reset
-  uint32_t seq_next = 0;     // the shard's current run of sequence numbers
-  uint32_t seq_end = 0;
+  memorylock_t lock;                 // every thread but the owner takes it
+  std::atomic<uint32_t> owner{MEMORYOWNER_None};  // changed under the lock
+  std::atomic<uint32_t> busy{0};     // the owner is inside an update
+  std::atomic<uint32_t> waiting{0};  // the owner must take the lock: 1 while a holder waits, 2 once given up
+  memory_header_t* head = nullptr;   // newest block of this shard
+  std::atomic<uint32_t> allocations{0};  // since the last reset
+  std::atomic<uint32_t> releases{0};     // never above allocations
+  std::atomic<uint64_t> bytes_allocated{0};
+  std::atomic<uint64_t> bytes_released{0};  // never above bytes_allocated
+  std::atomic<uint32_t> peak_blocks{0};
+  uint32_t seq_next = 0;  // next number of the shard's run; a multiple of MEMORY_SEQ_RUN: run used up
+  std::atomic<uint64_t> peak_bytes{0};
+};
+static_assert(sizeof(memoryshard_t) == 64, "a shard is one cache line");
+
+// Visits to an owned shard by other threads, counted under its lock.
+struct memoryvisits_t {
+  int64_t window_start_ms = 0;
+  uint32_t count = 0;  // in the current window
 };
 
 struct memorystate_t {
   memoryshard_t shards[MEMORY_SHARDS];
+  memoryvisits_t visits[MEMORY_SHARDS];
   alignas(64) std::atomic<uint32_t> sequence{0};  // start of the next run
 };
 
