@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder. Usage: scripts/build.sh <folder> [cmake options...]
+# Configures and builds one build folder.
+# Usage: scripts/build.sh <folder> [cmake options...]; OB_TARGETS="a b" builds only those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # One cache for every clone and build folder of this machine, outside the checkout,
+  # and keyed on paths relative to it so a fresh clone hits what another one built.
+  export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+fi
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" -- -k 0
+targets=()
+for t in ${OB_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$dir" "${targets[@]}" -- -k 0

@@ -139,6 +139,10 @@ TEST(MtpCodes, StandardRowsWinAndVendorRowsStayWithTheirProtocol) {
       {MtpDevicePropCode_to_string, MTPPROTOCOL_Fujifilm, 0xD001, "Fujifilm_PresetMode"},
       {MtpDevicePropCode_to_string, MTPPROTOCOL_SigmaFP, 0xD101, ""},
       {MtpDevicePropCode_to_string, MTPPROTOCOL_SonyUMC, 0xDC41, "PersistentUniqueObjectIdentifier"},
+      // Names as the PTP and MTP standards give them.
+      {MtpObjectFormatCode_to_string, MTPPROTOCOL_Standard, 0x3809, "PCD"},
+      {MtpDevicePropCode_to_string, MTPPROTOCOL_Standard, 0xDC83, "RepresentativeSampleHeight"},
+      {MtpDevicePropCode_to_string, MTPPROTOCOL_Standard, 0xDC84, "RepresentativeSampleWidth"},
       // Only the protocol's low byte counts: 7 names no vendor.
       {MtpDevicePropCode_to_string, 7, 0xD101, ""},
   };
