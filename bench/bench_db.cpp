@@ -126,8 +126,10 @@ const std::string& upsert_sql() {
   return sql;
 }
 
-void BM_UpsertPhoto(benchmark::State& state) {
-  context_attach();
+// Everything that holds core memory (the schema context, the photo record and
+// its strings) lives in here, so it is all freed before the caller detaches and
+// the detach's leak report stays empty.
+void upsert_photos(benchmark::State& state) {
   const int per_transaction = static_cast<int>(state.range(0));
   const std::string path = temp_folder() + "/ob_" + std::to_string(++g_run) + ".sqlite";
   SchemaContext schema(false);
@@ -152,6 +154,11 @@ void BM_UpsertPhoto(benchmark::State& state) {
   if (listener.heard != static_cast<size_t>(n)) state.SkipWithError("notification lost rows");
   schema.radio().removeListener(&listener);
   schema.close();
+}
+
+void BM_UpsertPhoto(benchmark::State& state) {
+  context_attach();
+  upsert_photos(state);
   context_detach();
 }
 
@@ -285,9 +292,7 @@ sqlite3* open_raw(const std::string& path) {
   return db;
 }
 
-void BM_FindAllPhotoIds(benchmark::State& state) {
-  const std::string& path = filled_db(state.range(0));
-  context_attach();
+void find_all_photo_ids(benchmark::State& state, const std::string& path) {
   SchemaContext schema(false);
   schema.open(String(path.c_str()));
   size_t rows = 0;
@@ -299,6 +304,12 @@ void BM_FindAllPhotoIds(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(rows));
   if (rows != static_cast<size_t>(state.iterations() * state.range(0))) state.SkipWithError("rows missing");
   schema.close();
+}
+
+void BM_FindAllPhotoIds(benchmark::State& state) {
+  const std::string& path = filled_db(state.range(0));
+  context_attach();
+  find_all_photo_ids(state, path);
   context_detach();
 }
 
@@ -319,9 +330,7 @@ void BM_RawFindAllPhotoIds(benchmark::State& state) {
   sqlite3_close(db);
 }
 
-void BM_GetPhoto(benchmark::State& state) {
-  const std::string& path = filled_db(state.range(0));
-  context_attach();
+void get_photos(benchmark::State& state, const std::string& path) {
   SchemaContext schema(false);
   schema.open(String(path.c_str()));
   IdWalk walk(state.range(0));
@@ -334,6 +343,12 @@ void BM_GetPhoto(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   if (found != state.iterations()) state.SkipWithError("rows missing");
   schema.close();
+}
+
+void BM_GetPhoto(benchmark::State& state) {
+  const std::string& path = filled_db(state.range(0));
+  context_attach();
+  get_photos(state, path);
   context_detach();
 }
 
@@ -347,15 +362,15 @@ struct RawPhoto {
 void BM_RawGetPhoto(benchmark::State& state) {
   const std::string& path = filled_db(state.range(0));
   std::string sql;
+  context_attach();
   {
-    context_attach();
     SchemaContext schema(false);
     schema.open(String(path.c_str()));
     schema.getPhoto(PhotoId(1));
     sql = prepared_sql(schema, "FROM photos\nWHERE id = ?1");
     schema.close();
-    context_detach();
   }
+  context_detach();
   if (sql.empty()) {
     state.SkipWithError("no get statement found");
     return;

@@ -1,12 +1,16 @@
 // Queries, open files, loads, writes, appends, copies, renames, deletions,
 // folders and listings against a real temporary folder.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -378,16 +382,66 @@ TEST_F(FileTest, ListFilesWithAndWithoutSubFolders) {
   EXPECT_TRUE(stringarray_is_empty(list));
 }
 
+// What file_list gave in a child process that runs as the user nobody when the
+// tests run as root (root reads every folder, whatever its mode).
+struct ChildListing {
+  int code = -1;  // 0: listed; kSkip: could not become nobody or reach the folder
+  bool found = false;
+  std::vector<std::string> paths;  // sorted
+};
+
+constexpr int kSkip = 77;
+
+ChildListing list_in_child_as_nobody(const std::string& folder) {
+  ChildListing out;
+  int fds[2];
+  if (pipe(fds) != 0) return out;
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(kSkip);
+    if (access(folder.c_str(), R_OK | X_OK) != 0) _exit(kSkip);
+    Stringarray list;
+    // The result, then one path per line.
+    std::string report = file_list(text(folder), true, list) ? "1" : "0";
+    for (uint64_t i = 0; i < stringarray_size(list); ++i) report += "\n" + str(stringarray_get(list, i));
+    const bool sent = write(fds[1], report.data(), report.size()) == ssize_t(report.size());
+    _exit(sent ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string report;
+  char chunk[4096];
+  for (ssize_t n; pid > 0 && (n = read(fds[0], chunk, sizeof chunk)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    report.append(chunk, size_t(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return out;
+  out.code = WEXITSTATUS(status);
+  std::istringstream lines(report);
+  std::string line;
+  if (std::getline(lines, line)) out.found = line == "1";
+  while (std::getline(lines, line)) out.paths.push_back(line);
+  std::sort(out.paths.begin(), out.paths.end());
+  return out;
+}
+
 TEST_F(FileTest, ListSkipsUnreadableSubFolders) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   fs::create_directories(at("u/locked"));
   write_raw(at("u/locked/hidden"), "x");
   write_raw(at("u/seen"), "x");
+  // Open to other users on the whole way down, but for the locked sub-folder.
+  for (const std::string& folder : {home.path(), root, at("u")}) chmod(folder.c_str(), 0755);
   chmod(at("u/locked").c_str(), 0);
-  Stringarray list;
-  EXPECT_TRUE(file_list(text(at("u")), true, list));
+  const ChildListing child = list_in_child_as_nobody(at("u"));
   chmod(at("u/locked").c_str(), 0755);
-  EXPECT_EQ(sorted(list), std::vector<std::string>{at("u/seen")});
+  if (child.code == kSkip) GTEST_SKIP() << "cannot list as another user here";
+  ASSERT_EQ(child.code, 0);
+  EXPECT_TRUE(child.found);
+  EXPECT_EQ(child.paths, std::vector<std::string>{at("u/seen")});
 }
 
 // --- the rest -----------------------------------------------------------------

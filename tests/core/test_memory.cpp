@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <barrier>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -380,6 +383,66 @@ TEST_F(MemoryTest, BlocksReleasedOnOtherThreadsLeaveTheCountsExact) {
   EXPECT_EQ(after.live_blocks, before.live_blocks);
   EXPECT_EQ(after.live_bytes, before.live_bytes);
   EXPECT_EQ(after.sequence, before.sequence + kThreads * kBlocks);
+}
+
+// The peak is the most blocks (and bytes) live at one moment in the whole
+// process. Four threads live at the same time, each with its own shard, take
+// turns to hold 600 blocks; then three new threads hold 300 each at once. Every
+// shard reached a peak of its own, and those add up to far more than the 900
+// blocks that were ever live together.
+TEST_F(MemoryTest, PeakIsTheMostBlocksLiveAtOnceAcrossThreads) {
+  constexpr int kTurns = 4, kTurnBlocks = 600, kTogether = 3, kTogetherBlocks = 300;
+  constexpr uint64_t kSize = 100;
+  const memorystats_t before = memory_stats();
+  ASSERT_LT(before.peak_blocks, before.live_blocks + kTurnBlocks);
+
+  auto hold = [](int count, std::vector<void*>& blocks) {
+    for (int i = 0; i < count; ++i) blocks.push_back(memory_alloc(kSize, 0, TAG, 0));
+  };
+  auto drop = [](std::vector<void*>& blocks) {
+    for (void* p : blocks) memory_release(p);
+    blocks.clear();
+  };
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  int turn = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kTurns; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<void*> blocks;
+      std::unique_lock<std::mutex> lock(mutex);
+      changed.wait(lock, [&] { return turn == t; });
+      hold(kTurnBlocks, blocks);
+      drop(blocks);
+      ++turn;
+      changed.notify_all();
+      // Stay alive until every turn is done, so that no shard is handed on.
+      changed.wait(lock, [&] { return turn == kTurns; });
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  threads.clear();
+  memorystats_t now = memory_stats();
+  EXPECT_EQ(now.peak_blocks, before.live_blocks + kTurnBlocks);
+  EXPECT_EQ(now.peak_bytes, before.live_bytes + kTurnBlocks * kSize);
+  EXPECT_EQ(now.live_blocks, before.live_blocks);
+
+  std::barrier all_held(kTogether);
+  for (int t = 0; t < kTogether; ++t) {
+    threads.emplace_back([&] {
+      std::vector<void*> blocks;
+      hold(kTogetherBlocks, blocks);
+      all_held.arrive_and_wait();
+      drop(blocks);
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  now = memory_stats();
+  EXPECT_EQ(now.peak_blocks, before.live_blocks + kTogether * kTogetherBlocks);
+  EXPECT_EQ(now.peak_bytes, before.live_bytes + kTogether * kTogetherBlocks * kSize);
+  EXPECT_EQ(now.live_blocks, before.live_blocks);
+  EXPECT_EQ(now.live_bytes, before.live_bytes);
 }
 
 TEST_F(MemoryTest, DumpListsLiveBlocksNewestFirst) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -154,6 +155,46 @@ TEST_F(VcardTest, LinesAndFolds) {
   }
 }
 
+// A ":" inside a quoted parameter value is part of the parameters only while
+// the quote closes on the line; a value ends at a NUL byte, and one that starts
+// with it is empty and so not kept.
+TEST_F(VcardTest, QuotesInParametersAndNulBytesInValues) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string line;
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"closed quote holds a colon", "TEL;PREF=\"a:b\":tel:1", {"TEL"}, {"tel:1"}},
+      {"quote closed, stray quote in the value", "NOTE;X=\"a\":say \"hi", {"NOTE"}, {"say \"hi"}},
+      {"unclosed quote: the first colon", "TEL;TYPE=\"cell:1", {"TEL"}, {"1"}},
+      {"unclosed quote: colons after the first stay", "NOTE;X=\"a:b:c", {"NOTE"}, {"b:c"}},
+      {"third quote left open", "X-A;P=\"a\"b\"c:d", {"X-A"}, {"d"}},
+      {"unclosed quote across a fold", "NOTE;X=\"a\n :b", {"NOTE"}, {"b"}},
+      {"value starting with NUL", "NOTE:\0abc"s, {}, {}},
+      {"value of a NUL alone", "NOTE:\0"s, {}, {}},
+      {"value cut at a NUL", "NOTE:ab\0cd"s, {"NOTE"}, {"ab"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(parse("BEGIN:VCARD\r\nFN:x\r\n" + c.line + "\r\nORG:y\r\nEND:VCARD"));
+    std::vector<std::string> names = {"FN"}, values = {"x"};
+    names.insert(names.end(), c.names.begin(), c.names.end());
+    values.insert(values.end(), c.values.begin(), c.values.end());
+    names.push_back("ORG");
+    values.push_back("y");
+    EXPECT_EQ(texts(card_.names), names);
+    EXPECT_EQ(texts(card_.values), values);
+    // Every value reads back whole: no byte hides behind a NUL.
+    for (uint64_t i = 0; i < stringarray_size(card_.values); ++i) {
+      const string_t& value = stringarray_get(card_.values, i);
+      EXPECT_EQ(string_length(value), std::strlen(string_cstr(value))) << i;
+    }
+  }
+}
+
 TEST_F(VcardTest, TextsThatAreNotACard) {
   struct Case {
     const char* what;
@@ -170,7 +211,7 @@ TEST_F(VcardTest, TextsThatAreNotACard) {
       {"line without a colon", "BEGIN:VCARD\nFN x\nEND:VCARD"},
       {"blank line", "BEGIN:VCARD\nFN:x\n\nEND:VCARD"},
       {"begin line folded into the next", "BEGIN:VCARD\n FN:x\nEND:VCARD"},
-      {"unclosed quote runs to the line end", "BEGIN:VCARD\nTEL;TYPE=\"cell:1\nEND:VCARD"},
+      {"unclosed quote and no colon", "BEGIN:VCARD\nTEL;TYPE=\"cell\nEND:VCARD"},
       {"end keyword cut short", "BEGIN:VCARD\nFN:x\nEND:VCAR"},
   };
   for (const Case& c : cases) {

@@ -274,6 +274,33 @@ void store(std::atomic<T>& counter, T value) {
   counter.store(value, std::memory_order_relaxed);
 }
 
+// The process-wide counts: one atomic add each per allocation or release.
+// Their values, in the order the adds take effect, are the live counts at every
+// moment, so the largest of them is the true peak.
+[[gnu::noinline]] void raise_peak(std::atomic<int64_t>& peak, int64_t value) {
+  int64_t seen = peak.load(std::memory_order_relaxed);
+  while (value > seen && !peak.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+  }
+}
+
+inline void totals_add(memorytotals_t& obj, int64_t num_bytes) {
+  const int64_t blocks = obj.live_blocks.fetch_add(1, std::memory_order_relaxed) + 1;
+  const int64_t bytes = obj.live_bytes.fetch_add(num_bytes, std::memory_order_relaxed) + num_bytes;
+  if (blocks > obj.peak_blocks.load(std::memory_order_relaxed)) raise_peak(obj.peak_blocks, blocks);
+  if (bytes > obj.peak_bytes.load(std::memory_order_relaxed)) raise_peak(obj.peak_bytes, bytes);
+}
+
+// A block made before the last reset was never added: its release is taken
+// back, so that the counts do not sink below what is live.
+inline void totals_remove(memorytotals_t& obj, int64_t num_bytes) {
+  if (obj.live_blocks.fetch_sub(1, std::memory_order_relaxed) < 1) {
+    obj.live_blocks.fetch_add(1, std::memory_order_relaxed);
+  }
+  if (obj.live_bytes.fetch_sub(num_bytes, std::memory_order_relaxed) < num_bytes) {
+    obj.live_bytes.fetch_add(num_bytes, std::memory_order_relaxed);
+  }
+}
+
 [[gnu::noinline, gnu::cold]] void report_failed_alloc(uint64_t num_bytes, uint32_t tag) {
   log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "FATAL ERROR failed to allocate %llu bytes (tag %s)",
              static_cast<unsigned long long>(num_bytes), memory_tag_text(tag).text);
@@ -324,10 +351,12 @@ void memory_state_reset(memorystate_t& obj) {
     store(shard.releases, 0u);
     store(shard.bytes_allocated, uint64_t(0));
     store(shard.bytes_released, uint64_t(0));
-    store(shard.peak_blocks, 0u);
-    store(shard.peak_bytes, uint64_t(0));
     shard.seq_next = 0;
   }
+  store(obj.totals.live_blocks, int64_t(0));
+  store(obj.totals.live_bytes, int64_t(0));
+  store(obj.totals.peak_blocks, int64_t(0));
+  store(obj.totals.peak_bytes, int64_t(0));
   obj.sequence.store(0, std::memory_order_relaxed);
   unlock_all(obj, owner_out);
 }
@@ -386,13 +415,12 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
   store(shard.bytes_allocated, bytes_allocated);
   const uint32_t live_blocks = allocations - load(shard.releases);
   const uint64_t live_bytes = bytes_allocated - load(shard.bytes_released);
-  if (live_blocks > load(shard.peak_blocks)) store(shard.peak_blocks, live_blocks);
-  if (live_bytes > load(shard.peak_bytes)) store(shard.peak_bytes, live_bytes);
   store(stats.counter[CORESTAT_LiveBlocks], uint64_t(live_blocks));
   store(stats.counter[CORESTAT_LiveBytes], live_bytes);
   store(stats.counter[CORESTAT_Allocations], load(stats.counter[CORESTAT_Allocations]) + 1);
   store(stats.counter[CORESTAT_BytesAllocated], load(stats.counter[CORESTAT_BytesAllocated]) + num_bytes);
   shard_leave(shard, hold);
+  totals_add(mem.totals, int64_t(num_bytes));
 
   ref->magic_marker = MAGIC_MARKER;
   *reinterpret_cast<uint32_t*>(block + trail) = MAGIC_MARKER;
@@ -453,6 +481,7 @@ void memory_release(void* ptr) {
   store(stats.counter[CORESTAT_LiveBlocks], uint64_t(allocations - releases));
   store(stats.counter[CORESTAT_LiveBytes], bytes_allocated - bytes_released);
   shard_leave(shard, hold);
+  totals_remove(mem.totals, int64_t(num_bytes));
 
   ref->freed_marker = MAGIC_MARKER;
   memory_aligned_free(ref);
@@ -492,7 +521,8 @@ void memory_set_atfree(void* ptr, memory_atfree_fn function, void* context) {
 }
 
 // Each counter is read on its own, without keeping the owners out: exact
-// whenever no other thread is allocating or releasing at the same time.
+// whenever no other thread is allocating or releasing at the same time. The
+// peaks are the process-wide ones, exact at any time.
 memorystats_t memory_stats() {
   memorystate_t& mem = state();
   memorystats_t out{};
@@ -501,9 +531,9 @@ memorystats_t memory_stats() {
     out.sequence += allocations;
     out.live_blocks += allocations - load(shard.releases);
     out.live_bytes += load(shard.bytes_allocated) - load(shard.bytes_released);
-    out.peak_blocks += load(shard.peak_blocks);
-    out.peak_bytes += load(shard.peak_bytes);
   }
+  out.peak_blocks = static_cast<uint32_t>(load(mem.totals.peak_blocks));
+  out.peak_bytes = static_cast<uint64_t>(load(mem.totals.peak_bytes));
   return out;
 }
 

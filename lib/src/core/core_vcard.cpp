@@ -65,17 +65,23 @@ bool is_name_char(int c) {
 }
 
 // Everything from the end of the name to the ":" of the value: parameters and
-// the rest of a grouped name. A quoted parameter value may hold a ":". Stops
-// at the line's end.
+// the rest of a grouped name. A quoted parameter value may hold a ":". A quote
+// left open to the line's end was no quoting at all (a stray '"' in a value
+// typed by hand): the line is read again, up to its first ":". Stops at the
+// line's end.
 void skip_parameters(reader_t& r) {
+  const uint64_t start = r.pos;
   bool quoted = false;
   for (;;) {
     const int c = r.peek();
-    if (c == kEnd || r.at_line_break()) return;
+    if (c == kEnd || r.at_line_break()) break;
     if (c == ':' && !quoted) return;
     if (c == '"') quoted = !quoted;
     ++r.pos;
   }
+  if (!quoted) return;
+  r.pos = start;
+  for (int c = r.peek(); c != kEnd && c != ':' && !r.at_line_break(); c = r.peek()) ++r.pos;
 }
 
 bool append(stringarray_t& array, const std::string& text) {
@@ -102,8 +108,16 @@ bool read_properties(reader_t& r, vcard_t& obj) {
     if (r.peek() != ':') return true;
     ++r.pos;
 
+    // The value's text ends at a NUL byte: the arrays hold NUL-ended texts, so
+    // whatever follows one could never be read back. The rest of the line is
+    // passed over.
     value.clear();
-    while (r.peek() != kEnd && !r.at_line_break()) value.push_back(r.text[r.pos++]);
+    bool cut = false;
+    while (r.peek() != kEnd && !r.at_line_break()) {
+      const char c = r.text[r.pos++];
+      cut = cut || c == 0;
+      if (!cut) value.push_back(c);
+    }
     if (!r.read_line_break()) return true;
 
     if (!value.empty()) {

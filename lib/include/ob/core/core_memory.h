@@ -8,6 +8,63 @@
 //
 // Allocation asserts an attached core context: static initialisers and code that
 // runs after the last detach must not allocate blocks.
+//
+// How the live lists are kept without a lock on the common path
+// ---------------------------------------------------------------
+// The live blocks are kept in MEMORY_SHARDS lists (shards), each one cache line
+// with its own spin lock, list head and running totals. A block records its
+// shard in the top byte of its flags, so any thread can unlink it later.
+//
+// Who writes a shard. On its first allocation a thread claims a free shard of
+// the first MEMORY_SHARDS - MEMORY_SHARED_SHARDS (under that shard's lock) and
+// becomes its owner; all its allocations, and the releases of its own blocks,
+// go to that shard. The owner updates it with plain loads and stores: it stores
+// busy = 1, reads `waiting`, and when that is 0 does the update and stores
+// busy = 0 (release). Any other thread that must write an owned shard (a
+// release of a block made by the owner, the report, the dump, a reset) is a
+// visitor: it takes the shard's lock, stores waiting = 1, calls
+// membarrier(PRIVATE_EXPEDITED) and then waits until it reads busy == 0
+// (acquire). Threads that find no free shard, and every thread when the system
+// offers no such membarrier, use the last MEMORY_SHARED_SHARDS shards, which
+// have no owner and are always written under their lock.
+//
+// Why that is safe. Owner and visitor each store their own flag and then load
+// the other's (Dekker's pattern). The only reordering that could let both pass
+// is a store still waiting in a CPU's store buffer while the later load
+// already ran; the owner puts no fence there (only a compiler barrier), the
+// membarrier supplies it: it runs a full memory barrier on every CPU that is
+// running a thread of the process at that moment (a thread that is not
+// running gets one from its context switch). So the owner's load of `waiting`
+// is either after its barrier, and then sees 1 and the owner steps aside
+// (busy = 0, then it queues on the lock like any visitor), or before it, and
+// then its store busy = 1 was made visible by that barrier, the visitor's load
+// after the syscall sees it and waits for the owner's release store of
+// busy = 0, which also hands over the owner's list and counter writes. The
+// visitor ends with waiting = 0 (release) and unlocks; the owner's next
+// acquire load of `waiting` (or its lock) hands the visitor's writes back.
+// A membarrier interrupts every running thread of the process, so visits are
+// rationed: past 16 visits in one second the visitor gives the shard
+// up (owner = GivenUp, `waiting` left at 2) and its owner takes the lock for
+// every later update. When the owner thread ends, its shard is freed under the
+// lock for another thread to claim; its live blocks stay on the list.
+//
+// Counters. Each shard keeps running totals (allocations, releases, bytes),
+// written only by whoever holds the shard and read by memory_stats without a
+// lock (relaxed atomics), so live counts summed over the shards are exact when
+// no other thread is allocating. The peaks cannot come from the shards, which
+// each peak at their own time: every allocation and release also adds to the
+// process-wide live counts in memorystate_t::totals (two relaxed atomic adds),
+// and an allocation that passes a peak raises it by compare-exchange.
+// Sequence numbers come from one process-wide counter in runs of
+// MEMORY_SEQ_RUN per shard.
+//
+// The report and the dump. Both take every shard's lock in index order, mark
+// every owned shard `waiting` and issue one membarrier for all of them, then
+// wait for each owner to leave its update: from then on no thread can change
+// any list. They walk the lists together, newest sequence number first. The
+// report (run by the last detach, under the context mutex) copies the leaks
+// out, unlocks, and only then logs them, because logging allocates; its usage
+// line reads the peaks and the sequence counters at that point.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -114,17 +171,8 @@ inline memory_header_t* memory_header(const void* data) {
 }
 
 // --- state (a member of the core context) -------------------------------------
-// The live list is split into shards, each with its own lock and counters. A
-// thread that allocates owns a shard of its own while one is free: it updates
-// that shard without any locked instruction (it only marks itself busy around
-// the update). Every other thread that must touch an owned shard (a release of
-// a block made elsewhere, the report, the dump, a reset) takes the shard's lock
-// and keeps the owner out with a process-wide memory barrier, which is costly;
-// a shard that other threads visit often is given up by its owner, whose thread
-// then uses the lock like everyone else. The last MEMORY_SHARED_SHARDS shards
-// are never owned: threads beyond the owned ones share them under their locks,
-// as do all threads where the system offers no such barrier. A block records
-// its shard, so any thread can release it.
+// The shards, their owners and the barrier that keeps an owner out are
+// described at the top of this file.
 // Sequence numbers are handed to a shard in runs of MEMORY_SEQ_RUN from the one
 // process-wide counter, so allocating threads do not share a counter either:
 // numbers are unique and rise along each thread's allocations (on a single
@@ -162,9 +210,7 @@ struct alignas(64) memoryshard_t {
   std::atomic<uint32_t> releases{0};     // never above allocations
   std::atomic<uint64_t> bytes_allocated{0};
   std::atomic<uint64_t> bytes_released{0};  // never above bytes_allocated
-  std::atomic<uint32_t> peak_blocks{0};
   uint32_t seq_next = 0;  // next number of the shard's run; a multiple of MEMORY_SEQ_RUN: run used up
-  std::atomic<uint64_t> peak_bytes{0};
 };
 static_assert(sizeof(memoryshard_t) == 64, "a shard is one cache line");
 
@@ -174,9 +220,21 @@ struct memoryvisits_t {
   uint32_t count = 0;  // in the current window
 };
 
+// The process-wide live counts and their peaks. Each shard reaches its own
+// peak at its own time, so only counters that every allocation and release
+// pass through give the true peak. Signed: a block that outlived a reset may
+// briefly take a live count below zero before its release is taken back.
+struct alignas(64) memorytotals_t {
+  std::atomic<int64_t> live_blocks{0};
+  std::atomic<int64_t> live_bytes{0};
+  std::atomic<int64_t> peak_blocks{0};
+  std::atomic<int64_t> peak_bytes{0};
+};
+
 struct memorystate_t {
   memoryshard_t shards[MEMORY_SHARDS];
   memoryvisits_t visits[MEMORY_SHARDS];
+  memorytotals_t totals;
   alignas(64) std::atomic<uint32_t> sequence{0};  // start of the next run
 };
 

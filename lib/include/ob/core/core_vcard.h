@@ -6,8 +6,14 @@
 // The parser is small on purpose: one card, every property recorded by name
 // (as written) with its value; parameters are skipped, a group prefix keeps
 // only the group ("item1.EMAIL" is recorded as "item1"), folded lines are
-// joined, and escapes and charsets are left as they are. Properties with an
-// empty value are not kept.
+// joined, and escapes and charsets are left as they are. A value ends at a NUL
+// byte (the rest of its line is dropped). Properties with an empty value, also
+// one that starts with a NUL byte, are not kept.
+//
+// Parameters end at the first ":" that is not inside a double-quoted parameter
+// value (TEL;VALUE=uri;PREF="a:b":tel:1 has the value tel:1). When a quote is
+// still open at the end of the line, the line has no quoting: its first ":"
+// ends the parameters (NOTE;X="a:b has the value b).
 #include "ob/core/core_string.h"
 #include "ob/core/core_stringarray.h"
 
