@@ -138,6 +138,25 @@ TEST_F(RadioTest, StatementsOutsideATransactionAreHeardWhenTheyFinish) {
   schema.radio().removeListener(&photos);
 }
 
+TEST_F(RadioTest, ReopeningOnAnotherFileForgetsWhatTheOldOneQueued) {
+  SchemaContext schema(true);
+  Recorder photos;
+  schema.radio().addListener(&photos, TABLEID_photos);
+  EXPECT_TRUE(schema.connection().execute("INSERT INTO photos (uuid) VALUES ('old')"));
+  EXPECT_EQ(schema.radio().queued(), 1u);  // not dispatched before the close
+  schema.radio().removeListener(&photos);
+  schema.close();
+
+  String other((dbPath() + ".other").c_str());
+  ASSERT_TRUE(schema.open(other));
+  ASSERT_TRUE(schema.connection().execute(ob_test::builtin_schema().c_str()));
+  schema.radio().addListener(&photos, TABLEID_photos);
+  EXPECT_TRUE(schema.connection().execute("INSERT INTO photos (uuid) VALUES ('a'), ('b')"));
+  schema.radio().dispatch();
+  EXPECT_EQ(photos.calls, (std::vector<Call>{{'i', TABLEID_photos, {1, 2}}}));
+  schema.radio().removeListener(&photos);
+}
+
 TEST_F(RadioTest, BatchesKeepTheOrderOfChanges) {
   DbRadio radio;
   radio.attach();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -27,6 +28,10 @@ LibraryCount& library() {
   static LibraryCount* count = new LibraryCount;  // never destroyed: threads may end late
   return *count;
 }
+
+// Numbers the opens of all connections of the process, so that a radio can tell
+// the changes of a closed connection from those of a later one at the same address.
+std::atomic<uint64_t> g_lastSource{0};
 
 constexpr int kOpenFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
@@ -93,7 +98,7 @@ bool DbConnection::open(const string_t& path) {
     sqlite3_close(db);
     return false;
   }
-  m_sqldb = db;
+  opened(db);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_DB, "opened db: %s", string_cstr(path));
   configure();
   return true;
@@ -113,10 +118,17 @@ bool DbConnection::openInMemory() {
     sqlite3_close(db);
     return false;
   }
-  m_sqldb = db;
+  opened(db);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_DB, "opened db in memory");
   configure();
   return true;
+}
+
+void DbConnection::opened(sqlite3* db) {
+  m_sqldb = db;
+  m_source = ++g_lastSource;
+  dropChanges();
+  m_tables.clear();
 }
 
 bool DbConnection::configure() {
@@ -127,7 +139,7 @@ bool DbConnection::configure() {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_DB, "failed to set WAL journal mode");
   }
   // Rows are collected as SQLite writes them and leave the connection only when
-  // their transaction commits, so listeners never hear of rolled-back rows.
+  // their transaction has committed, so listeners never hear of undone rows.
   sqlite3_update_hook(m_sqldb, &DbConnection::onUpdate, this);
   sqlite3_commit_hook(m_sqldb, &DbConnection::onCommit, this);
   sqlite3_rollback_hook(m_sqldb, &DbConnection::onRollback, this);
@@ -139,11 +151,30 @@ bool DbConnection::execute(const string_t& sql) { return execute(string_cstr(sql
 bool DbConnection::execute(const char* sql) {
   OB_ASSERT(m_hasRef);
   if (!OB_ASSERT(m_sqldb != nullptr)) return false;
-  const int rc = sqlite3_exec(m_sqldb, sql, nullptr, nullptr, nullptr);
-  publishChanges();
+  const int rc = exec(sql);
   string_t text;
   string_set_reference_cstr(text, sql);
   return db_check(m_sqldb, nullptr, rc, text, "failed to execute sql statement");
+}
+
+int DbConnection::exec(const char* sql) {
+  if (!OB_ASSERT(m_sqldb != nullptr)) return SQLITE_MISUSE;
+  // One command at a time, as sqlite3_exec would, but each one's end is seen:
+  // a command that commits on its own is published before a later one fails.
+  const char* next = sql;
+  while (next != nullptr && *next != '\0') {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(m_sqldb, next, -1, &st, &next);
+    if (rc != SQLITE_OK) return rc;
+    if (st == nullptr) continue;  // white space or a comment
+    do {
+      rc = sqlite3_step(st);
+    } while (rc == SQLITE_ROW);
+    statementEnded(rc == SQLITE_DONE);
+    sqlite3_finalize(st);  // repeats the step's code, already taken
+    if (rc != SQLITE_DONE) return rc;
+  }
+  return SQLITE_OK;
 }
 
 bool DbConnection::attach(const string_t& file, const string_t& schemaName) {
@@ -182,10 +213,13 @@ bool DbConnection::close() {
     const int rc = sqlite3_close(m_sqldb);
     if (db_report(m_sqldb, rc, "failed to close sql connection")) return false;
     m_sqldb = nullptr;
-    // Closing rolls back an open transaction without calling the rollback hook.
-    publishChanges();
+    // Closing rolls back an open transaction without calling the rollback hook;
+    // and whatever this thread has not dispatched yet belongs to a file it no
+    // longer has open.
     dropChanges();
     m_tables.clear();
+    DbRadio::forgetSource(m_source);
+    m_source = 0;
   }
   if (m_hasRef) {
     m_hasRef = false;
@@ -207,34 +241,51 @@ uint32_t DbConnection::internTable(const char* name) {
 void DbConnection::onUpdate(void* user, int operation, const char* /*database*/, const char* table,
                             long long rowId) {
   DbConnection* self = static_cast<DbConnection*>(user);
-  self->m_pending.push_back(DbChange{operation, self->internTable(table), rowId});
+  self->m_statement.push_back(DbChange{operation, self->internTable(table), rowId});
 }
 
 int DbConnection::onCommit(void* user) {
   DbConnection* self = static_cast<DbConnection*>(user);
-  // The commit may still fail (then SQLite rolls back and onRollback drops these
-  // too, or the transaction stays open): publishing waits until no transaction
-  // is open any more.
-  if (self->m_committed.empty()) {
-    self->m_committed.swap(self->m_pending);
-  } else {
-    self->m_committed.insert(self->m_committed.end(), self->m_pending.begin(), self->m_pending.end());
-    self->m_pending.clear();
-  }
+  // Called before the commit is durable, and it may still fail: with SQLITE_BUSY
+  // the transaction stays open (a later COMMIT calls this again, a ROLLBACK
+  // drops everything), otherwise SQLite rolls back. So the rows are only staged;
+  // statementEnded publishes them once no transaction is open any more. An
+  // autocommit statement commits inside its own last step, so its rows come too.
+  std::vector<DbChange>& staged = self->m_staged;
+  staged.insert(staged.end(), self->m_pending.begin(), self->m_pending.end());
+  staged.insert(staged.end(), self->m_statement.begin(), self->m_statement.end());
+  self->m_pending.clear();
+  self->m_statement.clear();
   return 0;
 }
 
 void DbConnection::onRollback(void* user) { static_cast<DbConnection*>(user)->dropChanges(); }
 
-void DbConnection::dropChanges() {
-  m_pending.clear();
-  m_committed.clear();
+void DbConnection::statementEnded(bool succeeded) {
+  // A statement that failed under OR FAIL (or RAISE(FAIL)) keeps the rows it
+  // wrote before the failure; SQLite then counts them as the statement's
+  // changes, while a statement it undid counts none.
+  if (!succeeded && !m_statement.empty() && m_sqldb != nullptr && sqlite3_changes64(m_sqldb) > 0) {
+    succeeded = true;
+  }
+  if (succeeded) {
+    m_pending.insert(m_pending.end(), m_statement.begin(), m_statement.end());
+  }
+  m_statement.clear();
+  publishIfCommitted();
 }
 
-void DbConnection::publishCommitted() {
-  if (m_sqldb != nullptr && sqlite3_get_autocommit(m_sqldb) == 0) return;  // still in a transaction
-  DbRadio::broadcastCommitted(m_tables, m_committed);
-  m_committed.clear();
+void DbConnection::dropChanges() {
+  m_statement.clear();
+  m_pending.clear();
+  m_staged.clear();
+}
+
+void DbConnection::publishIfCommitted() {
+  if (m_staged.empty() || m_sqldb == nullptr) return;
+  if (sqlite3_get_autocommit(m_sqldb) == 0) return;  // the COMMIT failed and its transaction is open
+  DbRadio::broadcastCommitted(m_tables, m_staged, m_source);
+  m_staged.clear();
 }
 
 }  // namespace ob

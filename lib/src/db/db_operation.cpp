@@ -132,8 +132,9 @@ bool DbOperation::reset() {
   if (m_state == None) return true;
   if (m_sqlst != nullptr) {
     const int rc = sqlite3_reset(m_sqlst);
-    // An autocommit statement commits (or rolls back) when it is reset.
-    if (m_connection != nullptr) m_connection->publishChanges();
+    // The statement is over: SQLite repeats a failed step's code here, and an
+    // autocommit statement left after a row commits now.
+    if (m_state == Step && m_connection != nullptr) m_connection->statementEnded(rc == SQLITE_OK);
     if (db_check_failed(m_sqldb, m_sqlst, rc, m_statement->sql(), "failed to reset sql statement")) return false;
     if (db_check_failed(m_sqldb, m_sqlst, sqlite3_clear_bindings(m_sqlst), m_statement->sql(),
                         "failed to clear sql statement bindings")) {

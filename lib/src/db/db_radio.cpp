@@ -19,6 +19,7 @@ struct Station {
   uint32_t m_refCount = 0;
   std::vector<DbRadio*> m_radios;
   std::unordered_map<std::string, uint32_t> m_tableIds;
+  std::vector<DbRadio*> m_existing;  // every radio alive, attached or not
 };
 
 Station& station() {
@@ -45,9 +46,18 @@ void DbListener::setRadio(DbRadio* radio) {
 
 // --- DbRadio ------------------------------------------------------------------------
 
-DbRadio::DbRadio() = default;
+DbRadio::DbRadio() : m_owner(std::this_thread::get_id()) {
+  Station& s = station();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.m_existing.push_back(this);
+}
 
-DbRadio::~DbRadio() { detach(); }
+DbRadio::~DbRadio() {
+  detach();
+  Station& s = station();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.m_existing.erase(std::remove(s.m_existing.begin(), s.m_existing.end(), this), s.m_existing.end());
+}
 
 void DbRadio::attach() {
   if (m_attached) return;
@@ -90,13 +100,13 @@ void DbRadio::removeListener(DbListener* listener) {
 
 void DbRadio::post(int32_t operation, uint32_t tableId, int64_t rowId) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (tableId < m_audienceSize) m_queue.push_back(DbChange{operation, tableId, rowId});
+  if (tableId < m_audienceSize) m_queue.push_back(Queued{DbChange{operation, tableId, rowId}, 0});
 }
 
-void DbRadio::postAll(const std::vector<DbChange>& changes) {
+void DbRadio::postAll(const std::vector<DbChange>& changes, uint64_t source) {
   std::lock_guard<std::mutex> lock(m_mutex);
   for (const DbChange& change : changes) {
-    if (change.tableId < m_audienceSize) m_queue.push_back(change);
+    if (change.tableId < m_audienceSize) m_queue.push_back(Queued{change, source});
   }
 }
 
@@ -106,7 +116,7 @@ size_t DbRadio::queued() {
 }
 
 void DbRadio::dispatch() {
-  std::vector<DbChange> changes;
+  std::vector<Queued> changes;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     changes.swap(m_queue);
@@ -114,12 +124,13 @@ void DbRadio::dispatch() {
   std::vector<int64_t> rowIds;
   size_t begin = 0;
   while (begin < changes.size()) {
-    const int32_t operation = changes[begin].operation;
-    const uint32_t tableId = changes[begin].tableId;
+    const int32_t operation = changes[begin].change.operation;
+    const uint32_t tableId = changes[begin].change.tableId;
     size_t end = begin;
     rowIds.clear();
-    while (end < changes.size() && changes[end].operation == operation && changes[end].tableId == tableId) {
-      rowIds.push_back(changes[end].rowId);
+    while (end < changes.size() && changes[end].change.operation == operation &&
+           changes[end].change.tableId == tableId) {
+      rowIds.push_back(changes[end].change.rowId);
       ++end;
     }
     begin = end;
@@ -199,7 +210,7 @@ void DbRadio::broadcast(int32_t operation, const string_t& tableName, int64_t ro
 }
 
 void DbRadio::broadcastCommitted(const std::vector<std::string>& tableNames,
-                                 const std::vector<DbChange>& changes) {
+                                 const std::vector<DbChange>& changes, uint64_t source) {
   if (changes.empty()) return;
   Station& s = station();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -222,7 +233,22 @@ void DbRadio::broadcastCommitted(const std::vector<std::string>& tableNames,
     resolved.push_back(DbChange{change.operation, static_cast<uint32_t>(ids[change.tableId]), change.rowId});
   }
   if (resolved.empty()) return;
-  for (DbRadio* radio : s.m_radios) radio->postAll(resolved);
+  for (DbRadio* radio : s.m_radios) radio->postAll(resolved, source);
+}
+
+void DbRadio::forgetSource(uint64_t source) {
+  if (source == 0) return;
+  const std::thread::id self = std::this_thread::get_id();
+  Station& s = station();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  for (DbRadio* radio : s.m_existing) {
+    if (radio->m_owner != self) continue;
+    std::lock_guard<std::mutex> radioLock(radio->m_mutex);
+    std::vector<Queued>& queue = radio->m_queue;
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                               [source](const Queued& queued) { return queued.source == source; }),
+                queue.end());
+  }
 }
 
 uint32_t DbRadio::stationRefCount() {

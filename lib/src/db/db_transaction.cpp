@@ -27,7 +27,7 @@ void DbTransaction::begin() {
     db_report(nullptr, SQLITE_MISUSE, "failed to begin sql transaction");
     return;
   }
-  const int rc = sqlite3_exec(m_sqldb, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+  const int rc = m_connection->exec("BEGIN IMMEDIATE;");
   if (db_report(m_sqldb, rc, "failed to begin sql transaction")) return;
   m_state = Open;
 }
@@ -46,13 +46,13 @@ bool DbTransaction::commit() {
     case None:
       return false;
     case Open: {
-      const int rc = sqlite3_exec(m_sqldb, "COMMIT;", nullptr, nullptr, nullptr);
+      // The connection publishes the rows once the commit has succeeded.
+      const int rc = m_connection->exec("COMMIT;");
       if (db_report(m_sqldb, rc, "failed to commit sql transaction, rolling back")) {
         rollback();
         return false;
       }
       m_state = None;
-      m_connection->publishChanges();
       return true;
     }
     case Failed:
@@ -69,13 +69,11 @@ bool DbTransaction::rollback() {
   // the whole transaction back itself; a ROLLBACK would then only fail.
   if (sqlite3_get_autocommit(m_sqldb) != 0) {
     m_state = None;
-    m_connection->publishChanges();
     return true;
   }
-  const int rc = sqlite3_exec(m_sqldb, "ROLLBACK;", nullptr, nullptr, nullptr);
+  const int rc = m_connection->exec("ROLLBACK;");
   if (db_report(m_sqldb, rc, "failed to rollback sql transaction")) return false;
   m_state = None;
-  m_connection->publishChanges();
   return true;
 }
 

@@ -4,8 +4,13 @@
 //
 // Every connection runs with a busy time-out of 5000 ms, synchronous NORMAL and
 // the WAL journal, and reports its row changes to the change station
-// (db_radio.h) — but only once the transaction that made them has committed:
-// changes are held per connection and dropped when the transaction rolls back.
+// (db_radio.h) — but only once the transaction that made them has committed.
+// SQLite's own hooks decide what that is: the update hook collects the rows of
+// the running statement; they join the transaction when the statement succeeds
+// and are dropped when it fails; the commit hook stages the transaction's rows,
+// which go out once the commit is known to have succeeded (no transaction open
+// any more); the rollback hook drops everything. Closing the connection drops
+// what it still holds and what it queued in the closing thread's radios.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,9 +48,14 @@ class DbConnection {
   bool close();
   bool isOpen() const { return m_sqldb != nullptr; }
 
-  // Runs a whole SQL text (several commands allowed).
+  // Runs a whole SQL text (several commands allowed); logs "failed to execute
+  // sql statement" with the text when a command fails. The commands after the
+  // failing one are not run.
   bool execute(const string_t& sql);
   bool execute(const char* sql);
+  // The same without a log line: SQLite's code of the failing command, or
+  // SQLITE_OK (0) when every command ran.
+  int exec(const char* sql);
   // ATTACH DATABASE <file> AS <schema>; both are quoted by SQLite itself, so
   // any text is taken literally.
   bool attach(const string_t& file, const string_t& schemaName);
@@ -64,12 +74,15 @@ class DbConnection {
   void transactionIn();
   void transactionOut();
 
-  // Hands the changes of committed transactions to the change station once no
-  // transaction is open any more. Called after every call into SQLite that may
-  // end a transaction (step, reset, exec).
-  void publishChanges() {
-    if (!m_committed.empty()) publishCommitted();
-  }
+  // Every statement run on this connection ends here once SQLite has finished
+  // it (DbOperation's reset, exec): its rows join the open transaction when it
+  // succeeded and are dropped when SQLite undid them; then a commit that has
+  // succeeded meanwhile is published.
+  void statementEnded(bool succeeded);
+
+  // Identifies this open connection among all connections of the process (0
+  // while closed); the radios keep it with each change they queue.
+  uint64_t source() const { return m_source; }
 
   // The process-wide SQLite library count: the first reference configures and
   // initialises the library, the last one shuts it down.
@@ -78,7 +91,8 @@ class DbConnection {
 
  private:
   bool configure();
-  void publishCommitted();
+  void opened(sqlite3* db);
+  void publishIfCommitted();
   void dropChanges();
   uint32_t internTable(const char* name);
 
@@ -91,9 +105,11 @@ class DbConnection {
   bool m_hasRef = false;
   uint32_t m_numOps = 0;
   uint32_t m_numTrs = 0;
+  uint64_t m_source = 0;
 
-  std::vector<DbChange> m_pending;    // made by the open transaction
-  std::vector<DbChange> m_committed;  // committed, not yet published
+  std::vector<DbChange> m_statement;  // made by the running statement
+  std::vector<DbChange> m_pending;    // made by finished statements of the open transaction
+  std::vector<DbChange> m_staged;     // their commit has begun; published once it succeeded
   std::vector<std::string> m_tables;  // table names seen by the update hook
 };
 

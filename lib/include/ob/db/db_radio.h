@@ -6,10 +6,12 @@
 // table; the owning thread drains its radio with dispatch() (the main thread once
 // per tick), and each listener gets runs of row ids through onInsert, onUpdate or
 // onDelete, on the radio's own thread. Changes of a transaction that rolls back
-// never reach a radio.
+// never reach a radio, and a connection that closes takes back what it queued
+// in the radios of its own thread.
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ob/core/core_string.h"
@@ -73,19 +75,30 @@ class DbRadio {
   static Result<unsigned> findTableId(const string_t& tableName);
   // One change, to every radio.
   static void broadcast(int32_t operation, const string_t& tableName, int64_t rowId);
-  // The changes of committed transactions; each change's tableId indexes
-  // tableNames. Takes the station's lock once and each radio's once.
+  // The changes of committed transactions of one open connection (its
+  // DbConnection::source); each change's tableId indexes tableNames. Takes the
+  // station's lock once and each radio's once.
   static void broadcastCommitted(const std::vector<std::string>& tableNames,
-                                 const std::vector<DbChange>& changes);
+                                 const std::vector<DbChange>& changes, uint64_t source);
+  // Removes the undispatched changes of that connection from the radios that
+  // live on the calling thread, attached or not (the connection is closing).
+  static void forgetSource(uint64_t source);
   // Attached radios (tests and diagnostics).
   static uint32_t stationRefCount();
 
  private:
-  void postAll(const std::vector<DbChange>& changes);
+  // A queued change and the open connection it came from (0: unknown).
+  struct Queued {
+    DbChange change;
+    uint64_t source;
+  };
+
+  void postAll(const std::vector<DbChange>& changes, uint64_t source);
 
   bool m_attached = false;
-  std::mutex m_mutex;  // guards m_queue and the growth of m_audience
-  std::vector<DbChange> m_queue;
+  std::thread::id m_owner;  // the thread that made the radio, which drains it
+  std::mutex m_mutex;       // guards m_queue and the growth of m_audience
+  std::vector<Queued> m_queue;
   size_t m_audienceSize = 0;  // read by other threads under m_mutex
   std::vector<std::vector<DbListener*>> m_audience;
 };
