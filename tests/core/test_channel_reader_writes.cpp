@@ -82,8 +82,7 @@ TEST_P(ReaderWritesWhileWriterWaitsTest, ReaderDoesNotWaitForTheWaitingWriter) {
     while (!writing) std::this_thread::yield();
     // One-byte probes go in while the write lock is free; the first refusal
     // says the writer holds it (far before the probes could fill the ring).
-    const uint8_t probe = 0x5a;
-    while (probes < 2000 && channel_write(ch, CHANNELFLAG_TryLock, &probe, 1)) {
+    while (probes < 2000 && write_record(ch, 0, 1, CHANNELFLAG_TryLock)) {
       ++probes;
       std::this_thread::yield();
     }
