@@ -33,6 +33,7 @@ void channel_free(channel_t& obj) {
   channelimpl_t* impl = obj.impl;
   if (impl == nullptr) return;
   OB_ASSERT(impl->is_attached == false);
+  memory_release(impl->retired_ring);
   memory_release(impl->ring.load());
   memory_release(impl);
   obj.impl = nullptr;
@@ -47,6 +48,11 @@ void channel_attach(channel_t& obj) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   channelimpl_t& impl = *obj.impl;
   std::lock_guard<channellock_t> lock(impl.ring_lock);
+  // A record held by an earlier reader was given up when it detached.
+  if (impl.retired_ring != nullptr) {
+    memory_release(impl.retired_ring);
+    impl.retired_ring = nullptr;
+  }
   impl.attachment_id.store(id);
   impl.is_attached.store(true);
 }

@@ -80,6 +80,13 @@ struct channelimpl_t {
   alignas(64) channellock_t ring_lock;  // growth, attachment, reserve/commit, reader's wait
   std::atomic<uint64_t> put{0};
   uint64_t get_seen = 0;
+  // Whether the writer of the reserved record holds the write lock (the
+  // reader's own writes may go without it); read by the commit.
+  bool write_locked = false;
+  // The ring the reader's record lay in when the reader's own end-of-messages
+  // record had to grow the ring under it: kept until that record is released.
+  // Set and released on the reader thread only.
+  uint8_t* retired_ring = nullptr;
   // The reader waits on `cond` with the ring lock; `reader_waits` is set under
   // the ring lock before it checks for a record, so a writer that commits
   // after that check sees it and signals, and other commits signal nothing.

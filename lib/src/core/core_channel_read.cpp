@@ -110,4 +110,9 @@ void channel_read_end(channel_t& obj) {
   impl.red.store(0, std::memory_order_relaxed);
   // Release: writers that see the new `get` see the reader done with the record.
   impl.get.store(next, std::memory_order_release);
+  // The ring the record lay in before its own reader grew the ring.
+  if (impl.retired_ring != nullptr) {
+    memory_release(impl.retired_ring);
+    impl.retired_ring = nullptr;
+  }
 }

@@ -75,12 +75,14 @@ void* channel_reserve(channelimpl_t& impl, uint64_t n) {
 
 // Grows the ring to at least `wanted` bytes (rounded up to whole MiB), keeping
 // every record at the same distance from its neighbours. The caller holds the
-// ring lock, and no record is being read.
-bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet) {
+// ring lock, and no record is being read, unless `keep_read` says the reader
+// itself grows the ring while it holds one: then the old ring stays allocated
+// until the reader releases that record, so its payload stays where it was.
+bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet, bool keep_read = false) {
   channelimpl_t& impl = *obj.impl;
   const uint64_t num_bytes = round_unit(wanted);
   if (!OB_ASSERT(impl.num_bytes < num_bytes)) return false;
-  if (!OB_ASSERT(impl.red == 0)) return false;
+  if (!keep_read && !OB_ASSERT(impl.red == 0)) return false;
   const uint64_t old_size = impl.num_bytes.load(std::memory_order_relaxed);
   if (old_size > kLargeRing && !quiet) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_General, "resizing channel[%u] (%zu to %zu)", impl.number,
@@ -125,13 +127,27 @@ bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet) {
   impl.put.store(new_put, std::memory_order_release);
   impl.get_seen = new_get;
   impl.generation.store(generation + 2, std::memory_order_release);
-  memory_release(old);
+  // A ring kept already holds the record being read; this one holds copies.
+  if (keep_read && impl.red != 0 && impl.retired_ring == nullptr) {
+    impl.retired_ring = old;
+  } else {
+    memory_release(old);
+  }
   return true;
 }
 
-void release_locks(channel_t& obj) {
-  obj.impl->ring_lock.unlock();
-  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) obj.impl->write_lock.unlock();
+// The size the reader's own write grows the ring to: the larger of size + 2n
+// and 4n, and at least one unit more, so that an end-of-messages record (no
+// payload) grows it too.
+uint64_t reader_growth(uint64_t size, uint64_t n) {
+  uint64_t wanted = size + 2 * n > 4 * n ? size + 2 * n : 4 * n;
+  if (wanted < size + CHANNEL_RING_UNIT) wanted = size + CHANNEL_RING_UNIT;
+  return wanted;
+}
+
+void release_locks(channelimpl_t& impl, bool write_locked) {
+  impl.ring_lock.unlock();
+  if (write_locked) impl.write_lock.unlock();
 }
 
 bool ring_is_empty(const channelimpl_t& impl) {
@@ -229,29 +245,49 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
   }
   // Read before any lock: making the thread record may take the context mutex.
   const uint32_t self = get_tls().id;
+  const bool use_write_lock = (obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0;
+  const bool try_lock = (all & CHANNELFLAG_TryLock) != 0;
 
-  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) {
-    if ((all & CHANNELFLAG_TryLock) != 0) {
-      if (!impl.write_lock.try_lock()) return false;
-    } else {
-      impl.write_lock.lock();
+  // The reader never waits for the write lock: its holder may be a writer that
+  // waits for the reader to make room. Its own writes grow the ring instead of
+  // waiting, so they need the lock only to keep the order with other writers,
+  // and the ring lock alone keeps them whole.
+  bool reader = false;
+  bool write_locked = false;
+  for (;;) {
+    reader = impl.is_attached.load() && impl.attachment_id.load() == self;
+    if (use_write_lock) {
+      if (try_lock || reader) {
+        write_locked = impl.write_lock.try_lock();
+        if (!write_locked && try_lock) return false;
+      } else {
+        impl.write_lock.lock();
+        write_locked = true;
+      }
     }
-  }
-  impl.ring_lock.lock();
-  if (!impl.is_attached) {
-    release_locks(obj);
-    return false;
+    impl.ring_lock.lock();
+    if (!impl.is_attached) {
+      release_locks(impl, write_locked);
+      return false;
+    }
+    // Another thread detached this one and attached itself meanwhile (no
+    // thread may do so, but then this one must wait like any other writer).
+    if (!reader || impl.attachment_id.load() == self) break;
+    release_locks(impl, write_locked);
   }
 
   void* reserved = channel_reserve(impl, n);
   if (reserved == nullptr) {
-    if (impl.attachment_id.load() == self) {
-      // The reader cannot wait for itself: grow at once, unless it holds a
-      // record (growth would move it).
+    if (reader) {
+      // The reader cannot wait for itself: grow at once. Growth would move a
+      // record it holds, so only its end-of-messages record grows the ring
+      // then (keeping the old ring until the record is released): a worker
+      // that ends itself from a handler must not be refused.
       const uint64_t size = impl.num_bytes.load();
-      if (impl.red != 0) {
+      const bool holding = impl.red != 0;
+      if (holding && n > 0) {
         if (!quiet) OB_ASSERT(impl.red == 0);
-      } else if (channel_resize(obj, size + 2 * n > 4 * n ? size + 2 * n : 4 * n, quiet)) {
+      } else if (channel_resize(obj, reader_growth(size, n), quiet, holding)) {
         reserved = channel_reserve(impl, n);
         if (reserved == nullptr && !quiet) {
           const bool ok = false;
@@ -269,9 +305,10 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
     }
   }
   if (reserved == nullptr) {
-    release_locks(obj);
+    release_locks(impl, write_locked);
     return false;
   }
+  impl.write_locked = write_locked;
   ptr = reserved;
   return true;
 }
@@ -301,8 +338,10 @@ void channel_commit(channel_t& obj, bool eom) {
   write.state = eom ? CHANNELSTATE_EOM : CHANNELSTATE_Ready;
   // The record is whole before the reader can see it.
   impl.put.store(next, std::memory_order_release);
+  // Read before the ring lock goes: the next writer sets it again.
+  const bool write_locked = impl.write_locked;
   impl.ring_lock.unlock();
-  if ((obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0) impl.write_lock.unlock();
+  if (write_locked) impl.write_lock.unlock();
   // Given after both locks, the wake-up call neither holds up the next writer
   // nor makes the reader run into a lock. A reader that is about to wait set
   // its flag under the ring lock before it looked at `put`: either it saw

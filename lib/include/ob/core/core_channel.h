@@ -15,7 +15,8 @@
 //
 // Writers never lose a record for lack of room: they wait (yielding) while a
 // reader exists, with a warning after 5 s, unless the write says DontBlock. The
-// reader's own writes grow the ring at once instead of waiting for itself.
+// reader's own writes grow the ring at once instead of waiting for itself, and
+// never wait for the write lock (its holder may be waiting for the reader).
 #include <cstdint>
 
 // --- flags --------------------------------------------------------------------
@@ -67,6 +68,9 @@ bool channel_write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n)
 void channel_write_end(channel_t& obj);            // commits as an ordinary record
 void channel_commit(channel_t& obj, bool eom);     // as ordinary or end-of-messages
 bool channel_write(channel_t& obj, uint32_t flags, const void* bytes, uint64_t n);
+// From the reader into its full ring, even while it holds a record (the record
+// stays where it is until released), the ring grows: a reader that ends itself
+// is never refused.
 bool channel_write_eom(channel_t& obj);
 
 // --- reading (the reader thread only) -----------------------------------------
