@@ -11,9 +11,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/syscall.h>
-#include <unistd.h>
-
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -41,7 +40,7 @@ char g_dump_path[4096];
 // prefix "[hh:mm:ss.mmm  General    Error:nnn] ", whose fixed middle is also
 // made at install.
 char g_prefix_names[32];
-char g_line_handler[] = "MINI DUMP HANDLER\n";
+const char g_line_handler[] = "MINI DUMP HANDLER\n";
 char g_line_saved[4200];
 char g_line_create_failed[4200];
 char g_line_save_failed_tail[4200];  // "): <path>\n", after the error number
