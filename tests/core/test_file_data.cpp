@@ -1,5 +1,5 @@
-// Whole files in memory: the read/map threshold, saving with the bytes kept,
-// text files.
+// Whole files in memory: large files read into an owned buffer (and kept when
+// the file changes), saving with the bytes kept, text files.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -55,32 +55,74 @@ class FileDataTest : public ContextFixture {
   filedata_t data;
 };
 
-TEST_F(FileDataTest, FilesUpTo100MiBAreReadLargerOnesMapped) {
-  const struct {
-    uint64_t size;
-    bool mapped;
-  } cases[] = {{FILEDATA_MAP_THRESHOLD, false}, {FILEDATA_MAP_THRESHOLD + 1, true}};
-  for (const auto& c : cases) {
+TEST_F(FileDataTest, FilesOfAnySizeAreReadIntoTheirOwnBuffer) {
+  for (const uint64_t size : {FILEDATA_MAP_THRESHOLD, FILEDATA_MAP_THRESHOLD + 1}) {
     const std::string path = at("big.bin");
-    ASSERT_TRUE(make_sparse(path, c.size));
-    ASSERT_TRUE(filedata_load(data, text(path))) << c.size;
+    ASSERT_TRUE(make_sparse(path, size));
+    ASSERT_TRUE(filedata_load(data, text(path))) << size;
     const buffer_t& buffer = filedata_buffer(data);
-    ASSERT_EQ(buffer_num_bytes(buffer), c.size);
-    EXPECT_EQ(data.mapping != nullptr, c.mapped) << c.size;
-    EXPECT_EQ(buffer.storage, c.mapped ? BUFFERSTORAGE_ConstReference : BUFFERSTORAGE_DynamicAllocation);
-    if (c.mapped) {
-      EXPECT_EQ(static_cast<const void*>(buffer_data(buffer)), data.mapping);
-    }
+    ASSERT_EQ(buffer_num_bytes(buffer), size);
+    EXPECT_EQ(data.mapping, nullptr) << size;
+    EXPECT_EQ(buffer.storage, BUFFERSTORAGE_DynamicAllocation);
     EXPECT_EQ(buffer_data(buffer)[0], 'S');
-    EXPECT_EQ(buffer_data(buffer)[c.size / 2], 0);
-    EXPECT_EQ(buffer_data(buffer)[c.size - 1], 'E');
+    EXPECT_EQ(buffer_data(buffer)[size / 2], 0);
+    EXPECT_EQ(buffer_data(buffer)[size - 1], 'E');
     EXPECT_GT(file_timestamp(data), 0);
 
     filedata_clear(data);
-    EXPECT_EQ(data.mapping, nullptr);
     EXPECT_TRUE(buffer_is_empty(filedata_buffer(data)));
     EXPECT_EQ(file_timestamp(data), 0);
     fs::remove(path);
+  }
+}
+
+// A large file is loaded, then cut short underneath: by another program
+// (ftruncate of its own descriptor) or by our own file_write over it. Reading
+// every loaded byte afterwards must neither end the process (a mapped view
+// would raise SIGBUS) nor show the change. Run in a child, so a crash fails the
+// test instead of ending the run.
+TEST_F(FileDataTest, ALoadedFileStaysReadableWhenTheFileIsCutShort) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const uint64_t size = FILEDATA_MAP_THRESHOLD + 4096;
+  const struct {
+    const char* name;
+    void (*cut)(const std::string& path);
+  } cases[] = {
+      {"ftruncate to zero",
+       [](const std::string& path) {
+         const int fd = open(path.c_str(), O_WRONLY);
+         if (fd < 0 || ftruncate(fd, 0) != 0) _exit(3);
+         close(fd);
+       }},
+      {"ftruncate to half",
+       [](const std::string& path) {
+         const int fd = open(path.c_str(), O_WRONLY);
+         if (fd < 0 || ftruncate(fd, off_t(FILEDATA_MAP_THRESHOLD / 2)) != 0) _exit(3);
+         close(fd);
+       }},
+      {"file_write over it",
+       [](const std::string& path) {
+         if (!file_write(text(path), "short", 5, FILEFLAG_Write)) _exit(3);
+       }},
+  };
+  const std::string path = at("big.bin");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(make_sparse(path, size));
+    EXPECT_EXIT(
+        {
+          if (!filedata_load(data, text(path))) _exit(2);
+          c.cut(path);
+          const buffer_t& buffer = filedata_buffer(data);
+          if (buffer_num_bytes(buffer) != size) _exit(4);
+          const uint8_t* bytes = buffer_data(buffer);
+          // One byte of every page, so every page of the file is read.
+          uint64_t sum = 0;
+          for (uint64_t i = 0; i < size; i += 4096) sum += bytes[i];
+          sum += bytes[size - 1];
+          _exit(sum == uint64_t('S') + uint64_t('E') ? 0 : 5);
+        },
+        testing::ExitedWithCode(0), "")
+        << c.name;
   }
 }
 

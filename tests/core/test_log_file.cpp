@@ -8,13 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ob/core/core_context.h"
@@ -327,6 +331,81 @@ TEST_F(LogFileTest, CrashHandlerWritesTheDumpAndEndsWithTheSignal) {
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[messages.size() - 2], "MINI DUMP HANDLER");
     EXPECT_EQ(messages.back(), "saved mini dump to: " + dump);
+  }
+}
+
+// Runs the body in a child process and waits for it; a child still running
+// after a minute (a handler that waits forever) is killed, so a hang fails
+// the test instead of stopping the run. The child's wait status, or -1 when it
+// had to be killed.
+int run_child(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  for (int waited_ms = 0; waited_ms < 60000; waited_ms += 10) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+void crash_in_observer(const char*, size_t, void*) { crash(0); }
+
+// The crash comes while the log cannot be used: another thread holds the log
+// mutex, or the crashing thread is itself writing a line (inside the mutex).
+// The handler must still write its record, after the lines logged before the
+// crash, in the log's line format, and end the process with the signal.
+TEST_F(LogFileTest, CrashRecordIsWrittenWhileTheLogIsBusy) {
+  const struct {
+    const char* name;
+    void (*crash_now)();
+  } cases[] = {
+      {"another thread holds the log mutex",
+       [] {
+         std::atomic<bool> holding{false};
+         std::thread holder([&holding] {
+           std::lock_guard<std::mutex> lock(get_context().log.mutex);
+           holding.store(true);
+           for (;;) pause();
+         });
+         while (!holding.load()) usleep(1000);
+         crash(0);
+       }},
+      {"the crashing thread is writing a line",
+       [] {
+         log_set_observer(&crash_in_observer, nullptr);
+         log_print(LOGLEVEL_Info, LOGCATEGORY_General, "the last line");
+       }},
+  };
+  const std::string folder = home.data() + "/Busy Log";
+  const std::string dump = folder + "/busylog_crash.dmp", log = folder + "/busylog_log.txt";
+  for (const auto& c : cases) {
+    fs::remove(dump);
+    const int status = run_child([&c] {
+      log_open("Busy Log", "v1", LOGOPEN_Files | LOGOPEN_CrashHandler);
+      // Logged after the first flush of the file: still in the file's buffer.
+      log_print(LOGLEVEL_Info, LOGCATEGORY_General, "before the crash");
+      c.crash_now();
+    });
+    ASSERT_NE(status, -1) << c.name << ": the crash handler never finished";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << c.name << ": status " << status;
+    EXPECT_NE(read_raw(dump).find("crash: SIGSEGV"), std::string::npos) << c.name;
+
+    std::vector<std::string> lines;
+    std::stringstream content(read_raw(log));
+    for (std::string line; std::getline(content, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 3u) << c.name;
+    const std::string handler = lines[lines.size() - 2], saved = lines.back();
+    EXPECT_TRUE(has_shape(handler, "[00:00:00.000  General    Error:  0] MINI DUMP HANDLER")) << c.name << ": " << handler;
+    EXPECT_EQ(ob_test::log_line_message(saved), "saved mini dump to: " + dump) << c.name;
+    const std::vector<std::string> messages = file_messages(read_raw(log));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "before the crash"), messages.end()) << c.name;
   }
 }
 

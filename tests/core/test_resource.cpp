@@ -562,7 +562,7 @@ TEST(ResourceShutdown, LastDetachCountsOnlyLivePins) {
 
 // --- a very large file to another thread ------------------------------------------
 
-TEST(ResourceBigFile, MappedFileIsPinnedAndBoundOnAnotherThread) {
+TEST(ResourceBigFile, LargeFileIsPinnedAndBoundOnAnotherThread) {
   constexpr uint64_t kSize = 200ull << 20;
   ob_test::TempHome home;
   const std::string path = home.tmp() + "/big.bin";
@@ -587,7 +587,7 @@ TEST(ResourceBigFile, MappedFileIsPinnedAndBoundOnAnotherThread) {
   fileresource_init(sender);
   ASSERT_TRUE(fileresource_load(sender, name_of(path)));
   const filedata_t* data = fileresource_ptr(sender);
-  EXPECT_NE(data->mapping, nullptr);
+  EXPECT_EQ(data->mapping, nullptr);  // read into its own buffer, not mapped
   EXPECT_EQ(data->buffer.num_bytes, kSize);
   const uint8_t* bytes = data->buffer.data;
   const uint64_t id = fileresource_pin(sender);

@@ -1,41 +1,18 @@
-// Whole files in memory: filedata_t (bytes; mapped when very large), textfile_t
-// and the comparison of two files.
+// Whole files in memory: filedata_t (bytes), textfile_t and the comparison of
+// two files.
+//
+// Every file is read into a buffer of its own, large ones too. A mapped view
+// would save the copy, but reading a page of it after the file was cut short
+// (by another program, or by our own file_write over it) raises SIGBUS and ends
+// the process; an owned copy stays valid whatever happens to the file.
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_memory.h"
-#include "ob/core/core_platform.h"
 
 namespace {
 
 constexpr uint32_t TAG_FILEDATA = memory_tag('f', 'p', ' ');
-
-// The buffer becomes a constant reference to the mapped file.
-bool filedata_map(filedata_t& obj, const string_t& path, const fileinfo_t& info) {
-  OB_ASSERT(obj.mapping == nullptr);
-  platform_mapping_t mapping;
-  if (!platform_map_file(&mapping, string_cstr(path))) return false;
-  // The file changed between the query and the mapping: read it instead.
-  if (mapping.data == nullptr || mapping.size != info.size) {
-    platform_unmap_file(&mapping);
-    return false;
-  }
-  obj.mapping = mapping.data;
-  obj.mapping_size = mapping.size;
-  buffer_set_reference(obj.buffer, mapping.data, mapping.size);
-  obj.timestamp = info.timestamp;
-  return true;
-}
-
-void filedata_unmap(filedata_t& obj) {
-  if (obj.mapping == nullptr) return;
-  platform_mapping_t mapping;
-  mapping.data = const_cast<void*>(obj.mapping);
-  mapping.size = size_t(obj.mapping_size);
-  platform_unmap_file(&mapping);
-  obj.mapping = nullptr;
-  obj.mapping_size = 0;
-}
 
 }  // namespace
 
@@ -51,24 +28,17 @@ void filedata_init(filedata_t& obj) {
 }
 
 void filedata_free(filedata_t& obj) {
-  // The buffer lets go of the mapped bytes before they are unmapped.
   buffer_free(obj.buffer);
-  filedata_unmap(obj);
   obj.timestamp = 0;
 }
 
 void filedata_clear(filedata_t& obj) {
-  buffer_clear(obj.buffer);  // free-on-clear: lets go of a mapped view too
-  filedata_unmap(obj);
+  buffer_clear(obj.buffer);  // free-on-clear
   obj.timestamp = 0;
 }
 
 bool filedata_load(filedata_t& obj, const string_t& path) {
   filedata_clear(obj);
-  fileinfo_t info;
-  if (file_query(info, path) && !info.is_dir && info.size > FILEDATA_MAP_THRESHOLD) {
-    if (filedata_map(obj, path, info)) return true;
-  }
   return file_load(path, obj.buffer, &obj.timestamp);
 }
 

@@ -2,7 +2,12 @@
 // the log file as the log's file output.
 #include "ob/core/core_log_file.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "ob/core/core_context.h"
 #include "ob/core/core_datetime.h"
@@ -21,17 +26,71 @@ constexpr size_t kFileBuffer = 64 * 1024;
 // The open log file. Only the holder of the log mutex touches it.
 file_t g_log_file;
 
+// The file's lines are kept in a buffer of our own, not stdio's, so that the
+// crash handler can write out what is still buffered with plain system calls.
+// `g_buffer_owner` tells who is inside the buffer: a writer (which also holds
+// the log mutex) or, for good, the crash handler; the handler never waits for
+// it and writers never wait for the handler.
+enum : int { kBufferFree = 0, kBufferWriter = 1, kBufferCrash = 2 };
+std::atomic<int> g_buffer_owner{kBufferFree};
+std::atomic<int> g_log_fd{-1};
+char g_buffer[kFileBuffer];
+size_t g_buffered = 0;
+
+void write_fd(int fd, const char* text, size_t length) {
+  while (length > 0) {
+    const ssize_t n = ::write(fd, text, length);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      return;
+    }
+    text += n;
+    length -= size_t(n);
+  }
+}
+
+bool buffer_enter() {
+  int expected = kBufferFree;
+  return g_buffer_owner.compare_exchange_strong(expected, kBufferWriter, std::memory_order_acquire);
+}
+
+void buffer_leave() {
+  // Fails only when the crash handler took the file meanwhile: it keeps it.
+  int expected = kBufferWriter;
+  g_buffer_owner.compare_exchange_strong(expected, kBufferFree, std::memory_order_release);
+}
+
+void buffer_drain(int fd) {
+  write_fd(fd, g_buffer, g_buffered);
+  g_buffered = 0;
+}
+
 void sink_write(void* target, const char* text, size_t length) {
   file_t& file = *static_cast<file_t*>(target);
-  if (file.fp != nullptr) fwrite_unlocked(text, 1, length, file.fp);
+  if (file.fp == nullptr || !buffer_enter()) return;
+  const int fd = g_log_fd.load(std::memory_order_relaxed);
+  if (g_buffered + length > sizeof g_buffer) buffer_drain(fd);
+  if (length > sizeof g_buffer) {
+    write_fd(fd, text, length);
+  } else {
+    std::memcpy(g_buffer + g_buffered, text, length);
+    g_buffered += length;
+  }
+  buffer_leave();
 }
 
 void sink_flush(void* target) {
   file_t& file = *static_cast<file_t*>(target);
-  if (file.fp != nullptr) std::fflush(file.fp);
+  if (file.fp == nullptr || !buffer_enter()) return;
+  buffer_drain(g_log_fd.load(std::memory_order_relaxed));
+  buffer_leave();
 }
 
-void sink_close(void* target) { file_close(*static_cast<file_t*>(target)); }
+void sink_close(void* target) {
+  sink_flush(target);
+  g_log_fd.store(-1);
+  file_close(*static_cast<file_t*>(target));
+}
 
 // Swaps the log's file output under the log mutex; the one it replaces is
 // closed after the mutex is released.
@@ -42,7 +101,7 @@ void install_file_sink(const logsink_t& sink, bool write_bom) {
     std::lock_guard<std::mutex> lock(state.mutex);
     previous = state.file;
     state.file = sink;
-    if (write_bom && sink.target != nullptr) fwrite_unlocked(kBom, 1, sizeof kBom, static_cast<file_t*>(sink.target)->fp);
+    if (write_bom && sink.target != nullptr) sink_write(sink.target, reinterpret_cast<const char*>(kBom), sizeof kBom);
   }
   if (previous.close) previous.close(previous.target);
 }
@@ -63,8 +122,9 @@ bool log_open_files(const string_t& log_path, const string_t& history_path) {
   install_file_sink(logsink_t{}, false);
   file_t opened;
   if (!file_open(opened, log_path, FILEFLAG_Write)) return false;
-  std::setvbuf(opened.fp, nullptr, _IOFBF, kFileBuffer);
   g_log_file = opened;
+  g_buffered = 0;
+  g_log_fd.store(fileno(opened.fp));
   install_file_sink(logsink_t{&sink_write, &sink_flush, &sink_close, &g_log_file}, true);
 
   log_printf(LOGLEVEL_Info, LOGCATEGORY_General, "log file opened: %s", string_cstr(log_path));
@@ -117,4 +177,13 @@ bool log_open(const char* display_name, const char* version, uint32_t flags) {
              now.hour, now.minute, now.second, now.microsecond / 1000);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_General, "%s linux-x64 %s", display_name, version);
   return ok;
+}
+
+int log_file_take_for_crash() {
+  const int fd = g_log_fd.load();
+  const int previous = g_buffer_owner.exchange(kBufferCrash);
+  // A writer inside the buffer (another thread, or the crashing one) may be
+  // half way through it: its bytes are left, only what is on disk is sure.
+  if (previous == kBufferFree && fd >= 0) buffer_drain(fd);
+  return fd;
 }

@@ -26,7 +26,7 @@ fileentry_t& entry_of(filedata_t* data) { return *reinterpret_cast<fileentry_t*>
 
 void entry_atfree(void* data, void*) {
   fileentry_t* entry = static_cast<fileentry_t*>(data);
-  filedata_free(entry->file);  // the buffer, and the mapping of a mapped file
+  filedata_free(entry->file);
   entry->~fileentry_t();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's only road to the file system: query, open, read, write,
 // append, copy, rename, delete, create and list files and folders, whole files
-// in memory (filedata_t, mapping very large ones; textfile_t), and safe saves
+// in memory (filedata_t, textfile_t), and safe saves
 // through a temporary file beside the target.
 //
 // Paths are UTF-8 texts handed to the system as they are. Every function comes
@@ -124,16 +124,18 @@ bool files_equal(const string_t& a, const string_t& b);
 bool path_files_equal(const path_t& a, const path_t& b);
 
 // --- a whole file in memory ---------------------------------------------------
-// Files above FILEDATA_MAP_THRESHOLD bytes are mapped read-only instead of
-// copied: the buffer is then a constant reference to the mapped bytes, valid
-// until filedata_clear or filedata_free. Copy it with buffer_copy (which copies
-// the bytes), not buffer_assign, to keep it beyond that.
+// The whole file is read into a buffer the record owns, whatever its size.
+// Large files are not mapped: a mapped view dies with SIGBUS as soon as another
+// program (or a file_write of our own) cuts the file short, and a loaded file
+// must stay readable whatever happens to the file afterwards.
+// FILEDATA_MAP_THRESHOLD is the size above which files used to be mapped; the
+// `mapping` members stay for the record's layout and are always null.
 constexpr uint64_t FILEDATA_MAP_THRESHOLD = 104857600;  // 100 MiB
 
 struct filedata_t {
   buffer_t buffer;                // tag "fp ", free-on-clear
   int64_t timestamp = 0;
-  const void* mapping = nullptr;  // the mapped view, or null
+  const void* mapping = nullptr;  // always null (files are read, not mapped)
   uint64_t mapping_size = 0;
 };
 

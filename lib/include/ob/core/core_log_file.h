@@ -33,10 +33,20 @@ bool log_open_files(const string_t& log_path, const string_t& history_path);
 // deleted before the previous log is appended.
 constexpr uint64_t LOG_HISTORY_LIMIT = 8ull * 1024 * 1024;
 
+// For the crash handler, and safe inside a signal handler: takes the log file
+// for good (later lines are no longer written to it), writes out the lines
+// still buffered unless a writer is inside the buffer at that moment, and
+// returns the file's descriptor; -1 when no log file is open.
+int log_file_take_for_crash();
+
 // Installs handlers for SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT on an
 // alternate stack (the calling thread's). On a crash the handler writes the
-// signal and a text backtrace to the dump file, logs where it went, flushes the
-// log, prints the fatal-exit text and ends the process with the signal.
+// signal and a text backtrace to the dump file, writes out the log file's
+// buffered lines and its own lines ("MINI DUMP HANDLER", where the dump went)
+// to the log file and standard output, prints the fatal-exit text and ends the
+// process with the signal. It uses signal-safe calls only: no lock, no
+// allocation, so it finishes whatever the other threads hold. Its lines do not
+// reach the log channel.
 void crash_handler_install(const string_t& dump_path);
 // The text printed when the crash handler ends the process.
 extern const char* const CRASH_FATAL_TEXT;

@@ -39,6 +39,8 @@ void platform_set_adapter_address_override(const uint8_t* address /* null clears
 // --- files --------------------------------------------------------------------
 // Read-only private mapping of a whole file. The view is unmapped with
 // platform_unmap_file; mapping an empty file gives a null pointer and size 0.
+// Reading the view past the end of a file that was cut short meanwhile raises
+// SIGBUS: use it only where the file cannot change (loads read instead).
 struct platform_mapping_t {
   void* data = nullptr;
   size_t size = 0;
@@ -49,6 +51,11 @@ void platform_unmap_file(platform_mapping_t* mapping);
 bool platform_free_space(const char* path, uint64_t* free_bytes);
 // Renames (replacing an existing target); across file systems copies and unlinks.
 bool platform_rename(const char* from, const char* to);
+// The cross-file-system part of platform_rename, callable on its own: copies a
+// regular file into a fresh temporary beside the target (unique per call),
+// renames it over the target and unlinks the source. On failure the temporary
+// is removed, the source stays and errno tells why.
+bool platform_move_by_copy(const char* from, const char* to);
 // Copies the bytes of an open descriptor from its position to its end into
 // another; false on a read or write error, which errno tells.
 bool platform_copy_fd(int in, int out);

@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,9 +28,24 @@ bool write_all(int fd, const char* data, size_t size) {
   return true;
 }
 
-// Copies a regular file into a temporary beside the target, then renames it over
-// the target, so the target is never left half written.
-bool copy_then_unlink(const char* from, const char* to) {
+// Creates a temporary file beside the target, named "<target>.<pid>-<n>.tmp-move"
+// with a process-wide counter, so moves of other threads and processes into the
+// same folder never share one. O_EXCL: an existing file of that name is never
+// reused; the next number is tried instead.
+int create_move_temp(const char* to, mode_t mode, std::string* temp) {
+  static std::atomic<uint32_t> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp = std::string(to) + "." + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp-move";
+    const int out = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out >= 0 || errno != EEXIST) return out;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool platform_move_by_copy(const char* from, const char* to) {
+  if (from == nullptr || to == nullptr) return false;
   const int in = open(from, O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   struct stat st {};
@@ -38,10 +54,12 @@ bool copy_then_unlink(const char* from, const char* to) {
     errno = EXDEV;
     return false;
   }
-  const std::string temp = std::string(to) + ".tmp-move";
-  const int out = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+  std::string temp;
+  const int out = create_move_temp(to, st.st_mode & 07777, &temp);
   if (out < 0) {
+    const int saved = errno;
     close(in);
+    errno = saved;
     return false;
   }
   bool ok = platform_copy_fd(in, out);
@@ -57,8 +75,6 @@ bool copy_then_unlink(const char* from, const char* to) {
   unlink(from);
   return true;
 }
-
-}  // namespace
 
 bool platform_copy_fd(int in, int out) {
   constexpr size_t kChunk = 256 * 1024;
@@ -116,5 +132,5 @@ bool platform_rename(const char* from, const char* to) {
   if (from == nullptr || to == nullptr) return false;
   if (rename(from, to) == 0) return true;
   if (errno != EXDEV) return false;
-  return copy_then_unlink(from, to);
+  return platform_move_by_copy(from, to);
 }
