@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include "db_file_check.h"
-#include "db_script.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_folder.h"
@@ -11,6 +10,7 @@
 #include "ob/core/core_vocab.h"
 #include "ob/db/db_appcontext.h"
 #include "ob/db/db_operation.h"
+#include "ob/db/db_script.h"
 #include "ob/db/db_scripts.h"
 #include "ob/db/db_transaction.h"
 #include "ob/db/schema_context.h"

@@ -1,4 +1,4 @@
-#include "db_script.h"
+#include "ob/db/db_script.h"
 
 #include <sqlite3.h>
 
