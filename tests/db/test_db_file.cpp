@@ -364,6 +364,7 @@ TEST_F(DbFileTest, ReadOnlyFolderIsRefusedWithTheReason) {
       // SQLite cannot make the WAL file's companions beside it.
       {"existing file", true, {"failed to open database: {file}: attempt to write a readonly database"}},
   };
+  if (geteuid() == 0 && getpwnam("nobody") == nullptr) GTEST_SKIP() << "no user without root's rights";
   const std::string report = home().path() + "/report.txt";
   ::chmod(home().path().c_str(), 0755);
   for (const Case& c : cases) {
