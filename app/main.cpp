@@ -4,9 +4,7 @@
 #include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_file.h"
-#include "ob/core/core_file.h"
 #include "ob/db/db.h"
-#include "ob/db/db_appcontext.h"
 #include "ob/db/schema_context.h"
 #include "ob/db/schema_import.h"
 
@@ -33,18 +31,22 @@ int main(int argc, char** argv) {
   // folder. Crashes go to the crash reporter, so no crash handler here.
   const uint32_t log_flags = args_screenshot() != nullptr ? LOGOPEN_Files | LOGOPEN_WorkingFolder : LOGOPEN_Files;
   log_open(kProduct.display_name, kProduct.version, log_flags);
+  int exit_code = 0;
   {
-    // The database; a new file first takes over what older installations kept.
+    // The database; a file that has not yet taken over what older installations
+    // kept does so now (the file records it, so a start that dies before the
+    // import ends imports again next time). Without a database the program
+    // cannot run: the reason is in the log.
     ob::Db db;
-    path_t db_path;
-    path_init(db_path);
-    ob::AppContext::databasePath(db_path);
-    const bool is_new = !path_exists(db_path);
-    path_free(db_path);
-    if (db.open() && is_new && args_screenshot() == nullptr) migrate_previous_versions();
+    if (!db.open()) {
+      exit_code = 1;
+    } else if (db.importPending() && args_screenshot() == nullptr) {
+      migrate_previous_versions();
+      db.setImported();
+    }
     db.close();
     ob::SchemaContext(false).close();  // also after a failed open
   }
   context_detach();
-  return 0;
+  return exit_code;
 }

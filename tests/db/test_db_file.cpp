@@ -2,9 +2,14 @@
 // version bookkeeping, the last-photo query, script files beside the
 // executable, and the built program's first and second start.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +20,12 @@ using namespace ob_test;
 
 namespace {
 
-// The schema of a version-1 file: the current script without photos.rating,
-// the one column the version-2 diff adds.
+// The schema of a version-1 file: the previous release's script without
+// photos.rating, the one column the version-2 diff adds.
+std::string previous_schema();
+
 std::string version1_schema() {
-  std::string schema = builtin_script_text("db_schema.sql");
+  std::string schema = previous_schema();
   const std::string rating = "    rating INTEGER NOT NULL DEFAULT 0,\n";
   const size_t at = schema.find(rating);
   EXPECT_NE(at, std::string::npos);
@@ -39,6 +46,46 @@ void make_file(const std::string& path, const std::string& schema, const std::ve
     ASSERT_TRUE(connection.execute(extra_sql.c_str()));
   }
   ASSERT_TRUE(connection.close());
+}
+
+// The schema script of the previous release: the current one without the
+// app_state table, which came later.
+std::string previous_schema() {
+  std::string schema = builtin_script_text("db_schema.sql");
+  const size_t at = schema.find("\n-- app_state:");
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) schema.erase(at);
+  return schema;
+}
+
+// The text with every "{file}" replaced by the path.
+std::string with_file(std::string text, const std::string& path) {
+  for (size_t at = text.find("{file}"); at != std::string::npos; at = text.find("{file}", at + path.size())) {
+    text.replace(at, 6, path);
+  }
+  return text;
+}
+
+// The messages of the captured lines logged at Error, in order.
+std::vector<std::string> error_messages(const LogCapture& log) {
+  std::vector<std::string> errors;
+  for (const std::string& line : log.lines()) {
+    const size_t prefix_end = line.find("] ");
+    const size_t level = line.find(" Error:");
+    if (prefix_end != std::string::npos && level < prefix_end) errors.push_back(log_line_message(line));
+  }
+  return errors;
+}
+
+// Seeded bytes that are no SQLite file (the header text is missing).
+std::string random_bytes(uint32_t seed, size_t n) {
+  std::string bytes(n, '\0');
+  uint32_t x = seed;
+  for (char& c : bytes) {
+    x = x * 1103515245u + 12345u;
+    c = static_cast<char>(x >> 24);
+  }
+  return bytes;
 }
 
 class DbFileTest : public DbOwnerFixture {
@@ -63,9 +110,9 @@ const VersionCase kVersionCases[] = {
     {"NewFile", false, false, {}, true, "loaded database schema: version -1 -> 2", {"2"}},
     {"Version1", true, false, {1}, true, "loaded database schema: version 1 -> 2", {"1", "2"}},
     {"EmptyVersionTable", true, false, {}, true, "loaded database schema: version 0 -> 2", {"2"}},
-    {"EmptyVersionTableWithRating", true, true, {}, false, "failed to apply schema diff to v2", {}},
+    {"EmptyVersionTableWithRating", true, true, {}, false,
+     "failed to apply schema diff to v2: {file}: duplicate column name: rating", {}},
     {"Current", true, true, {2}, true, "loaded database schema: version 2 -> 2", {"2"}},
-    {"Newer", true, true, {3}, true, "loaded database schema: version 3 -> 3", {"3"}},
 };
 
 class DbVersionTest : public DbFileTest, public ::testing::WithParamInterface<VersionCase> {};
@@ -77,7 +124,7 @@ TEST_P(DbVersionTest, OpenBringsTheFileToItsVersion) {
   }
   EXPECT_EQ(db_.open(), c.opens);
   EXPECT_EQ(db_.isOpen(), c.opens);
-  EXPECT_TRUE(log().has(c.log_line)) << c.name;
+  EXPECT_TRUE(log().has(with_file(c.log_line, dbPath()))) << c.name;
   EXPECT_TRUE(SchemaContext(false).isOpen());  // stays open even after a failed step
   EXPECT_EQ(versions(), c.versions_after);
   EXPECT_TRUE(photosHaveRating());
@@ -90,10 +137,10 @@ TEST_P(DbVersionTest, OpenBringsTheFileToItsVersion) {
 INSTANTIATE_TEST_SUITE_P(Files, DbVersionTest, ::testing::ValuesIn(kVersionCases),
                          [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DbFileTest, NewFileHoldsTheTwelveTablesAndOneVersionRow) {
+TEST_F(DbFileTest, NewFileHoldsEveryTableAndOneVersionRow) {
   ASSERT_TRUE(db_.open());
   EXPECT_EQ(rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence' ORDER BY name"),
-            (std::vector<std::string>{"barcodes", "camera_group_memberships", "camera_groups", "camera_metadata",
+            (std::vector<std::string>{"app_state", "barcodes", "camera_group_memberships", "camera_groups", "camera_metadata",
                                       "camera_models", "camera_preset_settings", "camera_presets",
                                       "camera_properties", "cameras", "nodes", "photos", "schema_version"}));
   EXPECT_EQ(one("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'"), "32");
@@ -182,7 +229,7 @@ TEST_F(DbFileTest, UnopenableFileLeavesItClosed) {
   AppContext::setDatabasePath(path);
   EXPECT_FALSE(db_.open());
   EXPECT_FALSE(db_.isOpen());
-  EXPECT_TRUE(log().has("failed to open database: " + path));
+  EXPECT_TRUE(log().has("failed to open database: " + path + ": unable to open database file (No such file or directory)"));
   db_.close();
   EXPECT_EQ(log().count("database closed"), 0u);
 }
@@ -201,6 +248,243 @@ TEST_F(DbFileTest, LastPhotoOfACamera) {
   db_.close();
   EXPECT_EQ(db_.findLastPhotoIdByCameraId(CameraId(5)).value, -1);
 }
+
+// --- files that cannot be opened --------------------------------------------------
+
+enum class FileKind { Newer, RandomBytes, ZeroBytes, ParentIsAFile };
+
+struct OpenFailureCase {
+  const char* name;
+  FileKind kind;
+  bool opens;
+  // Every line logged at Error, in order ("{file}" is the database path).
+  std::vector<std::string> errors;
+};
+
+const OpenFailureCase kOpenFailureCases[] = {
+    {"NewerVersion", FileKind::Newer, false,
+     {"database file {file} has schema version 3, newer than version 2 of this program: not opened"}},
+    {"RandomBytes", FileKind::RandomBytes, false, {"failed to open database: {file}: file is not a database"}},
+    {"ZeroBytes", FileKind::ZeroBytes, true, {}},
+    // Fails for every user, root included: the folder the file should be in is
+    // a plain file.
+    {"ParentIsAFile", FileKind::ParentIsAFile, false,
+     {"failed to open database: {file}: unable to open database file (Not a directory)"}},
+};
+
+class DbOpenFailureTest : public DbFileTest, public ::testing::WithParamInterface<OpenFailureCase> {};
+
+TEST_P(DbOpenFailureTest, RefusesWithTheFileAndTheReasonAndLeavesTheFileAlone) {
+  const OpenFailureCase& c = GetParam();
+  std::string path = dbPath();
+  switch (c.kind) {
+    case FileKind::Newer:
+      make_file(path, builtin_script_text("db_schema.sql"), {2, 3});
+      break;
+    case FileKind::RandomBytes:
+      write_file(path, random_bytes(7, 8192));
+      break;
+    case FileKind::ZeroBytes:
+      write_file(path, "");
+      break;
+    case FileKind::ParentIsAFile:
+      write_file(home().path() + "/plain", "not a folder");
+      path = home().path() + "/plain/test_db.sqlite";
+      AppContext::setDatabasePath(path);
+      break;
+  }
+  const bool existed = std::filesystem::exists(path);
+  const std::string before = existed ? read_file(path) : std::string();
+  log().clear();
+
+  EXPECT_EQ(db_.open(), c.opens);
+  EXPECT_EQ(db_.isOpen(), c.opens);
+  std::vector<std::string> expected;
+  for (const std::string& line : c.errors) expected.push_back(with_file(line, path));
+  EXPECT_EQ(error_messages(log()), expected);
+  if (c.opens) {
+    EXPECT_TRUE(log().has("loaded database schema: version -1 -> 2"));
+    EXPECT_EQ(one("SELECT MAX(version) FROM schema_version"), "2");
+    return;
+  }
+  // Refused before the connection was made: nothing ran on the file.
+  EXPECT_FALSE(SchemaContext(false).isOpen());
+  EXPECT_EQ(log().count_containing("opened db"), 0u);
+  EXPECT_EQ(log().count_containing("CREATE TABLE"), 0u);
+  EXPECT_EQ(std::filesystem::exists(path), existed);
+  if (existed) {
+    EXPECT_TRUE(read_file(path) == before) << "the file was changed";
+    // A reader may leave the companion of a WAL file, but never a page in it.
+    if (std::filesystem::exists(path + "-wal")) {
+      EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DbOpenFailureTest, ::testing::ValuesIn(kOpenFailureCases),
+                         [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DbFileTest, FailingSchemaStatementIsLoggedAloneWithTheFileAndReason) {
+  // A file whose index takes the name of a table the script makes: that one
+  // CREATE TABLE fails, and the script with it.
+  make_file(dbPath(), "CREATE TABLE schema_version (version INTEGER PRIMARY KEY, applied_at DATETIME);"
+                      "CREATE TABLE t (x); CREATE INDEX camera_models ON t (x);",
+            {2});
+  {
+    DbFileReader reader(dbPath());
+    ASSERT_TRUE(reader.ok());
+  }
+  log().clear();
+  EXPECT_FALSE(db_.open());
+  const std::vector<std::string> errors = error_messages(log());
+  ASSERT_EQ(errors.size(), 2u);
+  // SQLite's report of the one statement, then the file and the reason.
+  EXPECT_EQ(errors[0].rfind("failed to execute sql statement: 1 (-1) - SQL logic error\n", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("CREATE TABLE IF NOT EXISTS camera_models ("), std::string::npos);
+  EXPECT_EQ(errors[0].find("CREATE TABLE IF NOT EXISTS cameras ("), std::string::npos);
+  EXPECT_EQ(errors[0].find("schema_version"), std::string::npos);
+  EXPECT_EQ(errors.back(),
+            "failed to execute database schema: " + dbPath() + ": there is already an index named camera_models");
+  // Rolled back: what the script made before the failure is gone.
+  EXPECT_EQ(one("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master ORDER BY name)"),
+            "camera_models,schema_version,t");
+}
+
+// A folder the user may not write to. Root may write anywhere, so as root the
+// open runs in a child process that first becomes "nobody"; the child reports
+// its error lines through a file.
+TEST_F(DbFileTest, ReadOnlyFolderIsRefusedWithTheReason) {
+  struct Case {
+    const char* name;
+    bool existing;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"new file", false, {"failed to open database: {file}: unable to open database file (Permission denied)"}},
+      // SQLite cannot make the WAL file's companions beside it.
+      {"existing file", true, {"failed to open database: {file}: attempt to write a readonly database"}},
+  };
+  if (geteuid() == 0 && getpwnam("nobody") == nullptr) GTEST_SKIP() << "no user without root's rights";
+  const std::string report = home().path() + "/report.txt";
+  ::chmod(home().path().c_str(), 0755);
+  for (const Case& c : cases) {
+    const std::string folder = home().path() + "/locked_" + std::to_string(&c - cases);
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/test_db.sqlite";
+    if (c.existing) {
+      make_file(path, builtin_script_text("db_schema.sql"), {2});
+      ::chmod(path.c_str(), 0666);
+    }
+    ::chmod(folder.c_str(), 0555);
+    AppContext::setDatabasePath(path);
+    const std::string before = c.existing ? read_file(path) : std::string();
+
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      FILE* out = std::fopen(report.c_str(), "w");  // before the rights go
+      if (out == nullptr) _exit(4);
+      if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
+      }
+      log().clear();
+      const bool opened = db_.open();
+      std::string text = opened ? "opened\n" : "";
+      for (const std::string& line : error_messages(log())) text += line + "\n";
+      std::fwrite(text.data(), 1, text.size(), out);
+      std::fclose(out);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << c.name;
+    std::string expected;
+    for (const std::string& line : c.errors) expected += with_file(line, path) + "\n";
+    EXPECT_EQ(read_file(report), expected) << c.name;
+    EXPECT_EQ(std::filesystem::exists(path), c.existing) << c.name;
+    if (c.existing) {
+      EXPECT_TRUE(read_file(path) == before) << c.name << ": the file was changed";
+    }
+    ::chmod(folder.c_str(), 0755);
+  }
+}
+
+// --- the import of older installations: recorded in the file ------------------------
+
+enum class ImportFile { None, ZeroBytes, EmptyWal, Imported, PreviousWithData, Version1, StartedNotImported };
+
+struct ImportStateCase {
+  const char* name;
+  ImportFile file;
+  bool pending;
+  const char* recorded;  // app_state's value after open, "" for no row
+};
+
+const ImportStateCase kImportStateCases[] = {
+    {"NoFile", ImportFile::None, true, ""},
+    // Left by a first start that failed before or while making the schema.
+    {"ZeroBytes", ImportFile::ZeroBytes, true, ""},
+    {"EmptyWalFile", ImportFile::EmptyWal, true, ""},
+    // Made by this version, whose first start ended before the import did.
+    {"StartedNotImported", ImportFile::StartedNotImported, true, ""},
+    {"Imported", ImportFile::Imported, false, "imported"},
+    // Files of earlier releases, which imported at their own first start.
+    {"PreviousReleaseWithData", ImportFile::PreviousWithData, false, "existing database"},
+    {"Version1", ImportFile::Version1, false, "existing database"},
+};
+
+class DbImportStateTest : public DbFileTest, public ::testing::WithParamInterface<ImportStateCase> {};
+
+TEST_P(DbImportStateTest, OpenTellsWhetherTheImportIsStillDue) {
+  const ImportStateCase& c = GetParam();
+  const std::string current = builtin_script_text("db_schema.sql");
+  switch (c.file) {
+    case ImportFile::None:
+      break;
+    case ImportFile::ZeroBytes:
+      write_file(dbPath(), "");
+      break;
+    case ImportFile::EmptyWal: {
+      DbConnection connection;
+      ASSERT_TRUE(connection.open(String(dbPath().c_str())));
+      ASSERT_TRUE(connection.close());
+      break;
+    }
+    case ImportFile::StartedNotImported:
+      make_file(dbPath(), current, {2});
+      break;
+    case ImportFile::Imported:
+      make_file(dbPath(), current, {2}, "INSERT INTO app_state (name, value) VALUES ('previous_versions_imported', 'imported');");
+      break;
+    case ImportFile::PreviousWithData:
+      make_file(dbPath(), previous_schema(), {2},
+                "INSERT INTO camera_models (make, model) VALUES ('Acme', 'One');"
+                "INSERT INTO cameras (camera_model_id, uuid, serial_number) VALUES (1, 'Acme|One|9', '9');");
+      break;
+    case ImportFile::Version1:
+      make_file(dbPath(), version1_schema(), {1});
+      break;
+  }
+  ASSERT_TRUE(db_.open());
+  EXPECT_EQ(db_.importPending(), c.pending);
+  const std::vector<std::string> recorded = rows("SELECT value FROM app_state WHERE name = 'previous_versions_imported'");
+  EXPECT_EQ(recorded.empty() ? std::string() : recorded.front(), c.recorded);
+
+  // Recording the import makes it done for every later start.
+  db_.setImported();
+  EXPECT_FALSE(db_.importPending());
+  db_.close();
+  ASSERT_TRUE(db_.open());
+  EXPECT_FALSE(db_.importPending());
+  EXPECT_EQ(one("SELECT COUNT(*) FROM app_state"), "1");
+  EXPECT_EQ(one("SELECT value FROM app_state"), c.pending ? "imported" : c.recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DbImportStateTest, ::testing::ValuesIn(kImportStateCases),
+                         [](const ::testing::TestParamInfo<ImportStateCase>& info) { return std::string(info.param.name); });
 
 // --- the built program ------------------------------------------------------------
 
@@ -296,15 +580,45 @@ TEST_F(QuillonRunTest, BrokenSchemaFileStopsTheOpenAndKeepsTheFileUntouched) {
   // The first table is made, then the script fails: the whole script rolls back.
   write_file(bin + "/db_schema.sql", "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY);\n"
                                      "CREATE TABLE broken (;\n");
-  ASSERT_EQ(run(exe), 0);
+  EXPECT_EQ(run(exe), 1);
   const std::string log_text = logText();
   EXPECT_NE(log_text.find("db_schema.sql: disk file differs from embedded default"), std::string::npos);
-  EXPECT_NE(log_text.find("failed to execute database schema"), std::string::npos);
+  // Only the statement that failed is shown, then the file and SQLite's reason.
+  EXPECT_NE(log_text.find("failed to execute sql statement: 1 (21) - SQL logic error\nCREATE TABLE broken (;\n"),
+            std::string::npos);
+  EXPECT_EQ(log_text.find("failed to execute sql statement: 1 (21) - SQL logic error\nCREATE TABLE IF NOT EXISTS"),
+            std::string::npos);
+  EXPECT_NE(log_text.find("failed to execute database schema: " + dbFile() + ": near \";\": syntax error\n"),
+            std::string::npos);
   EXPECT_EQ(log_text.find("database opened"), std::string::npos);
   EXPECT_EQ(log_text.find("loaded database data"), std::string::npos);
   DbFileReader reader(dbFile());
   ASSERT_TRUE(reader.ok());
   EXPECT_EQ(reader.one("SELECT COUNT(*) FROM sqlite_master"), "0");
+}
+
+TEST_F(QuillonRunTest, RefusedDatabaseEndsTheProgramWithAnErrorAndKeepsTheFile) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"newer", [](const std::string& path) { make_file(path, builtin_script_text("db_schema.sql"), {2, 3}); },
+       "database file {file} has schema version 3, newer than version 2 of this program: not opened"},
+      {"not a database", [](const std::string& path) { write_file(path, random_bytes(11, 4096)); },
+       "failed to open database: {file}: file is not a database"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(appFolder());
+    std::filesystem::create_directories(appFolder());
+    c.make(dbFile());
+    const std::string before = read_file(dbFile());
+    EXPECT_EQ(run(exe_), 1) << c.name;
+    EXPECT_NE(logText().find(with_file(c.error, dbFile()) + "\n"), std::string::npos) << c.name << "\n" << logText();
+    EXPECT_EQ(logText().find("database opened"), std::string::npos) << c.name;
+    EXPECT_TRUE(read_file(dbFile()) == before) << c.name << ": the file was changed";
+  }
 }
 
 }  // namespace

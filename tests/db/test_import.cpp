@@ -1,6 +1,6 @@
 // Import of older installations: which files are read, how cameras, groups,
-// nodes and presets are carried over, and that the program imports only into a
-// database file it has just created.
+// nodes and presets are carried over, and that the program imports once per
+// database file, as the file records.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -210,7 +210,7 @@ TEST_F(ImportTest, FailedCameraWritesNothingOfIt) {
   EXPECT_EQ(one("SELECT COUNT(*) FROM camera_groups"), "0");
 }
 
-// --- the built program: import only into a new file -------------------------------
+// --- the built program: import once per database file -------------------------------
 
 class ImportRunTest : public ImportTest {
  protected:
@@ -264,6 +264,54 @@ TEST_F(ImportRunTest, FirstStartImportsOnceAndTheSecondDoesNot) {
   ASSERT_EQ(run({}, ""), 0);
   EXPECT_EQ(dump(), first);
   EXPECT_EQ(read_file(home().data() + "/Quillon 6/quillon6_log.txt").find("migrated"), std::string::npos);
+}
+
+TEST_F(ImportRunTest, EmptyFileLeftByAFailedFirstStartStillImports) {
+  writeOlder(4, "db", kCamerasJson);
+  const std::string folder = home().data() + "/Quillon 6";
+  write_file(folder + "/quillon6_db.sqlite", "");
+
+  ASSERT_EQ(run({}, ""), 0);
+  EXPECT_NE(read_file(folder + "/quillon6_log.txt").find("migrated camera DB from: " + olderFile(4, "db")),
+            std::string::npos);
+  {
+    DbFileReader reader(folder + "/quillon6_db.sqlite");
+    ASSERT_TRUE(reader.ok());
+    EXPECT_EQ(reader.one("SELECT COUNT(*) FROM cameras"), "3");
+    EXPECT_EQ(reader.one("SELECT value FROM app_state WHERE name = 'previous_versions_imported'"), "imported");
+  }
+
+  ASSERT_EQ(run({}, ""), 0);
+  EXPECT_EQ(read_file(folder + "/quillon6_log.txt").find("migrated"), std::string::npos);
+}
+
+TEST_F(ImportRunTest, DatabaseOfAnEarlierReleaseIsNotImportedIntoAgain) {
+  // A file that an earlier release made and the user has worked with since: the
+  // camera was renamed after that release's own import.
+  writeOlder(4, "db", kCamerasJson);
+  const std::string dbFile = home().data() + "/Quillon 6/quillon6_db.sqlite";
+  std::string schema = builtin_script_text("db_schema.sql");
+  schema.erase(schema.find("\n-- app_state:"));
+  std::filesystem::create_directories(home().data() + "/Quillon 6");
+  {
+    DbConnection connection;
+    ASSERT_TRUE(connection.open(String(dbFile.c_str())));
+    ASSERT_TRUE(connection.execute(schema.c_str()));
+    ASSERT_TRUE(connection.execute(
+        "INSERT INTO schema_version (version) VALUES (2);"
+        "INSERT INTO camera_models (make, model) VALUES ('Nikon Corporation', 'D850');"
+        "INSERT INTO cameras (camera_model_id, uuid, serial_number) VALUES (1, 'Nikon Corporation|D850|77', '77');"
+        "INSERT INTO camera_metadata (camera_id, name) VALUES (1, 'Renamed');"));
+    ASSERT_TRUE(connection.close());
+  }
+
+  ASSERT_EQ(run({}, ""), 0);
+  EXPECT_EQ(read_file(home().data() + "/Quillon 6/quillon6_log.txt").find("migrated"), std::string::npos);
+  DbFileReader reader(dbFile);
+  ASSERT_TRUE(reader.ok());
+  EXPECT_EQ(reader.rows("SELECT uuid FROM cameras"), (std::vector<std::string>{"Nikon Corporation|D850|77"}));
+  EXPECT_EQ(reader.one("SELECT name FROM camera_metadata"), "Renamed");
+  EXPECT_EQ(reader.one("SELECT value FROM app_state"), "existing database");
 }
 
 TEST_F(ImportRunTest, ScreenshotStartImportsNothing) {

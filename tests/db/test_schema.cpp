@@ -48,10 +48,10 @@ TEST_F(SchemaTest, ToolSeesTablesIndexesAndWal) {
   const std::vector<std::string> tables =
       run_sqlite3(dbPath(), "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
   const std::vector<std::string> expected_tables = {
-      "barcodes",       "camera_group_memberships", "camera_groups",   "camera_metadata",
-      "camera_models",  "camera_preset_settings",   "camera_presets",  "camera_properties",
-      "cameras",        "nodes",                    "photos",          "schema_version",
-      "sqlite_sequence"};
+      "app_state",      "barcodes",                 "camera_group_memberships", "camera_groups",
+      "camera_metadata", "camera_models",           "camera_preset_settings",   "camera_presets",
+      "camera_properties", "cameras",               "nodes",                    "photos",
+      "schema_version", "sqlite_sequence"};
   EXPECT_EQ(tables, expected_tables);
 
   const std::vector<std::string> indexes = run_sqlite3(

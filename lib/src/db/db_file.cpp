@@ -1,5 +1,8 @@
 #include "ob/db/db.h"
 
+#include <sqlite3.h>
+
+#include "db_file_check.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_folder.h"
@@ -7,6 +10,7 @@
 #include "ob/core/core_vocab.h"
 #include "ob/db/db_appcontext.h"
 #include "ob/db/db_operation.h"
+#include "ob/db/db_script.h"
 #include "ob/db/db_scripts.h"
 #include "ob/db/db_transaction.h"
 #include "ob/db/schema_context.h"
@@ -29,6 +33,14 @@ const string_t kSchemaVersionSql = STRING_CONST(
 const string_t kSetSchemaVersionSql = STRING_CONST(
     "\n        INSERT OR IGNORE INTO schema_version (version) VALUES (?1)\n    ");
 
+const string_t kImportDoneSql = STRING_CONST(
+    "\n        SELECT value -- 0\n        FROM app_state\n"
+    "        WHERE name = 'previous_versions_imported'\n    ");
+
+const string_t kSetImportDoneSql = STRING_CONST(
+    "\n        INSERT OR IGNORE INTO app_state (name, value)\n"
+    "        VALUES ('previous_versions_imported', ?1) -- how\n    ");
+
 const string_t kSupportedModelsSql = STRING_CONST(
     "\n        SELECT make,  -- 0\n               model  -- 1\n        FROM camera_models\n"
     "        WHERE supported = 'YES'\n        ORDER BY make, model\n    ");
@@ -50,6 +62,45 @@ void script_text(const char* fileName, String& text) {
   Db::sqlSource(fileName, builtin_script(fileName), text);
 }
 
+// The database file of a connection, for log lines ("" for one in memory).
+const char* file_name(DbConnection& connection) {
+  const char* name = sqlite3_db_filename(connection.sqldb(), "main");
+  return name != nullptr ? name : "";
+}
+
+// SQLite's message for the connection's last failure; `fallback` when the
+// failure left none (a failed commit that was rolled back after it).
+void last_error(DbConnection& connection, String& why, const char* fallback) {
+  sqlite3* db = connection.sqldb();
+  if (sqlite3_errcode(db) != SQLITE_OK) {
+    string_set_cstr(why, sqlite3_errmsg(db));
+  } else {
+    string_set_cstr(why, fallback);
+  }
+}
+
+// A file of a newer schema is left as it is: this program would neither know
+// its tables nor be able to undo what it wrote there.
+void log_newer_version(const char* path, int64_t version) {
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_App,
+             "database file %s has schema version %lld, newer than version %lld of this program: not opened", path,
+             static_cast<long long>(version), static_cast<long long>(Db::SCHEMA_VERSION));
+}
+
+// The ends of a script's transaction: false with SQLite's reason when BEGIN or
+// COMMIT failed.
+bool begin_ok(DbTransaction& tr, DbConnection& connection, String& why) {
+  if (tr.isOpen()) return true;
+  last_error(connection, why, "transaction not begun");
+  return false;
+}
+
+bool commit_ok(DbTransaction& tr, DbConnection& connection, String& why) {
+  if (tr.commit()) return true;
+  last_error(connection, why, "commit failed");
+  return false;
+}
+
 }  // namespace
 
 Db::Db() = default;
@@ -63,6 +114,21 @@ bool Db::open() {
   path_init(path);
   AppContext::databasePath(path);
 
+  // A file that is not a database, or one of a newer schema, is refused before
+  // the connection changes anything in it.
+  int64_t version = -1;
+  String why;
+  if (!db_file_check(path_string(path), version, why)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open database: %s: %s", path_cstr(path), string_cstr(why));
+    path_free(path);
+    return false;
+  }
+  if (version > SCHEMA_VERSION) {
+    log_newer_version(path_cstr(path), version);
+    path_free(path);
+    return false;
+  }
+
   SchemaContext schema(false);
   if (!schema.isOpen() && !schema.open(path_string(path))) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open database: %s", path_cstr(path));
@@ -74,6 +140,7 @@ bool Db::open() {
     path_free(path);
     return false;
   }
+  m_importPending = !importDone(connection);
   logSupportedModels(connection);
   m_lastPhoto.prepare(connection, kLastPhotoSql);
 
@@ -83,10 +150,16 @@ bool Db::open() {
   return true;
 }
 
+void Db::setImported() {
+  if (!m_isOpen) return;
+  if (setImportDone(SchemaContext(false).connection(), "imported")) m_importPending = false;
+}
+
 void Db::close() {
   if (!m_isOpen) return;
   m_lastPhoto.release();
   m_isOpen = false;
+  m_importPending = false;
   SchemaContext(false).close();
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "database closed");
 }
@@ -163,17 +236,37 @@ bool Db::setSchemaVersion(DbConnection& connection, int64_t version) {
 
 bool Db::loadSchema(DbConnection& connection) {
   const int64_t before = schemaVersion(connection);
+  if (before > SCHEMA_VERSION) {
+    log_newer_version(file_name(connection), before);
+    return false;
+  }
+  const bool hadImportState = tableExists(connection, "app_state"_str);
+  String why;
   {
     String text;
     script_text(kSchemaScript, text);
     DbTransaction tr = connection.transaction();
-    bool ok = connection.execute(text);
+    // Nothing runs outside the transaction: a script that cannot be rolled back
+    // would leave a half-made schema behind.
+    bool ok = begin_ok(tr, connection, why) && db_run_script(connection, text, why);
     // Only a file that had no version table is new; an older file keeps its
     // version until its diff has run.
-    if (ok && before == -1) ok = setSchemaVersion(connection, SCHEMA_VERSION);
-    if (ok) ok = tr.commit();
+    if (ok && before == -1 && !setSchemaVersion(connection, SCHEMA_VERSION)) {
+      ok = false;
+      last_error(connection, why, "version not written");
+    }
+    // A file that an older program had finished took over the older
+    // installations then (or had none to take): count it as imported, so they
+    // are never copied again over what the user has changed since.
+    if (ok && before != -1 && !hadImportState && tableExists(connection, "app_state"_str) &&
+        !setImportDone(connection, "existing database")) {
+      ok = false;
+      last_error(connection, why, "import state not written");
+    }
+    if (ok) ok = commit_ok(tr, connection, why);
     if (!ok) {
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to execute database schema");
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to execute database schema: %s: %s", file_name(connection),
+                 string_cstr(why));
       return false;  // the transaction rolls back here
     }
   }
@@ -182,9 +275,15 @@ bool Db::loadSchema(DbConnection& connection) {
     String text;
     script_text(kDiffScript, text);
     DbTransaction tr = connection.transaction();
-    const bool ok = connection.execute(text) && setSchemaVersion(connection, SCHEMA_VERSION) && tr.commit();
+    bool ok = begin_ok(tr, connection, why) && db_run_script(connection, text, why);
+    if (ok && !setSchemaVersion(connection, SCHEMA_VERSION)) {
+      ok = false;
+      last_error(connection, why, "version not written");
+    }
+    if (ok) ok = commit_ok(tr, connection, why);
     if (!ok) {
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to apply schema diff to v2");
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to apply schema diff to v2: %s: %s", file_name(connection),
+                 string_cstr(why));
       return false;  // the transaction rolls back here; the next start tries again
     }
   }
@@ -196,12 +295,38 @@ bool Db::loadSchema(DbConnection& connection) {
 bool Db::loadData(DbConnection& connection) {
   String text;
   script_text(kDataScript, text);
-  if (!connection.execute(text)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to execute database data");
+  String why;
+  if (!db_run_script(connection, text, why)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to execute database data: %s: %s", file_name(connection),
+               string_cstr(why));
     return false;
   }
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "loaded database data");
   return true;
+}
+
+// --- import of older installations ------------------------------------------------
+
+bool Db::importDone(DbConnection& connection) {
+  // Without the table nothing could be recorded, and an import that cannot be
+  // recorded would run again at every start.
+  if (!tableExists(connection, "app_state"_str)) return true;
+  DbStatement statement(connection, kImportDoneSql);
+  if (!statement.isPrepared()) return true;
+  DbOperation op = statement.operation();
+  const Result<DbOperation::State> state = op.step();
+  return !state.isValid() || state.value() == DbOperation::Row;
+}
+
+bool Db::setImportDone(DbConnection& connection, const char* how) {
+  DbStatement statement(connection, kSetImportDoneSql);
+  if (!statement.isPrepared()) return false;
+  DbOperation op = statement.operation();
+  string_t text;
+  string_init(text);
+  string_set_reference_cstr(text, how);
+  if (!op.bindText(1, text)) return false;
+  return op.step().isValid();
 }
 
 void Db::logSupportedModels(DbConnection& connection) {

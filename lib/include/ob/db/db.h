@@ -10,7 +10,12 @@
 //   - "db_data.sql" adds the camera models that are not there yet;
 // then logs the supported camera models. Version numbers are written by this
 // code after each step succeeds, never by the scripts, so a failed upgrade is
-// tried again at the next start.
+// tried again at the next start. A file that is not a database, or one of a
+// newer schema version, is refused before anything is written to it.
+//
+// Whether the older installations were taken over is recorded in the file
+// (app_state), not guessed from the file's existence: a first start that dies
+// after creating the file still imports at the next start.
 //
 // Each script is built into the program (db_scripts.h); a file of the same name
 // in the executable's folder replaces it, so a deployment can change the
@@ -37,7 +42,13 @@ class Db {
   // (main) thread's schema context, loads schema and data, logs the supported
   // models. Does nothing when open already. Returns whether it is open; after a
   // failed schema or data step the schema context stays open, the Db does not.
+  // Every failure is logged with the file and SQLite's reason.
   bool open();
+  // Whether the older installations still wait to be imported into this file
+  // (known after open(); false once closed).
+  bool importPending() const { return m_importPending; }
+  // Records that the import ran; call after it, whatever it found.
+  void setImported();
   // Releases the last-photo query and closes the thread's schema context; does
   // nothing unless open() completed.
   void close();
@@ -54,6 +65,12 @@ class Db {
   // Records a version as applied (a version present already keeps its time).
   static bool setSchemaVersion(DbConnection& connection, int64_t version);
   static bool tableExists(DbConnection& connection, const string_t& name);
+  // Whether the file records the import of older installations as done (also
+  // true when it has no app_state table, where nothing could be recorded).
+  static bool importDone(DbConnection& connection);
+  // Records the import as done; `how` is kept as the row's value. A record
+  // present already is left unchanged.
+  static bool setImportDone(DbConnection& connection, const char* how);
   // The text to run for a script: the file of that name beside the executable
   // when it can be read, else the built-in text. Logs which one it took.
   static void sqlSource(const char* fileName, const string_t& builtin, string_t& result);
@@ -63,6 +80,7 @@ class Db {
 
  private:
   bool m_isOpen = false;
+  bool m_importPending = false;
   DbStatement m_lastPhoto;
 };
 

@@ -286,3 +286,13 @@ CREATE INDEX IF NOT EXISTS idx_photos_date_added ON photos(date_added);
 CREATE INDEX IF NOT EXISTS idx_photos_session_name ON photos(session_name);
 CREATE INDEX IF NOT EXISTS idx_photos_barcode_info ON photos(barcode_info);
 CREATE INDEX IF NOT EXISTS idx_photos_location ON photos(location);
+
+-- app_state: what the application has done to this file once and for all, one
+-- row per fact (for example that the older installations were imported). Like
+-- every table here it is created in files of earlier versions at their next
+-- start, without a version of its own.
+CREATE TABLE IF NOT EXISTS app_state (
+    name TEXT PRIMARY KEY,
+    value TEXT,
+    updated_at DATETIME DEFAULT CURRENT_TIMESTAMP
+);
