@@ -157,22 +157,32 @@ bool DbConnection::execute(const char* sql) {
   return db_check(m_sqldb, nullptr, rc, text, "failed to execute sql statement");
 }
 
-int DbConnection::exec(const char* sql) {
+int DbConnection::exec(const char* sql, const char** failed_command) {
+  if (failed_command != nullptr) *failed_command = nullptr;
   if (!OB_ASSERT(m_sqldb != nullptr)) return SQLITE_MISUSE;
   // One command at a time, as sqlite3_exec would, but each one's end is seen:
   // a command that commits on its own is published before a later one fails.
   const char* next = sql;
-  while (next != nullptr && *next != '\0') {
+  while (next != nullptr) {
+    // A failure then names the command (or its comment), not the blanks before it.
+    while (*next == ' ' || *next == '\t' || *next == '\r' || *next == '\n') ++next;
+    if (*next == '\0') break;
+    const char* command = next;
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(m_sqldb, next, -1, &st, &next);
-    if (rc != SQLITE_OK) return rc;
-    if (st == nullptr) continue;  // white space or a comment
-    do {
-      rc = sqlite3_step(st);
-    } while (rc == SQLITE_ROW);
-    statementEnded(rc == SQLITE_DONE);
-    sqlite3_finalize(st);  // repeats the step's code, already taken
-    if (rc != SQLITE_DONE) return rc;
+    int rc = sqlite3_prepare_v2(m_sqldb, command, -1, &st, &next);
+    if (rc == SQLITE_OK && st != nullptr) {
+      do {
+        rc = sqlite3_step(st);
+      } while (rc == SQLITE_ROW);
+      statementEnded(rc == SQLITE_DONE);
+      sqlite3_finalize(st);  // repeats the step's code, already taken
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) {
+      if (failed_command != nullptr) *failed_command = command;
+      return rc;
+    }
+    if (next == command) break;  // nothing consumed: only a trailing comment is left
   }
   return SQLITE_OK;
 }

@@ -33,40 +33,14 @@ bool db_run_script(DbConnection& connection, const string_t& script, String& why
     string_set_cstr(why, sqlite3_errstr(SQLITE_MISUSE));
     return false;
   }
-  const char* next = string_cstr(script);
-  bool ok = true;
-  while (ok) {
-    // The report then starts with the command (or its comment), and the error
-    // offset counts from there.
-    while (*next == ' ' || *next == '\t' || *next == '\r' || *next == '\n') ++next;
-    if (*next == '\0') break;
-    sqlite3_stmt* st = nullptr;
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db, next, -1, &st, &tail);
-    if (rc != SQLITE_OK) {
-      string_set_cstr(why, sqlite3_errmsg(db));
-      String command;
-      string_set_n(command, next, command_length(next));
-      db_check(db, nullptr, rc, command, "failed to execute sql statement");
-      ok = false;
-      break;
-    }
-    if (st != nullptr) {  // null for a stretch of only comments or blanks
-      do {
-        rc = sqlite3_step(st);
-      } while (rc == SQLITE_ROW);
-      if (rc != SQLITE_DONE) {
-        string_set_cstr(why, sqlite3_errmsg(db));
-        db_check(db, st, rc, string_t{}, "failed to execute sql statement");
-        ok = false;
-      }
-      sqlite3_finalize(st);
-    }
-    if (tail == nullptr || tail == next) break;
-    next = tail;
-  }
-  connection.publishChanges();
-  return ok;
+  const char* failed = nullptr;
+  const int rc = connection.exec(string_cstr(script), &failed);
+  if (rc == SQLITE_OK) return true;
+  string_set_cstr(why, sqlite3_errmsg(db));
+  String command;
+  if (failed != nullptr) string_set_n(command, failed, command_length(failed));
+  db_check(db, nullptr, rc, command, "failed to execute sql statement");
+  return false;
 }
 
 }  // namespace ob

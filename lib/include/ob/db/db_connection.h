@@ -54,8 +54,9 @@ class DbConnection {
   bool execute(const string_t& sql);
   bool execute(const char* sql);
   // The same without a log line: SQLite's code of the failing command, or
-  // SQLITE_OK (0) when every command ran.
-  int exec(const char* sql);
+  // SQLITE_OK (0) when every command ran. failed_command, when given, is set
+  // to where the failing command starts in sql (null when none failed).
+  int exec(const char* sql, const char** failed_command = nullptr);
   // ATTACH DATABASE <file> AS <schema>; both are quoted by SQLite itself, so
   // any text is taken literally.
   bool attach(const string_t& file, const string_t& schemaName);
