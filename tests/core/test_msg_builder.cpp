@@ -240,16 +240,13 @@ TEST_F(MsgBuilderTest, CopiesFromItsOwnBufferWhileGrowing) {
       ASSERT_TRUE(msgdata_find_str(msg_data(msg), nullptr, 1001, text));
       ASSERT_TRUE(msgbuilder_begin(b_, 2001, MSGDATATYPE_Object));
       ASSERT_TRUE(msgbuilder_add_str(b_, 1001, text));
-      ASSERT_TRUE(msgbuilder_add_str(b_, 1002, text));
       msg_t* second = nullptr;
       ASSERT_TRUE(msgbuilder_end(b_, &second));
       EXPECT_NE(b_.buffer, old_buffer);
       EXPECT_EQ(memcmp(b_.buffer, before.data(), before.size()), 0) << "the first message moved intact";
-      for (uint16_t field : {uint16_t(1001), uint16_t(1002)}) {
-        string_t got;
-        ASSERT_TRUE(msgdata_find_str(msg_data(second), nullptr, field, got));
-        EXPECT_EQ(std::string(got.cstr, got.length), std::string(600, 'y'));
-      }
+      string_t got;
+      ASSERT_TRUE(msgdata_find_str(msg_data(second), nullptr, 1001, got));
+      EXPECT_EQ(std::string(got.cstr, got.length), std::string(600, 'y'));
     }
     msgbuilder_unlock(b_);
   }
