@@ -209,4 +209,97 @@ TEST_F(MsgBuilderTest, CopiesAMessageToChangeItsHeader) {
   msgbuilder_free(other);
 }
 
+TEST_F(MsgBuilderTest, CopiesFromItsOwnBufferWhileGrowing) {
+  // The source lies in the builder's own buffer, and the copy does not fit the
+  // capacity: the buffer moves while the source is being read.
+  struct Case {
+    const char* name;
+    bool whole_message;  // add_msg of the message, else add_str of one of its values
+  };
+  const Case cases[] = {{"message", true}, {"value", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    msgbuilder_free(b_);
+    msgbuilder_lock(b_);
+    ASSERT_TRUE(msgbuilder_begin(b_, 2000, MSGDATATYPE_Object));
+    ASSERT_TRUE(msgbuilder_add_cstr(b_, 1001, std::string(600, 'y').c_str()));
+    msg_t* msg = nullptr;
+    ASSERT_TRUE(msgbuilder_end(b_, &msg));
+    const std::vector<uint8_t> before(reinterpret_cast<uint8_t*>(msg), reinterpret_cast<uint8_t*>(msg) + msg->num_bytes);
+    const uint8_t* old_buffer = b_.buffer;
+    ASSERT_LT(b_.capacity, 2 * msg->num_bytes) << "the copy must make the buffer grow";
+    if (c.whole_message) {
+      msg_t* copy = nullptr;
+      ASSERT_TRUE(msgbuilder_add_msg(b_, msg, &copy));
+      EXPECT_NE(b_.buffer, old_buffer);
+      ASSERT_EQ(copy->num_bytes, before.size());
+      EXPECT_EQ(memcmp(copy, before.data(), before.size()), 0);
+      EXPECT_TRUE(msg_is_valid(copy));
+    } else {
+      string_t text;
+      ASSERT_TRUE(msgdata_find_str(msg_data(msg), nullptr, 1001, text));
+      ASSERT_TRUE(msgbuilder_begin(b_, 2001, MSGDATATYPE_Object));
+      ASSERT_TRUE(msgbuilder_add_str(b_, 1001, text));
+      msg_t* second = nullptr;
+      ASSERT_TRUE(msgbuilder_end(b_, &second));
+      EXPECT_NE(b_.buffer, old_buffer);
+      EXPECT_EQ(memcmp(b_.buffer, before.data(), before.size()), 0) << "the first message moved intact";
+      string_t got;
+      ASSERT_TRUE(msgdata_find_str(msg_data(second), nullptr, 1001, got));
+      EXPECT_EQ(std::string(got.cstr, got.length), std::string(600, 'y'));
+    }
+    msgbuilder_unlock(b_);
+  }
+  EXPECT_TRUE(log_.asserts().empty());
+}
+
+TEST_F(MsgBuilderTest, SkippedBytesAreZeroWhateverTheBufferHeld) {
+  // Every kind of gap: header padding bytes, bytes skipped to align a header
+  // after a Bool or a Str, and to align 8-byte values; nested Object and Array.
+  auto build = [](msgbuilder_t& b) {
+    msgbuilder_lock(b);
+    EXPECT_TRUE(msgbuilder_begin(b, 2000, MSGDATATYPE_Object));
+    msgbuilder_add_bool(b, 1000, true);
+    msgbuilder_add_s64(b, 1001, -2);
+    msgbuilder_add_cstr(b, 1002, "ab");
+    msgbuilder_begin(b, 1003, MSGDATATYPE_Object);
+    msgbuilder_add_u32(b, 1004, 7);
+    const uint8_t raw[3] = {1, 2, 3};
+    msgbuilder_add(b, 1005, MSGDATATYPE_Raw, 3, 1, raw);
+    msgbuilder_begin(b, 1006, MSGDATATYPE_Object);
+    msgbuilder_end(b, nullptr);
+    msgbuilder_end(b, nullptr);
+    msgbuilder_begin(b, 1007, MSGDATATYPE_Array);
+    msgbuilder_add_cstr(b, 0, "c");
+    msgbuilder_add_u64(b, 0, 9);
+    msgbuilder_add_f32(b, 0, 1.5f);
+    msgbuilder_end(b, nullptr);
+    msgbuilder_add_bool(b, 1008, false);
+    msg_t* msg = nullptr;
+    EXPECT_TRUE(msgbuilder_end(b, &msg));
+    EXPECT_TRUE(msg_is_valid(msg));
+    std::vector<uint8_t> bytes(reinterpret_cast<uint8_t*>(msg), reinterpret_cast<uint8_t*>(msg) + msg->num_bytes);
+    msgbuilder_unlock(b);
+    return bytes;
+  };
+  const std::vector<uint8_t> fresh = build(b_);
+  // The bytes of a Bool's header: padding at 7, then three bytes skipped after
+  // its value before the next header.
+  EXPECT_EQ(fresh[80 + 7], 0);
+  for (uint8_t fill : {uint8_t(0xFF), uint8_t(0xA5), uint8_t(0x00)}) {
+    msgbuilder_t used;
+    msgbuilder_init(used);
+    // An earlier message leaves the buffer full of the fill byte.
+    msgbuilder_lock(used);
+    msgbuilder_begin(used, 2000, MSGDATATYPE_Object);
+    msgbuilder_add(used, 1044, MSGDATATYPE_Raw, 4096, 1, std::vector<uint8_t>(4096, fill).data());
+    msg_t* msg = nullptr;
+    ASSERT_TRUE(msgbuilder_end(used, &msg));
+    msgbuilder_unlock(used);
+    memset(used.buffer, fill, used.capacity);
+    EXPECT_EQ(build(used), fresh) << "fill " << int(fill);
+    msgbuilder_free(used);
+  }
+}
+
 }  // namespace

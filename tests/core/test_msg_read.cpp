@@ -2,9 +2,11 @@
 // cursor, copying and updating lookups, the framer and the dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -384,8 +386,37 @@ class MsgFramerTest : public MsgReadTest {
   void feed(msgframer_t& f, const uint8_t* bytes, size_t n) {
     uint8_t* p = msgframer_reserve(f, n);
     ASSERT_NE(p, nullptr);
-    memcpy(p, bytes, n);
+    if (n > 0) memcpy(p, bytes, n);
     msgframer_commit(f, n);
+  }
+  // Feeds the stream in pieces ending at the given offsets (the last piece ends
+  // at the stream's end) and takes every message the framer hands out after
+  // each piece, copied before the next reserve can move it.
+  std::vector<std::vector<uint8_t>> frame(msgframer_t& f, const std::vector<uint8_t>& stream,
+                                          const std::vector<size_t>& cuts) {
+    std::vector<std::vector<uint8_t>> out;
+    msgframer_reset(f);
+    size_t from = 0;
+    for (size_t i = 0; i <= cuts.size(); ++i) {
+      const size_t to = i < cuts.size() ? cuts[i] : stream.size();
+      feed(f, stream.data() + from, to - from);
+      from = to;
+      while (const msg_t* msg = msgframer_next(f)) {
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(msg);
+        out.emplace_back(bytes, bytes + msg->num_bytes);
+      }
+    }
+    return out;
+  }
+  // Messages of several sizes, most of them not a multiple of 4 long, so the
+  // ones after them start misaligned; equal layouts follow one another so that
+  // bytes left over from one message would complete a cut-short next one.
+  std::vector<std::vector<uint8_t>> several() {
+    std::vector<std::vector<uint8_t>> out;
+    const char* texts[] = {"x", "x", "ab", "abc", "x", "defgh", "x", "x"};
+    uint16_t id = 2000;
+    for (const char* text : texts) out.push_back(message(id++, text));
+    return out;
   }
 };
 
@@ -427,6 +458,55 @@ TEST_F(MsgFramerTest, CutsBackToBackMessagesOfAnySize) {
   msgframer_reset(f);
   EXPECT_EQ(f.offset, 0u);
   EXPECT_EQ(buffer_num_bytes(f.buffer), 0u);
+  msgframer_free(f);
+}
+
+TEST_F(MsgFramerTest, EveryMessageComesOutOnceWhereverTheBytesAreCut) {
+  const std::vector<std::vector<uint8_t>> messages = several();
+  std::vector<uint8_t> stream;
+  for (const auto& m : messages) stream.insert(stream.end(), m.begin(), m.end());
+  msgframer_t f;
+  msgframer_init(f);
+  for (size_t cut = 0; cut <= stream.size(); ++cut) {
+    ASSERT_EQ(frame(f, stream, {cut}), messages) << "cut at " << cut;
+  }
+  std::mt19937 rng(20240611);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<size_t> cuts(1 + rng() % 12);
+    for (size_t& cut : cuts) cut = rng() % (stream.size() + 1);
+    std::sort(cuts.begin(), cuts.end());
+    ASSERT_EQ(frame(f, stream, cuts), messages) << "round " << round;
+  }
+  EXPECT_TRUE(log_.asserts().empty());
+  msgframer_free(f);
+}
+
+TEST_F(MsgFramerTest, NeverHandsOutACutShortMessage) {
+  const std::vector<std::vector<uint8_t>> messages = several();
+  std::vector<uint8_t> whole;
+  for (const auto& m : messages) whole.insert(whole.end(), m.begin(), m.end());
+  // The tail is the start of a copy of the last message: whatever follows it in
+  // the buffer must never stand in for its missing bytes.
+  const std::vector<uint8_t>& last = messages.back();
+  msgframer_t f;
+  msgframer_init(f);
+  for (size_t length : {size_t(1), size_t(4), size_t(63), size_t(64), size_t(80), last.size() - 1}) {
+    std::vector<uint8_t> stream = whole;
+    stream.insert(stream.end(), last.begin(), last.begin() + length);
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+      ASSERT_EQ(frame(f, stream, {cut}), messages) << "tail of " << length << ", cut at " << cut;
+      EXPECT_EQ(buffer_num_bytes(f.buffer) - f.offset, length) << "the tail waits for its rest";
+      EXPECT_EQ(msgframer_next(f), nullptr);
+    }
+    std::mt19937 rng{uint32_t(length)};
+    for (int round = 0; round < 50; ++round) {
+      std::vector<size_t> cuts(1 + rng() % 12);
+      for (size_t& cut : cuts) cut = rng() % (stream.size() + 1);
+      std::sort(cuts.begin(), cuts.end());
+      ASSERT_EQ(frame(f, stream, cuts), messages) << "tail of " << length << ", round " << round;
+    }
+  }
+  EXPECT_TRUE(log_.asserts().empty());
   msgframer_free(f);
 }
 

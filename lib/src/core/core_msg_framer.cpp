@@ -43,17 +43,20 @@ void msgframer_commit(msgframer_t& obj, uint64_t n) {
 }
 
 const msg_t* msgframer_next(msgframer_t& obj) {
-  const uint64_t held = buffer_num_bytes(obj.buffer);
-  if (!OB_ASSERT(obj.offset <= held)) return nullptr;
-  if (held - obj.offset < sizeof(msg_t)) return nullptr;
+  if (!OB_ASSERT(obj.offset <= buffer_num_bytes(obj.buffer))) return nullptr;
+  if (buffer_num_bytes(obj.buffer) - obj.offset < sizeof(msg_t)) return nullptr;
   // Headers are read as 32-bit fields: a message that follows one of odd size
   // is moved to the start of the (4-aligned) block first.
   if ((reinterpret_cast<uintptr_t>(buffer_data(obj.buffer) + obj.offset) & 3) != 0) {
     if (!buffer_discard_front(obj.buffer, obj.offset)) return nullptr;
     obj.offset = 0;
   }
+  // Counted only now: the move above dropped the bytes before the message, and
+  // the block past the bytes held still has stale ones that must not count as
+  // the rest of a message that has not fully arrived.
+  const uint64_t available = buffer_num_bytes(obj.buffer) - obj.offset;
   const uint8_t* bytes = buffer_data(obj.buffer) + obj.offset;
-  const msg_t* msg = msg_cast_deep(bytes, held - obj.offset, false);
+  const msg_t* msg = msg_cast_deep(bytes, available, false);
   if (msg == nullptr) return nullptr;
   if ((msg->flags & MSGFLAG_Untracked) == 0 && log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Message)) {
     string_t text;

@@ -17,6 +17,8 @@ msgdata_t* header_at(msgbuilder_t& obj, uint32_t offset) {
 
 // Room for num_bytes (> 0) bytes at the next multiple of alignment (<= 16);
 // the start offset in *start. False, builder unchanged, when it cannot grow.
+// The bytes skipped for alignment are zeroed: the buffer is reused message after
+// message, and whatever it held before would otherwise go out with the message.
 bool reserve(msgbuilder_t& obj, uint32_t num_bytes, uint32_t alignment, uint32_t* start) {
   OB_ASSERT(num_bytes > 0);
   OB_ASSERT(alignment <= 16);
@@ -36,6 +38,7 @@ bool reserve(msgbuilder_t& obj, uint32_t num_bytes, uint32_t alignment, uint32_t
     obj.buffer = buffer;
     obj.capacity = static_cast<uint32_t>(capacity);
   }
+  if (begin > obj.num_bytes) memset(obj.buffer + obj.num_bytes, 0, begin - obj.num_bytes);
   obj.num_bytes = static_cast<uint32_t>(end);
   *start = static_cast<uint32_t>(begin);
   return true;
@@ -58,6 +61,7 @@ bool add_header(msgbuilder_t& obj, uint16_t field, uint8_t datatype, uint32_t si
   node->base_offset = size > 0 ? value - header : 0;
   node->field = field;
   node->datatype = datatype;
+  node->padding = 0;
   node->next_offset = 0;
   if (obj.prev != 0) {
     msgdata_t* prev = header_at(obj, obj.prev);
@@ -70,6 +74,17 @@ bool add_header(msgbuilder_t& obj, uint16_t field, uint8_t datatype, uint32_t si
   }
   obj.prev = header;
   *offset = header;
+  return true;
+}
+
+// Where bytes to be copied in lie inside the buffer (a value or a message built
+// earlier in this builder), their offset in *offset: the buffer may move while
+// room for the copy is made, so the source is found again through the offset.
+bool offset_in_buffer(const msgbuilder_t& obj, const void* bytes, uint32_t* offset) {
+  const uintptr_t p = reinterpret_cast<uintptr_t>(bytes);
+  const uintptr_t begin = reinterpret_cast<uintptr_t>(obj.buffer);
+  if (obj.buffer == nullptr || p < begin || p >= begin + obj.num_bytes) return false;
+  *offset = static_cast<uint32_t>(p - begin);
   return true;
 }
 
@@ -171,10 +186,14 @@ bool msgbuilder_add(msgbuilder_t& obj, uint16_t field, MsgDataType datatype, uin
                field);
     return false;
   }
+  uint32_t source = 0;
+  const bool inside = size > 0 && bytes != nullptr && offset_in_buffer(obj, bytes, &source);
   uint32_t offset = 0;
   if (!add_header(obj, field, static_cast<uint8_t>(datatype), size, alignment, &offset)) return false;
   const msgdata_t* header = header_at(obj, offset);
-  if (size > 0 && bytes != nullptr) memcpy(obj.buffer + offset + header->base_offset, bytes, size);
+  if (size > 0 && bytes != nullptr) {
+    memmove(obj.buffer + offset + header->base_offset, inside ? obj.buffer + source : bytes, size);
+  }
   return true;
 }
 
@@ -232,9 +251,12 @@ bool msgbuilder_add_msg(msgbuilder_t& obj, const msg_t* msg, msg_t** copy) {
     if (copy != nullptr) *copy = nullptr;
     return false;
   }
+  const uint32_t num_bytes = msg->num_bytes;
+  uint32_t source = 0;
+  const bool inside = offset_in_buffer(obj, msg, &source);
   uint32_t start = 0;
-  if (msg->num_bytes < sizeof(msg_t) || !reserve(obj, msg->num_bytes, 4, &start)) return false;
-  memcpy(obj.buffer + start, msg, msg->num_bytes);
+  if (num_bytes < sizeof(msg_t) || !reserve(obj, num_bytes, 4, &start)) return false;
+  memmove(obj.buffer + start, inside ? obj.buffer + source : static_cast<const void*>(msg), num_bytes);
   if (copy != nullptr) *copy = reinterpret_cast<msg_t*>(obj.buffer + start);
   return true;
 }

@@ -72,7 +72,7 @@ struct msgdata_t {
   uint32_t num_bytes;
   uint16_t field;        // parameter id inside an Object; 0 for the root and Array elements
   uint8_t datatype;      // MsgDataType
-  uint8_t padding;       // not written, not read
+  uint8_t padding;       // written as 0, not read
   uint32_t next_offset;  // to the next sibling's header; 0 = last child
   uint32_t base_offset;  // to the value bytes or first child; 0 = none
 };

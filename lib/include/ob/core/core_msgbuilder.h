@@ -72,5 +72,6 @@ bool msgbuilder_add(msgbuilder_t& obj, uint16_t field, MsgDataType datatype, uin
                     const void* bytes);
 
 // Copies a complete message into the buffer at the next 4-byte boundary and
-// returns the copy, whose header may then be changed. No message: false.
+// returns the copy, whose header may then be changed. The message may be one
+// built earlier in this builder. No message: false.
 bool msgbuilder_add_msg(msgbuilder_t& obj, const msg_t* msg, msg_t** copy);
