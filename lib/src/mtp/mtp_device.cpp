@@ -3,6 +3,8 @@
 #include "ob/mtp/mtp_device.h"
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_camerakey.h"
@@ -79,6 +81,18 @@ const char* property_name(const mtpdevice_t& obj, uint16_t code, string_t& scrat
 
 enum Kind { KIND_Execute, KIND_Read, KIND_Write };
 
+// "Name(p1,p2)" into a fixed buffer; a long text is cut.
+void command_text(const mtpdevice_t& obj, char* out, size_t size, uint16_t op, const mtpparams_t& command) {
+  const string_t& name = MtpOperationCode_to_string(obj.protocol, op);
+  int n = string_has_text(name) ? snprintf(out, size, "%s(", string_cstr(name)) : snprintf(out, size, "%04x(", op);
+  for (uint32_t i = 0; i < command.count && i < 5 && n > 0 && size_t(n) < size; ++i)
+    n += snprintf(out + n, size - size_t(n), i == 0 ? "%x" : ",%x", command.values[i]);
+  if (n > 0 && size_t(n) + 1 < size) {
+    out[n] = ')';
+    out[n + 1] = 0;
+  }
+}
+
 bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& command,
               mtpparams_t& response, mtpbuffer_t* buffer) {
   if ((kind == KIND_Execute && obj.execute == nullptr) || (kind == KIND_Read && obj.read == nullptr) ||
@@ -98,8 +112,12 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
   obj.last_transaction_id = tid;
   const float ms = float(time_from_ticks(timer_stop(timer), TIMEUNIT_Microseconds)) / 1000.0f;
 
-  String text;
-  mtpdevice_command_text(obj, text, op, command);
+  // Built for every transaction (the log lines need it), on the stack so that
+  // polling allocates nothing here.
+  char text_chars[160];
+  command_text(obj, text_chars, sizeof(text_chars), op, command);
+  string_t text;
+  string_init_n(text, text_chars, strlen(text_chars));
   String scratch;
   if (rc == MTPRESPONSE_OK) {
     switch (kind) {
@@ -533,14 +551,9 @@ mtpparams_t mtpparams(std::initializer_list<uint32_t> values) {
 
 void mtpdevice_command_text(const mtpdevice_t& obj, string_t& out, uint16_t op,
                             const mtpparams_t& command) {
-  const string_t& name = MtpOperationCode_to_string(obj.protocol, op);
-  if (string_has_text(name)) string_assign(out, name); else string_printf(out, "%04x", op);
-  string_append_char(out, '(');
-  for (uint32_t i = 0; i < command.count && i < 5; ++i) {
-    if (i != 0) string_append_char(out, ',');
-    string_appendf(out, "%x", command.values[i]);
-  }
-  string_append_char(out, ')');
+  char text[160];
+  command_text(obj, text, sizeof(text), op, command);
+  string_set_cstr(out, text);
 }
 
 bool mtpdevice_execute(mtpdevice_t& obj, uint16_t op, const mtpparams_t& command) {

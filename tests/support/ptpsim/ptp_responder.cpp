@@ -70,7 +70,8 @@ PtpProperty enum_prop(uint16_t code, uint16_t type, int64_t current, std::vector
 }
 
 void put_string(mtpbuffer_t& out, const std::string& text) {
-  String s(text.c_str());
+  string_t s;
+  string_init_n(s, text.data(), text.size());  // refers to the text: no allocation
   mtpbuffer_write_string(out, s);
 }
 
