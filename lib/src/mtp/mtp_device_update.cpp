@@ -536,6 +536,24 @@ bool mtpdevice_liveview_zoom(mtpdevice_t& obj, bool on) {
   return true;
 }
 
+bool mtpdevice_liveview_focus(mtpdevice_t& obj, uint8_t step) {
+  return mtpdevice_is_idle(obj) && obj.hooks.liveview_focus != nullptr && obj.hooks.liveview_focus(obj, step);
+}
+
+bool mtpdevice_liveview_dof(mtpdevice_t& obj, bool on) {
+  return mtpdevice_is_idle(obj) && obj.hooks.liveview_dof != nullptr && obj.hooks.liveview_dof(obj, on);
+}
+
+bool mtpdevice_liveview_position(mtpdevice_t& obj, int32_t x, int32_t y) {
+  return mtpdevice_is_idle(obj) && obj.hooks.liveview_position != nullptr &&
+         obj.hooks.liveview_position(obj, x, y);
+}
+
+bool mtpdevice_press_shutterbutton(mtpdevice_t& obj, uint8_t state) {
+  return mtpdevice_is_idle(obj) && obj.hooks.shutter_button != nullptr &&
+         obj.hooks.shutter_button(obj, state, 0, 0);
+}
+
 bool mtpdevice_set_clock(mtpdevice_t& obj, int64_t count, uint8_t unit) {
   if (!mtpdevice_is_idle(obj) || obj.hooks.write_clock == nullptr || !obj.hooks.write_clock(obj, count, unit))
     return false;
@@ -618,6 +636,19 @@ void mtpdevice_set_liveview_status(mtpdevice_t& obj, bool enabled, bool zoom, bo
 void mtpdevice_set_liveview_enabled(mtpdevice_t& obj, bool enabled) {
   auto& lv = obj.camera.liveview;
   mtpdevice_set_liveview_status(obj, enabled, lv.zoom_enabled, lv.dof_enabled);
+}
+
+void mtpdevice_set_liveview_area(mtpdevice_t& obj, uint32_t width, uint32_t height,
+                                 const rect& sensor_region, const rect& af_region) {
+  auto& lv = obj.camera.liveview;
+  if (lv.sensor_width == width && lv.sensor_height == height && rect_eq(lv.sensor_region, sensor_region) &&
+      rect_eq(lv.af_region, af_region))
+    return;
+  lv.sensor_width = width;
+  lv.sensor_height = height;
+  lv.sensor_region = sensor_region;
+  lv.af_region = af_region;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_LiveviewStatus);
 }
 
 void mtpdevice_liveview_frame_received(mtpdevice_t& obj) {

@@ -256,6 +256,10 @@ void mtpdevice_video_completed(mtpdevice_t& obj, bool recording, bool ok);
 // --- immediate requests ------------------------------------------------------------
 bool mtpdevice_enable_liveview(mtpdevice_t& obj, bool on);
 bool mtpdevice_liveview_zoom(mtpdevice_t& obj, bool on);
+bool mtpdevice_liveview_focus(mtpdevice_t& obj, uint8_t step);
+bool mtpdevice_liveview_dof(mtpdevice_t& obj, bool on);
+bool mtpdevice_liveview_position(mtpdevice_t& obj, int32_t x, int32_t y);
+bool mtpdevice_press_shutterbutton(mtpdevice_t& obj, uint8_t state);
 void mtpdevice_liveview_download(mtpdevice_t& obj);
 bool mtpdevice_set_clock(mtpdevice_t& obj, int64_t count, uint8_t unit);
 bool mtpdevice_read_clock(mtpdevice_t& obj);
@@ -269,6 +273,8 @@ void mtpdevice_set_battery(mtpdevice_t& obj, uint8_t source, int32_t level);
 void mtpdevice_set_bulb_mode(mtpdevice_t& obj, bool enabled);
 void mtpdevice_set_liveview_status(mtpdevice_t& obj, bool enabled, bool zoom, bool dof);
 void mtpdevice_set_liveview_enabled(mtpdevice_t& obj, bool enabled);
+void mtpdevice_set_liveview_area(mtpdevice_t& obj, uint32_t width, uint32_t height,
+                                 const rect& sensor_region, const rect& af_region);
 void mtpdevice_liveview_frame_received(mtpdevice_t& obj);
 void mtpdevice_set_mirrorlockup(mtpdevice_t& obj, bool supported, bool enabled, bool flag);
 void mtpdevice_set_objects_per_capture(mtpdevice_t& obj, uint32_t count);
