@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "ob/mtp/mtp_detect.h"
 #include "ob/mtp/mtp_generic.h"
 #include "session_fixture.h"
 
@@ -83,6 +84,40 @@ TEST_F(SessionFuzz, GarbageCameraNeverCrashesTheSession) {
     mtpdevice_init(dev);
     cam = std::make_unique<ob_test::PtpResponder>();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class DetectFuzz : public ob_test::ContextFixture {};
+
+// Vendor and model detection read the camera's own texts: random words from the
+// rule vocabulary, separators and bytes must give a vendor and a model in range.
+TEST_F(DetectFuzz, RandomTextsGiveValidResults) {
+  const char* words[] = {"Canon", "EOS", "1D", "X", "Mark", "III", "R6", "II", "Z", "6", "2", "ILCE",
+                         "7RM4", "UMC", "R10C", "fp", "L", "KISS", "REBEL", "", "  ", "-", "_"};
+  const char seps[] = " -_,.\t";
+  std::mt19937 rng(7);
+  mtpdeviceinfo_t info;
+  mtpdeviceinfo_init(info);
+  for (int i = 0; i < 20000; ++i) {
+    std::string make, model;
+    const int n = int(rng() % 6);
+    for (int w = 0; w < n; ++w) {
+      model += words[rng() % (sizeof(words) / sizeof(words[0]))];
+      model += rng() % 4 == 0 ? char(rng() % 256) : seps[rng() % 6];
+    }
+    make = words[rng() % 3 == 0 ? 0 : rng() % (sizeof(words) / sizeof(words[0]))];
+    string_set_n(info.manufacturer, make.data(), make.size());
+    string_set_n(info.model, model.data(), model.size());
+    const uint8_t vendor = mtp_detect_vendor(info);
+    ASSERT_LE(vendor, 6);
+    const uint16_t m = mtp_detect_model(info, vendor);
+    ASSERT_LE(m, 184);
+    ASSERT_LE(mtp_detect_protocol(info, vendor, m), 6);
+  }
+  mtpdeviceinfo_free(info);
 }
 
 }  // namespace

@@ -389,3 +389,58 @@ TEST_F(DownloadTest, ObjectOf4GiBOrMoreFailsWithoutTruncating) {
 }
 
 }  // namespace
+
+namespace {
+
+class CaptureTest : public SessionFixture {};
+
+std::vector<int64_t> drive_writes(const ob_test::PtpResponder& cam) {
+  std::vector<int64_t> out;
+  for (const auto& t : cam.trace)
+    if (t.op == 0x1016 && !t.params.empty() && t.params[0] == 0x5013) out.push_back(int64_t(t.data_bytes));
+  return out;
+}
+
+TEST_F(CaptureTest, DriveModeIsSingleForTheCaptureAndRestoredAfter) {
+  cam->property(0x5013)->current = 2;  // Continuous High Speed
+  connect();
+  cam->clear_trace();
+  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 5));
+  EXPECT_EQ(cam->property(0x5013)->current, 1);  // Single Frame while capturing
+  mtpdevice_update(dev);                          // the events end the capture
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(cam->property(0x5013)->current, 2);
+  EXPECT_EQ(drive_writes(*cam).size(), 2u);
+  EXPECT_TRUE(string_is_empty(dev.saved_drivemode));
+}
+
+TEST_F(CaptureTest, CaptureInBulbModeFailsAtOnceAndRestoresTheDriveMode) {
+  cam->property(0x5013)->current = 2;
+  connect();
+  mtpdevice_set_bulb_mode(dev, true);
+  cam->clear_trace();
+  EXPECT_FALSE(mtpdevice_capture(dev, ""_str, 6));
+  EXPECT_EQ(cam->count(0x100E), 0u);
+  EXPECT_EQ(cam->property(0x5013)->current, 2);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+}
+
+TEST_F(CaptureTest, LatchedCaptureArmsOnceAndNeverLeavesTheLatchBehind) {
+  connect();
+  ASSERT_TRUE(mtpdevice_capture_latched(dev, 12));
+  EXPECT_EQ(cam->armed_latches, std::vector<int32_t>{12});
+  EXPECT_EQ(dev.latch_index, -1);
+  mtpdevice_update(dev);
+  EXPECT_TRUE(array_is_empty(dev.completed_tasks));  // a task without id reports nothing
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
+  // A failed latched capture: the latch is dropped too, so the next capture is not held.
+  cam->fail(0x100E, PtpFault{PtpFault::Response, 0x2019, 0, 0, 1});
+  EXPECT_FALSE(mtpdevice_capture_latched(dev, 13));
+  EXPECT_EQ(dev.latch_index, -1);
+  cam->armed_latches.clear();
+  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 0));
+  EXPECT_TRUE(cam->armed_latches.empty());
+}
+
+}  // namespace
