@@ -244,3 +244,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DetectCase{"Ricoh", "GR III", 3, 184, 0}));
 
 }  // namespace
+
+namespace {
+
+class MtpContextTest : public ob_test::ContextFixture {};
+
+TEST_F(MtpContextTest, SettingsAreReadAgainWhenChanged) {
+  ob::MtpContext ctx(true);
+  EXPECT_TRUE(ctx.isOpen());
+  EXPECT_FALSE(ctx.cacheImages());
+  EXPECT_EQ(ctx.maxTextureSize(), 8192u);
+  Config cache, size;
+  cache.init(CONFIGKEY_CacheImages);
+  size.init(CONFIGKEY_MaxTextureSize);
+  cache.set("true"_str);
+  size.set("4096"_str);
+  EXPECT_TRUE(ctx.cacheImages());
+  EXPECT_EQ(ctx.maxTextureSize(), 4096u);
+  cache.set("TRUE"_str);  // exactly "true" only
+  EXPECT_FALSE(ctx.cacheImages());
+  cache.reset();
+  size.reset();
+  ctx.close();
+  EXPECT_FALSE(ctx.isOpen());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // transaction wrappers with their logging, timing and error accounting.
 #include "ob/mtp/mtp_device.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +20,8 @@
 
 namespace {
 
-const mtpsessionsettings_t* g_settings = nullptr;
+// Installed by the camera service on one thread, read by sessions on others.
+std::atomic<const mtpsessionsettings_t*> g_settings{nullptr};
 
 enum : uint16_t {
   OP_GetDeviceInfo = 0x1001,
@@ -210,8 +212,8 @@ void reset_camera_state(mtpdevice_t& obj) {
 
 // --- settings ----------------------------------------------------------------------
 
-void mtpdevice_set_session_settings(const mtpsessionsettings_t* settings) { g_settings = settings; }
-const mtpsessionsettings_t* mtpdevice_session_settings() { return g_settings; }
+void mtpdevice_set_session_settings(const mtpsessionsettings_t* settings) { g_settings.store(settings); }
+const mtpsessionsettings_t* mtpdevice_session_settings() { return g_settings.load(); }
 
 void mtpdevice_log(const mtpdevice_t& obj, uint32_t level, const char* format, ...) {
   if (!log_is_enabled(level, LOGCATEGORY_Camera)) return;
@@ -464,8 +466,8 @@ bool mtpdevice_setup(mtpdevice_t& obj, mtpdevice_execute_fn execute, mtpdevice_r
 
   mtpdevice_update(obj);
   mtpdevice_set_status(obj, CAMERASTATUS_Disconnected);
-  const bool auto_connect = g_settings != nullptr && g_settings->auto_connect != nullptr &&
-                            g_settings->auto_connect();
+  const mtpsessionsettings_t* s = g_settings.load();
+  const bool auto_connect = s != nullptr && s->auto_connect != nullptr && s->auto_connect();
   if (auto_connect || obj.objects_deferred) mtpdevice_connect(obj);
   obj.objects_deferred = false;
   return true;
@@ -492,7 +494,7 @@ bool mtpdevice_connect(mtpdevice_t& obj) {
   obj.flags &= ~MTPDEVICEFLAG_Cards;
   mtpdevice_query_cards(obj);
 
-  const mtpsessionsettings_t* s = g_settings;
+  const mtpsessionsettings_t* s = g_settings.load();
   mtpdevice_set_batch_num(obj, s != nullptr && s->batch_num != nullptr ? s->batch_num() : 1);
   mtpdevice_set_liveview_fps(obj, s != nullptr && s->liveview_fps != nullptr ? int32_t(s->liveview_fps()) : 20,
                              s != nullptr && s->video_fps != nullptr ? int32_t(s->video_fps()) : 20);
