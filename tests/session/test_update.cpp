@@ -444,3 +444,92 @@ TEST_F(CaptureTest, LatchedCaptureArmsOnceAndNeverLeavesTheLatchBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hooks a vendor driver would install, counting their calls.
+struct HookCounts {
+  int frames = 0;
+  int status = 0;
+  int bulb_start = 0;
+  int bulb_end = 0;
+};
+HookCounts g_hooks;
+
+void count_frame(mtpdevice_t& d) {
+  ++g_hooks.frames;
+  mtpdevice_liveview_frame_received(d);
+}
+void count_status(mtpdevice_t&) { ++g_hooks.status; }
+bool count_bulb_start(mtpdevice_t&) { return ++g_hooks.bulb_start > 0; }
+bool count_bulb_end(mtpdevice_t&) { return ++g_hooks.bulb_end > 0; }
+
+class TimedWorkTest : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    g_hooks = HookCounts();
+  }
+};
+
+TEST_F(TimedWorkTest, LiveviewFramesFollowTheRateAndRateZeroShowsNone) {
+  connect();
+  dev.hooks.liveview_download = count_frame;
+  dev.hooks.liveview_status = count_status;
+  mtpdevice_set_liveview_enabled(dev, true);
+  mtpdevice_set_liveview_fps(dev, 10, -1);  // one frame every 100 ms
+  mtpdevice_update(dev);
+  EXPECT_EQ(g_hooks.frames, 1);
+  clock->advance_ms(99);
+  mtpdevice_update(dev);
+  EXPECT_EQ(g_hooks.frames, 1);
+  clock->advance_ms(1);
+  EXPECT_TRUE(mtpdevice_update(dev) & CAMERAUPDATEFLAG_LiveviewImage);
+  EXPECT_EQ(g_hooks.frames, 2);
+  EXPECT_EQ(dev.camera.liveview.num_frames, 2);
+  // Rate 0: no frames, but the status is still checked (every 2 s while enabled).
+  mtpdevice_set_liveview_fps(dev, 0, -1);
+  const int status_before = g_hooks.status;
+  for (int i = 0; i < 10; ++i) {
+    clock->advance_ms(500);
+    mtpdevice_update(dev);
+  }
+  EXPECT_EQ(g_hooks.frames, 2);
+  EXPECT_EQ(g_hooks.status - status_before, 2);
+}
+
+TEST_F(TimedWorkTest, BulbExposureEndsWhenItsTimeIsUp) {
+  connect();
+  dev.hooks.bulb_start = count_bulb_start;
+  dev.hooks.bulb_end = count_bulb_end;
+  mtpdevice_set_bulb_mode(dev, true);
+  ASSERT_TRUE(mtpdevice_capture_bulb(dev, "api"_str, 2, TIMEUNIT_Seconds, 21));
+  EXPECT_TRUE(dev.camera.bulb.is_pending);
+  clock->advance_ms(1999);
+  mtpdevice_update(dev);
+  EXPECT_EQ(g_hooks.bulb_end, 0);
+  clock->advance_ms(1);
+  mtpdevice_update(dev);
+  EXPECT_EQ(g_hooks.bulb_end, 1);
+  EXPECT_FALSE(dev.camera.bulb.is_pending);
+  // The shutter closed: the capture now waits for the camera's objects.
+  EXPECT_TRUE(dev.camera.capture.is_pending);
+  EXPECT_TRUE(array_is_empty(dev.completed_tasks));
+  mtpdevice_capture_completed(dev, true);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 21u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
+}
+
+TEST_F(TimedWorkTest, ClosingFailsThePendingCapture) {
+  connect();
+  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 30));
+  cam->events.clear();  // the camera never reports the object
+  mtpdevice_disconnect(dev);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(dev.camera.num_photos_failed, 1);
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Disconnected);
+}
+
+}  // namespace
