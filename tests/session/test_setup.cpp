@@ -70,8 +70,8 @@ TEST_F(NoSerialTest, CameraWithoutSerialFailsSetUpAndWritesNoRows) {
   EXPECT_TRUE(string_is_empty(dev.camera.key));
   ob::SchemaContext schema(true);
   EXPECT_TRUE(schema.findAllCameraIds().empty());
-  EXPECT_TRUE(schema.findAllCameraModelIds().empty() ||
-              schema.findCameraModelByMakeAndModel("Generic"_str, "PTP Camera"_str).id.isValid() == false);
+  EXPECT_FALSE(schema.findCameraModelByMakeAndModel("Generic"_str, "PTP Camera"_str).id.isValid());
+  EXPECT_TRUE(schema.findAllCameraMetadataIds().empty());
 }
 
 TEST_F(SetupTest, SerialOfZerosIsStillASerial) {
