@@ -12,6 +12,18 @@
 #include "ob/mtp/mtp_buffer.h"
 #include "ob/mtp/mtp_deviceinfo.h"
 #include "ob/mtp/mtp_propdesc.h"
+#if OB_BENCH_SESSION
+#include <cstdlib>
+#include <string>
+
+#include "ob/core/core_log.h"
+#include "ob/core/core_memory.h"
+#include "ob/db/db_scripts.h"
+#include "ob/db/schema_context.h"
+#include "ob/mtp/mtp_device.h"
+#include "ob_test/fake_clock.h"
+#include "ob_test/ptp_responder.h"
+#endif
 
 namespace {
 
@@ -142,8 +154,142 @@ void BM_DeviceInfoParse(benchmark::State& state) {
   mtpbuffer_free(buf);
 }
 
+#if OB_BENCH_SESSION
+
+// A database file in a temporary folder for the camera rows of set-up.
+void ensure_database() {
+  static const bool opened = [] {
+    ensure_attached();
+    // Camera log lines (set-up, property values) would flood the output.
+    log_set_enabled(LOGLEVEL_Info | LOGLEVEL_Warning, LOGCATEGORY_Camera, false);
+    char dir[] = "/tmp/ob_bench_mtp_XXXXXX";
+    if (mkdtemp(dir) == nullptr) return false;
+    const std::string path = std::string(dir) + "/bench_db.sqlite";
+    ob::SchemaContext schema(false);
+    String p(path.c_str());
+    if (!schema.open(p)) return false;
+    const char* text = nullptr;
+    size_t length = 0;
+    if (!db_builtin_script("db_schema.sql", &text, &length)) return false;
+    return schema.connection().execute(std::string(text, length).c_str());
+  }();
+  (void)opened;
+}
+
+bool setup_device(mtpdevice_t& dev, ob_test::PtpResponder& cam) {
+  return mtpdevice_setup(dev, cam.cb_execute, cam.cb_read, cam.cb_write, cam.cb_has_activity,
+                         cam.cb_next_event, cam.cb_arm_latch, cam.user());
+}
+
+void BM_SessionIdlePoll(benchmark::State& state) {
+  ensure_database();
+  ob_test::FakeClock clock;
+  ob_test::PtpResponder cam;
+  cam.open_session();
+  mtpdevice_t dev;
+  mtpdevice_init(dev);
+  if (!setup_device(dev, cam) || !mtpdevice_connect(dev)) {
+    state.SkipWithError("set-up failed");
+    mtpdevice_free(dev);
+    return;
+  }
+  // Warm-up: the scratch buffer and the refresh list reach their sizes.
+  for (int i = 0; i < 10; ++i) {
+    clock.advance_ms(dev.poll_interval);
+    mtpdevice_update(dev);
+    mtpdevice_clear_changes(dev);
+  }
+  cam.clear_trace();
+  uint64_t transactions = 0;
+  const uint32_t allocs_before = memory_stats().sequence;
+  for (auto _ : state) {
+    clock.advance_ms(dev.poll_interval);
+    benchmark::DoNotOptimize(mtpdevice_update(dev));
+    mtpdevice_clear_changes(dev);
+    transactions += cam.trace.size();
+    cam.trace.clear();
+  }
+  const double n = double(state.iterations());
+  state.counters["transactions_per_poll"] = double(transactions) / n;
+  state.counters["allocs_per_poll"] = double(memory_stats().sequence - allocs_before) / n;
+  state.SetItemsProcessed(state.iterations());
+  mtpdevice_disconnect(dev);
+  mtpdevice_free(dev);
+}
+
+// The same property descriptions the idle poll reads, parsed without a session
+// (unchanged bytes: the comparison path).
+void BM_Baseline_ParsePollDatasets(benchmark::State& state) {
+  ensure_attached();
+  ob_test::PtpResponder cam;
+  const uint16_t codes[] = {0x5007, 0x500D, 0x500F, 0x5010, 0x5004, 0x5003, 0x500E,
+                            0x500B, 0x500A, 0x5013, 0x5005};
+  constexpr size_t kCount = sizeof(codes) / sizeof(codes[0]);
+  mtpbuffer_t bufs[kCount];
+  mtpdevicepropdesc_t descs[kCount];
+  for (size_t i = 0; i < kCount; ++i) {
+    mtpbuffer_init(bufs[i]);
+    cam.build_prop_desc(codes[i], bufs[i]);
+    mtpdevicepropdesc_init(descs[i]);
+    mtpdevicepropdesc_set_code(descs[i], 0, codes[i]);
+    uint64_t cursor = 0;
+    mtpdevicepropdesc_parse(descs[i], bufs[i], cursor);
+  }
+  for (auto _ : state) {
+    for (size_t i = 0; i < kCount; ++i) {
+      uint64_t cursor = 0;
+      benchmark::DoNotOptimize(mtpdevicepropdesc_parse(descs[i], bufs[i], cursor));
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  for (size_t i = 0; i < kCount; ++i) {
+    mtpdevicepropdesc_free(descs[i]);
+    mtpbuffer_free(bufs[i]);
+  }
+}
+
+void BM_SessionSetUp(benchmark::State& state) {
+  ensure_database();
+  ob_test::FakeClock clock;
+  ob_test::PtpResponder cam;
+  cam.open_session();
+  for (auto _ : state) {
+    mtpdevice_t dev;
+    mtpdevice_init(dev);
+    benchmark::DoNotOptimize(setup_device(dev, cam));
+    mtpdevice_free(dev);
+    cam.trace.clear();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Baseline_ParseSetUpDeviceInfo(benchmark::State& state) {
+  ensure_attached();
+  ob_test::PtpResponder cam;
+  mtpbuffer_t buf;
+  mtpbuffer_init(buf);
+  cam.build_device_info(buf);
+  mtpdeviceinfo_t info;
+  mtpdeviceinfo_init(info);
+  for (auto _ : state) {
+    uint64_t cursor = 0;
+    benchmark::DoNotOptimize(mtpdeviceinfo_parse(info, buf, cursor));
+  }
+  state.SetItemsProcessed(state.iterations());
+  mtpdeviceinfo_free(info);
+  mtpbuffer_free(buf);
+}
+
+#endif
+
 }  // namespace
 
+#if OB_BENCH_SESSION
+BENCHMARK(BM_Baseline_ParsePollDatasets);
+BENCHMARK(BM_SessionIdlePoll);
+BENCHMARK(BM_Baseline_ParseSetUpDeviceInfo);
+BENCHMARK(BM_SessionSetUp);
+#endif
 BENCHMARK(BM_Baseline_MemcmpOfDescription);
 BENCHMARK(BM_PropDescUnchanged);
 BENCHMARK(BM_PropDescChanged);

@@ -62,7 +62,17 @@ void datetime_split(datetime_t& obj) {
 
 // --- counter and conversions --------------------------------------------------
 
-int64_t time_ticks() { return static_cast<int64_t>(platform_ticks()); }
+namespace {
+std::atomic<const timeclock_t*> g_clock{nullptr};
+}  // namespace
+
+void time_set_clock(const timeclock_t* clock) { g_clock.store(clock, std::memory_order_release); }
+
+int64_t time_ticks() {
+  const timeclock_t* clock = g_clock.load(std::memory_order_acquire);
+  if (__builtin_expect(clock != nullptr, 0)) return clock->ticks(clock->user);
+  return static_cast<int64_t>(platform_ticks());
+}
 
 int64_t time_frequency() {
   static const int64_t frequency = static_cast<int64_t>(platform_tick_frequency());
@@ -138,7 +148,11 @@ int64_t time_convert(int64_t count, uint8_t from, uint8_t to) {
 
 // --- wall clock ---------------------------------------------------------------
 
-int64_t time_now_us() { return platform_wallclock_us(); }
+int64_t time_now_us() {
+  const timeclock_t* clock = g_clock.load(std::memory_order_acquire);
+  if (__builtin_expect(clock != nullptr, 0)) return clock->wallclock_us(clock->user);
+  return platform_wallclock_us();
+}
 
 int64_t time_now_ms() { return time_now_us() / 1000; }
 
@@ -206,6 +220,10 @@ int64_t time_sleep(int64_t count, uint8_t unit) {
   const int64_t start = time_ticks();
   int64_t duration = time_to_ticks(count, unit);
   if (duration < 0) duration = 0;
+  if (const timeclock_t* clock = g_clock.load(std::memory_order_acquire)) {
+    clock->sleep(clock->user, duration);
+    return time_ticks();
+  }
   const int64_t end = add_saturate(start, duration);
 
   // Sleep in whole milliseconds until 20 ms before the end (again after an

@@ -102,6 +102,19 @@ float timer_elapsed_f(stopwatch_t& obj, uint8_t unit);
 int64_t timer_remaining(stopwatch_t& obj, uint8_t unit);  // 0 when stopped or over
 int64_t timer_stop(stopwatch_t& obj);                     // returns the elapsed ticks
 
+// --- clock seam -----------------------------------------------------------------
+// Tests replace the counter, the wall clock and waiting with a clock of their
+// own, so that time-outs, poll periods and sleeps run without waiting. With no
+// clock installed (always in the program) each read is a direct platform call.
+struct timeclock_t {
+  int64_t (*ticks)(void* user);                // the monotonic counter, in ticks
+  int64_t (*wallclock_us)(void* user);         // microseconds since 1970 UTC
+  void (*sleep)(void* user, int64_t ticks);    // wait this many ticks
+  void* user;
+};
+// Installs `clock` (kept by address until replaced); null restores the real one.
+void time_set_clock(const timeclock_t* clock);
+
 // --- change stamps ------------------------------------------------------------
 // Process-wide ids for change stamps: 1, 2, 3, ... never 0, never repeated.
 int64_t version_new_id();

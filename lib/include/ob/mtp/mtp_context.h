@@ -1,0 +1,28 @@
+#pragma once
+// MtpContext: the per-thread state of every thread that drives devices: the
+// scratch PTP buffer that all reads of the thread go into, and the two image
+// settings. A small handle bound to the calling thread's record; the camera
+// thread and the transfer threads open it at their start and close it at their
+// end, all other code only binds.
+#include <cstdint>
+
+#include "ob/mtp/mtp_buffer.h"
+
+namespace ob {
+
+class MtpContext {
+ public:
+  explicit MtpContext(bool open);
+  virtual ~MtpContext();
+
+  void open();
+  void close();
+  bool isOpen() const;
+  // The thread's scratch buffer; a buffer returned by a read is valid until the
+  // thread's next read. Opens the thread's record on first use.
+  mtpbuffer_t& buffer();
+  bool cacheImages();        // setting "obcamera.cache_images" is "true"
+  uint32_t maxTextureSize();  // setting "obimage.max_texture_size"
+};
+
+}  // namespace ob

@@ -1,0 +1,309 @@
+#pragma once
+// mtpdevice_t: one PTP session with one camera.
+//
+// A transport installs its six callbacks with mtpdevice_setup (mtp_transport.h);
+// identification picks the camera's vendor, model and PTP dialect and lets the
+// driver of that dialect fill the 38-slot hook table and bind the fifteen
+// camera properties. Everything above the transport talks PTP only through
+// mtpdevice_execute / mtpdevice_read / mtpdevice_write, which log, time and
+// count failures; everything other threads need lives in the camera record at
+// the head of the device and is published through the change mask.
+//
+// The periodic work is one call, mtpdevice_update, which polls at a rate set by
+// power and activity, hands events on, carries out raised request flags,
+// refreshes properties and runs the timed work of tasks. It returns the change
+// mask (CAMERAUPDATEFLAG_*); the owner reads it, the per-property masks and
+// the completed tasks, then calls mtpdevice_clear_changes.
+//
+// A device is never locked: one thread uses it at a time.
+#include <cstdint>
+#include <initializer_list>
+
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_string.h"
+#include "ob/core/inline/core_array.h"
+#include "ob/mtp/mtp_buffer.h"
+#include "ob/mtp/mtp_camera.h"
+#include "ob/mtp/mtp_cameraproperty.h"
+#include "ob/mtp/mtp_deviceinfo.h"
+#include "ob/mtp/mtp_propdesc.h"
+#include "ob/mtp/mtp_transport.h"
+#include "ob/mtp/mtp_value.h"
+
+struct mtpdevice_t;
+struct mtpobject_t;
+
+// --- the hook table -------------------------------------------------------------
+// Filled by the standard driver at reset and by the driver of the camera's
+// dialect at identification. An empty optional slot makes its operation fail.
+struct mtpdevice_hooks_t {
+  bool (*open)(mtpdevice_t&);                                           // 0
+  bool (*connect)(mtpdevice_t&);                                        // 1
+  bool (*disconnect)(mtpdevice_t&);                                     // 2
+  bool (*read_devicepropdesc)(mtpdevice_t&, mtpdevicepropdesc_t&);      // 3 mandatory
+  bool (*read_devicepropvalue)(mtpdevice_t&, mtpdevicepropdesc_t&);     // 4 mandatory
+  bool (*write_devicepropvalue)(mtpdevice_t&, mtpdevicepropdesc_t&, const mtpvalue_t&);  // 5 mandatory
+  void (*poll)(mtpdevice_t&);                                           // 6
+  void (*handle_event)(mtpdevice_t&, uint16_t code, uint32_t param);    // 7
+  bool (*capture)(mtpdevice_t&);                                        // 8
+  bool (*bulb_start)(mtpdevice_t&);                                     // 9
+  bool (*bulb_end)(mtpdevice_t&);                                       // 10
+  bool (*read_object)(mtpdevice_t&, mtpobject_t&, mtpbuffer_t&);        // 11
+  bool (*download_object)(mtpdevice_t&, mtpobject_t&);                  // 12
+  bool (*release_object)(mtpdevice_t&, uint32_t handle, bool in_memory, bool success);  // 13
+  bool (*delete_handle)(mtpdevice_t&, uint32_t handle, bool, bool);     // 14
+  bool (*delete_object)(mtpdevice_t&, mtpobject_t&);                    // 15
+  bool (*autofocus)(mtpdevice_t&);                                      // 16
+  void (*refresh_battery)(mtpdevice_t&);                                // 17
+  bool (*read_clock)(mtpdevice_t&);                                     // 18
+  bool (*write_clock)(mtpdevice_t&, int64_t count, uint8_t unit);       // 19
+  bool (*enable_liveview)(mtpdevice_t&, bool on);                       // 20
+  void (*liveview_status)(mtpdevice_t&);                                // 21
+  void (*liveview_download)(mtpdevice_t&);                              // 22
+  bool (*liveview_zoom)(mtpdevice_t&, bool on);                         // 23
+  bool (*liveview_position)(mtpdevice_t&, int32_t x, int32_t y);        // 24
+  bool (*liveview_focus)(mtpdevice_t&, uint8_t step);                   // 25
+  bool (*liveview_dof)(mtpdevice_t&, bool on);                          // 26
+  bool (*video)(mtpdevice_t&, bool on);                                 // 27
+  void (*video_status)(mtpdevice_t&);                                   // 28
+  bool (*format_cards)(mtpdevice_t&);                                   // 29
+  bool (*shutter_button)(mtpdevice_t&, uint8_t state, uint32_t, uint32_t);  // 30
+  bool (*powerzoom_position)(mtpdevice_t&, int32_t target);             // 31
+  bool (*powerzoom_direction)(mtpdevice_t&, uint8_t direction);         // 32
+  bool (*powerzoom_stop)(mtpdevice_t&);                                 // 33
+  bool (*get_storage_ids)(mtpdevice_t&, array_t<uint32_t>& ids);        // 34
+  void (*compute_str)(mtpdevice_t&, string_t& out, const mtpvalue_t& value, uint16_t code);  // 35 mandatory
+  bool (*record_error)(mtpdevice_t&, uint16_t op, uint16_t response);   // 36 mandatory
+  bool (*record_zero_read)(mtpdevice_t&, uint16_t op);                  // 37 mandatory
+};
+
+// --- request flags, consumed by the next update ---------------------------------
+enum : uint32_t {
+  MTPDEVICEFLAG_Identify = 0x20,
+  MTPDEVICEFLAG_PropertyValues = 0x40,
+  MTPDEVICEFLAG_PropertyDescs = 0x80,
+  MTPDEVICEFLAG_Battery = 0x100,
+  MTPDEVICEFLAG_Cards = 0x20000,
+};
+
+// Bits identification raises, and the bits the camera service publishes.
+constexpr uint32_t MTPDEVICE_IDENTIFY_CHANGES = 0xC3FFE8;
+constexpr uint16_t MTPCAMERAMODEL_None = 184;
+constexpr uint8_t MTPVENDOR_None = 6;
+
+struct mtpdevice_property_t {
+  uint16_t code;
+  mtpdevicepropdesc_t* desc;
+};
+inline int array_compare(const mtpdevice_property_t& a, const mtpdevice_property_t& b) {
+  return a.code < b.code ? -1 : a.code > b.code ? 1 : 0;
+}
+
+struct mtpdevice_task_t {
+  uint32_t task_id;
+  uint8_t result;
+};
+inline int array_compare(const mtpdevice_task_t& a, const mtpdevice_task_t& b) {
+  return a.task_id < b.task_id ? -1 : a.task_id > b.task_id ? 1 : 0;
+}
+
+// --- the device record ------------------------------------------------------------
+struct mtpdevice_t {
+  camera_t camera;
+  void* user_data = nullptr;
+  mtpdevice_execute_fn execute = nullptr;
+  mtpdevice_read_fn read = nullptr;
+  mtpdevice_write_fn write = nullptr;
+  mtpdevice_activity_fn has_activity = nullptr;
+  mtpdevice_event_fn next_event = nullptr;
+  mtpdevice_latch_fn arm_latch = nullptr;
+  mtpdevice_hooks_t hooks = {};
+  mtpdeviceinfo_t deviceinfo;
+  uint8_t vendor = MTPVENDOR_None;
+  uint16_t model = MTPCAMERAMODEL_None;
+  uint8_t protocol = 0;
+  bool connected = false;
+  bool post_connect = false;
+  bool import_wanted = false;
+  bool relink_pending = false;
+  bool import_pending = false;
+  bool comm_failed = false;
+  bool fast_poll = false;
+  bool objects_deferred = false;
+  int64_t poll_interval = 0;          // ms; 0 until the first poll
+  int64_t video_status_interval = 1000;
+  uint64_t download_chunk = 31457280;
+  uint32_t sensor_width = 0;
+  uint32_t sensor_height = 0;
+  stopwatch_t poll_timer = {};
+  stopwatch_t battery_timer = {};
+  stopwatch_t liveview_status_timer = {};
+  stopwatch_t liveview_frame_timer = {};
+  stopwatch_t video_status_timer = {};
+  stopwatch_t bulb_timer = {};
+  stopwatch_t autofocus_timer = {};
+  stopwatch_t video_timer = {};
+  int32_t minor_errors = 0;
+  int32_t fatal_errors = 0;
+  int32_t zero_reads = 0;
+  uint32_t task_id = 0;
+  string_t task_origin;
+  bool task_pending = false;
+  bool identify_pending = false;
+  bool liveview_wanted = false;
+  bool liveview_zoom_wanted = false;
+  uint32_t changes = 0;
+  uint32_t flags = 0;
+  uint32_t updated_propertyvalue = 0;
+  uint32_t updated_propertyrange = 0;
+  int32_t latch_index = -1;
+  uint32_t last_transaction_id = 0;
+  uint8_t storage = 4;  // CameraStorage; 4 = not set
+  mtpobject_t* reshoot_object = nullptr;
+  string_t saved_drivemode;
+  array_t<uint16_t> refresh_codes;
+  array_t<mtpevent_t> event_queue;
+  array_t<mtpdevice_property_t> properties;  // sorted by code
+  mtpcameraproperty_t bindings[CAMERA_NUM_PROPERTIES];
+  array_t<mtpobject_t*> objects_list;
+  array_t<mtpdevice_task_t> completed_tasks;
+  array_t<mtpobject_t*> pending_downloads;
+  array_t<uint32_t> new_object_handles;  // stand-in until camera objects land
+  mtpbuffer_t event_buffer;
+};
+
+// --- life cycle ----------------------------------------------------------------
+void mtpdevice_init(mtpdevice_t& obj);
+void mtpdevice_free(mtpdevice_t& obj);
+// The defaults a driver starts from: no vendor or model, the standard mandatory
+// hooks, counters and flags cleared, bindings reset.
+void mtpdevice_reset(mtpdevice_t& obj);
+// Attaches a transport and brings the camera up to Disconnected (or Ready when
+// connecting automatically). False when identification, the driver's open, the
+// camera key or the database rows fail.
+bool mtpdevice_setup(mtpdevice_t& obj, mtpdevice_execute_fn execute, mtpdevice_read_fn read,
+                     mtpdevice_write_fn write, mtpdevice_activity_fn has_activity,
+                     mtpdevice_event_fn next_event, mtpdevice_latch_fn arm_latch,
+                     void* user_data);
+bool mtpdevice_identify(mtpdevice_t& obj);
+bool mtpdevice_connect(mtpdevice_t& obj);
+void mtpdevice_close(mtpdevice_t& obj, bool lost);
+inline void mtpdevice_disconnect(mtpdevice_t& obj) { mtpdevice_close(obj, false); }
+inline void mtpdevice_lost(mtpdevice_t& obj) { mtpdevice_close(obj, true); }
+
+// --- PTP transactions ------------------------------------------------------------
+// True exactly when the camera answered OK; false at once without the transport
+// callback. Reads go into `buffer` (normally the thread's scratch buffer).
+bool mtpdevice_execute(mtpdevice_t& obj, uint16_t op, const mtpparams_t& command);
+bool mtpdevice_execute_ex(mtpdevice_t& obj, uint16_t op, const mtpparams_t& command,
+                          mtpparams_t& response);
+bool mtpdevice_read(mtpdevice_t& obj, mtpbuffer_t& buffer, uint16_t op, const mtpparams_t& command);
+bool mtpdevice_write(mtpdevice_t& obj, mtpbuffer_t& buffer, uint16_t op,
+                     const mtpparams_t& command);
+// Builds a parameter list of up to five values.
+mtpparams_t mtpparams(std::initializer_list<uint32_t> values);
+// The command text of a transaction: "GetObjectHandles(ffffffff,0,0)".
+void mtpdevice_command_text(const mtpdevice_t& obj, string_t& out, uint16_t op,
+                            const mtpparams_t& command);
+
+void mtpdevice_arm_latch(mtpdevice_t& obj);
+// Not failed by communication, no task running, status Ready or Busy.
+bool mtpdevice_is_idle(const mtpdevice_t& obj);
+void mtpdevice_set_status(mtpdevice_t& obj, uint8_t status);
+void mtpdevice_set_error_status(mtpdevice_t& obj, bool error);
+// The sticky verdict: any fatal error or more than five zero-size reads.
+bool mtpdevice_check_communication(mtpdevice_t& obj);
+
+// --- update step and change mask --------------------------------------------------
+uint32_t mtpdevice_update(mtpdevice_t& obj);
+void mtpdevice_clear_changes(mtpdevice_t& obj);
+inline void mtpdevice_set_changed(mtpdevice_t& obj, uint32_t bits) { obj.changes |= bits; }
+inline void mtpdevice_raise_flags(mtpdevice_t& obj, uint32_t bits) { obj.flags |= bits; }
+void mtpdevice_handle_event(mtpdevice_t& obj, uint16_t code, const mtpparams_t& params);
+void mtpdevice_task_step(mtpdevice_t& obj);
+
+// --- property cache ---------------------------------------------------------------
+mtpdevicepropdesc_t* mtpdevice_find_property(mtpdevice_t& obj, uint16_t code);
+mtpdevicepropdesc_t* mtpdevice_get_property(mtpdevice_t& obj, uint16_t code, bool force);
+bool mtpdevice_set_property(mtpdevice_t& obj, uint16_t code, const mtpvalue_t& value);
+bool mtpdevice_set_property_index(mtpdevice_t& obj, uint16_t code, uint64_t index);
+void mtpdevice_invalidate_property(mtpdevice_t& obj, uint16_t code);
+bool mtpdevice_increment_property(mtpdevice_t& obj, uint8_t type, int32_t step);
+bool mtpdevice_set_camera_property(mtpdevice_t& obj, uint8_t type, const string_t& text);
+void mtpdevice_property_value_changed(mtpdevice_t& obj, uint8_t type);
+void mtpdevice_property_range_changed(mtpdevice_t& obj, uint8_t type);
+
+// --- tasks -------------------------------------------------------------------------
+// Every started task id ends up in completed_tasks, done or failed.
+bool mtpdevice_start_task(mtpdevice_t& obj, uint32_t task_id, const string_t& origin);
+void mtpdevice_task_completed(mtpdevice_t& obj, bool result);
+bool mtpdevice_capture(mtpdevice_t& obj, const string_t& origin, uint32_t task_id);
+bool mtpdevice_capture_discard(mtpdevice_t& obj, uint32_t task_id);
+bool mtpdevice_capture_latched(mtpdevice_t& obj, int32_t latch_index);
+bool mtpdevice_capture_bulb(mtpdevice_t& obj, const string_t& origin, int64_t count,
+                            uint8_t unit, uint32_t task_id);
+bool mtpdevice_autofocus(mtpdevice_t& obj, uint32_t task_id);
+bool mtpdevice_video(mtpdevice_t& obj, bool on, uint32_t task_id);
+bool mtpdevice_powerzoom_position(mtpdevice_t& obj, int32_t target, uint32_t task_id);
+bool mtpdevice_powerzoom_direction(mtpdevice_t& obj, uint8_t direction);
+bool mtpdevice_powerzoom_stop(mtpdevice_t& obj);
+void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok);
+void mtpdevice_bulb_completed(mtpdevice_t& obj, bool ok);
+void mtpdevice_autofocus_completed(mtpdevice_t& obj, bool ok);
+void mtpdevice_powerzoom_completed(mtpdevice_t& obj, bool ok);
+void mtpdevice_video_completed(mtpdevice_t& obj, bool recording, bool ok);
+
+// --- immediate requests ------------------------------------------------------------
+bool mtpdevice_enable_liveview(mtpdevice_t& obj, bool on);
+bool mtpdevice_liveview_zoom(mtpdevice_t& obj, bool on);
+bool mtpdevice_liveview_focus(mtpdevice_t& obj, uint8_t step);
+bool mtpdevice_liveview_dof(mtpdevice_t& obj, bool on);
+bool mtpdevice_liveview_position(mtpdevice_t& obj, int32_t x, int32_t y);
+bool mtpdevice_press_shutterbutton(mtpdevice_t& obj, uint8_t state);
+void mtpdevice_liveview_download(mtpdevice_t& obj);
+bool mtpdevice_set_clock(mtpdevice_t& obj, int64_t count, uint8_t unit);
+bool mtpdevice_read_clock(mtpdevice_t& obj);
+bool mtpdevice_format_cards(mtpdevice_t& obj);
+bool mtpdevice_query_cards(mtpdevice_t& obj);
+void mtpdevice_set_batch_num(mtpdevice_t& obj, uint32_t num);
+void mtpdevice_set_liveview_fps(mtpdevice_t& obj, int32_t fps, int32_t video_fps);
+
+// --- state setters for drivers -----------------------------------------------------
+void mtpdevice_set_battery(mtpdevice_t& obj, uint8_t source, int32_t level);
+void mtpdevice_set_bulb_mode(mtpdevice_t& obj, bool enabled);
+void mtpdevice_set_liveview_status(mtpdevice_t& obj, bool enabled, bool zoom, bool dof);
+void mtpdevice_set_liveview_enabled(mtpdevice_t& obj, bool enabled);
+void mtpdevice_set_liveview_area(mtpdevice_t& obj, uint32_t width, uint32_t height,
+                                 const rect& sensor_region, const rect& af_region);
+void mtpdevice_liveview_frame_received(mtpdevice_t& obj);
+void mtpdevice_set_mirrorlockup(mtpdevice_t& obj, bool supported, bool enabled, bool flag);
+void mtpdevice_set_objects_per_capture(mtpdevice_t& obj, uint32_t count);
+void mtpdevice_set_shutterbutton(mtpdevice_t& obj, bool supported, uint8_t state);
+void mtpdevice_set_video_state(mtpdevice_t& obj, bool supported, bool recording);
+void mtpdevice_set_powerzoom_position(mtpdevice_t& obj, int32_t position, int32_t target);
+
+// --- new objects -------------------------------------------------------------------
+// The camera announced a new object. Until camera objects and downloads land,
+// the handle is only remembered in `new_object_handles` (stand-in).
+void mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory);
+const array_t<uint32_t>& mtpdevice_new_object_handles(const mtpdevice_t& obj);
+
+// --- settings of the camera service ------------------------------------------------
+// The device session reads the camera service's options through this table; the
+// camera context installs it (the session sits below the camera service). With
+// none installed: no automatic connect, batch 1, rates 20, no defaults.
+struct mtpsessionsettings_t {
+  bool (*auto_connect)();
+  uint32_t (*batch_num)();
+  uint32_t (*liveview_fps)();
+  uint32_t (*video_fps)();
+  void (*property_default)(uint8_t type, string_t& out);
+  bool (*auto_synchronise_time)();
+  bool (*auto_import)();
+};
+void mtpdevice_set_session_settings(const mtpsessionsettings_t* settings);
+const mtpsessionsettings_t* mtpdevice_session_settings();
+
+// Log line helper: every line about a camera begins with its serial number.
+void mtpdevice_log(const mtpdevice_t& obj, uint32_t level, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));

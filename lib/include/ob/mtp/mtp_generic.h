@@ -1,0 +1,63 @@
+#pragma once
+// The standard PTP driver: the hooks that drive a camera speaking only ISO
+// 15740 PTP, and the defaults every vendor driver starts from. mtpdevice_reset
+// installs the six mandatory ones; mtpgeneric_init fills the whole table for a
+// standard camera and binds the fifteen camera properties.
+#include <cstdint>
+
+#include "ob/core/core_datetime.h"
+#include "ob/mtp/mtp_device.h"
+#include "ob/mtp/mtp_object.h"
+
+// Fills the hook table of a standard camera (asserts the Standard protocol).
+void mtpgeneric_init(mtpdevice_t& device);
+// The same table without the protocol check: the vendor stand-ins use it.
+void mtpgeneric_fill_hooks(mtpdevice_t& device);
+
+bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& desc);
+bool mtpgeneric_read_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc);
+bool mtpgeneric_write_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc,
+                                      const mtpvalue_t& value);
+void mtpgeneric_poll(mtpdevice_t& device);
+void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param);
+bool mtpgeneric_capture(mtpdevice_t& device);
+bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t& buffer);
+// Chunked GetPartialObject into the object's file. Fails after
+// MTPGENERIC_MAX_EMPTY_CHUNKS consecutive empty chunks, and at once for an
+// object whose size reads 0xFFFFFFFF (4 GiB or more: not addressable).
+bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object);
+constexpr int MTPGENERIC_MAX_EMPTY_CHUNKS = 3;
+bool mtpgeneric_delete_handle(mtpdevice_t& device, uint32_t handle, bool, bool);
+bool mtpgeneric_delete_object(mtpdevice_t& device, mtpobject_t& object);
+void mtpgeneric_refresh_battery(mtpdevice_t& device);
+bool mtpgeneric_read_clock(mtpdevice_t& device);
+bool mtpgeneric_write_clock(mtpdevice_t& device, int64_t count, uint8_t unit);
+bool mtpgeneric_format_cards(mtpdevice_t& device);
+bool mtpgeneric_format_card(mtpdevice_t& device, uint32_t id);
+bool mtpgeneric_get_storage_ids(mtpdevice_t& device, array_t<uint32_t>& ids);
+void mtpgeneric_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& value,
+                            uint16_t code);
+bool mtpdevice_record_error(mtpdevice_t& device, uint16_t op, uint16_t response);
+bool mtpgeneric_record_zero_read(mtpdevice_t& device, uint16_t op);
+void mtpgeneric_read_sensor_size(mtpdevice_t& device);
+
+// Binding hooks.
+bool mtpgeneric_refresh_property(mtpdevice_t& device, mtpcameraproperty_t& prop);
+bool mtpgeneric_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop);
+bool mtpgeneric_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop);
+bool mtpgeneric_set_property_index(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t i);
+bool mtpgeneric_set_quality(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t i);
+bool mtpgeneric_set_storage(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t i);
+bool mtpgeneric_increment_property(mtpdevice_t& device, mtpcameraproperty_t& prop, int32_t step);
+
+// The coming whole second plus the offset, returned 20 to 40 ms before it begins.
+void mtp_clock_next_second(datetime_t& dt, int64_t count, uint8_t unit);
+
+// Vendor drivers: each fills the hook table for its own dialect. Until the
+// vendor drivers land, each installs the standard hooks (stand-in).
+void mtpcanon_init(mtpdevice_t& device);
+void mtpfujifilm_init(mtpdevice_t& device);
+void mtpnikon_init(mtpdevice_t& device);
+void mtpsony_init(mtpdevice_t& device);
+void mtpumc_init(mtpdevice_t& device);
+void mtpsigma_init(mtpdevice_t& device);

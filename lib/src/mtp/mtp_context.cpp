@@ -1,0 +1,70 @@
+#include "ob/mtp/mtp_context.h"
+
+#include <cstdlib>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_config.h"
+
+namespace ob {
+
+namespace {
+
+struct MtpThreadRecord {
+  bool is_open = false;
+  bool cache_images = false;
+  uint32_t max_texture_size = 8192;
+  mtpbuffer_t buffer;
+  Config cache_images_setting;
+  Config max_texture_size_setting;
+};
+
+thread_local MtpThreadRecord m_tls;
+
+}  // namespace
+
+MtpContext::MtpContext(bool open) {
+  if (open && !m_tls.is_open) this->open();
+}
+
+MtpContext::~MtpContext() {}
+
+void MtpContext::open() {
+  OB_ASSERT(m_tls.is_open == false);
+  if (m_tls.is_open) return;
+  mtpbuffer_init(m_tls.buffer);
+  m_tls.cache_images_setting.init(CONFIGKEY_CacheImages);
+  m_tls.max_texture_size_setting.init(CONFIGKEY_MaxTextureSize);
+  m_tls.is_open = true;
+}
+
+void MtpContext::close() {
+  if (!m_tls.is_open) return;
+  m_tls.cache_images_setting.reset();
+  m_tls.max_texture_size_setting.reset();
+  mtpbuffer_free(m_tls.buffer);
+  m_tls.is_open = false;
+}
+
+bool MtpContext::isOpen() const { return m_tls.is_open; }
+
+mtpbuffer_t& MtpContext::buffer() {
+  if (!m_tls.is_open) open();
+  return m_tls.buffer;
+}
+
+bool MtpContext::cacheImages() {
+  if (!m_tls.is_open) return false;
+  if (m_tls.cache_images_setting.isChanged())
+    m_tls.cache_images = string_eq(m_tls.cache_images_setting.get(), "true"_str);
+  return m_tls.cache_images;
+}
+
+uint32_t MtpContext::maxTextureSize() {
+  if (!m_tls.is_open) return 8192;
+  if (m_tls.max_texture_size_setting.isChanged())
+    m_tls.max_texture_size =
+        uint32_t(strtoul(string_cstr(m_tls.max_texture_size_setting.get()), nullptr, 10));
+  return m_tls.max_texture_size;
+}
+
+}  // namespace ob

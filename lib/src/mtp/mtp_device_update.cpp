@@ -1,0 +1,709 @@
+// The device session's update step, event dispatch, property cache, tasks and
+// the state setters through which drivers report camera state.
+#include <cstring>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_vocab.h"
+#include "ob/mtp/mtp_codes.h"
+#include "ob/mtp/mtp_device.h"
+
+namespace {
+
+enum : uint16_t {
+  EV_StoreAdded = 0x4004,
+  EV_StoreRemoved = 0x4005,
+  EV_DevicePropChanged = 0x4006,
+  EV_DeviceInfoChanged = 0x4008,
+};
+
+const char* code_name(const string_t& name, uint16_t code, string_t& scratch) {
+  if (string_has_text(name)) return string_cstr(name);
+  string_printf(scratch, "%04x", code);
+  return string_cstr(scratch);
+}
+
+int64_t choose_poll_interval(const mtpdevice_t& obj) {
+  const camera_t& cam = obj.camera;
+  const bool good_power = cam.power_source == CAMERAPOWERSOURCE_AC ||
+                          (cam.power_source == CAMERAPOWERSOURCE_Battery && cam.battery_level > 90);
+  if (good_power) return obj.fast_poll ? 20 : 100;
+  return obj.fast_poll ? 100 : 1000;
+}
+
+// The drive mode is set to single frame for a capture and restored after it.
+void override_drivemode(mtpdevice_t& obj) {
+  const cameraproperty_t& p = obj.camera.properties[CAMERAPROPERTYTYPE_DriveMode];
+  if (!p.writable || string_contains(p.value, "Single"_str)) return;
+  string_assign(obj.saved_drivemode, p.value);
+  if (mtpcameraproperty_set(obj.bindings[CAMERAPROPERTYTYPE_DriveMode], obj, "Single Frame"_str))
+    mtpdevice_log(obj, LOGLEVEL_Info, "drive mode overridden for capture: Single Frame");
+  else
+    string_clear(obj.saved_drivemode);
+}
+
+void restore_drivemode(mtpdevice_t& obj) {
+  if (string_has_text(obj.saved_drivemode)) {
+    String saved;
+    string_assign(saved, obj.saved_drivemode);
+    if (mtpcameraproperty_set(obj.bindings[CAMERAPROPERTYTYPE_DriveMode], obj, saved))
+      mtpdevice_log(obj, LOGLEVEL_Info, "drive mode restored to: %s", string_cstr(saved));
+  }
+  string_clear(obj.saved_drivemode);
+}
+
+void assert_nothing_pending(const mtpdevice_t& obj) {
+  OB_ASSERT(obj.reshoot_object == nullptr);
+  OB_ASSERT(obj.identify_pending == false);
+  OB_ASSERT(obj.camera.bulb.is_pending == false);
+  OB_ASSERT(obj.camera.capture.is_pending == false);
+  OB_ASSERT(obj.camera.autofocus.is_pending == false);
+  OB_ASSERT(obj.camera.powerzoom.is_pending == false);
+}
+
+bool capture_common(mtpdevice_t& obj, bool override_drive) {
+  obj.camera.capture.is_pending = true;
+  if (override_drive) override_drivemode(obj);
+  if (!obj.camera.bulb.is_enabled && !obj.camera.mirrorlockup.is_enabled &&
+      obj.hooks.capture != nullptr && obj.hooks.capture(obj))
+    return true;
+  obj.camera.capture.is_pending = false;
+  restore_drivemode(obj);
+  mtpdevice_task_completed(obj, false);
+  return false;
+}
+
+}  // namespace
+
+// --- update ------------------------------------------------------------------------
+
+uint32_t mtpdevice_update(mtpdevice_t& obj) {
+  if (obj.camera.status == CAMERASTATUS_Busy)
+    OB_ASSERT(obj.task_pending || !array_is_empty(obj.pending_downloads));
+  else
+    OB_ASSERT(obj.task_pending == false && array_is_empty(obj.pending_downloads));
+  if (!obj.connected || obj.comm_failed) return obj.changes;
+
+  if (obj.has_activity != nullptr && obj.has_activity(obj.user_data)) timer_stop(obj.poll_timer);
+
+  if (obj.hooks.poll != nullptr && !timer_update(obj.poll_timer)) {
+    obj.hooks.poll(obj);
+    const int64_t interval = choose_poll_interval(obj);
+    if (interval != obj.poll_interval) {
+      obj.poll_interval = interval;
+      mtpdevice_log(obj, LOGLEVEL_Info, "camera poll timer updated to: %lld", (long long)interval);
+    }
+    timer_start(obj.poll_timer, obj.poll_interval, TIMEUNIT_Milliseconds);
+  }
+
+  if (!array_is_empty(obj.event_queue)) {
+    for (uint64_t i = 0; i < array_size(obj.event_queue); ++i) {
+      const mtpevent_t e = *array_at(obj.event_queue, i);
+      if (obj.hooks.handle_event != nullptr) obj.hooks.handle_event(obj, e.code, e.param);
+    }
+    array_clear(obj.event_queue);
+  }
+
+  if (obj.flags & MTPDEVICEFLAG_Identify) {
+    obj.flags &= ~MTPDEVICEFLAG_Identify;
+    mtpdevice_identify(obj);
+  }
+  if (obj.flags & MTPDEVICEFLAG_Cards) {
+    obj.flags &= ~MTPDEVICEFLAG_Cards;
+    mtpdevice_query_cards(obj);
+  }
+
+  const uint32_t prop_flags = MTPDEVICEFLAG_PropertyValues | MTPDEVICEFLAG_PropertyDescs;
+  if (!array_is_empty(obj.refresh_codes) || (obj.flags & prop_flags) != 0) {
+    obj.flags &= ~prop_flags;
+    for (uint64_t i = 0; i < array_size(obj.refresh_codes); ++i) {
+      mtpdevicepropdesc_t* desc = mtpdevice_find_property(obj, *array_at(obj.refresh_codes, i));
+      if (desc == nullptr) continue;
+      desc->desc_stale = true;
+      desc->value_stale = true;
+    }
+    array_clear(obj.refresh_codes);
+    for (mtpcameraproperty_t& b : obj.bindings) mtpcameraproperty_refresh(b, obj);
+  }
+
+  mtpdevice_task_step(obj);
+
+  // Relink and import belong to camera objects; until they land the flags only
+  // complete their tasks.
+  if (obj.post_connect) {
+    obj.post_connect = false;
+  } else if (obj.relink_pending) {
+    obj.relink_pending = false;
+    if (obj.task_pending) mtpdevice_task_completed(obj, true);
+  } else if (obj.import_wanted) {
+    obj.import_wanted = false;
+  } else if (obj.import_pending) {
+    obj.import_pending = false;
+    if (obj.task_pending) mtpdevice_task_completed(obj, true);
+  }
+  return obj.changes;
+}
+
+void mtpdevice_clear_changes(mtpdevice_t& obj) {
+  obj.changes = 0;
+  obj.updated_propertyvalue = 0;
+  obj.updated_propertyrange = 0;
+  array_clear(obj.completed_tasks);
+}
+
+void mtpdevice_task_step(mtpdevice_t& obj) {
+  camera_t& cam = obj.camera;
+  if (obj.hooks.refresh_battery != nullptr &&
+      ((obj.flags & MTPDEVICEFLAG_Battery) != 0 || !timer_update(obj.battery_timer))) {
+    obj.flags &= ~MTPDEVICEFLAG_Battery;
+    obj.hooks.refresh_battery(obj);
+    timer_start(obj.battery_timer, 60, TIMEUNIT_Seconds);
+  }
+  if (obj.hooks.liveview_status != nullptr && !timer_update(obj.liveview_status_timer)) {
+    obj.hooks.liveview_status(obj);
+    timer_start(obj.liveview_status_timer, cam.liveview.is_enabled ? 2 : 5, TIMEUNIT_Seconds);
+  }
+  if (obj.liveview_wanted && !cam.liveview.is_enabled && !cam.capture.is_pending &&
+      !cam.autofocus.is_pending)
+    mtpdevice_enable_liveview(obj, true);
+  if (obj.hooks.liveview_download != nullptr && cam.liveview.is_enabled && !cam.capture.is_pending &&
+      !timer_update(obj.liveview_frame_timer)) {
+    if (cam.video.is_enabled) {
+      if (cam.liveview.video_fps > 0) {
+        mtpdevice_liveview_download(obj);
+        timer_start(obj.liveview_frame_timer, 1000 / cam.liveview.video_fps, TIMEUNIT_Milliseconds);
+      }
+    } else if (cam.liveview.fps > 0) {
+      mtpdevice_liveview_download(obj);
+      if (!cam.liveview.zoom_enabled && obj.liveview_zoom_wanted) mtpdevice_liveview_zoom(obj, true);
+      timer_start(obj.liveview_frame_timer, 1000 / cam.liveview.fps, TIMEUNIT_Milliseconds);
+    }
+  }
+  if (obj.hooks.video_status != nullptr && !timer_update(obj.video_status_timer)) {
+    obj.hooks.video_status(obj);
+    if (cam.video.is_enabled)
+      timer_start(obj.video_status_timer, obj.video_status_interval, TIMEUNIT_Milliseconds);
+    else
+      timer_start(obj.video_status_timer, 5, TIMEUNIT_Seconds);
+  }
+  if (cam.bulb.is_pending && !timer_update(obj.bulb_timer)) mtpdevice_bulb_completed(obj, true);
+}
+
+void mtpdevice_liveview_download(mtpdevice_t& obj) {
+  stopwatch_t t;
+  timer_init(t);
+  timer_start(t, 0, TIMEUNIT_Infinite);
+  obj.hooks.liveview_download(obj);
+  mtpdevice_log(obj, LOGLEVEL_Verbose, "liveview download: %.2f ms",
+                double(time_from_ticks(timer_stop(t), TIMEUNIT_Microseconds)) / 1000.0);
+}
+
+void mtpdevice_handle_event(mtpdevice_t& obj, uint16_t code, const mtpparams_t& params) {
+  String s1, s2;
+  const char* name = code_name(MtpEventCode_to_string(obj.protocol, code), code, s1);
+  const uint32_t p0 = params.count > 0 ? params.values[0] : 0;
+  if (params.count == 0) {
+    mtpdevice_log(obj, LOGLEVEL_Info, "PTP event: %s", name);
+  } else if (code == EV_DevicePropChanged || code == 0xC203) {
+    const bool verbose = (obj.protocol == MTPPROTOCOL_Nikon && p0 == 0xD1B1) ||
+                         (obj.protocol == MTPPROTOCOL_SonyAlpha && code == 0xC203 && p0 == 0);
+    mtpdevice_log(obj, verbose ? LOGLEVEL_Verbose : LOGLEVEL_Info, "PTP event: %s - %04x - %s", name,
+                  p0, code_name(MtpDevicePropCode_to_string(obj.protocol, uint16_t(p0)), uint16_t(p0), s2));
+  } else {
+    mtpdevice_log(obj, LOGLEVEL_Info, "PTP event: %04x %s - %04x", code, name, p0);
+  }
+  switch (code) {
+    case EV_StoreAdded:
+    case EV_StoreRemoved: mtpdevice_raise_flags(obj, MTPDEVICEFLAG_Cards); break;
+    case EV_DevicePropChanged:
+      if (params.count > 0) array_push(obj.refresh_codes, uint16_t(p0 & 0xFFFF));
+      break;
+    case EV_DeviceInfoChanged: mtpdevice_raise_flags(obj, MTPDEVICEFLAG_Identify); break;
+    default: {
+      mtpevent_t e;
+      e.code = code;
+      e.param = p0;
+      array_push(obj.event_queue, e);
+      break;
+    }
+  }
+}
+
+// --- property cache ------------------------------------------------------------------
+
+mtpdevicepropdesc_t* mtpdevice_find_property(mtpdevice_t& obj, uint16_t code) {
+  uint64_t index = 0;
+  if (!array_find_sorted(obj.properties, mtpdevice_property_t{code, nullptr}, &index)) return nullptr;
+  return array_at(obj.properties, index)->desc;
+}
+
+mtpdevicepropdesc_t* mtpdevice_get_property(mtpdevice_t& obj, uint16_t code, bool force) {
+  mtpdevicepropdesc_t* desc = mtpdevice_find_property(obj, code);
+  if (desc == nullptr) return nullptr;
+  if (force) {
+    desc->desc_stale = true;
+    desc->value_stale = true;
+    mtpdevice_raise_flags(obj, MTPDEVICEFLAG_PropertyValues | MTPDEVICEFLAG_PropertyDescs);
+  }
+  const int64_t seen_id = desc->value_version.id.load();
+  const int64_t seen_counter = desc->value_version.counter.load();
+  const uint32_t reads = desc->num_reads;
+  if (desc->desc_stale && !obj.hooks.read_devicepropdesc(obj, *desc)) return nullptr;
+  if (desc->value_stale && !obj.hooks.read_devicepropvalue(obj, *desc)) return nullptr;
+  if (!desc->is_valid) return nullptr;
+
+  if (desc->value_pending) {
+    switch (mtpdevicepropdesc_check_pending(*desc)) {
+      case MTPPENDING_Waiting:
+        if (desc->num_reads != reads) mtpdevice_raise_flags(obj, MTPDEVICEFLAG_PropertyValues);
+        break;
+      case MTPPENDING_Expired: {
+        String wanted, current, s;
+        OB_ASSERT(obj.hooks.compute_str != nullptr);
+        obj.hooks.compute_str(obj, wanted, desc->pending_value, code);
+        obj.hooks.compute_str(obj, current, desc->current_value, code);
+        mtpdevice_log(obj, LOGLEVEL_Warning, "camera did not apply PTP property: %s - wanted %s, but is %s",
+                      code_name(MtpDevicePropCode_to_string(obj.protocol, code), code, s),
+                      string_cstr(wanted), string_cstr(current));
+        break;
+      }
+      default: break;
+    }
+  }
+  if (desc->value_version.id.load() == seen_id && desc->value_version.counter.load() == seen_counter)
+    return desc;
+  OB_ASSERT(obj.hooks.compute_str != nullptr);
+  if (obj.hooks.compute_str != nullptr && log_is_enabled(LOGLEVEL_Info, LOGCATEGORY_Camera)) {
+    String text, s;
+    obj.hooks.compute_str(obj, text, desc->current_value, code);
+    mtpdevice_log(obj, LOGLEVEL_Info, "PTP property value: %s - %s",
+                  code_name(MtpDevicePropCode_to_string(obj.protocol, code), code, s), string_cstr(text));
+  }
+  return desc;
+}
+
+bool mtpdevice_set_property(mtpdevice_t& obj, uint16_t code, const mtpvalue_t& value) {
+  mtpdevicepropdesc_t* desc = mtpdevice_find_property(obj, code);
+  if (desc == nullptr) return false;
+  const bool ok = obj.hooks.write_devicepropvalue(obj, *desc, value);
+  if (ok) mtpdevicepropdesc_set_pending(*desc, value);
+  desc->value_stale = true;
+  mtpdevice_raise_flags(obj, MTPDEVICEFLAG_PropertyValues | MTPDEVICEFLAG_PropertyDescs);
+  return ok;
+}
+
+bool mtpdevice_set_property_index(mtpdevice_t& obj, uint16_t code, uint64_t index) {
+  mtpdevicepropdesc_t* desc = mtpdevice_find_property(obj, code);
+  if (desc == nullptr) return false;
+  if (index >= mtpvalue_array_size(desc->dataset.values)) return false;
+  mtpvalue_t element;
+  mtpvalue_init(element);
+  mtpvalue_array_get(element, desc->dataset.values, index);
+  const bool ok = mtpdevice_set_property(obj, code, element);
+  mtpvalue_free(element);
+  return ok;
+}
+
+void mtpdevice_invalidate_property(mtpdevice_t& obj, uint16_t code) {
+  mtpdevicepropdesc_t* desc = mtpdevice_find_property(obj, code);
+  if (desc == nullptr) return;
+  mtpdevicepropdesc_invalidate(*desc);
+  mtpdevice_raise_flags(obj, MTPDEVICEFLAG_PropertyValues | MTPDEVICEFLAG_PropertyDescs);
+}
+
+bool mtpdevice_increment_property(mtpdevice_t& obj, uint8_t type, int32_t step) {
+  OB_ASSERT(CameraPropertyType_is_valid(type));
+  if (!CameraPropertyType_is_valid(type) || !mtpdevice_is_idle(obj)) return false;
+  return mtpcameraproperty_increment(obj.bindings[type], obj, step);
+}
+
+bool mtpdevice_set_camera_property(mtpdevice_t& obj, uint8_t type, const string_t& text) {
+  OB_ASSERT(CameraPropertyType_is_valid(type));
+  if (!CameraPropertyType_is_valid(type) || !mtpdevice_is_idle(obj)) return false;
+  return mtpcameraproperty_set(obj.bindings[type], obj, text);
+}
+
+void mtpdevice_property_value_changed(mtpdevice_t& obj, uint8_t type) {
+  obj.updated_propertyvalue |= 1u << type;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PropertyValue);
+}
+
+void mtpdevice_property_range_changed(mtpdevice_t& obj, uint8_t type) {
+  obj.updated_propertyvalue |= 1u << type;
+  obj.updated_propertyrange |= 1u << type;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PropertyValue | CAMERAUPDATEFLAG_PropertyRange);
+}
+
+// --- tasks ---------------------------------------------------------------------------
+
+bool mtpdevice_start_task(mtpdevice_t& obj, uint32_t task_id, const string_t& origin) {
+  if (mtpdevice_is_idle(obj)) {
+    obj.fast_poll = true;
+    obj.task_id = task_id;
+    string_assign(obj.task_origin, origin);
+    obj.task_pending = true;
+    timer_stop(obj.poll_timer);
+    mtpdevice_set_status(obj, CAMERASTATUS_Busy);
+    return true;
+  }
+  if (task_id != 0) {
+    mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
+    array_push(obj.completed_tasks, mtpdevice_task_t{task_id, 0});
+  }
+  return false;
+}
+
+void mtpdevice_task_completed(mtpdevice_t& obj, bool result) {
+  const uint8_t s = obj.camera.status;
+  OB_ASSERT(s == CAMERASTATUS_Busy || s == CAMERASTATUS_Lost || s == CAMERASTATUS_Disconnected);
+  OB_ASSERT(obj.task_pending);
+  if (obj.task_id != 0) {
+    mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
+    array_push(obj.completed_tasks, mtpdevice_task_t{obj.task_id, uint8_t(result ? 1 : 0)});
+  }
+  obj.fast_poll = false;
+  obj.task_id = 0;
+  obj.task_pending = false;
+  string_clear(obj.task_origin);
+  if (obj.camera.status == CAMERASTATUS_Busy && array_is_empty(obj.pending_downloads))
+    mtpdevice_set_status(obj, CAMERASTATUS_Ready);
+}
+
+bool mtpdevice_capture(mtpdevice_t& obj, const string_t& origin, uint32_t task_id) {
+  if (!mtpdevice_start_task(obj, task_id, origin)) return false;
+  assert_nothing_pending(obj);
+  return capture_common(obj, true);
+}
+
+bool mtpdevice_capture_discard(mtpdevice_t& obj, uint32_t task_id) {
+  if (!mtpdevice_start_task(obj, task_id, ""_str)) return false;
+  assert_nothing_pending(obj);
+  obj.identify_pending = true;
+  if (capture_common(obj, true)) return true;
+  obj.identify_pending = false;
+  return false;
+}
+
+bool mtpdevice_capture_latched(mtpdevice_t& obj, int32_t latch_index) {
+  obj.latch_index = latch_index;
+  bool ok = false;
+  if (mtpdevice_start_task(obj, 0, ""_str)) {
+    assert_nothing_pending(obj);
+    ok = capture_common(obj, true);
+  }
+  obj.latch_index = -1;
+  return ok;
+}
+
+void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok) {
+  OB_ASSERT(obj.camera.capture.is_pending);
+  restore_drivemode(obj);
+  if (ok) {
+    obj.camera.num_photos_taken += 1;
+  } else {
+    mtpdevice_log(obj, LOGLEVEL_Error, "capture failed");
+    obj.camera.num_photos_failed += 1;
+  }
+  obj.camera.capture.is_pending = false;
+  obj.identify_pending = false;
+  obj.reshoot_object = nullptr;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Capture);
+  if (obj.task_pending) mtpdevice_task_completed(obj, ok);
+}
+
+bool mtpdevice_capture_bulb(mtpdevice_t& obj, const string_t& origin, int64_t count, uint8_t unit,
+                            uint32_t task_id) {
+  if (!mtpdevice_start_task(obj, task_id, origin)) return false;
+  assert_nothing_pending(obj);
+  obj.camera.bulb.is_pending = true;
+  timer_start(obj.bulb_timer, count, unit);
+  if (obj.camera.bulb.is_enabled && !obj.camera.mirrorlockup.is_enabled &&
+      obj.hooks.bulb_start != nullptr && obj.hooks.bulb_start(obj))
+    return true;
+  obj.camera.bulb.is_pending = false;
+  timer_stop(obj.bulb_timer);
+  mtpdevice_task_completed(obj, false);
+  return false;
+}
+
+void mtpdevice_bulb_completed(mtpdevice_t& obj, bool ok) {
+  OB_ASSERT(obj.camera.bulb.is_pending);
+  obj.camera.bulb.is_pending = false;
+  timer_stop(obj.bulb_timer);
+  if (obj.camera.status != CAMERASTATUS_Lost && obj.hooks.bulb_end != nullptr &&
+      obj.hooks.bulb_end(obj) && ok) {
+    obj.camera.capture.is_pending = true;
+    return;
+  }
+  if (obj.task_pending) mtpdevice_task_completed(obj, false);
+}
+
+bool mtpdevice_autofocus(mtpdevice_t& obj, uint32_t task_id) {
+  OB_ASSERT(task_id != 0);
+  if (!mtpdevice_start_task(obj, task_id, ""_str)) return false;
+  assert_nothing_pending(obj);
+  obj.camera.autofocus.is_pending = true;
+  if (obj.camera.autofocus.is_supported && obj.hooks.autofocus != nullptr && obj.hooks.autofocus(obj))
+    return true;
+  obj.camera.autofocus.is_pending = false;
+  mtpdevice_task_completed(obj, false);
+  return false;
+}
+
+void mtpdevice_autofocus_completed(mtpdevice_t& obj, bool ok) {
+  OB_ASSERT(obj.camera.autofocus.is_pending);
+  obj.camera.num_autofocus += 1;
+  obj.camera.autofocus.is_pending = false;
+  obj.camera.autofocus.is_focused = ok;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Autofocus);
+  timer_stop(obj.autofocus_timer);
+  if (obj.task_pending) mtpdevice_task_completed(obj, ok);
+}
+
+bool mtpdevice_powerzoom_stop(mtpdevice_t& obj) {
+  if (!obj.camera.powerzoom.is_pending) return true;
+  return obj.hooks.powerzoom_stop != nullptr && obj.hooks.powerzoom_stop(obj);
+}
+
+bool mtpdevice_powerzoom_position(mtpdevice_t& obj, int32_t target, uint32_t task_id) {
+  mtpdevice_powerzoom_stop(obj);
+  if (!mtpdevice_start_task(obj, task_id, ""_str)) return false;
+  obj.camera.powerzoom.is_pending = true;
+  if (obj.hooks.powerzoom_position != nullptr && obj.hooks.powerzoom_position(obj, target)) return true;
+  obj.camera.powerzoom.is_pending = false;
+  mtpdevice_task_completed(obj, false);
+  return false;
+}
+
+bool mtpdevice_powerzoom_direction(mtpdevice_t& obj, uint8_t direction) {
+  mtpdevice_powerzoom_stop(obj);
+  if (!mtpdevice_is_idle(obj) || obj.hooks.powerzoom_direction == nullptr) return false;
+  return obj.hooks.powerzoom_direction(obj, direction);
+}
+
+void mtpdevice_powerzoom_completed(mtpdevice_t& obj, bool ok) {
+  OB_ASSERT(obj.camera.powerzoom.is_pending);
+  mtpdevice_log(obj, LOGLEVEL_Info, "powerzoom finished");
+  obj.camera.powerzoom.is_pending = false;
+  obj.camera.powerzoom.target = -1;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PowerZoom);
+  if (obj.task_pending) mtpdevice_task_completed(obj, ok);
+}
+
+bool mtpdevice_video(mtpdevice_t& obj, bool on, uint32_t task_id) {
+  if (task_id != 0) {
+    if (!mtpdevice_start_task(obj, task_id, ""_str)) return false;
+    obj.camera.video.is_pending = true;
+    if (obj.camera.video.is_supported && obj.hooks.video != nullptr && obj.hooks.video(obj, on))
+      return true;
+    obj.camera.video.is_pending = false;
+    mtpdevice_task_completed(obj, false);
+    return false;
+  }
+  OB_ASSERT(task_id != 0 || on == false);
+  if (on || !mtpdevice_is_idle(obj) || !obj.camera.video.is_supported || obj.hooks.video == nullptr)
+    return false;
+  if (!obj.hooks.video(obj, false)) return false;
+  obj.camera.video.is_enabled = false;
+  obj.camera.video.is_pending = false;
+  obj.camera.video.elapsed_time = 0;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Video);
+  return true;
+}
+
+void mtpdevice_video_completed(mtpdevice_t& obj, bool recording, bool ok) {
+  if (!obj.camera.video.is_pending) return;
+  if (recording) timer_start(obj.video_timer, 0, TIMEUNIT_Infinite); else timer_stop(obj.video_timer);
+  obj.camera.video.is_pending = false;
+  obj.camera.video.is_enabled = recording;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Video);
+  if (obj.task_pending) mtpdevice_task_completed(obj, ok);
+}
+
+// --- immediate requests ----------------------------------------------------------
+
+bool mtpdevice_enable_liveview(mtpdevice_t& obj, bool on) {
+  if (!mtpdevice_is_idle(obj) || obj.hooks.enable_liveview == nullptr || !obj.hooks.enable_liveview(obj, on))
+    return false;
+  obj.liveview_wanted = on;
+  return true;
+}
+
+bool mtpdevice_liveview_zoom(mtpdevice_t& obj, bool on) {
+  if (!mtpdevice_is_idle(obj) || obj.hooks.liveview_zoom == nullptr || !obj.hooks.liveview_zoom(obj, on))
+    return false;
+  obj.liveview_zoom_wanted = on;
+  return true;
+}
+
+bool mtpdevice_liveview_focus(mtpdevice_t& obj, uint8_t step) {
+  return mtpdevice_is_idle(obj) && obj.hooks.liveview_focus != nullptr && obj.hooks.liveview_focus(obj, step);
+}
+
+bool mtpdevice_liveview_dof(mtpdevice_t& obj, bool on) {
+  return mtpdevice_is_idle(obj) && obj.hooks.liveview_dof != nullptr && obj.hooks.liveview_dof(obj, on);
+}
+
+bool mtpdevice_liveview_position(mtpdevice_t& obj, int32_t x, int32_t y) {
+  return mtpdevice_is_idle(obj) && obj.hooks.liveview_position != nullptr &&
+         obj.hooks.liveview_position(obj, x, y);
+}
+
+bool mtpdevice_press_shutterbutton(mtpdevice_t& obj, uint8_t state) {
+  return mtpdevice_is_idle(obj) && obj.hooks.shutter_button != nullptr &&
+         obj.hooks.shutter_button(obj, state, 0, 0);
+}
+
+bool mtpdevice_set_clock(mtpdevice_t& obj, int64_t count, uint8_t unit) {
+  if (!mtpdevice_is_idle(obj) || obj.hooks.write_clock == nullptr || !obj.hooks.write_clock(obj, count, unit))
+    return false;
+  mtpdevice_read_clock(obj);
+  return true;
+}
+
+bool mtpdevice_read_clock(mtpdevice_t& obj) {
+  if (!mtpdevice_is_idle(obj) || obj.hooks.read_clock == nullptr) return false;
+  return obj.hooks.read_clock(obj);
+}
+
+bool mtpdevice_format_cards(mtpdevice_t& obj) {
+  return obj.hooks.format_cards != nullptr && obj.hooks.format_cards(obj);
+}
+
+bool mtpdevice_query_cards(mtpdevice_t& obj) {
+  if (obj.hooks.get_storage_ids == nullptr) return false;
+  array_t<uint32_t> ids;
+  array_init(ids);
+  if (!obj.hooks.get_storage_ids(obj, ids)) {
+    array_free(ids);
+    mtpdevice_log(obj, LOGLEVEL_Error, "failed to query camera memory cards");
+    return false;
+  }
+  uint32_t count = 0;
+  for (uint64_t i = 0; i < array_size(ids); ++i)
+    if ((*array_at(ids, i) & 0xFFFF) != 0) ++count;
+  array_free(ids);
+  if (count != obj.camera.num_cards) {
+    if (obj.camera.num_cards >= count)
+      mtpdevice_log(obj, LOGLEVEL_Info, "memory card(s) removed in camera: %u card(s)", count);
+    else
+      mtpdevice_log(obj, LOGLEVEL_Info, "memory card(s) detected in camera: %u card(s)", count);
+    obj.camera.num_cards = count;
+    mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_MemoryCard);
+  }
+  return true;
+}
+
+void mtpdevice_set_batch_num(mtpdevice_t& obj, uint32_t num) {
+  obj.camera.batch_num = num;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+}
+
+void mtpdevice_set_liveview_fps(mtpdevice_t& obj, int32_t fps, int32_t video_fps) {
+  if (fps >= 0) obj.camera.liveview.fps = uint32_t(fps);
+  if (video_fps >= 0) obj.camera.liveview.video_fps = uint32_t(video_fps);
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_LiveviewStatus);
+}
+
+// --- state setters -------------------------------------------------------------------
+
+void mtpdevice_set_battery(mtpdevice_t& obj, uint8_t source, int32_t level) {
+  if (obj.camera.power_source == source && obj.camera.battery_level == level) return;
+  obj.camera.power_source = source;
+  obj.camera.battery_level = level;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Power);
+}
+
+void mtpdevice_set_bulb_mode(mtpdevice_t& obj, bool enabled) {
+  if (obj.camera.bulb.is_enabled == enabled) return;
+  obj.camera.bulb.is_enabled = enabled;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Bulb);
+}
+
+void mtpdevice_set_liveview_status(mtpdevice_t& obj, bool enabled, bool zoom, bool dof) {
+  auto& lv = obj.camera.liveview;
+  if (lv.is_enabled == enabled && lv.zoom_enabled == zoom && lv.dof_enabled == dof) return;
+  if (lv.is_enabled != enabled) {
+    lv.num_frames = 0;
+    mtpdevice_log(obj, LOGLEVEL_Info, "liveview status changed: %s", enabled ? "enabled" : "disabled");
+  }
+  lv.is_enabled = enabled;
+  lv.zoom_enabled = zoom;
+  lv.dof_enabled = dof;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_LiveviewStatus);
+}
+
+void mtpdevice_set_liveview_enabled(mtpdevice_t& obj, bool enabled) {
+  auto& lv = obj.camera.liveview;
+  mtpdevice_set_liveview_status(obj, enabled, lv.zoom_enabled, lv.dof_enabled);
+}
+
+void mtpdevice_set_liveview_area(mtpdevice_t& obj, uint32_t width, uint32_t height,
+                                 const rect& sensor_region, const rect& af_region) {
+  auto& lv = obj.camera.liveview;
+  if (lv.sensor_width == width && lv.sensor_height == height && rect_eq(lv.sensor_region, sensor_region) &&
+      rect_eq(lv.af_region, af_region))
+    return;
+  lv.sensor_width = width;
+  lv.sensor_height = height;
+  lv.sensor_region = sensor_region;
+  lv.af_region = af_region;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_LiveviewStatus);
+}
+
+void mtpdevice_liveview_frame_received(mtpdevice_t& obj) {
+  obj.camera.liveview.num_frames += 1;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_LiveviewStatus | CAMERAUPDATEFLAG_LiveviewImage);
+}
+
+void mtpdevice_set_mirrorlockup(mtpdevice_t& obj, bool supported, bool enabled, bool flag) {
+  auto& m = obj.camera.mirrorlockup;
+  if (m.is_supported == supported && m.is_enabled == enabled && m.vendor_flag == flag) return;
+  m.is_supported = supported;
+  m.is_enabled = enabled;
+  m.vendor_flag = flag;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_MirrorLockup);
+}
+
+void mtpdevice_set_objects_per_capture(mtpdevice_t& obj, uint32_t count) {
+  if (obj.camera.photos_per_capture == count) return;
+  obj.camera.photos_per_capture = count;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+}
+
+void mtpdevice_set_shutterbutton(mtpdevice_t& obj, bool supported, uint8_t state) {
+  auto& s = obj.camera.shutterbutton;
+  if (s.is_supported == supported && s.state == state) return;
+  s.is_supported = supported;
+  s.state = state;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_ShutterButton);
+}
+
+void mtpdevice_set_video_state(mtpdevice_t& obj, bool supported, bool recording) {
+  auto& v = obj.camera.video;
+  const int64_t elapsed = recording ? timer_elapsed(obj.video_timer, TIMEUNIT_Milliseconds) : 0;
+  if (v.is_supported == supported && v.is_enabled == recording && v.elapsed_time == elapsed) return;
+  v.is_supported = supported;
+  v.is_enabled = recording;
+  v.elapsed_time = elapsed;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Video);
+}
+
+void mtpdevice_set_powerzoom_position(mtpdevice_t& obj, int32_t position, int32_t target) {
+  auto& z = obj.camera.powerzoom;
+  if (z.position == position && z.target == target) return;
+  z.position = position;
+  z.target = target;
+  mtpdevice_log(obj, LOGLEVEL_Info, "powerzoom position: %d (target %d)", position, target);
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PowerZoom);
+}
+
+// --- new objects (stand-in until camera objects land) ------------------------------
+
+void mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
+  array_push(obj.new_object_handles, handle);
+}
+
+const array_t<uint32_t>& mtpdevice_new_object_handles(const mtpdevice_t& obj) {
+  return obj.new_object_handles;
+}

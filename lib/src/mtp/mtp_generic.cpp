@@ -1,0 +1,642 @@
+// The standard PTP driver: property descriptions and values, value texts,
+// capture, events and polling, objects, cards, battery, sensor size, clock and
+// error accounting.
+#include "ob/mtp/mtp_generic.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_vocab.h"
+#include "ob/mtp/mtp_codes.h"
+#include "ob/mtp/mtp_context.h"
+
+namespace {
+
+enum : uint16_t {
+  OP_GetStorageIDs = 0x1004,
+  OP_GetObject = 0x1009,
+  OP_DeleteObject = 0x100B,
+  OP_InitiateCapture = 0x100E,
+  OP_FormatStore = 0x100F,
+  OP_GetDevicePropDesc = 0x1014,
+  OP_GetDevicePropValue = 0x1015,
+  OP_SetDevicePropValue = 0x1016,
+  OP_GetPartialObject = 0x101B,
+  RC_GeneralError = 0x2002,
+  RC_SessionNotOpen = 0x2003,
+  EV_ObjectAdded = 0x4002,
+  EV_CaptureComplete = 0x400D,
+  PROP_BatteryLevel = 0x5001,
+  PROP_ImageSize = 0x5003,
+  PROP_CompressionSetting = 0x5004,
+  PROP_FNumber = 0x5007,
+  PROP_ExposureTime = 0x500D,
+  PROP_ExposureIndex = 0x500F,
+  PROP_ExposureBias = 0x5010,
+  PROP_DateTime = 0x5011,
+};
+
+mtpbuffer_t& scratch() { return ob::MtpContext(true).buffer(); }
+
+void report_download_rate(mtpdevice_t& device, stopwatch_t& timer, uint64_t bytes) {
+  const int64_t us = time_from_ticks(timer.elapsed, TIMEUNIT_Microseconds);
+  const double mb = double(bytes) / double(1 << 20);
+  const double rate = us > 0 ? mb / (double(us) / 1e6) : 0.0;
+  device.camera.download_rate = float(rate);
+  mtpdevice_log(device, LOGLEVEL_Verbose, "download rate: %.2f MB/s", rate);
+}
+
+}  // namespace
+
+// --- the table ---------------------------------------------------------------------
+
+void mtpgeneric_fill_hooks(mtpdevice_t& device) {
+  const mtpdeviceinfo_t& info = device.deviceinfo;
+  mtpdevice_hooks_t& h = device.hooks;
+  h.open = nullptr;
+  h.connect = nullptr;
+  h.disconnect = nullptr;
+  h.read_devicepropdesc = mtpgeneric_read_devicepropdesc;
+  h.read_devicepropvalue = mtpgeneric_read_devicepropvalue;
+  h.write_devicepropvalue = mtpgeneric_write_devicepropvalue;
+  h.poll = mtpgeneric_poll;
+  h.handle_event = mtpgeneric_handle_event;
+  h.capture = mtpgeneric_capture;
+  h.read_object = mtpgeneric_read_object;
+  h.download_object = mtpdeviceinfo_supports_operation(info, OP_GetPartialObject)
+                          ? mtpgeneric_download_object
+                          : nullptr;
+  h.delete_handle = mtpgeneric_delete_handle;
+  h.delete_object = mtpgeneric_delete_object;
+  h.refresh_battery = mtpdeviceinfo_supports_property(info, PROP_BatteryLevel)
+                          ? mtpgeneric_refresh_battery
+                          : nullptr;
+  const bool clock = mtpdeviceinfo_supports_property(info, PROP_DateTime);
+  h.read_clock = clock ? mtpgeneric_read_clock : nullptr;
+  h.write_clock = clock ? mtpgeneric_write_clock : nullptr;
+  h.format_cards = mtpgeneric_format_cards;
+  h.get_storage_ids = mtpgeneric_get_storage_ids;
+  h.compute_str = mtpgeneric_compute_str;
+  h.record_error = mtpdevice_record_error;
+  h.record_zero_read = mtpgeneric_record_zero_read;
+  for (mtpcameraproperty_t& b : device.bindings) mtpcameraproperty_bind_standard(b, device);
+}
+
+void mtpgeneric_init(mtpdevice_t& device) {
+  OB_ASSERT(device.protocol == MTPPROTOCOL_Standard);
+  mtpgeneric_fill_hooks(device);
+}
+
+// Stand-ins until the vendor drivers land: each dialect is driven by the
+// standard hooks, the protocol check relaxed to that dialect.
+void mtpcanon_init(mtpdevice_t& device) {
+  OB_ASSERT(device.protocol == MTPPROTOCOL_Canon);
+  mtpgeneric_fill_hooks(device);
+}
+void mtpfujifilm_init(mtpdevice_t& device) {
+  OB_ASSERT(device.protocol == MTPPROTOCOL_Fujifilm);
+  mtpgeneric_fill_hooks(device);
+}
+void mtpnikon_init(mtpdevice_t& device) {
+  OB_ASSERT(device.protocol == MTPPROTOCOL_Nikon);
+  mtpgeneric_fill_hooks(device);
+}
+void mtpsony_init(mtpdevice_t& device) {
+  OB_ASSERT(device.protocol == MTPPROTOCOL_SonyAlpha);
+  mtpgeneric_fill_hooks(device);
+}
+void mtpumc_init(mtpdevice_t& device) {
+  OB_ASSERT(device.protocol == MTPPROTOCOL_SonyUMC);
+  mtpgeneric_fill_hooks(device);
+}
+void mtpsigma_init(mtpdevice_t& device) {
+  OB_ASSERT(device.protocol == MTPPROTOCOL_SigmaFP);
+  mtpgeneric_fill_hooks(device);
+}
+
+// --- property descriptions and values ----------------------------------------------
+
+bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& desc) {
+  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, OP_GetDevicePropDesc)) return false;
+  mtpbuffer_t& buffer = scratch();
+  if (!mtpdevice_read(device, buffer, OP_GetDevicePropDesc, mtpparams({desc.code}))) return false;
+  uint64_t cursor = 0;
+  if (!mtpdevicepropdesc_parse(desc, buffer, cursor)) return false;
+  if (log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Camera)) {
+    String text("PTP property info:");
+    mtpdevicepropdesc_print(desc, text, 2);
+    log_print_string(LOGLEVEL_Trace, LOGCATEGORY_Camera, text);
+  }
+  return true;
+}
+
+bool mtpgeneric_read_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc) {
+  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, OP_GetDevicePropValue) || !desc.is_valid)
+    return false;
+  mtpbuffer_t& buffer = scratch();
+  if (!mtpdevice_read(device, buffer, OP_GetDevicePropValue, mtpparams({desc.code}))) return false;
+  uint64_t cursor = 0;
+  return mtpdevicepropdesc_read_value(desc, buffer, cursor);
+}
+
+bool mtpgeneric_write_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc,
+                                      const mtpvalue_t& value) {
+  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, OP_SetDevicePropValue)) return false;
+  mtpbuffer_t& buffer = scratch();
+  mtpbuffer_reset(buffer);
+  if (!mtpbuffer_write_value(buffer, value)) {
+    mtpdevice_log(device, LOGLEVEL_Error, "failed to fill PTP transfer buffer");
+    return false;
+  }
+  return mtpdevice_write(device, buffer, OP_SetDevicePropValue, mtpparams({desc.code}));
+}
+
+void mtpgeneric_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& value,
+                            uint16_t code) {
+  if (value.type == MTPDATATYPE_STR) {
+    string_copy(out, value.as.str);
+    return;
+  }
+  const int32_t v = mtpvalue_get_int(value);
+  switch (code) {
+    case PROP_BatteryLevel:
+    case PROP_ExposureIndex: string_printf(out, "%d", v); return;
+    case PROP_CompressionSetting: string_printf(out, "C%d", v); return;
+    case PROP_FNumber:
+      if (v % 100 == 0) string_printf(out, "%d", v / 100);
+      else string_printf(out, "%.1f", double(float(v) / 100.0f));
+      return;
+    case PROP_ExposureTime:
+      if (v % 10000 == 0) string_printf(out, "%d", v / 10000);
+      else if (v > 10000) string_printf(out, "%g", double(float(v) / 10000.0f));
+      else if (v > 3500) string_printf(out, "1/%.2g", 10000.0 / double(v));
+      else string_printf(out, "1/%.0f", 10000.0 / double(v));
+      return;
+    case PROP_ExposureBias: string_printf(out, "%.1f", double(float(v) / 1000.0f)); return;
+    default: break;
+  }
+  string_clear(out);
+  MtpDevicePropValue_to_string(device.protocol, code, value, out);
+}
+
+// --- standard bindings -----------------------------------------------------------
+
+bool mtpgeneric_refresh_property(mtpdevice_t& device, mtpcameraproperty_t& prop) {
+  OB_ASSERT(prop.compute_str != nullptr);
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, prop.codes[0], false);
+  if (desc == nullptr || prop.compute_str == nullptr) return false;
+  if (mtpversion_sync(prop.range_seen[0], desc->desc_version)) {
+    Stringarray texts;
+    String text;
+    mtpvalue_t element;
+    mtpvalue_init(element);
+    const uint64_t n = mtpvalue_array_size(desc->dataset.values);
+    for (uint64_t i = 0; i < n; ++i) {
+      mtpvalue_array_get(element, desc->dataset.values, i);
+      string_clear(text);
+      prop.compute_str(device, text, element, prop.codes[0]);
+      stringarray_append(texts, text);
+    }
+    mtpvalue_free(element);
+    array_t<int32_t> raw;
+    array_init(raw);
+    mtpcameraproperty_set_range(prop, device, texts, raw);
+    array_free(raw);
+  }
+  if (mtpversion_sync(prop.value_seen[0], desc->value_version)) {
+    const bool writable = desc->getset != 0;
+    uint64_t position = 0;
+    if (!(mtpvalue_array_find(desc->dataset.values, desc->current_value, &position) &&
+          mtpcameraproperty_set_value(prop, device, position, writable))) {
+      String s;
+      const string_t& name = MtpDevicePropCode_to_string(device.protocol, prop.codes[0]);
+      if (string_is_empty(name)) string_printf(s, "%04x", prop.codes[0]); else string_assign(s, name);
+      mtpdevice_log(device, LOGLEVEL_Warning, "property value out of sync: %s", string_cstr(s));
+      mtpcameraproperty_clear_value(prop, device, writable);
+    }
+  }
+  return true;
+}
+
+bool mtpgeneric_set_property_index(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t i) {
+  return mtpdevice_set_property_index(device, prop.codes[0], i);
+}
+
+bool mtpgeneric_increment_property(mtpdevice_t& device, mtpcameraproperty_t& prop, int32_t step) {
+  const cameraproperty_t& p = *prop.base;
+  const int64_t size = int64_t(stringarray_size(p.range));
+  if (p.index < 0 || size == 0) return false;
+  int64_t target = int64_t(p.index) + step;
+  if (target < 0) target = 0;
+  if (target > size - 1) target = size - 1;
+  if (target == p.index) return true;
+  return prop.set_index != nullptr && prop.set_index(device, prop, uint64_t(target));
+}
+
+bool mtpgeneric_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop) {
+  OB_ASSERT(prop.compute_str != nullptr);
+  mtpdevicepropdesc_t* size = mtpdevice_get_property(device, PROP_ImageSize, false);
+  mtpdevicepropdesc_t* comp = mtpdevice_get_property(device, PROP_CompressionSetting, false);
+  if (size == nullptr || comp == nullptr || prop.compute_str == nullptr) return false;
+  const bool range_moved0 = mtpversion_sync(prop.range_seen[0], comp->desc_version);
+  const bool range_moved1 = mtpversion_sync(prop.range_seen[1], size->desc_version);
+  if (range_moved0 || range_moved1) {
+    mtpvalue_t element;
+    mtpvalue_init(element);
+    const uint64_t nsizes = mtpvalue_array_size(size->dataset.values);
+    const uint64_t ncomp = mtpvalue_array_size(comp->dataset.values);
+    Stringarray size_texts;
+    String text;
+    // (index, width) kept in ascending width order; equal widths go before.
+    std::vector<std::pair<uint64_t, int>> widths;
+    uint64_t largest = 0;
+    int best = 0;
+    for (uint64_t i = 0; i < nsizes; ++i) {
+      mtpvalue_array_get(element, size->dataset.values, i);
+      string_clear(text);
+      prop.compute_str(device, text, element, PROP_ImageSize);
+      stringarray_append(size_texts, text);
+      int w = 0;
+      if (sscanf(string_cstr(text), "%20d", &w) == 1) {
+        auto it = std::lower_bound(widths.begin(), widths.end(), w,
+                                   [](const std::pair<uint64_t, int>& a, int b) { return a.second < b; });
+        widths.insert(it, {i, w});
+        if (w > best) {
+          best = w;
+          largest = i;
+        }
+      }
+    }
+    Stringarray labels;
+    for (uint64_t i = 0; i < nsizes; ++i) {
+      size_t p = 0;
+      for (; p < widths.size(); ++p)
+        if (widths[p].first == i) break;
+      if (p == widths.size()) {
+        stringarray_append(labels, stringarray_get(size_texts, i));
+        continue;
+      }
+      if (p == widths.size() - 1) string_set_cstr(text, "Large");
+      else if (p == 0) string_set_cstr(text, "Small");
+      else if (p == 1) string_set_cstr(text, "Medium");
+      else string_printf(text, "Medium%u", unsigned(p));
+      stringarray_append(labels, text);
+    }
+    Stringarray comp_texts;
+    for (uint64_t j = 0; j < ncomp; ++j) {
+      mtpvalue_array_get(element, comp->dataset.values, j);
+      string_clear(text);
+      prop.compute_str(device, text, element, PROP_CompressionSetting);
+      stringarray_append(comp_texts, text);
+    }
+    mtpvalue_free(element);
+    Stringarray range;
+    array_t<int32_t> raw;
+    array_init(raw);
+    for (uint64_t i = 0; i < nsizes; ++i) {
+      for (uint64_t j = 0; j < ncomp; ++j) {
+        const string_t& c = stringarray_get(comp_texts, j);
+        if (string_contains(c, "JPEG"_str)) {
+          string_printf(text, "%s %s", string_cstr(c), string_cstr(stringarray_get(labels, i)));
+        } else if (i == largest) {
+          string_copy(text, c);
+        } else {
+          continue;
+        }
+        // Byte order; equal texts side by side (after the existing ones).
+        uint64_t pos = 0;
+        while (pos < stringarray_size(range) && string_compare(stringarray_get(range, pos), text) <= 0) ++pos;
+        stringarray_insert(range, text, pos);
+        array_insert(raw, int32_t((i << 16) | j), pos);
+      }
+    }
+    mtpcameraproperty_set_range(prop, device, range, raw);
+    array_free(raw);
+  }
+  const bool value_moved0 = mtpversion_sync(prop.value_seen[0], comp->value_version);
+  const bool value_moved1 = mtpversion_sync(prop.value_seen[1], size->value_version);
+  if (value_moved0 || value_moved1) {
+    const bool writable = size->getset != 0 || comp->getset != 0;
+    uint64_t s = 0, c = 0;
+    bool ok = mtpvalue_array_find(size->dataset.values, size->current_value, &s) &&
+              mtpvalue_array_find(comp->dataset.values, comp->current_value, &c);
+    if (ok) {
+      const int32_t want = int32_t((s << 16) | (c & 0xFFFF));
+      uint64_t index = 0;
+      ok = array_find(prop.raw_values, want, &index) && mtpcameraproperty_set_value(prop, device, index, writable);
+    }
+    if (!ok) {
+      mtpdevice_log(device, LOGLEVEL_Warning, "quality out of sync");
+      mtpcameraproperty_clear_value(prop, device, writable);
+    }
+    const string_t& v = prop.base->value;
+    mtpdevice_set_objects_per_capture(
+        device, string_contains(v, "RAW"_str) && string_contains(v, "JPEG"_str) ? 2 : 1);
+  }
+  return true;
+}
+
+bool mtpgeneric_set_quality(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t i) {
+  if (mtpdevice_find_property(device, PROP_ImageSize) == nullptr ||
+      mtpdevice_find_property(device, PROP_CompressionSetting) == nullptr ||
+      i >= array_size(prop.raw_values))
+    return false;
+  const uint32_t raw = uint32_t(*array_at(prop.raw_values, i));
+  const uint64_t size_index = raw >> 16;
+  const uint64_t comp_index = raw & 0xFFFF;
+  bool a, b;
+  if (string_contains(prop.base->value, "RAW"_str)) {
+    a = mtpdevice_set_property_index(device, PROP_CompressionSetting, comp_index);
+    b = mtpdevice_set_property_index(device, PROP_ImageSize, size_index);
+  } else {
+    a = mtpdevice_set_property_index(device, PROP_ImageSize, size_index);
+    b = mtpdevice_set_property_index(device, PROP_CompressionSetting, comp_index);
+  }
+  return a && b;
+}
+
+bool mtpgeneric_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop) {
+  if (stringarray_is_empty(prop.base->range)) {
+    Stringarray texts;
+    for (uint8_t s = CAMERASTORAGE_Card; s <= CAMERASTORAGE_JPEG; ++s)
+      stringarray_append(texts, CameraStorage_to_string(s));
+    array_t<int32_t> raw;
+    array_init(raw);
+    mtpcameraproperty_set_range(prop, device, texts, raw);
+    array_free(raw);
+    mtpcameraproperty_set_value(prop, device, 1, true);
+    device.storage = CameraStorage_from_string(prop.base->value);
+  }
+  return true;
+}
+
+bool mtpgeneric_set_storage(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t i) {
+  mtpcameraproperty_set_value(prop, device, i, true);
+  device.storage = CameraStorage_from_string(prop.base->value);
+  return true;
+}
+
+// --- capture, events, polling ----------------------------------------------------------
+
+bool mtpgeneric_capture(mtpdevice_t& device) {
+  if (device.camera.liveview.is_enabled && device.hooks.enable_liveview != nullptr)
+    device.hooks.enable_liveview(device, false);
+  mtpdevice_arm_latch(device);
+  return mtpdevice_execute(device, OP_InitiateCapture, mtpparams({0, 0}));
+}
+
+void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param) {
+  if (code == EV_ObjectAdded) {
+    mtpdevice_add_object(device, param, false);
+    if (device.camera.capture.is_pending &&
+        !mtpdeviceinfo_supports_event(device.deviceinfo, EV_CaptureComplete))
+      mtpdevice_capture_completed(device, true);
+  } else if (code == EV_CaptureComplete) {
+    if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, true);
+  }
+}
+
+void mtpgeneric_poll(mtpdevice_t& device) {
+  for (const mtpcameraproperty_t& b : device.bindings) {
+    for (uint16_t code : b.codes)
+      if (code != MTPPROPERTY_None) array_push(device.refresh_codes, code);
+  }
+  if (device.next_event == nullptr) return;
+  mtpevent_t e;
+  while (device.next_event(e, device.user_data)) {
+    mtpparams_t params;
+    params.count = 1;
+    params.values[0] = e.param;
+    mtpdevice_handle_event(device, e.code, params);
+  }
+}
+
+// --- objects and cards ------------------------------------------------------------
+
+bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t& buffer) {
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  if (!mtpdevice_read(device, buffer, OP_GetObject, mtpparams({object.handle})) ||
+      mtpbuffer_num_bytes(buffer) == 0)
+    return false;
+  timer_stop(timer);
+  report_download_rate(device, timer, mtpbuffer_num_bytes(buffer));
+  return true;
+}
+
+bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
+  const uint32_t size = object.info.num_bytes;
+  // GetPartialObject addresses 32-bit offsets: an object of 4 GiB or more
+  // reports 0xFFFFFFFF and cannot be fetched this way; saving its first 4 GiB
+  // would be a silently truncated photo.
+  if (size == 0xFFFFFFFFu) {
+    mtpdevice_log(device, LOGLEVEL_Error, "object too large for a partial download (4 GiB or more): %s",
+                  string_cstr(object.info.filename));
+    return false;
+  }
+  if (!mtpobject_open_file(device, object)) return false;
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  mtpbuffer_t& buffer = scratch();
+  uint64_t offset = 0;
+  int empty_chunks = 0;
+  bool ok = true;
+  while (offset < size) {
+    const uint64_t chunk = std::min<uint64_t>(device.download_chunk, size - offset);
+    if (!mtpdevice_read(device, buffer, OP_GetPartialObject,
+                        mtpparams({object.handle, uint32_t(offset), uint32_t(chunk)}))) {
+      ok = false;
+      break;
+    }
+    const uint64_t got = mtpbuffer_num_bytes(buffer);
+    if (got != chunk)
+      mtpdevice_log(device, LOGLEVEL_Error, "PTP buffer fill mismatch: %llu (expected %llu)",
+                    (unsigned long long)got, (unsigned long long)chunk);
+    // An empty chunk does not move the offset: the same request would repeat
+    // for ever. A few in a row end the download.
+    if (got == 0) {
+      if (++empty_chunks >= MTPGENERIC_MAX_EMPTY_CHUNKS) {
+        mtpdevice_log(device, LOGLEVEL_Error, "camera sent no data for %d chunks at offset %llu",
+                      empty_chunks, (unsigned long long)offset);
+        ok = false;
+        break;
+      }
+      continue;
+    }
+    empty_chunks = 0;
+    const size_t written = fwrite(mtpbuffer_ptr(buffer), 1, size_t(got), object.file);
+    if (written != got) {
+      mtpdevice_log(device, LOGLEVEL_Error, "file size write mismatch: %llu (expected %llu) - %s",
+                    (unsigned long long)written, (unsigned long long)got, strerror(errno));
+      ok = false;
+      break;
+    }
+    offset += got;
+  }
+  timer_stop(timer);
+  if (ok) {
+    mtpobject_file_complete(device, object, true);
+    report_download_rate(device, timer, size);
+    return true;
+  }
+  mtpobject_file_complete(device, object, false);
+  mtpdevice_log(device, LOGLEVEL_Error, "failed to save file: %s", string_cstr(object.path));
+  return false;
+}
+
+bool mtpgeneric_delete_handle(mtpdevice_t& device, uint32_t handle, bool, bool) {
+  if (handle == 0xFFFFFFFFu) return false;
+  return mtpdevice_execute(device, OP_DeleteObject, mtpparams({handle, 0}));
+}
+
+bool mtpgeneric_delete_object(mtpdevice_t& device, mtpobject_t& object) {
+  const bool ok = mtpgeneric_delete_handle(device, object.handle, false, false);
+  if (ok)
+    mtpdevice_log(device, LOGLEVEL_Info, "photo removed from camera: %s", string_cstr(object.info.filename));
+  else
+    mtpdevice_log(device, LOGLEVEL_Error, "failed to remove photo from camera: %s",
+                  string_cstr(object.info.filename));
+  return ok;
+}
+
+bool mtpgeneric_get_storage_ids(mtpdevice_t& device, array_t<uint32_t>& ids) {
+  mtpbuffer_t& buffer = scratch();
+  if (!mtpdevice_read(device, buffer, OP_GetStorageIDs, mtpparams_t())) return false;
+  uint64_t cursor = 0;
+  array_clear(ids);
+  return mtpbuffer_read_uint32_array(buffer, cursor, ids);
+}
+
+bool mtpgeneric_format_cards(mtpdevice_t& device) {
+  if (device.hooks.get_storage_ids == nullptr) return false;
+  array_t<uint32_t> ids;
+  array_init(ids);
+  if (!device.hooks.get_storage_ids(device, ids)) {
+    array_free(ids);
+    mtpdevice_log(device, LOGLEVEL_Error, "failed to query memory cards");
+    return false;
+  }
+  bool ok = true;
+  for (uint64_t i = 0; i < array_size(ids) && ok; ++i) ok = mtpgeneric_format_card(device, *array_at(ids, i));
+  array_free(ids);
+  return ok;
+}
+
+bool mtpgeneric_format_card(mtpdevice_t& device, uint32_t id) {
+  if ((id & 0xFFFF) == 0) {
+    mtpdevice_log(device, LOGLEVEL_Info, "ignoring format request for memory card: %08x", id);
+    return false;
+  }
+  mtpdevice_log(device, LOGLEVEL_Info, "formatting memory card: %08x", id);
+  if (!mtpdevice_execute(device, OP_FormatStore, mtpparams({id, 0}))) {
+    mtpdevice_log(device, LOGLEVEL_Error, "failed to format memory card: %08x", id);
+    return false;
+  }
+  return true;
+}
+
+// --- battery, sensor, clock ---------------------------------------------------------
+
+void mtpgeneric_refresh_battery(mtpdevice_t& device) {
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, PROP_BatteryLevel, false);
+  if (desc == nullptr) {
+    mtpdevice_set_battery(device, CAMERAPOWERSOURCE_Unknown, 0);
+    return;
+  }
+  const int32_t level = int32_t(mtpvalue_get_uint(desc->current_value) & 0xFF);
+  mtpdevice_set_battery(device, level <= 100 ? CAMERAPOWERSOURCE_Battery : CAMERAPOWERSOURCE_AC, level);
+}
+
+void mtpgeneric_read_sensor_size(mtpdevice_t& device) {
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, PROP_ImageSize, true);
+  if (desc == nullptr || device.hooks.compute_str == nullptr) return;
+  int best_w = 0, best_h = 0;
+  String text;
+  mtpvalue_t element;
+  mtpvalue_init(element);
+  for (uint64_t i = 0; i < mtpvalue_array_size(desc->dataset.values); ++i) {
+    mtpvalue_array_get(element, desc->dataset.values, i);
+    string_clear(text);
+    device.hooks.compute_str(device, text, element, PROP_ImageSize);
+    int w = 0, h = 0;
+    if (sscanf(string_cstr(text), "%20dx%20d", &w, &h) == 2 && w > best_w) {
+      best_w = w;
+      best_h = h;
+    }
+  }
+  mtpvalue_free(element);
+  device.camera.liveview.sensor_width = uint32_t(best_w);
+  device.camera.liveview.sensor_height = uint32_t(best_h);
+}
+
+void mtp_clock_next_second(datetime_t& dt, int64_t count, uint8_t unit) {
+  datetime_now(dt);
+  const int32_t second = dt.second;
+  // Short waits on the counter (time_sleep spins below 20 ms), so the loops
+  // also end under a test clock that moves only when slept on.
+  while (dt.second == second && dt.microsecond > 980000) {
+    time_sleep(100, TIMEUNIT_Microseconds);
+    datetime_now(dt);
+  }
+  const int32_t now_second = dt.second;
+  while (dt.microsecond < 960000 && dt.second == now_second) {
+    time_sleep(100, TIMEUNIT_Microseconds);
+    datetime_now(dt);
+  }
+  datetime_set(dt, dt.year, dt.month, dt.day, dt.hour, dt.minute, dt.second, 0);
+  datetime_add(dt, 1, TIMEUNIT_Seconds);
+  datetime_add(dt, count, unit);
+}
+
+bool mtpgeneric_write_clock(mtpdevice_t& device, int64_t count, uint8_t unit) {
+  datetime_t dt;
+  datetime_init(dt);
+  mtp_clock_next_second(dt, count, unit);
+  mtpvalue_t value;
+  mtpvalue_init(value);
+  mtpvalue_set_type(value, MTPDATATYPE_STR);
+  string_printf(value.as.str, "%4u%02u%02uT%02u%02u%02u", unsigned(dt.year), unsigned(dt.month),
+                unsigned(dt.day), unsigned(dt.hour), unsigned(dt.minute), unsigned(dt.second));
+  datetime_t sent;
+  datetime_now(sent);
+  const bool ok = mtpdevice_set_property(device, PROP_DateTime, value);
+  mtpvalue_free(value);
+  if (ok)
+    mtpdevice_log(device, LOGLEVEL_Info, "sent clock command at: %02d:%02d:%02d.%03d", sent.hour,
+                  sent.minute, sent.second, sent.microsecond);
+  return ok;
+}
+
+bool mtpgeneric_read_clock(mtpdevice_t& device) {
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, PROP_DateTime, true);
+  if (desc == nullptr) return false;
+  datetime_t now, camera;
+  datetime_now(now);
+  datetime_init(camera);
+  if (!mtpvalue_get_datetime(desc->current_value, camera)) return false;
+  device.camera.datetime_offset = datetime_diff(now, camera, TIMEUNIT_Milliseconds);
+  mtpdevice_set_changed(device, CAMERAUPDATEFLAG_DateTime);
+  return true;
+}
+
+// --- error accounting ------------------------------------------------------------------
+
+bool mtpdevice_record_error(mtpdevice_t& device, uint16_t op, uint16_t response) {
+  if (response == RC_GeneralError && op == OP_InitiateCapture) return false;
+  device.minor_errors += 1;
+  if (response == RC_GeneralError || response == RC_SessionNotOpen) device.fatal_errors += 1;
+  return true;
+}
+
+bool mtpgeneric_record_zero_read(mtpdevice_t& device, uint16_t op) {
+  device.zero_reads += 1;
+  return true;
+}
