@@ -12,7 +12,6 @@
 #include "db/db_test_util.h"
 #include "ob/camera/camera_camera.h"
 #include "ob/camera/camera_context.h"
-#include "ob/camera/camera_gridnode.h"
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
@@ -382,37 +381,6 @@ TEST_F(CameraContextTest, NewCameraRecordAndListener) {
   EXPECT_TRUE(CameraStatus_is_attached(CAMERASTATUS_Disconnected));
   EXPECT_FALSE(CameraStatus_is_attached(CAMERASTATUS_Lost));
   camera_free(camera);
-  gridlistener_t l;
-  l.context = &l;
-  gridlistener_init(l);
-  EXPECT_EQ(l.context, nullptr);
-  EXPECT_EQ(l.on_photo_taken, nullptr);
-  gridlistener_free(l);
-}
-
-}  // namespace
-
-namespace {
-
-class GridNodeTest : public ob_test::ContextFixture {};
-
-TEST_F(GridNodeTest, FreshNodesAndTheirSockets) {
-  ob_test::LogCapture log;
-  gridnode_t a, b;
-  node_init(a);
-  node_init(b);
-  EXPECT_EQ(a.nodeId, -1);
-  EXPECT_TRUE(a.is_network);
-  EXPECT_TRUE(a.log_connection);
-  EXPECT_FALSE(a.is_local);
-  EXPECT_EQ(a.bytes_received + a.bytes_sent + a.ping_ms + a.num_connects + a.num_discoveries, 0u);
-  EXPECT_TRUE(string_is_empty(a.address));
-  EXPECT_TRUE(array_is_empty(a.pending_requests));
-  EXPECT_NE(msgsocket_id(a.socket), 0u);
-  EXPECT_NE(msgsocket_id(a.socket), msgsocket_id(b.socket));
-  node_free(a);
-  node_free(b);
-  EXPECT_TRUE(log.asserts().empty());
 }
 
 }  // namespace

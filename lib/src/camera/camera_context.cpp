@@ -371,7 +371,3 @@ const string_t& CameraContext::metadataMappingLabel(uint32_t index) {
 const string_t& CameraContext::metadataMappingNone() { return kMappings[0].name; }
 
 }  // namespace ob
-
-void gridlistener_init(gridlistener_t& obj) { obj = gridlistener_t(); }
-
-void gridlistener_free(gridlistener_t& obj) {}

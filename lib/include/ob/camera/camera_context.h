@@ -8,9 +8,6 @@
 // construct it with open = true, the shutdown code binds without opening. The
 // first open also installs the device sessions' settings table
 // (mtpdevice_set_session_settings), through which sessions read the options.
-//
-// gridlistener_t: the record with which the application logic and the GUI
-// register for the grid's notifications.
 #include <cstdint>
 
 #include "ob/camera/camera_camera.h"
@@ -62,13 +59,3 @@ class CameraContext {
 
 }  // namespace ob
 
-
-struct gridlistener_t {
-  void* context = nullptr;
-  void (*on_photo_taken)(void* context, int64_t photoId) = nullptr;
-  void (*on_photo_saved)(void* context, int64_t photoId) = nullptr;
-  void (*on_options_changed)(void* context, const ob::OptionsInfo& options) = nullptr;
-  void (*on_warnings_updated)(void* context, const void* warnings) = nullptr;
-};
-void gridlistener_init(gridlistener_t& obj);
-void gridlistener_free(gridlistener_t& obj);

@@ -1,0 +1,195 @@
+#pragma once
+// grid_t: the one object through which every camera, photo and node command
+// passes, whether a thread of this process (a local node) or another computer
+// (a network node) carries it out. Main thread only; plain grid_<verb>
+// functions take the grid first.
+//
+//   grid_t grid;  grid_open(grid);          // database open before
+//   every tick:   grid_update(grid);
+//   at the end:   grid_close(grid);          // nodes detached before
+#include <cstdint>
+#include <unordered_map>
+
+#include "ob/camera/camera_camera.h"
+#include "ob/core/core_config.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_msg.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_msgnode.h"
+#include "ob/core/core_string.h"
+#include "ob/core/core_vocab.h"
+#include "ob/core/inline/core_array.h"
+#include "ob/core/inline/core_task.h"
+#include "ob/grid/grid_node.h"
+#include "ob/grid/grid_statements.h"
+
+constexpr uint32_t GRID_NUM_PROPERTIES = 15;
+
+struct gridoptions_t : ob::OptionsInfo {
+  bool liveview_consumer = false;
+  uint32_t transfer_size = 8388608;
+  uint32_t max_transfers = 4;
+  uint8_t network_mode = GRIDNETWORKMODE_P2P;
+  uint8_t transfer_mode = 0;
+};
+
+struct gridwarnings_t {
+  bool low_power = false;
+  bool camera_lost = false;
+  bool version_mismatch = false;
+  bool liveview_mismatch = false;
+  bool batch_num_mismatch = false;
+  bool property_mismatch[GRID_NUM_PROPERTIES] = {};
+};
+bool operator==(const gridwarnings_t& a, const gridwarnings_t& b);
+
+struct gridsummary_t {
+  int32_t cameras_connected = 0;
+  int32_t cameras_attached = 0;
+  int32_t cameras_lost = 0;
+  int32_t nodes_connected = 0;
+  int32_t nodes_pending = 0;
+  int32_t transfers_total = 0;
+  int32_t transfers_done = 0;
+  int32_t transfers_failed = 0;
+  float mbps_in = 0.0f;
+  float mbps_out = 0.0f;
+};
+
+// How the application and the GUI hear about photos, options and warnings.
+// Owned by the listener; every callback optional.
+struct gridlistener_t {
+  void* userctx = nullptr;
+  void (*on_photo_taken)(void* userctx, int64_t photoId) = nullptr;
+  void (*on_photo_saved)(void* userctx, int64_t photoId) = nullptr;
+  void (*on_options_updated)(void* userctx, const gridoptions_t& options) = nullptr;
+  void (*on_warnings_updated)(void* userctx, const gridwarnings_t& warnings) = nullptr;
+};
+
+// A grid task keeps the header of the request it answers.
+typedef task_t<msg_t> gridtask_t;
+
+// A request handler: completes the task's own part exactly once (see
+// grid_task_done) and may forward requests with grid_send meanwhile.
+typedef bool (*gridrequest_fn)(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
+
+class grid_t {
+ public:
+  grid_t();
+  virtual ~grid_t();
+  grid_t(const grid_t&) = delete;
+  grid_t& operator=(const grid_t&) = delete;
+
+  std::unordered_map<uint32_t, gridnode_t*> nodes_by_key;  // string_hash of the key -> first node
+  array_t<gridnode_t*> nodes;
+  array_t<gridlistener_t*> listeners;
+  int32_t network_nodes = 0;
+  stopwatch_t ping_timer;
+  stopwatch_t local_node_timer;
+  stopwatch_t bandwidth_timer;
+  msgbuilder_t builder;
+  bool counts_dirty = true;
+  bool node_counts_dirty = true;
+  bool disk_dirty = true;
+  int64_t bulb_timer_ms = -1;
+  gridnode_t* handler_requestnode = nullptr;
+  gridnode_t* handler_replynode = nullptr;
+  gridnode_t* handler_eventnode = nullptr;
+  gridnode_t* relay_node = nullptr;
+  gridnode_t* local_node = nullptr;
+  gridnode_t* backup_node = nullptr;
+  String local_address;
+  String local_endpoint;
+  String local_mac_address;
+  gridoptions_t options;
+  gridwarnings_t warnings;
+  gridsummary_t summary;
+  uint32_t sequence_num = 0;
+  uint32_t batch_num = 0;
+  uint64_t mem_usage = 0;  // bytes in core blocks, sampled once a second
+  Version change_stamp;
+  msgnode_t node_grid;
+  msgnode_t node_lvevent;
+  msgnode_t node_relayevent;
+  msgnode_t node_networkevent;
+  tasklist_t<msg_t> tasks;
+  gridtask_t* task = nullptr;
+  std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
+  gridstatements_t statements;
+};
+
+// --- object and tick ----------------------------------------------------------
+void grid_open(grid_t& grid);
+void grid_close(grid_t& grid);
+void grid_update(grid_t& grid);
+void grid_add_listener(grid_t& grid, gridlistener_t* listener);
+void grid_remove_listener(grid_t& grid, gridlistener_t* listener);
+const gridwarnings_t* grid_warnings(grid_t& grid);
+const gridsummary_t* grid_network_summary(grid_t& grid);
+const gridoptions_t* grid_options(grid_t& grid);
+uint32_t grid_sequence_num(const grid_t& grid);
+uint32_t grid_batch_num(const grid_t& grid);
+bool grid_camera_is_connected(grid_t& grid, int64_t cameraId);
+bool grid_camera_is_attached(grid_t& grid, int64_t cameraId);
+void grid_set_local_address(grid_t& grid, const string_t& address, const string_t& endpoint);
+void grid_set_local_mac_address(grid_t& grid, const string_t& address);
+void grid_on_message(msgnode_t& node, const msg_t* msg, void* userctx);
+void grid_update_node_counts(grid_t& grid);
+void grid_update_camera_counts(grid_t& grid);
+void grid_update_warnings(grid_t& grid);
+void grid_update_local_node(grid_t& grid);
+void grid_update_bandwidth(grid_t& grid);
+// The summaries are recounted at the next tick (announcements of camera and
+// node changes mark them; the publishing itself belongs to the announcements).
+void grid_publish_camera_updated(grid_t& grid, int64_t cameraId, uint32_t flags, bool publish);
+void grid_publish_node_updated(grid_t& grid, int64_t nodeId, bool publish);
+
+// --- nodes registry -------------------------------------------------------------
+gridnode_t* grid_find_or_add_node(grid_t& grid, const string_t& key, bool create, bool network, bool local);
+gridnode_t* grid_add_node(grid_t& grid, const string_t& key, const string_t& name);
+gridnode_t* grid_add_network_node(grid_t& grid, const string_t& key, bool create);
+gridnode_t* grid_open_local_node(grid_t& grid);
+gridnode_t* grid_find_node(grid_t& grid, int64_t nodeId);
+gridnode_t* grid_find_node_by_camera(grid_t& grid, int64_t cameraId);
+gridnode_t* grid_find_node_by_photo(grid_t& grid, int64_t photoId);
+int64_t grid_node_id_by_key(grid_t& grid, const string_t& key);
+String grid_node_key_by_id(grid_t& grid, int64_t nodeId);
+gridnode_t* grid_local_node(grid_t& grid);
+int64_t grid_local_node_id(grid_t& grid);
+bool grid_is_local(const gridnode_t* node);
+bool grid_is_local_node_id(grid_t& grid, int64_t nodeId);
+void grid_attach_node(gridnode_t* node, const string_t& endpoint, uint32_t dst_id, msgsocket_send_fn send,
+                      gridnode_detach_fn on_detach, void* connection);
+void grid_disconnect_node(gridnode_t* node);
+void grid_discard_node_requests(gridnode_t* node);
+void grid_set_relay_node(gridnode_t* node);
+void grid_set_backup_node(gridnode_t* node);
+void grid_set_node_manual(gridnode_t* node);
+void grid_reset_node_cameras(gridnode_t* node);
+bool grid_node_is_unresponsive(gridnode_t* node);
+bool grid_node_needs_reconnect(gridnode_t* node);
+bool grid_mode_accepts(const grid_t& grid, uint8_t peer_mode);
+void grid_ping(grid_t& grid);
+// Node values from a peer; information about this computer is ignored.
+bool grid_update_node_info(grid_t& grid, const string_t& key, const msgdata_t* data);
+
+// --- message routing -------------------------------------------------------------
+bool grid_msg_begin(grid_t& grid, msgbuilder_t& builder, uint16_t id);
+bool grid_msg_end(grid_t& grid, msgbuilder_t& builder, uint8_t type, msg_t** msg);
+bool grid_handle_message(grid_t& grid, gridnode_t& node, const msg_t* msg);
+bool grid_handle_request(grid_t& grid, gridnode_t& node, const msg_t* request);
+bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);
+bool grid_handle_event(grid_t& grid, gridnode_t& node, const msg_t* event);
+void grid_set_request_handler(grid_t& grid, uint16_t id, gridrequest_fn handler);
+// The handler's own part of the task is done; answers when it was the last.
+void grid_task_done(grid_t& grid, gridtask_t* task, bool ok);
+void grid_ack(grid_t& grid, gridtask_t* task);
+bool grid_reply(grid_t& grid, const msg_t* request, msg_t* reply);
+void grid_nack(grid_t& grid, const msg_t* request, msg_t* reply);
+void grid_complete_task(grid_t& grid, uint32_t mapping, bool ok);
+bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request);
+void grid_broadcast(grid_t& grid, msg_t* request);
+bool grid_can_send(const grid_t& grid, uint8_t type);
+bool grid_publish_event(grid_t& grid, msg_t* event);
+// Request handler that forwards the request to every node that takes it.
+bool grid_forward_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);

@@ -1,0 +1,248 @@
+// Grid message routing: the header parameters, dispatch of received messages,
+// answering requests when every forwarded part has answered, and sending.
+#include "ob/core/core_assert.h"
+#include "ob/core/core_context.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+
+bool grid_msg_begin(grid_t& grid, msgbuilder_t& builder, uint16_t id) {
+  if (!msgbuilder_begin(builder, id, MSGDATATYPE_Object)) return false;
+  if (string_is_empty(grid.local_address)) return true;
+  OB_ASSERT(!string_is_empty(grid.local_endpoint));
+  return msgbuilder_add_str(builder, GRIDPARAM_NetworkAddress, grid.local_address) &&
+         msgbuilder_add_str(builder, GRIDPARAM_NetworkEndpoint, grid.local_endpoint) &&
+         msgbuilder_add_str(builder, GRIDPARAM_NetworkMode,
+                            NetworkMode_to_string(static_cast<GridNetworkMode>(grid.options.network_mode))) &&
+         msgbuilder_add_str(builder, GRIDPARAM_NetworkVersion, context_app_version());
+}
+
+bool grid_msg_end(grid_t& grid, msgbuilder_t& builder, uint8_t type, msg_t** msg) {
+  if (!msgbuilder_end(builder, msg) || *msg == nullptr) return false;
+  (*msg)->msg_type = type;
+  return true;
+}
+
+bool grid_handle_message(grid_t& grid, gridnode_t& node, const msg_t* msg) {
+  switch (msg_type(msg)) {
+    case MSGTYPE_Request: return grid_handle_request(grid, node, msg);
+    case MSGTYPE_Reply: return grid_handle_reply(grid, node, msg);
+    case MSGTYPE_Event: return grid_handle_event(grid, node, msg);
+    default: OB_ASSERT(false); return false;
+  }
+}
+
+void grid_set_request_handler(grid_t& grid, uint16_t id, gridrequest_fn handler) {
+  if (handler == nullptr) {
+    grid.request_handlers.erase(id);
+  } else {
+    grid.request_handlers[id] = handler;
+  }
+}
+
+void grid_task_done(grid_t& grid, gridtask_t* task, bool ok) {
+  if (task_complete(task, ok)) grid_ack(grid, task);
+}
+
+bool grid_handle_request(grid_t& grid, gridnode_t& node, const msg_t* request) {
+  OB_ASSERT(grid.task == nullptr);
+  gridtask_t* task = tasklist_open(grid.tasks);
+  if (task == nullptr) return false;
+  OB_ASSERT(grid.handler_requestnode == nullptr);
+  gridnode_t* saved = grid.handler_requestnode;
+  grid.handler_requestnode = &node;
+  grid.task = task;
+  task->payload = *request;
+  task->payload.data_offset = 0;
+  task->payload.num_bytes = sizeof(msg_t);
+  bool handled = false;
+  auto it = grid.request_handlers.find(msg_id(request));
+  if (it != grid.request_handlers.end()) {
+    handled = it->second(grid, node, request, task);
+  } else {
+    grid_task_done(grid, task, false);
+  }
+  grid.handler_requestnode = saved;
+  tasklist_finish(grid.tasks, task);
+  grid.task = nullptr;
+  return handled;
+}
+
+bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
+  OB_ASSERT(grid.handler_replynode == nullptr);
+  gridnode_t* saved = grid.handler_replynode;
+  grid.handler_replynode = &node;
+  if (msg_id(reply) == GRIDMSG_NetworkPing && !msg_is_nack(reply) && msg_data(reply) != nullptr) {
+    int64_t stamp = 0;
+    uint32_t version = 0;
+    const msgdata_t* root = msg_data(reply);
+    if (msgdata_find_s64(root, nullptr, GRIDPARAM_NetworkTimestamp, stamp))
+      node.ping_ms = static_cast<uint32_t>((time_now_us() - stamp) / 1000);
+    if (msgdata_find_u32(root, nullptr, GRIDPARAM_NodeSyncVersion, version)) node_check_sync(node, version);
+  }
+  if (msg_user_id(reply) != 0) grid_complete_task(grid, msg_user_id(reply), !msg_is_nack(reply));
+  grid.handler_replynode = saved;
+  return true;
+}
+
+bool grid_handle_event(grid_t& grid, gridnode_t& node, const msg_t* event) {
+  OB_ASSERT(grid.handler_eventnode == nullptr);
+  gridnode_t* saved = grid.handler_eventnode;
+  grid.handler_eventnode = &node;
+  bool handled = false;
+  const msgdata_t* root = msg_data(event);
+  switch (msg_id(event)) {
+    case GRIDMSG_NodeUpdated: {
+      String key;
+      if (root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_NodeKey, key) && !string_is_empty(key))
+        grid_update_node_info(grid, key, root);
+      handled = true;
+      break;
+    }
+    case GRIDMSG_OptionsUpdated: handled = true; break;
+    default: break;
+  }
+  grid.handler_eventnode = saved;
+  return handled;
+}
+
+void grid_complete_task(grid_t& grid, uint32_t mapping, bool ok) {
+  gridtask_t* task = tasklist_find(grid.tasks, mapping);
+  if (task == nullptr) return;
+  if (task_complete(task, ok)) grid_ack(grid, task);
+  tasklist_finish(grid.tasks, task);
+}
+
+void grid_ack(grid_t& grid, gridtask_t* task) {
+  const msg_t* request = &task->payload;
+  if (!task_is_ok(task)) {
+    grid_nack(grid, request, nullptr);
+    return;
+  }
+  msgbuilder_lock(grid.builder);
+  msg_t* reply = nullptr;
+  bool sent = grid_msg_begin(grid, grid.builder, msg_id(request)) &&
+              grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply) && msgnode_ack(grid.node_grid, request, reply);
+  msgbuilder_unlock(grid.builder);
+  if (!sent) grid_nack(grid, request, nullptr);
+}
+
+bool grid_reply(grid_t& grid, const msg_t* request, msg_t* reply) {
+  return msgnode_ack(grid.node_grid, request, reply);
+}
+
+void grid_nack(grid_t& grid, const msg_t* request, msg_t* reply) {
+  if (reply != nullptr) {
+    msgnode_nack(grid.node_grid, request, reply);
+    return;
+  }
+  // A reply of our own may be open already (a failed ack): build after it.
+  const bool was_locked = grid.builder.is_locked;
+  if (was_locked) msgbuilder_unlock(grid.builder);
+  msgbuilder_lock(grid.builder);
+  msg_t* msg = nullptr;
+  if (grid_msg_begin(grid, grid.builder, msg_id(request)) && grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &msg))
+    msgnode_nack(grid.node_grid, request, msg);
+  msgbuilder_unlock(grid.builder);
+  if (was_locked) msgbuilder_lock(grid.builder);
+}
+
+namespace {
+
+bool local_never_receives(uint16_t id) {
+  switch (id) {
+    case GRIDMSG_NetworkPing:
+    case GRIDMSG_RenameCamera:
+    case GRIDMSG_RenameNode:
+    case GRIDMSG_RemoveNode:
+    case GRIDMSG_SetCameraGroup:
+    case GRIDMSG_SetCameraOrientation:
+    case GRIDMSG_SetCameraTriggerIndex:
+    case GRIDMSG_SetNetworkMode:
+    case GRIDMSG_TransferLog:
+    case GRIDMSG_GetCamera:
+    case GRIDMSG_SetPhotoRating: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request) {
+  if (node == nullptr || request == nullptr) return false;
+  if (!OB_ASSERT(msg_type(request) == MSGTYPE_Request)) return false;
+  if (node->is_relay) return false;
+  const uint16_t id = msg_id(request);
+  gridnode_t* from = grid.handler_requestnode;
+  if (from != nullptr) {
+    if (from == node) return false;
+    if (from->is_network && node->is_network) return false;
+  }
+  if ((from == nullptr || !from->is_network) && id == GRIDMSG_SetOptions && node->is_network &&
+      grid.options.network_mode != GRIDNETWORKMODE_Master)
+    return false;
+  if (node->is_backup && id != GRIDMSG_Backup) return false;
+  if (!node->is_network && local_never_receives(id)) return false;
+  if (node->dst_id == 0) return false;
+  if (node->is_network) {
+    if (node->nodeId <= 0) return false;
+    const GridNodeStatus status = ob::SchemaContext(true).getNode(ob::NodeId(node->nodeId)).status;
+    if (!(status == GRIDNODESTATUS_Ready || (status == GRIDNODESTATUS_Pending && id == GRIDMSG_NetworkPing)))
+      return false;
+  }
+  const uint32_t user_id = grid.task != nullptr ? task_mapping(grid.task) : 0;
+  if (!msgnode_send_request(grid.node_grid, node->dst_id, user_id, request)) return false;
+  node->bytes_sent += static_cast<int32_t>(msg_num_bytes(request));
+  if (grid.task != nullptr) task_add_pending(grid.task);
+  if (node->is_network && id != GRIDMSG_NetworkPing) {
+    msg_t header = *request;
+    header.data_offset = 0;
+    header.num_bytes = sizeof(msg_t);
+    array_push(node->pending_requests, header);
+  }
+  return true;
+}
+
+void grid_broadcast(grid_t& grid, msg_t* request) {
+  for (uint64_t i = 0; i < array_size(grid.nodes); ++i) grid_send(grid, *array_at(grid.nodes, i), request);
+}
+
+bool grid_can_send(const grid_t& grid, uint8_t type) {
+  switch (type) {
+    case MSGTYPE_Request: return true;
+    case MSGTYPE_Reply: OB_ASSERT(false); return false;
+    case MSGTYPE_Event: {
+      if (grid.relay_node != nullptr) return true;
+      const gridnode_t* handlers[] = {grid.handler_requestnode, grid.handler_replynode, grid.handler_eventnode};
+      for (const gridnode_t* n : handlers)
+        if (n != nullptr && n->is_network) return false;
+      return grid.network_nodes > 0;
+    }
+    default: return false;
+  }
+}
+
+bool grid_publish_event(grid_t& grid, msg_t* event) {
+  if (!OB_ASSERT(event != nullptr && msg_type(event) == MSGTYPE_Event)) return false;
+  const gridnode_t* handlers[] = {grid.handler_requestnode, grid.handler_replynode, grid.handler_eventnode};
+  bool from_network = false;
+  for (const gridnode_t* n : handlers)
+    if (n != nullptr && n->is_network) from_network = true;
+  if (!from_network) {
+    msgnode_send_event(msg_id(event) == GRIDMSG_LiveviewUpdated ? grid.node_lvevent : grid.node_networkevent, event);
+  }
+  return msgnode_send_event(grid.node_relayevent, event);
+}
+
+bool grid_forward_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
+  // The request is forwarded as it came; its header is filled in anew per send.
+  msgbuilder_lock(grid.builder);
+  msg_t* copy = nullptr;
+  bool ok = msgbuilder_add_msg(grid.builder, request, &copy) && copy != nullptr;
+  if (ok) {
+    copy->msg_type = MSGTYPE_Request;
+    grid_broadcast(grid, copy);
+  }
+  msgbuilder_unlock(grid.builder);
+  grid_task_done(grid, task, ok);
+  return ok;
+}

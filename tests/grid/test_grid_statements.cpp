@@ -1,0 +1,207 @@
+// The grid's own statements against the real schema on a database file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../db/query_fixture.h"
+#include "ob/db/db_operation.h"
+#include "ob/grid/grid_statements.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+class GridStatementsTest : public ob_test::QueryFixture {
+ protected:
+  void SetUp() override {
+    QueryFixture::SetUp();
+    ASSERT_TRUE(gridstatements_prepare(st_, db().connection()));
+    exec("INSERT INTO camera_models (make, model) VALUES ('Make', 'Model');");
+  }
+  void TearDown() override {
+    gridstatements_release(st_);
+    QueryFixture::TearDown();
+  }
+  void camera(int id, const char* status, const char* extra_cols = "", const char* extra_vals = "") {
+    exec("INSERT INTO cameras (id, camera_model_id, uuid, serial_number, status" + std::string(extra_cols) +
+         ") VALUES (" + std::to_string(id) + ", 1, 'c" + std::to_string(id) + "', 's', '" + status + "'" +
+         extra_vals + ");");
+  }
+  // Every row of a statement's first column as text.
+  std::vector<std::string> column0(ob::DbStatement& statement, const char* param = nullptr) {
+    std::vector<std::string> out;
+    ob::DbOperation op = statement.operation();
+    if (param != nullptr) op.bindText(1, String(param));
+    for (;;) {
+      ob::Result<ob::DbOperation::State> state = op.step();
+      if (!state.isValid() || state.value() != ob::DbOperation::Row) break;
+      out.push_back(string_cstr(op.columnString(0).value()));
+    }
+    return out;
+  }
+  gridstatements_t st_;
+};
+
+TEST_F(GridStatementsTest, EveryStatementPreparesOnTheSchema) {
+  ob_test::LogCapture log;
+  gridstatements_release(st_);
+  ASSERT_TRUE(gridstatements_prepare(st_, db().connection()));
+  EXPECT_TRUE(log.asserts().empty());  // each text is exactly one command
+  int prepared = 0;
+#define GRID_STATEMENT(name, sql) prepared += st_.name.isPrepared() ? 1 : 0;
+#include GRID_STATEMENTS_INC
+#undef GRID_STATEMENT
+  EXPECT_EQ(prepared, static_cast<int>(gridstatements_count()));
+  EXPECT_EQ(gridstatements_count(), 29u);
+  gridstatements_release(st_);
+  EXPECT_FALSE(st_.delete_all_photos.isPrepared());
+}
+
+TEST_F(GridStatementsTest, MarkCamerasLostReturnsAlsoThoseAlreadyLost) {
+  exec("INSERT INTO nodes (id, address, is_network, status) VALUES (1, 'peer', 1, 'Disconnected'),"
+       " (2, 'up', 1, 'Ready'), (3, 'local', 0, 'Disconnected');");
+  camera(1, "Ready");
+  camera(2, "Lost");
+  camera(3, "Absent");
+  camera(4, "Ready");
+  camera(5, "Ready");
+  exec("UPDATE cameras SET node_id = 1 WHERE id IN (1, 2, 3); UPDATE cameras SET node_id = 2 WHERE id = 4;"
+       "UPDATE cameras SET node_id = 3 WHERE id = 5;");
+  ob::DbTransaction tr = db().beginTransaction();
+  std::vector<std::string> ids = column0(st_.mark_cameras_lost);
+  EXPECT_TRUE(tr.commit());
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(query("SELECT group_concat(status, ',') FROM (SELECT status FROM cameras ORDER BY id)"),
+            "Lost,Lost,Absent,Ready,Ready");
+}
+
+TEST_F(GridStatementsTest, LostAndLowPowerOnEmptyTableIsOneRowOfNulls) {
+  ob::DbOperation op = st_.count_lost_and_low_power.operation();
+  ob::Result<ob::DbOperation::State> state = op.step();
+  ASSERT_TRUE(state.isValid());
+  ASSERT_EQ(state.value(), ob::DbOperation::Row);
+  EXPECT_EQ(sqlite3_column_type(st_.count_lost_and_low_power.sqlst(), 0), SQLITE_NULL);
+  EXPECT_EQ(sqlite3_column_type(st_.count_lost_and_low_power.sqlst(), 1), SQLITE_NULL);
+  EXPECT_EQ(op.columnInt64(0).value(), 0);  // read as no warning
+}
+
+TEST_F(GridStatementsTest, LostAndLowPowerCounts) {
+  camera(1, "Lost");
+  camera(2, "Ready", ", powersource, battery_level", ", 'Battery', 9");
+  camera(3, "Busy", ", powersource, battery_level", ", 'Battery', 10");
+  camera(4, "Disconnected", ", powersource, battery_level", ", 'Battery', 1");
+  camera(5, "Error", ", powersource, battery_level", ", 'AC', 1");
+  ob::DbOperation op = st_.count_lost_and_low_power.operation();
+  ASSERT_EQ(op.step().value(), ob::DbOperation::Row);
+  EXPECT_EQ(op.columnInt64(0).value(), 1);
+  EXPECT_EQ(op.columnInt64(1).value(), 1);
+}
+
+TEST_F(GridStatementsTest, CameraMismatches) {
+  struct Case {
+    std::vector<std::pair<int, int>> cameras;  // liveview, batch of connected cameras
+    bool liveview, batch;
+  } cases[] = {
+      {{{1, 4}}, false, false},
+      {{{1, 4}, {1, 4}}, false, false},
+      {{{0, 4}, {1, 4}}, true, false},
+      {{{1, 4}, {1, 5}}, false, true},
+  };
+  for (const Case& c : cases) {
+    exec("DELETE FROM cameras;");
+    int id = 1;
+    for (auto [lv, batch] : c.cameras)
+      camera(id++, "Ready", ", liveview_is_enabled, batch_num",
+             (", " + std::to_string(lv) + ", " + std::to_string(batch)).c_str());
+    camera(id++, "Disconnected", ", liveview_is_enabled, batch_num", ", 0, 99");  // not connected: ignored
+    ob::DbOperation op = st_.select_camera_mismatches.operation();
+    ASSERT_EQ(op.step().value(), ob::DbOperation::Row);
+    EXPECT_EQ(op.columnBool(0).value(), c.liveview);
+    EXPECT_EQ(op.columnBool(1).value(), c.batch);
+  }
+}
+
+TEST_F(GridStatementsTest, PropertyMismatchesIgnoreEmptyNullAndUnknown) {
+  camera(1, "Ready");
+  camera(2, "Busy");
+  camera(3, "Lost");
+  exec("INSERT INTO camera_properties (camera_id, property_type, value) VALUES"
+       " (1, 'ISO', '100'), (2, 'ISO', '200'),"
+       " (1, 'Aperture', '5.6'), (2, 'Aperture', 'unknown'),"
+       " (1, 'Quality', ''), (2, 'Quality', 'RAW'),"
+       " (1, 'FocusMode', NULL), (2, 'FocusMode', 'AF-S'),"
+       " (1, 'Storage', 'Card1'), (3, 'Storage', 'Card2');");
+  EXPECT_EQ(column0(st_.select_property_mismatches), (std::vector<std::string>{"ISO"}));
+}
+
+TEST_F(GridStatementsTest, MismatchedNodesByMode) {
+  exec("INSERT INTO nodes (address, is_network, status, network_mode) VALUES"
+       " ('a', 1, 'Ready', 'Slave'), ('b', 1, 'Pending', 'P2P'), ('c', 1, 'Ready', 'Master'),"
+       " ('d', 1, 'Disconnected', 'Slave'), ('local', 0, 'Ready', 'Slave');");
+  EXPECT_EQ(column0(st_.select_mismatched_nodes, "Master"), std::vector<std::string>{});
+  EXPECT_EQ(column0(st_.select_mismatched_nodes, "P2P"), std::vector<std::string>{"1"});
+  std::vector<std::string> slave = column0(st_.select_mismatched_nodes, "Slave");
+  std::sort(slave.begin(), slave.end());
+  EXPECT_EQ(slave, (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(GridStatementsTest, VersionMismatchCountsReadyNetworkNodesOnly) {
+  exec("INSERT INTO nodes (address, is_network, status, version) VALUES"
+       " ('a', 1, 'Ready', '6.8'), ('b', 1, 'Ready', '6.7'), ('c', 1, 'Pending', '6.1'), ('local', 0, 'Ready', '1');");
+  EXPECT_EQ(column0(st_.count_version_mismatch, "6.8"), std::vector<std::string>{"1"});
+}
+
+TEST_F(GridStatementsTest, NextBackupWaitsWhileOneIsInProgress) {
+  exec("INSERT INTO photos (id, uuid, backup_status) VALUES (1, 'p1', 'Pending'), (2, 'p2', 'In Progress');");
+  EXPECT_TRUE(column0(st_.select_next_backup).empty());
+  EXPECT_EQ(column0(st_.select_pending_backups), std::vector<std::string>{"1"});
+  exec("UPDATE photos SET backup_status = 'Complete' WHERE id = 2;");
+  EXPECT_EQ(column0(st_.select_next_backup), std::vector<std::string>{"1"});
+}
+
+TEST_F(GridStatementsTest, PhotoWritesAndDeletes) {
+  exec("INSERT INTO photos (id, uuid, location) VALUES (1, 'p1', 'Camera'), (2, 'p2', 'Deleted'), (3, 'p3', 'Local Disk');");
+  {
+    ob::DbOperation op = st_.select_photo_ids_after.operation();
+    op.bindInt64(1, 1);
+    ASSERT_EQ(op.step().value(), ob::DbOperation::Row);
+    EXPECT_EQ(op.columnInt64(0).value(), 3);
+  }
+  {
+    ob::DbTransaction tr = db().beginTransaction();
+    ob::DbOperation op = st_.update_photo_names.operation();
+    op.bindText(1, String("computed"));
+    op.bindText(2, String("name"));
+    op.bindText(3, String("file.jpg"));
+    op.bindInt64(4, 3);
+    EXPECT_TRUE(tr.run(op));
+    EXPECT_TRUE(tr.commit());
+  }
+  EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE id = 3"), "computed|name|file.jpg");
+  {
+    ob::DbOperation op = st_.select_photo_naming_fields.operation();
+    op.bindInt64(1, 3);
+    ASSERT_EQ(op.step().value(), ob::DbOperation::Row);
+    EXPECT_STREQ(string_cstr(op.columnString(2).value()), "file.jpg");
+    EXPECT_STREQ(string_cstr(op.columnString(9).value()), "");  // no node: NULL
+  }
+  {
+    ob::DbTransaction tr = db().beginTransaction();
+    ob::DbOperation op = st_.delete_deleted_photos.operation();
+    EXPECT_TRUE(tr.run(op));
+    EXPECT_TRUE(tr.commit());
+  }
+  EXPECT_EQ(query("SELECT group_concat(id, ',') FROM photos"), "1,3");
+}
+
+TEST_F(GridStatementsTest, ReadyBatchRangeOnNoCamerasIsNullsAndZero) {
+  ob::DbOperation op = st_.select_ready_batch_range.operation();
+  ASSERT_EQ(op.step().value(), ob::DbOperation::Row);
+  EXPECT_EQ(sqlite3_column_type(st_.select_ready_batch_range.sqlst(), 0), SQLITE_NULL);
+  EXPECT_EQ(op.columnInt64(2).value(), 0);
+}
+
+}  // namespace
