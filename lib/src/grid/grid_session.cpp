@@ -115,7 +115,9 @@ void node_discard_requests(gridnode_t& obj) {
     // outstanding requests straight; it arrives once the node is detached and is
     // dropped then, so the waiting task is completed here.
     if (msgsocket_is_attached(obj.socket)) msgsocket_nack(obj.socket, request);
-    if (msg_user_id(request) != 0) grid_complete_task(grid, msg_user_id(request), false);
+    const uint32_t mapping = msg_user_id(request);
+    if (mapping != 0 && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping))
+      grid_complete_task(grid, mapping, false);
   }
   array_free(pending);
 }

@@ -1,0 +1,539 @@
+// The grid on a database file with fake nodes: local thread nodes are message
+// nodes of this thread that answer every request (ok or failure); network nodes
+// are message sockets whose send function records; time is a fake clock.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../db/query_fixture.h"
+#include "ob/grid/grid.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/fake_clock.h"
+#include "ob_test/log_capture.h"
+#include "ob_test/msgnode_testing.h"
+
+namespace {
+
+using Words = std::vector<uint32_t>;
+
+Words copy_msg(const msg_t* msg) {
+  Words w((msg->num_bytes + 3) / 4);
+  std::memcpy(w.data(), msg, msg->num_bytes);
+  return w;
+}
+const msg_t* as_msg(const Words& w) { return reinterpret_cast<const msg_t*>(w.data()); }
+
+// A thread node that answers every request, ok or failure.
+struct FakeThread {
+  ob_test::RecordingNode rec;
+  bool ok = true;
+  FakeThread() {
+    rec.attach();
+    rec.on = [this](msgnode_t& node, const msg_t* msg) {
+      if (msg_type(msg) != MSGTYPE_Request) return;
+      if (ok) {
+        msgnode_ack(node, msg, nullptr);
+      } else {
+        msgnode_nack(node, msg, nullptr);
+      }
+    };
+  }
+  std::vector<uint16_t> requests() const {
+    std::vector<uint16_t> ids;
+    for (const auto& s : rec.seen)
+      if (s.header.msg_type == MSGTYPE_Request) ids.push_back(static_cast<uint16_t>(s.header.msg_id));
+    return ids;
+  }
+};
+
+// The connection pointer of a test peer is its list of sent messages.
+bool record_send(msgsocket_t& socket, const msg_t* msg, void* userctx) {
+  auto* node = static_cast<gridnode_t*>(userctx);
+  auto* sent = reinterpret_cast<std::vector<Words>*>(node->connection);
+  sent->push_back(copy_msg(msg));
+  return true;
+}
+
+class GridTest : public ob_test::QueryFixture {
+ protected:
+  void SetUp() override {
+    QueryFixture::SetUp();
+    clock_ = std::make_unique<ob_test::FakeClock>();
+    grid_ = std::make_unique<grid_t>();
+  }
+  void TearDown() override {
+    if (opened_) {
+      for (uint64_t i = 0; i < array_size(grid_->nodes); ++i) {
+        gridnode_t* n = *array_at(grid_->nodes, i);
+        if (n->dst_id != 0) node_detach(*n);
+      }
+      pump();
+      grid_close(*grid_);
+    }
+    grid_.reset();
+    threads_.clear();
+    clock_.reset();
+    QueryFixture::TearDown();
+  }
+  void open() {
+    grid_open(*grid_);
+    opened_ = true;
+  }
+  void pump() {
+    for (int i = 0; i < 4; ++i) msg_dispatch(0, TIMEUNIT_Milliseconds);
+  }
+  FakeThread& attach_local(gridnode_t* node) {
+    threads_.push_back(std::make_unique<FakeThread>());
+    grid_attach_node(node, String("thread"), threads_.back()->rec.id(), nullptr, nullptr, nullptr);
+    return *threads_.back();
+  }
+  // A network node attached with a recording socket (Pending until it answers).
+  gridnode_t* attach_peer(const char* address, std::vector<Words>& sent) {
+    gridnode_t* node = grid_add_network_node(*grid_, String(address), true);
+    grid_attach_node(node, String(address), 0, record_send, nullptr, &sent);
+    return node;
+  }
+  // The peer answers a recorded request.
+  void peer_reply(gridnode_t* node, const msg_t* request, bool ok, const char* mode = nullptr) {
+    msgbuilder_t b;
+    msgbuilder_init(b);
+    msgbuilder_lock(b);
+    msg_t* reply = nullptr;
+    msgbuilder_begin(b, msg_id(request), MSGDATATYPE_Object);
+    if (mode != nullptr) msgbuilder_add_cstr(b, GRIDPARAM_NetworkMode, mode);
+    if (msg_id(request) == GRIDMSG_NetworkPing) {
+      int64_t stamp = 0;
+      msgdata_find_s64(msg_data(request), nullptr, GRIDPARAM_NetworkTimestamp, stamp);
+      msgbuilder_add_s64(b, GRIDPARAM_NetworkTimestamp, stamp);
+    }
+    ASSERT_TRUE(msgbuilder_end(b, &reply));
+    reply->msg_type = MSGTYPE_Reply;
+    reply->seq_num = request->seq_num;
+    reply->user_id = request->user_id;
+    reply->dst_session = request->src_session;
+    if (!ok) reply->flags |= MSGFLAG_Nack;
+    msgsocket_receive(node->socket, msgnode_id(grid_->node_grid), reply);
+    msgbuilder_unlock(b);
+    msgbuilder_free(b);
+  }
+  // A peer that is Ready: attached and its first ping answered.
+  gridnode_t* ready_peer(const char* address, std::vector<Words>& sent) {
+    gridnode_t* node = attach_peer(address, sent);
+    EXPECT_FALSE(sent.empty());
+    if (!sent.empty()) peer_reply(node, as_msg(sent.back()), true);
+    sent.clear();
+    return node;
+  }
+  std::string status_of(const gridnode_t* node) {
+    return query("SELECT status FROM nodes WHERE id = " + std::to_string(node->nodeId));
+  }
+  // The relay (API) node and the message node behind it.
+  gridnode_t* relay(ob_test::RecordingNode& api) {
+    api.attach();
+    gridnode_t* node = grid_add_node(*grid_, String("api"), String("API"));
+    grid_set_relay_node(node);
+    grid_attach_node(node, String("api"), api.id(), nullptr, nullptr, nullptr);
+    return node;
+  }
+  void request_from(ob_test::RecordingNode& api, uint16_t id) {
+    ob_test::TestMessage msg(id, 1);
+    ASSERT_TRUE(msgnode_send_request(api.node, msgnode_id(grid_->node_grid), 0, msg.get()));
+  }
+  static std::vector<bool> replies(const ob_test::RecordingNode& api) {
+    std::vector<bool> out;
+    for (const auto& s : api.seen)
+      if (s.header.msg_type == MSGTYPE_Reply) out.push_back((s.header.flags & MSGFLAG_Nack) == 0);
+    return out;
+  }
+
+  std::unique_ptr<ob_test::FakeClock> clock_;
+  std::unique_ptr<grid_t> grid_;
+  std::vector<std::unique_ptr<FakeThread>> threads_;
+  bool opened_ = false;
+};
+
+// --- registry -------------------------------------------------------------------
+
+class GridNodeTest : public ob_test::ContextFixture {};
+
+TEST_F(GridNodeTest, FreshNodesAndTheirSockets) {
+  ob_test::LogCapture log;
+  gridnode_t a, b;
+  node_init(a);
+  node_init(b);
+  EXPECT_EQ(a.nodeId, -1);
+  EXPECT_TRUE(a.is_network);
+  EXPECT_TRUE(a.is_reachable);
+  EXPECT_FALSE(a.is_local);
+  EXPECT_EQ(a.bytes_received + a.bytes_sent + a.num_connects + a.num_discoveries, 0);
+  EXPECT_EQ(a.ping_ms, 0u);
+  EXPECT_TRUE(string_is_empty(a.address));
+  EXPECT_TRUE(array_is_empty(a.pending_requests));
+  EXPECT_NE(msgsocket_id(a.socket), 0u);
+  EXPECT_NE(msgsocket_id(a.socket), msgsocket_id(b.socket));
+  node_free(a);
+  node_free(b);
+  EXPECT_TRUE(log.asserts().empty());
+}
+
+
+TEST_F(GridTest, LocalNodeBeforeAndAfterOpen) {
+  EXPECT_EQ(grid_local_node_id(*grid_), -1);
+  open();
+  gridnode_t* local = grid_local_node(*grid_);
+  ASSERT_NE(local, nullptr);
+  EXPECT_TRUE(local->is_local);
+  EXPECT_FALSE(local->is_network);
+  EXPECT_GT(local->nodeId, 0);
+  EXPECT_EQ(query("SELECT address, platform, is_network, status FROM nodes WHERE id = " +
+                  std::to_string(local->nodeId)),
+            "local|linux|0|Disconnected");
+}
+
+TEST_F(GridTest, LookupsAndKinds) {
+  open();
+  EXPECT_EQ(grid_find_or_add_node(*grid_, String(""), true, true, false), nullptr);
+  EXPECT_EQ(array_size(grid_->nodes), 1u);
+  gridnode_t* api = grid_add_node(*grid_, String("api"), String("API"));
+  gridnode_t* backup = grid_add_node(*grid_, String("backup"), String("BACKUP"));
+  ASSERT_NE(api, nullptr);
+  EXPECT_EQ(api->nodeId, -1);
+  EXPECT_EQ(backup->nodeId, -1);
+  EXPECT_EQ(query("SELECT COUNT(*) FROM nodes"), "1");  // no rows, so no names stored
+  gridnode_t* peer = grid_add_network_node(*grid_, String("10.0.0.2"), true);
+  ASSERT_NE(peer, nullptr);
+  EXPECT_TRUE(peer->is_network);
+  EXPECT_EQ(query("SELECT is_network FROM nodes WHERE address = '10.0.0.2'"), "1");
+  EXPECT_EQ(grid_find_or_add_node(*grid_, String("10.0.0.2"), true, false, true), peer);  // flags kept
+  EXPECT_TRUE(peer->is_network);
+  EXPECT_EQ(grid_find_node(*grid_, peer->nodeId), peer);
+  EXPECT_EQ(grid_find_node(*grid_, 0), nullptr);
+  EXPECT_EQ(grid_find_node(*grid_, -1), nullptr);
+  EXPECT_EQ(grid_add_network_node(*grid_, String("10.0.0.3"), false), nullptr);
+  // Once the node network has bound this computer's address, it names the local node.
+  grid_set_local_address(*grid_, String("10.0.0.1"), String("tcp://10.0.0.1:54442"));
+  EXPECT_EQ(grid_add_network_node(*grid_, String("10.0.0.1"), true), grid_local_node(*grid_));
+  EXPECT_EQ(grid_node_id_by_key(*grid_, String("10.0.0.1")), grid_local_node_id(*grid_));
+  EXPECT_STREQ(grid_node_key_by_id(*grid_, grid_local_node_id(*grid_)).c_str(), "10.0.0.1");
+}
+
+TEST_F(GridTest, StoredNodesAtOpen) {
+  exec("INSERT INTO nodes (address, is_network, status) VALUES ('local', 0, 'Ready'), ('10.0.0.7', 1, 'Ready');");
+  open();
+  EXPECT_EQ(array_size(grid_->nodes), 2u);
+  EXPECT_EQ(grid_local_node_id(*grid_), 1);
+  gridnode_t* peer = grid_find_node(*grid_, 2);
+  ASSERT_NE(peer, nullptr);
+  EXPECT_TRUE(peer->is_network);
+  EXPECT_EQ(query("SELECT group_concat(status, ',') FROM nodes"), "Disconnected,Disconnected");
+}
+
+TEST_F(GridTest, ModeAcceptance) {
+  struct Case {
+    uint8_t self, peer;
+    bool accepts;
+  } cases[] = {
+      {GRIDNETWORKMODE_P2P, GRIDNETWORKMODE_P2P, true},       {GRIDNETWORKMODE_P2P, GRIDNETWORKMODE_Master, true},
+      {GRIDNETWORKMODE_P2P, GRIDNETWORKMODE_Slave, false},    {GRIDNETWORKMODE_Master, GRIDNETWORKMODE_Slave, true},
+      {GRIDNETWORKMODE_Master, GRIDNETWORKMODE_P2P, true},    {GRIDNETWORKMODE_Slave, GRIDNETWORKMODE_Master, true},
+      {GRIDNETWORKMODE_Slave, GRIDNETWORKMODE_P2P, false},    {GRIDNETWORKMODE_Slave, GRIDNETWORKMODE_Slave, false},
+  };
+  for (const Case& c : cases) {
+    grid_->options.network_mode = c.self;
+    EXPECT_EQ(grid_mode_accepts(*grid_, c.peer), c.accepts) << int(c.self) << " " << int(c.peer);
+  }
+}
+
+// --- sessions -------------------------------------------------------------------
+
+TEST_F(GridTest, PeerTurnsReadyOnItsFirstReplyAndTimesOutWithoutReplies) {
+  open();
+  std::vector<Words> sent;
+  gridnode_t* peer = attach_peer("10.0.0.2", sent);
+  EXPECT_EQ(status_of(peer), "Pending");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(msg_id(as_msg(sent[0])), GRIDMSG_NetworkPing);
+  // A Pending node gets the ping and nothing else.
+  ob_test::TestMessage shoot(GRIDMSG_Shoot, 0);
+  EXPECT_FALSE(grid_send(*grid_, peer, shoot.get()));
+  peer_reply(peer, as_msg(sent[0]), true, "Master");
+  EXPECT_EQ(status_of(peer), "Ready");
+  EXPECT_EQ(query("SELECT network_mode FROM nodes WHERE address = '10.0.0.2'"), "Master");
+  EXPECT_EQ(peer->num_connects, 1);
+  EXPECT_FALSE(node_is_unresponsive(*peer));
+  clock_->advance(19, TIMEUNIT_Seconds);
+  EXPECT_FALSE(node_is_unresponsive(*peer));
+  clock_->advance(2, TIMEUNIT_Seconds);
+  EXPECT_TRUE(node_is_unresponsive(*peer));
+}
+
+TEST_F(GridTest, ReconnectFollowsTheModeRule) {
+  struct Case {
+    uint8_t self;
+    const char* peer_mode;
+    bool reconnects;
+  } cases[] = {{GRIDNETWORKMODE_Slave, "P2P", false}, {GRIDNETWORKMODE_Slave, "Master", true},
+               {GRIDNETWORKMODE_P2P, "P2P", true}};
+  open();
+  int n = 0;
+  for (const Case& c : cases) {
+    grid_->options.network_mode = c.self;
+    std::vector<Words> sent;
+    const std::string address = "10.0.1." + std::to_string(++n);
+    gridnode_t* peer = attach_peer(address.c_str(), sent);
+    exec("UPDATE nodes SET network_mode = '" + std::string(c.peer_mode) + "' WHERE address = '" + address + "';");
+    node_detach(*peer);
+    EXPECT_FALSE(node_needs_reconnect(*peer));
+    clock_->advance(5, TIMEUNIT_Seconds);
+    EXPECT_EQ(node_needs_reconnect(*peer), c.reconnects) << address;
+  }
+}
+
+TEST_F(GridTest, DetachFailsPendingRequestsAtOnceAndMakesCamerasLost) {
+  open();
+  ob_test::RecordingNode api;
+  relay(api);
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
+       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status, node_id) VALUES (1, 'c1', 's', 'Ready', " +
+       std::to_string(peer->nodeId) + ");");
+  grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
+  for (int i = 0; i < 3; ++i) request_from(api, GRIDMSG_Shoot);
+  pump();
+  EXPECT_EQ(sent.size(), 3u);
+  EXPECT_EQ(array_size(peer->pending_requests), 3u);
+  EXPECT_TRUE(replies(api).empty());
+  ob_test::LogCapture log;
+  node_detach(*peer);
+  pump();
+  EXPECT_EQ(replies(api), (std::vector<bool>{false, false, false}));
+  bool logged = false;
+  for (const std::string& m : log.messages()) logged |= m.find("discarding 3 pending GRID request(s)") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(status_of(peer), "Disconnected");
+  ob::CameraRecord camera = db().findCameraByKey(String("c1"));
+  EXPECT_EQ(camera.status, CAMERASTATUS_Lost);
+  EXPECT_FALSE(camera.node_id.isValid());
+  EXPECT_TRUE(log.asserts().empty());
+}
+
+TEST_F(GridTest, PeerInformationAboutThisComputerIsIgnored) {
+  open();
+  grid_set_local_address(*grid_, String("10.0.0.1"), String("tcp://10.0.0.1:54442"));
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  auto event = [&](const char* key) {
+    msgbuilder_t b;
+    msgbuilder_init(b);
+    msgbuilder_lock(b);
+    msg_t* msg = nullptr;
+    msgbuilder_begin(b, GRIDMSG_NodeUpdated, MSGDATATYPE_Object);
+    msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, key);
+    msgbuilder_add_cstr(b, GRIDPARAM_NodeName, "renamed");
+    msgbuilder_add_cstr(b, GRIDPARAM_NodeNetworkMode, "Slave");
+    msgbuilder_add_cstr(b, GRIDPARAM_NodePlatform, "other");
+    msgbuilder_add_bool(b, GRIDPARAM_NodeIsLiveviewConsumer, true);
+    msgbuilder_add_u64(b, GRIDPARAM_NodeMemoryUsage, 123);
+    msgbuilder_end(b, &msg);
+    msg->msg_type = MSGTYPE_Event;
+    msgsocket_receive(peer->socket, msgnode_id(grid_->node_grid), msg);
+    msgbuilder_unlock(b);
+    msgbuilder_free(b);
+  };
+  const std::string before = query("SELECT name, network_mode, platform, is_liveview_consumer, mem_usage FROM nodes "
+                                   "WHERE address = 'local'");
+  event("10.0.0.1");
+  EXPECT_EQ(query("SELECT name, network_mode, platform, is_liveview_consumer, mem_usage FROM nodes "
+                  "WHERE address = 'local'"),
+            before);
+  EXPECT_EQ(query("SELECT COUNT(*) FROM nodes WHERE address = '10.0.0.1'"), "0");
+  event("10.0.0.2");  // about itself: taken
+  EXPECT_EQ(query("SELECT name, network_mode, platform, is_liveview_consumer, mem_usage FROM nodes "
+                  "WHERE address = '10.0.0.2'"),
+            "renamed|Slave|other|1|123");
+}
+
+// --- routing --------------------------------------------------------------------
+
+TEST_F(GridTest, RelayRequestIsAnsweredAfterTheLastReply) {
+  struct Case {
+    bool local_ok, peer_ok, expect;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  open();
+  ob_test::RecordingNode api;
+  relay(api);
+  FakeThread& thread = attach_local(grid_local_node(*grid_));
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
+  for (const Case& c : cases) {
+    api.seen.clear();
+    sent.clear();
+    thread.ok = c.local_ok;
+    request_from(api, GRIDMSG_Shoot);
+    pump();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(msg_id(as_msg(sent[0])), GRIDMSG_Shoot);
+    EXPECT_TRUE(replies(api).empty());  // the peer has not answered
+    peer_reply(peer, as_msg(sent[0]), c.peer_ok);
+    pump();
+    EXPECT_EQ(replies(api), std::vector<bool>{c.expect});
+  }
+  EXPECT_EQ(thread.requests(), (std::vector<uint16_t>{GRIDMSG_Shoot, GRIDMSG_Shoot, GRIDMSG_Shoot}));
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+}
+
+TEST_F(GridTest, RequestWithoutHandlerFailsAndForwardingNothingAnswersAtOnce) {
+  open();
+  ob_test::RecordingNode api;
+  relay(api);
+  request_from(api, GRIDMSG_Autofocus);  // no handler
+  grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
+  request_from(api, GRIDMSG_Shoot);  // no node takes it
+  pump();
+  EXPECT_EQ(replies(api), (std::vector<bool>{false, true}));
+}
+
+TEST_F(GridTest, SendFilters) {
+  open();
+  FakeThread& thread = attach_local(grid_local_node(*grid_));
+  gridnode_t* backup = grid_add_node(*grid_, String("backup"), String("BACKUP"));
+  grid_set_backup_node(backup);
+  FakeThread& backup_thread = attach_local(backup);
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  struct Case {
+    uint16_t id;
+    uint8_t mode;
+    bool local, backup, peer;
+  } cases[] = {
+      {GRIDMSG_Shoot, GRIDNETWORKMODE_P2P, true, false, true},
+      {GRIDMSG_SetOptions, GRIDNETWORKMODE_P2P, true, false, false},
+      {GRIDMSG_SetOptions, GRIDNETWORKMODE_Master, true, false, true},
+      {GRIDMSG_RenameCamera, GRIDNETWORKMODE_P2P, false, false, true},
+      {GRIDMSG_Backup, GRIDNETWORKMODE_P2P, true, true, true},
+  };
+  for (const Case& c : cases) {
+    grid_->options.network_mode = c.mode;
+    ob_test::TestMessage msg(c.id, 0);
+    msg.get()->msg_type = MSGTYPE_Request;
+    EXPECT_EQ(grid_send(*grid_, grid_local_node(*grid_), msg.get()), c.local) << c.id;
+    EXPECT_EQ(grid_send(*grid_, backup, msg.get()), c.backup) << c.id;
+    EXPECT_EQ(grid_send(*grid_, peer, msg.get()), c.peer) << c.id;
+  }
+  pump();
+  EXPECT_EQ(thread.requests().size(), 4u);
+  EXPECT_EQ(backup_thread.requests().size(), 1u);
+  array_clear(peer->pending_requests);  // never answered; not a subject here
+}
+
+TEST_F(GridTest, MessagesCarryNetworkHeaderOnlyWithAnAddress) {
+  open();
+  auto has_address = [&]() {
+    msgbuilder_lock(grid_->builder);
+    msg_t* msg = nullptr;
+    EXPECT_TRUE(grid_msg_begin(*grid_, grid_->builder, GRIDMSG_Shoot));
+    EXPECT_TRUE(grid_msg_end(*grid_, grid_->builder, MSGTYPE_Request, &msg));
+    String address;
+    const bool found = msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_NetworkAddress, address);
+    msgbuilder_unlock(grid_->builder);
+    return found;
+  };
+  EXPECT_FALSE(has_address());
+  grid_set_local_address(*grid_, String("10.0.0.1"), String("tcp://10.0.0.1:54442"));
+  EXPECT_TRUE(has_address());
+}
+
+TEST_F(GridTest, CloseAnswersEveryOpenTaskWithAFailure) {
+  open();
+  ob_test::RecordingNode api;
+  gridnode_t* api_node = relay(api);
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
+  for (int i = 0; i < 3; ++i) request_from(api, GRIDMSG_Shoot);
+  pump();
+  EXPECT_TRUE(replies(api).empty());
+  grid_disconnect_node(api_node);  // the API closes before the grid
+  ob_test::LogCapture log;
+  grid_close(*grid_);
+  pump();
+  EXPECT_EQ(replies(api), (std::vector<bool>{false, false, false}));
+  bool logged = false;
+  for (const std::string& m : log.messages()) logged |= m.find("discarding 3 GRID tasks") != std::string::npos;
+  EXPECT_TRUE(logged);
+  // What is left of the session closes without answering again.
+  msgnode_attach(grid_->node_grid, grid_on_message, grid_.get());
+  node_detach(*peer);
+  pump();
+  EXPECT_EQ(replies(api).size(), 3u);
+  msgnode_detach(grid_->node_grid);
+  opened_ = false;
+}
+
+// --- tick -----------------------------------------------------------------------
+
+TEST_F(GridTest, FirstTickPingsAndMeasuresZeroBandwidth) {
+  open();
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  peer->bytes_received = 5000;
+  grid_update(*grid_);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(msg_id(as_msg(sent[0])), GRIDMSG_NetworkPing);
+  EXPECT_EQ(grid_->summary.mbps_in, 0.0f);
+  EXPECT_EQ(grid_->summary.nodes_connected, 1);
+  grid_update(*grid_);
+  EXPECT_EQ(sent.size(), 1u);  // the next ping after 2 s
+  clock_->advance(2, TIMEUNIT_Seconds);
+  peer->bytes_received = 2000000;
+  grid_update(*grid_);
+  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_FLOAT_EQ(grid_->summary.mbps_in, 2.0f);
+}
+
+TEST_F(GridTest, DisconnectedPeersReadyCameraBecomesLost) {
+  open();
+  gridnode_t* peer = grid_add_network_node(*grid_, String("10.0.0.2"), true);
+  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
+       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status, node_id) VALUES (1, 'c1', 's', 'Ready', " +
+       std::to_string(peer->nodeId) + "), (1, 'c2', 's', 'Ready', " + std::to_string(grid_local_node_id(*grid_)) +
+       ");");
+  grid_->counts_dirty = true;
+  grid_update(*grid_);
+  EXPECT_EQ(query("SELECT group_concat(status, ',') FROM cameras"), "Lost,Ready");
+  grid_update(*grid_);  // the lost camera marks the counts again
+  EXPECT_EQ(grid_->summary.cameras_lost, 1);
+  EXPECT_EQ(grid_->summary.cameras_connected, 1);
+  EXPECT_TRUE(grid_->warnings.camera_lost);
+}
+
+TEST_F(GridTest, WarningListenersInOrderAndOnlyOnChange) {
+  open();
+  std::vector<int> calls;
+  gridlistener_t a, b, stranger;
+  a.userctx = &calls;
+  b.userctx = &calls;
+  a.on_warnings_updated = [](void* ctx, const gridwarnings_t&) { static_cast<std::vector<int>*>(ctx)->push_back(1); };
+  b.on_warnings_updated = [](void* ctx, const gridwarnings_t&) { static_cast<std::vector<int>*>(ctx)->push_back(2); };
+  grid_add_listener(*grid_, &a);
+  grid_add_listener(*grid_, &b);
+  grid_remove_listener(*grid_, &stranger);
+  grid_update(*grid_);
+  EXPECT_TRUE(calls.empty());  // all false, as at start
+  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
+       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status) VALUES (1, 'c1', 's', 'Lost');");
+  grid_update(*grid_);
+  grid_update(*grid_);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+  grid_remove_listener(*grid_, &a);
+  exec("DELETE FROM cameras;");
+  grid_update(*grid_);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+}
+
+}  // namespace
