@@ -32,7 +32,7 @@ bool save_in(const buffer_t& bytes, const string_t& folder, const string_t& name
   if (string_is_empty(folder)) return false;
   if (!is_folder(folder) && !file_mkdir(folder)) return false;
   mtpphoto_unique_path(folder, name, extension, filename_out, path_out);
-  return file_save_atomic(path_out, bytes.data, bytes.data != nullptr ? bytes.num_bytes : 0, 0);
+  return file_save_atomic(path_out, bytes.data, bytes.data != nullptr ? bytes.num_bytes : 0, FILEFLAG_Write);
 }
 
 }  // namespace

@@ -298,8 +298,8 @@ void PtpResponder::build_object_info(const PtpObject& o, mtpbuffer_t& out) const
   mtpbuffer_write_uint32(out, 0);
   mtpbuffer_write_uint32(out, 0);
   put_string(out, o.filename);
-  put_string(out, "20260301T120000");
-  put_string(out, "20260301T120000");
+  put_string(out, o.date);
+  put_string(out, o.date);
   put_string(out, "");
 }
 
@@ -402,11 +402,16 @@ uint16_t PtpResponder::handle(const PtpRequest& request, mtpparams_t& response) 
       response.count = 1;
       response.values[0] = uint32_t(objects.size());
       return RC_OK;
-    case OP_GetObjectHandles:
+    case OP_GetObjectHandles: {
       if (out == nullptr) return RC_GeneralError;
-      mtpbuffer_write_uint32(*out, uint32_t(objects.size()));
-      for (const auto& [h, o] : objects) mtpbuffer_write_uint32(*out, h);
+      // 0xFFFFFFFF: every storage; otherwise the objects of that storage.
+      std::vector<uint32_t> handles;
+      for (const auto& [h, o] : objects)
+        if (param(0) == 0xFFFFFFFFu || param(0) == 0 || o.storage == param(0)) handles.push_back(h);
+      mtpbuffer_write_uint32(*out, uint32_t(handles.size()));
+      for (uint32_t h : handles) mtpbuffer_write_uint32(*out, h);
       return RC_OK;
+    }
     case OP_GetObjectInfo: {
       auto it = objects.find(param(0));
       if (it == objects.end()) return RC_InvalidObjectHandle;
