@@ -71,14 +71,14 @@ void mtpdevice_enumerate_card(mtpdevice_t& obj) {
   }
   array_free(handles);
   // Earlier captures first; equal dates by handle. An unread date is instant 0.
+  if (array_is_empty(obj.card_objects)) return;
   mtpobjectinfo_t** begin = array_at(obj.card_objects, 0);
-  if (begin != nullptr)
-    std::stable_sort(begin, begin + array_size(obj.card_objects),
-                     [](const mtpobjectinfo_t* a, const mtpobjectinfo_t* b) {
-                       if (a->date_created.time != b->date_created.time)
-                         return a->date_created.time < b->date_created.time;
-                       return a->handle < b->handle;
-                     });
+  std::stable_sort(begin, begin + array_size(obj.card_objects),
+                   [](const mtpobjectinfo_t* a, const mtpobjectinfo_t* b) {
+                     if (a->date_created.time != b->date_created.time)
+                       return a->date_created.time < b->date_created.time;
+                     return a->handle < b->handle;
+                   });
 }
 
 // --- import ---------------------------------------------------------------------------

@@ -18,9 +18,7 @@ namespace {
 
 std::string text(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
 
-// One file-name component from a text that came (in part) from the camera:
-// separators, "..", drive colons and control characters are removed, so the
-// name cannot leave the folder it is saved in.
+// See mtpobject_file_component: the name cannot leave the folder it is saved in.
 std::string file_component(const std::string& in) {
   std::string out;
   for (char c : in) {
@@ -88,6 +86,11 @@ void mtpobject_destroy(mtpobject_t* obj) {
   if (obj == nullptr) return;
   mtpobject_free(*obj);
   delete obj;
+}
+
+void mtpobject_file_component(const string_t& in, string_t& out) {
+  const std::string c = file_component(text(in));
+  string_set_n(out, c.data(), c.size());
 }
 
 void mtpobject_split_filename(const string_t& camera_name, string_t& name, string_t& extension) {

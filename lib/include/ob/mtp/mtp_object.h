@@ -80,3 +80,7 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success);
 // The file-name part of a camera file name (behind the last '/' or '\\') and
 // its extension with the dot (empty without one).
 void mtpobject_split_filename(const string_t& camera_name, string_t& name, string_t& extension);
+// One file-name component from text that came (in part) from the camera:
+// separators, "..", drive colons and control characters are removed; a lone
+// "." becomes empty. Downloads save under such names only.
+void mtpobject_file_component(const string_t& text, string_t& out);
