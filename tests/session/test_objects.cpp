@@ -11,10 +11,13 @@
 #include <iterator>
 
 #include "ob/core/core_log.h"
+#include "ob/core/core_msg.h"
+#include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_vocab.h"
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_object.h"
+#include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "session_fixture.h"
 
@@ -551,6 +554,63 @@ TEST_F(ObjectTest, ClosingFailsQueuedDownloadsAndReleasesMemoryObjects) {
   EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
   EXPECT_EQ(array_size(dev.changed_objects), 2u);
   EXPECT_TRUE(mtpdevice_clear_objects(dev) == false);  // not idle once disconnected
+}
+
+}  // namespace
+
+namespace {
+
+// --- the PhotoInfo form -------------------------------------------------------------
+
+class PhotoWriteTest : public ob_test::ContextFixture {
+ protected:
+  std::vector<uint16_t> fields(const ob::PhotoRecord& photo) {
+    msgbuilder_t b;
+    msgbuilder_init(b);
+    msgbuilder_lock(b);
+    msg_t* msg = nullptr;
+    std::vector<uint16_t> out;
+    EXPECT_TRUE(msgbuilder_begin(b, GRIDMSG_PhotoUpdated, MSGDATATYPE_Object));
+    EXPECT_TRUE(photo_write(photo, b));
+    EXPECT_TRUE(msgbuilder_end(b, &msg));
+    if (msg != nullptr && msg_is_valid(msg)) {
+      const msgdata_t* root = msg_data(msg);
+      for (const msgdata_t* d = msgdata_next(root, nullptr); d != nullptr; d = msgdata_next(root, d))
+        out.push_back(msgdata_field(d));
+    }
+    msgbuilder_unlock(b);
+    msgbuilder_free(b);
+    return out;
+  }
+};
+
+TEST_F(PhotoWriteTest, OptionalParametersOnlyWhenSet) {
+  const std::vector<uint16_t> always = {
+      MSGPARAM_PhotoSelection, MSGPARAM_PhotoKey, MSGPARAM_CameraKey, MSGPARAM_PhotoLocation,
+      MSGPARAM_PhotoOriginalName, MSGPARAM_PhotoOriginalPath, MSGPARAM_PhotoComputedName,
+      MSGPARAM_PhotoDateCaptured, MSGPARAM_PhotoOrigin, MSGPARAM_PhotoFormat, MSGPARAM_PhotoOrientation,
+      MSGPARAM_PhotoAperture, MSGPARAM_PhotoShutterSpeed, MSGPARAM_PhotoISO, MSGPARAM_PhotoFocalLength,
+      MSGPARAM_PhotoWidth, MSGPARAM_PhotoHeight, MSGPARAM_PhotoFilesize, MSGPARAM_PhotoIsImage,
+      MSGPARAM_PhotoIsHidden, MSGPARAM_PhotoSequenceNum, MSGPARAM_PhotoBatchNum, MSGPARAM_PhotoSessionNum,
+      MSGPARAM_PhotoSessionName, MSGPARAM_PhotoStorageID, MSGPARAM_PhotoPersistentID, MSGPARAM_PhotoRating};
+  ob::PhotoRecord p;
+  p.location = PHOTOLOCATION_Camera;
+  p.backup_status = BackupStatus(5);  // not written
+  EXPECT_EQ(fields(p), always);
+
+  p.backup_status = BACKUPSTATUS_None;
+  p.is_scanned = true;
+  string_set_cstr(p.name, "A.JPG");
+  string_set_cstr(p.filename, "/x/A.JPG");
+  string_set_cstr(p.hash, "0011AABB");
+  string_set_cstr(p.barcode_info, "1234");
+  std::vector<uint16_t> full = always;
+  for (uint16_t f : {MSGPARAM_PhotoIsScanned, MSGPARAM_PhotoName, MSGPARAM_PhotoFilename, MSGPARAM_PhotoHash,
+                     MSGPARAM_PhotoBarcode, MSGPARAM_PhotoBarcodeFormat, MSGPARAM_PhotoBarcodeLocationLeft,
+                     MSGPARAM_PhotoBarcodeLocationTop, MSGPARAM_PhotoBarcodeLocationRight,
+                     MSGPARAM_PhotoBarcodeLocationBottom, MSGPARAM_PhotoBackupStatus})
+    full.push_back(f);
+  EXPECT_EQ(fields(p), full);
 }
 
 }  // namespace

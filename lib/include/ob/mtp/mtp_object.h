@@ -22,6 +22,7 @@
 #include "ob/mtp/mtp_objectinfo.h"
 
 struct mtpdevice_t;
+struct msgbuilder_t;
 
 // Images up to this size are read into memory in one transaction; larger
 // images and videos go to disk in chunks when the driver can do that.
@@ -84,3 +85,10 @@ void mtpobject_split_filename(const string_t& camera_name, string_t& name, strin
 // separators, "..", drive colons and control characters are removed; a lone
 // "." becomes empty. Downloads save under such names only.
 void mtpobject_file_component(const string_t& text, string_t& out);
+
+// --- the PhotoInfo form ----------------------------------------------------------
+// Appends the photo's parameters (key, camera, location, names, dates, format,
+// EXIF texts, size, numbering, storage and persistent ids; scan state, saved
+// name and path, hash, barcode and backup state only when set). False as soon
+// as one cannot be appended.
+bool photo_write(const ob::PhotoRecord& photo, msgbuilder_t& builder);
