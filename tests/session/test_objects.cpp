@@ -185,6 +185,15 @@ TEST_F(ObjectTest, ObjectDataBeyondTheDeclaredSizeIsRefusedNotReserved) {
   EXPECT_EQ(dev.camera.num_downloads_failed, 1);
   EXPECT_LT(mtpbuffer_capacity(ob::MtpContext(true).buffer()), 200000u);
   EXPECT_FALSE(object(0)->is_saved);
+  // A camera that declares no size is read within the in-memory limit; the
+  // size is taken from the data.
+  const uint32_t unsized = add("UNSIZED.JPG", 5000);
+  cam->objects[unsized].reported_size = 0;
+  ASSERT_TRUE(mtpdevice_add_object(dev, unsized, false));
+  drain();
+  ASSERT_TRUE(object(1)->is_saved);
+  EXPECT_EQ(object(1)->photo.num_bytes, 5000u);
+  EXPECT_EQ(log.count_containing("PTP download size mismatch: 5000 (expected 0)"), 1u);
 }
 
 TEST_F(ObjectTest, DatasetsAreCappedAt16MiB) {

@@ -424,9 +424,11 @@ bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
   // The object's declared size bounds the reservation: a camera announcing a
-  // larger container gets a failed read, not a buffer of that size.
+  // larger container gets a failed read, not a buffer of that size. A camera
+  // that declares no size gets the in-memory limit.
+  const uint64_t declared = object.objectinfo.num_bytes;
   if (!mtpdevice_read_data(device, buffer, OP_GetObject, mtpparams({mtpobject_handle(object)}),
-                           object.objectinfo.num_bytes) ||
+                           declared != 0 ? declared : MTPOBJECT_MEMORY_LIMIT) ||
       mtpbuffer_num_bytes(buffer) == 0)
     return false;
   timer_stop(timer);
