@@ -137,6 +137,71 @@ TEST_F(ObjectTest, InMemoryObjectsAreAlwaysDownloadedFirstAndReleased) {
   EXPECT_FALSE(object(1)->exists);
 }
 
+TEST_F(ObjectTest, UnreadableOrUnwantedMemoryObjectsAreReleasedSoTheCameraCanFreeThem) {
+  connect();
+  static std::vector<uint32_t>* released = nullptr;
+  std::vector<uint32_t> log_of;
+  released = &log_of;
+  dev.hooks.release_object = [](mtpdevice_t&, uint32_t handle, bool in_memory, bool ok) {
+    EXPECT_TRUE(in_memory);
+    EXPECT_FALSE(ok);
+    released->push_back(handle);
+    return true;
+  };
+  // ObjectInfo cannot be read: released, no object.
+  const uint32_t bad = add("BAD.JPG", 10);
+  cam->fail(OP_GetObjectInfo, PtpFault{PtpFault::Response, 0x2009, 0, 0, 1});
+  EXPECT_FALSE(mtpdevice_add_object(dev, bad, true));
+  // Identify capture: released, no object; a card file of it is deleted.
+  const uint32_t ident = add("ID.JPG", 10);
+  dev.identify_pending = true;
+  EXPECT_TRUE(mtpdevice_add_object(dev, ident, true));
+  dev.identify_pending = false;
+  EXPECT_EQ(log_of, (std::vector<uint32_t>{bad, ident}));
+  EXPECT_EQ(num_objects(), 0u);
+  // Not connected: the download cannot be queued, the object is released.
+  dev.connected = false;
+  const uint32_t late = add("LATE.JPG", 10);
+  EXPECT_TRUE(mtpdevice_add_object(dev, late, true));
+  dev.connected = true;
+  ASSERT_EQ(num_objects(), 1u);
+  EXPECT_TRUE(object(0)->is_acknowledged);
+  EXPECT_FALSE(object(0)->exists);
+  EXPECT_EQ(log_of.back(), late);
+}
+
+TEST_F(ObjectTest, DownloadsWaitForConnectWorkAndForeignTasks) {
+  connect();
+  dev.storage = CAMERASTORAGE_Card;
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("A.JPG", 10), false));
+  EXPECT_FALSE(mtpdevice_can_download(dev));  // nothing queued
+  ASSERT_TRUE(mtpdevice_request_download(dev, object(0), 0));
+  struct Case {
+    bool mtpdevice_t::*flag;
+    bool task;
+    uint32_t entry_task;
+    bool can;
+  } cases[] = {
+      {nullptr, false, 0, true},
+      {&mtpdevice_t::post_connect, false, 0, false},
+      {&mtpdevice_t::import_wanted, false, 0, false},
+      {&mtpdevice_t::relink_pending, false, 0, false},
+      {&mtpdevice_t::import_pending, false, 0, false},
+      {nullptr, true, 0, true},   // a capture runs: plain downloads may go on
+      {nullptr, true, 7, false},  // but not one that must start a task of its own
+  };
+  for (const Case& c : cases) {
+    if (c.flag != nullptr) dev.*c.flag = true;
+    dev.task_pending = c.task;
+    array_at(dev.pending_downloads, 0)->task_id = c.entry_task;
+    EXPECT_EQ(mtpdevice_can_download(dev), c.can) << (&c - cases);
+    if (c.flag != nullptr) dev.*c.flag = false;
+    dev.task_pending = false;
+  }
+  array_at(dev.pending_downloads, 0)->task_id = 0;
+  drain();
+}
+
 // --- the 200 MiB boundary, sizes declared but never materialised ------------------
 
 TEST_F(ObjectTest, ImagesUpTo200MiBGoToMemoryLargerOnesAndVideosToFile) {
@@ -279,18 +344,20 @@ TEST_F(ObjectTest, FoldersAndIdentifyCapturesMakeNoObjects) {
 TEST_F(ObjectTest, HostileCameraFileNamesStayInsideTheDownloadFolder) {
   struct Case {
     const char* camera_name;
+    uint16_t format;  // a video goes through the driver's download to file
     const char* saved_as;
   } cases[] = {
-      {"../../x.JPG", "x.JPG"},
-      {"a/b.JPG", "ab.JPG"},
-      {"..\\..\\evil.JPG", "evil.JPG"},
-      {"..", "QNP_4"},
-      {"", "QNP_5"},
+      {"../../x.JPG", FMT_Jpeg, "x.JPG"},
+      {"a/b.JPG", FMT_Jpeg, "ab.JPG"},
+      {"..\\..\\evil.JPG", FMT_Jpeg, "evil.JPG"},
+      {"..", FMT_Jpeg, "QNP_4"},
+      {"", FMT_Jpeg, "QNP_5"},
+      {"../../../v.MOV", FMT_Mov, "v.MOV"},
   };
   connect();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.camera_name);
-    const uint32_t h = add(c.camera_name, 64);
+    const uint32_t h = add(c.camera_name, 64, c.format);
     ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
     mtpobject_t* o = object(num_objects() - 1);
     drain();
@@ -299,10 +366,11 @@ TEST_F(ObjectTest, HostileCameraFileNamesStayInsideTheDownloadFolder) {
     EXPECT_EQ(str(o->photo.name), c.saved_as);
     EXPECT_EQ(fs::path(str(o->photo.filename)).parent_path(), fs::path(TestFolders::download()));
   }
-  EXPECT_EQ(downloads().size(), 5u);
+  EXPECT_EQ(downloads().size(), 6u);
   const fs::path root = fs::path(TestFolders::download()).parent_path();
   EXPECT_FALSE(fs::exists(root / "x.JPG"));
   EXPECT_FALSE(fs::exists(root.parent_path() / "x.JPG"));
+  EXPECT_FALSE(fs::exists(root.parent_path() / "v.MOV"));
 }
 
 TEST_F(ObjectTest, SaveFallsBackWhenTheDownloadFolderCannotBeUsed) {

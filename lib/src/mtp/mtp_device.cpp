@@ -284,6 +284,7 @@ void mtpdevice_free(mtpdevice_t& obj) {
   OB_ASSERT(array_is_empty(obj.completed_tasks));
   OB_ASSERT(array_is_empty(obj.pending_downloads));
   mtpdevice_free_objects(obj);
+  mtpdevice_free_card_objects(obj);
   free_properties(obj);
   for (mtpcameraproperty_t& b : obj.bindings) mtpcameraproperty_free(b);
   camera_free(obj.camera);

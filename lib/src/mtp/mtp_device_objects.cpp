@@ -392,14 +392,16 @@ void mtpdevice_free_objects(mtpdevice_t& obj) {
   obj.objects_by_key.clear();
   obj.objects_by_handle.clear();
   array_clear(obj.changed_objects);
+  obj.photos_since_last_capture = 0;
+}
+
+void mtpdevice_free_card_objects(mtpdevice_t& obj) {
   for (uint64_t i = 0; i < array_size(obj.card_objects); ++i) {
     mtpobjectinfo_t* info = *array_at(obj.card_objects, i);
     mtpobjectinfo_free(*info);
     delete info;
   }
   array_clear(obj.card_objects);
-  array_clear(obj.relink_photos);
-  obj.photos_since_last_capture = 0;
 }
 
 bool mtpdevice_clear_objects(mtpdevice_t& obj) {

@@ -311,9 +311,11 @@ bool mtpdevice_can_download(const mtpdevice_t& obj);
 bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object);
 bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id);
 bool mtpdevice_clear_objects(mtpdevice_t& obj);
-// Frees every object, the maps, the card enumeration and the relink list
-// (clear_objects and the device's free).
+// Frees every object and empties the maps and the changed-objects list
+// (clear_objects and the device's free). The card enumeration outlives a clear:
+// later imports and relinks of the device reuse it; the device's free frees it.
 void mtpdevice_free_objects(mtpdevice_t& obj);
+void mtpdevice_free_card_objects(mtpdevice_t& obj);
 bool mtpdevice_read_objectinfo(mtpdevice_t& obj, mtpobjectinfo_t& info, uint32_t handle,
                                bool in_memory);
 bool mtpdevice_read_object_handles(mtpdevice_t& obj, array_t<uint32_t>& handles, uint32_t storage_id);
