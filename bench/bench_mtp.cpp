@@ -20,7 +20,9 @@
 #include "ob/core/core_memory.h"
 #include "ob/db/db_scripts.h"
 #include "ob/db/schema_context.h"
+#include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_device.h"
+#include "ob/mtp/mtp_objectinfo.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/ptp_responder.h"
 #endif
@@ -280,6 +282,64 @@ void BM_Baseline_ParseSetUpDeviceInfo(benchmark::State& state) {
   mtpbuffer_free(buf);
 }
 
+// A new card object each iteration on a device whose object list keeps
+// growing: the duplicate check looks at a fixed window, so the cost per object
+// must not grow with the list.
+void BM_NewCardObject(benchmark::State& state) {
+  ensure_database();
+  ob_test::FakeClock clock;
+  ob_test::PtpResponder cam;
+  cam.open_session();
+  mtpdevice_t dev;
+  mtpdevice_init(dev);
+  if (!setup_device(dev, cam) || !mtpdevice_connect(dev)) {
+    state.SkipWithError("set-up failed");
+    mtpdevice_free(dev);
+    return;
+  }
+  dev.storage = CAMERASTORAGE_Card;  // reported, not downloaded
+  const uint32_t handle = cam.add_object("IMG_0001.JPG", std::vector<uint8_t>(16, 1));
+  int64_t size = 0;
+  for (auto _ : state) {
+    cam.objects[handle].reported_size = ++size;  // another file each time
+    benchmark::DoNotOptimize(mtpdevice_add_object(dev, handle, false));
+    if (array_size(dev.changed_objects) > 1024) mtpdevice_clear_changes(dev);
+    cam.trace.clear();
+  }
+  state.counters["objects"] = double(array_size(dev.objects_list));
+  state.SetItemsProcessed(state.iterations());
+  mtpdevice_clear_changes(dev);
+  mtpdevice_disconnect(dev);
+  mtpdevice_free(dev);
+}
+
+// What a new object costs at least: the GetObjectInfo transaction through the
+// responder and the parse of its dataset.
+void BM_Baseline_ReadObjectInfo(benchmark::State& state) {
+  ensure_attached();
+  ob_test::PtpResponder cam;
+  cam.open_session();
+  const uint32_t handle = cam.add_object("IMG_0001.JPG", std::vector<uint8_t>(16, 1));
+  mtpbuffer_t buf;
+  mtpbuffer_init(buf);
+  mtpobjectinfo_t info;
+  mtpobjectinfo_init(info);
+  mtpparams_t command;
+  command.count = 1;
+  command.values[0] = handle;
+  for (auto _ : state) {
+    mtpparams_t response;
+    uint32_t tid = 0;
+    ob_test::PtpResponder::cb_read(0, 0x1008, command, response, tid, buf, cam.user());
+    uint64_t cursor = 0;
+    benchmark::DoNotOptimize(mtpobjectinfo_parse(info, 0, handle, buf, cursor));
+    cam.trace.clear();
+  }
+  state.SetItemsProcessed(state.iterations());
+  mtpobjectinfo_free(info);
+  mtpbuffer_free(buf);
+}
+
 #endif
 
 }  // namespace
@@ -289,6 +349,8 @@ BENCHMARK(BM_Baseline_ParsePollDatasets);
 BENCHMARK(BM_SessionIdlePoll);
 BENCHMARK(BM_Baseline_ParseSetUpDeviceInfo);
 BENCHMARK(BM_SessionSetUp);
+BENCHMARK(BM_Baseline_ReadObjectInfo);
+BENCHMARK(BM_NewCardObject);
 #endif
 BENCHMARK(BM_Baseline_MemcmpOfDescription);
 BENCHMARK(BM_PropDescUnchanged);

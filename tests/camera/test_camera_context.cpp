@@ -15,6 +15,7 @@
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
+#include "ob/mtp/mtp_object.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/ptp_responder.h"
@@ -107,6 +108,40 @@ TEST_F(CameraContextTest, SessionsConnectAutomaticallyAndApplyDefaultsRowsSeenBy
                               " SELECT uuid, serial_number FROM cameras;"
                               " SELECT name FROM camera_metadata;\"");
   EXPECT_EQ(out, "Generic|PTP Camera\nGeneric|PTP Camera|123456|123456\nPTP Camera\n");
+}
+
+// A captured photo is downloaded into the options' download folder under the
+// name the file-name expression gives, with the camera's extension once.
+TEST_F(CameraContextTest, DownloadsUseTheContextsFolderAndNaming) {
+  const std::string root = dbPath().substr(0, dbPath().rfind('/'));
+  OptionsInfo o;
+  o.auto_connect = true;
+  string_set_cstr(o.filename_expression, "shot_[S]");
+  o.download_path = (root + "/photos").c_str();
+  o.fallback_path = (root + "/fallback").c_str();
+  CameraContext(true).setSequenceNum(7);
+  ASSERT_TRUE(apply(o));
+
+  ob_test::FakeClock clock;
+  ob_test::PtpResponder cam;
+  ASSERT_TRUE(cam.open_session());
+  mtpdevice_t dev;
+  mtpdevice_init(dev);
+  ASSERT_TRUE(mtpdevice_setup(dev, cam.cb_execute, cam.cb_read, cam.cb_write, cam.cb_has_activity,
+                              cam.cb_next_event, cam.cb_arm_latch, cam.user()));
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 3));
+  mtpdevice_update(dev);
+  ASSERT_EQ(array_size(dev.pending_downloads), 1u);
+  mtpdevice_download_step(dev);
+  ASSERT_EQ(array_size(dev.objects_list), 1u);
+  const mtpobject_t& object = **array_at(dev.objects_list, 0);
+  EXPECT_TRUE(object.is_saved);
+  EXPECT_EQ(object.photo.sequence_num, 7u);
+  EXPECT_EQ(str(object.photo.name), "shot_7.JPG");
+  EXPECT_EQ(str(object.photo.filename), root + "/photos/shot_7.JPG");
+  mtpdevice_disconnect(dev);
+  array_clear(dev.completed_tasks);
+  mtpdevice_free(dev);
 }
 
 TEST_F(CameraContextTest, CapturesAreNumberedOnceAndShareTheirNumbers) {

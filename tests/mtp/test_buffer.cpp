@@ -170,6 +170,31 @@ TEST_F(MtpBufferTest, RawReceiveKeepsTheReceivedHeader) {
   EXPECT_EQ(mtpbuffer_num_bytes(c.buf), 52u);
 }
 
+// A camera announcing more than the transaction can carry gets a failed
+// reservation, never a block of the announced size; both receiving forms.
+TEST_F(MtpBufferTest, ReservationsStopAtThePayloadLimit) {
+  Container c;
+  mtpbuffer_reset(c.buf);
+  c.buf.max_payload = 1000;
+  uint8_t* p = nullptr;
+  ASSERT_TRUE(mtpbuffer_reserve(c.buf, 600, &p));
+  mtpbuffer_commit(c.buf, 600);
+  EXPECT_FALSE(mtpbuffer_reserve(c.buf, 401, &p));  // 1001 payload bytes
+  EXPECT_EQ(p, nullptr);
+  ASSERT_TRUE(mtpbuffer_reserve(c.buf, 400, &p));   // exactly the limit
+  mtpbuffer_commit(c.buf, 400);
+  EXPECT_EQ(mtpbuffer_num_bytes(c.buf), 1000u);
+  EXPECT_FALSE(mtpbuffer_reserve(c.buf, UINT64_MAX - 8, &p));
+  // Raw receiving counts the header in the offset: 12 + limit in all.
+  mtpbuffer_reset_raw(c.buf, 0);
+  EXPECT_FALSE(mtpbuffer_reserve(c.buf, 12 + 1001, &p));
+  EXPECT_LT(c.buf.buffer.max_bytes, 4096u);
+  ASSERT_TRUE(mtpbuffer_reserve(c.buf, 12 + 1000, &p));
+  mtpbuffer_commit(c.buf, 0);
+  EXPECT_EQ(log_.count_containing("refused: more than the 1000 bytes expected"), 2u);
+  EXPECT_TRUE(log_.asserts().empty());
+}
+
 TEST_F(MtpBufferTest, SetHeaderStampsTheBuiltContainer) {
   Container c(Bytes(100, 0xAB));
   mtpbuffer_set_header(c.buf, MTPCONTAINERTYPE_Data, 0x1009, 7);

@@ -16,6 +16,33 @@ namespace session_test {
 
 inline std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
 
+// The download settings the camera service would install: folders in the
+// test's temporary home, and naming that takes the camera's file name as
+// reported (so hostile names reach the disk-name step unchanged) with a
+// running sequence number; files of one capture share the primary's numbers.
+struct TestFolders {
+  static std::string& download() { static std::string s; return s; }
+  static std::string& fallback() { static std::string s; return s; }
+  static uint32_t& sequence() { static uint32_t n = 1; return n; }
+  static void name(camera_t& camera, const ob::PhotoRecord* primary, ob::PhotoRecord& photo) {
+    if (primary != nullptr) {
+      photo.sequence_num = primary->sequence_num;
+      photo.batch_num = primary->batch_num;
+    } else {
+      photo.sequence_num = sequence()++;
+      photo.batch_num = camera.batch_num;
+    }
+    string_assign(photo.computed_name, photo.original_path);
+  }
+  static void download_path(string_t& out) { string_set_cstr(out, download().c_str()); }
+  static void fallback_path(string_t& out) { string_set_cstr(out, fallback().c_str()); }
+  static const mtpsessionsettings_t* table() {
+    static const mtpsessionsettings_t t = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           name, download_path, fallback_path};
+    return &t;
+  }
+};
+
 class SessionFixture : public ob_test::DbFileFixture {
  protected:
   void SetUp() override {
@@ -23,13 +50,21 @@ class SessionFixture : public ob_test::DbFileFixture {
     clock = std::make_unique<ob_test::FakeClock>();
     cam = std::make_unique<ob_test::PtpResponder>(personality());
     mtpdevice_init(dev);
+    const std::string root = dbPath().substr(0, dbPath().rfind('/'));
+    TestFolders::download() = root + "/photos";
+    TestFolders::fallback() = root + "/fallback";
+    TestFolders::sequence() = 1;
+    mtpdevice_set_session_settings(TestFolders::table());
   }
   void TearDown() override {
     // Tasks and downloads the test left are reported elsewhere; empty them so
     // the free's own checks stay quiet.
     array_clear(dev.completed_tasks);
     array_clear(dev.pending_downloads);
+    for (uint64_t i = 0; i < array_size(dev.objects_list); ++i)
+      (*array_at(dev.objects_list, i))->is_acknowledged = true;
     mtpdevice_free(dev);
+    mtpdevice_set_session_settings(nullptr);
     cam.reset();
     clock.reset();
     ob::MtpContext(false).close();

@@ -9,6 +9,7 @@
 
 #include "ob/mtp/mtp_detect.h"
 #include "ob/mtp/mtp_generic.h"
+#include "ob/mtp/mtp_object.h"
 #include "session_fixture.h"
 
 using namespace session_test;
@@ -65,12 +66,19 @@ TEST_F(SessionFuzz, GarbageCameraNeverCrashesTheSession) {
       if (pick(rng) == 0) r.queue_event(uint16_t(0x4000 + pick(rng)), uint32_t(rng()));
       return true;
     };
+    // A few files on the card for the import, the relink and the downloads.
+    for (int f = 0; f < 3; ++f) cam->add_object("F" + std::to_string(f) + ".JPG", std::vector<uint8_t>(100 + f, 7));
     if (setup()) {
       mtpdevice_connect(dev);
       for (int i = 0; i < 20; ++i) {
         clock->advance_ms(1100);
         mtpdevice_update(dev);
+        mtpdevice_download_step(dev);
+        if (i == 3) mtpdevice_add_object(dev, cam->objects.begin()->first, i % 2 == 0);
         if (i == 5) mtpdevice_capture(dev, ""_str, 1);
+        if (i == 12) mtpdevice_begin_import(dev);
+        if (i == 15 && array_size(dev.objects_list) > 0)
+          mtpdevice_request_download(dev, *array_at(dev.objects_list, 0), 2);
         if (i == 8) mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_ISO, "400"_str);
         if (i == 9) mtpdevice_increment_property(dev, CAMERAPROPERTYTYPE_Quality, 1);
         mtpdevice_clear_changes(dev);
@@ -80,9 +88,34 @@ TEST_F(SessionFuzz, GarbageCameraNeverCrashesTheSession) {
     cam->personality.operation = nullptr;
     mtpbuffer_free(valid);
     array_clear(dev.completed_tasks);
+    array_clear(dev.pending_downloads);
+    for (uint64_t k = 0; k < array_size(dev.objects_list); ++k) (*array_at(dev.objects_list, k))->is_acknowledged = true;
     mtpdevice_free(dev);
     mtpdevice_init(dev);
     cam = std::make_unique<ob_test::PtpResponder>();
+  }
+}
+
+// Camera file names reduced to one file-name component: whatever the bytes,
+// the result has no separator, no "..", no drive colon and is not ".".
+class FileNameFuzz : public ob_test::ContextFixture {};
+
+TEST_F(FileNameFuzz, CameraNamesBecomeOneComponent) {
+  const char alphabet[] = {'.', '.', '/', '\\', ':', 'a', 'B', ' ', '\0', '\x01', '\x7f', 'x', '.'};
+  std::mt19937 rng(11);
+  String in, out;
+  for (int i = 0; i < 50000; ++i) {
+    std::string name;
+    const int n = int(rng() % 24);
+    for (int k = 0; k < n; ++k)
+      name += rng() % 5 == 0 ? char(rng() % 256) : alphabet[rng() % sizeof(alphabet)];
+    string_set_n(in, name.data(), name.size());
+    mtpobject_file_component(in, out);
+    const std::string got = str(out);
+    ASSERT_EQ(got.find_first_of("/\\:"), std::string::npos) << name;
+    ASSERT_EQ(got.find(".."), std::string::npos) << name;
+    ASSERT_NE(got, ".");
+    for (char c : got) ASSERT_GE(static_cast<unsigned char>(c), 0x20u);
   }
 }
 

@@ -120,9 +120,15 @@ TEST_F(UpdateTest, CaptureTaskCompletesThroughEvents) {
   EXPECT_TRUE(dev.changes & CAMERAUPDATEFLAG_TaskComplete);
   EXPECT_TRUE(dev.changes & CAMERAUPDATEFLAG_Capture);
   EXPECT_EQ(dev.camera.num_photos_taken, 1);
+  // The new file became a camera object whose download waits in the queue
+  // (storage not set: download and keep), so the camera stays busy.
+  ASSERT_EQ(array_size(dev.objects_list), 1u);
+  EXPECT_EQ(cam->objects.count(mtpobject_handle(**array_at(dev.objects_list, 0))), 1u);
+  EXPECT_EQ(str((*array_at(dev.objects_list, 0))->photo.origin), "api");
+  ASSERT_EQ(array_size(dev.pending_downloads), 1u);
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Busy);
+  mtpdevice_download_step(dev);
   EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
-  ASSERT_EQ(array_size(mtpdevice_new_object_handles(dev)), 1u);
-  EXPECT_EQ(cam->objects.count(*array_at(dev.new_object_handles, 0)), 1u);
   // A second task while one runs fails at once and is reported.
   mtpdevice_clear_changes(dev);
   ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 8));
@@ -338,11 +344,14 @@ class DownloadTest : public SessionFixture {
     mtpobject_init(object);
     std::vector<uint8_t> data(10000);
     for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 7);
-    object.handle = cam->add_object("IMG_1.JPG", data);
-    object.info.num_bytes = 10000;
-    string_set_cstr(object.info.filename, "IMG_1.JPG");
+    object.objectinfo.handle = cam->add_object("IMG_1.JPG", data);
+    object.objectinfo.num_bytes = 10000;
+    string_set_cstr(object.objectinfo.filename, "IMG_1.JPG");
+    string_set_cstr(object.photo.computed_name, "IMG_1.JPG");
+    string_set_cstr(object.photo.extension, ".JPG");
+    object.photo.num_bytes = 10000;
+    TestFolders::download() = home.path();
     path = home.path() + "/IMG_1.JPG";
-    string_set_cstr(object.path, path.c_str());
     dev.download_chunk = 4096;
   }
   void TearDown() override {
@@ -357,10 +366,10 @@ class DownloadTest : public SessionFixture {
 TEST_F(DownloadTest, ChunkedDownloadWritesTheFile) {
   ASSERT_TRUE(mtpgeneric_download_object(dev, object));
   EXPECT_EQ(cam->count(0x101B), 3u);
-  EXPECT_EQ(cam->trace.back().params, (std::vector<uint32_t>{object.handle, 8192, 1808}));
+  EXPECT_EQ(cam->trace.back().params, (std::vector<uint32_t>{mtpobject_handle(object), 8192, 1808}));
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(got, cam->objects[object.handle].data);
+  EXPECT_EQ(got, cam->objects[mtpobject_handle(object)].data);
 }
 
 TEST_F(DownloadTest, EmptyChunksEndTheDownloadInsteadOfLoopingForEver) {
@@ -379,7 +388,7 @@ TEST_F(DownloadTest, OneEmptyChunkIsRetried) {
 }
 
 TEST_F(DownloadTest, ObjectOf4GiBOrMoreFailsWithoutTruncating) {
-  object.info.num_bytes = 0xFFFFFFFFu;
+  object.objectinfo.num_bytes = 0xFFFFFFFFu;
   ob_test::LogCapture log;
   cam->clear_trace();
   EXPECT_FALSE(mtpgeneric_download_object(dev, object));
@@ -433,6 +442,9 @@ TEST_F(CaptureTest, LatchedCaptureArmsOnceAndNeverLeavesTheLatchBehind) {
   EXPECT_EQ(dev.latch_index, -1);
   mtpdevice_update(dev);
   EXPECT_TRUE(array_is_empty(dev.completed_tasks));  // a task without id reports nothing
+  // The new file's download keeps the camera busy until it ran.
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Busy);
+  mtpdevice_download_step(dev);
   EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
   // A failed latched capture: the latch is dropped too, so the next capture is not held.
   cam->fail(0x100E, PtpFault{PtpFault::Response, 0x2019, 0, 0, 1});

@@ -161,10 +161,16 @@ uint32_t settings_video_fps() { return CameraContext(false).defaultVideoFPS(); }
 void settings_property_default(uint8_t type, string_t& out) { CameraContext(false).propertyDefault(type, out); }
 bool settings_auto_sync() { return CameraContext(false).autoSynchroniseTime(); }
 bool settings_auto_import() { return CameraContext(false).autoImport(); }
+void settings_assign_photo_name(camera_t& camera, const PhotoRecord* primary, PhotoRecord& photo) {
+  CameraContext(false).assignPhotoName(camera, primary, photo);
+}
+void settings_download_path(string_t& out) { CameraContext(false).downloadPath(out); }
+void settings_fallback_path(string_t& out) { CameraContext(false).fallbackPath(out); }
 
 const mtpsessionsettings_t kSessionSettings = {
-    settings_auto_connect, settings_batch_num,        settings_liveview_fps, settings_video_fps,
-    settings_property_default, settings_auto_sync, settings_auto_import,
+    settings_auto_connect,      settings_batch_num, settings_liveview_fps,  settings_video_fps,
+    settings_property_default,  settings_auto_sync, settings_auto_import,   settings_assign_photo_name,
+    settings_download_path,     settings_fallback_path,
 };
 
 }  // namespace

@@ -181,6 +181,7 @@ void mtpbuffer_init(mtpbuffer_t& obj) {
   obj.update_header = true;
   obj.offset = 0;
   obj.alignment = 512;
+  obj.max_payload = 0;
 }
 
 void mtpbuffer_free(mtpbuffer_t& obj) {
@@ -219,6 +220,16 @@ bool mtpbuffer_reserve(mtpbuffer_t& obj, uint64_t num_bytes, uint8_t** out) {
   if (obj.update_header) {
     const mtpheader_t* header = mtpbuffer_header(obj);
     if (!OB_ASSERT(header != nullptr)) return false;
+  }
+  if (obj.max_payload != 0 && num_bytes > UINT64_MAX - obj.offset) return false;
+  if (obj.max_payload != 0 && obj.offset + num_bytes > k_header_bytes + obj.max_payload) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera,
+               "PTP data of %llu bytes refused: more than the %llu bytes expected",
+               (unsigned long long)(obj.offset + num_bytes > k_header_bytes
+                                        ? obj.offset + num_bytes - k_header_bytes
+                                        : 0),
+               (unsigned long long)obj.max_payload);
+    return false;
   }
   uint64_t n = 0;
   if (!round_up(num_bytes, obj.alignment, n) || n > UINT64_MAX - obj.offset) return false;

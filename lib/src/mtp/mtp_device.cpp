@@ -44,14 +44,6 @@ void free_properties(mtpdevice_t& obj) {
   array_clear(obj.properties);
 }
 
-void free_objects(mtpdevice_t& obj) {
-  for (uint64_t i = 0; i < array_size(obj.objects_list); ++i) {
-    mtpobject_t* o = *array_at(obj.objects_list, i);
-    mtpobject_free(*o);
-    delete o;
-  }
-  array_clear(obj.objects_list);
-}
 
 // The raw serial number as the camera sent it, trimmed: empty when the camera
 // reported none (the parse normalises an empty text to "0").
@@ -96,7 +88,7 @@ void command_text(const mtpdevice_t& obj, char* out, size_t size, uint16_t op, c
 }
 
 bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& command,
-              mtpparams_t& response, mtpbuffer_t* buffer) {
+              mtpparams_t& response, mtpbuffer_t* buffer, uint64_t max_bytes = MTPBUFFER_DATASET_LIMIT) {
   if ((kind == KIND_Execute && obj.execute == nullptr) || (kind == KIND_Read && obj.read == nullptr) ||
       (kind == KIND_Write && obj.write == nullptr))
     return false;
@@ -108,7 +100,21 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
   uint16_t rc = 0;
   switch (kind) {
     case KIND_Execute: rc = obj.execute(obj.protocol, op, command, response, tid, obj.user_data); break;
-    case KIND_Read: rc = obj.read(obj.protocol, op, command, response, tid, *buffer, obj.user_data); break;
+    case KIND_Read: {
+      // The transport reserves what the camera announces; the limit keeps that
+      // within what this transaction can carry.
+      const uint64_t saved_limit = buffer->max_payload;
+      buffer->max_payload = max_bytes;
+      rc = obj.read(obj.protocol, op, command, response, tid, *buffer, obj.user_data);
+      buffer->max_payload = saved_limit;
+      if (rc == MTPRESPONSE_OK && mtpbuffer_num_bytes(*buffer) > max_bytes) {
+        mtpdevice_log(obj, LOGLEVEL_Error, "PTP data of %llu bytes refused: more than the %llu bytes expected",
+                      (unsigned long long)mtpbuffer_num_bytes(*buffer), (unsigned long long)max_bytes);
+        mtpbuffer_reset(*buffer);
+        rc = MTPRESPONSE_GeneralError;
+      }
+      break;
+    }
     case KIND_Write: rc = obj.write(obj.protocol, op, command, response, tid, *buffer, obj.user_data); break;
   }
   obj.last_transaction_id = tid;
@@ -256,9 +262,14 @@ void mtpdevice_init(mtpdevice_t& obj) {
   array_init(obj.event_queue);
   array_init(obj.properties);
   array_init(obj.objects_list);
+  obj.objects_by_key.clear();
+  obj.objects_by_handle.clear();
+  array_init(obj.changed_objects);
+  obj.photos_since_last_capture = 0;
   array_init(obj.completed_tasks);
   array_init(obj.pending_downloads);
-  array_init(obj.new_object_handles);
+  array_init(obj.card_objects);
+  array_init(obj.relink_photos);
   mtpbuffer_init(obj.event_buffer);
   obj.changes = 0;
   for (uint32_t i = 0; i < CAMERA_NUM_PROPERTIES; ++i) {
@@ -272,7 +283,8 @@ void mtpdevice_init(mtpdevice_t& obj) {
 void mtpdevice_free(mtpdevice_t& obj) {
   OB_ASSERT(array_is_empty(obj.completed_tasks));
   OB_ASSERT(array_is_empty(obj.pending_downloads));
-  free_objects(obj);
+  mtpdevice_free_objects(obj);
+  mtpdevice_free_card_objects(obj);
   free_properties(obj);
   for (mtpcameraproperty_t& b : obj.bindings) mtpcameraproperty_free(b);
   camera_free(obj.camera);
@@ -282,9 +294,11 @@ void mtpdevice_free(mtpdevice_t& obj) {
   array_free(obj.event_queue);
   array_free(obj.properties);
   array_free(obj.objects_list);
+  array_free(obj.changed_objects);
   array_free(obj.completed_tasks);
   array_free(obj.pending_downloads);
-  array_free(obj.new_object_handles);
+  array_free(obj.card_objects);
+  array_free(obj.relink_photos);
   mtpbuffer_free(obj.event_buffer);
   mtpdeviceinfo_free(obj.deviceinfo);
 }
@@ -522,7 +536,7 @@ void mtpdevice_close(mtpdevice_t& obj, bool lost) {
     if (!array_is_empty(obj.pending_downloads)) {
       mtpdevice_log(obj, LOGLEVEL_Warning, "PTP device has pending downloads: %llu",
                     (unsigned long long)array_size(obj.pending_downloads));
-      array_clear(obj.pending_downloads);
+      mtpdevice_flush_downloads(obj);
     }
     if (!lost && obj.hooks.disconnect != nullptr) obj.hooks.disconnect(obj);
     fail_pending(obj);
@@ -571,6 +585,12 @@ bool mtpdevice_execute_ex(mtpdevice_t& obj, uint16_t op, const mtpparams_t& comm
 bool mtpdevice_read(mtpdevice_t& obj, mtpbuffer_t& buffer, uint16_t op, const mtpparams_t& command) {
   mtpparams_t response;
   return transact(obj, KIND_Read, op, command, response, &buffer);
+}
+
+bool mtpdevice_read_data(mtpdevice_t& obj, mtpbuffer_t& buffer, uint16_t op,
+                         const mtpparams_t& command, uint64_t max_bytes) {
+  mtpparams_t response;
+  return transact(obj, KIND_Read, op, command, response, &buffer, max_bytes == 0 ? 1 : max_bytes);
 }
 
 bool mtpdevice_write(mtpdevice_t& obj, mtpbuffer_t& buffer, uint16_t op,

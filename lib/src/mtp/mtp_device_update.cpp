@@ -128,18 +128,22 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
 
   mtpdevice_task_step(obj);
 
-  // Relink and import belong to camera objects; until they land the flags only
-  // complete their tasks.
+  // After a connect: relink the database's photos to the card, then the
+  // automatic import; each runs as a task of its own, one per update.
   if (obj.post_connect) {
     obj.post_connect = false;
+    mtpdevice_begin_relink(obj);
   } else if (obj.relink_pending) {
     obj.relink_pending = false;
-    if (obj.task_pending) mtpdevice_task_completed(obj, true);
+    const bool ok = mtpdevice_relink(obj);
+    if (obj.task_pending) mtpdevice_task_completed(obj, ok);
   } else if (obj.import_wanted) {
     obj.import_wanted = false;
+    mtpdevice_begin_import(obj);
   } else if (obj.import_pending) {
     obj.import_pending = false;
-    if (obj.task_pending) mtpdevice_task_completed(obj, true);
+    const bool ok = mtpdevice_import_card(obj);
+    if (obj.task_pending) mtpdevice_task_completed(obj, ok);
   }
   return obj.changes;
 }
@@ -148,6 +152,7 @@ void mtpdevice_clear_changes(mtpdevice_t& obj) {
   obj.changes = 0;
   obj.updated_propertyvalue = 0;
   obj.updated_propertyrange = 0;
+  array_clear(obj.changed_objects);
   array_clear(obj.completed_tasks);
 }
 
@@ -696,14 +701,4 @@ void mtpdevice_set_powerzoom_position(mtpdevice_t& obj, int32_t position, int32_
   z.target = target;
   mtpdevice_log(obj, LOGLEVEL_Info, "powerzoom position: %d (target %d)", position, target);
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PowerZoom);
-}
-
-// --- new objects (stand-in until camera objects land) ------------------------------
-
-void mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
-  array_push(obj.new_object_handles, handle);
-}
-
-const array_t<uint32_t>& mtpdevice_new_object_handles(const mtpdevice_t& obj) {
-  return obj.new_object_handles;
 }

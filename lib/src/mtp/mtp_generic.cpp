@@ -423,7 +423,12 @@ bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
-  if (!mtpdevice_read(device, buffer, OP_GetObject, mtpparams({object.handle})) ||
+  // The object's declared size bounds the reservation: a camera announcing a
+  // larger container gets a failed read, not a buffer of that size. A camera
+  // that declares no size gets the in-memory limit.
+  const uint64_t declared = object.objectinfo.num_bytes;
+  if (!mtpdevice_read_data(device, buffer, OP_GetObject, mtpparams({mtpobject_handle(object)}),
+                           declared != 0 ? declared : MTPOBJECT_MEMORY_LIMIT) ||
       mtpbuffer_num_bytes(buffer) == 0)
     return false;
   timer_stop(timer);
@@ -432,16 +437,17 @@ bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_
 }
 
 bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
-  const uint32_t size = object.info.num_bytes;
+  const uint32_t size = object.objectinfo.num_bytes;
   // GetPartialObject addresses 32-bit offsets: an object of 4 GiB or more
   // reports 0xFFFFFFFF and cannot be fetched this way; saving its first 4 GiB
   // would be a silently truncated photo.
   if (size == 0xFFFFFFFFu) {
     mtpdevice_log(device, LOGLEVEL_Error, "object too large for a partial download (4 GiB or more): %s",
-                  string_cstr(object.info.filename));
+                  string_cstr(object.objectinfo.filename));
     return false;
   }
-  if (!mtpobject_open_file(device, object)) return false;
+  FILE* file = nullptr;
+  if (!mtpobject_open_file(object, file)) return false;
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
@@ -451,8 +457,9 @@ bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
   bool ok = true;
   while (offset < size) {
     const uint64_t chunk = std::min<uint64_t>(device.download_chunk, size - offset);
-    if (!mtpdevice_read(device, buffer, OP_GetPartialObject,
-                        mtpparams({object.handle, uint32_t(offset), uint32_t(chunk)}))) {
+    if (!mtpdevice_read_data(device, buffer, OP_GetPartialObject,
+                             mtpparams({mtpobject_handle(object), uint32_t(offset), uint32_t(chunk)}),
+                             chunk)) {
       ok = false;
       break;
     }
@@ -472,7 +479,7 @@ bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
       continue;
     }
     empty_chunks = 0;
-    const size_t written = fwrite(mtpbuffer_ptr(buffer), 1, size_t(got), object.file);
+    const size_t written = fwrite(mtpbuffer_ptr(buffer), 1, size_t(got), file);
     if (written != got) {
       mtpdevice_log(device, LOGLEVEL_Error, "file size write mismatch: %llu (expected %llu) - %s",
                     (unsigned long long)written, (unsigned long long)got, strerror(errno));
@@ -483,12 +490,14 @@ bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
   }
   timer_stop(timer);
   if (ok) {
-    mtpobject_file_complete(device, object, true);
+    mtpobject_file_complete(object, file, true);
     report_download_rate(device, timer, size);
     return true;
   }
-  mtpobject_file_complete(device, object, false);
-  mtpdevice_log(device, LOGLEVEL_Error, "failed to save file: %s", string_cstr(object.path));
+  String path;
+  string_assign(path, object.photo.filename);
+  mtpobject_file_complete(object, file, false);
+  mtpdevice_log(device, LOGLEVEL_Error, "failed to save file: %s", string_cstr(path));
   return false;
 }
 
@@ -498,12 +507,12 @@ bool mtpgeneric_delete_handle(mtpdevice_t& device, uint32_t handle, bool, bool) 
 }
 
 bool mtpgeneric_delete_object(mtpdevice_t& device, mtpobject_t& object) {
-  const bool ok = mtpgeneric_delete_handle(device, object.handle, false, false);
+  const bool ok = mtpgeneric_delete_handle(device, mtpobject_handle(object), false, false);
   if (ok)
-    mtpdevice_log(device, LOGLEVEL_Info, "photo removed from camera: %s", string_cstr(object.info.filename));
+    mtpdevice_log(device, LOGLEVEL_Info, "photo removed from camera: %s", string_cstr(object.objectinfo.filename));
   else
     mtpdevice_log(device, LOGLEVEL_Error, "failed to remove photo from camera: %s",
-                  string_cstr(object.info.filename));
+                  string_cstr(object.objectinfo.filename));
   return ok;
 }
 

@@ -1,43 +1,274 @@
+// Camera objects: the record, filling it from an ObjectInfo, and finishing a
+// download in memory or in a file.
 #include "ob/mtp/mtp_object.h"
 
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <string>
 
+#include "mtp_photofile.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_device.h"
 
+namespace {
+
+std::string text(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
+
+// See mtpobject_file_component: the name cannot leave the folder it is saved in.
+std::string file_component(const std::string& in) {
+  std::string out;
+  for (char c : in) {
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) continue;
+    out += c;
+  }
+  for (size_t at = out.find(".."); at != std::string::npos; at = out.find("..")) out.erase(at, 2);
+  if (out == ".") out.clear();
+  return out;
+}
+
+// The extension as saved: a dot and at least one character, no other dot.
+std::string file_extension(const std::string& ext) {
+  const std::string e = file_component(ext);
+  if (e.size() < 2 || e[0] != '.' || e.find('.', 1) != std::string::npos) return std::string();
+  return e;
+}
+
+// The name and extension a download is saved under: the computed name without
+// its extension, reduced to one component (never empty).
+void disk_name(const mtpobject_t& obj, String& stem, String& ext) {
+  const std::string e = text(obj.photo.extension);
+  std::string name = text(obj.photo.computed_name);
+  if (!e.empty() && name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)
+    name.resize(name.size() - e.size());
+  name = file_component(name);
+  if (name.empty()) name = "QNP_" + std::to_string(obj.photo.sequence_num);
+  const std::string x = file_extension(e);
+  string_set_n(stem, name.data(), name.size());
+  string_set_n(ext, x.data(), x.size());
+}
+
+void folders(String& download, String& fallback) {
+  const mtpsessionsettings_t* s = mtpdevice_session_settings();
+  if (s != nullptr && s->download_path != nullptr) s->download_path(download);
+  if (s != nullptr && s->fallback_path != nullptr) s->fallback_path(fallback);
+  if (string_is_empty(download)) string_set_cstr(download, ".");
+}
+
+}  // namespace
+
+// --- life cycle ----------------------------------------------------------------
+
+mtpobject_t* mtpobject_new() {
+  auto* obj = new (std::nothrow) mtpobject_t;
+  if (obj != nullptr) mtpobject_init(*obj);
+  return obj;
+}
+
 void mtpobject_init(mtpobject_t& obj) {
-  obj.handle = 0;
-  mtpobjectinfo_init(obj.info);
-  string_init(obj.path);
-  obj.file = nullptr;
-  obj.saved = false;
+  obj.photo = ob::PhotoRecord();
+  obj.photo.location = PHOTOLOCATION_Camera;
+  obj.exists = obj.in_memory = obj.is_saved = obj.is_acknowledged = false;
+  obj.owner_index = obj.capture_index = 0;
+  mtpobjectinfo_init(obj.objectinfo);
 }
 
 void mtpobject_free(mtpobject_t& obj) {
-  if (obj.file != nullptr) fclose(obj.file);
-  obj.file = nullptr;
-  mtpobjectinfo_free(obj.info);
-  string_free(obj.path);
+  OB_ASSERT(obj.in_memory == false || obj.is_acknowledged);
+  obj.photo = ob::PhotoRecord();
+  mtpobjectinfo_free(obj.objectinfo);
 }
 
-bool mtpobject_open_file(mtpdevice_t& device, mtpobject_t& obj) {
-  if (obj.file != nullptr) fclose(obj.file);
-  obj.saved = false;
-  obj.file = fopen(string_cstr(obj.path), "wb");
-  if (obj.file == nullptr) {
-    mtpdevice_log(device, LOGLEVEL_Error, "failed to open file: %s - %s", string_cstr(obj.path),
-                  strerror(errno));
-    return false;
+void mtpobject_destroy(mtpobject_t* obj) {
+  if (obj == nullptr) return;
+  mtpobject_free(*obj);
+  delete obj;
+}
+
+void mtpobject_file_component(const string_t& in, string_t& out) {
+  const std::string c = file_component(text(in));
+  string_set_n(out, c.data(), c.size());
+}
+
+void mtpobject_split_filename(const string_t& camera_name, string_t& name, string_t& extension) {
+  const std::string n = text(camera_name);
+  const size_t slash = n.find_last_of("/\\");
+  const std::string base = slash == std::string::npos ? n : n.substr(slash + 1);
+  string_set_n(name, base.data(), base.size());
+  const size_t dot = base.find_last_of('.');
+  if (dot == std::string::npos || dot == 0)
+    string_clear(extension);
+  else
+    string_set_n(extension, base.data() + dot, base.size() - dot);
+}
+
+// --- filling -------------------------------------------------------------------
+
+void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t& info,
+                   bool in_memory, bool replace, bool relink) {
+  ob::PhotoRecord& p = obj.photo;
+  if (replace && obj.is_saved && string_has_text(p.filename)) file_delete(p.filename);
+
+  obj.exists = true;
+  obj.in_memory = in_memory;
+  obj.is_saved = false;
+  obj.capture_index = device.photos_since_last_capture;
+  mtpobjectinfo_copy(obj.objectinfo, info);
+
+  p.location = PHOTOLOCATION_Camera;
+  String ext;
+  mtpobject_split_filename(info.filename, p.original_name, ext);
+  string_assign(p.original_path, info.filename);  // exactly as reported: import and relink match on it
+  if (datetime_is_set(info.date_created))
+    datetime_format(info.date_created, p.date_captured);
+  else
+    string_clear(p.date_captured);
+  if (string_has_text(device.task_origin))
+    string_assign(p.origin, device.task_origin);
+  else
+    string_set_cstr(p.origin, "external");
+  string_assign(p.persistent_id, info.persistent_id);
+  string_clear(p.hash);
+  string_clear(p.barcode_info);
+  string_clear(p.barcode_format);
+  p.barcode_location = rect{};
+  string_clear(p.filename);
+
+  p.storage_id = in_memory ? 0 : info.storage_id;
+  p.width = info.width;
+  p.height = info.height;
+  p.num_bytes = info.num_bytes;
+  p.is_image = !MtpObjectFormatCode_is_video(info.protocol, info.format);
+  p.is_scanned = false;
+  p.format = ImageFormat(MtpObjectFormatCode_to_image_format(info.protocol, info.format));
+  if (p.format == IMAGEFORMAT_Unknown) p.format = mtpphoto_format_from_extension(ext);
+
+  const mtpsessionsettings_t* s = mtpdevice_session_settings();
+  if (replace) {
+    // The re-shot file keeps the old name and numbers, with its own extension.
+    std::string name = text(p.computed_name);
+    const std::string old_ext = text(p.extension);
+    if (!old_ext.empty() && name.size() >= old_ext.size() &&
+        name.compare(name.size() - old_ext.size(), old_ext.size(), old_ext) == 0)
+      name.resize(name.size() - old_ext.size());
+    name += text(ext);
+    string_set_n(p.computed_name, name.data(), name.size());
+    string_assign(p.extension, ext);
+  } else if (relink) {
+    string_assign(p.extension, ext);
+    string_assign(p.owner, device.camera.key);
+    string_clear(p.computed_name);
+    string_clear(p.session_name);
+    p.batch_num = p.sequence_num = p.session_num = 0;
+  } else {
+    string_assign(p.extension, ext);
+    string_set_uuid(p.uuid);
+    string_assign(p.owner, device.camera.key);
+    string_clear(p.computed_name);
+    p.batch_num = p.sequence_num = 0;
+    const ob::PhotoRecord* primary = nullptr;
+    if (obj.capture_index > 0) {
+      OB_ASSERT(obj.owner_index >= obj.capture_index);
+      const uint64_t at = obj.owner_index - obj.capture_index;
+      if (obj.owner_index >= obj.capture_index && at < array_size(device.objects_list)) {
+        const mtpobject_t* first = *array_at(device.objects_list, at);
+        OB_ASSERT(first->capture_index == 0);
+        primary = &first->photo;
+      }
+    }
+    if (s != nullptr && s->assign_photo_name != nullptr) {
+      s->assign_photo_name(device.camera, primary, p);
+      // The naming keeps the camera's extension.
+      string_assign(p.extension, ext);
+    } else {
+      if (primary != nullptr) {
+        p.sequence_num = primary->sequence_num;
+        p.batch_num = primary->batch_num;
+      } else {
+        p.batch_num = device.camera.batch_num;
+      }
+      string_printf(p.computed_name, "QNP_%u%s", p.sequence_num, string_cstr(ext));
+    }
   }
+  string_clear(p.name);
+  string_clear(p.filename);
+}
+
+// --- finishing downloads ----------------------------------------------------------
+
+bool mtpobject_save_buffer(mtpobject_t& obj, const string_t& camera_key, const buffer_t& bytes) {
+  (void)camera_key;  // the barcode settings per camera need the image pipeline
+  OB_ASSERT(obj.is_saved == false);
+  ob::PhotoRecord& p = obj.photo;
+  const uint64_t n = bytes.data != nullptr ? bytes.num_bytes : 0;
+  if (n != p.num_bytes) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",
+               (unsigned long long)n, (unsigned long long)p.num_bytes);
+    p.num_bytes = n;
+  }
+  mtpphoto_probe(p, bytes);
+
+  String download, fallback, stem, ext;
+  folders(download, fallback);
+  disk_name(obj, stem, ext);
+  if (!mtpphoto_save(bytes, download, fallback, stem, ext, p.name, p.filename)) return false;
+  obj.is_saved = true;
+  p.location = PHOTOLOCATION_LocalDisk;
+  if (p.is_image) mtpphoto_hash_buffer(p.hash, bytes);
   return true;
 }
 
-void mtpobject_file_complete(mtpdevice_t& device, mtpobject_t& obj, bool ok) {
-  if (obj.file != nullptr) {
-    if (fclose(obj.file) != 0) ok = false;
-    obj.file = nullptr;
+bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
+  OB_ASSERT(obj.is_saved == false);
+  ob::PhotoRecord& p = obj.photo;
+  String download, fallback, stem, ext;
+  folders(download, fallback);
+  disk_name(obj, stem, ext);
+  const string_t* tries[2] = {&download, &fallback};
+  file = nullptr;
+  for (int i = 0; i < 2 && file == nullptr; ++i) {
+    const string_t& folder = *tries[i];
+    if (string_is_empty(folder)) continue;
+    if (i == 1) log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving file to fallback location");
+    file_mkdir(folder);
+    mtpphoto_unique_path(folder, stem, ext, p.name, p.filename);
+    file = fopen(string_cstr(p.filename), "wb");
   }
-  obj.saved = ok;
-  if (!ok) remove(string_cstr(obj.path));
+  if (file != nullptr) return true;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save file: %s - %s", string_cstr(stem),
+             strerror(errno));
+  string_clear(p.name);
+  string_clear(p.filename);
+  return false;
+}
+
+void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
+  OB_ASSERT(obj.is_saved == false);
+  ob::PhotoRecord& p = obj.photo;
+  if (file != nullptr && fclose(file) != 0) success = false;
+  file = nullptr;
+  fileinfo_t info;
+  fileinfo_init(info);
+  const bool present = file_query(info, p.filename) && info.exists && info.is_dir == false;
+  if (success && present) {
+    obj.is_saved = true;
+    p.location = PHOTOLOCATION_LocalDisk;
+    if (p.is_image) mtpphoto_hash_file(p.hash, p.filename);
+    if (info.size != p.num_bytes) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",
+                 (unsigned long long)info.size, (unsigned long long)p.num_bytes);
+      p.num_bytes = info.size;
+    }
+  } else {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+               "PTP download failed, removing partial file (%llu bytes): %s",
+               (unsigned long long)info.size, string_cstr(p.filename));
+    if (present) file_delete(p.filename);
+    string_clear(p.name);
+    string_clear(p.filename);
+  }
+  fileinfo_free(info);
 }

@@ -50,7 +50,10 @@ struct PtpObject {
   uint16_t format = 0x3801;  // EXIF/JPEG
   std::string filename;
   std::vector<uint8_t> data;
-  int64_t reported_size = -1;  // ObjectInfo's size when not -1 (else data.size())
+  // ObjectInfo's size when not -1 (else data.size()). Declares a size without
+  // materialising it: reads answer only the bytes of `data`.
+  int64_t reported_size = -1;
+  std::string date = "20260301T120000";  // capture and modification date
 };
 
 // One transaction as the camera saw it.

@@ -80,14 +80,17 @@ void put_u16_array(mtpbuffer_t& out, const std::vector<uint16_t>& values) {
   for (uint16_t v : values) mtpbuffer_write_uint16(out, v);
 }
 
-// Copies `count` payload bytes of `src` into `dst` as a fresh payload.
-void copy_payload(mtpbuffer_t& dst, const mtpbuffer_t& src, uint64_t count) {
+// Copies `count` payload bytes of `src` into `dst` as a fresh payload. False
+// when the receiving buffer refuses the size, as a transport then fails the
+// transaction.
+bool copy_payload(mtpbuffer_t& dst, const mtpbuffer_t& src, uint64_t count) {
   mtpbuffer_reset(dst);
   const uint64_t n = std::min<uint64_t>(count, mtpbuffer_num_bytes(src));
   uint8_t* p = nullptr;
-  if (!mtpbuffer_reserve(dst, n == 0 ? 1 : n, &p)) return;
+  if (!mtpbuffer_reserve(dst, n == 0 ? 1 : n, &p)) return false;
   if (n != 0) std::memcpy(p, mtpbuffer_ptr(src), n);
   mtpbuffer_commit(dst, n);
+  return true;
 }
 
 }  // namespace
@@ -295,8 +298,8 @@ void PtpResponder::build_object_info(const PtpObject& o, mtpbuffer_t& out) const
   mtpbuffer_write_uint32(out, 0);
   mtpbuffer_write_uint32(out, 0);
   put_string(out, o.filename);
-  put_string(out, "20260301T120000");
-  put_string(out, "20260301T120000");
+  put_string(out, o.date);
+  put_string(out, o.date);
   put_string(out, "");
 }
 
@@ -361,7 +364,7 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
       uint64_t n = rc == RC_OK ? mtpbuffer_num_bytes(scratch_) : 0;
       if (faulted && fault.kind == PtpFault::EmptyData) n = 0;
       if (faulted && fault.kind == PtpFault::ShortData) n = std::min(n, fault.short_bytes);
-      copy_payload(*data, scratch_, n);
+      if (!copy_payload(*data, scratch_, n)) rc = RC_GeneralError;
     }
   }
   if (data != nullptr) t.data_bytes = mtpbuffer_num_bytes(*data);
@@ -399,11 +402,16 @@ uint16_t PtpResponder::handle(const PtpRequest& request, mtpparams_t& response) 
       response.count = 1;
       response.values[0] = uint32_t(objects.size());
       return RC_OK;
-    case OP_GetObjectHandles:
+    case OP_GetObjectHandles: {
       if (out == nullptr) return RC_GeneralError;
-      mtpbuffer_write_uint32(*out, uint32_t(objects.size()));
-      for (const auto& [h, o] : objects) mtpbuffer_write_uint32(*out, h);
+      // 0xFFFFFFFF: every storage; otherwise the objects of that storage.
+      std::vector<uint32_t> handles;
+      for (const auto& [h, o] : objects)
+        if (param(0) == 0xFFFFFFFFu || param(0) == 0 || o.storage == param(0)) handles.push_back(h);
+      mtpbuffer_write_uint32(*out, uint32_t(handles.size()));
+      for (uint32_t h : handles) mtpbuffer_write_uint32(*out, h);
       return RC_OK;
+    }
     case OP_GetObjectInfo: {
       auto it = objects.find(param(0));
       if (it == objects.end()) return RC_InvalidObjectHandle;

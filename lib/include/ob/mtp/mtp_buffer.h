@@ -54,7 +54,14 @@ struct mtpbuffer_t {
   bool update_header = true;    // commits add to the header's num_bytes
   uint64_t offset = 0;          // bytes committed, counted from the first header byte
   uint64_t alignment = 512;     // reservations are rounded up to a multiple (0: none)
+  // Most payload bytes a reservation may reach (0: no limit). The device
+  // session sets it around every read, so a camera announcing a huge container
+  // gets a logged failure instead of a reservation of that size.
+  uint64_t max_payload = 0;
 };
+
+// The payload limit of reads that carry datasets rather than object data.
+constexpr uint64_t MTPBUFFER_DATASET_LIMIT = 16u << 20;
 
 // 128-bit values are copied as the 16 bytes stand on the wire.
 struct mtpuint128_t {
@@ -72,7 +79,8 @@ void mtpbuffer_reset(mtpbuffer_t& obj);
 void mtpbuffer_reset_raw(mtpbuffer_t& obj, uint64_t alignment);
 // Opens a reservation of num_bytes (rounded up to the alignment) at the write
 // position and returns its address. False when the memory cannot be had, when a
-// building buffer has no header or a reservation is already open.
+// building buffer has no header, a reservation is already open, or the payload
+// would pass `max_payload`.
 bool mtpbuffer_reserve(mtpbuffer_t& obj, uint64_t num_bytes, uint8_t** out);
 // Closes the reservation keeping num_bytes of it (0 closes it empty).
 void mtpbuffer_commit(mtpbuffer_t& obj, uint64_t num_bytes);

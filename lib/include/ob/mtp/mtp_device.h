@@ -18,6 +18,8 @@
 // A device is never locked: one thread uses it at a time.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <unordered_map>
 
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_string.h"
@@ -26,12 +28,12 @@
 #include "ob/mtp/mtp_camera.h"
 #include "ob/mtp/mtp_cameraproperty.h"
 #include "ob/mtp/mtp_deviceinfo.h"
+#include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_propdesc.h"
 #include "ob/mtp/mtp_transport.h"
 #include "ob/mtp/mtp_value.h"
 
 struct mtpdevice_t;
-struct mtpobject_t;
 
 // --- the hook table -------------------------------------------------------------
 // Filled by the standard driver at reset and by the driver of the camera's
@@ -165,10 +167,15 @@ struct mtpdevice_t {
   array_t<mtpevent_t> event_queue;
   array_t<mtpdevice_property_t> properties;  // sorted by code
   mtpcameraproperty_t bindings[CAMERA_NUM_PROPERTIES];
-  array_t<mtpobject_t*> objects_list;
+  array_t<mtpobject_t*> objects_list;       // every object, in creation order
+  std::unordered_map<std::string, mtpobject_t*> objects_by_key;  // photo key
+  std::unordered_map<uint32_t, mtpobject_t*> objects_by_handle;
+  array_t<mtpobject_t*> changed_objects;    // since the last clear_changes, once per change
+  uint32_t photos_since_last_capture = 0;   // images of the open capture group
   array_t<mtpdevice_task_t> completed_tasks;
-  array_t<mtpobject_t*> pending_downloads;
-  array_t<uint32_t> new_object_handles;  // stand-in until camera objects land
+  array_t<mtpdownload_t> pending_downloads;
+  array_t<mtpobjectinfo_t*> card_objects;   // last card enumeration, sorted
+  array_t<int64_t> relink_photos;           // PhotoIds awaiting relink
   mtpbuffer_t event_buffer;
 };
 
@@ -282,11 +289,49 @@ void mtpdevice_set_shutterbutton(mtpdevice_t& obj, bool supported, uint8_t state
 void mtpdevice_set_video_state(mtpdevice_t& obj, bool supported, bool recording);
 void mtpdevice_set_powerzoom_position(mtpdevice_t& obj, int32_t position, int32_t target);
 
-// --- new objects -------------------------------------------------------------------
-// The camera announced a new object. Until camera objects and downloads land,
-// the handle is only remembered in `new_object_handles` (stand-in).
-void mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory);
-const array_t<uint32_t>& mtpdevice_new_object_handles(const mtpdevice_t& obj);
+// --- camera objects and downloads -------------------------------------------------
+// The camera announced a new object (drivers call it from their event hooks).
+bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory);
+// The same for drivers that already hold the ObjectInfo.
+void mtpdevice_handle_objectinfo(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory);
+mtpobject_t* mtpdevice_create_object(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory,
+                                     bool relink);
+// An object nobody wants (Identify captures): released or deleted by handle.
+void mtpdevice_discard_object(mtpdevice_t& obj, uint32_t handle, bool in_memory);
+// Tells the camera an in-memory object is dealt with.
+void mtpdevice_release_object(mtpdevice_t& obj, mtpobject_t& object, bool success);
+bool mtpdevice_queue_download(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id,
+                              bool delete_after);
+bool mtpdevice_request_download(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id);
+// One queued download, on the transfer thread holding the device.
+void mtpdevice_download_step(mtpdevice_t& obj);
+bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download);
+void mtpdevice_flush_downloads(mtpdevice_t& obj);
+bool mtpdevice_can_download(const mtpdevice_t& obj);
+bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object);
+bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id);
+bool mtpdevice_clear_objects(mtpdevice_t& obj);
+// Frees every object and empties the maps and the changed-objects list
+// (clear_objects and the device's free). The card enumeration outlives a clear:
+// later imports and relinks of the device reuse it; the device's free frees it.
+void mtpdevice_free_objects(mtpdevice_t& obj);
+void mtpdevice_free_card_objects(mtpdevice_t& obj);
+bool mtpdevice_read_objectinfo(mtpdevice_t& obj, mtpobjectinfo_t& info, uint32_t handle,
+                               bool in_memory);
+bool mtpdevice_read_object_handles(mtpdevice_t& obj, array_t<uint32_t>& handles, uint32_t storage_id);
+// Reads GetObject (or another object-data operation) into `buffer`, accepting
+// at most `max_bytes` of payload: the object's declared size, not whatever the
+// camera announces.
+bool mtpdevice_read_data(mtpdevice_t& obj, mtpbuffer_t& buffer, uint16_t op,
+                         const mtpparams_t& command, uint64_t max_bytes);
+mtpobject_t* mtpdevice_find_object(mtpdevice_t& obj, uint32_t handle);
+
+// Card enumeration (kept until the objects are cleared), import and relink.
+void mtpdevice_enumerate_card(mtpdevice_t& obj);
+bool mtpdevice_begin_import(mtpdevice_t& obj);
+bool mtpdevice_import_card(mtpdevice_t& obj);
+bool mtpdevice_begin_relink(mtpdevice_t& obj);
+bool mtpdevice_relink(mtpdevice_t& obj);
 
 // --- settings of the camera service ------------------------------------------------
 // The device session reads the camera service's options through this table; the
@@ -300,6 +345,11 @@ struct mtpsessionsettings_t {
   void (*property_default)(uint8_t type, string_t& out);
   bool (*auto_synchronise_time)();
   bool (*auto_import)();
+  // Naming and folders of downloads; with none installed photos are named
+  // "QNP_<n>" and saved in the current folder.
+  void (*assign_photo_name)(camera_t& camera, const ob::PhotoRecord* primary, ob::PhotoRecord& photo);
+  void (*download_path)(string_t& out);
+  void (*fallback_path)(string_t& out);
 };
 void mtpdevice_set_session_settings(const mtpsessionsettings_t* settings);
 const mtpsessionsettings_t* mtpdevice_session_settings();

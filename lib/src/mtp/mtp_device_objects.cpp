@@ -1,0 +1,437 @@
+// Camera objects of a device session: new objects with duplicates, storage
+// policy and capture groups, the download queue and the download itself,
+// deleting, reshooting and clearing.
+#include <string>
+#include <utility>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_vocab.h"
+#include "ob/mtp/mtp_context.h"
+#include "ob/mtp/mtp_device.h"
+
+namespace {
+
+enum : uint16_t {
+  OP_GetObjectInfo = 0x1008,
+  OP_GetObjectPropValue = 0x9803,
+  FORMAT_Association = 0x3001,
+  FORMAT_ExifJpeg = 0x3801,
+  FORMAT_Jfif = 0x3808,
+  FORMAT_Jp2 = 0x380F,
+  OBJECTPROP_PersistentUniqueObjectIdentifier = 0xDC41,
+};
+
+bool is_jpeg(uint16_t format) {
+  return format == FORMAT_ExifJpeg || format == FORMAT_Jfif || format == FORMAT_Jp2;
+}
+
+void assert_owned(const mtpdevice_t& obj, const mtpobject_t* object) {
+  OB_ASSERT(object != nullptr);
+  if (object == nullptr) return;
+  OB_ASSERT(string_eq(obj.camera.key, object->photo.owner));
+  OB_ASSERT(object->capture_index < array_size(obj.objects_list));
+  OB_ASSERT(object->owner_index < array_size(obj.objects_list) &&
+            object == *array_at(const_cast<array_t<mtpobject_t*>&>(obj.objects_list), object->owner_index));
+}
+
+bool owned(mtpdevice_t& obj, const mtpobject_t* object) {
+  return object != nullptr && object->owner_index < array_size(obj.objects_list) &&
+         *array_at(obj.objects_list, object->owner_index) == object;
+}
+
+void object_changed(mtpdevice_t& obj, mtpobject_t* object) {
+  array_push(obj.changed_objects, object);
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Photo);
+}
+
+// Same file announced again: format, size, name and capture date all equal.
+bool is_duplicate(mtpdevice_t& obj, const mtpobjectinfo_t& info) {
+  const uint64_t per_capture = obj.camera.photos_per_capture > 0 ? obj.camera.photos_per_capture : 1;
+  const uint64_t window = 2 * per_capture - 1;
+  const uint64_t n = array_size(obj.objects_list);
+  for (uint64_t i = n > window ? n - window : 0; i < n; ++i) {
+    const mtpobjectinfo_t& o = (*array_at(obj.objects_list, i))->objectinfo;
+    if (o.format == info.format && o.num_bytes == info.num_bytes && string_eq(o.filename, info.filename) &&
+        datetime_eq(o.date_created, info.date_created))
+      return true;
+  }
+  return false;
+}
+
+// Moves the payload out of the thread's scratch buffer for as long as it is
+// needed: a vendor hook that reads in between then fills a fresh block instead
+// of overwriting the bytes still to be saved.
+struct ScratchHold {
+  explicit ScratchHold(mtpbuffer_t& scratch) : scratch_(scratch) {
+    held_ = scratch;
+    mtpbuffer_init(scratch_);
+  }
+  ~ScratchHold() {
+    mtpbuffer_free(scratch_);
+    scratch_ = held_;  // the large block is reused by the next download
+  }
+  buffer_t payload() const {
+    buffer_t b;
+    buffer_init_reference(b, mtpbuffer_ptr(held_), mtpbuffer_num_bytes(held_));
+    return b;
+  }
+  mtpbuffer_t& scratch_;
+  mtpbuffer_t held_;
+};
+
+}  // namespace
+
+// --- new objects --------------------------------------------------------------------
+
+bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
+  mtpobjectinfo_t info;
+  mtpobjectinfo_init(info);
+  if (!mtpdevice_read_objectinfo(obj, info, handle, in_memory)) {
+    // The camera keeps in-memory objects until they are released.
+    if (in_memory && obj.hooks.release_object != nullptr && obj.camera.status != CAMERASTATUS_Lost)
+      obj.hooks.release_object(obj, handle, true, false);
+    mtpobjectinfo_free(info);
+    return false;
+  }
+  if (obj.identify_pending)
+    mtpdevice_discard_object(obj, handle, in_memory);
+  else
+    mtpdevice_handle_objectinfo(obj, info, in_memory);
+  mtpobjectinfo_free(info);
+  return true;
+}
+
+void mtpdevice_handle_objectinfo(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory) {
+  if (obj.identify_pending) {
+    mtpdevice_discard_object(obj, info.handle, in_memory);
+    return;
+  }
+  if (info.format == FORMAT_Association) {
+    mtpdevice_log(obj, LOGLEVEL_Info, "ignoring PTP object (folder): %s", string_cstr(info.filename));
+    return;
+  }
+  if (!in_memory && is_duplicate(obj, info)) {
+    mtpdevice_log(obj, LOGLEVEL_Verbose, "ignoring duplcate PTP pbject: %s", string_cstr(info.filename));
+    return;
+  }
+  mtpobject_t* object = mtpdevice_create_object(obj, info, in_memory, false);
+  if (object != nullptr) {
+    bool delete_after = false;
+    if (!in_memory) {
+      switch (obj.storage) {
+        case CAMERASTORAGE_Card: return;
+        case CAMERASTORAGE_Disk: delete_after = true; break;
+        case CAMERASTORAGE_JPEG:
+          if (!is_jpeg(info.format)) return;
+          break;
+        case CAMERASTORAGE_Both:
+        case 4: break;
+        default: OB_ASSERT(false); break;
+      }
+    }
+    if (mtpdevice_queue_download(obj, object, 0, delete_after)) return;
+  }
+  if (!in_memory) return;
+  if (object != nullptr)
+    mtpdevice_release_object(obj, *object, false);
+  else if (obj.hooks.release_object != nullptr && obj.camera.status != CAMERASTATUS_Lost)
+    obj.hooks.release_object(obj, info.handle, true, false);
+}
+
+void mtpdevice_discard_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
+  if (in_memory) {
+    if (obj.hooks.release_object != nullptr) obj.hooks.release_object(obj, handle, true, false);
+  } else if (obj.hooks.delete_handle != nullptr) {
+    obj.hooks.delete_handle(obj, handle, false, false);
+  }
+}
+
+mtpobject_t* mtpdevice_create_object(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory,
+                                     bool relink) {
+  if (log_is_enabled(LOGLEVEL_Info, LOGCATEGORY_Camera)) {
+    String text;
+    string_printf(text, "PTP object info (%s):\n", in_memory ? "memory" : "card");
+    mtpobjectinfo_print(info, text, 1);
+    mtpdevice_log(obj, LOGLEVEL_Info, "%s", string_cstr(text));
+  }
+  const bool replace = !relink && obj.reshoot_object != nullptr;
+  mtpobject_t* object = replace ? obj.reshoot_object : mtpobject_new();
+  if (object == nullptr) return nullptr;
+  if (replace) {
+    auto it = obj.objects_by_handle.find(mtpobject_handle(*object));
+    if (it != obj.objects_by_handle.end() && it->second == object) obj.objects_by_handle.erase(it);
+  } else {
+    object->owner_index = array_size(obj.objects_list);
+    array_push(obj.objects_list, object);
+  }
+  object_changed(obj, object);
+  mtpobject_set(*object, obj, info, in_memory, replace, relink);
+  if (relink) return object;
+
+  if (string_has_text(object->photo.uuid))
+    obj.objects_by_key[std::string(string_cstr(object->photo.uuid), string_length(object->photo.uuid))] = object;
+  if (info.handle != 0) obj.objects_by_handle[info.handle] = object;
+
+  if (object->photo.is_image) {
+    obj.photos_since_last_capture += 1;
+    if (obj.photos_since_last_capture >= obj.camera.photos_per_capture) {
+      obj.photos_since_last_capture = 0;
+      if (!replace) obj.camera.batch_num += 1;
+    }
+  }
+  if (replace) {
+    if (obj.photos_since_last_capture == 0) {
+      // The whole old group is replaced; later files are new photos.
+      obj.reshoot_object = nullptr;
+    } else {
+      const uint64_t index = object->owner_index + 1;
+      OB_ASSERT(index < array_size(obj.objects_list));
+      if (index < array_size(obj.objects_list)) {
+        mtpobject_t* next = *array_at(obj.objects_list, index);
+        OB_ASSERT(next->capture_index == obj.photos_since_last_capture);
+        obj.reshoot_object = next;
+      } else {
+        obj.reshoot_object = nullptr;
+      }
+    }
+  }
+  return object;
+}
+
+void mtpdevice_release_object(mtpdevice_t& obj, mtpobject_t& object, bool success) {
+  if (!object.in_memory) return;
+  if (obj.camera.status != CAMERASTATUS_Lost && obj.hooks.release_object != nullptr)
+    obj.hooks.release_object(obj, mtpobject_handle(object), true, success);
+  object.exists = false;
+  object.is_acknowledged = true;
+}
+
+mtpobject_t* mtpdevice_find_object(mtpdevice_t& obj, uint32_t handle) {
+  auto it = obj.objects_by_handle.find(handle);
+  return it == obj.objects_by_handle.end() ? nullptr : it->second;
+}
+
+// --- the download queue ------------------------------------------------------------
+
+bool mtpdevice_queue_download(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id,
+                              bool delete_after) {
+  assert_owned(obj, object);
+  if (!owned(obj, object) || !obj.connected || !object->exists) return false;
+  uint64_t at = array_size(obj.pending_downloads);
+  if (object->in_memory) {
+    // Camera memory is small: its files go before card files.
+    for (uint64_t i = 0; i < array_size(obj.pending_downloads); ++i) {
+      if (!array_at(obj.pending_downloads, i)->object->in_memory) {
+        at = i;
+        break;
+      }
+    }
+  }
+  mtpdownload_t entry;
+  entry.task_id = task_id;
+  entry.object = object;
+  entry.delete_after = delete_after;
+  if (!array_insert(obj.pending_downloads, entry, at)) return false;
+  mtpdevice_set_status(obj, CAMERASTATUS_Busy);
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PendingDownload);
+  return true;
+}
+
+bool mtpdevice_request_download(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) {
+  return mtpdevice_queue_download(obj, object, task_id, false);
+}
+
+bool mtpdevice_can_download(const mtpdevice_t& obj) {
+  if (array_is_empty(obj.pending_downloads) || obj.post_connect || obj.import_wanted ||
+      obj.relink_pending || obj.import_pending)
+    return false;
+  if (mtpdevice_is_idle(obj) && !obj.task_pending) return true;
+  for (uint64_t i = 0; i < array_size(obj.pending_downloads); ++i)
+    if (array_at(const_cast<array_t<mtpdownload_t>&>(obj.pending_downloads), i)->task_id != 0) return false;
+  return true;
+}
+
+void mtpdevice_download_step(mtpdevice_t& obj) {
+  if (array_is_empty(obj.pending_downloads)) return;
+  OB_ASSERT(obj.camera.status == CAMERASTATUS_Busy);
+  const mtpdownload_t entry = *array_at(obj.pending_downloads, 0);
+  OB_ASSERT(entry.object != nullptr);
+  if (entry.object != nullptr) {
+    if (entry.task_id != 0) {
+      if (mtpdevice_start_task(obj, entry.task_id, ""_str))
+        mtpdevice_task_completed(obj, mtpdevice_download(obj, entry));
+      else
+        mtpdevice_release_object(obj, *entry.object, false);
+    } else {
+      mtpdevice_download(obj, entry);
+    }
+    object_changed(obj, entry.object);
+  }
+  array_remove(obj.pending_downloads, 0);
+  if (!array_is_empty(obj.pending_downloads))
+    mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PendingDownload);
+  else if (!obj.task_pending && obj.camera.status == CAMERASTATUS_Busy)
+    mtpdevice_set_status(obj, CAMERASTATUS_Ready);
+  timer_stop(obj.poll_timer);
+}
+
+bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
+  OB_ASSERT(download.object != nullptr);
+  if (download.object == nullptr) return false;
+  mtpobject_t& object = *download.object;
+  OB_ASSERT(object.exists);
+  OB_ASSERT(object.is_acknowledged == false);
+
+  if (object.is_saved) {
+    if (string_has_text(object.photo.filename) && file_exists(object.photo.filename)) {
+      mtpdevice_log(obj, LOGLEVEL_Warning, "photo already downloaded: %s", string_cstr(object.photo.filename));
+      return true;
+    }
+    object.is_saved = false;
+  }
+
+  const bool to_file = obj.hooks.download_object != nullptr && !object.in_memory &&
+                       (!object.photo.is_image || object.objectinfo.num_bytes > MTPOBJECT_MEMORY_LIMIT);
+  mtpbuffer_t& scratch = ob::MtpContext(true).buffer();
+  bool ok = false;
+  if (to_file) {
+    ok = obj.hooks.download_object(obj, object);
+    mtpdevice_release_object(obj, object, ok);
+  } else {
+    ok = obj.hooks.read_object != nullptr && obj.hooks.read_object(obj, object, scratch);
+    ScratchHold hold(scratch);
+    mtpdevice_release_object(obj, object, ok);
+    if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera.key, hold.payload());
+  }
+
+  if (ok) {
+    obj.camera.num_downloads_complete += 1;
+    if (download.delete_after) mtpdevice_delete_object(obj, &object);
+    mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+    return true;
+  }
+  obj.camera.num_downloads_failed += 1;
+  mtpdevice_log(obj, LOGLEVEL_Error, "failed to download: %s", string_cstr(object.photo.computed_name));
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+  return false;
+}
+
+void mtpdevice_flush_downloads(mtpdevice_t& obj) {
+  for (uint64_t i = 0; i < array_size(obj.pending_downloads); ++i) {
+    const mtpdownload_t entry = *array_at(obj.pending_downloads, i);
+    OB_ASSERT(entry.object != nullptr);
+    if (entry.task_id != 0 && mtpdevice_start_task(obj, entry.task_id, ""_str))
+      mtpdevice_task_completed(obj, false);
+    if (entry.object == nullptr) continue;
+    mtpdevice_release_object(obj, *entry.object, false);
+    object_changed(obj, entry.object);
+  }
+  array_clear(obj.pending_downloads);
+  if (obj.camera.status == CAMERASTATUS_Busy && !obj.task_pending)
+    mtpdevice_set_status(obj, CAMERASTATUS_Ready);
+}
+
+// --- deleting, reshooting, clearing ---------------------------------------------------
+
+bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object) {
+  assert_owned(obj, object);
+  if (!owned(obj, object)) return false;
+  if (!object->exists) return true;
+  if (object->in_memory) {
+    mtpdevice_release_object(obj, *object, false);
+    return true;
+  }
+  if (!mtpdevice_is_idle(obj) || obj.hooks.delete_object == nullptr || !obj.hooks.delete_object(obj, *object))
+    return false;
+  object->exists = false;
+  if (!object->is_saved) object->photo.location = PHOTOLOCATION_Deleted;
+  object_changed(obj, object);
+  return true;
+}
+
+bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) {
+  OB_ASSERT(task_id != 0);
+  assert_owned(obj, object);
+  if (!owned(obj, object)) return false;
+  // The new file keeps the photo's origin with its name and numbers.
+  String origin;
+  string_assign(origin, object->photo.origin);
+  if (!mtpdevice_start_task(obj, task_id, origin)) return false;
+  OB_ASSERT(obj.reshoot_object == nullptr);
+  OB_ASSERT(obj.identify_pending == false);
+  OB_ASSERT(obj.camera.bulb.is_pending == false);
+  OB_ASSERT(obj.camera.capture.is_pending == false);
+  OB_ASSERT(obj.camera.autofocus.is_pending == false);
+  OB_ASSERT(obj.camera.powerzoom.is_pending == false);
+  mtpobject_t* target = object;
+  if (obj.camera.photos_per_capture > 1 && object->capture_index != 0) {
+    OB_ASSERT(object->owner_index >= object->capture_index);
+    if (object->owner_index >= object->capture_index) {
+      target = *array_at(obj.objects_list, object->owner_index - object->capture_index);
+      OB_ASSERT(target->capture_index == 0);
+    }
+  }
+  // The replacement files are counted from the group's first file.
+  obj.photos_since_last_capture = 0;
+  obj.reshoot_object = target;
+  obj.camera.capture.is_pending = true;
+  if (!obj.camera.bulb.is_enabled && !obj.camera.mirrorlockup.is_enabled && obj.hooks.capture != nullptr &&
+      obj.hooks.capture(obj))
+    return true;
+  obj.reshoot_object = nullptr;
+  obj.camera.capture.is_pending = false;
+  mtpdevice_task_completed(obj, false);
+  return false;
+}
+
+void mtpdevice_free_objects(mtpdevice_t& obj) {
+  for (uint64_t i = 0; i < array_size(obj.objects_list); ++i) mtpobject_destroy(*array_at(obj.objects_list, i));
+  array_clear(obj.objects_list);
+  obj.objects_by_key.clear();
+  obj.objects_by_handle.clear();
+  array_clear(obj.changed_objects);
+  obj.photos_since_last_capture = 0;
+}
+
+void mtpdevice_free_card_objects(mtpdevice_t& obj) {
+  for (uint64_t i = 0; i < array_size(obj.card_objects); ++i) {
+    mtpobjectinfo_t* info = *array_at(obj.card_objects, i);
+    mtpobjectinfo_free(*info);
+    delete info;
+  }
+  array_clear(obj.card_objects);
+}
+
+bool mtpdevice_clear_objects(mtpdevice_t& obj) {
+  if (!mtpdevice_is_idle(obj)) return false;
+  OB_ASSERT(obj.reshoot_object == nullptr);
+  OB_ASSERT(array_is_empty(obj.pending_downloads));
+  mtpdevice_free_objects(obj);
+  return true;
+}
+
+// --- reading objects ------------------------------------------------------------------
+
+bool mtpdevice_read_objectinfo(mtpdevice_t& obj, mtpobjectinfo_t& info, uint32_t handle, bool in_memory) {
+  mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
+  if (!mtpdevice_read(obj, buffer, OP_GetObjectInfo, mtpparams({handle}))) return false;
+  uint64_t cursor = 0;
+  if (!mtpobjectinfo_parse(info, obj.protocol, handle, buffer, cursor)) return false;
+  if (in_memory) return true;
+  const mtpdeviceinfo_t& di = obj.deviceinfo;
+  for (uint64_t i = 0; i < array_size(di.capture_formats) && i < array_size(di.object_properties); ++i) {
+    if (*array_at(const_cast<array_t<uint16_t>&>(di.capture_formats), i) != info.format) continue;
+    if (!array_contains(*array_at(const_cast<array_t<array_t<uint16_t>>&>(di.object_properties), i),
+                        uint16_t(OBJECTPROP_PersistentUniqueObjectIdentifier)))
+      break;
+    if (mtpdevice_read(obj, buffer, OP_GetObjectPropValue,
+                       mtpparams({handle, OBJECTPROP_PersistentUniqueObjectIdentifier}))) {
+      uint64_t c = 0;
+      mtpobjectinfo_read_persistent_id(info, buffer, c);
+    }
+    break;
+  }
+  return true;
+}

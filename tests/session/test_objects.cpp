@@ -1,0 +1,693 @@
+// Camera objects and downloads against the PTP responder, with real files in
+// the test's temporary folders and a temporary database: the storage policy,
+// the memory / file boundary, reads bounded by the declared size, duplicates,
+// capture groups, hostile camera file names, the scratch buffer during a
+// release, card enumeration, import, relink and reshoot.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ob/core/core_log.h"
+#include "ob/core/core_msg.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_vocab.h"
+#include "ob/db/schema_context.h"
+#include "ob/mtp/mtp_context.h"
+#include "ob/mtp/mtp_object.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
+#include "session_fixture.h"
+
+using namespace session_test;
+using ob_test::PtpFault;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum : uint16_t {
+  OP_GetObjectHandles = 0x1007,
+  OP_GetObjectInfo = 0x1008,
+  OP_GetObject = 0x1009,
+  OP_DeleteObject = 0x100B,
+  OP_GetPartialObject = 0x101B,
+  FMT_Undefined = 0x3000,
+  FMT_Folder = 0x3001,
+  FMT_Mov = 0x300D,
+  FMT_Jpeg = 0x3801,
+};
+
+std::vector<uint8_t> bytes(size_t n, uint8_t seed) {
+  std::vector<uint8_t> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = uint8_t(i * 13 + seed);
+  return v;
+}
+
+std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ObjectTest : public SessionFixture {
+ protected:
+  mtpobject_t* object(uint64_t i) { return *array_at(dev.objects_list, i); }
+  uint64_t num_objects() { return array_size(dev.objects_list); }
+  uint32_t add(const std::string& name, size_t n, uint16_t format = FMT_Jpeg, uint8_t seed = 1) {
+    return cam->add_object(name, bytes(n, seed), format);
+  }
+  // Runs every queued download.
+  void drain() {
+    for (int i = 0; i < 64 && !array_is_empty(dev.pending_downloads); ++i) mtpdevice_download_step(dev);
+  }
+  std::vector<std::string> downloads() {
+    std::vector<std::string> names;
+    if (!fs::exists(TestFolders::download())) return names;
+    for (const auto& e : fs::directory_iterator(TestFolders::download()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// --- storage policy -----------------------------------------------------------
+
+TEST_F(ObjectTest, StoragePolicyDecidesDownloadAndDelete) {
+  struct Case {
+    uint8_t storage;
+    uint16_t format;
+    const char* name;
+    bool downloaded;
+    bool deleted;  // gone from the card afterwards
+  } cases[] = {
+      {CAMERASTORAGE_Card, FMT_Jpeg, "A.JPG", false, false},
+      {CAMERASTORAGE_Disk, FMT_Jpeg, "B.JPG", true, true},
+      {CAMERASTORAGE_Both, FMT_Jpeg, "C.JPG", true, false},
+      {CAMERASTORAGE_JPEG, FMT_Jpeg, "D.JPG", true, false},
+      {CAMERASTORAGE_JPEG, FMT_Undefined, "E.CR2", false, false},
+      {4, FMT_Undefined, "F.CR2", true, false},
+  };
+  connect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dev.storage = c.storage;
+    const uint32_t h = add(c.name, 3000, c.format);
+    ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
+    mtpobject_t* o = object(num_objects() - 1);
+    // Every new card file is reported, downloaded or not.
+    EXPECT_EQ(array_size(dev.changed_objects), 1u);
+    EXPECT_EQ(array_size(dev.pending_downloads), c.downloaded ? 1u : 0u);
+    drain();
+    EXPECT_EQ(o->is_saved, c.downloaded);
+    EXPECT_EQ(cam->objects.count(h), c.deleted ? 0u : 1u);
+    EXPECT_EQ(o->exists, !c.deleted);
+    EXPECT_EQ(o->photo.location, c.downloaded ? PHOTOLOCATION_LocalDisk : PHOTOLOCATION_Camera);
+    if (c.downloaded) {
+      EXPECT_EQ(read_file(str(o->photo.filename)), cam->objects.count(h) ? cam->objects[h].data : bytes(3000, 1));
+      EXPECT_EQ(str(o->photo.hash).size(), 8u);
+    }
+    EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
+    mtpdevice_clear_changes(dev);
+  }
+  EXPECT_EQ(dev.camera.num_downloads_complete, 4);
+}
+
+TEST_F(ObjectTest, InMemoryObjectsAreAlwaysDownloadedFirstAndReleased) {
+  connect();
+  std::vector<std::pair<uint32_t, bool>> released;
+  static std::vector<std::pair<uint32_t, bool>>* log_of = nullptr;
+  log_of = &released;
+  dev.hooks.release_object = [](mtpdevice_t&, uint32_t handle, bool, bool ok) {
+    log_of->push_back({handle, ok});
+    return true;
+  };
+  dev.storage = CAMERASTORAGE_Both;
+  const uint32_t card = add("CARD.JPG", 100);
+  const uint32_t mem = add("MEM.JPG", 200);
+  ASSERT_TRUE(mtpdevice_add_object(dev, card, false));
+  ASSERT_TRUE(mtpdevice_add_object(dev, mem, true));
+  ASSERT_EQ(array_size(dev.pending_downloads), 2u);
+  EXPECT_EQ(mtpobject_handle(*array_at(dev.pending_downloads, 0)->object), mem);
+  EXPECT_EQ(array_at(dev.pending_downloads, 0)->object->photo.storage_id, 0u);
+  drain();
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0], std::make_pair(mem, true));
+  EXPECT_TRUE(object(1)->is_acknowledged);
+  EXPECT_FALSE(object(1)->exists);
+}
+
+TEST_F(ObjectTest, UnreadableOrUnwantedMemoryObjectsAreReleasedSoTheCameraCanFreeThem) {
+  connect();
+  static std::vector<uint32_t>* released = nullptr;
+  std::vector<uint32_t> log_of;
+  released = &log_of;
+  dev.hooks.release_object = [](mtpdevice_t&, uint32_t handle, bool in_memory, bool ok) {
+    EXPECT_TRUE(in_memory);
+    EXPECT_FALSE(ok);
+    released->push_back(handle);
+    return true;
+  };
+  // ObjectInfo cannot be read: released, no object.
+  const uint32_t bad = add("BAD.JPG", 10);
+  cam->fail(OP_GetObjectInfo, PtpFault{PtpFault::Response, 0x2009, 0, 0, 1});
+  EXPECT_FALSE(mtpdevice_add_object(dev, bad, true));
+  // Identify capture: released, no object; a card file of it is deleted.
+  const uint32_t ident = add("ID.JPG", 10);
+  dev.identify_pending = true;
+  EXPECT_TRUE(mtpdevice_add_object(dev, ident, true));
+  dev.identify_pending = false;
+  EXPECT_EQ(log_of, (std::vector<uint32_t>{bad, ident}));
+  EXPECT_EQ(num_objects(), 0u);
+  // Not connected: the download cannot be queued, the object is released.
+  dev.connected = false;
+  const uint32_t late = add("LATE.JPG", 10);
+  EXPECT_TRUE(mtpdevice_add_object(dev, late, true));
+  dev.connected = true;
+  ASSERT_EQ(num_objects(), 1u);
+  EXPECT_TRUE(object(0)->is_acknowledged);
+  EXPECT_FALSE(object(0)->exists);
+  EXPECT_EQ(log_of.back(), late);
+}
+
+TEST_F(ObjectTest, DownloadsWaitForConnectWorkAndForeignTasks) {
+  connect();
+  dev.storage = CAMERASTORAGE_Card;
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("A.JPG", 10), false));
+  EXPECT_FALSE(mtpdevice_can_download(dev));  // nothing queued
+  ASSERT_TRUE(mtpdevice_request_download(dev, object(0), 0));
+  struct Case {
+    bool mtpdevice_t::*flag;
+    bool task;
+    uint32_t entry_task;
+    bool can;
+  } cases[] = {
+      {nullptr, false, 0, true},
+      {&mtpdevice_t::post_connect, false, 0, false},
+      {&mtpdevice_t::import_wanted, false, 0, false},
+      {&mtpdevice_t::relink_pending, false, 0, false},
+      {&mtpdevice_t::import_pending, false, 0, false},
+      {nullptr, true, 0, true},   // a capture runs: plain downloads may go on
+      {nullptr, true, 7, false},  // but not one that must start a task of its own
+  };
+  for (const Case& c : cases) {
+    if (c.flag != nullptr) dev.*c.flag = true;
+    dev.task_pending = c.task;
+    array_at(dev.pending_downloads, 0)->task_id = c.entry_task;
+    EXPECT_EQ(mtpdevice_can_download(dev), c.can) << (&c - cases);
+    if (c.flag != nullptr) dev.*c.flag = false;
+    dev.task_pending = false;
+  }
+  array_at(dev.pending_downloads, 0)->task_id = 0;
+  drain();
+}
+
+// --- the 200 MiB boundary, sizes declared but never materialised ------------------
+
+TEST_F(ObjectTest, ImagesUpTo200MiBGoToMemoryLargerOnesAndVideosToFile) {
+  struct Case {
+    const char* name;
+    uint16_t format;
+    int64_t size;
+    bool in_memory;
+    uint16_t op;
+  } cases[] = {
+      {"EXACT.JPG", FMT_Jpeg, 209715200, false, OP_GetObject},
+      {"ONEMORE.JPG", FMT_Jpeg, 209715201, false, OP_GetPartialObject},
+      {"CLIP.MOV", FMT_Mov, 1000, false, OP_GetPartialObject},
+      {"BIGMEM.JPG", FMT_Jpeg, 209715201, true, OP_GetObject},
+  };
+  connect();
+  dev.hooks.release_object = [](mtpdevice_t&, uint32_t, bool, bool) { return true; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const uint32_t h = add(c.name, 16, c.format);
+    cam->objects[h].reported_size = c.size;
+    // The camera refuses the data: only the choice of path is looked at.
+    cam->fail(OP_GetObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, -1});
+    cam->fail(OP_GetPartialObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, -1});
+    ASSERT_TRUE(mtpdevice_add_object(dev, h, c.in_memory));
+    cam->clear_trace();
+    ob_test::LogCapture log;
+    drain();
+    ASSERT_FALSE(cam->trace.empty());
+    EXPECT_EQ(cam->trace.front().op, c.op);
+    EXPECT_EQ(cam->trace.front().params.front(), h);
+    EXPECT_EQ(log.count_containing("failed to download: "), 1u);
+  }
+  EXPECT_EQ(dev.camera.num_downloads_failed, 4);
+  EXPECT_TRUE(downloads().empty());  // a failed download to file leaves nothing
+}
+
+TEST_F(ObjectTest, ObjectDataBeyondTheDeclaredSizeIsRefusedNotReserved) {
+  connect();
+  const uint32_t h = add("LIAR.JPG", 200000);
+  cam->objects[h].reported_size = 1000;
+  ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
+  ob_test::LogCapture log;
+  drain();
+  EXPECT_EQ(log.count_containing("PTP data of 200000 bytes refused: more than the 1000 bytes expected"), 1u);
+  EXPECT_EQ(dev.camera.num_downloads_failed, 1);
+  EXPECT_LT(mtpbuffer_capacity(ob::MtpContext(true).buffer()), 200000u);
+  EXPECT_FALSE(object(0)->is_saved);
+  // A camera that declares no size is read within the in-memory limit; the
+  // size is taken from the data.
+  const uint32_t unsized = add("UNSIZED.JPG", 5000);
+  cam->objects[unsized].reported_size = 0;
+  ASSERT_TRUE(mtpdevice_add_object(dev, unsized, false));
+  drain();
+  ASSERT_TRUE(object(1)->is_saved);
+  EXPECT_EQ(object(1)->photo.num_bytes, 5000u);
+  EXPECT_EQ(log.count_containing("PTP download size mismatch: 5000 (expected 0)"), 1u);
+}
+
+TEST_F(ObjectTest, DatasetsAreCappedAt16MiB) {
+  connect();
+  cam->personality.operation = [](ob_test::PtpResponder&, const ob_test::PtpRequest& r, uint16_t& rc) {
+    if (r.op != OP_GetObjectInfo || r.data == nullptr) return false;
+    uint8_t* out = nullptr;
+    const uint64_t n = MTPBUFFER_DATASET_LIMIT + 1;
+    if (!mtpbuffer_reserve(*r.data, n, &out)) return false;
+    memset(out, 0, n);
+    mtpbuffer_commit(*r.data, n);
+    rc = 0x2001;
+    return true;
+  };
+  const uint32_t h = add("HUGE.JPG", 10);
+  ob_test::LogCapture log;
+  EXPECT_FALSE(mtpdevice_add_object(dev, h, false));
+  EXPECT_EQ(num_objects(), 0u);
+  EXPECT_EQ(log.count_containing("refused: more than the 16777216 bytes expected"), 1u);
+}
+
+// --- duplicates and capture groups ---------------------------------------------------
+
+TEST_F(ObjectTest, RepeatedAnnouncementsWithinTheWindowMakeOneObject) {
+  connect();
+  dev.storage = CAMERASTORAGE_Card;
+  mtpdevice_set_objects_per_capture(dev, 2);  // window: the last 3 objects
+  const uint32_t a = add("A.JPG", 100);
+  ASSERT_TRUE(mtpdevice_add_object(dev, a, false));
+  ASSERT_TRUE(mtpdevice_add_object(dev, a, false));
+  EXPECT_EQ(num_objects(), 1u);
+  // Same name, other size: a new file.
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("A.JPG", 101), false));
+  EXPECT_EQ(num_objects(), 2u);
+  ASSERT_TRUE(mtpdevice_add_object(dev, a, false));
+  EXPECT_EQ(num_objects(), 2u);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(mtpdevice_add_object(dev, add("N" + std::to_string(i) + ".JPG", 50), false));
+  EXPECT_EQ(num_objects(), 5u);
+  // Now outside the window: announced again, it counts as new.
+  ASSERT_TRUE(mtpdevice_add_object(dev, a, false));
+  EXPECT_EQ(num_objects(), 6u);
+}
+
+TEST_F(ObjectTest, RawAndJpegShareTheNumbersOfOneCaptureGroup) {
+  connect();
+  dev.storage = CAMERASTORAGE_JPEG;
+  mtpdevice_set_objects_per_capture(dev, 2);
+  const uint32_t batch = dev.camera.batch_num;
+  const uint32_t raw1 = add("IMG_1.CR2", 300, FMT_Undefined);
+  const uint32_t jpg1 = add("IMG_1.JPG", 200);
+  const uint32_t raw2 = add("IMG_2.CR2", 300, FMT_Undefined);
+  for (uint32_t h : {raw1, jpg1, raw2}) ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
+  ASSERT_EQ(num_objects(), 3u);
+  EXPECT_EQ(object(0)->capture_index, 0u);
+  EXPECT_EQ(object(1)->capture_index, 1u);
+  EXPECT_EQ(object(2)->capture_index, 0u);
+  EXPECT_EQ(object(0)->photo.format, IMAGEFORMAT_Raw);
+  EXPECT_EQ(object(1)->photo.sequence_num, object(0)->photo.sequence_num);
+  EXPECT_EQ(object(1)->photo.batch_num, batch);
+  EXPECT_NE(object(2)->photo.sequence_num, object(0)->photo.sequence_num);
+  EXPECT_EQ(object(2)->photo.batch_num, batch + 1);
+  EXPECT_EQ(dev.camera.batch_num, batch + 1);
+  // Storage JPEG: only the JPEG is downloaded; the RAW files stay on the card.
+  ASSERT_EQ(array_size(dev.pending_downloads), 1u);
+  EXPECT_EQ(array_at(dev.pending_downloads, 0)->object, object(1));
+  drain();
+  EXPECT_EQ(downloads(), std::vector<std::string>{"IMG_1.JPG"});
+}
+
+TEST_F(ObjectTest, FoldersAndIdentifyCapturesMakeNoObjects) {
+  connect();
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("DCIM", 0, FMT_Folder), false));
+  EXPECT_EQ(num_objects(), 0u);
+  ASSERT_TRUE(mtpdevice_capture_discard(dev, 5));
+  mtpdevice_update(dev);
+  EXPECT_EQ(num_objects(), 0u);
+  EXPECT_EQ(cam->count(OP_DeleteObject), 1u);
+  EXPECT_EQ(cam->objects.size(), 1u);  // only the folder is left
+}
+
+// --- camera file names --------------------------------------------------------------
+
+TEST_F(ObjectTest, HostileCameraFileNamesStayInsideTheDownloadFolder) {
+  struct Case {
+    const char* camera_name;
+    uint16_t format;  // a video goes through the driver's download to file
+    const char* saved_as;
+  } cases[] = {
+      {"../../x.JPG", FMT_Jpeg, "x.JPG"},
+      {"a/b.JPG", FMT_Jpeg, "ab.JPG"},
+      {"..\\..\\evil.JPG", FMT_Jpeg, "evil.JPG"},
+      {"..", FMT_Jpeg, "QNP_4"},
+      {"", FMT_Jpeg, "QNP_5"},
+      {"../../../v.MOV", FMT_Mov, "v.MOV"},
+  };
+  connect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.camera_name);
+    const uint32_t h = add(c.camera_name, 64, c.format);
+    ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
+    mtpobject_t* o = object(num_objects() - 1);
+    drain();
+    ASSERT_TRUE(o->is_saved);
+    EXPECT_EQ(str(o->photo.original_path), c.camera_name);  // as reported, for import and relink
+    EXPECT_EQ(str(o->photo.name), c.saved_as);
+    EXPECT_EQ(fs::path(str(o->photo.filename)).parent_path(), fs::path(TestFolders::download()));
+  }
+  EXPECT_EQ(downloads().size(), 6u);
+  const fs::path root = fs::path(TestFolders::download()).parent_path();
+  EXPECT_FALSE(fs::exists(root / "x.JPG"));
+  EXPECT_FALSE(fs::exists(root.parent_path() / "x.JPG"));
+  EXPECT_FALSE(fs::exists(root.parent_path() / "v.MOV"));
+}
+
+TEST_F(ObjectTest, SaveFallsBackWhenTheDownloadFolderCannotBeUsed) {
+  connect();
+  std::ofstream(TestFolders::download()) << "a file where the folder should be";
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("F.JPG", 64), false));
+  drain();
+  EXPECT_TRUE(object(0)->is_saved);
+  EXPECT_EQ(fs::path(str(object(0)->photo.filename)).parent_path(), fs::path(TestFolders::fallback()));
+  EXPECT_EQ(log.count_containing("saving photo to fallback location"), 1u);
+}
+
+// --- the scratch buffer while an in-memory object is released ------------------------
+
+TEST_F(ObjectTest, ReleaseHookReadsDoNotOverwriteTheBytesStillToBeSaved) {
+  connect();
+  // A vendor release that talks to the camera: its read goes into the thread's
+  // scratch buffer, where the downloaded photo was read.
+  dev.hooks.release_object = [](mtpdevice_t& d, uint32_t, bool, bool) {
+    return mtpdevice_read(d, ob::MtpContext(true).buffer(), 0x1001, mtpparams_t());
+  };
+  const uint32_t h = add("MEM.JPG", 5000, FMT_Jpeg, 77);
+  ASSERT_TRUE(mtpdevice_add_object(dev, h, true));
+  drain();
+  ASSERT_TRUE(object(0)->is_saved);
+  EXPECT_EQ(read_file(str(object(0)->photo.filename)), bytes(5000, 77));
+  EXPECT_EQ(object(0)->photo.num_bytes, 5000u);
+}
+
+// --- card enumeration, import, relink ------------------------------------------------
+
+TEST_F(ObjectTest, CardRecordsAreSortedByDateThenHandle) {
+  connect();
+  const uint32_t late = add("LATE.JPG", 10);
+  const uint32_t b = add("B.JPG", 10);
+  const uint32_t a = add("A.JPG", 10);
+  cam->objects[late].date = "20260302T080000";
+  cam->objects[b].date = "20260301T090000";
+  cam->objects[a].date = "20260301T090000";
+  const uint32_t undated = add("NODATE.JPG", 10);
+  cam->objects[undated].date = "garbage";
+  mtpdevice_enumerate_card(dev);
+  ASSERT_EQ(array_size(dev.card_objects), 4u);
+  std::vector<uint32_t> order;
+  for (uint64_t i = 0; i < 4; ++i) order.push_back((*array_at(dev.card_objects, i))->handle);
+  EXPECT_EQ(order, (std::vector<uint32_t>{undated, b, a, late}));
+  // Built once: a second call asks the camera nothing.
+  cam->clear_trace();
+  mtpdevice_enumerate_card(dev);
+  EXPECT_TRUE(cam->trace.empty());
+}
+
+TEST_F(ObjectTest, EnumerationFallsBackToOneRequestPerStorage) {
+  cam->storages = {0x00010001, 0x00020001};
+  connect();
+  add("ONE.JPG", 10);
+  cam->objects[add("TWO.JPG", 10)].storage = 0x00020001;
+  cam->fail(OP_GetObjectHandles, PtpFault{PtpFault::Response, 0x2005, 0, 0, 1});
+  cam->clear_trace();
+  mtpdevice_enumerate_card(dev);
+  EXPECT_EQ(array_size(dev.card_objects), 2u);
+  std::vector<uint32_t> storages;
+  for (const auto& t : cam->trace)
+    if (t.op == OP_GetObjectHandles) storages.push_back(t.params[0]);
+  EXPECT_EQ(storages, (std::vector<uint32_t>{0xFFFFFFFFu, 0x00010001, 0x00020001}));
+}
+
+class CardTest : public ObjectTest {
+ protected:
+  ob::CameraId camera_id() { return ob::SchemaContext(true).findCameraIdByUuid(dev.camera.key); }
+  ob::PhotoId insert(const char* uuid, const char* path, const char* pid, PhotoLocation location,
+                     uint32_t storage = 0x00010001) {
+    ob::SchemaContext schema(true);
+    ob::PhotoRecord r;
+    string_set_cstr(r.uuid, uuid);
+    string_assign(r.owner, dev.camera.key);
+    r.camera_id = camera_id();
+    r.location = location;
+    string_set_cstr(r.original_path, path);
+    string_set_cstr(r.persistent_id, pid);
+    string_set_cstr(r.computed_name, "db_name.JPG");
+    string_set_cstr(r.session_name, "session");
+    r.storage_id = storage;
+    r.sequence_num = 41;
+    r.batch_num = 7;
+    r.session_num = 3;
+    ob::DbTransaction tr = schema.beginTransaction();
+    const ob::PhotoId id = schema.insertPhoto(tr, r);
+    EXPECT_TRUE(tr.commit());
+    return id;
+  }
+  // A camera that reports persistent ids: GetObjectPropsSupported lists 0xDC41
+  // and GetObjectPropValue answers the handle in the low bytes.
+  ob_test::PtpPersonality personality() override {
+    ob_test::PtpPersonality p;
+    p.extra_operations = {0x9801, 0x9803};
+    p.operation = [](ob_test::PtpResponder&, const ob_test::PtpRequest& r, uint16_t& rc) {
+      if (r.op == 0x9801 && r.data != nullptr) {
+        mtpbuffer_write_uint32(*r.data, 1);
+        mtpbuffer_write_uint16(*r.data, 0xDC41);
+      } else if (r.op == 0x9803 && r.data != nullptr) {
+        const uint32_t h = r.params->values[0];
+        // Little-endian on the wire: the handle in the least significant bytes.
+        for (int i = 0; i < 16; ++i) mtpbuffer_write_uint8(*r.data, i < 4 ? uint8_t(h >> (8 * i)) : 0);
+      } else {
+        return false;
+      }
+      rc = 0x2001;
+      return true;
+    };
+    return p;
+  }
+};
+
+TEST_F(CardTest, ImportSkipsKnownHandlesAndPhotosAlreadyInTheDatabase) {
+  connect();
+  dev.storage = CAMERASTORAGE_Card;
+  const uint32_t known = add("KNOWN.JPG", 10);
+  ASSERT_TRUE(mtpdevice_add_object(dev, known, false));
+  const uint32_t by_pid = add("BYPID.JPG", 10);
+  add("DCIM", 0, FMT_Folder);
+  const uint32_t fresh = add("FRESH.JPG", 10);
+  add("BYPATH.JPG", 10);
+  char pid[33];
+  snprintf(pid, sizeof(pid), "%024x%08x", 0, by_pid);
+  insert("11111111-0000-1000-8000-000000000001", "OTHER.JPG", pid, PHOTOLOCATION_LocalDisk);
+  insert("11111111-0000-1000-8000-000000000002", "BYPATH.JPG", "", PHOTOLOCATION_LocalDisk);
+  mtpdevice_clear_changes(dev);
+
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_begin_import(dev));
+  EXPECT_FALSE(mtpdevice_can_download(dev));
+  mtpdevice_update(dev);
+  EXPECT_EQ(log.count_containing("import card: 1 imported, 3 skipped"), 1u);
+  ASSERT_EQ(num_objects(), 2u);
+  EXPECT_EQ(mtpobject_handle(*object(1)), fresh);
+  EXPECT_EQ(str(object(1)->photo.origin), "import");
+  EXPECT_EQ(array_size(dev.changed_objects), 1u);
+  EXPECT_TRUE(array_is_empty(dev.pending_downloads));  // downloads follow a request
+  EXPECT_FALSE(dev.task_pending);
+  EXPECT_TRUE(mtpdevice_request_download(dev, object(1), 9));
+  EXPECT_TRUE(mtpdevice_can_download(dev));
+  drain();
+  EXPECT_TRUE(object(1)->is_saved);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
+}
+
+TEST_F(CardTest, RelinkAfterConnectMatchesDatabasePhotosToCardFiles) {
+  ASSERT_TRUE(setup());
+  const uint32_t by_path = add("DCIM/IMG_9.JPG", 10);
+  const uint32_t by_pid = add("RENAMED.JPG", 10);
+  char pid[33];
+  snprintf(pid, sizeof(pid), "%024x%08x", 0, by_pid);
+  insert("22222222-0000-1000-8000-000000000001", "DCIM/IMG_9.JPG", "", PHOTOLOCATION_Camera);
+  insert("22222222-0000-1000-8000-000000000002", "OLDNAME.JPG", pid, PHOTOLOCATION_Camera);
+  insert("22222222-0000-1000-8000-000000000003", "GONE.JPG", "", PHOTOLOCATION_Camera);
+  insert("22222222-0000-1000-8000-000000000004", "NOSTORAGE.JPG", "", PHOTOLOCATION_Camera, 0);
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);  // begins the relink task
+  EXPECT_TRUE(dev.relink_pending);
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Busy);
+  mtpdevice_update(dev);  // runs it
+  EXPECT_EQ(log.count_containing("relink: 2 of 4 photos matched"), 1u);
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
+  ASSERT_EQ(num_objects(), 2u);
+  const mtpobject_t* a = object(0);
+  EXPECT_EQ(str(a->photo.uuid), "22222222-0000-1000-8000-000000000001");
+  EXPECT_EQ(mtpobject_handle(*a), by_path);
+  EXPECT_EQ(str(a->photo.computed_name), "db_name.JPG");
+  EXPECT_EQ(a->photo.sequence_num, 41u);
+  EXPECT_EQ(a->photo.batch_num, 7u);
+  EXPECT_EQ(str(object(1)->photo.uuid), "22222222-0000-1000-8000-000000000002");
+  EXPECT_EQ(mtpobject_handle(*object(1)), by_pid);
+  EXPECT_EQ(mtpdevice_find_object(dev, by_pid), object(1));
+  // A relinked photo can be downloaded on request.
+  EXPECT_TRUE(mtpdevice_request_download(dev, object(0), 0));
+  drain();
+  EXPECT_TRUE(object(0)->is_saved);
+}
+
+// --- reshoot ---------------------------------------------------------------------
+
+class ReshootTest : public ObjectTest {
+ protected:
+  // Every capture gives a RAW and a JPEG file.
+  ob_test::PtpPersonality personality() override {
+    ob_test::PtpPersonality p;
+    p.operation = [](ob_test::PtpResponder& c, const ob_test::PtpRequest& r, uint16_t& rc) {
+      if (r.op != 0x100E) return false;
+      const std::string n = std::to_string(c.next_handle);
+      const uint32_t raw = c.add_object("IMG_" + n + ".CR2", std::vector<uint8_t>(300, 1), FMT_Undefined);
+      const uint32_t jpg = c.add_object("IMG_" + n + ".JPG", std::vector<uint8_t>(200, 2), FMT_Jpeg);
+      c.queue_event(0x4002, raw);
+      c.queue_event(0x4002, jpg);
+      c.queue_event(0x400D, 0);
+      rc = 0x2001;
+      return true;
+    };
+    return p;
+  }
+};
+
+TEST_F(ReshootTest, ReshootOfARawJpegGroupReplacesBothFilesInOrder) {
+  connect();
+  mtpdevice_set_objects_per_capture(dev, 2);
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 1));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_EQ(num_objects(), 2u);
+  const std::string uuid0 = str(object(0)->photo.uuid), uuid1 = str(object(1)->photo.uuid);
+  const std::string old0 = str(object(0)->photo.filename);
+  const uint32_t seq = object(0)->photo.sequence_num;
+  ASSERT_TRUE(fs::exists(old0));
+  const uint32_t batch = dev.camera.batch_num;
+  mtpdevice_clear_changes(dev);
+
+  // Asked on the JPEG: the group's primary is re-shot.
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(1), 2));
+  EXPECT_EQ(dev.reshoot_object, object(0));
+  mtpdevice_update(dev);
+  ASSERT_EQ(num_objects(), 2u);  // replaced in place, no new photos
+  EXPECT_EQ(str(object(0)->photo.uuid), uuid0);
+  EXPECT_EQ(str(object(1)->photo.uuid), uuid1);
+  EXPECT_EQ(str(object(0)->photo.extension), ".CR2");
+  EXPECT_EQ(str(object(1)->photo.extension), ".JPG");
+  EXPECT_EQ(object(0)->photo.sequence_num, seq);
+  EXPECT_NE(str(object(0)->photo.original_path), "IMG_4096.CR2");
+  EXPECT_FALSE(fs::exists(old0));  // the old saved file is gone
+  EXPECT_EQ(dev.camera.batch_num, batch);
+  EXPECT_EQ(dev.reshoot_object, nullptr);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
+  drain();
+  EXPECT_TRUE(object(0)->is_saved);
+  EXPECT_TRUE(object(1)->is_saved);
+}
+
+// --- closing with queued downloads --------------------------------------------------
+
+TEST_F(ObjectTest, ClosingFailsQueuedDownloadsAndReleasesMemoryObjects) {
+  connect();
+  dev.hooks.release_object = [](mtpdevice_t&, uint32_t, bool, bool) { return true; };
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("M.JPG", 10), true));
+  mtpobject_t* card = nullptr;
+  dev.storage = CAMERASTORAGE_Card;
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("C.JPG", 10), false));
+  card = object(1);
+  ASSERT_TRUE(mtpdevice_request_download(dev, card, 4));
+  mtpdevice_clear_changes(dev);
+  mtpdevice_disconnect(dev);
+  EXPECT_TRUE(array_is_empty(dev.pending_downloads));
+  EXPECT_TRUE(object(0)->is_acknowledged);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 4u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(array_size(dev.changed_objects), 2u);
+  EXPECT_TRUE(mtpdevice_clear_objects(dev) == false);  // not idle once disconnected
+}
+
+}  // namespace
+
+namespace {
+
+// --- the PhotoInfo form -------------------------------------------------------------
+
+class PhotoWriteTest : public ob_test::ContextFixture {
+ protected:
+  std::vector<uint16_t> fields(const ob::PhotoRecord& photo) {
+    msgbuilder_t b;
+    msgbuilder_init(b);
+    msgbuilder_lock(b);
+    msg_t* msg = nullptr;
+    std::vector<uint16_t> out;
+    EXPECT_TRUE(msgbuilder_begin(b, GRIDMSG_PhotoUpdated, MSGDATATYPE_Object));
+    EXPECT_TRUE(photo_write(photo, b));
+    EXPECT_TRUE(msgbuilder_end(b, &msg));
+    if (msg != nullptr && msg_is_valid(msg)) {
+      const msgdata_t* root = msg_data(msg);
+      for (const msgdata_t* d = msgdata_next(root, nullptr); d != nullptr; d = msgdata_next(root, d))
+        out.push_back(msgdata_field(d));
+    }
+    msgbuilder_unlock(b);
+    msgbuilder_free(b);
+    return out;
+  }
+};
+
+TEST_F(PhotoWriteTest, OptionalParametersOnlyWhenSet) {
+  const std::vector<uint16_t> always = {
+      MSGPARAM_PhotoSelection, MSGPARAM_PhotoKey, MSGPARAM_CameraKey, MSGPARAM_PhotoLocation,
+      MSGPARAM_PhotoOriginalName, MSGPARAM_PhotoOriginalPath, MSGPARAM_PhotoComputedName,
+      MSGPARAM_PhotoDateCaptured, MSGPARAM_PhotoOrigin, MSGPARAM_PhotoFormat, MSGPARAM_PhotoOrientation,
+      MSGPARAM_PhotoAperture, MSGPARAM_PhotoShutterSpeed, MSGPARAM_PhotoISO, MSGPARAM_PhotoFocalLength,
+      MSGPARAM_PhotoWidth, MSGPARAM_PhotoHeight, MSGPARAM_PhotoFilesize, MSGPARAM_PhotoIsImage,
+      MSGPARAM_PhotoIsHidden, MSGPARAM_PhotoSequenceNum, MSGPARAM_PhotoBatchNum, MSGPARAM_PhotoSessionNum,
+      MSGPARAM_PhotoSessionName, MSGPARAM_PhotoStorageID, MSGPARAM_PhotoPersistentID, MSGPARAM_PhotoRating};
+  ob::PhotoRecord p;
+  p.location = PHOTOLOCATION_Camera;
+  p.backup_status = BackupStatus(5);  // not written
+  EXPECT_EQ(fields(p), always);
+
+  p.backup_status = BACKUPSTATUS_None;
+  p.is_scanned = true;
+  string_set_cstr(p.name, "A.JPG");
+  string_set_cstr(p.filename, "/x/A.JPG");
+  string_set_cstr(p.hash, "0011AABB");
+  string_set_cstr(p.barcode_info, "1234");
+  std::vector<uint16_t> full = always;
+  for (uint16_t f : {MSGPARAM_PhotoIsScanned, MSGPARAM_PhotoName, MSGPARAM_PhotoFilename, MSGPARAM_PhotoHash,
+                     MSGPARAM_PhotoBarcode, MSGPARAM_PhotoBarcodeFormat, MSGPARAM_PhotoBarcodeLocationLeft,
+                     MSGPARAM_PhotoBarcodeLocationTop, MSGPARAM_PhotoBarcodeLocationRight,
+                     MSGPARAM_PhotoBarcodeLocationBottom, MSGPARAM_PhotoBackupStatus})
+    full.push_back(f);
+  EXPECT_EQ(fields(p), full);
+}
+
+}  // namespace
