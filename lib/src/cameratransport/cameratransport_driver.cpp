@@ -76,7 +76,7 @@ bool trdriver_sync_usb(trdriver_t& obj) {
 }
 
 bool trdriver_backend_changed(trdriver_t& obj) {
-  if (!obj.backend.isChanged()) return false;
+  if (!obj.backend.isRegistered() || !obj.backend.isChanged()) return false;
   obj.backend.get();
   return true;
 }

@@ -29,7 +29,7 @@ void testdriver_make_info(int32_t index, transportinfo_t& out) {
 }
 
 uint32_t testdriver_update(testdriver_t& obj) {
-  if (!obj.count_setting.isChanged()) return 0;
+  if (!obj.count_setting.isRegistered() || !obj.count_setting.isChanged()) return 0;
   const int32_t count = int32_t(std::strtol(string_cstr(obj.count_setting.get()), nullptr, 10));
   const int32_t before = obj.count;
   obj.count = count;

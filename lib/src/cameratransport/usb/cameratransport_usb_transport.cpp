@@ -80,6 +80,7 @@ int32_t setting_int(Config& setting, int32_t fallback) {
 }
 
 void read_settings(usbtransport_t& obj, bool always) {
+  if (!obj.transfer_size_setting.isRegistered()) return;
   if (always || obj.transfer_size_setting.isChanged())
     obj.transfer_size = setting_int(obj.transfer_size_setting, 1048576);
   if (always || obj.async_transfers_setting.isChanged())
@@ -602,9 +603,12 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   if (total == length) return true;
 
   // Data phase: chunks of the transfer size, padded to whole packets.
-  const uint64_t chunk = obj.transfer_size == -1 ? length
-                         : obj.transfer_size <= 0 ? packet
-                                                  : uint64_t(obj.transfer_size);
+  // Whole-container reads are still reserved in pieces of at most the dataset
+  // limit, so a lying length costs no more memory than the bytes that arrive.
+  const uint64_t chunk = std::min<uint64_t>(obj.transfer_size == -1  ? length
+                                            : obj.transfer_size <= 0 ? packet
+                                                                     : uint64_t(obj.transfer_size),
+                                            USB_MAX_DATASET_BYTES);
   while (total < length) {
     const uint64_t chunk_start = total;
     int tries = 0;
