@@ -297,7 +297,7 @@ int FakeUsb::handle_events_now() {
         const auto& c = d->event_queue.front();
         const size_t n = std::min<size_t>({size_t(t->length), size_t(d->packet_event),
                                            c.size() - d->event_offset});
-        std::memcpy(t->buffer, c.data() + d->event_offset, n);
+        if (n != 0) std::memcpy(t->buffer, c.data() + d->event_offset, n);
         d->event_offset += n;
         if (d->event_offset >= c.size()) {
           d->event_queue.pop_front();
@@ -410,7 +410,7 @@ int FakeUsb::bulk(FakeUsbDevice& dev, unsigned char endpoint, unsigned char* dat
         if (dev.out_queue.empty()) return 0;
         const auto& c = dev.out_queue.front();
         const size_t n = std::min<size_t>(size_t(limit), c.size() - dev.out_offset);
-        std::memcpy(data, c.data() + dev.out_offset, n);
+        if (n != 0) std::memcpy(data, c.data() + dev.out_offset, n);
         dev.out_offset += n;
         if (dev.out_offset >= c.size()) {
           const bool whole_packets = c.size() % dev.packet_in == 0;
