@@ -103,6 +103,32 @@ TEST_F(UsbFixture, DeviceHeldBySystemIsReportedWithTheReason) {
   }
 }
 
+TEST_F(UsbFixture, LibusbLogLevelFollowsTheCameraCategory) {
+  struct Case {
+    uint32_t levels;
+    int libusb_level;
+  } cases[] = {{LOGLEVEL_Trace | LOGLEVEL_Verbose, LIBUSB_LOG_LEVEL_DEBUG},
+               {LOGLEVEL_Verbose, LIBUSB_LOG_LEVEL_INFO},
+               {0, LIBUSB_LOG_LEVEL_WARNING}};
+  for (const Case& c : cases) {
+    log_set_enabled(LOGLEVEL_Trace | LOGLEVEL_Verbose, LOGCATEGORY_Camera, false);
+    log_set_enabled(c.levels, LOGCATEGORY_Camera, true);
+    usbdriver_update(driver);
+    EXPECT_EQ(usb->log_level, c.libusb_level) << c.levels;
+  }
+  log_set_enabled(LOGLEVEL_Trace | LOGLEVEL_Verbose, LOGCATEGORY_Camera, false);
+}
+
+TEST_F(UsbFixture, LibusbResultCheckLogsOnlyFailures) {
+  ob_test::LogCapture log;
+  EXPECT_FALSE(usb_check_error(0, "zero"));
+  EXPECT_FALSE(usb_check_error(512, "a count"));
+  EXPECT_TRUE(usb_check_error(LIBUSB_ERROR_PIPE, "failed to read"));
+  const auto messages = log.messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], std::string("failed to read: -9 LIBUSB_ERROR_PIPE (") + libusb_strerror(LIBUSB_ERROR_PIPE) + ")");
+}
+
 // --- sessions -------------------------------------------------------------------------------
 
 TEST_F(UsbFixture, OpenStartsSessionAndNumbersTransactions) {
@@ -112,11 +138,7 @@ TEST_F(UsbFixture, OpenStartsSessionAndNumbersTransactions) {
   EXPECT_EQ(cam->trace[0].params, std::vector<uint32_t>{1});
   uint32_t id = 0;
   for (uint32_t expected = 1; expected <= 3; ++expected) {
-    EXPECT_EQ(execute(0x1004 /* no data read: answered after */, {}, nullptr, &id), 0x2007);
-    // GetStorageIDs has a data phase that execute does not read; the device
-    // still answers, so give it what it wants for the next transaction.
-    dev->out_queue.clear();
-    dev->pending_zlp = false;
+    EXPECT_EQ(execute(0x100E, {0, 0}, nullptr, &id), 0x2001);
     EXPECT_EQ(id, expected);
   }
   // The command containers carry the ids: OpenSession 0, then 1, 2, 3.
@@ -232,9 +254,6 @@ TEST_F(UsbFixture, ZeroLengthPacketAfterWholePacketsIsSkipped) {
 TEST_F(UsbFixture, ResponseParametersAreCappedAtEight) {
   ASSERT_TRUE(open());
   for (uint32_t n : {0u, 3u, 10u}) {
-    cam->personality.operation = [n](ob_test::PtpResponder&, const ob_test::PtpRequest& q, uint16_t& rc) {
-      return false;
-    };
     std::vector<uint8_t> c(12 + 4 * n, 0);
     const uint32_t len = uint32_t(c.size());
     const uint16_t type = 3, code = 0x2001;
@@ -247,8 +266,7 @@ TEST_F(UsbFixture, ResponseParametersAreCappedAtEight) {
       const uint32_t v = 100 + i;
       std::memcpy(c.data() + 12 + 4 * i, &v, 4);
     }
-    // The camera's own answer is replaced by this one.
-    cam->fail(0x9999, ob_test::PtpFault{});
+    // This response goes out ahead of the camera's own answer.
     dev->script_in.push_back(FakeRead{0, 0, 1});  // nothing first (retried)
     mtpparams_t response;
     response.count = 1;

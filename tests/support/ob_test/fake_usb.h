@@ -96,6 +96,7 @@ class FakeUsb {
   // as it does when another thread waits in a synchronous transfer.
   bool events_in_bulk = false;
   int init_error = 0;
+  int log_level = -1;  // the libusb log level last set
   bool hotplug_capable = true;
   int config_descriptors_out() const { return configs_out_; }
   int64_t event_rounds = 0;  // event handling calls

@@ -52,7 +52,7 @@ int f_init(libusb_context** ctx) {
   return 0;
 }
 void f_exit(libusb_context*) {}
-void f_set_log_level(libusb_context*, int) {}
+void f_set_log_level(libusb_context*, int level) { g_fake->log_level = level; }
 int f_has_capability(uint32_t cap) {
   if (cap == LIBUSB_CAP_HAS_HOTPLUG) return g_fake->hotplug_capable ? 1 : 0;
   return cap == LIBUSB_CAP_SUPPORTS_DETACH_KERNEL_DRIVER ? 1 : 0;
