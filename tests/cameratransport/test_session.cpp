@@ -90,9 +90,11 @@ TEST_F(TransportSession, UsbCameraSetsUpAndReportsItsCapture) {
   string_free(origin);
   // The camera thread's passes: libusb's events, the transport's queue, the session.
   uint32_t seen = 0;
-  for (int pass = 0; pass < 50 && cam.events.size() + device.event_queue.size() + array_size(tr.events) +
-                                          array_size(tr.usb.event_queue) != 0 || pass < 3;
-       ++pass) {
+  auto waiting = [&] {
+    return cam.events.size() + device.event_queue.size() + array_size(tr.events) +
+               array_size(tr.usb.event_queue) != 0;
+  };
+  for (int pass = 0; pass < 50 && (pass < 3 || waiting()); ++pass) {
     seen |= trdriver_update(drivers);
     seen |= transport_update(tr);
     clock->advance_ms(100);

@@ -461,7 +461,9 @@ TEST_F(UsbFixture, DatasetLargerThanTheLimitFailsBeforeAllocating) {
     Data data;
     EXPECT_FALSE(usbtransport_read_container(tr.usb, data.b, 3000, id, c.op));
     EXPECT_EQ(log.count_containing("USB container too large"), c.limited ? 1u : 0u) << c.op;
-    if (c.limited) EXPECT_LT(mtpbuffer_capacity(data.b), 4096u);
+    if (c.limited) {
+      EXPECT_LT(mtpbuffer_capacity(data.b), 4096u);
+    }
     dev->script_in.clear();
     dev->out_queue.clear();
   }

@@ -220,12 +220,12 @@ uint16_t testtransport_execute(testtransport_t& obj, uint8_t protocol, uint16_t 
     }
     if (op == OP_NikonDeviceReady) {
       if (obj.busy && !timer_update(obj.busy_timer)) obj.busy = 0;
-      return obj.busy ? RC_DeviceBusy : MTPRESPONSE_OK;
+      return obj.busy ? uint16_t(RC_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
     }
   }
   switch (op) {
     case OP_DeleteObject:
-      return obj.busy ? RC_DeviceBusy : MTPRESPONSE_OK;
+      return obj.busy ? uint16_t(RC_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
     case OP_InitiateCapture:
       if (obj.busy) return RC_DeviceBusy;
       obj.capture_pending = 1;
