@@ -104,6 +104,13 @@ TEST_F(TransportSession, UsbCameraSetsUpAndReportsItsCapture) {
   EXPECT_TRUE(cam.events.empty());
   EXPECT_TRUE(device.event_queue.empty());
   EXPECT_TRUE(array_is_empty(tr.events));  // the session took them
+  // CaptureComplete from the interrupt endpoint completed the capture task.
+  bool completed = false;
+  for (uint64_t i = 0; i < array_size(dev.completed_tasks); ++i) {
+    const mtpdevice_task_t& task = *array_get(dev.completed_tasks, i);
+    if (task.task_id == 1) completed = task.result != 0;
+  }
+  EXPECT_TRUE(completed);
 
   // Closing ends the session on the wire.
   mtpdevice_disconnect(dev);
