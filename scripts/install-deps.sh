@@ -11,6 +11,7 @@ PACKAGES=(
   rapidjson-dev libfarmhash-dev
   libsqlite3-dev sqlite3
   libzmq3-dev cppzmq-dev
+  libusb-1.0-0-dev
 )
 
 missing=()

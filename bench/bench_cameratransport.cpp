@@ -1,0 +1,89 @@
+// Reading an object over the USB transport, per second, on the fake USB bus:
+// the receive path (header phase, chunked data phase into the container
+// buffer) at the default 1 MiB transfer size, whole-container reads and
+// packet-by-packet reads, measured against its baseline: one memcpy of the
+// same bytes (what the bus itself costs the fake).
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "ob/cameratransport/cameratransport_transport.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_log.h"
+#include "ob_test/fake_clock.h"
+#include "ob_test/fake_usb.h"
+
+namespace {
+
+constexpr size_t kObjectBytes = 8u << 20;
+
+std::vector<uint8_t> object_container() {
+  std::vector<uint8_t> c(kObjectBytes + 12, 0x5A);
+  const uint32_t length = uint32_t(c.size());
+  const uint16_t type = 2, op = 0x1009;
+  const uint32_t id = 1;
+  std::memcpy(c.data(), &length, 4);
+  std::memcpy(c.data() + 4, &type, 2);
+  std::memcpy(c.data() + 6, &op, 2);
+  std::memcpy(c.data() + 8, &id, 4);
+  return c;
+}
+
+void BM_Baseline_Memcpy(benchmark::State& state) {
+  const std::vector<uint8_t> source = object_container();
+  std::vector<uint8_t> target(source.size());
+  for (auto _ : state) {
+    std::memcpy(target.data(), source.data(), source.size());
+    benchmark::DoNotOptimize(target.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(source.size()));
+}
+BENCHMARK(BM_Baseline_Memcpy)->Unit(benchmark::kMillisecond);
+
+void BM_UsbReadObject(benchmark::State& state) {
+  context_attach();
+  log_set_enabled(0xFF, LOGCATEGORY_Camera, false);
+  {
+    ob_test::FakeClock clock;
+    ob_test::FakeUsb usb;
+    ob_test::FakeUsbDevice& dev = usb.add();
+    usbdriver_t driver;
+    usbdriver_init(driver);
+    usbdriver_open(driver);
+    array_t<transportinfo_t> list;
+    array_init(list);
+    usbdriver_detect(driver, list);
+    usbtransport_t t;
+    usbtransport_init(t);
+    libusb_device* found = usbdriver_find_device(*array_get(list, 0), t);
+    usbbackend().open(found, &t.handle);
+    t.transfer_size = int32_t(state.range(0));
+    const std::vector<uint8_t> container = object_container();
+    mtpbuffer_t buffer;
+    mtpbuffer_init(buffer);
+    for (auto _ : state) {
+      state.PauseTiming();
+      dev.out_queue.push_back(container);
+      state.ResumeTiming();
+      if (!usbtransport_read_container(t, buffer, 3000, 1, 0x1009)) state.SkipWithError("read failed");
+      dev.pending_zlp = false;
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(container.size()));
+    mtpbuffer_free(buffer);
+    usbbackend().close(t.handle);
+    t.handle = nullptr;
+    usbbackend().free_config_descriptor(t.ptp.config);
+    t.ptp = usbptpinterface_t();
+    t.ctx = nullptr;
+    usbtransport_free(t);
+    transportinfo_clear_list(list);
+    array_free(list);
+    usbdriver_close(driver);
+    usbdriver_free(driver);
+  }
+  context_detach();
+}
+BENCHMARK(BM_UsbReadObject)->Arg(1048576)->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// TransportContext: the state the camera thread shares with the download and
+// latch threads: 100 trigger latches and the table of pinned devices.
+//
+// A trigger latch holds back the shutter command of every camera armed with it
+// until it is released (all together, or one latch per camera in index order
+// with a fixed interval) or cancelled (the operation then answers 0x0001 and
+// sends nothing). A pinned device is lent to another thread by its pin id; the
+// camera thread leaves it alone until it unpins it.
+//
+// One mutex guards the block; each latch signal has its own mutex and condition
+// variable, and a waiter holds only that one, so a release can run while
+// threads wait. The only nesting: the block's mutex, then a signal's.
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+// --- signals ---------------------------------------------------------------------------
+
+struct trsignal_t {
+  uint8_t value = 0;
+  uint8_t is_set = 0;
+  std::mutex mutex;
+  std::condition_variable cond;
+};
+
+trsignal_t* trsignal_create();
+void trsignal_free(trsignal_t* obj);
+void trsignal_set(trsignal_t* obj, uint8_t value);  // wakes every waiter
+void trsignal_reset(trsignal_t* obj);
+// True with the value when set (at once, or within the duration); false after
+// the duration. An infinite or zero duration waits until set; a missing signal
+// gives false.
+bool trsignal_wait(trsignal_t* obj, int64_t count, uint8_t unit, uint8_t& value);
+
+// --- pinned devices ----------------------------------------------------------------------
+
+// How the pin table keeps a device: a reference-counted record of the transport
+// device layer, reached through its own operations so this block does not
+// depend on that layer.
+struct trpinops_t {
+  void (*retain)(void* device);
+  void (*release)(void* device);
+  void (*set_available)(void* device, bool available);
+};
+
+struct trpin_t {
+  void* device = nullptr;
+  const trpinops_t* ops = nullptr;
+};
+
+namespace ob {
+
+constexpr int32_t TRANSPORT_NUM_LATCHES = 100;
+
+class TransportContext {
+ public:
+  explicit TransportContext(bool open);
+  virtual ~TransportContext();
+  TransportContext(const TransportContext&) = delete;
+  TransportContext& operator=(const TransportContext&) = delete;
+
+  void open();
+  void close();
+
+  bool engageLatch(int32_t index);
+  bool releaseLatch(int32_t index);
+  bool cancelLatch(int32_t index);
+  // Releases the active latches in index order, latch k about k × interval ms
+  // after the call; holds the block's mutex throughout.
+  void releaseAllLatches(int64_t interval_ms);
+  void cancelAllLatches();
+  void resetLatches();  // cancel all, silently; only when open
+  // Waits at most an hour: true when released, false when cancelled or timed out.
+  bool waitLatch(int32_t index);
+  bool isLatchActive(int32_t index);
+
+  // The new pin id (1 or more), or 0 when the block is closed.
+  uint32_t pinDevice(void* device, const trpinops_t& ops);
+  // A new reference to the pinned device; the slot stays pinned.
+  bool takeDevice(uint32_t pin_id, trpin_t& out);
+  // The slot's reference moves to `out` (release it with out.ops->release).
+  bool unpinDevice(uint32_t pin_id, trpin_t& out);
+  uint32_t numPinned();
+  bool isOpen();
+
+  struct Block;
+  Block* m_gbl;
+};
+
+}  // namespace ob

@@ -1,0 +1,56 @@
+#pragma once
+// Simulated cameras: any number of cameras without hardware, each identifying
+// itself as a Nikon Z 6 II and answering the few operations a capture, an
+// autofocus and a download need (everything else answers General_Error).
+// Photos come from the folder in "obcamera.test_photo_path"; without one a
+// capture's object cannot be described and its ObjectInfo fails.
+#include <cstdint>
+
+#include "ob/core/core_config.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_string.h"
+#include "ob/core/inline/core_array.h"
+#include "ob/mtp/mtp_transport.h"
+
+struct transportinfo_t;
+struct mtpbuffer_t;
+
+struct testdriver_t {
+  Config count_setting;  // "obcamera.num_test_devices"
+  int32_t count = 0;
+};
+
+void testdriver_init(testdriver_t& obj);
+void testdriver_free(testdriver_t& obj);
+bool testdriver_open(testdriver_t& obj);
+void testdriver_close(testdriver_t& obj);
+bool testdriver_detect(testdriver_t& obj, array_t<transportinfo_t>& list);
+// 2 when the count fell, 1 when it rose, 0 otherwise.
+uint32_t testdriver_update(testdriver_t& obj);
+inline bool testdriver_accepts(testdriver_t&, const transportinfo_t&) { return true; }
+// The info of simulated camera `index`.
+void testdriver_make_info(int32_t index, transportinfo_t& out);
+
+struct testtransport_t {
+  string_t serial;
+  stopwatch_t busy_timer;
+  uint8_t capture_pending = 0;
+  uint8_t busy = 0;
+  int32_t photos = 0;
+  int32_t latch = -1;
+};
+
+void testtransport_init(testtransport_t& obj);
+void testtransport_free(testtransport_t& obj);
+bool testtransport_open(testtransport_t& obj, const transportinfo_t& info);
+inline void testtransport_close(testtransport_t&) {}
+inline void testtransport_set_latch(testtransport_t& obj, int32_t index) { obj.latch = index; }
+uint16_t testtransport_execute(testtransport_t& obj, uint8_t protocol, uint16_t op,
+                               const mtpparams_t& command, mtpparams_t& response,
+                               uint32_t& transaction_id);
+uint16_t testtransport_read(testtransport_t& obj, uint8_t protocol, uint16_t op,
+                            const mtpparams_t& command, mtpparams_t& response,
+                            uint32_t& transaction_id, mtpbuffer_t& data);
+uint16_t testtransport_write(testtransport_t& obj, uint8_t protocol, uint16_t op,
+                             const mtpparams_t& command, mtpparams_t& response,
+                             uint32_t& transaction_id, mtpbuffer_t& data);

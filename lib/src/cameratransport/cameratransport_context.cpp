@@ -1,0 +1,252 @@
+// Trigger latches and the pin table, shared by the camera, download and latch threads.
+#include "ob/cameratransport/cameratransport_context.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_log.h"
+
+// --- signals ---------------------------------------------------------------------------
+
+trsignal_t* trsignal_create() { return new trsignal_t(); }
+
+void trsignal_free(trsignal_t* obj) { delete obj; }
+
+void trsignal_set(trsignal_t* obj, uint8_t value) {
+  if (obj == nullptr) return;
+  std::lock_guard<std::mutex> lock(obj->mutex);
+  obj->value = value;
+  obj->is_set = 1;
+  obj->cond.notify_all();
+}
+
+void trsignal_reset(trsignal_t* obj) {
+  if (obj == nullptr) return;
+  std::lock_guard<std::mutex> lock(obj->mutex);
+  obj->value = 0;
+  obj->is_set = 0;
+}
+
+bool trsignal_wait(trsignal_t* obj, int64_t count, uint8_t unit, uint8_t& value) {
+  if (obj == nullptr) return false;
+  std::unique_lock<std::mutex> lock(obj->mutex);
+  const int64_t us = unit == TIMEUNIT_Infinite ? 0 : time_convert(count, unit, TIMEUNIT_Microseconds);
+  if (us <= 0) {
+    obj->cond.wait(lock, [obj] { return obj->is_set != 0; });
+  } else {
+    obj->cond.wait_for(lock, std::chrono::microseconds(us), [obj] { return obj->is_set != 0; });
+  }
+  value = obj->value;
+  return obj->is_set != 0;
+}
+
+// --- the block ---------------------------------------------------------------------------
+
+namespace ob {
+
+struct TransportContext::Block {
+  std::mutex mutex;
+  uint8_t isOpen = 0;
+  // The pin table keeps heap storage outside the core's memory accounting: the
+  // block lives until the process ends.
+  std::vector<trpin_t> pinnedDevices;
+  struct Latch {
+    uint8_t isActive = 0;
+    trsignal_t* signal = nullptr;
+  } latches[TRANSPORT_NUM_LATCHES];
+};
+
+namespace {
+
+TransportContext::Block& block() {
+  static TransportContext::Block* g_block = new TransportContext::Block();
+  return *g_block;
+}
+
+bool valid_latch(int32_t index) {
+  if (index >= 0 && index < TRANSPORT_NUM_LATCHES) return true;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "invalid trigger latch: %d", index);
+  return false;
+}
+
+}  // namespace
+
+TransportContext::TransportContext(bool open_block) : m_gbl(&block()) {
+  if (open_block) open();
+}
+
+TransportContext::~TransportContext() {}
+
+void TransportContext::open() {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  if (m_gbl->isOpen) return;
+  m_gbl->isOpen = 1;
+  m_gbl->pinnedDevices.clear();
+  m_gbl->pinnedDevices.push_back(trpin_t());
+  for (auto& latch : m_gbl->latches) {
+    latch.isActive = 0;
+    latch.signal = trsignal_create();
+  }
+}
+
+void TransportContext::close() {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  if (!m_gbl->isOpen) return;
+  m_gbl->isOpen = 0;
+  for (trpin_t& pin : m_gbl->pinnedDevices) {
+    if (pin.device == nullptr) continue;
+    pin.ops->set_available(pin.device, true);
+    pin.ops->release(pin.device);
+    pin = trpin_t();
+  }
+  for (auto& latch : m_gbl->latches) {
+    OB_ASSERT(latch.isActive == 0);
+    latch.isActive = 0;
+    trsignal_free(latch.signal);
+    latch.signal = nullptr;
+  }
+  m_gbl->pinnedDevices.clear();
+}
+
+bool TransportContext::isOpen() {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  return m_gbl->isOpen != 0;
+}
+
+bool TransportContext::engageLatch(int32_t index) {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  OB_ASSERT(m_gbl->isOpen);
+  if (!valid_latch(index)) return false;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "engaging trigger latch: %d", index);
+  m_gbl->latches[index].isActive = 1;
+  trsignal_reset(m_gbl->latches[index].signal);
+  return true;
+}
+
+bool TransportContext::releaseLatch(int32_t index) {
+  {
+    std::lock_guard<std::mutex> lock(m_gbl->mutex);
+    OB_ASSERT(m_gbl->isOpen);
+    if (!valid_latch(index)) return false;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing trigger latch: %d", index);
+    m_gbl->latches[index].isActive = 0;
+    trsignal_set(m_gbl->latches[index].signal, 1);
+  }
+  // Let the woken waiters run before the caller goes on.
+  std::this_thread::yield();
+  return true;
+}
+
+bool TransportContext::cancelLatch(int32_t index) {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  OB_ASSERT(m_gbl->isOpen);
+  if (!valid_latch(index)) return false;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelling trigger latch: %d", index);
+  m_gbl->latches[index].isActive = 0;
+  trsignal_set(m_gbl->latches[index].signal, 0);
+  return true;
+}
+
+void TransportContext::releaseAllLatches(int64_t interval_ms) {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  OB_ASSERT(m_gbl->isOpen);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing all trigger latches with interval: %lld ms",
+             static_cast<long long>(interval_ms));
+  // Latch k goes about k × interval after the call, whatever other latches are
+  // active: the gap counts every index since the last release.
+  int64_t gap = 0;
+  for (auto& latch : m_gbl->latches) {
+    if (latch.isActive) {
+      if (gap > 0) {
+        time_sleep(interval_ms * gap, TIMEUNIT_Milliseconds);
+        gap = 0;
+      }
+      latch.isActive = 0;
+      trsignal_set(latch.signal, 1);
+      std::this_thread::yield();
+    }
+    ++gap;
+  }
+}
+
+void TransportContext::cancelAllLatches() {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  OB_ASSERT(m_gbl->isOpen);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelling all trigger latches");
+  for (auto& latch : m_gbl->latches) {
+    latch.isActive = 0;
+    trsignal_set(latch.signal, 0);
+  }
+}
+
+void TransportContext::resetLatches() {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  if (!m_gbl->isOpen) return;
+  for (auto& latch : m_gbl->latches) {
+    latch.isActive = 0;
+    trsignal_set(latch.signal, 0);
+  }
+}
+
+bool TransportContext::isLatchActive(int32_t index) {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  return index >= 0 && index < TRANSPORT_NUM_LATCHES && m_gbl->latches[index].isActive != 0;
+}
+
+bool TransportContext::waitLatch(int32_t index) {
+  OB_ASSERT(index >= 0);
+  if (index < 0 || index >= TRANSPORT_NUM_LATCHES) return false;
+  trsignal_t* signal = nullptr;
+  {
+    // The signal pointer is read under the block's mutex; the wait itself holds
+    // only the signal's own mutex. Signals live while the block is open, and
+    // the block is closed only after every latch thread has stopped.
+    std::lock_guard<std::mutex> lock(m_gbl->mutex);
+    OB_ASSERT(m_gbl->isOpen);
+    signal = m_gbl->latches[index].signal;
+  }
+  uint8_t value = 0;
+  return trsignal_wait(signal, 1, TIMEUNIT_Hours, value) && value == 1;
+}
+
+uint32_t TransportContext::pinDevice(void* device, const trpinops_t& ops) {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  OB_ASSERT(m_gbl->isOpen);
+  if (m_gbl->pinnedDevices.empty() || device == nullptr) return 0;
+  ops.retain(device);
+  m_gbl->pinnedDevices.push_back(trpin_t{device, &ops});
+  return uint32_t(m_gbl->pinnedDevices.size() - 1);
+}
+
+bool TransportContext::takeDevice(uint32_t pin_id, trpin_t& out) {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  OB_ASSERT(m_gbl->isOpen);
+  out = trpin_t();
+  if (pin_id == 0 || pin_id >= m_gbl->pinnedDevices.size()) return false;
+  const trpin_t& pin = m_gbl->pinnedDevices[pin_id];
+  if (pin.device == nullptr) return false;
+  pin.ops->retain(pin.device);
+  out = pin;
+  return true;
+}
+
+bool TransportContext::unpinDevice(uint32_t pin_id, trpin_t& out) {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  OB_ASSERT(m_gbl->isOpen);
+  out = trpin_t();
+  auto& table = m_gbl->pinnedDevices;
+  if (pin_id == 0 || pin_id >= table.size() || table[pin_id].device == nullptr) return false;
+  out = table[pin_id];
+  table[pin_id] = trpin_t();
+  while (table.size() > 1 && table.back().device == nullptr) table.pop_back();
+  return true;
+}
+
+uint32_t TransportContext::numPinned() {
+  std::lock_guard<std::mutex> lock(m_gbl->mutex);
+  return m_gbl->pinnedDevices.empty() ? 0 : uint32_t(m_gbl->pinnedDevices.size() - 1);
+}
+
+}  // namespace ob

@@ -1,0 +1,271 @@
+// The simulated camera behind a Test transport: a Nikon Z 6 II that focuses,
+// captures and hands out photos from the test-photo folder, paced like a
+// 30 MiB/s connection. Every other operation answers General_Error.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ob/cameratransport/cameratransport_context.h"
+#include "ob/cameratransport/cameratransport_test.h"
+#include "ob/cameratransport/cameratransport_transport.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_path.h"
+#include "ob/core/core_stringarray.h"
+#include "ob/mtp/mtp_buffer.h"
+
+namespace {
+
+enum : uint16_t {
+  OP_GetDeviceInfo = 0x1001,
+  OP_GetStorageIDs = 0x1004,
+  OP_GetObjectInfo = 0x1008,
+  OP_GetObject = 0x1009,
+  OP_DeleteObject = 0x100B,
+  OP_InitiateCapture = 0x100E,
+  OP_NikonAfDrive = 0x90C1,
+  OP_NikonGetEvent = 0x90C7,
+  OP_NikonDeviceReady = 0x90C8,
+  RC_DeviceBusy = 0x2019,
+  EV_ObjectAdded = 0x4002,
+  EV_CaptureComplete = 0x400D,
+};
+constexpr uint8_t k_protocol_nikon = 3;
+constexpr double k_bytes_per_ms = 31457.28;  // 30 MiB per second
+
+void begin(mtpbuffer_t& data) { mtpbuffer_reset(data); }
+uint16_t finish(mtpbuffer_t& data, uint16_t op) {
+  mtpbuffer_set_header(data, MTPCONTAINERTYPE_Data, op, 0);
+  return MTPRESPONSE_OK;
+}
+void write_text(mtpbuffer_t& data, const char* text) {
+  string_t s;
+  string_init_cstr(s, text);
+  mtpbuffer_write_string(data, s);
+  string_free(s);
+}
+void write_u16_array(mtpbuffer_t& data, std::initializer_list<uint16_t> values) {
+  mtpbuffer_write_uint32(data, uint32_t(values.size()));
+  for (uint16_t v : values) mtpbuffer_write_uint16(data, v);
+}
+
+// The photo file of an object handle: file (handle mod count) of the folder's
+// files in name order, so the same handle always gives the same file.
+bool photo_path(uint32_t handle, std::string& out) {
+  Config setting;
+  if (!setting.init(CONFIGKEY_TestPhotoPath)) return false;
+  const string_t& folder = setting.get();
+  if (string_length(folder) == 0) return false;
+  stringarray_t files;
+  stringarray_init(files);
+  std::vector<std::string> names;
+  if (file_list(folder, false, files)) {
+    for (uint64_t i = 0; i < stringarray_size(files); ++i) {
+      const string_t& f = stringarray_get(files, i);
+      names.emplace_back(string_cstr(f), string_length(f));
+    }
+  }
+  stringarray_free(files);
+  if (names.empty()) return false;
+  std::sort(names.begin(), names.end());
+  out = names[handle % names.size()];
+  return true;
+}
+
+uint16_t device_info(testtransport_t& obj, mtpbuffer_t& data) {
+  begin(data);
+  mtpbuffer_write_uint16(data, 0);  // StandardVersion
+  mtpbuffer_write_uint32(data, 0);  // VendorExtensionID
+  mtpbuffer_write_uint16(data, 0);  // VendorExtensionVersion
+  write_text(data, "");             // VendorExtensionDesc
+  mtpbuffer_write_uint16(data, 0);  // FunctionalMode
+  write_u16_array(data, {OP_NikonGetEvent, OP_NikonDeviceReady, OP_NikonAfDrive});
+  write_u16_array(data, {});  // EventsSupported
+  write_u16_array(data, {});  // DevicePropertiesSupported
+  write_u16_array(data, {});  // CaptureFormats
+  write_u16_array(data, {});  // ImageFormats
+  write_text(data, "Nikon");
+  write_text(data, "Z 6 II");
+  write_text(data, "");
+  mtpbuffer_write_string(data, obj.serial);
+  return finish(data, OP_GetDeviceInfo);
+}
+
+uint16_t object_info(uint32_t handle, mtpbuffer_t& data) {
+  std::string path;
+  if (!photo_path(handle, path)) return MTPRESPONSE_GeneralError;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE photo from: %s", path.c_str());
+  string_t path_text;
+  string_init_n(path_text, path.data(), path.size());
+  fileinfo_t info;
+  fileinfo_init(info);
+  file_query(info, path_text);
+  path_t parts;
+  path_init(parts);
+  path_set(parts, path_text);
+  begin(data);
+  mtpbuffer_write_uint32(data, 0);                   // StorageID
+  mtpbuffer_write_uint16(data, 0x3000);              // ObjectFormat
+  mtpbuffer_write_uint16(data, 0);                   // ProtectionStatus
+  mtpbuffer_write_uint32(data, uint32_t(info.size));  // ObjectCompressedSize
+  mtpbuffer_write_uint16(data, 0x3000);              // ThumbFormat
+  for (int i = 0; i < 5; ++i) mtpbuffer_write_uint32(data, 0);  // thumb size, sizes in pixels
+  mtpbuffer_write_uint32(data, 1);                   // ImageBitDepth
+  while (mtpbuffer_num_bytes(data) < 52) mtpbuffer_write_uint8(data, 0);
+  string_t name;
+  string_init(name);
+  string_printf(name, "TEST_%u%s", handle, string_cstr(path_extension(parts)));
+  mtpbuffer_write_string(data, name);
+  datetime_t now;
+  datetime_init(now);
+  datetime_now(now);
+  mtpbuffer_write_datetime(data, now);
+  datetime_free(now);
+  string_free(name);
+  path_free(parts);
+  fileinfo_free(info);
+  string_free(path_text);
+  return finish(data, OP_GetObjectInfo);
+}
+
+uint16_t object(uint32_t handle, mtpbuffer_t& data) {
+  stopwatch_t watch;
+  timer_init(watch);
+  timer_start(watch, 0, TIMEUNIT_Infinite);
+  std::string path;
+  buffer_t bytes;
+  buffer_init(bytes);
+  // Without a photo folder nothing can be delivered: there is no encoder here
+  // to make a stand-in picture.
+  bool loaded = false;
+  if (photo_path(handle, path)) {
+    string_t path_text;
+    string_init_n(path_text, path.data(), path.size());
+    loaded = file_load(path_text, bytes, nullptr) && buffer_num_bytes(bytes) != 0;
+    string_free(path_text);
+  }
+  if (!loaded) {
+    buffer_free(bytes);
+    timer_free(watch);
+    return MTPRESPONSE_GeneralError;
+  }
+  const double measured_ms = double(timer_elapsed_f(watch, TIMEUNIT_Milliseconds));
+  const double simulated_ms = double(buffer_num_bytes(bytes)) / k_bytes_per_ms;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE %.2f ms download", simulated_ms);
+  if (simulated_ms - measured_ms > 1.0) time_sleep(int64_t(simulated_ms - measured_ms), TIMEUNIT_Milliseconds);
+  timer_free(watch);
+  begin(data);
+  const bool written = mtpbuffer_write_buffer(data, bytes);
+  buffer_free(bytes);
+  if (!written) return MTPRESPONSE_GeneralError;
+  return finish(data, OP_GetObject);
+}
+
+uint16_t get_event(testtransport_t& obj, mtpbuffer_t& data) {
+  begin(data);
+  if (!obj.busy && obj.capture_pending && !timer_update(obj.busy_timer)) {
+    obj.capture_pending = 0;
+    ++obj.photos;
+    mtpbuffer_write_uint16(data, 2);
+    mtpbuffer_write_uint16(data, EV_ObjectAdded);
+    mtpbuffer_write_uint32(data, uint32_t(obj.photos));
+    mtpbuffer_write_uint16(data, EV_CaptureComplete);
+    mtpbuffer_write_uint32(data, 0);
+  } else {
+    mtpbuffer_write_uint16(data, 0);
+  }
+  return finish(data, OP_NikonGetEvent);
+}
+
+}  // namespace
+
+void testtransport_init(testtransport_t& obj) {
+  string_init(obj.serial);
+  timer_init(obj.busy_timer);
+  obj.capture_pending = 0;
+  obj.busy = 0;
+  obj.photos = 0;
+  obj.latch = -1;
+}
+
+void testtransport_free(testtransport_t& obj) {
+  string_free(obj.serial);
+  timer_free(obj.busy_timer);
+}
+
+bool testtransport_open(testtransport_t& obj, const transportinfo_t& info) {
+  string_copy(obj.serial, info.id);
+  return true;
+}
+
+uint16_t testtransport_execute(testtransport_t& obj, uint8_t protocol, uint16_t op,
+                               const mtpparams_t& command, mtpparams_t& response,
+                               uint32_t& transaction_id) {
+  transaction_id = 0;
+  if (obj.latch >= 0) {
+    const int32_t latch = obj.latch;
+    obj.latch = -1;
+    if (!ob::TransportContext(true).waitLatch(latch)) return MTPRESPONSE_TriggerLatchCancelled;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "latch released at %lld us",
+               static_cast<long long>(time_from_ticks(time_ticks(), TIMEUNIT_Microseconds)));
+  }
+  if (protocol == k_protocol_nikon) {
+    if (op == OP_NikonAfDrive) {
+      if (obj.busy) return RC_DeviceBusy;
+      obj.busy = 1;
+      const size_t ms = obj.photos == 0 ? 2000 : 50;
+      timer_start(obj.busy_timer, int64_t(ms), TIMEUNIT_Milliseconds);
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE %zu ms autofocus", ms);
+      return MTPRESPONSE_OK;
+    }
+    if (op == OP_NikonDeviceReady) {
+      if (obj.busy && !timer_update(obj.busy_timer)) obj.busy = 0;
+      return obj.busy ? uint16_t(RC_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
+    }
+  }
+  switch (op) {
+    case OP_DeleteObject:
+      return obj.busy ? uint16_t(RC_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
+    case OP_InitiateCapture:
+      if (obj.busy) return RC_DeviceBusy;
+      obj.capture_pending = 1;
+      obj.busy = 1;
+      timer_start(obj.busy_timer, 200, TIMEUNIT_Milliseconds);
+      return MTPRESPONSE_OK;
+    default:
+      return MTPRESPONSE_GeneralError;
+  }
+}
+
+uint16_t testtransport_read(testtransport_t& obj, uint8_t protocol, uint16_t op,
+                            const mtpparams_t& command, mtpparams_t& response,
+                            uint32_t& transaction_id, mtpbuffer_t& data) {
+  transaction_id = 0;
+  switch (op) {
+    case OP_GetDeviceInfo:
+      return device_info(obj, data);
+    case OP_GetStorageIDs:
+      begin(data);
+      mtpbuffer_write_uint32(data, 1);
+      mtpbuffer_write_uint32(data, 1);
+      return finish(data, op);
+    case OP_GetObjectInfo:
+      if (command.count != 1) return MTPRESPONSE_GeneralError;
+      return object_info(command.values[0], data);
+    case OP_GetObject:
+      if (command.count != 1) return MTPRESPONSE_GeneralError;
+      return object(command.values[0], data);
+    case OP_NikonGetEvent:
+      if (protocol != k_protocol_nikon) return MTPRESPONSE_GeneralError;
+      return get_event(obj, data);
+    default:
+      return MTPRESPONSE_GeneralError;
+  }
+}
+
+uint16_t testtransport_write(testtransport_t& obj, uint8_t protocol, uint16_t op,
+                             const mtpparams_t& command, mtpparams_t& response,
+                             uint32_t& transaction_id, mtpbuffer_t& data) {
+  transaction_id = 0;
+  return MTPRESPONSE_GeneralError;
+}

@@ -1,0 +1,261 @@
+// The kind-independent transport: flags, the info, the event queue and the
+// dispatch of the six callbacks to the kind of the camera.
+#include "ob/cameratransport/cameratransport_transport.h"
+
+#include "ob/core/core_log.h"
+#include "ob/mtp/mtp_device.h"
+
+// --- infos ---------------------------------------------------------------------------------
+
+void transportinfo_init(transportinfo_t& obj) {
+  obj.type = 4;
+  string_init(obj.name);
+  string_init(obj.id);
+  obj.port = 0xFFFFFFFF;
+  obj.handle = nullptr;
+}
+
+void transportinfo_free(transportinfo_t& obj) {
+  string_free(obj.name);
+  string_free(obj.id);
+  obj.type = 4;
+  obj.port = 0xFFFFFFFF;
+  obj.handle = nullptr;
+}
+
+void transportinfo_copy(transportinfo_t& obj, const transportinfo_t& other) {
+  if (&obj == &other) return;
+  obj.type = other.type;
+  string_copy(obj.name, other.name);
+  string_copy(obj.id, other.id);
+  obj.port = other.port;
+  obj.handle = other.handle;
+}
+
+bool transportinfo_equals(const transportinfo_t& a, const transportinfo_t& b) {
+  return a.type == b.type && string_eq(a.name, b.name);
+}
+
+void transportinfo_clear_list(array_t<transportinfo_t>& list) {
+  for (uint64_t i = 0; i < array_size(list); ++i) transportinfo_free(*array_at(list, i));
+  array_clear(list);
+}
+
+// --- transports ----------------------------------------------------------------------------
+
+void transport_init(transport_t& obj) {
+  obj.is_open = obj.is_lost = obj.has_hung = obj.has_issues = 0;
+  transportinfo_init(obj.info);
+  array_init(obj.events);
+  usbtransport_init(obj.usb);
+  testtransport_init(obj.test);
+}
+
+void transport_free(transport_t& obj) {
+  transportinfo_free(obj.info);
+  array_free(obj.events);
+  usbtransport_free(obj.usb);
+  testtransport_free(obj.test);
+}
+
+bool transport_open_kind(transport_t& obj, const transportinfo_t& info) {
+  OB_ASSERT(obj.is_open == 0);
+  obj.is_open = 1;
+  obj.is_lost = obj.has_hung = obj.has_issues = 0;
+  transportinfo_copy(obj.info, info);
+  bool opened = false;
+  switch (info.type) {
+    case TRANSPORTTYPE_USB:
+      opened = usbtransport_open(obj.usb, obj.info);
+      break;
+    case TRANSPORTTYPE_Test:
+      opened = testtransport_open(obj.test, obj.info);
+      break;
+    case TRANSPORTTYPE_WPD:  // no such service on this system
+    case 2:
+      break;
+    default:
+      OB_ASSERT(!"unknown transport type");
+      break;
+  }
+  if (!opened) obj.is_open = 0;
+  return opened;
+}
+
+bool transport_open(transport_t& obj, const transportinfo_t& info, mtpdevice_t& device) {
+  if (!transport_open_kind(obj, info)) return false;
+  const bool ok = mtpdevice_setup(device, transport_execute, transport_read, transport_write,
+                                  transport_has_activity, transport_next_event, transport_arm_latch,
+                                  &obj);
+  obj.is_open = ok ? 1 : 0;
+  return ok;
+}
+
+void transport_close(transport_t& obj) {
+  const bool lost_or_hung = obj.is_lost || obj.has_hung;
+  switch (obj.info.type) {
+    case TRANSPORTTYPE_USB:
+      usbtransport_close(obj.usb, lost_or_hung);
+      break;
+    case TRANSPORTTYPE_Test:
+      testtransport_close(obj.test);
+      break;
+    case TRANSPORTTYPE_WPD:
+    case 2:
+    case 4:  // never opened
+      break;
+    default:
+      OB_ASSERT(!"unknown transport type");
+      break;
+  }
+  obj.is_open = 0;
+}
+
+uint32_t transport_update(transport_t& obj) {
+  OB_ASSERT(!obj.is_lost);
+  if (obj.has_hung || obj.has_issues) return TRANSPORTSTATUS_Hung;
+  if (!obj.is_open) return 0;
+  switch (obj.info.type) {
+    case TRANSPORTTYPE_USB:
+      return usbtransport_update(obj.usb, obj.events);
+    case TRANSPORTTYPE_Test:
+    case TRANSPORTTYPE_WPD:
+    case 2:
+      return 0;
+    default:
+      OB_ASSERT(!"unknown transport type");
+      return 0;
+  }
+}
+
+void transport_set_lost(transport_t& obj) {
+  OB_ASSERT(!obj.is_lost);
+  obj.is_lost = 1;
+}
+
+void transport_set_issues(transport_t& obj) { obj.has_issues = 1; }
+
+void transport_set_hung(transport_t& obj) {
+  OB_ASSERT(!obj.has_hung);
+  obj.has_hung = 1;
+}
+
+// --- the six callbacks -----------------------------------------------------------------------
+
+namespace {
+
+bool usable(const transport_t& obj) {
+  OB_ASSERT(obj.is_open);
+  OB_ASSERT(!obj.is_lost);
+  return obj.is_open && !obj.is_lost && !obj.has_hung;
+}
+
+// Only the portable-devices kind can tell a hung device from its errors; the
+// kinds of this system fail fast through their status word instead.
+void check_hang(transport_t& obj, uint16_t code) { (void)obj, (void)code; }
+
+}  // namespace
+
+uint16_t transport_execute(uint8_t protocol, uint16_t op, const mtpparams_t& command,
+                           mtpparams_t& response, uint32_t& transaction_id, void* user) {
+  transport_t& obj = *static_cast<transport_t*>(user);
+  if (!usable(obj)) return MTPRESPONSE_GeneralError;
+  uint16_t code = MTPRESPONSE_GeneralError;
+  switch (obj.info.type) {
+    case TRANSPORTTYPE_USB:
+      code = usbtransport_execute(obj.usb, protocol, op, command, response, transaction_id);
+      break;
+    case TRANSPORTTYPE_Test:
+      code = testtransport_execute(obj.test, protocol, op, command, response, transaction_id);
+      break;
+    case TRANSPORTTYPE_WPD:
+    case 2:
+      break;
+    default:
+      OB_ASSERT(!"unknown transport type");
+      break;
+  }
+  check_hang(obj, code);
+  return code;
+}
+
+uint16_t transport_read(uint8_t protocol, uint16_t op, const mtpparams_t& command,
+                        mtpparams_t& response, uint32_t& transaction_id, mtpbuffer_t& data,
+                        void* user) {
+  transport_t& obj = *static_cast<transport_t*>(user);
+  if (!usable(obj)) return MTPRESPONSE_GeneralError;
+  uint16_t code = MTPRESPONSE_GeneralError;
+  switch (obj.info.type) {
+    case TRANSPORTTYPE_USB:
+      code = usbtransport_read(obj.usb, protocol, op, command, response, transaction_id, data);
+      break;
+    case TRANSPORTTYPE_Test:
+      code = testtransport_read(obj.test, protocol, op, command, response, transaction_id, data);
+      break;
+    case TRANSPORTTYPE_WPD:
+    case 2:
+      break;
+    default:
+      OB_ASSERT(!"unknown transport type");
+      break;
+  }
+  check_hang(obj, code);
+  return code;
+}
+
+uint16_t transport_write(uint8_t protocol, uint16_t op, const mtpparams_t& command,
+                         mtpparams_t& response, uint32_t& transaction_id, mtpbuffer_t& data,
+                         void* user) {
+  transport_t& obj = *static_cast<transport_t*>(user);
+  if (!usable(obj)) return MTPRESPONSE_GeneralError;
+  uint16_t code = MTPRESPONSE_GeneralError;
+  switch (obj.info.type) {
+    case TRANSPORTTYPE_USB:
+      code = usbtransport_write(obj.usb, protocol, op, command, response, transaction_id, data);
+      break;
+    case TRANSPORTTYPE_Test:
+      code = testtransport_write(obj.test, protocol, op, command, response, transaction_id, data);
+      break;
+    case TRANSPORTTYPE_WPD:
+    case 2:
+      break;
+    default:
+      OB_ASSERT(!"unknown transport type");
+      break;
+  }
+  check_hang(obj, code);
+  return code;
+}
+
+bool transport_has_activity(void* user) {
+  transport_t& obj = *static_cast<transport_t*>(user);
+  if (!usable(obj)) return false;
+  return !array_is_empty(obj.events);
+}
+
+bool transport_next_event(mtpevent_t& event, void* user) {
+  transport_t& obj = *static_cast<transport_t*>(user);
+  if (!usable(obj) || array_is_empty(obj.events)) return false;
+  event = *array_get(obj.events, 0);
+  array_remove(obj.events, 0);
+  return true;
+}
+
+void transport_arm_latch(int32_t index, void* user) {
+  transport_t& obj = *static_cast<transport_t*>(user);
+  if (!usable(obj)) return;
+  switch (obj.info.type) {
+    case TRANSPORTTYPE_USB:
+      usbtransport_set_latch(obj.usb, index);
+      break;
+    case TRANSPORTTYPE_Test:
+      testtransport_set_latch(obj.test, index);
+      break;
+    case TRANSPORTTYPE_WPD:
+    case 2:
+      break;
+    default:
+      OB_ASSERT(!"unknown transport type");
+      break;
+  }
+}

@@ -1,0 +1,748 @@
+// PTP over USB for one opened camera: commands and data out on the bulk-out
+// endpoint, data and responses in on the bulk-in endpoint, events on the
+// interrupt endpoint. Every read is bounded in time and size: a camera that
+// sends part of a header, keeps answering with empty packets or announces a
+// huge dataset makes the read fail instead of waiting or allocating for ever.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "ob/cameratransport/cameratransport_context.h"
+#include "ob/cameratransport/cameratransport_transport.h"
+#include "ob/cameratransport/cameratransport_usb.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_log.h"
+#include "ob/mtp/mtp_codes.h"
+
+namespace {
+
+constexpr uint32_t k_command_timeout_ms = 1000;
+constexpr uint32_t k_data_timeout_ms = 3000;
+constexpr int k_write_tries = 3;
+constexpr int k_chunk_tries = 3;
+constexpr uint64_t k_header_bytes = 12;
+// Responses carry at most 8 parameters; anything longer than this is not a response.
+constexpr uint64_t k_max_small_container_bytes = 1024;
+
+enum : uint16_t {
+  OP_OpenSession = 0x1002,
+  OP_CloseSession = 0x1003,
+  OP_GetObject = 0x1009,
+  OP_GetThumb = 0x100A,
+  OP_GetPartialObject = 0x101B,
+  RC_SessionAlreadyOpen = 0x201E,
+  RC_InvalidTransactionID = 0x2004,
+  RC_IncompleteTransfer = 0x2007,
+};
+
+// Code names for log lines; "%04x" when a code has none.
+struct CodeName {
+  char hex[8];
+  const char* text;
+};
+CodeName op_name(uint8_t protocol, uint16_t op) {
+  CodeName n;
+  const string_t& s = MtpOperationCode_to_string(protocol, op);
+  std::snprintf(n.hex, sizeof(n.hex), "%04x", op);
+  n.text = string_length(s) != 0 ? string_cstr(s) : n.hex;
+  return n;
+}
+CodeName response_name(uint16_t code) {
+  CodeName n;
+  const string_t& s = MtpResponseCode_to_string(0, code);
+  std::snprintf(n.hex, sizeof(n.hex), "%04x", code);
+  n.text = string_length(s) != 0 ? string_cstr(s) : n.hex;
+  return n;
+}
+
+uint32_t packet_size(const libusb_endpoint_descriptor* ep) {
+  // A descriptor without a packet size would stall every loop below.
+  return ep != nullptr && ep->wMaxPacketSize != 0 ? ep->wMaxPacketSize : 512;
+}
+
+uint64_t round_up(uint64_t n, uint64_t unit) { return (n + unit - 1) / unit * unit; }
+
+bool is_object_read(uint16_t op) {
+  return op == OP_GetObject || op == OP_GetThumb || op == OP_GetPartialObject;
+}
+
+const mtpheader_t* raw_header(const mtpbuffer_t& buffer) {
+  return buffer.buffer.data != nullptr && buffer.buffer.num_bytes >= k_header_bytes
+             ? reinterpret_cast<const mtpheader_t*>(buffer.buffer.data)
+             : nullptr;
+}
+
+int32_t setting_int(Config& setting, int32_t fallback) {
+  const string_t& text = setting.get();
+  if (string_length(text) == 0) return fallback;
+  return int32_t(std::strtol(string_cstr(text), nullptr, 10));
+}
+
+void read_settings(usbtransport_t& obj, bool always) {
+  if (!obj.transfer_size_setting.isRegistered()) return;
+  if (always || obj.transfer_size_setting.isChanged())
+    obj.transfer_size = setting_int(obj.transfer_size_setting, 1048576);
+  if (always || obj.async_transfers_setting.isChanged())
+    obj.async_transfers = setting_int(obj.async_transfers_setting, 8);
+}
+
+void clear_device(usbtransport_t& obj) {
+  if (obj.ptp.config != nullptr) usbbackend().free_config_descriptor(obj.ptp.config);
+  obj.ptp = usbptpinterface_t();
+  obj.ctx = nullptr;
+  obj.handle = nullptr;
+  obj.descriptor = libusb_device_descriptor{};
+}
+
+void release_and_close(usbtransport_t& obj) {
+  if (obj.handle == nullptr) return;
+  usbtransport_stop_events(obj);
+  usb_check_error(usbbackend().release_interface(obj.handle, obj.ptp.interface->bInterfaceNumber),
+                  "failed to release USB interface");
+  usbbackend().close(obj.handle);
+  obj.handle = nullptr;
+}
+
+// --- writing ----------------------------------------------------------------------------
+
+uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t timeout_ms,
+                         int32_t latch) {
+  const mtpheader_t* header = raw_header(buffer);
+  if (!OB_ASSERT(header != nullptr) || !OB_ASSERT(obj.ptp.endpoint_out != nullptr))
+    return MTPRESPONSE_GeneralError;
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
+             "PTP header  [OUT]: { num_bytes=%u, container=%u, op_code=%x, id=%u }",
+             header->num_bytes, header->container, header->op_code, header->id);
+  const int length = int(header->num_bytes);
+  int moved = 0;
+  int rc = 0;
+  bool waited = false;
+  int64_t released_at = 0;
+  for (int attempt = 0; attempt < k_write_tries; ++attempt) {
+    if (latch >= 0) {
+      ob::TransportContext context(true);
+      if (!context.waitLatch(latch)) return MTPRESPONSE_TriggerLatchCancelled;
+      released_at = time_ticks();
+      waited = true;
+      latch = -1;
+    }
+    moved = 0;
+    rc = usbbackend().bulk_transfer(obj.handle, obj.ptp.endpoint_out->bEndpointAddress,
+                                    const_cast<uint8_t*>(buffer.buffer.data), length, &moved,
+                                    timeout_ms);
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[OUT]: %d bytes (%d %s)", moved, rc,
+               libusb_error_name(rc));
+    if (rc != LIBUSB_ERROR_TIMEOUT) break;
+    time_sleep(10, TIMEUNIT_Milliseconds);
+  }
+  if (waited) {
+    std::this_thread::yield();
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "latch released at %lld us",
+               static_cast<long long>(time_from_ticks(released_at, TIMEUNIT_Microseconds)));
+  }
+  if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+  if (usb_check_error(rc, "failed to write USB endpoint")) return MTPRESPONSE_GeneralError;
+  if (moved != length) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer write size mismatch: %d (expected %d) bytes",
+               moved, length);
+    return MTPRESPONSE_GeneralError;
+  }
+  return MTPRESPONSE_OK;
+}
+
+uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const mtpparams_t& command,
+                      uint32_t transaction_id, int32_t latch) {
+  mtpbuffer_reset(obj.buffer);
+  const uint32_t count = std::min<uint32_t>(command.count, 5);
+  for (uint32_t i = 0; i < count; ++i) mtpbuffer_write_uint32(obj.buffer, command.values[i]);
+  mtpbuffer_set_header(obj.buffer, MTPCONTAINERTYPE_Command, op, transaction_id);
+  const uint16_t rc = write_container(obj, obj.buffer, k_command_timeout_ms, latch);
+  if (rc != MTPRESPONSE_OK && rc != MTPRESPONSE_TriggerLatchCancelled) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to write USB command %u: %s", transaction_id,
+               op_name(protocol, op).text);
+  }
+  return rc;
+}
+
+uint16_t send_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuffer_t& data,
+                   uint32_t transaction_id, int32_t latch) {
+  mtpbuffer_set_header(data, MTPCONTAINERTYPE_Data, op, transaction_id);
+  const uint16_t rc = write_container(obj, data, k_data_timeout_ms, latch);
+  if (rc != MTPRESPONSE_OK && rc != MTPRESPONSE_TriggerLatchCancelled) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to write USB data %u: %s", transaction_id,
+               op_name(protocol, op).text);
+  }
+  return rc;
+}
+
+// --- reading ----------------------------------------------------------------------------
+
+uint16_t receive_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuffer_t& data,
+                      uint32_t transaction_id) {
+  const CodeName n = op_name(protocol, op);
+  const char* name = n.text;
+  if (!usbtransport_read_container(obj, data, k_data_timeout_ms, transaction_id, op)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u: %s", transaction_id, name);
+    return MTPRESPONSE_GeneralError;
+  }
+  const mtpheader_t* header = raw_header(data);
+  if (header->container != MTPCONTAINERTYPE_Data) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (container %u): %s",
+               transaction_id, header->container, name);
+    return RC_IncompleteTransfer;
+  }
+  if (header->op_code != op) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (op code %u): %s",
+               transaction_id, header->op_code, name);
+    return MTPRESPONSE_GeneralError;
+  }
+  if (header->id != transaction_id) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (transaction id %u): %s",
+               transaction_id, header->id, name);
+    return RC_InvalidTransactionID;
+  }
+  return MTPRESPONSE_OK;
+}
+
+uint16_t receive_response(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpparams_t& response,
+                          uint32_t transaction_id) {
+  CodeName n = op_name(protocol, op);
+  if (!usbtransport_read_container(obj, obj.buffer, k_data_timeout_ms, transaction_id, op)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u: %s", transaction_id,
+               n.text);
+    return MTPRESPONSE_GeneralError;
+  }
+  const mtpheader_t* header = raw_header(obj.buffer);
+  if (header->container != MTPCONTAINERTYPE_Response) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u (container %u): %s",
+               transaction_id, header->container, n.text);
+    return RC_IncompleteTransfer;
+  }
+  if (header->id != transaction_id) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u (transaction ID %u): %s",
+               transaction_id, header->id, n.text);
+    return RC_InvalidTransactionID;
+  }
+  if (header->num_bytes > k_header_bytes) {
+    uint64_t count = (header->num_bytes - k_header_bytes) / 4;
+    OB_ASSERT(count <= 8);
+    count = std::min<uint64_t>(count, 8);
+    response.count = uint32_t(count);
+    std::memcpy(response.values, obj.buffer.buffer.data + k_header_bytes, count * 4);
+  }
+  return header->op_code;
+}
+
+bool close_session(usbtransport_t& obj) {
+  mtpparams_t command, response;
+  uint32_t transaction_id = 0;
+  const uint16_t rc = usbtransport_execute(obj, 0, OP_CloseSession, command, response, transaction_id);
+  if (rc != MTPRESPONSE_OK) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to close USB session: %s",
+               response_name(rc).text);
+    return false;
+  }
+  return true;
+}
+
+uint16_t open_session(usbtransport_t& obj) {
+  obj.session_id = 1;
+  obj.next_transaction = 1;
+  obj.status.store(0);
+  mtpparams_t command, response;
+  command.count = 1;
+  command.values[0] = obj.session_id;
+  uint32_t transaction_id = 0;
+  uint16_t rc = usbtransport_execute(obj, 0, OP_OpenSession, command, response, transaction_id);
+  if (rc == RC_SessionAlreadyOpen) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB session already open, forcing close/reopen");
+    if (!close_session(obj)) return RC_SessionAlreadyOpen;
+    response = mtpparams_t();
+    rc = usbtransport_execute(obj, 0, OP_OpenSession, command, response, transaction_id);
+  }
+  if (rc != MTPRESPONSE_OK) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to open USB session: %s", response_name(rc).text);
+  }
+  return rc;
+}
+
+bool open_device(usbtransport_t& obj, const transportinfo_t& info) {
+  OB_ASSERT(obj.ctx == nullptr && obj.handle == nullptr && obj.ptp.config == nullptr);
+  if (!obj.transfer_size_setting.isRegistered()) obj.transfer_size_setting.init(CONFIGKEY_UsbTransferSize);
+  if (!obj.async_transfers_setting.isRegistered())
+    obj.async_transfers_setting.init(CONFIGKEY_UsbAsyncTransfers);
+  read_settings(obj, true);
+  const usbbackend_t& usb = usbbackend();
+
+  libusb_device* dev = usbdriver_find_device(info, obj);
+  if (dev == nullptr) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to find USB camera device");
+    clear_device(obj);
+    return false;
+  }
+  int rc = usb.open(dev, &obj.handle);
+  usb.unref_device(dev);
+  if (usb_check_error(rc, "failed to open USB device")) {
+    if (rc == LIBUSB_ERROR_ACCESS) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera,
+                 "USB camera %s: no permission to open the device; a udev rule granting access to "
+                 "vendor %04x product %04x is needed",
+                 string_cstr(info.name), unsigned(obj.descriptor.idVendor), unsigned(obj.descriptor.idProduct));
+    } else if (rc == LIBUSB_ERROR_BUSY) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera,
+                 "USB camera %s: the device is held by another program or driver", string_cstr(info.name));
+    }
+    obj.handle = nullptr;
+    clear_device(obj);
+    return false;
+  }
+  if (usb.has_capability(LIBUSB_CAP_SUPPORTS_DETACH_KERNEL_DRIVER))
+    usb_check_error(usb.set_auto_detach_kernel_driver(obj.handle, 1), "failed to enable USB auto driver detach");
+  int current = 0;
+  if (!usb_check_error(usb.get_configuration(obj.handle, &current), "failed to get USB configuration") &&
+      current != obj.ptp.config->bConfigurationValue) {
+    usb_check_error(usb.set_configuration(obj.handle, obj.ptp.config->bConfigurationValue),
+                    "failed to set USB configuration");
+  }
+  rc = usb.claim_interface(obj.handle, obj.ptp.interface->bInterfaceNumber);
+  if (usb_check_error(rc, "failed to claim USB interface")) {
+    if (rc == LIBUSB_ERROR_BUSY) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera,
+                 "USB camera %s: interface %d is held by another program or driver (close any photo "
+                 "importer that took the camera)",
+                 string_cstr(info.name), int(obj.ptp.interface->bInterfaceNumber));
+    } else if (rc == LIBUSB_ERROR_ACCESS) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera,
+                 "USB camera %s: no permission to claim the device; a udev rule granting access to "
+                 "vendor %04x product %04x is needed",
+                 string_cstr(info.name), unsigned(obj.descriptor.idVendor), unsigned(obj.descriptor.idProduct));
+    }
+    usb.close(obj.handle);
+    obj.handle = nullptr;
+    clear_device(obj);
+    return false;
+  }
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera,
+             "opened USB transport for device:\nconfig: %d\niface:  %d\nendpoint[ IN]: addr=%d "
+             "maxpacket=%d\nendpoint[OUT]: addr=%d maxpacket=%d\nendpoint[EVT]: addr=%d maxpacket=%d",
+             obj.ptp.config->bConfigurationValue, obj.ptp.interface->bInterfaceNumber,
+             obj.ptp.endpoint_in->bEndpointAddress, obj.ptp.endpoint_in->wMaxPacketSize,
+             obj.ptp.endpoint_out->bEndpointAddress, obj.ptp.endpoint_out->wMaxPacketSize,
+             obj.ptp.endpoint_event->bEndpointAddress, obj.ptp.endpoint_event->wMaxPacketSize);
+  usbtransport_start_events(obj);
+  return true;
+}
+
+// --- events -----------------------------------------------------------------------------
+
+// With the event lock held.
+bool submit_events_locked(usbtransport_t& obj) {
+  usbeventtransfer_t& et = obj.event_transfer;
+  if (!OB_ASSERT(et.transfer != nullptr) || !OB_ASSERT(!et.is_pending.load())) return false;
+  const uint32_t packet = packet_size(obj.ptp.endpoint_event);
+  if (et.phase.load() != PTPEVENTPHASE_Pending) {
+    et.bytes_received = 0;
+    et.phase.store(PTPEVENTPHASE_Pending);
+    mtpbuffer_reset(et.buffer);
+    mtpbuffer_reset_raw(et.buffer, packet);
+  }
+  uint8_t* room = nullptr;
+  if (!mtpbuffer_reserve(et.buffer, k_header_bytes, &room)) {
+    et.phase.store(PTPEVENTPHASE_Failed);
+    return false;
+  }
+  libusb_fill_interrupt_transfer(et.transfer, obj.handle, obj.ptp.endpoint_event->bEndpointAddress, room,
+                                 int(packet), usbeventtransfer_done, &et, 0);
+  if (usb_check_error(usbbackend().submit_transfer(et.transfer), "failed to submit USB event transfer")) {
+    et.phase.store(PTPEVENTPHASE_Failed);
+    mtpbuffer_commit(et.buffer, 0);
+    return false;
+  }
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "scheduled USB event transfer from offset: %zu",
+             size_t(et.bytes_received));
+  et.is_pending.store(1);
+  return true;
+}
+
+// With the event lock held.
+void queue_event_locked(usbtransport_t& obj) {
+  const mtpbuffer_t& buffer = obj.event_transfer.buffer;
+  const mtpheader_t* header = raw_header(buffer);
+  if (!OB_ASSERT(header != nullptr)) return;
+  if (header->container != MTPCONTAINERTYPE_Event) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB event (container %u)", header->container);
+    return;
+  }
+  mtpevent_t event;
+  event.code = header->op_code;
+  if (header->num_bytes >= k_header_bytes + 4) std::memcpy(&event.param, buffer.buffer.data + k_header_bytes, 4);
+  const string_t& name = MtpEventCode_to_string(0, event.code);
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB camera event %u: %x - %s", header->id, event.code,
+             string_cstr(name));
+  array_push(obj.event_queue, event);
+}
+
+void cancel_events(usbtransport_t& obj) {
+  usbeventtransfer_t& et = obj.event_transfer;
+  {
+    std::lock_guard<std::mutex> lock(obj.event_mutex);
+    if (et.is_pending.load())
+      usb_check_error(usbbackend().cancel_transfer(et.transfer), "failed to cancel USB event transfer");
+  }
+  if (et.transfer == nullptr) return;
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 3, TIMEUNIT_Seconds);
+  while (et.is_pending.load() && timer_update(timer)) {
+    usb_check_error(usbdriver_handle_events(obj.ctx), "USB event handling failed");
+    if (et.is_pending.load()) time_sleep(10, TIMEUNIT_Milliseconds);
+  }
+  timer_free(timer);
+  std::lock_guard<std::mutex> lock(obj.event_mutex);
+  // Still pending after the wait: libusb owns the transfer; let it go unfreed.
+  if (!et.is_pending.load()) usbbackend().free_transfer(et.transfer);
+  et.transfer = nullptr;
+  et.is_pending.store(0);
+  if (et.buffer.ptr != nullptr) mtpbuffer_commit(et.buffer, 0);
+}
+
+}  // namespace
+
+// --- life cycle ---------------------------------------------------------------------------
+
+void usbtransport_init(usbtransport_t& obj) {
+  obj.ctx = nullptr;
+  obj.handle = nullptr;
+  obj.descriptor = libusb_device_descriptor{};
+  obj.ptp = usbptpinterface_t();
+  obj.session_id = 0;
+  obj.next_transaction = 1;
+  obj.status.store(0);
+  obj.latch = -1;
+  obj.transfer_size = 1048576;
+  obj.async_transfers = 8;
+  mtpbuffer_init(obj.buffer);
+  array_init(obj.event_queue);
+  obj.event_transfer.transport = &obj;
+  obj.event_transfer.transfer = nullptr;
+  obj.event_transfer.is_pending.store(0);
+  obj.event_transfer.phase.store(PTPEVENTPHASE_None);
+  obj.event_transfer.bytes_received = 0;
+  mtpbuffer_init(obj.event_transfer.buffer);
+}
+
+void usbtransport_free(usbtransport_t& obj) {
+  OB_ASSERT(obj.ctx == nullptr && obj.handle == nullptr && obj.ptp.config == nullptr);
+  OB_ASSERT(array_is_empty(obj.event_queue));
+  obj.transfer_size_setting.reset();
+  obj.async_transfers_setting.reset();
+  mtpbuffer_free(obj.buffer);
+  mtpbuffer_free(obj.event_transfer.buffer);
+  array_free(obj.event_queue);
+}
+
+bool usbtransport_open(usbtransport_t& obj, const transportinfo_t& info) {
+  if (!open_device(obj, info)) return false;
+  if (open_session(obj) == MTPRESPONSE_OK) return true;
+
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB session in bad state, forcing reset");
+  usbtransport_stop_events(obj);
+  usb_check_error(usbbackend().release_interface(obj.handle, obj.ptp.interface->bInterfaceNumber),
+                  "failed to release USB interface");
+  usbdriver_reset_device(obj.ctx, obj.handle);
+  usbbackend().close(obj.handle);
+  obj.handle = nullptr;
+  clear_device(obj);
+
+  if (open_device(obj, info) && open_session(obj) == MTPRESPONSE_OK) return true;
+  release_and_close(obj);
+  clear_device(obj);
+  return false;
+}
+
+void usbtransport_close(usbtransport_t& obj, bool lost_or_hung) {
+  if (obj.handle != nullptr) {
+    if (lost_or_hung) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "skipping USB close session due to lost/hung handle");
+    } else {
+      close_session(obj);
+    }
+    release_and_close(obj);
+  }
+  clear_device(obj);
+}
+
+uint32_t usbtransport_next_transaction(usbtransport_t& obj) {
+  uint32_t id = obj.next_transaction;
+  if (id == 0 || id == 0xFFFFFFFF) id = 1;
+  obj.next_transaction = id + 1;
+  return id;
+}
+
+// --- the three transaction kinds ------------------------------------------------------------
+
+uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op,
+                              const mtpparams_t& command, mtpparams_t& response,
+                              uint32_t& transaction_id) {
+  transaction_id = op == OP_OpenSession ? 0 : usbtransport_next_transaction(obj);
+  const int32_t latch = obj.latch;
+  obj.latch = -1;
+  const uint16_t rc = send_command(obj, protocol, op, command, transaction_id, latch);
+  if (rc != MTPRESPONSE_OK) return rc;
+  return receive_response(obj, protocol, op, response, transaction_id);
+}
+
+uint16_t usbtransport_read(usbtransport_t& obj, uint8_t protocol, uint16_t op,
+                           const mtpparams_t& command, mtpparams_t& response,
+                           uint32_t& transaction_id, mtpbuffer_t& data) {
+  transaction_id = usbtransport_next_transaction(obj);
+  obj.latch = -1;
+  uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
+  if (rc != MTPRESPONSE_OK) return rc;
+  rc = receive_data(obj, protocol, op, data, transaction_id);
+  if (rc != MTPRESPONSE_OK) return rc;
+  return receive_response(obj, protocol, op, response, transaction_id);
+}
+
+uint16_t usbtransport_write(usbtransport_t& obj, uint8_t protocol, uint16_t op,
+                            const mtpparams_t& command, mtpparams_t& response,
+                            uint32_t& transaction_id, mtpbuffer_t& data) {
+  transaction_id = usbtransport_next_transaction(obj);
+  const int32_t latch = obj.latch;
+  obj.latch = -1;
+  uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
+  if (rc != MTPRESPONSE_OK) return rc;
+  rc = send_data(obj, protocol, op, data, transaction_id, latch);
+  // The camera already holds the command: a cancelled latch only delays the data.
+  if (rc == MTPRESPONSE_TriggerLatchCancelled) rc = send_data(obj, protocol, op, data, transaction_id, -1);
+  if (rc != MTPRESPONSE_OK) return rc;
+  return receive_response(obj, protocol, op, response, transaction_id);
+}
+
+// --- reading a container -------------------------------------------------------------------
+
+bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t timeout_ms,
+                                 uint32_t transaction_id, uint16_t op) {
+  OB_ASSERT(transaction_id != 0xFFFFFFFF);
+  const libusb_endpoint_descriptor* ep = obj.ptp.endpoint_in;
+  if (!OB_ASSERT(ep != nullptr)) return false;
+  const usbbackend_t& usb = usbbackend();
+  const uint32_t packet = packet_size(ep);
+  mtpbuffer_reset(buffer);
+  mtpbuffer_reset_raw(buffer, packet);
+
+  stopwatch_t deadline;
+  timer_init(deadline);
+  timer_start(deadline, timeout_ms, TIMEUNIT_Milliseconds);
+  uint64_t total = 0;
+  int retries = 0;
+  int rc = 0;
+  // Header phase. Empty packets (the zero-length packet after a data phase of
+  // whole packets), I/O errors and time-outs are retried, but never past the
+  // deadline, also when part of a header has arrived.
+  for (;;) {
+    uint8_t* room = nullptr;
+    if (!mtpbuffer_reserve(buffer, k_header_bytes, &room)) return false;
+    int moved = 0;
+    rc = usb.bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(packet), &moved, timeout_ms);
+    moved = std::clamp(moved, 0, int(packet));
+    if (!(rc == LIBUSB_ERROR_TIMEOUT && moved == 0))
+      log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[ IN]: %d bytes (%d %s)", moved, rc,
+                 libusb_error_name(rc));
+    mtpbuffer_commit(buffer, uint64_t(moved));
+    total += uint64_t(moved);
+    if (total >= k_header_bytes) break;
+    if (rc < 0 && rc != LIBUSB_ERROR_IO && rc != LIBUSB_ERROR_TIMEOUT) break;
+    if (!timer_update(deadline)) break;
+    ++retries;
+    time_sleep(10, TIMEUNIT_Milliseconds);
+  }
+  if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+  if (total < k_header_bytes) {
+    usb_check_error(rc, "failed to read USB endpoint (header)");
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer read size too small: %d (expected %u) bytes",
+               int(total), unsigned(k_header_bytes));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer failed after %.2fms and %d retries",
+               double(timer_elapsed_f(deadline, TIMEUNIT_Milliseconds)), retries);
+    return false;
+  }
+  if (retries > 0)
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB transfer succeeded after %.2fms and %d retries",
+               double(timer_elapsed_f(deadline, TIMEUNIT_Milliseconds)), retries);
+
+  const mtpheader_t header = *raw_header(buffer);
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
+             "PTP header  [ IN]: { num_bytes=%u, container=%u, op_code=%x, id=%u }", header.num_bytes,
+             header.container, header.op_code, header.id);
+  if (header.id != transaction_id) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer transaction id mismatch: %u (expected %u)",
+               header.id, transaction_id);
+    return false;
+  }
+  if (header.container != MTPCONTAINERTYPE_Data && header.container != MTPCONTAINERTYPE_Response &&
+      header.container != MTPCONTAINERTYPE_Event) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer container type invalid: %u", header.container);
+    return false;
+  }
+  const uint64_t length = header.num_bytes;
+  if (length < k_header_bytes || length < total) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer container length invalid: %u (received %llu bytes)",
+               header.num_bytes, static_cast<unsigned long long>(total));
+    return false;
+  }
+  // The announced length is the camera's word: bound what it may make us allocate.
+  const uint64_t limit = header.container != MTPCONTAINERTYPE_Data ? k_max_small_container_bytes
+                         : is_object_read(op)                       ? UINT64_MAX
+                                                                    : USB_MAX_DATASET_BYTES + k_header_bytes;
+  if (length > limit) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB container too large: %llu bytes (limit %llu) for %04x",
+               static_cast<unsigned long long>(length), static_cast<unsigned long long>(limit), op);
+    return false;
+  }
+  if (total == length) return true;
+
+  // Data phase: chunks of the transfer size, padded to whole packets.
+  // Whole-container reads are still reserved in pieces of at most the dataset
+  // limit, so a lying length costs no more memory than the bytes that arrive.
+  const uint64_t chunk = std::min<uint64_t>(obj.transfer_size == -1  ? length
+                                            : obj.transfer_size <= 0 ? packet
+                                                                     : uint64_t(obj.transfer_size),
+                                            USB_MAX_DATASET_BYTES);
+  while (total < length) {
+    const uint64_t chunk_start = total;
+    int tries = 0;
+    for (;;) {
+      const uint64_t remaining = length - total;
+      const uint64_t want = std::min(chunk, remaining);
+      const uint64_t padded = std::min<uint64_t>(round_up(want, packet), 0x7FFFFFFF / packet * packet);
+      const uint64_t expected = std::min(remaining, padded);
+      uint8_t* room = nullptr;
+      if (!mtpbuffer_reserve(buffer, padded, &room)) return false;
+      int moved = 0;
+      rc = usb.bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(padded), &moved, timeout_ms);
+      log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[ IN]: %d bytes (%d %s)", moved, rc,
+                 libusb_error_name(rc));
+      OB_ASSERT(moved >= 0 && uint64_t(moved) <= padded);
+      moved = int(std::clamp<int64_t>(moved, 0, int64_t(padded)));
+      mtpbuffer_commit(buffer, uint64_t(moved));
+      total += uint64_t(moved);
+      if (uint64_t(moved) == expected) break;
+      if (rc == 0 || rc == LIBUSB_ERROR_IO || rc == LIBUSB_ERROR_TIMEOUT) {
+        if (++tries >= k_chunk_tries) break;
+        time_sleep(10, TIMEUNIT_Milliseconds);
+        continue;
+      }
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB data read size mismatch: %d (expected %d) bytes", moved,
+                 int(expected));
+      break;
+    }
+    if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+    if (usb_check_error(rc, "failed to read USB endpoint (data)")) return false;
+    // A camera that keeps answering with nothing would hold the thread for ever.
+    if (total == chunk_start) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB data phase stalled: %llu of %llu bytes after %d empty reads",
+                 static_cast<unsigned long long>(total), static_cast<unsigned long long>(length), tries);
+      return false;
+    }
+    if (total > length) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB data read size mismatch: %llu (expected %llu) bytes",
+                 static_cast<unsigned long long>(total), static_cast<unsigned long long>(length));
+      return false;
+    }
+  }
+  return true;
+}
+
+// --- the event transfer ----------------------------------------------------------------------
+
+bool usbtransport_start_events(usbtransport_t& obj) {
+  std::lock_guard<std::mutex> lock(obj.event_mutex);
+  usbeventtransfer_t& et = obj.event_transfer;
+  if (et.is_pending.load()) return true;
+  if (et.transfer == nullptr) {
+    et.transfer = usbbackend().alloc_transfer(0);
+    if (et.transfer == nullptr) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to allocate USB event transfer");
+      return false;
+    }
+  }
+  return submit_events_locked(obj);
+}
+
+void usbtransport_stop_events(usbtransport_t& obj) {
+  if (obj.handle == nullptr) return;
+  cancel_events(obj);
+  std::lock_guard<std::mutex> lock(obj.event_mutex);
+  array_clear(obj.event_queue);
+}
+
+void usbeventtransfer_done(libusb_transfer* transfer) {
+  if (!OB_ASSERT(transfer != nullptr) || !OB_ASSERT(transfer->user_data != nullptr)) return;
+  usbeventtransfer_t& et = *static_cast<usbeventtransfer_t*>(transfer->user_data);
+  usbtransport_t& obj = *et.transport;
+  std::lock_guard<std::mutex> lock(obj.event_mutex);
+  OB_ASSERT(obj.ptp.endpoint_event != nullptr && transfer->endpoint == obj.ptp.endpoint_event->bEndpointAddress);
+  OB_ASSERT(et.phase.load() == PTPEVENTPHASE_Pending);
+  const uint32_t packet = packet_size(obj.ptp.endpoint_event);
+  const int moved = std::clamp(transfer->actual_length, 0, int(packet));
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[EVT]: %d bytes (%d %s)", moved,
+             int(transfer->status), libusb_error_name(transfer->status));
+  if (et.buffer.ptr != nullptr) mtpbuffer_commit(et.buffer, uint64_t(moved));
+  et.bytes_received += uint64_t(moved);
+  et.is_pending.store(0);
+  if (transfer->status == LIBUSB_TRANSFER_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+
+  switch (transfer->status) {
+    case LIBUSB_TRANSFER_COMPLETED: {
+      // A short packet ends the container; one that is incomplete then, or one
+      // whose announced length cannot be right, is dropped so that it does not
+      // swallow the events behind it.
+      const bool ended = uint32_t(moved) < packet;
+      const mtpheader_t* header = et.bytes_received >= k_header_bytes ? raw_header(et.buffer) : nullptr;
+      if (header != nullptr && header->num_bytes == et.bytes_received) {
+        log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
+                   "PTP header  [EVT]: { num_bytes=%u, container=%u, op_code=%x, id=%u }", header->num_bytes,
+                   header->container, header->op_code, header->id);
+        if (header->id != 0xFFFFFFFF)
+          log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB event transaction id mismatch: %u (expected 0xffffffff)",
+                     header->id);
+        queue_event_locked(obj);
+        et.bytes_received = 0;
+        et.phase.store(PTPEVENTPHASE_Complete);
+      } else if (et.bytes_received > 0 &&
+                 (ended || (header != nullptr && (header->num_bytes < k_header_bytes ||
+                                                  header->num_bytes > USB_MAX_EVENT_BYTES ||
+                                                  header->num_bytes < et.bytes_received)))) {
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB event container dropped: length %u, %llu bytes received",
+                   header != nullptr ? header->num_bytes : 0u, static_cast<unsigned long long>(et.bytes_received));
+        et.bytes_received = 0;
+        et.phase.store(PTPEVENTPHASE_Complete);
+      }
+      submit_events_locked(obj);
+      break;
+    }
+    case LIBUSB_TRANSFER_CANCELLED:
+      et.phase.store(PTPEVENTPHASE_Failed);
+      break;
+    default:
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer event failed: %d %s (%s)", int(transfer->status),
+                 libusb_error_name(transfer->status), libusb_strerror(transfer->status));
+      et.phase.store(PTPEVENTPHASE_Failed);
+      break;
+  }
+}
+
+uint32_t usbtransport_update(usbtransport_t& obj, array_t<mtpevent_t>& events) {
+  OB_ASSERT(obj.handle != nullptr && obj.ptp.endpoint_event != nullptr);
+  read_settings(obj, false);
+  const uint32_t status = obj.status.load();
+  if (status & USBSTATUS_NoDevice) return status;
+  {
+    std::lock_guard<std::mutex> lock(obj.event_mutex);
+    for (uint64_t i = 0; i < array_size(obj.event_queue); ++i) array_push(events, *array_get(obj.event_queue, i));
+    array_clear(obj.event_queue);
+  }
+  if (obj.handle != nullptr) usbtransport_start_events(obj);
+  return obj.status.load();
+}

@@ -1,0 +1,170 @@
+// Trigger latches and the pin table of the transport context, with waiters on
+// other threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "ob/cameratransport/cameratransport_context.h"
+#include "ob/core/core_datetime.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/fake_clock.h"
+#include "ob_test/hang_guard.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+class TransportContextTest : public ob_test::ContextFixture {
+ protected:
+  void TearDown() override {
+    ctx.resetLatches();
+    ctx.close();
+    ContextFixture::TearDown();
+  }
+  ob::TransportContext ctx{true};
+};
+
+TEST_F(TransportContextTest, InvalidLatchIndexIsRejected) {
+  ob_test::LogCapture log;
+  for (int32_t index : {100, -1}) {
+    EXPECT_FALSE(ctx.engageLatch(index));
+    EXPECT_FALSE(ctx.releaseLatch(index));
+    EXPECT_FALSE(ctx.cancelLatch(index));
+    EXPECT_EQ(log.count("invalid trigger latch: " + std::to_string(index)), 3u);
+  }
+  EXPECT_FALSE(ctx.waitLatch(100));
+}
+
+TEST_F(TransportContextTest, WaitReturnsTheLastOutcomeAtOnce) {
+  ASSERT_TRUE(ctx.engageLatch(3));
+  ASSERT_TRUE(ctx.releaseLatch(3));
+  EXPECT_TRUE(ctx.waitLatch(3));
+  ASSERT_TRUE(ctx.engageLatch(4));
+  ASSERT_TRUE(ctx.cancelLatch(4));
+  EXPECT_FALSE(ctx.waitLatch(4));
+}
+
+struct WakeCase {
+  const char* what;
+  bool release;
+};
+
+class LatchWake : public TransportContextTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(LatchWake, EveryWaiterOfALatchWakesWithItsOutcome) {
+  const WakeCase& c = GetParam();
+  ASSERT_TRUE(ctx.engageLatch(7));
+  std::atomic<int> waiting{0}, released{0}, cancelled{0};
+  ob_test::HangGuard guard([&] {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+      threads.emplace_back([&] {
+        ob::TransportContext mine(true);
+        ++waiting;
+        (mine.waitLatch(7) ? released : cancelled)++;
+      });
+    }
+    while (waiting.load() < 4) std::this_thread::yield();
+    EXPECT_EQ(released.load() + cancelled.load(), 0);
+    c.release ? ctx.releaseLatch(7) : ctx.cancelLatch(7);
+    for (auto& t : threads) t.join();
+  });
+  ASSERT_TRUE(guard.finish([&] { ctx.cancelAllLatches(); })) << c.what;
+  EXPECT_EQ(released.load(), c.release ? 4 : 0) << c.what;
+  EXPECT_EQ(cancelled.load(), c.release ? 0 : 4) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LatchWake,
+                         ::testing::Values(WakeCase{"release", true}, WakeCase{"cancel", false}));
+
+TEST_F(TransportContextTest, NeverEngagedLatchBlocksUntilReleased) {
+  std::atomic<bool> done{false};
+  std::atomic<bool> result{false};
+  ob_test::HangGuard guard([&] {
+    std::thread waiter([&] {
+      result = ob::TransportContext(true).waitLatch(11);
+      done = true;
+    });
+    // The waiter stays blocked until the release.
+    for (int i = 0; i < 1000; ++i) std::this_thread::yield();
+    EXPECT_FALSE(done.load());
+    ctx.releaseLatch(11);
+    waiter.join();
+  });
+  ASSERT_TRUE(guard.finish([&] { ctx.cancelAllLatches(); }));
+  EXPECT_TRUE(result.load());
+}
+
+TEST_F(TransportContextTest, SequencedReleaseSpacesLatchesByIndex) {
+  ob_test::FakeClock clock;
+  struct Case {
+    std::vector<int32_t> active;
+    int64_t interval_ms;
+    int64_t slept_ms;
+  } cases[] = {{{2, 5}, 10, 50}, {{0, 1, 2}, 7, 14}, {{9}, 10, 90}, {{3, 4}, 0, 0}};
+  for (const Case& c : cases) {
+    for (int32_t i : c.active) ASSERT_TRUE(ctx.engageLatch(i));
+    const int64_t before = clock.slept_ms();
+    ctx.releaseAllLatches(c.interval_ms);
+    EXPECT_EQ(clock.slept_ms() - before, c.slept_ms);
+    for (int32_t i : c.active) {
+      EXPECT_FALSE(ctx.isLatchActive(i));
+      EXPECT_TRUE(ctx.waitLatch(i));
+    }
+  }
+}
+
+// --- pins ---------------------------------------------------------------------------------
+
+struct FakeDevice {
+  int refs = 0;
+  bool available = false;
+};
+const trpinops_t k_ops = {
+    [](void* d) { ++static_cast<FakeDevice*>(d)->refs; },
+    [](void* d) { --static_cast<FakeDevice*>(d)->refs; },
+    [](void* d, bool on) { static_cast<FakeDevice*>(d)->available = on; },
+};
+
+TEST_F(TransportContextTest, PinIdsAreReusedFromTheEnd) {
+  FakeDevice a, b, c, d;
+  EXPECT_EQ(ctx.pinDevice(&a, k_ops), 1u);
+  EXPECT_EQ(ctx.pinDevice(&b, k_ops), 2u);
+  EXPECT_EQ(ctx.pinDevice(&c, k_ops), 3u);
+  trpin_t out;
+  ASSERT_TRUE(ctx.unpinDevice(2, out));
+  EXPECT_EQ(out.device, &b);
+  out.ops->release(out.device);
+  EXPECT_EQ(ctx.numPinned(), 3u);  // the empty middle slot counts
+  EXPECT_FALSE(ctx.takeDevice(2, out));
+  ASSERT_TRUE(ctx.unpinDevice(3, out));
+  out.ops->release(out.device);
+  EXPECT_EQ(ctx.numPinned(), 1u);
+  EXPECT_EQ(ctx.pinDevice(&d, k_ops), 2u);
+  ASSERT_TRUE(ctx.takeDevice(1, out));
+  EXPECT_EQ(out.device, &a);
+  EXPECT_EQ(a.refs, 2);  // the table's and the taker's
+  out.ops->release(out.device);
+  EXPECT_FALSE(ctx.takeDevice(9, out));
+  EXPECT_FALSE(ctx.unpinDevice(0, out));
+  EXPECT_EQ(b.refs, 0);
+  EXPECT_EQ(c.refs, 0);
+}
+
+TEST_F(TransportContextTest, ClosingReturnsPinnedDevices) {
+  FakeDevice a;
+  ASSERT_EQ(ctx.pinDevice(&a, k_ops), 1u);
+  ctx.close();
+  EXPECT_TRUE(a.available);
+  EXPECT_EQ(a.refs, 0);
+  EXPECT_EQ(ctx.numPinned(), 0u);
+  EXPECT_EQ(ctx.pinDevice(&a, k_ops), 0u);  // asserts: closed
+  ctx.open();
+  EXPECT_EQ(ctx.pinDevice(&a, k_ops), 1u);
+  trpin_t out;
+  ASSERT_TRUE(ctx.unpinDevice(1, out));
+  out.ops->release(out.device);
+}
+
+}  // namespace

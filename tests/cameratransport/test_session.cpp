@@ -1,0 +1,156 @@
+// A device session over the real transports: the USB transport on the fake bus
+// carrying set-up, connection and a capture whose ObjectAdded arrives on the
+// interrupt endpoint, and a simulated camera that identifies as a Nikon.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "db/db_test_util.h"
+#include "ob/cameratransport/cameratransport_context.h"
+#include "ob/cameratransport/cameratransport_transport.h"
+#include "ob/mtp/mtp_context.h"
+#include "ob/mtp/mtp_device.h"
+#include "ob_test/fake_clock.h"
+#include "ob_test/fake_usb.h"
+#include "ob_test/ptp_responder.h"
+
+namespace {
+
+std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
+
+class TransportSession : public ob_test::DbFileFixture {
+ protected:
+  void SetUp() override {
+    DbFileFixture::SetUp();
+    clock = std::make_unique<ob_test::FakeClock>();
+    usb = std::make_unique<ob_test::FakeUsb>();
+    mtpdevice_init(dev);
+    transport_init(tr);
+    trdriver_init(drivers);
+    array_init(list);
+  }
+  void TearDown() override {
+    transport_close(tr);
+    array_clear(tr.events);
+    transport_free(tr);
+    array_clear(dev.completed_tasks);
+    array_clear(dev.pending_downloads);
+    mtpdevice_free(dev);
+    transportinfo_clear_list(list);
+    array_free(list);
+    trdriver_close(drivers);
+    trdriver_free(drivers);
+    ob::MtpContext(false).close();
+    ob::TransportContext(false).close();
+    usb.reset();
+    clock.reset();
+    DbFileFixture::TearDown();
+  }
+
+  std::unique_ptr<ob_test::FakeClock> clock;
+  std::unique_ptr<ob_test::FakeUsb> usb;
+  mtpdevice_t dev;
+  transport_t tr;
+  trdriver_t drivers;
+  array_t<transportinfo_t> list;
+};
+
+TEST_F(TransportSession, UsbCameraSetsUpAndReportsItsCapture) {
+  ob_test::PtpPersonality personality;
+  personality.serial = "USB0001";
+  ob_test::PtpResponder cam(personality);
+  ob_test::FakeUsbDevice d;
+  d.camera = &cam;
+  ob_test::FakeUsbDevice& device = usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_EQ(array_size(list), 1u);
+  ASSERT_TRUE(trdriver_accepts(drivers, *array_get(list, 0)));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  EXPECT_EQ(str(dev.camera.serial_number), "USB0001");
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  mtpdevice_clear_changes(dev);
+
+  // Every command container after OpenSession carries the next transaction id.
+  uint32_t expected = 0;
+  for (const auto& c : device.sent) {
+    uint16_t type = 0;
+    uint32_t id = 0;
+    std::memcpy(&type, c.data() + 4, 2);
+    std::memcpy(&id, c.data() + 8, 4);
+    if (type != 1) continue;
+    EXPECT_EQ(id, expected);
+    ++expected;
+  }
+
+  string_t origin;
+  string_init_cstr(origin, "test");
+  ASSERT_TRUE(mtpdevice_capture(dev, origin, 1));
+  string_free(origin);
+  // The camera thread's passes: libusb's events, the transport's queue, the session.
+  uint32_t seen = 0;
+  auto waiting = [&] {
+    return cam.events.size() + device.event_queue.size() + array_size(tr.events) +
+               array_size(tr.usb.event_queue) != 0;
+  };
+  for (int pass = 0; pass < 50 && (pass < 3 || waiting()); ++pass) {
+    seen |= trdriver_update(drivers);
+    seen |= transport_update(tr);
+    clock->advance_ms(100);
+    mtpdevice_update(dev);
+  }
+  EXPECT_EQ(seen, 0u);
+  EXPECT_TRUE(cam.events.empty());
+  EXPECT_TRUE(device.event_queue.empty());
+  EXPECT_TRUE(array_is_empty(tr.events));  // the session took them
+  // CaptureComplete from the interrupt endpoint completed the capture task.
+  bool completed = false;
+  for (uint64_t i = 0; i < array_size(dev.completed_tasks); ++i) {
+    const mtpdevice_task_t& task = *array_get(dev.completed_tasks, i);
+    if (task.task_id == 1) completed = task.result != 0;
+  }
+  EXPECT_TRUE(completed);
+
+  // Closing ends the session on the wire.
+  mtpdevice_disconnect(dev);
+  transport_close(tr);
+  EXPECT_EQ(cam.ops().back(), 0x1003);
+  EXPECT_EQ(device.releases, 1);
+  EXPECT_EQ(device.closes, 1);
+}
+
+TEST_F(TransportSession, LostUsbCameraClosesWithoutTalking) {
+  ob_test::PtpResponder cam;
+  ob_test::FakeUsbDevice d;
+  d.camera = &cam;
+  ob_test::FakeUsbDevice& device = usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  usb->unplug(device);
+  EXPECT_EQ(trdriver_update(drivers), 2u);
+  transport_update(tr);
+  transportinfo_clear_list(list);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  EXPECT_EQ(array_size(list), 0u);  // the manager now marks it lost
+  transport_set_lost(tr);
+  const size_t sent = device.sent.size();
+  mtpdevice_lost(dev);
+  transport_close(tr);
+  EXPECT_EQ(device.sent.size(), sent);
+  EXPECT_FALSE(transport_is_open(tr));
+}
+
+TEST_F(TransportSession, SimulatedCameraSpeaksNikon) {
+  transportinfo_t info;
+  transportinfo_init(info);
+  testdriver_make_info(0, info);
+  ASSERT_TRUE(transport_open(tr, info, dev));
+  transportinfo_free(info);
+  EXPECT_EQ(dev.protocol, 3);  // MTPPROTOCOL_Nikon
+  EXPECT_EQ(str(dev.camera.make), "Nikon");
+  EXPECT_EQ(str(dev.camera.serial_number), "TEST_0_0_windows");
+}
+
+}  // namespace
