@@ -17,6 +17,7 @@
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_object.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "session_fixture.h"
@@ -27,17 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum : uint16_t {
-  OP_GetObjectHandles = 0x1007,
-  OP_GetObjectInfo = 0x1008,
-  OP_GetObject = 0x1009,
-  OP_DeleteObject = 0x100B,
-  OP_GetPartialObject = 0x101B,
-  FMT_Undefined = 0x3000,
-  FMT_Folder = 0x3001,
-  FMT_Mov = 0x300D,
-  FMT_Jpeg = 0x3801,
-};
 
 std::vector<uint8_t> bytes(size_t n, uint8_t seed) {
   std::vector<uint8_t> v(n);
@@ -54,7 +44,7 @@ class ObjectTest : public SessionFixture {
  protected:
   mtpobject_t* object(uint64_t i) { return *array_at(dev.objects_list, i); }
   uint64_t num_objects() { return array_size(dev.objects_list); }
-  uint32_t add(const std::string& name, size_t n, uint16_t format = FMT_Jpeg, uint8_t seed = 1) {
+  uint32_t add(const std::string& name, size_t n, uint16_t format = MTPFORMAT_ExifJpeg, uint8_t seed = 1) {
     return cam->add_object(name, bytes(n, seed), format);
   }
   // Runs every queued download.
@@ -81,12 +71,12 @@ TEST_F(ObjectTest, StoragePolicyDecidesDownloadAndDelete) {
     bool downloaded;
     bool deleted;  // gone from the card afterwards
   } cases[] = {
-      {CAMERASTORAGE_Card, FMT_Jpeg, "A.JPG", false, false},
-      {CAMERASTORAGE_Disk, FMT_Jpeg, "B.JPG", true, true},
-      {CAMERASTORAGE_Both, FMT_Jpeg, "C.JPG", true, false},
-      {CAMERASTORAGE_JPEG, FMT_Jpeg, "D.JPG", true, false},
-      {CAMERASTORAGE_JPEG, FMT_Undefined, "E.CR2", false, false},
-      {4, FMT_Undefined, "F.CR2", true, false},
+      {CAMERASTORAGE_Card, MTPFORMAT_ExifJpeg, "A.JPG", false, false},
+      {CAMERASTORAGE_Disk, MTPFORMAT_ExifJpeg, "B.JPG", true, true},
+      {CAMERASTORAGE_Both, MTPFORMAT_ExifJpeg, "C.JPG", true, false},
+      {CAMERASTORAGE_JPEG, MTPFORMAT_ExifJpeg, "D.JPG", true, false},
+      {CAMERASTORAGE_JPEG, MTPFORMAT_Undefined, "E.CR2", false, false},
+      {4, MTPFORMAT_Undefined, "F.CR2", true, false},
   };
   connect();
   for (const Case& c : cases) {
@@ -150,7 +140,7 @@ TEST_F(ObjectTest, UnreadableOrUnwantedMemoryObjectsAreReleasedSoTheCameraCanFre
   };
   // ObjectInfo cannot be read: released, no object.
   const uint32_t bad = add("BAD.JPG", 10);
-  cam->fail(OP_GetObjectInfo, PtpFault{PtpFault::Response, 0x2009, 0, 0, 1});
+  cam->fail(MTPOP_GetObjectInfo, PtpFault{PtpFault::Response, 0x2009, 0, 0, 1});
   EXPECT_FALSE(mtpdevice_add_object(dev, bad, true));
   // Identify capture: released, no object; a card file of it is deleted.
   const uint32_t ident = add("ID.JPG", 10);
@@ -212,10 +202,10 @@ TEST_F(ObjectTest, ImagesUpTo200MiBGoToMemoryLargerOnesAndVideosToFile) {
     bool in_memory;
     uint16_t op;
   } cases[] = {
-      {"EXACT.JPG", FMT_Jpeg, 209715200, false, OP_GetObject},
-      {"ONEMORE.JPG", FMT_Jpeg, 209715201, false, OP_GetPartialObject},
-      {"CLIP.MOV", FMT_Mov, 1000, false, OP_GetPartialObject},
-      {"BIGMEM.JPG", FMT_Jpeg, 209715201, true, OP_GetObject},
+      {"EXACT.JPG", MTPFORMAT_ExifJpeg, 209715200, false, MTPOP_GetObject},
+      {"ONEMORE.JPG", MTPFORMAT_ExifJpeg, 209715201, false, MTPOP_GetPartialObject},
+      {"CLIP.MOV", MTPFORMAT_Mov, 1000, false, MTPOP_GetPartialObject},
+      {"BIGMEM.JPG", MTPFORMAT_ExifJpeg, 209715201, true, MTPOP_GetObject},
   };
   connect();
   dev.hooks.release_object = [](mtpdevice_t&, uint32_t, bool, bool) { return true; };
@@ -224,8 +214,8 @@ TEST_F(ObjectTest, ImagesUpTo200MiBGoToMemoryLargerOnesAndVideosToFile) {
     const uint32_t h = add(c.name, 16, c.format);
     cam->objects[h].reported_size = c.size;
     // The camera refuses the data: only the choice of path is looked at.
-    cam->fail(OP_GetObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, -1});
-    cam->fail(OP_GetPartialObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, -1});
+    cam->fail(MTPOP_GetObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, -1});
+    cam->fail(MTPOP_GetPartialObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, -1});
     ASSERT_TRUE(mtpdevice_add_object(dev, h, c.in_memory));
     cam->clear_trace();
     ob_test::LogCapture log;
@@ -264,7 +254,7 @@ TEST_F(ObjectTest, ObjectDataBeyondTheDeclaredSizeIsRefusedNotReserved) {
 TEST_F(ObjectTest, DatasetsAreCappedAt16MiB) {
   connect();
   cam->personality.operation = [](ob_test::PtpResponder&, const ob_test::PtpRequest& r, uint16_t& rc) {
-    if (r.op != OP_GetObjectInfo || r.data == nullptr) return false;
+    if (r.op != MTPOP_GetObjectInfo || r.data == nullptr) return false;
     uint8_t* out = nullptr;
     const uint64_t n = MTPBUFFER_DATASET_LIMIT + 1;
     if (!mtpbuffer_reserve(*r.data, n, &out)) return false;
@@ -307,9 +297,9 @@ TEST_F(ObjectTest, RawAndJpegShareTheNumbersOfOneCaptureGroup) {
   dev.storage = CAMERASTORAGE_JPEG;
   mtpdevice_set_objects_per_capture(dev, 2);
   const uint32_t batch = dev.camera.batch_num;
-  const uint32_t raw1 = add("IMG_1.CR2", 300, FMT_Undefined);
+  const uint32_t raw1 = add("IMG_1.CR2", 300, MTPFORMAT_Undefined);
   const uint32_t jpg1 = add("IMG_1.JPG", 200);
-  const uint32_t raw2 = add("IMG_2.CR2", 300, FMT_Undefined);
+  const uint32_t raw2 = add("IMG_2.CR2", 300, MTPFORMAT_Undefined);
   for (uint32_t h : {raw1, jpg1, raw2}) ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
   ASSERT_EQ(num_objects(), 3u);
   EXPECT_EQ(object(0)->capture_index, 0u);
@@ -330,12 +320,12 @@ TEST_F(ObjectTest, RawAndJpegShareTheNumbersOfOneCaptureGroup) {
 
 TEST_F(ObjectTest, FoldersAndIdentifyCapturesMakeNoObjects) {
   connect();
-  ASSERT_TRUE(mtpdevice_add_object(dev, add("DCIM", 0, FMT_Folder), false));
+  ASSERT_TRUE(mtpdevice_add_object(dev, add("DCIM", 0, MTPFORMAT_Association), false));
   EXPECT_EQ(num_objects(), 0u);
   ASSERT_TRUE(mtpdevice_capture_discard(dev, 5));
   mtpdevice_update(dev);
   EXPECT_EQ(num_objects(), 0u);
-  EXPECT_EQ(cam->count(OP_DeleteObject), 1u);
+  EXPECT_EQ(cam->count(MTPOP_DeleteObject), 1u);
   EXPECT_EQ(cam->objects.size(), 1u);  // only the folder is left
 }
 
@@ -347,12 +337,12 @@ TEST_F(ObjectTest, HostileCameraFileNamesStayInsideTheDownloadFolder) {
     uint16_t format;  // a video goes through the driver's download to file
     const char* saved_as;
   } cases[] = {
-      {"../../x.JPG", FMT_Jpeg, "x.JPG"},
-      {"a/b.JPG", FMT_Jpeg, "ab.JPG"},
-      {"..\\..\\evil.JPG", FMT_Jpeg, "evil.JPG"},
-      {"..", FMT_Jpeg, "QNP_4"},
-      {"", FMT_Jpeg, "QNP_5"},
-      {"../../../v.MOV", FMT_Mov, "v.MOV"},
+      {"../../x.JPG", MTPFORMAT_ExifJpeg, "x.JPG"},
+      {"a/b.JPG", MTPFORMAT_ExifJpeg, "ab.JPG"},
+      {"..\\..\\evil.JPG", MTPFORMAT_ExifJpeg, "evil.JPG"},
+      {"..", MTPFORMAT_ExifJpeg, "QNP_4"},
+      {"", MTPFORMAT_ExifJpeg, "QNP_5"},
+      {"../../../v.MOV", MTPFORMAT_Mov, "v.MOV"},
   };
   connect();
   for (const Case& c : cases) {
@@ -393,7 +383,7 @@ TEST_F(ObjectTest, ReleaseHookReadsDoNotOverwriteTheBytesStillToBeSaved) {
   dev.hooks.release_object = [](mtpdevice_t& d, uint32_t, bool, bool) {
     return mtpdevice_read(d, ob::MtpContext(true).buffer(), 0x1001, mtpparams_t());
   };
-  const uint32_t h = add("MEM.JPG", 5000, FMT_Jpeg, 77);
+  const uint32_t h = add("MEM.JPG", 5000, MTPFORMAT_ExifJpeg, 77);
   ASSERT_TRUE(mtpdevice_add_object(dev, h, true));
   drain();
   ASSERT_TRUE(object(0)->is_saved);
@@ -429,13 +419,13 @@ TEST_F(ObjectTest, EnumerationFallsBackToOneRequestPerStorage) {
   connect();
   add("ONE.JPG", 10);
   cam->objects[add("TWO.JPG", 10)].storage = 0x00020001;
-  cam->fail(OP_GetObjectHandles, PtpFault{PtpFault::Response, 0x2005, 0, 0, 1});
+  cam->fail(MTPOP_GetObjectHandles, PtpFault{PtpFault::Response, 0x2005, 0, 0, 1});
   cam->clear_trace();
   mtpdevice_enumerate_card(dev);
   EXPECT_EQ(array_size(dev.card_objects), 2u);
   std::vector<uint32_t> storages;
   for (const auto& t : cam->trace)
-    if (t.op == OP_GetObjectHandles) storages.push_back(t.params[0]);
+    if (t.op == MTPOP_GetObjectHandles) storages.push_back(t.params[0]);
   EXPECT_EQ(storages, (std::vector<uint32_t>{0xFFFFFFFFu, 0x00010001, 0x00020001}));
 }
 
@@ -492,7 +482,7 @@ TEST_F(CardTest, ImportSkipsKnownHandlesAndPhotosAlreadyInTheDatabase) {
   const uint32_t known = add("KNOWN.JPG", 10);
   ASSERT_TRUE(mtpdevice_add_object(dev, known, false));
   const uint32_t by_pid = add("BYPID.JPG", 10);
-  add("DCIM", 0, FMT_Folder);
+  add("DCIM", 0, MTPFORMAT_Association);
   const uint32_t fresh = add("FRESH.JPG", 10);
   add("BYPATH.JPG", 10);
   char pid[33];
@@ -564,8 +554,8 @@ class ReshootTest : public ObjectTest {
     p.operation = [](ob_test::PtpResponder& c, const ob_test::PtpRequest& r, uint16_t& rc) {
       if (r.op != 0x100E) return false;
       const std::string n = std::to_string(c.next_handle);
-      const uint32_t raw = c.add_object("IMG_" + n + ".CR2", std::vector<uint8_t>(300, 1), FMT_Undefined);
-      const uint32_t jpg = c.add_object("IMG_" + n + ".JPG", std::vector<uint8_t>(200, 2), FMT_Jpeg);
+      const uint32_t raw = c.add_object("IMG_" + n + ".CR2", std::vector<uint8_t>(300, 1), MTPFORMAT_Undefined);
+      const uint32_t jpg = c.add_object("IMG_" + n + ".JPG", std::vector<uint8_t>(200, 2), MTPFORMAT_ExifJpeg);
       c.queue_event(0x4002, raw);
       c.queue_event(0x4002, jpg);
       c.queue_event(0x400D, 0);

@@ -13,22 +13,14 @@
 #include "ob/core/core_path.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/mtp/mtp_buffer.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace {
 
 enum : uint16_t {
-  OP_GetDeviceInfo = 0x1001,
-  OP_GetStorageIDs = 0x1004,
-  OP_GetObjectInfo = 0x1008,
-  OP_GetObject = 0x1009,
-  OP_DeleteObject = 0x100B,
-  OP_InitiateCapture = 0x100E,
   OP_NikonAfDrive = 0x90C1,
   OP_NikonGetEvent = 0x90C7,
   OP_NikonDeviceReady = 0x90C8,
-  RC_DeviceBusy = 0x2019,
-  EV_ObjectAdded = 0x4002,
-  EV_CaptureComplete = 0x400D,
 };
 constexpr uint8_t k_protocol_nikon = 3;
 constexpr double k_bytes_per_ms = 31457.28;  // 30 MiB per second
@@ -88,7 +80,7 @@ uint16_t device_info(testtransport_t& obj, mtpbuffer_t& data) {
   write_text(data, "Z 6 II");
   write_text(data, "");
   mtpbuffer_write_string(data, obj.serial);
-  return finish(data, OP_GetDeviceInfo);
+  return finish(data, MTPOP_GetDeviceInfo);
 }
 
 uint16_t object_info(uint32_t handle, mtpbuffer_t& data) {
@@ -125,7 +117,7 @@ uint16_t object_info(uint32_t handle, mtpbuffer_t& data) {
   path_free(parts);
   fileinfo_free(info);
   string_free(path_text);
-  return finish(data, OP_GetObjectInfo);
+  return finish(data, MTPOP_GetObjectInfo);
 }
 
 uint16_t object(uint32_t handle, mtpbuffer_t& data) {
@@ -158,7 +150,7 @@ uint16_t object(uint32_t handle, mtpbuffer_t& data) {
   const bool written = mtpbuffer_write_buffer(data, bytes);
   buffer_free(bytes);
   if (!written) return MTPRESPONSE_GeneralError;
-  return finish(data, OP_GetObject);
+  return finish(data, MTPOP_GetObject);
 }
 
 uint16_t get_event(testtransport_t& obj, mtpbuffer_t& data) {
@@ -167,9 +159,9 @@ uint16_t get_event(testtransport_t& obj, mtpbuffer_t& data) {
     obj.capture_pending = 0;
     ++obj.photos;
     mtpbuffer_write_uint16(data, 2);
-    mtpbuffer_write_uint16(data, EV_ObjectAdded);
+    mtpbuffer_write_uint16(data, MTPEVENT_ObjectAdded);
     mtpbuffer_write_uint32(data, uint32_t(obj.photos));
-    mtpbuffer_write_uint16(data, EV_CaptureComplete);
+    mtpbuffer_write_uint16(data, MTPEVENT_CaptureComplete);
     mtpbuffer_write_uint32(data, 0);
   } else {
     mtpbuffer_write_uint16(data, 0);
@@ -211,7 +203,7 @@ uint16_t testtransport_execute(testtransport_t& obj, uint8_t protocol, uint16_t 
   }
   if (protocol == k_protocol_nikon) {
     if (op == OP_NikonAfDrive) {
-      if (obj.busy) return RC_DeviceBusy;
+      if (obj.busy) return MTPRESPONSE_DeviceBusy;
       obj.busy = 1;
       const size_t ms = obj.photos == 0 ? 2000 : 50;
       timer_start(obj.busy_timer, int64_t(ms), TIMEUNIT_Milliseconds);
@@ -220,14 +212,14 @@ uint16_t testtransport_execute(testtransport_t& obj, uint8_t protocol, uint16_t 
     }
     if (op == OP_NikonDeviceReady) {
       if (obj.busy && !timer_update(obj.busy_timer)) obj.busy = 0;
-      return obj.busy ? uint16_t(RC_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
+      return obj.busy ? uint16_t(MTPRESPONSE_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
     }
   }
   switch (op) {
-    case OP_DeleteObject:
-      return obj.busy ? uint16_t(RC_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
-    case OP_InitiateCapture:
-      if (obj.busy) return RC_DeviceBusy;
+    case MTPOP_DeleteObject:
+      return obj.busy ? uint16_t(MTPRESPONSE_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
+    case MTPOP_InitiateCapture:
+      if (obj.busy) return MTPRESPONSE_DeviceBusy;
       obj.capture_pending = 1;
       obj.busy = 1;
       timer_start(obj.busy_timer, 200, TIMEUNIT_Milliseconds);
@@ -242,17 +234,17 @@ uint16_t testtransport_read(testtransport_t& obj, uint8_t protocol, uint16_t op,
                             uint32_t& transaction_id, mtpbuffer_t& data) {
   transaction_id = 0;
   switch (op) {
-    case OP_GetDeviceInfo:
+    case MTPOP_GetDeviceInfo:
       return device_info(obj, data);
-    case OP_GetStorageIDs:
+    case MTPOP_GetStorageIDs:
       begin(data);
       mtpbuffer_write_uint32(data, 1);
       mtpbuffer_write_uint32(data, 1);
       return finish(data, op);
-    case OP_GetObjectInfo:
+    case MTPOP_GetObjectInfo:
       if (command.count != 1) return MTPRESPONSE_GeneralError;
       return object_info(command.values[0], data);
-    case OP_GetObject:
+    case MTPOP_GetObject:
       if (command.count != 1) return MTPRESPONSE_GeneralError;
       return object(command.values[0], data);
     case OP_NikonGetEvent:

@@ -17,23 +17,13 @@
 #include "ob/mtp/mtp_detect.h"
 #include "ob/mtp/mtp_generic.h"
 #include "ob/mtp/mtp_object.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace {
 
 // Installed by the camera service on one thread, read by sessions on others.
 std::atomic<const mtpsessionsettings_t*> g_settings{nullptr};
 
-enum : uint16_t {
-  OP_GetDeviceInfo = 0x1001,
-  OP_GetNumObjects = 0x1006,
-  OP_GetObjectInfo = 0x1008,
-  OP_GetObject = 0x1009,
-  OP_DeleteObject = 0x100B,
-  OP_GetDevicePropDesc = 0x1014,
-  OP_GetDevicePropValue = 0x1015,
-  OP_SetDevicePropValue = 0x1016,
-  OP_GetObjectPropsSupported = 0x9801,
-};
 
 void free_properties(mtpdevice_t& obj) {
   for (uint64_t i = 0; i < array_size(obj.properties); ++i) {
@@ -131,13 +121,13 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
     switch (kind) {
       case KIND_Execute: {
         const bool quiet = obj.protocol == MTPPROTOCOL_Fujifilm &&
-                           (op == OP_GetNumObjects || op == OP_DeleteObject);
+                           (op == MTPOP_GetNumObjects || op == MTPOP_DeleteObject);
         mtpdevice_log(obj, quiet ? LOGLEVEL_Trace : LOGLEVEL_Info, "sent PTP command to device: %s",
                       string_cstr(text));
         break;
       }
       case KIND_Read: {
-        const bool verbose = op == OP_GetObjectInfo || op == OP_GetObject;
+        const bool verbose = op == MTPOP_GetObjectInfo || op == MTPOP_GetObject;
         mtpdevice_log(obj, verbose ? LOGLEVEL_Verbose : LOGLEVEL_Trace, "read PTP data from device: %s",
                       string_cstr(text));
         if (mtpbuffer_num_bytes(*buffer) == 0 && obj.hooks.record_zero_read != nullptr &&
@@ -154,7 +144,7 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
         break;
       }
       case KIND_Write:
-        if (op == OP_SetDevicePropValue && command.count >= 1) {
+        if (op == MTPOP_SetDevicePropValue && command.count >= 1) {
           if (!(obj.protocol == MTPPROTOCOL_Fujifilm && command.values[0] == 0xD38C))
             mtpdevice_log(obj, LOGLEVEL_Info, "sent PTP property to device: %s",
                           property_name(obj, uint16_t(command.values[0]), scratch));
@@ -175,7 +165,7 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
                       string_cstr(text), rn, ms);
         break;
       case KIND_Read:
-        if ((op == OP_GetDevicePropDesc || op == OP_GetDevicePropValue) && command.count >= 1)
+        if ((op == MTPOP_GetDevicePropDesc || op == MTPOP_GetDevicePropValue) && command.count >= 1)
           mtpdevice_log(obj, LOGLEVEL_Error, "failed to execute PTP read: %s - %s - %s (%.2f ms)",
                         string_cstr(text), property_name(obj, uint16_t(command.values[0]), scratch),
                         rn, ms);
@@ -184,7 +174,7 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
                         string_cstr(text), rn, ms);
         break;
       case KIND_Write:
-        if (op == OP_SetDevicePropValue && command.count >= 1)
+        if (op == MTPOP_SetDevicePropValue && command.count >= 1)
           mtpdevice_log(obj, LOGLEVEL_Error, "failed to execute PTP write: %s - %s - %s (%.2f ms)",
                         string_cstr(text), property_name(obj, uint16_t(command.values[0]), scratch),
                         rn, ms);
@@ -341,20 +331,20 @@ void mtpdevice_reset(mtpdevice_t& obj) {
 
 bool mtpdevice_identify(mtpdevice_t& obj) {
   mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
-  if (!mtpdevice_read(obj, buffer, OP_GetDeviceInfo, mtpparams_t())) return false;
+  if (!mtpdevice_read(obj, buffer, MTPOP_GetDeviceInfo, mtpparams_t())) return false;
   uint64_t cursor = 0;
   if (!mtpdeviceinfo_parse(obj.deviceinfo, buffer, cursor)) return false;
 
   // Object property lists, one per capture format.
   const bool props_supported =
-      mtpdeviceinfo_supports_operation(obj.deviceinfo, OP_GetObjectPropsSupported);
+      mtpdeviceinfo_supports_operation(obj.deviceinfo, MTPOP_GetObjectPropsSupported);
   for (uint64_t i = 0; i < array_size(obj.deviceinfo.capture_formats); ++i) {
     const uint16_t format = *array_at(obj.deviceinfo.capture_formats, i);
     array_t<uint16_t> list;
     array_init(list);
     array_push(obj.deviceinfo.object_properties, list);
     if (!props_supported) continue;
-    if (!mtpdevice_read(obj, buffer, OP_GetObjectPropsSupported, mtpparams({format}))) continue;
+    if (!mtpdevice_read(obj, buffer, MTPOP_GetObjectPropsSupported, mtpparams({format}))) continue;
     uint64_t c = 0;
     array_t<uint16_t>& entry = *array_at(obj.deviceinfo.object_properties, i);
     if (!mtpbuffer_read_uint16_array(buffer, c, entry)) {

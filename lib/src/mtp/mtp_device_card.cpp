@@ -12,26 +12,23 @@
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
 #include "ob/mtp/mtp_generic.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace {
 
-enum : uint16_t {
-  OP_GetObjectHandles = 0x1007,
-  FORMAT_Association = 0x3001,
-};
 
 double seconds_since(stopwatch_t& timer) {
   return double(time_from_ticks(timer_stop(timer), TIMEUNIT_Microseconds)) / 1e6;
 }
 
-bool card_file(const mtpobjectinfo_t& info) { return info.handle != 0 && info.format != FORMAT_Association; }
+bool card_file(const mtpobjectinfo_t& info) { return info.handle != 0 && info.format != MTPFORMAT_Association; }
 
 }  // namespace
 
 bool mtpdevice_read_object_handles(mtpdevice_t& obj, array_t<uint32_t>& handles, uint32_t storage_id) {
   mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
   array_clear(handles);
-  if (!mtpdevice_read(obj, buffer, OP_GetObjectHandles, mtpparams({storage_id, 0, 0}))) return false;
+  if (!mtpdevice_read(obj, buffer, MTPOP_GetObjectHandles, mtpparams({storage_id, 0, 0}))) return false;
   uint64_t cursor = 0;
   return mtpbuffer_read_uint32_array(buffer, cursor, handles);
 }

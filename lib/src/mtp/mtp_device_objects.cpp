@@ -10,21 +10,13 @@
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace {
 
-enum : uint16_t {
-  OP_GetObjectInfo = 0x1008,
-  OP_GetObjectPropValue = 0x9803,
-  FORMAT_Association = 0x3001,
-  FORMAT_ExifJpeg = 0x3801,
-  FORMAT_Jfif = 0x3808,
-  FORMAT_Jp2 = 0x380F,
-  OBJECTPROP_PersistentUniqueObjectIdentifier = 0xDC41,
-};
 
 bool is_jpeg(uint16_t format) {
-  return format == FORMAT_ExifJpeg || format == FORMAT_Jfif || format == FORMAT_Jp2;
+  return format == MTPFORMAT_ExifJpeg || format == MTPFORMAT_Jfif || format == MTPFORMAT_Jp2;
 }
 
 void assert_owned(const mtpdevice_t& obj, const mtpobject_t* object) {
@@ -108,7 +100,7 @@ void mtpdevice_handle_objectinfo(mtpdevice_t& obj, const mtpobjectinfo_t& info, 
     mtpdevice_discard_object(obj, info.handle, in_memory);
     return;
   }
-  if (info.format == FORMAT_Association) {
+  if (info.format == MTPFORMAT_Association) {
     mtpdevice_log(obj, LOGLEVEL_Info, "ignoring PTP object (folder): %s", string_cstr(info.filename));
     return;
   }
@@ -416,7 +408,7 @@ bool mtpdevice_clear_objects(mtpdevice_t& obj) {
 
 bool mtpdevice_read_objectinfo(mtpdevice_t& obj, mtpobjectinfo_t& info, uint32_t handle, bool in_memory) {
   mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
-  if (!mtpdevice_read(obj, buffer, OP_GetObjectInfo, mtpparams({handle}))) return false;
+  if (!mtpdevice_read(obj, buffer, MTPOP_GetObjectInfo, mtpparams({handle}))) return false;
   uint64_t cursor = 0;
   if (!mtpobjectinfo_parse(info, obj.protocol, handle, buffer, cursor)) return false;
   if (in_memory) return true;
@@ -424,10 +416,10 @@ bool mtpdevice_read_objectinfo(mtpdevice_t& obj, mtpobjectinfo_t& info, uint32_t
   for (uint64_t i = 0; i < array_size(di.capture_formats) && i < array_size(di.object_properties); ++i) {
     if (*array_at(const_cast<array_t<uint16_t>&>(di.capture_formats), i) != info.format) continue;
     if (!array_contains(*array_at(const_cast<array_t<array_t<uint16_t>>&>(di.object_properties), i),
-                        uint16_t(OBJECTPROP_PersistentUniqueObjectIdentifier)))
+                        uint16_t(MTPOBJECTPROP_PersistentUniqueObjectIdentifier)))
       break;
-    if (mtpdevice_read(obj, buffer, OP_GetObjectPropValue,
-                       mtpparams({handle, OBJECTPROP_PersistentUniqueObjectIdentifier}))) {
+    if (mtpdevice_read(obj, buffer, MTPOP_GetObjectPropValue,
+                       mtpparams({handle, MTPOBJECTPROP_PersistentUniqueObjectIdentifier}))) {
       uint64_t c = 0;
       mtpobjectinfo_read_persistent_id(info, buffer, c);
     }

@@ -7,15 +7,10 @@
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_device.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace {
 
-enum : uint16_t {
-  EV_StoreAdded = 0x4004,
-  EV_StoreRemoved = 0x4005,
-  EV_DevicePropChanged = 0x4006,
-  EV_DeviceInfoChanged = 0x4008,
-};
 
 const char* code_name(const string_t& name, uint16_t code, string_t& scratch) {
   if (string_has_text(name)) return string_cstr(name);
@@ -209,7 +204,7 @@ void mtpdevice_handle_event(mtpdevice_t& obj, uint16_t code, const mtpparams_t& 
   const uint32_t p0 = params.count > 0 ? params.values[0] : 0;
   if (params.count == 0) {
     mtpdevice_log(obj, LOGLEVEL_Info, "PTP event: %s", name);
-  } else if (code == EV_DevicePropChanged || code == 0xC203) {
+  } else if (code == MTPEVENT_DevicePropChanged || code == 0xC203) {
     const bool verbose = (obj.protocol == MTPPROTOCOL_Nikon && p0 == 0xD1B1) ||
                          (obj.protocol == MTPPROTOCOL_SonyAlpha && code == 0xC203 && p0 == 0);
     mtpdevice_log(obj, verbose ? LOGLEVEL_Verbose : LOGLEVEL_Info, "PTP event: %s - %04x - %s", name,
@@ -218,12 +213,12 @@ void mtpdevice_handle_event(mtpdevice_t& obj, uint16_t code, const mtpparams_t& 
     mtpdevice_log(obj, LOGLEVEL_Info, "PTP event: %04x %s - %04x", code, name, p0);
   }
   switch (code) {
-    case EV_StoreAdded:
-    case EV_StoreRemoved: mtpdevice_raise_flags(obj, MTPDEVICEFLAG_Cards); break;
-    case EV_DevicePropChanged:
+    case MTPEVENT_StoreAdded:
+    case MTPEVENT_StoreRemoved: mtpdevice_raise_flags(obj, MTPDEVICEFLAG_Cards); break;
+    case MTPEVENT_DevicePropChanged:
       if (params.count > 0) array_push(obj.refresh_codes, uint16_t(p0 & 0xFFFF));
       break;
-    case EV_DeviceInfoChanged: mtpdevice_raise_flags(obj, MTPDEVICEFLAG_Identify); break;
+    case MTPEVENT_DeviceInfoChanged: mtpdevice_raise_flags(obj, MTPDEVICEFLAG_Identify); break;
     default: {
       mtpevent_t e;
       e.code = code;

@@ -15,32 +15,10 @@
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_context.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace {
 
-enum : uint16_t {
-  OP_GetStorageIDs = 0x1004,
-  OP_GetObject = 0x1009,
-  OP_DeleteObject = 0x100B,
-  OP_InitiateCapture = 0x100E,
-  OP_FormatStore = 0x100F,
-  OP_GetDevicePropDesc = 0x1014,
-  OP_GetDevicePropValue = 0x1015,
-  OP_SetDevicePropValue = 0x1016,
-  OP_GetPartialObject = 0x101B,
-  RC_GeneralError = 0x2002,
-  RC_SessionNotOpen = 0x2003,
-  EV_ObjectAdded = 0x4002,
-  EV_CaptureComplete = 0x400D,
-  PROP_BatteryLevel = 0x5001,
-  PROP_ImageSize = 0x5003,
-  PROP_CompressionSetting = 0x5004,
-  PROP_FNumber = 0x5007,
-  PROP_ExposureTime = 0x500D,
-  PROP_ExposureIndex = 0x500F,
-  PROP_ExposureBias = 0x5010,
-  PROP_DateTime = 0x5011,
-};
 
 mtpbuffer_t& scratch() { return ob::MtpContext(true).buffer(); }
 
@@ -69,15 +47,15 @@ void mtpgeneric_fill_hooks(mtpdevice_t& device) {
   h.handle_event = mtpgeneric_handle_event;
   h.capture = mtpgeneric_capture;
   h.read_object = mtpgeneric_read_object;
-  h.download_object = mtpdeviceinfo_supports_operation(info, OP_GetPartialObject)
+  h.download_object = mtpdeviceinfo_supports_operation(info, MTPOP_GetPartialObject)
                           ? mtpgeneric_download_object
                           : nullptr;
   h.delete_handle = mtpgeneric_delete_handle;
   h.delete_object = mtpgeneric_delete_object;
-  h.refresh_battery = mtpdeviceinfo_supports_property(info, PROP_BatteryLevel)
+  h.refresh_battery = mtpdeviceinfo_supports_property(info, MTPPROP_BatteryLevel)
                           ? mtpgeneric_refresh_battery
                           : nullptr;
-  const bool clock = mtpdeviceinfo_supports_property(info, PROP_DateTime);
+  const bool clock = mtpdeviceinfo_supports_property(info, MTPPROP_DateTime);
   h.read_clock = clock ? mtpgeneric_read_clock : nullptr;
   h.write_clock = clock ? mtpgeneric_write_clock : nullptr;
   h.format_cards = mtpgeneric_format_cards;
@@ -123,9 +101,9 @@ void mtpsigma_init(mtpdevice_t& device) {
 // --- property descriptions and values ----------------------------------------------
 
 bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& desc) {
-  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, OP_GetDevicePropDesc)) return false;
+  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, MTPOP_GetDevicePropDesc)) return false;
   mtpbuffer_t& buffer = scratch();
-  if (!mtpdevice_read(device, buffer, OP_GetDevicePropDesc, mtpparams({desc.code}))) return false;
+  if (!mtpdevice_read(device, buffer, MTPOP_GetDevicePropDesc, mtpparams({desc.code}))) return false;
   uint64_t cursor = 0;
   if (!mtpdevicepropdesc_parse(desc, buffer, cursor)) return false;
   if (log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Camera)) {
@@ -137,24 +115,24 @@ bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& de
 }
 
 bool mtpgeneric_read_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc) {
-  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, OP_GetDevicePropValue) || !desc.is_valid)
+  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, MTPOP_GetDevicePropValue) || !desc.is_valid)
     return false;
   mtpbuffer_t& buffer = scratch();
-  if (!mtpdevice_read(device, buffer, OP_GetDevicePropValue, mtpparams({desc.code}))) return false;
+  if (!mtpdevice_read(device, buffer, MTPOP_GetDevicePropValue, mtpparams({desc.code}))) return false;
   uint64_t cursor = 0;
   return mtpdevicepropdesc_read_value(desc, buffer, cursor);
 }
 
 bool mtpgeneric_write_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc,
                                       const mtpvalue_t& value) {
-  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, OP_SetDevicePropValue)) return false;
+  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, MTPOP_SetDevicePropValue)) return false;
   mtpbuffer_t& buffer = scratch();
   mtpbuffer_reset(buffer);
   if (!mtpbuffer_write_value(buffer, value)) {
     mtpdevice_log(device, LOGLEVEL_Error, "failed to fill PTP transfer buffer");
     return false;
   }
-  return mtpdevice_write(device, buffer, OP_SetDevicePropValue, mtpparams({desc.code}));
+  return mtpdevice_write(device, buffer, MTPOP_SetDevicePropValue, mtpparams({desc.code}));
 }
 
 void mtpgeneric_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& value,
@@ -165,20 +143,20 @@ void mtpgeneric_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t
   }
   const int32_t v = mtpvalue_get_int(value);
   switch (code) {
-    case PROP_BatteryLevel:
-    case PROP_ExposureIndex: string_printf(out, "%d", v); return;
-    case PROP_CompressionSetting: string_printf(out, "C%d", v); return;
-    case PROP_FNumber:
+    case MTPPROP_BatteryLevel:
+    case MTPPROP_ExposureIndex: string_printf(out, "%d", v); return;
+    case MTPPROP_CompressionSetting: string_printf(out, "C%d", v); return;
+    case MTPPROP_FNumber:
       if (v % 100 == 0) string_printf(out, "%d", v / 100);
       else string_printf(out, "%.1f", double(float(v) / 100.0f));
       return;
-    case PROP_ExposureTime:
+    case MTPPROP_ExposureTime:
       if (v % 10000 == 0) string_printf(out, "%d", v / 10000);
       else if (v > 10000) string_printf(out, "%g", double(float(v) / 10000.0f));
       else if (v > 3500) string_printf(out, "1/%.2g", 10000.0 / double(v));
       else string_printf(out, "1/%.0f", 10000.0 / double(v));
       return;
-    case PROP_ExposureBias: string_printf(out, "%.1f", double(float(v) / 1000.0f)); return;
+    case MTPPROP_ExposureBias: string_printf(out, "%.1f", double(float(v) / 1000.0f)); return;
     default: break;
   }
   string_clear(out);
@@ -241,8 +219,8 @@ bool mtpgeneric_increment_property(mtpdevice_t& device, mtpcameraproperty_t& pro
 
 bool mtpgeneric_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop) {
   OB_ASSERT(prop.compute_str != nullptr);
-  mtpdevicepropdesc_t* size = mtpdevice_get_property(device, PROP_ImageSize, false);
-  mtpdevicepropdesc_t* comp = mtpdevice_get_property(device, PROP_CompressionSetting, false);
+  mtpdevicepropdesc_t* size = mtpdevice_get_property(device, MTPPROP_ImageSize, false);
+  mtpdevicepropdesc_t* comp = mtpdevice_get_property(device, MTPPROP_CompressionSetting, false);
   if (size == nullptr || comp == nullptr || prop.compute_str == nullptr) return false;
   const bool range_moved0 = mtpversion_sync(prop.range_seen[0], comp->desc_version);
   const bool range_moved1 = mtpversion_sync(prop.range_seen[1], size->desc_version);
@@ -260,7 +238,7 @@ bool mtpgeneric_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop) 
     for (uint64_t i = 0; i < nsizes; ++i) {
       mtpvalue_array_get(element, size->dataset.values, i);
       string_clear(text);
-      prop.compute_str(device, text, element, PROP_ImageSize);
+      prop.compute_str(device, text, element, MTPPROP_ImageSize);
       stringarray_append(size_texts, text);
       int w = 0;
       if (sscanf(string_cstr(text), "%20d", &w) == 1) {
@@ -292,7 +270,7 @@ bool mtpgeneric_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop) 
     for (uint64_t j = 0; j < ncomp; ++j) {
       mtpvalue_array_get(element, comp->dataset.values, j);
       string_clear(text);
-      prop.compute_str(device, text, element, PROP_CompressionSetting);
+      prop.compute_str(device, text, element, MTPPROP_CompressionSetting);
       stringarray_append(comp_texts, text);
     }
     mtpvalue_free(element);
@@ -343,8 +321,8 @@ bool mtpgeneric_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop) 
 }
 
 bool mtpgeneric_set_quality(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t i) {
-  if (mtpdevice_find_property(device, PROP_ImageSize) == nullptr ||
-      mtpdevice_find_property(device, PROP_CompressionSetting) == nullptr ||
+  if (mtpdevice_find_property(device, MTPPROP_ImageSize) == nullptr ||
+      mtpdevice_find_property(device, MTPPROP_CompressionSetting) == nullptr ||
       i >= array_size(prop.raw_values))
     return false;
   const uint32_t raw = uint32_t(*array_at(prop.raw_values, i));
@@ -352,11 +330,11 @@ bool mtpgeneric_set_quality(mtpdevice_t& device, mtpcameraproperty_t& prop, uint
   const uint64_t comp_index = raw & 0xFFFF;
   bool a, b;
   if (string_contains(prop.base->value, "RAW"_str)) {
-    a = mtpdevice_set_property_index(device, PROP_CompressionSetting, comp_index);
-    b = mtpdevice_set_property_index(device, PROP_ImageSize, size_index);
+    a = mtpdevice_set_property_index(device, MTPPROP_CompressionSetting, comp_index);
+    b = mtpdevice_set_property_index(device, MTPPROP_ImageSize, size_index);
   } else {
-    a = mtpdevice_set_property_index(device, PROP_ImageSize, size_index);
-    b = mtpdevice_set_property_index(device, PROP_CompressionSetting, comp_index);
+    a = mtpdevice_set_property_index(device, MTPPROP_ImageSize, size_index);
+    b = mtpdevice_set_property_index(device, MTPPROP_CompressionSetting, comp_index);
   }
   return a && b;
 }
@@ -388,16 +366,16 @@ bool mtpgeneric_capture(mtpdevice_t& device) {
   if (device.camera.liveview.is_enabled && device.hooks.enable_liveview != nullptr)
     device.hooks.enable_liveview(device, false);
   mtpdevice_arm_latch(device);
-  return mtpdevice_execute(device, OP_InitiateCapture, mtpparams({0, 0}));
+  return mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}));
 }
 
 void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param) {
-  if (code == EV_ObjectAdded) {
+  if (code == MTPEVENT_ObjectAdded) {
     mtpdevice_add_object(device, param, false);
     if (device.camera.capture.is_pending &&
-        !mtpdeviceinfo_supports_event(device.deviceinfo, EV_CaptureComplete))
+        !mtpdeviceinfo_supports_event(device.deviceinfo, MTPEVENT_CaptureComplete))
       mtpdevice_capture_completed(device, true);
-  } else if (code == EV_CaptureComplete) {
+  } else if (code == MTPEVENT_CaptureComplete) {
     if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, true);
   }
 }
@@ -427,7 +405,7 @@ bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_
   // larger container gets a failed read, not a buffer of that size. A camera
   // that declares no size gets the in-memory limit.
   const uint64_t declared = object.objectinfo.num_bytes;
-  if (!mtpdevice_read_data(device, buffer, OP_GetObject, mtpparams({mtpobject_handle(object)}),
+  if (!mtpdevice_read_data(device, buffer, MTPOP_GetObject, mtpparams({mtpobject_handle(object)}),
                            declared != 0 ? declared : MTPOBJECT_MEMORY_LIMIT) ||
       mtpbuffer_num_bytes(buffer) == 0)
     return false;
@@ -457,7 +435,7 @@ bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
   bool ok = true;
   while (offset < size) {
     const uint64_t chunk = std::min<uint64_t>(device.download_chunk, size - offset);
-    if (!mtpdevice_read_data(device, buffer, OP_GetPartialObject,
+    if (!mtpdevice_read_data(device, buffer, MTPOP_GetPartialObject,
                              mtpparams({mtpobject_handle(object), uint32_t(offset), uint32_t(chunk)}),
                              chunk)) {
       ok = false;
@@ -503,7 +481,7 @@ bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
 
 bool mtpgeneric_delete_handle(mtpdevice_t& device, uint32_t handle, bool, bool) {
   if (handle == 0xFFFFFFFFu) return false;
-  return mtpdevice_execute(device, OP_DeleteObject, mtpparams({handle, 0}));
+  return mtpdevice_execute(device, MTPOP_DeleteObject, mtpparams({handle, 0}));
 }
 
 bool mtpgeneric_delete_object(mtpdevice_t& device, mtpobject_t& object) {
@@ -518,7 +496,7 @@ bool mtpgeneric_delete_object(mtpdevice_t& device, mtpobject_t& object) {
 
 bool mtpgeneric_get_storage_ids(mtpdevice_t& device, array_t<uint32_t>& ids) {
   mtpbuffer_t& buffer = scratch();
-  if (!mtpdevice_read(device, buffer, OP_GetStorageIDs, mtpparams_t())) return false;
+  if (!mtpdevice_read(device, buffer, MTPOP_GetStorageIDs, mtpparams_t())) return false;
   uint64_t cursor = 0;
   array_clear(ids);
   return mtpbuffer_read_uint32_array(buffer, cursor, ids);
@@ -545,7 +523,7 @@ bool mtpgeneric_format_card(mtpdevice_t& device, uint32_t id) {
     return false;
   }
   mtpdevice_log(device, LOGLEVEL_Info, "formatting memory card: %08x", id);
-  if (!mtpdevice_execute(device, OP_FormatStore, mtpparams({id, 0}))) {
+  if (!mtpdevice_execute(device, MTPOP_FormatStore, mtpparams({id, 0}))) {
     mtpdevice_log(device, LOGLEVEL_Error, "failed to format memory card: %08x", id);
     return false;
   }
@@ -555,7 +533,7 @@ bool mtpgeneric_format_card(mtpdevice_t& device, uint32_t id) {
 // --- battery, sensor, clock ---------------------------------------------------------
 
 void mtpgeneric_refresh_battery(mtpdevice_t& device) {
-  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, PROP_BatteryLevel, false);
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPPROP_BatteryLevel, false);
   if (desc == nullptr) {
     mtpdevice_set_battery(device, CAMERAPOWERSOURCE_Unknown, 0);
     return;
@@ -565,7 +543,7 @@ void mtpgeneric_refresh_battery(mtpdevice_t& device) {
 }
 
 void mtpgeneric_read_sensor_size(mtpdevice_t& device) {
-  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, PROP_ImageSize, true);
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPPROP_ImageSize, true);
   if (desc == nullptr || device.hooks.compute_str == nullptr) return;
   int best_w = 0, best_h = 0;
   String text;
@@ -574,7 +552,7 @@ void mtpgeneric_read_sensor_size(mtpdevice_t& device) {
   for (uint64_t i = 0; i < mtpvalue_array_size(desc->dataset.values); ++i) {
     mtpvalue_array_get(element, desc->dataset.values, i);
     string_clear(text);
-    device.hooks.compute_str(device, text, element, PROP_ImageSize);
+    device.hooks.compute_str(device, text, element, MTPPROP_ImageSize);
     int w = 0, h = 0;
     if (sscanf(string_cstr(text), "%20dx%20d", &w, &h) == 2 && w > best_w) {
       best_w = w;
@@ -616,7 +594,7 @@ bool mtpgeneric_write_clock(mtpdevice_t& device, int64_t count, uint8_t unit) {
                 unsigned(dt.day), unsigned(dt.hour), unsigned(dt.minute), unsigned(dt.second));
   datetime_t sent;
   datetime_now(sent);
-  const bool ok = mtpdevice_set_property(device, PROP_DateTime, value);
+  const bool ok = mtpdevice_set_property(device, MTPPROP_DateTime, value);
   mtpvalue_free(value);
   if (ok)
     mtpdevice_log(device, LOGLEVEL_Info, "sent clock command at: %02d:%02d:%02d.%03d", sent.hour,
@@ -625,7 +603,7 @@ bool mtpgeneric_write_clock(mtpdevice_t& device, int64_t count, uint8_t unit) {
 }
 
 bool mtpgeneric_read_clock(mtpdevice_t& device) {
-  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, PROP_DateTime, true);
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPPROP_DateTime, true);
   if (desc == nullptr) return false;
   datetime_t now, camera;
   datetime_now(now);
@@ -639,9 +617,9 @@ bool mtpgeneric_read_clock(mtpdevice_t& device) {
 // --- error accounting ------------------------------------------------------------------
 
 bool mtpdevice_record_error(mtpdevice_t& device, uint16_t op, uint16_t response) {
-  if (response == RC_GeneralError && op == OP_InitiateCapture) return false;
+  if (response == MTPRESPONSE_GeneralError && op == MTPOP_InitiateCapture) return false;
   device.minor_errors += 1;
-  if (response == RC_GeneralError || response == RC_SessionNotOpen) device.fatal_errors += 1;
+  if (response == MTPRESPONSE_GeneralError || response == MTPRESPONSE_SessionNotOpen) device.fatal_errors += 1;
   return true;
 }
 

@@ -6,55 +6,21 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_string.h"
 #include "ob/core/core_vocab.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace ob_test {
 
 namespace {
 
 // Standard operation codes the model answers.
-enum : uint16_t {
-  OP_GetDeviceInfo = 0x1001,
-  OP_OpenSession = 0x1002,
-  OP_CloseSession = 0x1003,
-  OP_GetStorageIDs = 0x1004,
-  OP_GetNumObjects = 0x1006,
-  OP_GetObjectHandles = 0x1007,
-  OP_GetObjectInfo = 0x1008,
-  OP_GetObject = 0x1009,
-  OP_DeleteObject = 0x100B,
-  OP_InitiateCapture = 0x100E,
-  OP_FormatStore = 0x100F,
-  OP_GetDevicePropDesc = 0x1014,
-  OP_GetDevicePropValue = 0x1015,
-  OP_SetDevicePropValue = 0x1016,
-  OP_GetPartialObject = 0x101B,
-};
 
-enum : uint16_t {
-  RC_OK = 0x2001,
-  RC_GeneralError = 0x2002,
-  RC_SessionNotOpen = 0x2003,
-  RC_OperationNotSupported = 0x2005,
-  RC_InvalidObjectHandle = 0x2009,
-  RC_DevicePropNotSupported = 0x200A,
-  RC_AccessDenied = 0x200F,
-  RC_InvalidStorageID = 0x2008,
-  RC_InvalidParameter = 0x201D,
-  RC_InvalidDevicePropValue = 0x201C,
-  RC_InvalidDevicePropFormat = 0x201B,
-};
 
-enum : uint16_t {
-  EV_ObjectAdded = 0x4002,
-  EV_DevicePropChanged = 0x4006,
-  EV_CaptureComplete = 0x400D,
-};
 
 const uint16_t kStandardOperations[] = {
-    OP_GetDeviceInfo, OP_OpenSession, OP_CloseSession, OP_GetStorageIDs, OP_GetNumObjects,
-    OP_GetObjectHandles, OP_GetObjectInfo, OP_GetObject, OP_DeleteObject, OP_InitiateCapture,
-    OP_FormatStore, OP_GetDevicePropDesc, OP_GetDevicePropValue, OP_SetDevicePropValue,
-    OP_GetPartialObject};
+    MTPOP_GetDeviceInfo, MTPOP_OpenSession, MTPOP_CloseSession, MTPOP_GetStorageIDs, MTPOP_GetNumObjects,
+    MTPOP_GetObjectHandles, MTPOP_GetObjectInfo, MTPOP_GetObject, MTPOP_DeleteObject, MTPOP_InitiateCapture,
+    MTPOP_FormatStore, MTPOP_GetDevicePropDesc, MTPOP_GetDevicePropValue, MTPOP_SetDevicePropValue,
+    MTPOP_GetPartialObject};
 
 const uint16_t kStandardEvents[] = {0x4002, 0x4003, 0x4004, 0x4005, 0x4006, 0x4008, 0x400D};
 
@@ -165,7 +131,7 @@ std::vector<uint16_t> PtpResponder::supported_operations() const {
 
 std::vector<uint16_t> PtpResponder::supported_events() const {
   std::vector<uint16_t> ev(std::begin(kStandardEvents), std::end(kStandardEvents));
-  if (!send_capture_complete) ev.erase(std::find(ev.begin(), ev.end(), EV_CaptureComplete));
+  if (!send_capture_complete) ev.erase(std::find(ev.begin(), ev.end(), MTPEVENT_CaptureComplete));
   for (uint16_t e : personality.extra_events) ev.push_back(e);
   return ev;
 }
@@ -179,7 +145,7 @@ void PtpResponder::set_property(uint16_t code, int64_t value, bool notify) {
   PtpProperty* p = property(code);
   if (p == nullptr) return;
   p->current = value;
-  if (notify) queue_event(EV_DevicePropChanged, code);
+  if (notify) queue_event(MTPEVENT_DevicePropChanged, code);
 }
 
 uint32_t PtpResponder::add_object(const std::string& name, std::vector<uint8_t> data,
@@ -312,7 +278,7 @@ bool PtpResponder::open_session() {
   mtpparams_t response;
   uint32_t tid = 0;
   next_transaction_ = 0;
-  return transact(OP_OpenSession, command, response, tid, nullptr, false, false) == RC_OK;
+  return transact(MTPOP_OpenSession, command, response, tid, nullptr, false, false) == MTPRESPONSE_OK;
 }
 
 uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtpparams_t& response,
@@ -336,11 +302,11 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
   }
 
   if (disconnected) {
-    rc = RC_GeneralError;
+    rc = MTPRESPONSE_GeneralError;
     if (data_in && data != nullptr) mtpbuffer_reset(*data);
   } else if (faulted && fault.kind == PtpFault::Disconnect) {
     disconnected = true;
-    rc = RC_GeneralError;
+    rc = MTPRESPONSE_GeneralError;
     if (data_in && data != nullptr) mtpbuffer_reset(*data);
   } else if (faulted && fault.kind == PtpFault::Response) {
     rc = fault.response;
@@ -354,17 +320,17 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
     request.data_out = data_out;
     request.data = data_in ? &scratch_ : data;
     if (data_in) mtpbuffer_reset(scratch_);
-    if (!session_open && op != OP_OpenSession && op != OP_GetDeviceInfo) {
-      rc = RC_SessionNotOpen;
+    if (!session_open && op != MTPOP_OpenSession && op != MTPOP_GetDeviceInfo) {
+      rc = MTPRESPONSE_SessionNotOpen;
       if (data_in) mtpbuffer_reset(scratch_);
     } else {
       rc = handle(request, response);
     }
     if (data_in && data != nullptr) {
-      uint64_t n = rc == RC_OK ? mtpbuffer_num_bytes(scratch_) : 0;
+      uint64_t n = rc == MTPRESPONSE_OK ? mtpbuffer_num_bytes(scratch_) : 0;
       if (faulted && fault.kind == PtpFault::EmptyData) n = 0;
       if (faulted && fault.kind == PtpFault::ShortData) n = std::min(n, fault.short_bytes);
-      if (!copy_payload(*data, scratch_, n)) rc = RC_GeneralError;
+      if (!copy_payload(*data, scratch_, n)) rc = MTPRESPONSE_GeneralError;
     }
   }
   if (data != nullptr) t.data_bytes = mtpbuffer_num_bytes(*data);
@@ -377,54 +343,54 @@ uint16_t PtpResponder::handle(const PtpRequest& request, mtpparams_t& response) 
   uint16_t rc = 0;
   if (personality.operation && personality.operation(*this, request, rc)) return rc;
   const auto ops = supported_operations();
-  if (std::find(ops.begin(), ops.end(), request.op) == ops.end()) return RC_OperationNotSupported;
+  if (std::find(ops.begin(), ops.end(), request.op) == ops.end()) return MTPRESPONSE_OperationNotSupported;
 
   const mtpparams_t& cmd = *request.params;
   auto param = [&](uint32_t i) { return i < cmd.count ? cmd.values[i] : 0u; };
   mtpbuffer_t* out = request.data;
   switch (request.op) {
-    case OP_OpenSession:
+    case MTPOP_OpenSession:
       session_open = true;
-      return RC_OK;
-    case OP_CloseSession:
+      return MTPRESPONSE_OK;
+    case MTPOP_CloseSession:
       session_open = false;
-      return RC_OK;
-    case OP_GetDeviceInfo:
-      if (out == nullptr) return RC_GeneralError;
+      return MTPRESPONSE_OK;
+    case MTPOP_GetDeviceInfo:
+      if (out == nullptr) return MTPRESPONSE_GeneralError;
       build_device_info(*out);
-      return RC_OK;
-    case OP_GetStorageIDs:
-      if (out == nullptr) return RC_GeneralError;
+      return MTPRESPONSE_OK;
+    case MTPOP_GetStorageIDs:
+      if (out == nullptr) return MTPRESPONSE_GeneralError;
       mtpbuffer_write_uint32(*out, uint32_t(storages.size()));
       for (uint32_t s : storages) mtpbuffer_write_uint32(*out, s);
-      return RC_OK;
-    case OP_GetNumObjects:
+      return MTPRESPONSE_OK;
+    case MTPOP_GetNumObjects:
       response.count = 1;
       response.values[0] = uint32_t(objects.size());
-      return RC_OK;
-    case OP_GetObjectHandles: {
-      if (out == nullptr) return RC_GeneralError;
+      return MTPRESPONSE_OK;
+    case MTPOP_GetObjectHandles: {
+      if (out == nullptr) return MTPRESPONSE_GeneralError;
       // 0xFFFFFFFF: every storage; otherwise the objects of that storage.
       std::vector<uint32_t> handles;
       for (const auto& [h, o] : objects)
         if (param(0) == 0xFFFFFFFFu || param(0) == 0 || o.storage == param(0)) handles.push_back(h);
       mtpbuffer_write_uint32(*out, uint32_t(handles.size()));
       for (uint32_t h : handles) mtpbuffer_write_uint32(*out, h);
-      return RC_OK;
+      return MTPRESPONSE_OK;
     }
-    case OP_GetObjectInfo: {
+    case MTPOP_GetObjectInfo: {
       auto it = objects.find(param(0));
-      if (it == objects.end()) return RC_InvalidObjectHandle;
+      if (it == objects.end()) return MTPRESPONSE_InvalidObjectHandle;
       if (out != nullptr) build_object_info(it->second, *out);
-      return RC_OK;
+      return MTPRESPONSE_OK;
     }
-    case OP_GetObject:
-    case OP_GetPartialObject: {
+    case MTPOP_GetObject:
+    case MTPOP_GetPartialObject: {
       auto it = objects.find(param(0));
-      if (it == objects.end()) return RC_InvalidObjectHandle;
+      if (it == objects.end()) return MTPRESPONSE_InvalidObjectHandle;
       const std::vector<uint8_t>& bytes = it->second.data;
       uint64_t begin = 0, n = bytes.size();
-      if (request.op == OP_GetPartialObject) {
+      if (request.op == MTPOP_GetPartialObject) {
         begin = std::min<uint64_t>(param(1), bytes.size());
         n = std::min<uint64_t>(param(2), bytes.size() - begin);
         response.count = 1;
@@ -437,46 +403,46 @@ uint16_t PtpResponder::handle(const PtpRequest& request, mtpparams_t& response) 
           mtpbuffer_commit(*out, n);
         }
       }
-      return RC_OK;
+      return MTPRESPONSE_OK;
     }
-    case OP_DeleteObject:
-      return objects.erase(param(0)) != 0 ? RC_OK : RC_InvalidObjectHandle;
-    case OP_InitiateCapture: {
+    case MTPOP_DeleteObject:
+      return objects.erase(param(0)) != 0 ? MTPRESPONSE_OK : MTPRESPONSE_InvalidObjectHandle;
+    case MTPOP_InitiateCapture: {
       if (storages.empty()) return 0x200C;  // Store_Full stands in for "no card"
       const uint32_t h = add_object("IMG_" + std::to_string(next_handle) + ".JPG", capture_data);
-      queue_event(EV_ObjectAdded, h);
-      if (send_capture_complete) queue_event(EV_CaptureComplete, 0);
-      return RC_OK;
+      queue_event(MTPEVENT_ObjectAdded, h);
+      if (send_capture_complete) queue_event(MTPEVENT_CaptureComplete, 0);
+      return MTPRESPONSE_OK;
     }
-    case OP_FormatStore:
+    case MTPOP_FormatStore:
       if (std::find(storages.begin(), storages.end(), param(0)) == storages.end())
-        return RC_InvalidStorageID;
+        return MTPRESPONSE_InvalidStorageID;
       for (auto it = objects.begin(); it != objects.end();) {
         it = it->second.storage == param(0) ? objects.erase(it) : std::next(it);
       }
-      return RC_OK;
-    case OP_GetDevicePropDesc:
-      if (out == nullptr) return RC_GeneralError;
-      if (!build_prop_desc(uint16_t(param(0)), scratch_)) return RC_DevicePropNotSupported;
-      return RC_OK;
-    case OP_GetDevicePropValue: {
+      return MTPRESPONSE_OK;
+    case MTPOP_GetDevicePropDesc:
+      if (out == nullptr) return MTPRESPONSE_GeneralError;
+      if (!build_prop_desc(uint16_t(param(0)), scratch_)) return MTPRESPONSE_DevicePropNotSupported;
+      return MTPRESPONSE_OK;
+    case MTPOP_GetDevicePropValue: {
       PtpProperty* p = property(uint16_t(param(0)));
-      if (p == nullptr) return RC_DevicePropNotSupported;
+      if (p == nullptr) return MTPRESPONSE_DevicePropNotSupported;
       if (out != nullptr) write_value(*out, *p, p->current, p->current_text);
-      return RC_OK;
+      return MTPRESPONSE_OK;
     }
-    case OP_SetDevicePropValue:
+    case MTPOP_SetDevicePropValue:
       return handle_set_value(request);
     default:
-      return RC_OperationNotSupported;
+      return MTPRESPONSE_OperationNotSupported;
   }
 }
 
 uint16_t PtpResponder::handle_set_value(const PtpRequest& request) {
   PtpProperty* p = property(uint16_t(request.params->count > 0 ? request.params->values[0] : 0));
-  if (p == nullptr) return RC_DevicePropNotSupported;
-  if (request.data == nullptr) return RC_InvalidDevicePropFormat;
-  if (p->getset == 0) return RC_AccessDenied;
+  if (p == nullptr) return MTPRESPONSE_DevicePropNotSupported;
+  if (request.data == nullptr) return MTPRESPONSE_InvalidDevicePropFormat;
+  if (p->getset == 0) return MTPRESPONSE_AccessDenied;
   const mtpbuffer_t& in = *request.data;
   uint64_t cursor = 0;
   int64_t value = 0;
@@ -497,21 +463,21 @@ uint16_t PtpResponder::handle_set_value(const PtpRequest& request) {
     }
     default: break;
   }
-  if (!ok || cursor != mtpbuffer_num_bytes(in)) return RC_InvalidDevicePropFormat;
+  if (!ok || cursor != mtpbuffer_num_bytes(in)) return MTPRESPONSE_InvalidDevicePropFormat;
   if (p->form == 2) {
     const bool known = p->datatype == MTPDATATYPE_STR
                            ? std::find(p->texts.begin(), p->texts.end(), text) != p->texts.end()
                            : std::find(p->values.begin(), p->values.end(), value) != p->values.end();
-    if (!known) return RC_InvalidDevicePropValue;
+    if (!known) return MTPRESPONSE_InvalidDevicePropValue;
   } else if (p->form == 1 && (value < p->min || value > p->max)) {
-    return RC_InvalidDevicePropValue;
+    return MTPRESPONSE_InvalidDevicePropValue;
   }
-  if (!p->applies_writes) return RC_OK;
+  if (!p->applies_writes) return MTPRESPONSE_OK;
   const bool changed = p->datatype == MTPDATATYPE_STR ? text != p->current_text : value != p->current;
   p->current = value;
   p->current_text = text.empty() && p->datatype != MTPDATATYPE_STR ? p->current_text : text;
-  if (changed) queue_event(EV_DevicePropChanged, p->code);
-  return RC_OK;
+  if (changed) queue_event(MTPEVENT_DevicePropChanged, p->code);
+  return MTPRESPONSE_OK;
 }
 
 // --- callbacks -------------------------------------------------------------------

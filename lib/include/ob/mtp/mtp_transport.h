@@ -9,6 +9,8 @@
 // time-outs; the session only sees response codes and payloads.
 #include <cstdint>
 
+#include "ob/mtp/mtp_ptpcodes.h"
+
 struct mtpbuffer_t;
 
 // A counted parameter list: commands carry at most 5 values, responses at most 8.
@@ -21,14 +23,6 @@ struct mtpparams_t {
 struct mtpevent_t {
   uint16_t code = 0;
   uint32_t param = 0;  // the first parameter, 0 when the event has none
-};
-
-// Response codes the session tests for itself.
-enum : uint16_t {
-  MTPRESPONSE_TriggerLatchCancelled = 0x0001,  // not sent: the trigger latch was cancelled
-  MTPRESPONSE_OK = 0x2001,
-  MTPRESPONSE_GeneralError = 0x2002,
-  MTPRESPONSE_SessionNotOpen = 0x2003,
 };
 
 // One transaction without a data phase.

@@ -14,6 +14,7 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/mtp/mtp_codes.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ constexpr uint64_t k_header_bytes = 12;
 // Responses carry at most 8 parameters; anything longer than this is not a response.
 constexpr uint64_t k_max_small_container_bytes = 1024;
 
-enum : uint16_t {
-  OP_OpenSession = 0x1002,
-  OP_CloseSession = 0x1003,
-  OP_GetObject = 0x1009,
-  OP_GetThumb = 0x100A,
-  OP_GetPartialObject = 0x101B,
-  RC_SessionAlreadyOpen = 0x201E,
-  RC_InvalidTransactionID = 0x2004,
-  RC_IncompleteTransfer = 0x2007,
-};
 
 // Code names for log lines; "%04x" when a code has none.
 struct CodeName {
@@ -64,7 +55,7 @@ uint32_t packet_size(const libusb_endpoint_descriptor* ep) {
 uint64_t round_up(uint64_t n, uint64_t unit) { return (n + unit - 1) / unit * unit; }
 
 bool is_object_read(uint16_t op) {
-  return op == OP_GetObject || op == OP_GetThumb || op == OP_GetPartialObject;
+  return op == MTPOP_GetObject || op == MTPOP_GetThumb || op == MTPOP_GetPartialObject;
 }
 
 const mtpheader_t* raw_header(const mtpbuffer_t& buffer) {
@@ -190,7 +181,7 @@ uint16_t receive_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuf
   if (header->container != MTPCONTAINERTYPE_Data) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (container %u): %s",
                transaction_id, header->container, name);
-    return RC_IncompleteTransfer;
+    return MTPRESPONSE_IncompleteTransfer;
   }
   if (header->op_code != op) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (op code %u): %s",
@@ -200,7 +191,7 @@ uint16_t receive_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuf
   if (header->id != transaction_id) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (transaction id %u): %s",
                transaction_id, header->id, name);
-    return RC_InvalidTransactionID;
+    return MTPRESPONSE_InvalidTransactionID;
   }
   return MTPRESPONSE_OK;
 }
@@ -217,12 +208,12 @@ uint16_t receive_response(usbtransport_t& obj, uint8_t protocol, uint16_t op, mt
   if (header->container != MTPCONTAINERTYPE_Response) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u (container %u): %s",
                transaction_id, header->container, n.text);
-    return RC_IncompleteTransfer;
+    return MTPRESPONSE_IncompleteTransfer;
   }
   if (header->id != transaction_id) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u (transaction ID %u): %s",
                transaction_id, header->id, n.text);
-    return RC_InvalidTransactionID;
+    return MTPRESPONSE_InvalidTransactionID;
   }
   if (header->num_bytes > k_header_bytes) {
     uint64_t count = (header->num_bytes - k_header_bytes) / 4;
@@ -237,7 +228,7 @@ uint16_t receive_response(usbtransport_t& obj, uint8_t protocol, uint16_t op, mt
 bool close_session(usbtransport_t& obj) {
   mtpparams_t command, response;
   uint32_t transaction_id = 0;
-  const uint16_t rc = usbtransport_execute(obj, 0, OP_CloseSession, command, response, transaction_id);
+  const uint16_t rc = usbtransport_execute(obj, 0, MTPOP_CloseSession, command, response, transaction_id);
   if (rc != MTPRESPONSE_OK) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to close USB session: %s",
                response_name(rc).text);
@@ -254,12 +245,12 @@ uint16_t open_session(usbtransport_t& obj) {
   command.count = 1;
   command.values[0] = obj.session_id;
   uint32_t transaction_id = 0;
-  uint16_t rc = usbtransport_execute(obj, 0, OP_OpenSession, command, response, transaction_id);
-  if (rc == RC_SessionAlreadyOpen) {
+  uint16_t rc = usbtransport_execute(obj, 0, MTPOP_OpenSession, command, response, transaction_id);
+  if (rc == MTPRESPONSE_SessionAlreadyOpen) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB session already open, forcing close/reopen");
-    if (!close_session(obj)) return RC_SessionAlreadyOpen;
+    if (!close_session(obj)) return MTPRESPONSE_SessionAlreadyOpen;
     response = mtpparams_t();
-    rc = usbtransport_execute(obj, 0, OP_OpenSession, command, response, transaction_id);
+    rc = usbtransport_execute(obj, 0, MTPOP_OpenSession, command, response, transaction_id);
   }
   if (rc != MTPRESPONSE_OK) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to open USB session: %s", response_name(rc).text);
@@ -485,7 +476,7 @@ uint32_t usbtransport_next_transaction(usbtransport_t& obj) {
 uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op,
                               const mtpparams_t& command, mtpparams_t& response,
                               uint32_t& transaction_id) {
-  transaction_id = op == OP_OpenSession ? 0 : usbtransport_next_transaction(obj);
+  transaction_id = op == MTPOP_OpenSession ? 0 : usbtransport_next_transaction(obj);
   const int32_t latch = obj.latch;
   obj.latch = -1;
   const uint16_t rc = send_command(obj, protocol, op, command, transaction_id, latch);

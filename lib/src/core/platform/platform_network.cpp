@@ -42,16 +42,7 @@ bool parse_address(const std::string& text, uint8_t address[6]) {
   return nonzero;
 }
 
-}  // namespace
-
-bool platform_adapter_address(uint8_t address[6]) {
-  {
-    std::lock_guard<std::mutex> guard(g_override_mutex);
-    if (g_override_set) {
-      std::memcpy(address, g_override, 6);
-      return true;
-    }
-  }
+bool scan_adapters(uint8_t address[6]) {
   DIR* dir = opendir("/sys/class/net");
   if (dir == nullptr) return false;
   std::vector<std::string> names;
@@ -74,6 +65,29 @@ bool platform_adapter_address(uint8_t address[6]) {
     return true;
   }
   return false;
+}
+
+// Scanned once per process: every new photo takes a UUID, and listing the
+// adapters costs tens of microseconds.
+struct AdapterScan {
+  uint8_t address[6] = {};
+  bool found = false;
+  AdapterScan() { found = scan_adapters(address); }
+};
+
+}  // namespace
+
+bool platform_adapter_address(uint8_t address[6]) {
+  {
+    std::lock_guard<std::mutex> guard(g_override_mutex);
+    if (g_override_set) {
+      std::memcpy(address, g_override, 6);
+      return true;
+    }
+  }
+  static const AdapterScan scan;
+  if (scan.found) std::memcpy(address, scan.address, 6);
+  return scan.found;
 }
 
 void platform_set_adapter_address_override(const uint8_t* address) {
