@@ -11,6 +11,9 @@ PACKAGES=(
   rapidjson-dev libfarmhash-dev
   libsqlite3-dev sqlite3
   libzmq3-dev cppzmq-dev
+  libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
+  jpeginfo libjpeg-turbo-progs
 )
 
 missing=()
