@@ -41,6 +41,10 @@ inline bool make_pixels(pixels_t& px, uint32_t w, uint32_t h, PixelFormat format
 }
 
 inline bool set_buffer(buffer_t& out, const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) {
+    buffer_clear(out);
+    return true;
+  }
   return buffer_set_data(out, bytes.data(), bytes.size());
 }
 
