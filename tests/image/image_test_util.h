@@ -3,6 +3,7 @@
 // encoded by OpenCV (an encoder independent of the one under test).
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <cstdint>
 #include <string>

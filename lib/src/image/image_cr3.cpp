@@ -148,15 +148,20 @@ bool cr3_parse_box(cr3_t& obj, const uint8_t* bytes, uint64_t end, uint64_t& pos
 
   obj.boxes.push_back(box);
   const int64_t outer_trak = obj.current_trak;
-  if (is_trak && OB_ASSERT(obj.traks.empty() == false)) obj.current_trak = static_cast<int64_t>(obj.traks.size()) - 1;
+  // This trak's own extent: a trak nested in it ends by clearing the current one.
+  int64_t own_trak = -1;
+  if (is_trak && OB_ASSERT(obj.traks.empty() == false)) {
+    own_trak = static_cast<int64_t>(obj.traks.size()) - 1;
+    obj.current_trak = own_trak;
+  }
 
   if (is_container(box)) {
     while (p < box_end && cr3_parse_box(obj, bytes, box_end, p, depth + 1)) {
     }
   }
 
-  if (is_trak) {
-    const cr3extent_t& extent = obj.traks[obj.current_trak];
+  if (own_trak >= 0) {
+    const cr3extent_t& extent = obj.traks[own_trak];
     // Compared with the whole data in cr3_find_jpeg; here it is only reported.
     if (extent.size > end || extent.offset > end - extent.size) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "BMFF trak overflow");
