@@ -229,7 +229,9 @@ TEST_F(DecodeTest, PngAndTiffGoThroughTheFallback) {
           ASSERT_EQ(p[0], s[2]);  // BGR(A) to RGB(A)
           ASSERT_EQ(p[1], s[1]);
           ASSERT_EQ(p[2], s[0]);
-          if (n == 4) ASSERT_EQ(p[3], s[3]);
+          if (n == 4) {
+            ASSERT_EQ(p[3], s[3]);
+          }
         }
       }
     }

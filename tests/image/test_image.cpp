@@ -77,7 +77,9 @@ TEST_F(ImageTest, OrientationCodesMapBothWays) {
                                  ORIENTATION_Unknown};
   for (uint32_t code = 0; code < 10; ++code) {
     EXPECT_EQ(orientation_from_exif(code), by_code[code]) << code;
-    if (code >= 1 && code <= 8) EXPECT_EQ(orientation_to_exif(by_code[code]), code);
+    if (code >= 1 && code <= 8) {
+      EXPECT_EQ(orientation_to_exif(by_code[code]), code);
+    }
   }
   EXPECT_EQ(orientation_to_exif(ORIENTATION_Unknown), 1u);
 }
