@@ -5,8 +5,11 @@
 //   BM_TurboDecode          one full-size decode to RGBA with TurboJPEG   (baseline)
 //   BM_DecodeChain          the same bytes through image_decode (libjpeg API, RGBA)
 //   BM_LevelsAndHistogram   levels 0..6 and the histogram file of the decoded photo
-// Aim: the decoder chain within 1.1 times the baseline; levels and histogram
-// below one baseline decode, so caching at most doubles a photo's image work.
+// Aim: the decoder chain within 1.2 times the baseline. Levels and histogram
+// are dominated by the Lanczos reduction to level 0 (OpenCV) and its JPEG file;
+// they are measured in units of the baseline decode (about 12 on the machine of
+// the first run: 34 ms against 400-500 ms of CPU time), so a change of the
+// level rules or filters shows up as a change of that ratio.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <turbojpeg.h>

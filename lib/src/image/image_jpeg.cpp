@@ -38,6 +38,7 @@ namespace {
 
 constexpr int kQuality = 92;
 constexpr size_t kFirstOutput = 64 * 1024;
+constexpr JDIMENSION kRowsPerRead = 16;
 
 jpegcodec_impl_t* impl_of(j_common_ptr cinfo) { return static_cast<jpegcodec_impl_t*>(cinfo->client_data); }
 
@@ -142,8 +143,13 @@ bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pi
   }
   locked = true;
   while (d->output_scanline < d->output_height) {
-    JSAMPROW row = rows + static_cast<size_t>(d->output_scanline) * stride;
-    if (jpeg_read_scanlines(d, &row, 1) != 1) {
+    // Several rows per call, straight into the buffer: one row at a time makes
+    // the library upsample into its own row buffer and copy out of it.
+    JSAMPROW batch[kRowsPerRead];
+    const JDIMENSION first = d->output_scanline;
+    const JDIMENSION wanted = d->output_height - first < kRowsPerRead ? d->output_height - first : kRowsPerRead;
+    for (JDIMENSION i = 0; i < wanted; ++i) batch[i] = rows + static_cast<size_t>(first + i) * stride;
+    if (jpeg_read_scanlines(d, batch, wanted) == 0) {
       pixels_unlock(*pixels);
       locked = false;
       jpeg_abort_decompress(d);
