@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dng_builder.h"
 #include "image_test_util.h"
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
@@ -173,6 +174,40 @@ TEST_F(DecodeTest, EncoderOutputReadsBackEverywhere) {
     image_free(encoded_image);
     buffer_free(out);
     pixels_free(source);
+  }
+}
+
+TEST_F(DecodeTest, RawFilesGiveTheirEmbeddedPreview) {
+  // LibRaw's flip values from the TIFF orientation: 3 -> 3, 6 -> 6, 8 -> 5.
+  const std::vector<uint8_t> preview = encode(".jpg", smooth_bgr(40, 30));
+  struct Case {
+    uint16_t tiff_orientation;
+    Orientation expected;
+  };
+  const Case cases[] = {{1, ORIENTATION_None}, {3, ORIENTATION_Rotate180}, {6, ORIENTATION_Rotate90},
+                        {8, ORIENTATION_Rotate270}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tiff_orientation);
+    const std::vector<uint8_t> dng = dng_test::dng_file(preview, 40, 30, c.tiff_orientation);
+    ASSERT_TRUE(decode(dng));
+    EXPECT_EQ(image_format(image_), IMAGEFORMAT_Raw);
+    EXPECT_EQ(image_pixelinfo(image_).width, 40u) << "the preview, not the raw data";
+    EXPECT_EQ(image_pixelinfo(image_).height, 30u);
+    EXPECT_EQ(image_pixelinfo(image_).orientation, c.expected);
+
+    ImageContext context;
+    ImageFormat format = IMAGEFORMAT_Unknown;
+    pixelformat_t f;
+    exif_t summary;
+    exif_init(summary);
+    ASSERT_TRUE(context.info(bytes_, &format, &f, &summary));
+    EXPECT_EQ(format, IMAGEFORMAT_Raw);
+    EXPECT_EQ(f.width, dng_test::kRawWidth) << "the raw picture's size";
+    EXPECT_EQ(f.height, dng_test::kRawHeight);
+    EXPECT_EQ(f.orientation, c.expected);
+    EXPECT_TRUE(summary.valid);
+    EXPECT_EQ(summary.orientation, c.expected);
+    exif_free(summary);
   }
 }
 
