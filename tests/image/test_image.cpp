@@ -17,6 +17,10 @@
 #include "ob_test/log_capture.h"
 #include "ob_test/temp_home.h"
 
+// The JSON writer links block records that live on its caller's stack; under
+// AddressSanitizer also catch a record used after its function returned.
+extern "C" const char* __asan_default_options() { return "detect_stack_use_after_return=1"; }
+
 namespace {
 
 class ImageTest : public ob_test::ContextFixture {};

@@ -18,6 +18,8 @@ const channel_t kChannels[4] = {{"luminance"_str, HISTOGRAM_Luminance},
                                 {"green"_str, HISTOGRAM_Green},
                                 {"blue"_str, HISTOGRAM_Blue}};
 
+// The whole text, root closed here: the writer links the caller's block
+// records, so each must stay alive until its end.
 bool write_text(jsonwriter_t& w, const float* block) {
   jsonwriter_block_t root;
   if (!jsonwriter_begin(w, JSONTYPE_Object, root, true) || !jsonwriter_add_int(w, "format"_str, 1)) return false;
@@ -34,7 +36,8 @@ bool write_text(jsonwriter_t& w, const float* block) {
     jsonwriter_end(w);
     jsonwriter_end(w);
   }
-  return jsonwriter_add_float(w, "clipped_max_value"_str, block[HISTOGRAM_ClippedMax]);
+  if (!jsonwriter_add_float(w, "clipped_max_value"_str, block[HISTOGRAM_ClippedMax])) return false;
+  return string_length(jsonwriter_end(w)) != 0;
 }
 
 }  // namespace
@@ -44,10 +47,7 @@ bool histogram_write_json(const histogram_t& histogram, const path_t& path) {
   jsonwriter_t w;
   jsonwriter_lock(w);
   bool ok = write_text(w, histogram.block);
-  if (ok) {
-    const string_t& text = jsonwriter_end(w);
-    ok = path_save_string(path, text, FILEFLAG_Write | FILEFLAG_Atomic | FILEFLAG_CreateFolder);
-  }
+  if (ok) ok = path_save_string(path, w.text, FILEFLAG_Write | FILEFLAG_Atomic | FILEFLAG_CreateFolder);
   jsonwriter_unlock(w);
   return ok;
 }
