@@ -76,7 +76,10 @@ bool ImageContext::decode(const buffer_t& bytes, image_t& image, pixels_t& pixel
   const uint64_t count = buffer_num_bytes(bytes);
   image.format = IMAGEFORMAT_Unknown;
   bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG && jpeg_decode(m_tls->jpeg, data, count, image, pixels);
-  if (!ok) ok = rawthumb_decode(m_tls->raw, data, count, image, pixels);
+  // LibRaw's CR3 parser can loop for ever on a damaged file; the bounded box
+  // walk of the CR3 decoder handles these files alone.
+  const bool bmff = cr3_is_bmff(data, count);
+  if (!ok && !bmff) ok = rawthumb_decode(m_tls->raw, data, count, image, pixels);
   if (!ok) ok = cr3_decode(m_tls->cr3, data, count, image, pixels);
   if (!ok) ok = ocvdecoder_decode(data, count, image, pixels);
   if (!ok) {
@@ -98,7 +101,7 @@ bool ImageContext::info(const buffer_t& bytes, ImageFormat* format, pixelformat_
   }
   pixelformat_t found;
   bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG && jpeg_info(m_tls->jpeg, data, count, format, &found);
-  if (!ok) ok = rawthumb_info(m_tls->raw, data, count, format, &found, summary);
+  if (!ok && !cr3_is_bmff(data, count)) ok = rawthumb_info(m_tls->raw, data, count, format, &found, summary);
   if (!ok) ok = cr3_info(m_tls->cr3, data, count, format, &found);
   if (!ok) return false;
   if (found.orientation == ORIENTATION_Unknown) found.orientation = jpeg_exif_orientation(data, count);

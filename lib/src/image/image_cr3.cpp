@@ -30,6 +30,10 @@ bool is_container(const cr3box_t& box) {
 
 }  // namespace
 
+bool cr3_is_bmff(const uint8_t* bytes, uint64_t count) {
+  return bytes != nullptr && count >= 8 && std::memcmp(bytes + 4, "ftyp", 4) == 0;
+}
+
 void cr3_init(cr3_t& obj) {
   obj.boxes.clear();
   obj.traks.clear();

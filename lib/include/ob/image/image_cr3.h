@@ -38,6 +38,11 @@ struct cr3_t {
   int64_t current_trak = -1;       // index into traks of the trak being walked
 };
 
+// ISO base media files ("ftyp" as the first box type). The decoder chain gives
+// them to the CR3 decoder and never to LibRaw, whose CR3 parser can loop for
+// ever on a damaged file.
+bool cr3_is_bmff(const uint8_t* bytes, uint64_t count);
+
 void cr3_init(cr3_t& obj);
 void cr3_free(cr3_t& obj);
 
