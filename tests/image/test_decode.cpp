@@ -273,6 +273,25 @@ TEST_F(DecodeTest, PngAndTiffGoThroughTheFallback) {
   }
 }
 
+TEST_F(DecodeTest, FallbackTakesOnlyExpectedFormats) {
+  // BMP and PPM are read; a DICOM file never reaches OpenCV, whose DICOM codec
+  // aborts the process on this damaged one (found by the fuzz target).
+  const cv::Mat bgr = smooth_bgr(9, 7);
+  for (const char* ext : {".bmp", ".ppm", ".webp"}) {
+    ASSERT_TRUE(decode(encode(ext, bgr))) << ext;
+    EXPECT_EQ(image_pixelinfo(image_).width, 9u) << ext;
+  }
+  std::vector<uint8_t> dicom = {0x4a, 0x61, 0x00, 0x00, 0x00, 0x3c, 0x6d, 0x69, 0x6e, 0x66, 0x00, 0x00, 0x81,
+                                0x29, 0x5d, 0x00, 0x70, 0x21, 0x00, 0x00, 0x00, 0xff, 0xff, 0x7a, 0x00, 0x73,
+                                0x73};
+  dicom.resize(0x71, 0xe9);
+  const std::vector<uint8_t> tail = {0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x9d, 0x00, 0x00, 0x00, 0x01,
+                                     0x00, 0x00, 0x00, 0x18, 'D',  'I',  'C',  'M'};
+  dicom.insert(dicom.end(), tail.begin(), tail.end());
+  ASSERT_EQ(dicom.size(), 132u);
+  EXPECT_FALSE(decode(dicom));
+}
+
 TEST_F(DecodeTest, SixteenBitFilesBecomeEightBits) {
   // Samples k x 257 are exactly k in 8 bits; copying the 16-bit bytes as if
   // they were 8-bit samples would give k, k alternating with the wrong pixels.

@@ -24,6 +24,7 @@ bool rawthumb_decode(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, imag
 bool rawthumb_info(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, ImageFormat* format,
                    pixelformat_t* pixelformat, exif_t* summary);
 
-// OpenCV's imdecode as the last resort: format Unknown; 1, 3 or 4 channels
-// become L_8, RGB_888 or RGBA_8888, and deeper samples are scaled to 8 bits.
+// OpenCV's imdecode as the last resort, for JPEG, PNG, TIFF, BMP, WebP and
+// PNM files only: format Unknown; 1, 3 or 4 channels become L_8, RGB_888 or
+// RGBA_8888, and deeper samples are scaled to 8 bits.
 bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels);

@@ -1,4 +1,5 @@
 // OpenCV's imdecode as the last-resort decoder.
+#include <cstring>
 #include <exception>
 
 #include <opencv2/core.hpp>
@@ -57,11 +58,26 @@ bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels
   return out.data == rows;
 }
 
+// OpenCV hands any bytes to every codec it was built with, among them DICOM
+// (GDCM), which aborts the process on some damaged files, and GDAL, which
+// copies the bytes into a temporary file first. Only the formats a camera,
+// a card or an editor gives us are passed on, recognised by their first bytes.
+bool is_expected_format(const uint8_t* s, uint64_t n) {
+  if (n < 12) return false;
+  if (s[0] == 0xFF && s[1] == 0xD8) return true;                                         // JPEG (CMYK, ...)
+  if (std::memcmp(s, "\x89PNG\r\n\x1a\n", 8) == 0) return true;                    // PNG
+  if (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0) return true;  // TIFF
+  if (s[0] == 'B' && s[1] == 'M') return true;                                           // BMP
+  if (std::memcmp(s, "RIFF", 4) == 0 && std::memcmp(s + 8, "WEBP", 4) == 0) return true;  // WebP
+  if (s[0] == 'P' && s[1] >= '1' && s[1] <= '6') return true;                            // PBM, PGM, PPM
+  return false;
+}
+
 }  // namespace
 
 bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
   image.format = IMAGEFORMAT_Unknown;
-  if (bytes == nullptr || count == 0 || count > uint64_t(INT32_MAX)) return false;
+  if (bytes == nullptr || count > uint64_t(INT32_MAX) || !is_expected_format(bytes, count)) return false;
   try {
     return decode_picture(bytes, count, image, pixels);
   } catch (const std::exception&) {
