@@ -12,6 +12,9 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libzmq3-dev cppzmq-dev
   libusb-1.0-0-dev
+  libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
+  jpeginfo libjpeg-turbo-progs
 )
 
 missing=()

@@ -218,7 +218,9 @@ TEST(ColorTest, ToPixelPlacesBytesInMemoryOrder) {
       {color_make(1, 0.5f, 0, 0.2f), PIXELFORMAT_ABGR, bytes_le(0x33, 0x00, 0x7F, 0xFF)},
       {color_make(1, 1, 1, 1), PIXELFORMAT_Lum, 255},
       {color_make(0, 0, 0, 1), PIXELFORMAT_Lum, 0},
-      {color_make(0, 1, 0, 1), PIXELFORMAT_Lum, 149},
+      {color_make(0, 1, 0, 1), PIXELFORMAT_Lum, 159},             // 5 x 255 / 8
+      {color_make(1, 0, 0, 1), PIXELFORMAT_Lum, 63},              // 2 x 255 / 8
+      {color_make(0, 0, 1, 1), PIXELFORMAT_Lum, 31},              // 255 / 8
       {color_make(0.5f, 0.5f, 0.5f, 1), PIXELFORMAT_Lum, 127},
       {color_make(2, -1, nan, 1.5f), PIXELFORMAT_RGBA, bytes_le(0xFF, 0, 0, 0xFF)},  // clamped
       {color_make(1, 1, 1, 1), PIXELFORMAT_None, 0},
@@ -229,6 +231,17 @@ TEST(ColorTest, ToPixelPlacesBytesInMemoryOrder) {
         << "format " << c.format << " colour " << c.color.red << "," << c.color.green << "," << c.color.blue << ","
         << c.color.alpha;
   }
+}
+
+TEST(ColorTest, LuminanceWeighsTwoFiveOneEighths) {
+  struct Case {
+    uint32_t r, g, b, luminance;
+  };
+  const Case cases[] = {
+      {255, 255, 255, 255}, {0, 0, 0, 0}, {10, 20, 30, 18}, {255, 0, 0, 63}, {0, 255, 0, 159}, {0, 0, 255, 31},
+      {128, 128, 128, 128}, {1, 1, 1, 1}, {0, 0, 7, 0}, {0, 0, 8, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pixel_luminance(c.r, c.g, c.b), c.luminance) << c.r << "," << c.g << "," << c.b;
 }
 
 TEST(ColorTest, FromPixelReadsEachFormat) {

@@ -158,7 +158,7 @@ uint32_t color_to_pixel(const color_t& obj, uint32_t format) {
     case PIXELFORMAT_RGB_888: return r | (g << 8) | (b << 16);
     case PIXELFORMAT_RGBA_8888: return r | (g << 8) | (b << 16) | (a << 24);
     case PIXELFORMAT_ABGR_8888: return a | (b << 8) | (g << 16) | (r << 24);
-    case PIXELFORMAT_L_8: return (77 * r + 150 * g + 29 * b + 128) >> 8;  // weights sum to 256: white stays 255
+    case PIXELFORMAT_L_8: return pixel_luminance(r, g, b);
     default: return 0;
   }
 }

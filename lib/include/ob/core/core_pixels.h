@@ -118,10 +118,14 @@ inline void color_copy(color_t& obj, const color_t& other) { obj = other; }
 bool color_equal(const color_t& a, const color_t& b);
 bool color_not_equal(const color_t& a, const color_t& b);
 
+// The program's one luminance rule for 8-bit colour, used wherever colour turns
+// into grey (pixel conversion, blitters, histograms): (2R + 5G + B) / 8. The
+// weights sum to 8, so white stays 255 and no luminance bin is out of reach.
+inline uint32_t pixel_luminance(uint32_t r, uint32_t g, uint32_t b) { return (2 * r + 5 * g + b) >> 3; }
+
 // One pixel's bytes in the format's memory order, first byte in the lowest 8
 // bits (unused bytes 0; 0 for a format without pixels). Channels are clamped to
-// 0..1, then x 255 truncated. Luminance weighs the bytes 0.299 R, 0.587 G,
-// 0.114 B (in 256ths, rounded), so white stays 255.
+// 0..1, then x 255 truncated; luminance by pixel_luminance.
 uint32_t color_to_pixel(const color_t& obj, uint32_t format);
 // Sets the colour from one pixel (bytes / 255); formats without alpha give
 // alpha 1, luminance goes to red, green and blue. Other formats leave it as is.

@@ -1,0 +1,58 @@
+// libFuzzer target for photo files: the CR3 box walker and the whole decoder
+// chain (JPEG, LibRaw thumbnails, CR3 previews, OpenCV).
+//
+// Invariants beyond "no crash": a found CR3 picture lies inside the data and
+// starts a JPEG; a decoded image holds exactly width x height pixels of its
+// format, within the pixel limit; JPEG stream lengths stay inside the data.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <opencv2/core/utils/logger.hpp>
+
+#include "fuzz_common.h"
+#include "ob/image/image.h"
+#include "ob/image/image_context.h"
+#include "ob/image/image_cr3.h"
+#include "ob/image/image_jpeg.h"
+
+namespace {
+constexpr uint64_t kMaxPixels = 1u << 18;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz_start();
+  setenv("OPENCV_IO_MAX_IMAGE_PIXELS", "262144", 1);
+  cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+  image_set_max_pixels(kMaxPixels);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static cr3_t parser;
+  uint64_t offset = 0, count = 0;
+  if (cr3_find_jpeg(parser, data, size, &offset, &count)) {
+    if (offset > size || count > size - offset) fuzz_fail("CR3 picture outside the data");
+    if (image_detect_format(data + offset, count) != IMAGEFORMAT_JPEG) fuzz_fail("CR3 picture is not a JPEG");
+  }
+  if (jpeg_expected_size(data, size) > size) fuzz_fail("JPEG length beyond the data");
+
+  buffer_t bytes;
+  buffer_init(bytes);
+  if (size != 0) buffer_set_reference(bytes, data, size);
+  image_t image;
+  image_init(image);
+  if (image_decode(image, bytes)) {
+    const pixelformat_t& f = image_pixelinfo(image);
+    if (!image_is_valid(image)) fuzz_fail("decoded image not valid");
+    if (uint64_t(f.width) * f.height > kMaxPixels) fuzz_fail("picture above the pixel limit");
+    if (pixels_num_bytes(image.pixels) != uint64_t(f.width) * f.height * pixelformat_bytes(f.format)) {
+      fuzz_fail("pixel bytes do not match the size");
+    }
+  } else if (image_format(image) != IMAGEFORMAT_Unknown) {
+    fuzz_fail("failed decode left a format");
+  }
+  image_free(image);
+  buffer_free(bytes);
+  return 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Loaders of the image resources, and the preview-level cache.
+//
+// Decoded images and histograms travel between threads as shared resources
+// named by the path of the file they come from, so every thread that loads the
+// same file meets one decoded copy.
+//
+// The preview cache keeps, per photo, a pyramid of reduced copies (levels) and
+// a histogram below a cache folder:
+//   "<L>/<name>_<L>.jpeg"        level L = 0..8 (JPEG, quality 92, orientation)
+//   "histogram/<name>_h.json"    the histogram of level 1
+// Level 0 is the photo fitted into the largest texture size and exists only
+// when the photo is larger; level L >= 1 halves level L - 1 (or the photo),
+// while one side stays above 32 pixels. A photo counts as cached when its
+// level-1 file exists. Every file is written by a safe save (temporary file and
+// rename), so a reader never takes a torn file for the cache.
+#include <cstdint>
+
+#include "ob/core/core_path.h"
+#include "ob/core/core_pixels.h"
+#include "ob/core/core_resource_types.h"
+#include "ob/core/core_string.h"
+
+// --- resource loaders ----------------------------------------------------------
+// The image decoded from the file, in the resource named by the path; decoded
+// again only when the file's timestamp differs from the one stored with the
+// image. True with read access held.
+bool imageresource_load(imageresource& obj, const string_t& path);
+// Publishes the pixels as an image of the format in the resource named by the
+// path and writes them encoded (JPEG) with the file flags. The image is
+// published even when encoding or writing fails (then with timestamp 0).
+bool imageresource_save(imageresource& obj, const string_t& path, uint32_t flags, ImageFormat format,
+                        const pixels_t& pixels);
+// The histogram file's values in the resource named by the path (read on every
+// call). True with read access held.
+bool histogramresource_load(histogramresource& obj, const string_t& path);
+
+// --- preview cache -------------------------------------------------------------
+constexpr uint32_t OBIMAGE_MAX_LEVELS = 9;
+constexpr uint32_t OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE = 4096;
+
+struct cachedimage_t {
+  folder_t folder;        // root of the cache
+  path_t source_path;     // the photo file; empty for jobs made from a decoded image
+  string_t name;          // the photo's uuid text, used in the file names
+  uint32_t max_texture_size = OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE;
+  imageresource source;   // the decoded full-size photo
+  imageresource levels[OBIMAGE_MAX_LEVELS];
+};
+
+void cachedimage_init(cachedimage_t& obj);
+void cachedimage_free(cachedimage_t& obj);
+
+// Builds the levels and the histogram from the photo file unless its level-1
+// file exists. False when the photo cannot be decoded (nothing written).
+bool cachedimage_load(cachedimage_t& obj, const folder_t& folder, const path_t& source, const string_t& name,
+                      uint32_t max_texture_size);
+// The same from an image the caller already decoded.
+void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_t& image, const string_t& name,
+                        uint32_t max_texture_size);
+// A level as a pinned image resource (0: none). Level 0 falls back to the photo
+// itself when it has no level 0.
+uint64_t cachedimage_level(cachedimage_t& obj, uint32_t level);
+// The histogram as a pinned histogram resource (0: none).
+uint64_t cachedimage_histogram(cachedimage_t& obj);
+
+void cachedimage_level_path(const cachedimage_t& obj, uint32_t level, path_t& out);
+void cachedimage_histogram_path(const cachedimage_t& obj, path_t& out);

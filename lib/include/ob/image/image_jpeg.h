@@ -1,0 +1,38 @@
+#pragma once
+// libjpeg-turbo through its libjpeg interface: one codec pair per user (each
+// thread's image state holds three: plain JPEG, raw thumbnails, CR3 previews).
+//
+// libjpeg reports fatal errors by calling a handler that must not return; the
+// codec's handler clears the ok flag, logs and jumps back to the operation in
+// progress, which then fails. Only the code in image_jpeg.cpp sees the jump.
+#include <cstdint>
+
+#include "ob/core/core_buffer.h"
+#include "ob/core/core_pixels.h"
+#include "ob/core/core_resource_types.h"
+
+struct jpegcodec_impl_t;
+
+struct jpegcodec_t {
+  jpegcodec_impl_t* impl = nullptr;  // library objects, error manager, output buffer
+};
+
+// Creates the compressor and decompressor; false when memory runs out.
+bool jpegcodec_init(jpegcodec_t& obj);
+void jpegcodec_free(jpegcodec_t& obj);
+
+// To RGBA_8888 (alpha 255), orientation not known; the image's format becomes
+// JPEG. A stream cut short decodes with what the library could read.
+bool jpeg_decode(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels);
+// The header only: format JPEG, {width, height, RGBA_8888, not known}.
+bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageFormat* format,
+               pixelformat_t* pixelformat);
+// RGB, RGBA, ABGR or luminance pixels to a baseline JPEG of quality 92 with one
+// APP1 Exif marker that holds only the orientation. Only format JPEG.
+bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out);
+// Length up to and including the end-of-image marker, 0 when not found.
+uint64_t jpeg_expected_size(const uint8_t* bytes, uint64_t count);
+
+// The orientation of a JPEG's APP1 Exif segment (first IFD's Orientation tag);
+// not known (8) when there is none or it cannot be read.
+Orientation jpeg_exif_orientation(const uint8_t* bytes, uint64_t count);

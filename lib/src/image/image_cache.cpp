@@ -1,0 +1,200 @@
+// The preview-level cache: level pyramid and histogram files of one photo.
+#include "ob/image/image_cache.h"
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/image/image.h"
+#include "ob/image/image_context.h"
+#include "ob/image/image_histogram_json.h"
+
+namespace {
+
+// Levels and histogram both go through the safe save: a level file that exists
+// is always complete, and a photo counts as cached by its level-1 file.
+constexpr uint32_t kLevelFileFlags = FILEFLAG_Write | FILEFLAG_Atomic | FILEFLAG_CreateFolder;
+
+void store(cachedimage_t& obj, const folder_t& folder, const string_t& name, uint32_t max_texture_size) {
+  folder_copy(obj.folder, folder);
+  string_copy(obj.name, name);
+  obj.max_texture_size = max_texture_size;
+}
+
+bool level_file_exists(const cachedimage_t& obj, uint32_t level) {
+  path_t path;
+  path_init(path);
+  cachedimage_level_path(obj, level, path);
+  const bool exists = path_exists(path);
+  path_free(path);
+  return exists;
+}
+
+const image_t* held_image(const imageresource& handle) {
+  return imageresource_is_valid(handle) ? imageresource_ptr(handle) : nullptr;
+}
+
+// One level: the source scaled into a new buffer, published and written.
+bool make_level(cachedimage_t& obj, uint32_t level, const pixels_t& source, uint32_t width, uint32_t height,
+                FilterMode filter) {
+  const pixelformat_t& f = pixels_format(source);
+  pixels_t scaled;
+  pixels_init(scaled);
+  bool ok = pixels_alloc(scaled, width, height, f.format, f.orientation);
+  if (ok) {
+    ImageContext context(true);
+    ok = context.blit(source, scaled, filter, nullptr, nullptr);
+  }
+  if (ok) {
+    path_t path;
+    path_init(path);
+    cachedimage_level_path(obj, level, path);
+    // Published even when the file cannot be written; the next level is made from it.
+    imageresource_save(obj.levels[level], path_string(path), kLevelFileFlags, IMAGEFORMAT_JPEG, scaled);
+    path_free(path);
+  }
+  pixels_free(scaled);
+  return ok;
+}
+
+void make_levels(cachedimage_t& obj, const image_t& image) {
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  const uint32_t w = image_pixelinfo(image).width, h = image_pixelinfo(image).height;
+  const uint32_t m = obj.max_texture_size;
+  uint32_t width = w, height = h;
+  const pixels_t* previous = &image.pixels;
+  if (w > m || h > m) {
+    // In 32-bit floats with truncation, so the sizes match every other reader
+    // of this cache.
+    if (w < h) {
+      width = static_cast<uint32_t>(static_cast<float>(w) * (static_cast<float>(m) / static_cast<float>(h)));
+      height = m;
+    } else {
+      width = m;
+      height = static_cast<uint32_t>(static_cast<float>(h) * (static_cast<float>(m) / static_cast<float>(w)));
+    }
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image to max texture size %dx%d -> %dx%d", w, h, width,
+               height);
+    if (!make_level(obj, 0, image.pixels, width, height, FILTERMODE_Lanczos)) return;
+    const image_t* level0 = held_image(obj.levels[0]);
+    if (level0 != nullptr) previous = &level0->pixels;
+  }
+  for (uint32_t level = 1; level < OBIMAGE_MAX_LEVELS; ++level) {
+    if (level >= 2) {
+      const image_t* before = held_image(obj.levels[level - 1]);
+      if (before == nullptr) break;
+      previous = &before->pixels;
+    }
+    width >>= 1;
+    height >>= 1;
+    if (!(width > 32 || height > 32)) break;
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image for level[%d] -> %dx%d", level, width, height);
+    if (!make_level(obj, level, *previous, width, height, FILTERMODE_Linear)) break;
+  }
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed %ux%u image thumbnails in: %.2f ms", w, h,
+             timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
+}
+
+void make_histogram(cachedimage_t& obj) {
+  const image_t* level1 = held_image(obj.levels[1]);
+  if (level1 == nullptr) return;
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  histogram_t histogram;
+  histogram_init(histogram);
+  if (!histogram_compute(histogram, level1->pixels)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to compute image histogram: %s",
+               path_cstr(obj.source_path));
+  } else {
+    path_t path;
+    path_init(path);
+    cachedimage_histogram_path(obj, path);
+    histogram_write_json(histogram, path);
+    path_free(path);
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed image histogram in: %.2f ms",
+               timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
+  }
+  histogram_free(histogram);
+}
+
+}  // namespace
+
+void cachedimage_init(cachedimage_t& obj) {
+  folder_init(obj.folder);
+  path_init(obj.source_path);
+  string_init(obj.name);
+  obj.max_texture_size = OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE;
+  imageresource_init(obj.source);
+  for (imageresource& level : obj.levels) imageresource_init(level);
+}
+
+void cachedimage_free(cachedimage_t& obj) {
+  folder_free(obj.folder);
+  path_free(obj.source_path);
+  string_free(obj.name);
+  imageresource_free(obj.source);
+  for (imageresource& level : obj.levels) imageresource_free(level);
+}
+
+void cachedimage_level_path(const cachedimage_t& obj, uint32_t level, path_t& out) {
+  path_format_in_folder(out, obj.folder, "%u/%s_%u.jpeg", level, string_cstr(obj.name), level);
+}
+
+void cachedimage_histogram_path(const cachedimage_t& obj, path_t& out) {
+  path_format_in_folder(out, obj.folder, "histogram/%s_h.json", string_cstr(obj.name));
+}
+
+bool cachedimage_load(cachedimage_t& obj, const folder_t& folder, const path_t& source, const string_t& name,
+                      uint32_t max_texture_size) {
+  store(obj, folder, name, max_texture_size);
+  path_copy(obj.source_path, source);
+  if (level_file_exists(obj, 1)) return true;
+  if (!imageresource_is_valid(obj.source) && !imageresource_load(obj.source, path_string(source))) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to decode image: %s", path_cstr(source));
+    return false;
+  }
+  make_levels(obj, *imageresource_ptr(obj.source));
+  make_histogram(obj);
+  return true;
+}
+
+void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_t& image, const string_t& name,
+                        uint32_t max_texture_size) {
+  store(obj, folder, name, max_texture_size);
+  path_clear(obj.source_path);
+  OB_ASSERT(level_file_exists(obj, 1) == false);
+  make_levels(obj, image);
+  make_histogram(obj);
+}
+
+uint64_t cachedimage_level(cachedimage_t& obj, uint32_t level) {
+  if (!OB_ASSERT(level < OBIMAGE_MAX_LEVELS)) return 0;
+  imageresource& handle = obj.levels[level];
+  if (!imageresource_is_valid(handle)) {
+    path_t path;
+    path_init(path);
+    cachedimage_level_path(obj, level, path);
+    imageresource_load(handle, path_string(path));
+    path_free(path);
+  }
+  if (imageresource_is_valid(handle)) return imageresource_pin(handle);
+  if (level != 0) return 0;
+  if (!imageresource_is_valid(obj.source) && !imageresource_load(obj.source, path_string(obj.source_path))) return 0;
+  return imageresource_pin(obj.source);
+}
+
+uint64_t cachedimage_histogram(cachedimage_t& obj) {
+  path_t path;
+  path_init(path);
+  cachedimage_histogram_path(obj, path);
+  histogramresource handle;
+  histogramresource_init(handle);
+  uint64_t pin = 0;
+  if (histogramresource_load(handle, path_string(path))) pin = histogramresource_pin(handle);
+  histogramresource_free(handle);
+  path_free(path);
+  return pin;
+}

@@ -1,0 +1,368 @@
+// libjpeg-turbo codec pair with a jump-back error handler.
+//
+// libjpeg's fatal-error handler must not return. Ours records the failure and
+// longjmps to the setjmp of the operation in progress. The functions that set
+// the jump point (decode_run, info_run, encode_run) are plain C: no object with
+// a destructor lives in them, so the jump skips no cleanup; what they hold
+// (a locked pixel buffer) is undone on the jump path by hand.
+#include "ob/image/image_jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
+
+#include "image/image_state.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/image/image.h"
+
+struct jpegcodec_impl_t {
+  jpeg_error_mgr err;
+  jpeg_compress_struct cinfo;
+  jpeg_decompress_struct dinfo;
+  jpeg_destination_mgr dest;
+  jmp_buf jump;
+  volatile bool ok;
+  // The compressor's output, kept and reused across encodes.
+  uint8_t* out;
+  size_t out_capacity;
+  size_t out_used;
+};
+
+namespace {
+
+constexpr int kQuality = 92;
+constexpr size_t kFirstOutput = 64 * 1024;
+constexpr JDIMENSION kRowsPerRead = 16;
+
+jpegcodec_impl_t* impl_of(j_common_ptr cinfo) { return static_cast<jpegcodec_impl_t*>(cinfo->client_data); }
+
+[[noreturn]] void on_error_exit(j_common_ptr cinfo) {
+  jpegcodec_impl_t* impl = impl_of(cinfo);
+  impl->ok = false;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+  longjmp(impl->jump, 1);
+}
+
+void on_output_message(j_common_ptr cinfo) {
+  char text[JMSG_LENGTH_MAX];
+  (*cinfo->err->format_message)(cinfo, text);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Image, "JPEG: %.200s", text);
+}
+
+// --- memory destination ---------------------------------------------------------
+void dest_init(j_compress_ptr cinfo) {
+  jpegcodec_impl_t* impl = impl_of(reinterpret_cast<j_common_ptr>(cinfo));
+  if (impl->out == nullptr) {
+    impl->out = static_cast<uint8_t*>(std::malloc(kFirstOutput));
+    if (impl->out == nullptr) ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
+    impl->out_capacity = kFirstOutput;
+  }
+  impl->out_used = 0;
+  impl->dest.next_output_byte = impl->out;
+  impl->dest.free_in_buffer = impl->out_capacity;
+}
+
+boolean dest_empty(j_compress_ptr cinfo) {
+  jpegcodec_impl_t* impl = impl_of(reinterpret_cast<j_common_ptr>(cinfo));
+  const size_t used = impl->out_capacity;  // the whole buffer is full
+  uint8_t* grown = static_cast<uint8_t*>(std::realloc(impl->out, impl->out_capacity * 2));
+  if (grown == nullptr) ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 1);
+  impl->out = grown;
+  impl->out_capacity *= 2;
+  impl->dest.next_output_byte = impl->out + used;
+  impl->dest.free_in_buffer = impl->out_capacity - used;
+  return TRUE;
+}
+
+void dest_term(j_compress_ptr cinfo) {
+  jpegcodec_impl_t* impl = impl_of(reinterpret_cast<j_common_ptr>(cinfo));
+  impl->out_used = static_cast<size_t>(impl->dest.next_output_byte - impl->out);
+}
+
+// --- operations (no C++ objects below the setjmp) ----------------------------------
+
+bool header_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count) {
+  jpeg_decompress_struct* d = &impl->dinfo;
+  jpeg_abort_decompress(d);
+  impl->ok = true;
+  if (setjmp(impl->jump) != 0) {
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  jpeg_mem_src(d, bytes, static_cast<unsigned long>(count));
+  if (jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  return impl->ok;
+}
+
+bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pixels_t* pixels) {
+  jpeg_decompress_struct* d = &impl->dinfo;
+  volatile bool locked = false;
+  jpeg_abort_decompress(d);
+  impl->ok = true;
+  if (setjmp(impl->jump) != 0) {
+    if (locked) pixels_unlock(*pixels);
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  jpeg_mem_src(d, bytes, static_cast<unsigned long>(count));
+  if (jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  d->out_color_space = JCS_EXT_RGBA;
+  if (uint64_t(d->image_width) * d->image_height > imagestate_max_pixels()) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "JPEG of %ux%u pixels is too large to decode", d->image_width,
+               d->image_height);
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  if (!pixels_alloc(*pixels, d->image_width, d->image_height, PIXELFORMAT_RGBA, ORIENTATION_Unknown)) {
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  jpeg_start_decompress(d);
+  if (!OB_ASSERT(d->image_width == d->output_width) || !OB_ASSERT(d->image_height == d->output_height) ||
+      d->output_components != 4) {
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  uint32_t stride = 0;
+  uint8_t* rows = nullptr;
+  if (!pixels_lock(*pixels, nullptr, &stride, &rows)) {
+    jpeg_abort_decompress(d);
+    return false;
+  }
+  locked = true;
+  while (d->output_scanline < d->output_height) {
+    // Several rows per call, straight into the buffer: one row at a time makes
+    // the library upsample into its own row buffer and copy out of it.
+    JSAMPROW batch[kRowsPerRead];
+    const JDIMENSION first = d->output_scanline;
+    const JDIMENSION wanted = d->output_height - first < kRowsPerRead ? d->output_height - first : kRowsPerRead;
+    for (JDIMENSION i = 0; i < wanted; ++i) batch[i] = rows + static_cast<size_t>(first + i) * stride;
+    if (jpeg_read_scanlines(d, batch, wanted) == 0) {
+      pixels_unlock(*pixels);
+      locked = false;
+      jpeg_abort_decompress(d);
+      return false;
+    }
+  }
+  pixels_unlock(*pixels);
+  locked = false;
+  jpeg_finish_decompress(d);
+  return impl->ok;
+}
+
+bool encode_run(jpegcodec_impl_t* impl, const uint8_t* rows, uint32_t stride, uint32_t width, uint32_t height,
+                int components, J_COLOR_SPACE space, const uint8_t* marker, unsigned marker_size) {
+  jpeg_compress_struct* c = &impl->cinfo;
+  jpeg_abort_compress(c);
+  impl->ok = true;
+  impl->out_used = 0;
+  if (setjmp(impl->jump) != 0) {
+    jpeg_abort_compress(c);
+    impl->out_used = 0;
+    return false;
+  }
+  c->dest = &impl->dest;
+  c->image_width = width;
+  c->image_height = height;
+  c->input_components = components;
+  c->in_color_space = space;
+  jpeg_set_defaults(c);
+  jpeg_set_quality(c, kQuality, TRUE);
+  jpeg_start_compress(c, TRUE);
+  jpeg_write_marker(c, JPEG_APP0 + 1, marker, marker_size);
+  while (c->next_scanline < c->image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rows + static_cast<size_t>(c->next_scanline) * stride);
+    if (jpeg_write_scanlines(c, &row, 1) != 1) {
+      jpeg_abort_compress(c);
+      impl->out_used = 0;
+      return false;
+    }
+  }
+  jpeg_finish_compress(c);
+  return impl->ok;
+}
+
+// The 32-byte APP1 Exif body: a little-endian TIFF header and one directory
+// with the Orientation tag.
+void make_orientation_marker(uint8_t out[32], uint32_t code) {
+  static const uint8_t kTemplate[32] = {'E', 'x', 'i', 'f', 0, 0,                      // identifier
+                                        'I', 'I', 42, 0, 8, 0, 0, 0,                   // TIFF header
+                                        1, 0,                                          // one entry
+                                        0x12, 0x01, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0,      // Orientation, SHORT, 1
+                                        0, 0, 0, 0};                                   // no next directory
+  std::memcpy(out, kTemplate, 32);
+  out[24] = static_cast<uint8_t>(code & 0xFF);
+  out[25] = static_cast<uint8_t>(code >> 8);
+}
+
+uint32_t read16(const uint8_t* p, bool little) { return little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1]; }
+uint32_t read32(const uint8_t* p, bool little) {
+  return little ? uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24)
+                : (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Orientation tag of the first directory of a TIFF block of n bytes.
+Orientation tiff_orientation(const uint8_t* t, uint64_t n) {
+  if (n < 8) return ORIENTATION_Unknown;
+  bool little;
+  if (t[0] == 'I' && t[1] == 'I') {
+    little = true;
+  } else if (t[0] == 'M' && t[1] == 'M') {
+    little = false;
+  } else {
+    return ORIENTATION_Unknown;
+  }
+  if (read16(t + 2, little) != 42) return ORIENTATION_Unknown;
+  const uint64_t ifd = read32(t + 4, little);
+  if (ifd > n || n - ifd < 2) return ORIENTATION_Unknown;
+  const uint32_t entries = read16(t + ifd, little);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
+    if (at > n || n - at < 12) break;
+    const uint8_t* e = t + at;
+    if (read16(e, little) == 0x0112 && read16(e + 2, little) == 3 && read32(e + 4, little) >= 1) {
+      return orientation_from_exif(read16(e + 8, little));
+    }
+  }
+  return ORIENTATION_Unknown;
+}
+
+}  // namespace
+
+bool jpegcodec_init(jpegcodec_t& obj) {
+  if (obj.impl != nullptr) return true;
+  // Plain heap memory: the codec lives as long as its thread, beyond any core
+  // context attach and detach.
+  jpegcodec_impl_t* impl = static_cast<jpegcodec_impl_t*>(std::calloc(1, sizeof(jpegcodec_impl_t)));
+  if (impl == nullptr) return false;
+  jpeg_std_error(&impl->err);
+  impl->err.error_exit = on_error_exit;
+  impl->err.output_message = on_output_message;
+  impl->cinfo.err = &impl->err;
+  impl->dinfo.err = &impl->err;
+  impl->cinfo.client_data = impl;
+  impl->dinfo.client_data = impl;
+  impl->dest.init_destination = dest_init;
+  impl->dest.empty_output_buffer = dest_empty;
+  impl->dest.term_destination = dest_term;
+  // Creating the objects only fails when memory runs out; the handler then
+  // jumps back here.
+  if (setjmp(impl->jump) != 0) {
+    std::free(impl);
+    return false;
+  }
+  jpeg_create_compress(&impl->cinfo);
+  jpeg_create_decompress(&impl->dinfo);
+  impl->ok = true;
+  obj.impl = impl;
+  return true;
+}
+
+void jpegcodec_free(jpegcodec_t& obj) {
+  jpegcodec_impl_t* impl = obj.impl;
+  if (impl == nullptr) return;
+  jpeg_destroy_compress(&impl->cinfo);
+  jpeg_destroy_decompress(&impl->dinfo);
+  std::free(impl->out);
+  std::free(impl);
+  obj.impl = nullptr;
+}
+
+bool jpeg_decode(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
+  if (obj.impl == nullptr || bytes == nullptr || count == 0) return false;
+  if (!decode_run(obj.impl, bytes, count, &pixels)) return false;
+  image.format = IMAGEFORMAT_JPEG;
+  return true;
+}
+
+bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageFormat* format,
+               pixelformat_t* pixelformat) {
+  if (obj.impl == nullptr || bytes == nullptr || count == 0) return false;
+  if (!header_run(obj.impl, bytes, count)) return false;
+  if (format != nullptr) *format = IMAGEFORMAT_JPEG;
+  if (pixelformat != nullptr) {
+    pixelformat_set(*pixelformat, obj.impl->dinfo.image_width, obj.impl->dinfo.image_height, PIXELFORMAT_RGBA,
+                    ORIENTATION_Unknown);
+  }
+  jpeg_abort_decompress(&obj.impl->dinfo);
+  return true;
+}
+
+bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out) {
+  if (obj.impl == nullptr || format != IMAGEFORMAT_JPEG) return false;
+  const pixelformat_t& f = pixels_format(pixels);
+  int components = 0;
+  J_COLOR_SPACE space = JCS_UNKNOWN;
+  switch (f.format) {
+    case PIXELFORMAT_RGB_888: components = 3; space = JCS_EXT_RGB; break;
+    case PIXELFORMAT_RGBA_8888: components = 4; space = JCS_EXT_RGBA; break;
+    case PIXELFORMAT_ABGR_8888: components = 4; space = JCS_EXT_ABGR; break;
+    case PIXELFORMAT_L_8: components = 1; space = JCS_GRAYSCALE; break;
+    default: OB_ASSERT(f.format != PIXELFORMAT_None); return false;
+  }
+  const uint8_t* rows = pixels_data(pixels);
+  if (rows == nullptr || !pixels_is_valid(pixels) ||
+      pixels_num_bytes(pixels) < uint64_t(pixels_stride(pixels)) * f.height) {
+    return false;
+  }
+  uint8_t marker[32];
+  make_orientation_marker(marker, orientation_to_exif(f.orientation));
+  if (!encode_run(obj.impl, rows, pixels_stride(pixels), f.width, f.height, components, space, marker,
+                  sizeof(marker))) {
+    return false;
+  }
+  if (obj.impl->out_used == 0) return false;
+  return buffer_set_data(out, obj.impl->out, obj.impl->out_used);
+}
+
+uint64_t jpeg_expected_size(const uint8_t* s, uint64_t n) {
+  if (s == nullptr || n < 4) return 0;
+  uint64_t p = 2;  // the start-of-image marker is not checked
+  while (p + 2 <= n && s[p] == 0xFF) {
+    while (s[p + 1] == 0xFF) {  // fill bytes
+      if (p + 3 > n) return 0;
+      ++p;
+    }
+    const uint8_t marker = s[p + 1];
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      p += 2;
+    } else if (marker == 0xD9) {
+      return p + 2;
+    } else if (marker == 0xDA) {
+      p += 2;
+      while (n - p >= 2 && !(s[p] == 0xFF && s[p + 1] == 0xD9)) ++p;
+    } else {
+      if (p + 4 > n) return 0;
+      p += 2 + ((uint64_t(s[p + 2]) << 8) | s[p + 3]);
+    }
+  }
+  return 0;
+}
+
+Orientation jpeg_exif_orientation(const uint8_t* s, uint64_t n) {
+  if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return ORIENTATION_Unknown;
+  uint64_t p = 2;
+  while (p + 4 <= n && s[p] == 0xFF) {
+    const uint8_t marker = s[p + 1];
+    if (marker == 0xDA || marker == 0xD9) break;  // the metadata comes before the scan
+    const uint64_t length = (uint64_t(s[p + 2]) << 8) | s[p + 3];
+    if (length < 2 || length > n - p - 2) break;
+    if (marker == 0xE1 && length >= 8 && std::memcmp(s + p + 4, "Exif\0\0", 6) == 0) {
+      return tiff_orientation(s + p + 10, length - 8);
+    }
+    p += 2 + length;
+  }
+  return ORIENTATION_Unknown;
+}

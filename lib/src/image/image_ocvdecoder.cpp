@@ -1,0 +1,87 @@
+// OpenCV's imdecode as the last-resort decoder.
+#include <cstring>
+#include <exception>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "image/image_decoders.h"
+#include "image/image_state.h"
+#include "ob/core/core_log.h"
+
+namespace {
+
+// 16-bit and floating-point files (PNG, TIFF, EXR) come to 8 bits per channel;
+// copying their bytes as if they were 8-bit would make a picture of noise.
+bool to_8bit(cv::Mat& picture) {
+  switch (picture.depth()) {
+    case CV_8U: return true;
+    case CV_8S: picture.convertTo(picture, CV_8U, 1.0, 128.0); return true;
+    case CV_16U: picture.convertTo(picture, CV_8U, 1.0 / 257.0); return true;
+    case CV_16S: picture.convertTo(picture, CV_8U, 1.0 / 257.0, 128.0); return true;
+    case CV_32F:
+    case CV_64F: picture.convertTo(picture, CV_8U, 255.0); return true;
+    default: return false;
+  }
+}
+
+bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
+  const cv::Mat encoded(1, static_cast<int>(count), CV_8UC1, const_cast<uint8_t*>(bytes));
+  cv::Mat picture = cv::imdecode(encoded, cv::IMREAD_UNCHANGED);
+  if (picture.empty() || picture.dims != 2) return false;
+  const int channels = picture.channels();
+  PixelFormat format;
+  int conversion = -1;
+  switch (channels) {
+    case 1: format = PIXELFORMAT_L_8; break;
+    case 3: format = PIXELFORMAT_RGB_888; conversion = cv::COLOR_BGR2RGB; break;
+    case 4: format = PIXELFORMAT_RGBA_8888; conversion = cv::COLOR_BGRA2RGBA; break;
+    default: return false;
+  }
+  if (uint64_t(picture.cols) * uint64_t(picture.rows) > imagestate_max_pixels()) return false;
+  if (!to_8bit(picture)) return false;
+  const uint32_t width = static_cast<uint32_t>(picture.cols), height = static_cast<uint32_t>(picture.rows);
+  if (!pixels_alloc(pixels, width, height, format, ORIENTATION_Unknown)) return false;
+  uint32_t stride = 0;
+  uint8_t* rows = nullptr;
+  if (!pixels_lock(pixels, nullptr, &stride, &rows)) return false;
+  cv::Mat out(picture.rows, picture.cols, CV_MAKETYPE(CV_8U, channels), rows, stride);
+  if (conversion >= 0) {
+    cv::cvtColor(picture, out, conversion);
+  } else {
+    picture.copyTo(out);
+  }
+  pixels_unlock(pixels);
+  // cvtColor and copyTo write in place when the shapes match; anything else
+  // would have left the buffer unwritten.
+  return out.data == rows;
+}
+
+// OpenCV hands any bytes to every codec it was built with, among them DICOM
+// (GDCM), which aborts the process on some damaged files, and GDAL, which
+// copies the bytes into a temporary file first. Only the formats a camera,
+// a card or an editor gives us are passed on, recognised by their first bytes.
+bool is_expected_format(const uint8_t* s, uint64_t n) {
+  if (n < 12) return false;
+  if (s[0] == 0xFF && s[1] == 0xD8) return true;                                         // JPEG (CMYK, ...)
+  if (std::memcmp(s, "\x89PNG\r\n\x1a\n", 8) == 0) return true;                    // PNG
+  if (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0) return true;  // TIFF
+  if (s[0] == 'B' && s[1] == 'M') return true;                                           // BMP
+  if (std::memcmp(s, "RIFF", 4) == 0 && std::memcmp(s + 8, "WEBP", 4) == 0) return true;  // WebP
+  if (s[0] == 'P' && s[1] >= '1' && s[1] <= '6') return true;                            // PBM, PGM, PPM
+  return false;
+}
+
+}  // namespace
+
+bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
+  image.format = IMAGEFORMAT_Unknown;
+  if (bytes == nullptr || count > uint64_t(INT32_MAX) || !is_expected_format(bytes, count)) return false;
+  try {
+    return decode_picture(bytes, count, image, pixels);
+  } catch (const std::exception&) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to open decode image (ocv)");
+    return false;
+  }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Pictures made at test time: pixel buffers with a known pattern, and files
+// encoded by OpenCV (an encoder independent of the one under test).
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_buffer.h"
+#include "ob/core/core_pixels.h"
+
+namespace image_test {
+
+// Pixel (x, y) of the pattern: R = x * 7 + y, G = y * 5 + 3 x, B = x ^ y, A = 255 - x.
+inline uint8_t pattern(uint32_t x, uint32_t y, uint32_t channel) {
+  switch (channel) {
+    case 0: return static_cast<uint8_t>(x * 7 + y);
+    case 1: return static_cast<uint8_t>(y * 5 + 3 * x);
+    case 2: return static_cast<uint8_t>(x ^ y);
+    default: return static_cast<uint8_t>(255 - x);
+  }
+}
+
+// A buffer of the format filled with the pattern (luminance: channel 0).
+inline bool make_pixels(pixels_t& px, uint32_t w, uint32_t h, PixelFormat format,
+                        Orientation orientation = ORIENTATION_None) {
+  if (!pixels_alloc(px, w, h, format, orientation)) return false;
+  uint32_t stride = 0;
+  uint8_t* p = nullptr;
+  if (!pixels_lock(px, nullptr, &stride, &p)) return false;
+  const uint32_t bpp = pixelformat_bytes(format);
+  for (uint32_t y = 0; y < h; ++y) {
+    for (uint32_t x = 0; x < w; ++x) {
+      for (uint32_t c = 0; c < bpp; ++c) p[y * stride + x * bpp + c] = pattern(x, y, c);
+    }
+  }
+  pixels_unlock(px);
+  return true;
+}
+
+inline bool set_buffer(buffer_t& out, const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) {
+    buffer_clear(out);
+    return true;
+  }
+  return buffer_set_data(out, bytes.data(), bytes.size());
+}
+
+// A smooth colour picture (JPEG compresses it with little loss), BGR.
+inline cv::Mat smooth_bgr(int w, int h) {
+  cv::Mat m(h, w, CV_8UC3);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      m.at<cv::Vec3b>(y, x) = cv::Vec3b(static_cast<uint8_t>(255 * y / h), static_cast<uint8_t>(128),
+                                        static_cast<uint8_t>(255 * x / w));
+    }
+  }
+  return m;
+}
+
+inline std::vector<uint8_t> encode(const std::string& ext, const cv::Mat& m, std::vector<int> params = {}) {
+  std::vector<uint8_t> out;
+  cv::imencode(ext, m, out, params);
+  return out;
+}
+
+}  // namespace image_test

@@ -1,0 +1,301 @@
+// The preview-level cache: level sizes, files every JPEG reader accepts, the
+// histogram file, loading from a photo file, pinned results, and safe saves.
+#include "ob/image/image_cache.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "image_test_util.h"
+#include "ob/core/core_file.h"
+#include "ob/image/image.h"
+#include "ob/image/image_histogram_json.h"
+#include "ob/image/image_jpeg.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
+#include "ob_test/temp_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+  uint32_t w, h;
+  bool operator==(const Size& o) const { return w == o.w && h == o.h; }
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class CacheTest : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    home_ = std::make_unique<ob_test::TempHome>();
+    folder_init(folder_);
+    String text((home_->path() + "/cache").c_str());
+    folder_set(folder_, text);
+    cachedimage_init(job_);
+    image_init(image_);
+  }
+  void TearDown() override {
+    image_free(image_);
+    cachedimage_free(job_);
+    folder_free(folder_);
+    home_.reset();
+    ContextFixture::TearDown();
+  }
+  // A w x h RGB picture with horizontal and vertical gradients.
+  void make_image(uint32_t w, uint32_t h) {
+    pixels_t px;
+    pixels_init(px);
+    ASSERT_TRUE(pixels_alloc(px, w, h, PIXELFORMAT_RGB, ORIENTATION_Rotate90));
+    uint32_t stride = 0;
+    uint8_t* p = nullptr;
+    ASSERT_TRUE(pixels_lock(px, nullptr, &stride, &p));
+    for (uint32_t y = 0; y < h; ++y) {
+      uint8_t* row = p + size_t(y) * stride;
+      for (uint32_t x = 0; x < w; ++x) {
+        row[3 * x] = static_cast<uint8_t>(x * 255 / w);
+        row[3 * x + 1] = static_cast<uint8_t>(y * 255 / h);
+        row[3 * x + 2] = 90;
+      }
+    }
+    pixels_unlock(px);
+    ASSERT_TRUE(image_set(image_, IMAGEFORMAT_JPEG, px));
+    pixels_free(px);
+  }
+  std::string level_path(uint32_t level) {
+    path_t path;
+    path_init(path);
+    cachedimage_level_path(job_, level, path);
+    std::string text = path_cstr(path);
+    path_free(path);
+    return text;
+  }
+  std::string histogram_path() {
+    path_t path;
+    path_init(path);
+    cachedimage_histogram_path(job_, path);
+    std::string text = path_cstr(path);
+    path_free(path);
+    return text;
+  }
+  // Width and height in the JPEG file's header, {0, 0} when there is none.
+  Size file_size(const std::string& path) {
+    const std::string bytes = read_file(path);
+    jpegcodec_t codec;
+    jpegcodec_init(codec);
+    pixelformat_t f;
+    ImageFormat format;
+    Size size{0, 0};
+    if (!bytes.empty() &&
+        jpeg_info(codec, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &format, &f)) {
+      size = {f.width, f.height};
+    }
+    jpegcodec_free(codec);
+    return size;
+  }
+  // Binds a pin and gives the image's size (the pin is used up).
+  Size pinned_size(uint64_t pin) {
+    imageresource handle;
+    imageresource_init(handle);
+    Size size{0, 0};
+    if (imageresource_bind(handle, pin)) size = {image_pixelinfo(*imageresource_ptr(handle)).width,
+                                                 image_pixelinfo(*imageresource_ptr(handle)).height};
+    imageresource_free(handle);
+    return size;
+  }
+
+  std::unique_ptr<ob_test::TempHome> home_;
+  folder_t folder_;
+  cachedimage_t job_;
+  image_t image_;
+};
+
+TEST_F(CacheTest, LevelSizes) {
+  struct Case {
+    uint32_t w, h, max;
+    std::vector<Size> levels;  // levels 0..8; {0, 0}: not made
+  };
+  const Case cases[] = {
+      {6000, 4000, 4096, {{4096, 2730}, {2048, 1365}, {1024, 682}, {512, 341}, {256, 170}, {128, 85}, {64, 42}}},
+      {4000, 6000, 4096, {{2730, 4096}, {1365, 2048}, {682, 1024}, {341, 512}, {170, 256}, {85, 128}, {42, 64}}},
+      {3000, 2000, 4096, {{0, 0}, {1500, 1000}, {750, 500}, {375, 250}, {187, 125}, {93, 62}, {46, 31}}},
+      {5000, 5000, 4096, {{4096, 4096}, {2048, 2048}, {1024, 1024}, {512, 512}, {256, 256}, {128, 128}, {64, 64}}},
+      {1000, 600, 512, {{512, 307}, {256, 153}, {128, 76}, {64, 38}}},
+      {80, 50, 4096, {{0, 0}, {40, 25}}},
+      {40, 30, 4096, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " max " << c.max);
+    fs::remove_all(home_->path() + "/cache");
+    cachedimage_free(job_);
+    cachedimage_init(job_);
+    make_image(c.w, c.h);
+    String name("0f8fad5b-d9cb-469f-a165-70867728950e");
+    cachedimage_create(job_, folder_, image_, name, c.max);
+    for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
+      const Size expected = level < c.levels.size() ? c.levels[level] : Size{0, 0};
+      const std::string path = level_path(level);
+      EXPECT_EQ(fs::exists(path), expected.w != 0) << "level " << level << " " << path;
+      EXPECT_TRUE(file_size(path) == expected) << "level " << level << " file " << file_size(path).w << "x"
+                                               << file_size(path).h;
+      EXPECT_EQ(imageresource_is_valid(job_.levels[level]), expected.w != 0) << "level " << level;
+      if (expected.w != 0) {
+        const pixelformat_t& f = image_pixelinfo(*imageresource_ptr(job_.levels[level]));
+        EXPECT_EQ(f.orientation, ORIENTATION_Rotate90) << "kept from the photo";
+      }
+    }
+    EXPECT_EQ(fs::exists(histogram_path()), c.levels.size() > 1) << "histogram only with a level 1";
+  }
+  EXPECT_EQ(level_path(3), home_->path() + "/cache/3/0f8fad5b-d9cb-469f-a165-70867728950e_3.jpeg");
+  EXPECT_EQ(histogram_path(), home_->path() + "/cache/histogram/0f8fad5b-d9cb-469f-a165-70867728950e_h.json");
+}
+
+TEST_F(CacheTest, EveryLevelFilePassesJpeginfo) {
+  if (std::system("command -v jpeginfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "jpeginfo is not installed";
+  make_image(3000, 2000);
+  String name("photo");
+  cachedimage_create(job_, folder_, image_, name, 1024);
+  std::string files;
+  int count = 0;
+  for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
+    if (!fs::exists(level_path(level))) continue;
+    files += " '" + level_path(level) + "'";
+    ++count;
+  }
+  ASSERT_EQ(count, 5);  // 1024 x 682 down to 64 x 42; 32 x 21 is not made
+  const std::string command = "jpeginfo -c" + files + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char line[512];
+  while (fgets(line, sizeof(line), pipe) != nullptr) output += line;
+  const int status = pclose(pipe);
+  EXPECT_EQ(status, 0) << output;
+  // One line per file, ending in "OK" when the whole file decodes cleanly.
+  int ok = 0;
+  std::istringstream lines(output);
+  for (std::string text; std::getline(lines, text);) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (text.size() >= 3 && text.compare(text.size() - 3, 3, " OK") == 0) ++ok;
+  }
+  EXPECT_EQ(ok, count) << output;
+  EXPECT_EQ(output.find("WARNING"), std::string::npos) << output;
+  EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
+  // Each carries the orientation marker: Rotate90 is EXIF code 6.
+  const std::string level1 = read_file(level_path(1));
+  const std::string marker("Exif\0\0II*\0", 10);
+  EXPECT_NE(level1.find(marker), std::string::npos);
+}
+
+TEST_F(CacheTest, HistogramFileHoldsLevelOnesHistogram) {
+  make_image(600, 400);
+  String name("photo");
+  cachedimage_create(job_, folder_, image_, name, 4096);
+  ASSERT_TRUE(imageresource_is_valid(job_.levels[1]));
+  histogram_t expected;
+  histogram_init(expected);
+  ASSERT_TRUE(histogram_compute(expected, imageresource_ptr(job_.levels[1])->pixels));
+  EXPECT_EQ(histogram_data(expected)[HISTOGRAM_Blue + 1 + 90], 300.0f * 200.0f);
+
+  const uint64_t pin = cachedimage_histogram(job_);
+  ASSERT_NE(pin, 0u);
+  histogramresource handle;
+  histogramresource_init(handle);
+  ASSERT_TRUE(histogramresource_bind(handle, pin));
+  const float* got = histogram_data(*histogramresource_ptr(handle));
+  for (uint32_t i = 0; i < HISTOGRAM_NUM_VALUES; ++i) ASSERT_EQ(got[i], histogram_data(expected)[i]) << i;
+  histogramresource_free(handle);
+  histogram_free(expected);
+
+  // A damaged file gives no histogram.
+  std::ofstream(histogram_path(), std::ios::binary | std::ios::trunc) << "{\"format\": 2}";
+  EXPECT_EQ(cachedimage_histogram(job_), 0u);
+}
+
+TEST_F(CacheTest, LoadFromPhotoFileAndServeLevels) {
+  const std::string photo = home_->path() + "/QNP_0001.jpg";
+  {
+    const std::vector<uint8_t> bytes = image_test::encode(".jpg", image_test::smooth_bgr(300, 200));
+    std::ofstream(photo, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  path_t source;
+  path_init(source);
+  path_set(source, String(photo.c_str()));
+  String name("uuid-1");
+  ASSERT_TRUE(cachedimage_load(job_, folder_, source, name, 4096));
+  EXPECT_TRUE(fs::exists(level_path(1)));
+  EXPECT_TRUE(fs::exists(level_path(2)));
+  EXPECT_TRUE(fs::exists(histogram_path()));
+
+  // A second job finds the cache and serves levels from the files.
+  cachedimage_t second;
+  cachedimage_init(second);
+  ASSERT_TRUE(cachedimage_load(second, folder_, source, name, 4096));
+  EXPECT_TRUE(pinned_size(cachedimage_level(second, 1)) == (Size{150, 100}));
+  EXPECT_TRUE(pinned_size(cachedimage_level(second, 2)) == (Size{75, 50}));
+  EXPECT_TRUE(pinned_size(cachedimage_level(second, 3)) == (Size{37, 25})) << "37 is still above 32";
+  EXPECT_EQ(cachedimage_level(second, 4), 0u) << "18 x 12 is not made";
+  EXPECT_TRUE(pinned_size(cachedimage_level(second, 0)) == (Size{300, 200})) << "no level 0: the photo itself";
+  cachedimage_free(second);
+  path_free(source);
+}
+
+TEST_F(CacheTest, ExistingLevelOneMeansCachedEvenWithoutSourceOrHistogram) {
+  fs::create_directories(home_->path() + "/cache/1");
+  String name("gone");
+  path_t source;
+  path_init(source);
+  path_set(source, String((home_->path() + "/missing.jpg").c_str()));
+  std::ofstream(home_->path() + "/cache/1/gone_1.jpeg") << "x";
+  EXPECT_TRUE(cachedimage_load(job_, folder_, source, name, 4096));
+  EXPECT_FALSE(fs::exists(histogram_path()));
+  path_free(source);
+}
+
+TEST_F(CacheTest, UndecodablePhotoWritesNothing) {
+  ob_test::LogCapture log;
+  const std::string photo = home_->path() + "/broken.jpg";
+  std::ofstream(photo) << "not a picture at all";
+  path_t source;
+  path_init(source);
+  path_set(source, String(photo.c_str()));
+  String name("broken");
+  EXPECT_FALSE(cachedimage_load(job_, folder_, source, name, 4096));
+  EXPECT_EQ(log.count("failed to decode image: " + photo), 1u);
+  EXPECT_FALSE(fs::exists(home_->path() + "/cache"));
+  path_free(source);
+}
+
+TEST_F(CacheTest, LevelFilesAreReplacedNotRewrittenInPlace) {
+  // A level file left by an earlier run shares its bytes with another name (a
+  // hard link). A safe save puts a new file in place; writing into the old
+  // file would change the other name's bytes too, and a reader could meet it
+  // half written.
+  fs::create_directories(home_->path() + "/cache/2");
+  const std::string old_level = home_->path() + "/cache/2/photo_2.jpeg";
+  const std::string other = home_->path() + "/other.bin";
+  std::ofstream(other, std::ios::binary) << "earlier bytes";
+  ASSERT_EQ(link(other.c_str(), old_level.c_str()), 0);
+  make_image(400, 300);
+  String name("photo");
+  cachedimage_create(job_, folder_, image_, name, 4096);
+  EXPECT_TRUE(read_file(other) == "earlier bytes") << "the other name's bytes were overwritten";
+  EXPECT_TRUE(file_size(old_level) == (Size{100, 75}));
+}
+
+}  // namespace

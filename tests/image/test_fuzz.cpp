@@ -1,0 +1,166 @@
+// Photos straight from cameras and cards are outside input: damaged files must
+// fail cleanly. Seeded mutations of CR3 box trees, JPEG (baseline and
+// progressive), PNG and TIFF files run through the CR3 walker and the whole
+// decoder chain. Under the sanitizers this shows that no input reads out of
+// bounds; in any build it checks that every result is consistent: found
+// pictures lie inside the data, decoded images hold exactly their pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "cr3_builder.h"
+#include "image_test_util.h"
+#include "ob/core/core_log.h"
+#include "ob/image/image.h"
+#include "ob/image/image_context.h"
+#include "ob/image/image_cr3.h"
+#include "ob/image/image_jpeg.h"
+#include "ob_test/context_fixture.h"
+
+#include <opencv2/core/utils/logger.hpp>
+
+namespace {
+
+using cr3_test::Bytes;
+
+class Random {
+ public:
+  explicit Random(uint32_t seed) : state_(seed) {}
+  uint32_t next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_;
+  }
+  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
+
+ private:
+  uint32_t state_;
+};
+
+// A few edits: random or boundary bytes, big-endian sizes, insertions,
+// deletions, a cut.
+Bytes mutate(Random& random, Bytes bytes) {
+  static const uint32_t kWords[] = {0, 1, 7, 8, 15, 16, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFF0u, 0xFFFFFFFFu};
+  const uint32_t edits = 1 + random.below(4);
+  for (uint32_t i = 0; i < edits && !bytes.empty(); ++i) {
+    const uint32_t at = random.below(static_cast<uint32_t>(bytes.size()));
+    switch (random.below(7)) {
+      case 0: bytes[at] = static_cast<uint8_t>(random.next()); break;
+      case 1: bytes[at] = random.below(2) ? 0xFF : 0x00; break;
+      case 2: bytes[at] ^= static_cast<uint8_t>(1u << random.below(8)); break;
+      case 3: {
+        const uint32_t word = kWords[random.below(sizeof(kWords) / sizeof(kWords[0]))];
+        for (uint32_t k = 0; k < 4 && at + k < bytes.size(); ++k) bytes[at + k] = static_cast<uint8_t>(word >> (24 - 8 * k));
+        break;
+      }
+      case 4: bytes.insert(bytes.begin() + at, static_cast<uint8_t>(random.next())); break;
+      case 5: bytes.erase(bytes.begin() + at); break;
+      default: bytes.resize(at); break;
+    }
+  }
+  return bytes;
+}
+
+class ImageFuzzTest : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    // Damaged headers may claim huge pictures; keep every attempt small.
+    image_set_max_pixels(1u << 16);
+    setenv("OPENCV_IO_MAX_IMAGE_PIXELS", "65536", 1);
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+    for (uint8_t category = 0; category < 16; ++category) {
+      log_set_enabled(LOGLEVEL_Info | LOGLEVEL_Warning | LOGLEVEL_Error, category, false);
+    }
+  }
+  void TearDown() override {
+    image_set_max_pixels(IMAGE_DEFAULT_MAX_PIXELS);
+    for (uint8_t category = 0; category < 16; ++category) {
+      log_set_enabled(LOGLEVEL_Info | LOGLEVEL_Warning | LOGLEVEL_Error, category, true);
+    }
+    ContextFixture::TearDown();
+  }
+};
+
+void check_cr3(cr3_t& parser, const Bytes& file) {
+  uint64_t offset = 0, size = 0;
+  const bool found = cr3_find_jpeg(parser, file.data(), file.size(), &offset, &size);
+  for (const cr3box_t& box : parser.boxes) {
+    ASSERT_LE(box.size, file.size());
+    ASSERT_LE(box.depth, CR3_MAX_DEPTH);
+  }
+  if (found) {
+    ASSERT_LE(offset, file.size());
+    ASSERT_LE(size, file.size() - offset);
+    ASSERT_EQ(image_detect_format(file.data() + offset, size), IMAGEFORMAT_JPEG);
+  }
+}
+
+void check_decode(image_t& image, buffer_t& bytes, const Bytes& file) {
+  image_test::set_buffer(bytes, file);
+  image_clear(image);
+  if (!image_decode(image, bytes)) {
+    ASSERT_EQ(image_format(image), IMAGEFORMAT_Unknown);
+    return;
+  }
+  const pixelformat_t& f = image_pixelinfo(image);
+  ASSERT_TRUE(image_is_valid(image));
+  ASSERT_LE(uint64_t(f.width) * f.height, 1u << 16);
+  ASSERT_EQ(pixels_num_bytes(image.pixels), uint64_t(f.width) * f.height * pixelformat_bytes(f.format));
+  ASSERT_LE(f.orientation, ORIENTATION_Unknown);
+  // Stream lengths stay inside the data.
+  ASSERT_LE(jpeg_expected_size(file.data(), file.size()), file.size());
+}
+
+TEST_F(ImageFuzzTest, MutatedBoxTreesWalkSafely) {
+  const Bytes jpeg = image_test::encode(".jpg", image_test::smooth_bgr(24, 16));
+  const Bytes seeds[] = {
+      cr3_test::cr3_file({jpeg}, jpeg),
+      cr3_test::cr3_file({Bytes(64, 0)}, jpeg, true),
+      cr3_test::cat({cr3_test::ftyp(), cr3_test::box64("moov", cr3_test::trak(cr3_test::cat(
+                                                                   {cr3_test::stsz(40), cr3_test::co64(8)})))}),
+  };
+  cr3_t parser;
+  cr3_init(parser);
+  Random random(0x1badcafe);
+  const int kCases = 100000;
+  for (int i = 0; i < kCases; ++i) {
+    const Bytes file = mutate(random, seeds[i % 3]);
+    check_cr3(parser, file);
+    if (HasFatalFailure()) FAIL() << "case " << i;
+  }
+  cr3_free(parser);
+}
+
+TEST_F(ImageFuzzTest, MutatedFilesDecodeSafely) {
+  const cv::Mat picture = image_test::smooth_bgr(12, 8);
+  cv::Mat grey;
+  cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+  const Bytes jpeg = image_test::encode(".jpg", picture);
+  const Bytes seeds[] = {
+      jpeg,
+      image_test::encode(".jpg", picture, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}),
+      image_test::encode(".jpg", grey),
+      image_test::encode(".png", picture),
+      image_test::encode(".tif", picture),
+      cr3_test::cr3_file({jpeg}, {}),
+  };
+  const size_t n = sizeof(seeds) / sizeof(seeds[0]);
+  image_t image;
+  image_init(image);
+  buffer_t bytes;
+  buffer_init(bytes);
+  Random random(0x5eed1234);
+  const int kCases = 100000;
+  for (int i = 0; i < kCases; ++i) {
+    check_decode(image, bytes, mutate(random, seeds[i % n]));
+    if (HasFatalFailure()) FAIL() << "case " << i;
+  }
+  buffer_free(bytes);
+  image_free(image);
+}
+
+}  // namespace
