@@ -143,6 +143,29 @@ inline Bytes jpeg_with_exif(const Bytes& tiff) {
   return out;
 }
 
+// A JPEG with an optional EXIF block and an APP1 XMP packet that holds the
+// rating text (attribute form).
+inline Bytes jpeg_with_xmp(const Bytes& tiff, const std::string& rating) {
+  Bytes out = tiff.empty() ? Bytes() : jpeg_with_exif(tiff);
+  if (out.empty()) {
+    for (uint8_t b : {0xFF, 0xD8, 0xFF, 0xD9}) out.push_back(b);
+  }
+  const std::string packet =
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"" +
+      rating + "\"/></rdf:RDF></x:xmpmeta>";
+  const std::string id("http://ns.adobe.com/xap/1.0/", 29);  // with its NUL
+  Bytes segment;
+  for (uint8_t b : {0xFF, 0xE1}) segment.push_back(b);
+  const uint32_t length = uint32_t(2 + id.size() + packet.size());
+  segment.push_back(uint8_t(length >> 8));
+  segment.push_back(uint8_t(length));
+  segment.insert(segment.end(), id.begin(), id.end());
+  segment.insert(segment.end(), packet.begin(), packet.end());
+  out.insert(out.begin() + 2, segment.begin(), segment.end());  // right after SOI
+  return out;
+}
+
 // A camera-like block: every recognised tag.
 inline Bytes full_block(bool little) {
   TiffBuilder b(little);

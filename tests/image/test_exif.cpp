@@ -241,4 +241,25 @@ TEST_F(ExifTest, OrientationOnly) {
   EXPECT_EQ(exif_read_orientation(jpeg.data(), 6), ORIENTATION_Unknown);
 }
 
+// The XMP packet's rating wins over the EXIF Rating tag; a packet alone makes
+// a valid summary.
+TEST_F(ExifTest, RatingFromXmpPacket) {
+  struct Case {
+    bool with_exif;
+    const char* xmp_rating;
+    int32_t rating;
+  };
+  const Case cases[] = {{true, "2", 2}, {false, "4", 4}, {true, "9", 5}, {true, "-1", 0}, {false, "many", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xmp_rating);
+    const Bytes jpeg = exif_test::jpeg_with_xmp(c.with_exif ? exif_test::full_block(true) : Bytes(), c.xmp_rating);
+    exif_t s;
+    exif_init(s);
+    EXPECT_TRUE(read_bytes(s, jpeg));
+    EXPECT_EQ(s.rating, c.rating);
+    EXPECT_EQ(s.orientation, c.with_exif ? ORIENTATION_Rotate90 : ORIENTATION_Unknown);
+    exif_free(s);
+  }
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ TEST_F(XmpTest, FieldsAndRatingReadBackByExiftool) {
   exif_init(summary);
   EXPECT_TRUE(exif_read(summary, bytes));
   EXPECT_EQ(std::string(string_cstr(summary.user_comment)), "first shot");
+  EXPECT_EQ(summary.rating, 4);  // from the XMP packet
   exif_free(summary);
   // The camera's EXIF block and the picture survive the update.
   EXPECT_EQ(exif_read_orientation(buffer_data(bytes), buffer_num_bytes(bytes)), ORIENTATION_Rotate90);

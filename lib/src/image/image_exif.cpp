@@ -410,11 +410,37 @@ bool exif_find_tiff(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* le
   return false;
 }
 
+bool exif_find_xmp(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
+  static const char kId[] = "http://ns.adobe.com/xap/1.0/";  // with its NUL: 29 bytes
+  if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return false;
+  uint64_t p = 2;
+  while (p + 4 <= n && s[p] == 0xFF) {
+    const uint8_t marker = s[p + 1];
+    if (marker == 0xDA || marker == 0xD9) break;
+    const uint64_t segment = (uint64_t(s[p + 2]) << 8) | s[p + 3];
+    if (segment < 2 || segment > n - p - 2) break;
+    if (marker == 0xE1 && segment >= 2 + sizeof kId && std::memcmp(s + p + 4, kId, sizeof kId) == 0) {
+      *offset = p + 4 + sizeof kId;
+      *length = segment - 2 - sizeof kId;
+      return true;
+    }
+    p += 2 + segment;
+  }
+  return false;
+}
+
 bool exif_read(exif_t& obj, const buffer_t& bytes) {
   exif_clear(obj);
+  const uint8_t* data = buffer_data(bytes);
+  const uint64_t count = buffer_num_bytes(bytes);
   uint64_t offset = 0, length = 0;
-  if (!exif_find_tiff(buffer_data(bytes), buffer_num_bytes(bytes), &offset, &length)) return false;
-  obj.valid = exif_read_tiff(obj, buffer_data(bytes) + offset, length);
+  if (exif_find_tiff(data, count, &offset, &length)) obj.valid = exif_read_tiff(obj, data + offset, length);
+  // The star rating lives only in the XMP packet when this program wrote it.
+  std::string rating;
+  if (exif_find_xmp(data, count, &offset, &length) && exif_read_xmp_rating(data + offset, length, &rating)) {
+    exif_store(obj, EXIFKIND_Rating, rating.c_str());
+    obj.valid = true;
+  }
   return obj.valid;
 }
 

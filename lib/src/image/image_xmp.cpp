@@ -170,6 +170,21 @@ bool edit_rating(XmpPtr xmp, const void* context) {
 
 }  // namespace
 
+bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* value) {
+  if (count == 0 || !xmp_ready()) return false;
+  XmpPtr xmp = xmp_new(reinterpret_cast<const char*>(packet), count);
+  if (xmp == nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to parse XMP data");
+    return false;
+  }
+  XmpStringPtr text = xmp_string_new();
+  const bool found = xmp_get_property(xmp, NS_XAP, "Rating", text, nullptr);
+  if (found) *value = xmp_string_cstr(text);
+  xmp_string_free(text);
+  xmp_free(xmp);
+  return found;
+}
+
 uint32_t exif_num_metadata_fields() { return kNumFields; }
 
 const char* exif_metadata_field(uint32_t index) {
