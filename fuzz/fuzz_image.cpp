@@ -1,9 +1,10 @@
 // libFuzzer target for photo files: the CR3 box walker and the whole decoder
-// chain (JPEG, LibRaw thumbnails, CR3 previews, OpenCV).
+// chain (JPEG, LibRaw thumbnails, CR3 previews, OpenCV), and the EXIF reader.
 //
 // Invariants beyond "no crash": a found CR3 picture lies inside the data and
 // starts a JPEG; a decoded image holds exactly width x height pixels of its
-// format, within the pixel limit; JPEG stream lengths stay inside the data.
+// format, within the pixel limit; JPEG stream lengths stay inside the data;
+// a capture summary keeps its rating in 0..5 and lists only known properties.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
 #include "ob/image/image_cr3.h"
+#include "ob/image/image_exif.h"
 #include "ob/image/image_jpeg.h"
 
 namespace {
@@ -40,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   buffer_t bytes;
   buffer_init(bytes);
   if (size != 0) buffer_set_reference(bytes, data, size);
+  exif_t summary;
+  exif_init(summary);
+  if (exif_read(summary, bytes) != summary.valid) fuzz_fail("summary validity differs from the result");
+  if (summary.rating < 0 || summary.rating > 5) fuzz_fail("rating outside 0..5");
+  for (uint64_t i = 0; i < array_size(summary.properties); ++i) {
+    if (array_get(summary.properties, i)->kind >= EXIFKIND_Count) fuzz_fail("unknown property kind listed");
+  }
+  exif_free(summary);
+
   image_t image;
   image_init(image);
   if (image_decode(image, bytes)) {

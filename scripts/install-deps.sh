@@ -15,6 +15,7 @@ PACKAGES=(
   libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
   jpeginfo libjpeg-turbo-progs
+  libexempi-dev libimage-exiftool-perl
 )
 
 missing=()

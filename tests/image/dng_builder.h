@@ -61,10 +61,18 @@ inline Bytes ifd(std::vector<Entry> entries, uint32_t at) {
 }
 
 // The preview's width and height go into IFD0; `orientation` is the TIFF code.
-inline Bytes dng_file(const Bytes& jpeg, uint32_t width, uint32_t height, uint16_t orientation) {
+inline Bytes rational(uint32_t n, uint32_t d) {
+  Bytes b = longs(n);
+  put32(b, d);
+  return b;
+}
+
+// With capture data: 1/250 s, f/2.8, 50 mm (TIFF/EP tags of IFD0).
+inline Bytes dng_file(const Bytes& jpeg, uint32_t width, uint32_t height, uint16_t orientation,
+                      bool capture_data = false) {
   const Bytes raw(kRawWidth * kRawHeight * 2, 0x10);
   auto ifd0 = [&](uint32_t jpeg_at, uint32_t sub_at) {
-    return std::vector<Entry>{
+    std::vector<Entry> entries{
         {254, 4, 1, longs(1)},           {256, 4, 1, longs(width)},       {257, 4, 1, longs(height)},
         {258, 3, 3, shorts({8, 8, 8})},  {259, 3, 1, shorts({7})},        {262, 3, 1, shorts({6})},
         {271, 2, 6, Bytes{'C', 'a', 'n', 'o', 'n', 0}},
@@ -74,6 +82,12 @@ inline Bytes dng_file(const Bytes& jpeg, uint32_t width, uint32_t height, uint16
         {279, 4, 1, longs(static_cast<uint32_t>(jpeg.size()))},
         {330, 4, 1, longs(sub_at)},      {50706, 1, 4, Bytes{1, 4, 0, 0}},
         {50708, 2, 7, Bytes{'C', 'a', 'n', 'o', 'n', '5', 0}}};
+    if (capture_data) {
+      entries.push_back({33434, 5, 1, rational(1, 250)});
+      entries.push_back({33437, 5, 1, rational(28, 10)});
+      entries.push_back({37386, 5, 1, rational(50, 1)});
+    }
+    return entries;
   };
   auto sub = [&](uint32_t raw_at) {
     return std::vector<Entry>{

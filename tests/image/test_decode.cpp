@@ -211,6 +211,27 @@ TEST_F(DecodeTest, RawFilesGiveTheirEmbeddedPreview) {
   }
 }
 
+// LibRaw's capture values become the summary's texts; a file without them
+// shows no exposure time (never a division by zero).
+TEST_F(DecodeTest, RawFileInfoGivesCaptureData) {
+  const std::vector<uint8_t> preview = encode(".jpg", smooth_bgr(40, 30));
+  for (bool capture_data : {true, false}) {
+    SCOPED_TRACE(capture_data);
+    image_test::set_buffer(bytes_, dng_test::dng_file(preview, 40, 30, 6, capture_data));
+    ImageContext context;
+    exif_t summary;
+    exif_init(summary);
+    ASSERT_TRUE(context.info(bytes_, nullptr, nullptr, &summary));
+    EXPECT_TRUE(summary.valid);
+    EXPECT_EQ(summary.orientation, ORIENTATION_Rotate90);
+    EXPECT_EQ(std::string(string_cstr(summary.exposure_time)), capture_data ? "1/250" : "");
+    EXPECT_EQ(std::string(string_cstr(summary.aperture)), capture_data ? "2.8" : "0");
+    EXPECT_EQ(std::string(string_cstr(summary.iso)), "0");  // none in the file
+    EXPECT_EQ(std::string(string_cstr(summary.focal_length)), capture_data ? "50" : "0");
+    exif_free(summary);
+  }
+}
+
 TEST_F(DecodeTest, OnlyJpegIsEncoded) {
   pixels_t source;
   pixels_init(source);

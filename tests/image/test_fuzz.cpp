@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "cr3_builder.h"
+#include "exif_builder.h"
 #include "image_test_util.h"
 #include "ob/core/core_log.h"
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
 #include "ob/image/image_cr3.h"
+#include "ob/image/image_exif.h"
 #include "ob/image/image_jpeg.h"
 #include "ob_test/context_fixture.h"
 
@@ -161,6 +163,48 @@ TEST_F(ImageFuzzTest, MutatedFilesDecodeSafely) {
   }
   buffer_free(bytes);
   image_free(image);
+}
+
+void check_exif(exif_t& summary, buffer_t& bytes, const Bytes& file) {
+  image_test::set_buffer(bytes, file);
+  const bool ok = exif_read(summary, bytes);
+  ASSERT_EQ(ok, summary.valid);
+  ASSERT_GE(summary.rating, 0);
+  ASSERT_LE(summary.rating, 5);
+  ASSERT_LE(summary.orientation, ORIENTATION_Unknown);
+  for (uint64_t i = 0; i < array_size(summary.properties); ++i) {
+    const exifproperty_t* p = array_get(summary.properties, i);
+    ASSERT_LT(p->kind, uint32_t(EXIFKIND_Count));
+    ASSERT_STREQ(string_cstr(p->path), exif_kind_path(p->kind));
+  }
+  ASSERT_EQ(exif_read_orientation(file.data(), file.size()), ok ? summary.orientation : ORIENTATION_Unknown);
+}
+
+// EXIF blocks of both byte orders, alone and inside a JPEG, with every tag the
+// reader knows plus a UCS-2 user comment, and a JPEG with an XMP packet.
+TEST_F(ImageFuzzTest, MutatedExifBlocksReadSafely) {
+  exif_test::TiffBuilder unicode(false);
+  unicode.shortv(false, 0x0112, 3).comment_unicode(u"caf\u00e9 au lait").rational(true, 0x829A, 1, 3);
+  const Bytes seeds[] = {
+      exif_test::jpeg_with_exif(exif_test::full_block(true)),
+      exif_test::jpeg_with_exif(exif_test::full_block(false)),
+      exif_test::full_block(true),
+      unicode.build(),
+      exif_test::jpeg_with_xmp(exif_test::full_block(false), "3"),
+  };
+  const size_t n = sizeof(seeds) / sizeof(seeds[0]);
+  exif_t summary;
+  exif_init(summary);
+  buffer_t bytes;
+  buffer_init(bytes);
+  Random random(0xe11f0042);
+  const int kCases = 200000;
+  for (int i = 0; i < kCases; ++i) {
+    check_exif(summary, bytes, mutate(random, seeds[i % n]));
+    if (HasFatalFailure()) FAIL() << "case " << i;
+  }
+  buffer_free(bytes);
+  exif_free(summary);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every thread has its own codecs: several threads decode, encode and build
 // preview levels at once, and one thread's pinned level is read on another.
+// Transfer threads tag and rate different photos at the same time.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "ob/image/image.h"
 #include "ob/image/image_cache.h"
 #include "ob/image/image_context.h"
+#include "ob/image/image_exif.h"
 #include "ob_test/channel_testing.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/temp_home.h"
@@ -88,6 +90,38 @@ TEST_F(ImageThreadsTest, ThreadsDecodeEncodeAndCacheAtOnce) {
   EXPECT_EQ(image_pixelinfo(*imageresource_ptr(level)).width, 80u);
   EXPECT_EQ(image_pixelinfo(*imageresource_ptr(level)).height, 60u);
   imageresource_free(level);
+}
+
+TEST_F(ImageThreadsTest, ThreadsTagAndRatePhotosAtOnce) {
+  const std::vector<uint8_t> jpeg = image_test::encode(".jpg", image_test::smooth_bgr(32, 24));
+  constexpr int kThreads = 4, kRounds = 5;
+  std::atomic<int> good{0};
+  {
+    std::vector<std::unique_ptr<ob_test::AttachedThread>> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.push_back(std::make_unique<ob_test::AttachedThread>([&, t] {
+        buffer_t bytes;
+        buffer_init(bytes);
+        stringarray_t values;
+        stringarray_init(values);
+        for (const char* v : {"comment", "", "", "artist"}) stringarray_append(values, String(v));
+        exif_t summary;
+        exif_init(summary);
+        for (int round = 0; round < kRounds; ++round) {
+          image_test::set_buffer(bytes, jpeg);
+          const uint32_t rating = uint32_t(t + round) % 6;
+          if (exif_apply_metadata(bytes, values) && exif_apply_rating(bytes, rating) && exif_read(summary, bytes) &&
+              summary.rating == int32_t(rating) && std::string(string_cstr(summary.user_comment)) == "comment") {
+            ++good;
+          }
+        }
+        exif_free(summary);
+        stringarray_free(values);
+        buffer_free(bytes);
+      }));
+    }
+  }
+  EXPECT_EQ(good.load(), kThreads * kRounds);
 }
 
 }  // namespace

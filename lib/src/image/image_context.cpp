@@ -7,6 +7,7 @@
 #include "ob/image/image.h"
 #include "ob/image/image_blit.h"
 #include "ob/image/image_cr3.h"
+#include "ob/image/image_exif.h"
 #include "ob/image/image_jpeg.h"
 
 // One per thread, set up on first use and kept until the thread ends. It holds
@@ -87,7 +88,7 @@ bool ImageContext::decode(const buffer_t& bytes, image_t& image, pixels_t& pixel
     return false;
   }
   if (pixels.format.orientation == ORIENTATION_Unknown) {
-    pixels.format.orientation = jpeg_exif_orientation(data, count);
+    pixels.format.orientation = exif_read_orientation(data, count);
   }
   return true;
 }
@@ -104,12 +105,17 @@ bool ImageContext::info(const buffer_t& bytes, ImageFormat* format, pixelformat_
   if (!ok && !cr3_is_bmff(data, count)) ok = rawthumb_info(m_tls->raw, data, count, format, &found, summary);
   if (!ok) ok = cr3_info(m_tls->cr3, data, count, format, &found);
   if (!ok) return false;
-  if (found.orientation == ORIENTATION_Unknown) found.orientation = jpeg_exif_orientation(data, count);
+  if (found.orientation == ORIENTATION_Unknown) found.orientation = exif_read_orientation(data, count);
   if (summary != nullptr && !summary->valid) {
+    // The capture data of the EXIF block; the decoder's size and orientation
+    // where the block has none.
+    exif_read(*summary, bytes);
     summary->valid = true;
-    summary->width = found.width;
-    summary->height = found.height;
-    summary->orientation = found.orientation;
+    if (summary->width == 0 || summary->height == 0) {
+      summary->width = found.width;
+      summary->height = found.height;
+    }
+    if (summary->orientation == ORIENTATION_Unknown) summary->orientation = found.orientation;
   }
   if (pixelformat != nullptr) *pixelformat = found;
   return true;

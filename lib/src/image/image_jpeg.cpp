@@ -207,38 +207,6 @@ void make_orientation_marker(uint8_t out[32], uint32_t code) {
   out[25] = static_cast<uint8_t>(code >> 8);
 }
 
-uint32_t read16(const uint8_t* p, bool little) { return little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1]; }
-uint32_t read32(const uint8_t* p, bool little) {
-  return little ? uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24)
-                : (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-// Orientation tag of the first directory of a TIFF block of n bytes.
-Orientation tiff_orientation(const uint8_t* t, uint64_t n) {
-  if (n < 8) return ORIENTATION_Unknown;
-  bool little;
-  if (t[0] == 'I' && t[1] == 'I') {
-    little = true;
-  } else if (t[0] == 'M' && t[1] == 'M') {
-    little = false;
-  } else {
-    return ORIENTATION_Unknown;
-  }
-  if (read16(t + 2, little) != 42) return ORIENTATION_Unknown;
-  const uint64_t ifd = read32(t + 4, little);
-  if (ifd > n || n - ifd < 2) return ORIENTATION_Unknown;
-  const uint32_t entries = read16(t + ifd, little);
-  for (uint32_t i = 0; i < entries; ++i) {
-    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
-    if (at > n || n - at < 12) break;
-    const uint8_t* e = t + at;
-    if (read16(e, little) == 0x0112 && read16(e + 2, little) == 3 && read32(e + 4, little) >= 1) {
-      return orientation_from_exif(read16(e + 8, little));
-    }
-  }
-  return ORIENTATION_Unknown;
-}
-
 }  // namespace
 
 bool jpegcodec_init(jpegcodec_t& obj) {
@@ -349,20 +317,4 @@ uint64_t jpeg_expected_size(const uint8_t* s, uint64_t n) {
     }
   }
   return 0;
-}
-
-Orientation jpeg_exif_orientation(const uint8_t* s, uint64_t n) {
-  if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return ORIENTATION_Unknown;
-  uint64_t p = 2;
-  while (p + 4 <= n && s[p] == 0xFF) {
-    const uint8_t marker = s[p + 1];
-    if (marker == 0xDA || marker == 0xD9) break;  // the metadata comes before the scan
-    const uint64_t length = (uint64_t(s[p + 2]) << 8) | s[p + 3];
-    if (length < 2 || length > n - p - 2) break;
-    if (marker == 0xE1 && length >= 8 && std::memcmp(s + p + 4, "Exif\0\0", 6) == 0) {
-      return tiff_orientation(s + p + 10, length - 8);
-    }
-    p += 2 + length;
-  }
-  return ORIENTATION_Unknown;
 }

@@ -4,6 +4,7 @@
 
 #include "image/image_decoders.h"
 #include "image/image_state.h"
+#include "ob/image/image_exif.h"
 #include "ob/core/core_log.h"
 
 namespace {
@@ -72,10 +73,9 @@ bool rawthumb_info(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, ImageF
   if (format != nullptr) *format = IMAGEFORMAT_Raw;
   if (pixelformat != nullptr) pixelformat_set(*pixelformat, width, height, PIXELFORMAT_RGBA, orientation);
   if (summary != nullptr) {
-    summary->valid = true;
-    summary->width = width;
-    summary->height = height;
-    summary->orientation = orientation;
+    const libraw_imgother_t& other = obj.raw->other;
+    exif_set(*summary, width, height, orientation, double(other.timestamp), other.aperture, other.shutter,
+             other.iso_speed, other.focal_len);
   }
   libraw_recycle(obj.raw);
   return true;

@@ -33,6 +33,3 @@ bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, b
 // Length up to and including the end-of-image marker, 0 when not found.
 uint64_t jpeg_expected_size(const uint8_t* bytes, uint64_t count);
 
-// The orientation of a JPEG's APP1 Exif segment (first IFD's Orientation tag);
-// not known (8) when there is none or it cannot be read.
-Orientation jpeg_exif_orientation(const uint8_t* bytes, uint64_t count);

@@ -1,0 +1,85 @@
+#pragma once
+// A photo's capture summary (exif_t, kept with the shared resources of the
+// core) and the user metadata written into photo files.
+//
+// Reading walks the EXIF block of the file (the APP1 "Exif" segment of a JPEG,
+// or a TIFF-based file itself) in either byte order. Every recognised tag is
+// listed with the XMP path of the same property, and its value is stored as
+// the same text an XMP reader would give ("28/10" for an f-number), so values
+// are cleaned and formatted one way whatever their source.
+//
+// Writing goes through the XMP toolkit (exempi) on the whole file; a failed
+// write leaves the caller's bytes exactly as they were.
+#include <cstdint>
+#include <string>
+
+#include "ob/core/core_buffer.h"
+#include "ob/core/core_resource_types.h"
+#include "ob/core/core_string.h"
+#include "ob/core/core_stringarray.h"
+
+// Recognised properties: kind, XMP path.
+enum : uint32_t {
+  EXIFKIND_Width = 0,         // "exif:PixelXDimension"
+  EXIFKIND_Height = 1,        // "exif:PixelYDimension"
+  EXIFKIND_Orientation = 2,   // "tiff:Orientation"
+  EXIFKIND_Date = 3,          // "exif:DateTimeOriginal"
+  EXIFKIND_Aperture = 4,      // "exif:FNumber"
+  EXIFKIND_ExposureTime = 5,  // "exif:ExposureTime"
+  EXIFKIND_Iso = 6,           // "exif:ISOSpeedRatings[1]"
+  EXIFKIND_FocalLength = 7,   // "exif:FocalLength"
+  EXIFKIND_UserComment = 8,   // "exif:UserComment"
+  EXIFKIND_Rating = 9,        // "xmp:Rating"
+  EXIFKIND_Count = 10,
+};
+
+const char* exif_kind_path(uint32_t kind);
+
+// Resets every field as exif_init does, freeing the listed properties.
+void exif_clear(exif_t& obj);
+// Clears, then reads the EXIF block of the bytes, and the rating of a JPEG's
+// XMP packet ("xmp:Rating", which wins over the EXIF Rating tag). False (and
+// valid false) when there is neither.
+bool exif_read(exif_t& obj, const buffer_t& bytes);
+// The EXIF walk over a TIFF block (byte-order mark first) of count bytes.
+bool exif_read_tiff(exif_t& obj, const uint8_t* tiff, uint64_t count);
+// Where the EXIF block of a photo lies: a JPEG's first APP1 Exif segment, or
+// the whole file when it starts with a TIFF header. False when there is none.
+bool exif_find_tiff(const uint8_t* bytes, uint64_t count, uint64_t* offset, uint64_t* length);
+// A JPEG's APP1 XMP packet, after its namespace identifier.
+bool exif_find_xmp(const uint8_t* bytes, uint64_t count, uint64_t* offset, uint64_t* length);
+// "xmp:Rating" of an XMP packet, as written; false without one.
+bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* value);
+// Only the orientation of the photo's EXIF block; not known (8) without one.
+Orientation exif_read_orientation(const uint8_t* bytes, uint64_t count);
+// Stores one property value by kind (cleaning and formatting it) and lists it.
+// False when a size or orientation value is not a number.
+bool exif_store(exif_t& obj, uint32_t kind, const char* value);
+
+// From numbers (raw files): valid, size, orientation, the capture time (seconds
+// since 1970, shown in local time), formatted aperture, exposure time, ISO and
+// focal length. The property list stays empty.
+void exif_set(exif_t& obj, uint32_t width, uint32_t height, Orientation orientation, double capture_time,
+              float aperture, float exposure_time, float iso, float focal_length);
+
+// Display texts. A value of 0 seconds of exposure gives the empty text.
+void exif_format_aperture(string_t& text, float aperture);
+void exif_format_exposure_time(string_t& text, float shutter_speed);
+void exif_format_focal_length(string_t& text, float focal_length);
+// Decimal digits, then '.' and fraction digits, then optionally '/' and a
+// divisor (ignored when not above 0, which gives 0). True when above 0.
+bool exif_parse_number(const char* text, float* out);
+
+// --- user metadata -----------------------------------------------------------
+// Fields: 0 "UserComment", 1 "ImageDescription", 2 "Copyright", 3 "Artist".
+uint32_t exif_num_metadata_fields();
+const char* exif_metadata_field(uint32_t index);
+// Writes the non-empty values of the four fields (exactly four entries) into
+// the photo; all four empty succeeds without touching the bytes.
+bool exif_apply_metadata(buffer_t& bytes, const stringarray_t& values);
+bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values);
+// Writes "xmp:Rating".
+bool exif_apply_rating(buffer_t& bytes, uint32_t rating);
+bool exif_write_rating(buffer_t& bytes, uint32_t rating);
+// Loads a saved photo, writes its rating and saves it back atomically.
+bool photo_write_rating(const string_t& path, uint32_t rating);

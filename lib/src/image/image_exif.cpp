@@ -1,0 +1,477 @@
+// The EXIF walk, value cleaning and the display texts of camera values.
+#include "ob/image/image_exif.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "ob/core/core_assert.h"
+#include "ob/image/image.h"
+
+namespace {
+
+const char* const kPaths[EXIFKIND_Count] = {
+    "exif:PixelXDimension", "exif:PixelYDimension", "tiff:Orientation", "exif:DateTimeOriginal",
+    "exif:FNumber",         "exif:ExposureTime",    "exif:ISOSpeedRatings[1]", "exif:FocalLength",
+    "exif:UserComment",     "xmp:Rating",
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal without sign; false for an empty text, a stray character or overflow.
+bool parse_decimal(const char* text, bool allow_sign, int64_t* out) {
+  const char* p = text;
+  bool negative = false;
+  if (allow_sign && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (!is_digit(*p)) return false;
+  int64_t value = 0;
+  for (; is_digit(*p); ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > 0xFFFFFFFFll) return false;
+  }
+  if (*p != '\0') return false;
+  *out = negative ? -value : value;
+  return true;
+}
+
+// Leading and trailing non-digits go, then everything but digits, '.', '/'
+// and spaces.
+std::string clean_number_text(const char* value) {
+  const size_t n = std::strlen(value);
+  size_t first = 0, last = n;
+  while (first < last && !is_digit(value[first])) ++first;
+  while (last > first && !is_digit(value[last - 1])) --last;
+  std::string out;
+  for (size_t i = first; i < last; ++i) {
+    const char c = value[i];
+    if (is_digit(c) || c == '.' || c == '/' || c == ' ') out += c;
+  }
+  return out;
+}
+
+std::string keep_only(const std::string& text, bool dots) {
+  std::string out;
+  for (char c : text) {
+    if (is_digit(c) || (dots && c == '.')) out += c;
+  }
+  return out;
+}
+
+const char* parse_part(const char* p, float* out) {
+  float value = 0.0f;
+  for (; is_digit(*p); ++p) value = value * 10.0f + float(*p - '0');
+  if (*p == '.') {
+    float scale = 0.1f;
+    for (++p; is_digit(*p); ++p, scale *= 0.1f) value += float(*p - '0') * scale;
+  }
+  *out = value;
+  return p;
+}
+
+// "%.1f" when the value is more than 0.09 away from a whole number.
+void format_rounded(string_t& text, float value) {
+  const float r = std::round(value);
+  if (std::fabs(value - r) > 0.09f) {
+    string_printf(text, "%.1f", double(value));
+  } else {
+    string_printf(text, "%u", static_cast<uint32_t>(r));
+  }
+}
+
+// --- TIFF directories ----------------------------------------------------------
+
+enum : uint16_t {
+  TAG_Orientation = 0x0112,
+  TAG_Rating = 0x4746,
+  TAG_ExposureTime = 0x829A,
+  TAG_FNumber = 0x829D,
+  TAG_ExifIfd = 0x8769,
+  TAG_Iso = 0x8827,
+  TAG_DateTimeOriginal = 0x9003,
+  TAG_FocalLength = 0x920A,
+  TAG_UserComment = 0x9286,
+  TAG_PixelXDimension = 0xA002,
+  TAG_PixelYDimension = 0xA003,
+};
+
+struct tiff_t {
+  const uint8_t* data;
+  uint64_t size;
+  bool little;
+
+  uint32_t u16(uint64_t at) const {
+    const uint8_t* p = data + at;
+    return little ? uint32_t(p[0]) | (uint32_t(p[1]) << 8) : (uint32_t(p[0]) << 8) | uint32_t(p[1]);
+  }
+  uint32_t u32(uint64_t at) const {
+    const uint8_t* p = data + at;
+    return little ? uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24)
+                  : (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+  }
+};
+
+struct entry_t {
+  uint32_t tag, type, count;
+  uint64_t at;  // first value byte inside the block
+  uint64_t bytes;
+};
+
+uint32_t type_size(uint32_t type) {
+  switch (type) {
+    case 1: case 2: case 6: case 7: return 1;  // BYTE, ASCII, SBYTE, UNDEFINED
+    case 3: case 8: return 2;                  // SHORT, SSHORT
+    case 4: case 9: case 11: return 4;         // LONG, SLONG, FLOAT
+    case 5: case 10: case 12: return 8;        // RATIONAL, SRATIONAL, DOUBLE
+    default: return 0;
+  }
+}
+
+// The value bytes of a directory entry, inside the block; false otherwise.
+bool entry_locate(const tiff_t& t, uint64_t entry, entry_t* out) {
+  out->tag = t.u16(entry);
+  out->type = t.u16(entry + 2);
+  out->count = t.u32(entry + 4);
+  const uint32_t size = type_size(out->type);
+  if (size == 0 || out->count == 0) return false;
+  out->bytes = uint64_t(size) * out->count;
+  out->at = out->bytes <= 4 ? entry + 8 : t.u32(entry + 8);
+  return out->at <= t.size && out->bytes <= t.size - out->at;
+}
+
+// The first value as an unsigned integer (BYTE, SHORT or LONG).
+bool entry_unsigned(const tiff_t& t, const entry_t& e, uint32_t* out) {
+  switch (e.type) {
+    case 1: case 7: *out = t.data[e.at]; return true;
+    case 3: *out = t.u16(e.at); return true;
+    case 4: *out = t.u32(e.at); return true;
+    default: return false;
+  }
+}
+
+// A value as XMP shows it: integers in decimal, rationals as "n/d", texts up
+// to their first NUL.
+bool entry_text(const tiff_t& t, const entry_t& e, std::string* out) {
+  uint32_t u = 0;
+  if (entry_unsigned(t, e, &u) && e.type != 7) {
+    *out = std::to_string(u);
+    return true;
+  }
+  switch (e.type) {
+    case 5: *out = std::to_string(t.u32(e.at)) + "/" + std::to_string(t.u32(e.at + 4)); return true;
+    case 10:
+      *out = std::to_string(int32_t(t.u32(e.at))) + "/" + std::to_string(int32_t(t.u32(e.at + 4)));
+      return true;
+    case 9: *out = std::to_string(int32_t(t.u32(e.at))); return true;
+    case 8: *out = std::to_string(int16_t(t.u16(e.at))); return true;
+    case 2: {
+      const char* s = reinterpret_cast<const char*>(t.data + e.at);
+      out->assign(s, strnlen(s, e.bytes));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// UserComment: an 8-byte character code, then the text (ASCII, or UCS-2 in
+// the block's byte order). Trailing NULs and spaces are padding.
+bool user_comment_text(const tiff_t& t, const entry_t& e, std::string* out) {
+  if (e.type != 7 && e.type != 2) return false;
+  if (e.type == 2) return entry_text(t, e, out);
+  if (e.bytes < 8) return false;
+  const uint8_t* code = t.data + e.at;
+  out->clear();
+  if (std::memcmp(code, "UNICODE\0", 8) == 0) {
+    for (uint64_t at = e.at + 8; at + 2 <= e.at + e.bytes; at += 2) {
+      const uint32_t c = t.u16(at);
+      if (c == 0) break;
+      if (c < 0x80) {
+        *out += char(c);
+      } else if (c < 0x800) {
+        *out += char(0xC0 | (c >> 6));
+        *out += char(0x80 | (c & 0x3F));
+      } else {
+        *out += char(0xE0 | (c >> 12));
+        *out += char(0x80 | ((c >> 6) & 0x3F));
+        *out += char(0x80 | (c & 0x3F));
+      }
+    }
+  } else {
+    const char* s = reinterpret_cast<const char*>(code + 8);
+    out->assign(s, strnlen(s, e.bytes - 8));
+  }
+  while (!out->empty() && out->back() == ' ') out->pop_back();
+  return true;
+}
+
+int32_t kind_of_tag(uint32_t tag, bool exif_ifd) {
+  if (!exif_ifd) {
+    if (tag == TAG_Orientation) return EXIFKIND_Orientation;
+    if (tag == TAG_Rating) return EXIFKIND_Rating;
+    return -1;
+  }
+  switch (tag) {
+    case TAG_PixelXDimension: return EXIFKIND_Width;
+    case TAG_PixelYDimension: return EXIFKIND_Height;
+    case TAG_DateTimeOriginal: return EXIFKIND_Date;
+    case TAG_FNumber: return EXIFKIND_Aperture;
+    case TAG_ExposureTime: return EXIFKIND_ExposureTime;
+    case TAG_Iso: return EXIFKIND_Iso;
+    case TAG_FocalLength: return EXIFKIND_FocalLength;
+    case TAG_UserComment: return EXIFKIND_UserComment;
+    default: return -1;
+  }
+}
+
+// One directory; IFD0 hands its EXIF sub-directory back through exif_ifd.
+// False when a stored value ends the walk.
+bool walk_ifd(exif_t& obj, const tiff_t& t, uint64_t ifd, bool is_exif_ifd, uint64_t* exif_ifd) {
+  if (ifd > t.size || t.size - ifd < 2) return true;
+  const uint32_t entries = t.u16(ifd);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
+    if (at > t.size || t.size - at < 12) break;
+    entry_t e;
+    if (!entry_locate(t, at, &e)) continue;
+    if (!is_exif_ifd && e.tag == TAG_ExifIfd) {
+      uint32_t offset = 0;
+      if (entry_unsigned(t, e, &offset)) *exif_ifd = offset;
+      continue;
+    }
+    const int32_t kind = kind_of_tag(e.tag, is_exif_ifd);
+    if (kind < 0) continue;
+    std::string text;
+    const bool ok = kind == EXIFKIND_UserComment ? user_comment_text(t, e, &text) : entry_text(t, e, &text);
+    if (!ok) continue;
+    if (!exif_store(obj, uint32_t(kind), text.c_str())) return false;
+  }
+  return true;
+}
+
+bool tiff_open(tiff_t& t, const uint8_t* data, uint64_t count) {
+  if (data == nullptr || count < 8) return false;
+  if (data[0] == 'I' && data[1] == 'I') {
+    t.little = true;
+  } else if (data[0] == 'M' && data[1] == 'M') {
+    t.little = false;
+  } else {
+    return false;
+  }
+  t.data = data;
+  t.size = count;
+  return t.u16(2) == 42;
+}
+
+}  // namespace
+
+const char* exif_kind_path(uint32_t kind) { return kind < EXIFKIND_Count ? kPaths[kind] : ""; }
+
+void exif_clear(exif_t& obj) {
+  exif_free(obj);
+  exif_init(obj);
+}
+
+bool exif_parse_number(const char* text, float* out) {
+  float value = 0.0f;
+  const char* p = parse_part(text, &value);
+  if (*p == '/') {
+    float divisor = 0.0f;
+    parse_part(p + 1, &divisor);
+    value = divisor > 0.0f ? value / divisor : 0.0f;
+  }
+  *out = value;
+  return value > 0.0f;
+}
+
+void exif_format_aperture(string_t& text, float aperture) {
+  OB_ASSERT(aperture >= 0.0f);
+  format_rounded(text, aperture);
+}
+
+void exif_format_focal_length(string_t& text, float focal_length) {
+  OB_ASSERT(focal_length >= 0.0f);
+  format_rounded(text, focal_length);
+}
+
+void exif_format_exposure_time(string_t& text, float shutter_speed) {
+  OB_ASSERT(shutter_speed >= 0.0f);
+  if (shutter_speed >= 1.0f) {
+    format_rounded(text, shutter_speed);
+    return;
+  }
+  constexpr uint64_t kScale = 100000000;
+  uint64_t n = static_cast<uint64_t>(double(shutter_speed) * double(kScale));
+  // No exposure time (raw files without one, or too short to show): no text
+  // rather than a division by zero.
+  if (n == 0) {
+    string_set_cstr(text, "");
+    return;
+  }
+  uint64_t d = kScale;
+  const uint64_t g = std::gcd(n, d);
+  n /= g;
+  d /= g;
+  if (n == 1) {
+    string_printf(text, "%u/%u", 1u, static_cast<uint32_t>(d));
+    return;
+  }
+  const double q = double(d) / double(n);
+  const double r = std::round(q);
+  if (std::fabs(q - r) < 0.01) {
+    string_printf(text, "%u/%u", 1u, static_cast<uint32_t>(r));
+  } else {
+    string_printf(text, "1/%.1f", q);
+  }
+}
+
+bool exif_store(exif_t& obj, uint32_t kind, const char* value) {
+  if (kind >= EXIFKIND_Count) return true;
+  int64_t number = 0;
+  switch (kind) {
+    case EXIFKIND_Width:
+    case EXIFKIND_Height:
+      if (!parse_decimal(value, false, &number)) return false;
+      (kind == EXIFKIND_Width ? obj.width : obj.height) = static_cast<uint32_t>(number);
+      break;
+    case EXIFKIND_Orientation:
+      if (!parse_decimal(value, true, &number)) return false;
+      obj.orientation = number < 0 ? ORIENTATION_Unknown : orientation_from_exif(static_cast<uint32_t>(number));
+      break;
+    case EXIFKIND_Date: string_set_cstr(obj.date, value); break;
+    case EXIFKIND_UserComment: string_set_cstr(obj.user_comment, value); break;
+    case EXIFKIND_Iso: string_set_std(obj.iso, keep_only(value, false)); break;
+    case EXIFKIND_Rating:
+      obj.rating = parse_decimal(value, true, &number) ? static_cast<int32_t>(std::clamp<int64_t>(number, 0, 5)) : 0;
+      break;
+    default: {
+      const std::string cleaned = clean_number_text(value);
+      string_t& text = kind == EXIFKIND_Aperture ? obj.aperture
+                       : kind == EXIFKIND_ExposureTime ? obj.exposure_time
+                                                        : obj.focal_length;
+      float parsed = 0.0f;
+      const bool positive = exif_parse_number(cleaned.c_str(), &parsed);
+      if (kind == EXIFKIND_ExposureTime) {
+        if (positive) {
+          exif_format_exposure_time(text, parsed);
+        } else {
+          string_set_std(text, cleaned);
+        }
+      } else if (positive) {
+        (kind == EXIFKIND_Aperture ? exif_format_aperture : exif_format_focal_length)(text, parsed);
+      } else {
+        string_set_std(text, keep_only(cleaned, true));
+      }
+      break;
+    }
+  }
+  exifproperty_t property;
+  string_init(property.path);
+  string_init(property.value);
+  if (!array_push(obj.properties, property)) return true;
+  exifproperty_t* added = array_at(obj.properties, array_size(obj.properties) - 1);
+  added->kind = kind;
+  string_set_cstr(added->path, kPaths[kind]);
+  string_set_cstr(added->value, value);
+  return true;
+}
+
+bool exif_read_tiff(exif_t& obj, const uint8_t* data, uint64_t count) {
+  tiff_t t;
+  if (!tiff_open(t, data, count)) return false;
+  uint64_t exif_ifd = 0;
+  if (walk_ifd(obj, t, t.u32(4), false, &exif_ifd) && exif_ifd != 0) walk_ifd(obj, t, exif_ifd, true, nullptr);
+  return true;
+}
+
+bool exif_find_tiff(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
+  if (s == nullptr || n < 4) return false;
+  if ((s[0] == 'I' && s[1] == 'I') || (s[0] == 'M' && s[1] == 'M')) {
+    *offset = 0;
+    *length = n;
+    return true;
+  }
+  if (s[0] != 0xFF || s[1] != 0xD8) return false;
+  uint64_t p = 2;
+  while (p + 4 <= n && s[p] == 0xFF) {
+    const uint8_t marker = s[p + 1];
+    if (marker == 0xDA || marker == 0xD9) break;  // the metadata comes before the scan
+    const uint64_t segment = (uint64_t(s[p + 2]) << 8) | s[p + 3];
+    if (segment < 2 || segment > n - p - 2) break;
+    if (marker == 0xE1 && segment >= 8 && std::memcmp(s + p + 4, "Exif\0\0", 6) == 0) {
+      *offset = p + 10;
+      *length = segment - 8;
+      return true;
+    }
+    p += 2 + segment;
+  }
+  return false;
+}
+
+bool exif_find_xmp(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
+  static const char kId[] = "http://ns.adobe.com/xap/1.0/";  // with its NUL: 29 bytes
+  if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return false;
+  uint64_t p = 2;
+  while (p + 4 <= n && s[p] == 0xFF) {
+    const uint8_t marker = s[p + 1];
+    if (marker == 0xDA || marker == 0xD9) break;
+    const uint64_t segment = (uint64_t(s[p + 2]) << 8) | s[p + 3];
+    if (segment < 2 || segment > n - p - 2) break;
+    if (marker == 0xE1 && segment >= 2 + sizeof kId && std::memcmp(s + p + 4, kId, sizeof kId) == 0) {
+      *offset = p + 4 + sizeof kId;
+      *length = segment - 2 - sizeof kId;
+      return true;
+    }
+    p += 2 + segment;
+  }
+  return false;
+}
+
+bool exif_read(exif_t& obj, const buffer_t& bytes) {
+  exif_clear(obj);
+  const uint8_t* data = buffer_data(bytes);
+  const uint64_t count = buffer_num_bytes(bytes);
+  uint64_t offset = 0, length = 0;
+  if (exif_find_tiff(data, count, &offset, &length)) obj.valid = exif_read_tiff(obj, data + offset, length);
+  // The star rating lives only in the XMP packet when this program wrote it.
+  std::string rating;
+  if (exif_find_xmp(data, count, &offset, &length) && exif_read_xmp_rating(data + offset, length, &rating)) {
+    exif_store(obj, EXIFKIND_Rating, rating.c_str());
+    obj.valid = true;
+  }
+  return obj.valid;
+}
+
+Orientation exif_read_orientation(const uint8_t* bytes, uint64_t count) {
+  uint64_t offset = 0, length = 0;
+  if (!exif_find_tiff(bytes, count, &offset, &length)) return ORIENTATION_Unknown;
+  exif_t summary;
+  exif_init(summary);
+  exif_read_tiff(summary, bytes + offset, length);
+  const Orientation found = summary.orientation;
+  exif_free(summary);
+  return found;
+}
+
+void exif_set(exif_t& obj, uint32_t width, uint32_t height, Orientation orientation, double capture_time,
+              float aperture, float exposure_time, float iso, float focal_length) {
+  exif_clear(obj);
+  obj.valid = true;
+  obj.width = width;
+  obj.height = height;
+  obj.orientation = orientation;
+  const double whole = std::floor(capture_time);
+  const time_t seconds = static_cast<time_t>(whole);
+  const int milliseconds = static_cast<int>((capture_time - whole) * 1000.0);
+  struct tm local;
+  if (localtime_r(&seconds, &local) != nullptr) {
+    string_printf(obj.date, "%04d%02d%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min, local.tm_sec, milliseconds);
+  }
+  exif_format_aperture(obj.aperture, aperture);
+  exif_format_exposure_time(obj.exposure_time, exposure_time);
+  string_printf(obj.iso, "%u", iso > 0.0f ? static_cast<uint32_t>(iso) : 0u);
+  exif_format_focal_length(obj.focal_length, focal_length);
+}

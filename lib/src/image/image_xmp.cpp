@@ -1,0 +1,238 @@
+// User metadata and ratings written into photo files through exempi.
+//
+// exempi opens files only by path, so an update goes through a private
+// temporary file: the photo bytes are written there, updated in place by the
+// toolkit's format handler, and read back. The caller's bytes change only when
+// the whole update succeeded.
+#include <exempi/xmp.h>
+#include <exempi/xmpconsts.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/image/image.h"
+#include "ob/image/image_exif.h"
+
+namespace {
+
+enum WriteMode { WRITE_LocalizedText, WRITE_Simple, WRITE_OrderedArray };
+
+struct metadatafield_t {
+  const char* name;
+  const char* property;
+  WriteMode mode;
+};
+
+const metadatafield_t kFields[] = {
+    {"UserComment", "exif:UserComment", WRITE_LocalizedText},
+    {"ImageDescription", "dc:description", WRITE_LocalizedText},
+    {"Copyright", "tiff:Copyright", WRITE_Simple},
+    {"Artist", "dc:creator", WRITE_OrderedArray},
+};
+constexpr uint32_t kNumFields = sizeof(kFields) / sizeof(kFields[0]);
+
+// The namespace of "prefix:Name", or null for a prefix without one.
+const char* namespace_of(const char* property, const char** name) {
+  static const struct {
+    const char* prefix;
+    const char* uri;
+  } kPrefixes[] = {{"exif:", NS_EXIF}, {"tiff:", NS_TIFF}, {"dc:", NS_DC}};
+  for (const auto& p : kPrefixes) {
+    const size_t n = std::strlen(p.prefix);
+    if (std::strncmp(property, p.prefix, n) == 0) {
+      *name = property + n;
+      return p.uri;
+    }
+  }
+  return nullptr;
+}
+
+// The toolkit is process-wide and never shut down: photos are tagged until
+// the program ends.
+bool xmp_ready() {
+  static std::once_flag once;
+  static bool ok = false;
+  std::call_once(once, [] { ok = xmp_init(); });
+  return ok;
+}
+
+const char* suffix_for(const buffer_t& bytes) {
+  switch (image_detect_format(bytes)) {
+    case IMAGEFORMAT_JPEG: return ".jpg";
+    case IMAGEFORMAT_TIFF: return ".tif";
+    case IMAGEFORMAT_PNG: return ".png";
+    default: return ".dat";
+  }
+}
+
+// A private (0600) file holding the bytes; its path, or empty on failure.
+std::string temp_write(const buffer_t& bytes) {
+  const char* base = std::getenv("TMPDIR");
+  std::string path = std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/obxmp_XXXXXX";
+  const char* suffix = suffix_for(bytes);
+  path += suffix;
+  const int fd = mkstemps(path.data(), static_cast<int>(std::strlen(suffix)));
+  if (fd < 0) return std::string();
+  const uint8_t* p = buffer_data(bytes);
+  uint64_t left = buffer_num_bytes(bytes);
+  bool ok = true;
+  while (ok && left != 0) {
+    const ssize_t n = ::write(fd, p, left);
+    ok = n > 0;
+    if (ok) {
+      p += n;
+      left -= uint64_t(n);
+    }
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(path.c_str());
+    return std::string();
+  }
+  return path;
+}
+
+using edit_fn = bool (*)(XmpPtr xmp, const void* context);
+
+// Opens the photo for update, applies the edit to its XMP (a fresh packet when
+// it has none), puts it back and replaces the bytes with the updated file.
+bool xmp_update(buffer_t& bytes, edit_fn edit, const void* context) {
+  if (buffer_is_empty(bytes) || !xmp_ready()) return false;
+  const std::string path = temp_write(bytes);
+  if (path.empty()) return false;
+  bool ok = false;
+  XmpFilePtr file = xmp_files_open_new(path.c_str(),
+                                       XmpOpenFileOptions(XMP_OPEN_FORUPDATE | XMP_OPEN_USESMARTHANDLER));
+  if (file != nullptr) {
+    XmpPtr xmp = xmp_files_get_new_xmp(file);
+    if (xmp == nullptr) xmp = xmp_new_empty();
+    if (xmp != nullptr && edit(xmp, context) && xmp_files_can_put_xmp(file, xmp)) {
+      ok = xmp_files_put_xmp(file, xmp);
+    }
+    if (xmp != nullptr) xmp_free(xmp);
+    ok = xmp_files_close(file, XMP_CLOSE_NOOPTION) && ok;
+    xmp_files_free(file);
+  }
+  if (ok) {
+    buffer_t updated;
+    buffer_init(updated);
+    string_t p;
+    string_init_cstr(p, path.c_str());
+    ok = file_load(p, updated, nullptr) && buffer_has_data(updated);
+    if (ok) ok = buffer_copy(bytes, updated);
+    string_free(p);
+    buffer_free(updated);
+  }
+  ::unlink(path.c_str());
+  return ok;
+}
+
+bool edit_metadata(XmpPtr xmp, const void* context) {
+  const stringarray_t& values = *static_cast<const stringarray_t*>(context);
+  for (uint32_t i = 0; i < kNumFields; ++i) {
+    const string_t& value = stringarray_get(values, i);
+    if (string_is_empty(value)) continue;
+    const metadatafield_t& field = kFields[i];
+    const char* name = nullptr;
+    const char* ns = namespace_of(field.property, &name);
+    if (ns == nullptr) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "cannot write %s via XMP: no usable mapping", field.name);
+      continue;
+    }
+    const char* text = string_cstr(value);
+    bool ok = false;
+    switch (field.mode) {
+      case WRITE_LocalizedText: ok = xmp_set_localized_text(xmp, ns, name, "", "x-default", text, 0); break;
+      case WRITE_Simple: ok = xmp_set_property(xmp, ns, name, text, 0); break;
+      case WRITE_OrderedArray:
+        xmp_delete_property(xmp, ns, name);
+        ok = xmp_append_array_item(xmp, ns, name, XMP_PROP_ARRAY_IS_ORDERED, text, 0);
+        break;
+    }
+    if (!ok) return false;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Image, "photo metadata written (%s): %s", field.property, text);
+  }
+  return true;
+}
+
+bool edit_rating(XmpPtr xmp, const void* context) {
+  const uint32_t rating = *static_cast<const uint32_t*>(context);
+  const std::string text = std::to_string(rating);
+  return xmp_set_property(xmp, NS_XAP, "Rating", text.c_str(), 0);
+}
+
+}  // namespace
+
+bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* value) {
+  if (count == 0 || !xmp_ready()) return false;
+  XmpPtr xmp = xmp_new(reinterpret_cast<const char*>(packet), count);
+  if (xmp == nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to parse XMP data");
+    return false;
+  }
+  XmpStringPtr text = xmp_string_new();
+  const bool found = xmp_get_property(xmp, NS_XAP, "Rating", text, nullptr);
+  if (found) *value = xmp_string_cstr(text);
+  xmp_string_free(text);
+  xmp_free(xmp);
+  return found;
+}
+
+uint32_t exif_num_metadata_fields() { return kNumFields; }
+
+const char* exif_metadata_field(uint32_t index) {
+  if (!OB_ASSERT(index < kNumFields)) return "";
+  return kFields[index].name;
+}
+
+bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values) {
+  if (!OB_ASSERT(stringarray_size(values) == kNumFields)) return false;
+  if (!xmp_update(bytes, edit_metadata, &values)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to modify XMP data");
+    return false;
+  }
+  return true;
+}
+
+bool exif_apply_metadata(buffer_t& bytes, const stringarray_t& values) {
+  if (!OB_ASSERT(stringarray_size(values) == kNumFields)) return false;
+  bool any = false;
+  for (uint32_t i = 0; i < kNumFields; ++i) any = any || string_has_text(stringarray_get(values, i));
+  if (!any) return true;
+  return exif_write_metadata(bytes, values);
+}
+
+bool exif_write_rating(buffer_t& bytes, uint32_t rating) {
+  if (!xmp_update(bytes, edit_rating, &rating)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to write rating to XMP data");
+    return false;
+  }
+  return true;
+}
+
+bool exif_apply_rating(buffer_t& bytes, uint32_t rating) { return exif_write_rating(bytes, rating); }
+
+bool photo_write_rating(const string_t& path, uint32_t rating) {
+  buffer_t bytes;
+  buffer_init(bytes);
+  bool ok = false;
+  if (!file_load(path, bytes, nullptr)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to load photo for rating update: %s", string_cstr(path));
+  } else if (!exif_apply_rating(bytes, rating)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s", string_cstr(path));
+  } else if (!file_write(path, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write | FILEFLAG_Atomic)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to save photo after rating update: %s", string_cstr(path));
+  } else {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Image, "rating written to photo metadata: %u %s", rating, string_cstr(path));
+    ok = true;
+  }
+  buffer_free(bytes);
+  return ok;
+}

@@ -1,0 +1,185 @@
+#pragma once
+// EXIF blocks for tests: a TIFF header, IFD0 and an EXIF sub-directory, in
+// either byte order, and a JPEG that carries one in its APP1 segment.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace exif_test {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Entry {
+  uint16_t tag;
+  uint16_t type;   // 2 ASCII, 3 SHORT, 4 LONG, 5 RATIONAL, 7 UNDEFINED
+  uint32_t count;
+  Bytes value;     // already in the block's byte order
+};
+
+class TiffBuilder {
+ public:
+  explicit TiffBuilder(bool little) : little_(little) {}
+
+  void u16(Bytes& b, uint32_t v) const {
+    if (little_) {
+      b.push_back(uint8_t(v));
+      b.push_back(uint8_t(v >> 8));
+    } else {
+      b.push_back(uint8_t(v >> 8));
+      b.push_back(uint8_t(v));
+    }
+  }
+  void u32(Bytes& b, uint32_t v) const {
+    if (little_) {
+      for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    } else {
+      for (int i = 3; i >= 0; --i) b.push_back(uint8_t(v >> (8 * i)));
+    }
+  }
+
+  TiffBuilder& shortv(bool exif, uint16_t tag, uint16_t v) {
+    Bytes b;
+    u16(b, v);
+    return add(exif, {tag, 3, 1, b});
+  }
+  TiffBuilder& longv(bool exif, uint16_t tag, uint32_t v) {
+    Bytes b;
+    u32(b, v);
+    return add(exif, {tag, 4, 1, b});
+  }
+  TiffBuilder& rational(bool exif, uint16_t tag, uint32_t n, uint32_t d) {
+    Bytes b;
+    u32(b, n);
+    u32(b, d);
+    return add(exif, {tag, 5, 1, b});
+  }
+  TiffBuilder& ascii(bool exif, uint16_t tag, const std::string& text) {
+    Bytes b(text.begin(), text.end());
+    b.push_back(0);
+    return add(exif, {tag, 2, uint32_t(b.size()), b});
+  }
+  TiffBuilder& comment_ascii(const std::string& text) {
+    Bytes b;
+    const char code[8] = {'A', 'S', 'C', 'I', 'I', 0, 0, 0};
+    b.insert(b.end(), code, code + 8);
+    b.insert(b.end(), text.begin(), text.end());
+    return add(true, {0x9286, 7, uint32_t(b.size()), b});
+  }
+  TiffBuilder& comment_unicode(const std::u16string& text) {
+    Bytes b;
+    const char code[8] = {'U', 'N', 'I', 'C', 'O', 'D', 'E', 0};
+    b.insert(b.end(), code, code + 8);
+    for (char16_t c : text) u16(b, c);
+    return add(true, {0x9286, 7, uint32_t(b.size()), b});
+  }
+  TiffBuilder& add(bool exif, Entry e) {
+    (exif ? exif_ : ifd0_).push_back(std::move(e));
+    return *this;
+  }
+
+  Bytes build() const {
+    const bool has_exif = !exif_.empty();
+    const uint32_t n0 = uint32_t(ifd0_.size() + (has_exif ? 1 : 0));
+    const uint32_t ifd0_size = 2 + 12 * n0 + 4;
+    const uint32_t exif_at = 8 + ifd0_size;
+    const uint32_t exif_size = has_exif ? 2 + 12 * uint32_t(exif_.size()) + 4 : 0;
+    uint32_t data_at = exif_at + exif_size;
+    Bytes out;
+    out.reserve(64);
+    out.push_back(little_ ? 'I' : 'M');
+    out.push_back(little_ ? 'I' : 'M');
+    u16(out, 42);
+    u32(out, 8);
+    Bytes data;
+    auto directory = [&](const std::vector<Entry>& entries, bool with_pointer) {
+      u16(out, uint32_t(entries.size() + (with_pointer ? 1 : 0)));
+      for (const Entry& e : entries) {
+        u16(out, e.tag);
+        u16(out, e.type);
+        u32(out, e.count);
+        if (e.value.size() <= 4) {
+          Bytes inline_value = e.value;
+          inline_value.resize(4, 0);
+          out.insert(out.end(), inline_value.begin(), inline_value.end());
+        } else {
+          u32(out, data_at + uint32_t(data.size()));
+          data.insert(data.end(), e.value.begin(), e.value.end());
+          if (data.size() % 2) data.push_back(0);
+        }
+      }
+      if (with_pointer) {
+        u16(out, 0x8769);
+        u16(out, 4);
+        u32(out, 1);
+        u32(out, exif_at);
+      }
+      u32(out, 0);
+    };
+    directory(ifd0_, has_exif);
+    if (has_exif) directory(exif_, false);
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+  }
+
+ private:
+  bool little_;
+  std::vector<Entry> ifd0_, exif_;
+};
+
+// SOI, APP1 "Exif\0\0" + block, EOI: enough for the EXIF walk.
+inline Bytes jpeg_with_exif(const Bytes& tiff) {
+  Bytes out;
+  out.reserve(tiff.size() + 12);
+  for (uint8_t b : {0xFF, 0xD8, 0xFF, 0xE1}) out.push_back(b);
+  const uint32_t length = uint32_t(tiff.size() + 8);
+  out.push_back(uint8_t(length >> 8));
+  out.push_back(uint8_t(length));
+  const char id[6] = {'E', 'x', 'i', 'f', 0, 0};
+  out.insert(out.end(), id, id + 6);
+  out.insert(out.end(), tiff.begin(), tiff.end());
+  out.push_back(0xFF);
+  out.push_back(0xD9);
+  return out;
+}
+
+// A JPEG with an optional EXIF block and an APP1 XMP packet that holds the
+// rating text (attribute form).
+inline Bytes jpeg_with_xmp(const Bytes& tiff, const std::string& rating) {
+  Bytes out = tiff.empty() ? Bytes() : jpeg_with_exif(tiff);
+  if (out.empty()) {
+    for (uint8_t b : {0xFF, 0xD8, 0xFF, 0xD9}) out.push_back(b);
+  }
+  const std::string packet =
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"" +
+      rating + "\"/></rdf:RDF></x:xmpmeta>";
+  const std::string id("http://ns.adobe.com/xap/1.0/", 29);  // with its NUL
+  Bytes segment;
+  for (uint8_t b : {0xFF, 0xE1}) segment.push_back(b);
+  const uint32_t length = uint32_t(2 + id.size() + packet.size());
+  segment.push_back(uint8_t(length >> 8));
+  segment.push_back(uint8_t(length));
+  segment.insert(segment.end(), id.begin(), id.end());
+  segment.insert(segment.end(), packet.begin(), packet.end());
+  out.insert(out.begin() + 2, segment.begin(), segment.end());  // right after SOI
+  return out;
+}
+
+// A camera-like block: every recognised tag.
+inline Bytes full_block(bool little) {
+  TiffBuilder b(little);
+  b.shortv(false, 0x0112, 6)
+      .shortv(false, 0x4746, 7)
+      .rational(true, 0x829A, 1, 250)
+      .rational(true, 0x829D, 28, 10)
+      .shortv(true, 0x8827, 400)
+      .ascii(true, 0x9003, "2024:05:06 07:08:09")
+      .rational(true, 0x920A, 50, 1)
+      .comment_ascii("hello  ")
+      .longv(true, 0xA002, 6000)
+      .shortv(true, 0xA003, 4000);
+  return b.build();
+}
+
+}  // namespace exif_test

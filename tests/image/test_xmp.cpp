@@ -1,0 +1,234 @@
+// User metadata and ratings written into real JPEG files, checked by reading
+// the files back with exiftool; and the in-memory file object on its own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "image_test_util.h"
+#include "ob/core/core_file.h"
+#include "ob/image/image.h"
+#include "ob/image/image_exif.h"
+#include "ob/image/image_xmpio.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
+#include "ob_test/temp_home.h"
+
+namespace {
+
+class XmpTest : public ob_test::ContextFixture {};
+
+std::string str(const buffer_t& b) {
+  return std::string(reinterpret_cast<const char*>(buffer_data(b)), buffer_num_bytes(b));
+}
+
+// Every tag of the file as exiftool sees it: "group:name" -> value.
+std::map<std::string, std::string> exiftool_tags(const std::string& path) {
+  std::map<std::string, std::string> tags;
+  const std::string command = "exiftool -a -S -G1 '" + path + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return tags;
+  char line[1024];
+  while (fgets(line, sizeof line, pipe) != nullptr) {
+    std::string l(line);
+    while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+    // "[Group] Name: value"
+    const size_t close = l.find("] ");
+    const size_t colon = l.find(": ");
+    if (l.empty() || l[0] != '[' || close == std::string::npos || colon == std::string::npos) continue;
+    tags[l.substr(1, close - 1) + ":" + l.substr(close + 2, colon - close - 2)] = l.substr(colon + 2);
+  }
+  pclose(pipe);
+  return tags;
+}
+
+// A JPEG as the program writes it: pattern pixels, orientation in APP1 Exif.
+void make_jpeg(buffer_t& out) {
+  image_t image;
+  image_init(image);
+  pixels_t px;
+  pixels_init(px);
+  ASSERT_TRUE(image_test::make_pixels(px, 32, 24, PIXELFORMAT_RGB, ORIENTATION_Rotate90));
+  ASSERT_TRUE(image_set(image, IMAGEFORMAT_JPEG, px));
+  ASSERT_TRUE(image_encode(image, out));
+  pixels_free(px);
+  image_free(image);
+}
+
+void set_values(stringarray_t& values, const char* a, const char* b, const char* c, const char* d) {
+  stringarray_clear(values);
+  for (const char* v : {a, b, c, d}) {
+    string_t s;
+    string_init_cstr(s, v);
+    stringarray_append(values, s);
+  }
+}
+
+TEST_F(XmpTest, FieldsAndRatingReadBackByExiftool) {
+  ob_test::TempHome home;
+  buffer_t bytes;
+  buffer_init(bytes);
+  make_jpeg(bytes);
+  stringarray_t values;
+  stringarray_init(values);
+  set_values(values, "first shot", "studio test", "(c) Quillon", "Ann");
+  ASSERT_TRUE(exif_apply_metadata(bytes, values));
+  // A second artist replaces the list; the other fields stay as they were.
+  set_values(values, "", "", "", "Ben Example");
+  ASSERT_TRUE(exif_apply_metadata(bytes, values));
+  ASSERT_TRUE(exif_apply_rating(bytes, 4));
+  const std::string path = home.path() + "/tagged.jpg";
+  string_t p;
+  string_init_cstr(p, path.c_str());
+  ASSERT_TRUE(file_write(p, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write));
+
+  // The toolkit keeps the EXIF and IPTC copies of the fields in step with the
+  // XMP (the comment and the copyright live in EXIF, mirrored as dc:rights).
+  std::map<std::string, std::string> tags = exiftool_tags(path);
+  EXPECT_EQ(tags["ExifIFD:UserComment"], "first shot");
+  EXPECT_EQ(tags["XMP-dc:Description"], "studio test");
+  EXPECT_EQ(tags["IFD0:ImageDescription"], "studio test");
+  EXPECT_EQ(tags["IFD0:Copyright"], "(c) Quillon");
+  EXPECT_EQ(tags["XMP-dc:Rights"], "(c) Quillon");
+  EXPECT_EQ(tags["XMP-dc:Creator"], "Ben Example");
+  EXPECT_EQ(tags["IFD0:Artist"], "Ben Example");
+  EXPECT_EQ(tags["XMP-xmp:Rating"], "4");
+  for (const auto& [name, value] : tags) EXPECT_EQ(value.find("Ann"), std::string::npos) << name;
+  // The program's own reader sees the comment in the rewritten EXIF block.
+  exif_t summary;
+  exif_init(summary);
+  EXPECT_TRUE(exif_read(summary, bytes));
+  EXPECT_EQ(std::string(string_cstr(summary.user_comment)), "first shot");
+  EXPECT_EQ(summary.rating, 4);  // from the XMP packet
+  exif_free(summary);
+  // The camera's EXIF block and the picture survive the update.
+  EXPECT_EQ(exif_read_orientation(buffer_data(bytes), buffer_num_bytes(bytes)), ORIENTATION_Rotate90);
+  image_t decoded;
+  image_init(decoded);
+  EXPECT_TRUE(image_decode(decoded, bytes));
+  EXPECT_EQ(image_pixelinfo(decoded).width, 32u);
+  image_free(decoded);
+
+  // A saved photo's rating is rewritten in place.
+  ASSERT_TRUE(photo_write_rating(p, 2));
+  tags = exiftool_tags(path);
+  EXPECT_EQ(tags["XMP-xmp:Rating"], "2");
+  EXPECT_EQ(tags["XMP-dc:Creator"], "Ben Example");
+
+  string_free(p);
+  stringarray_free(values);
+  buffer_free(bytes);
+}
+
+TEST_F(XmpTest, NothingToWriteLeavesBytesAlone) {
+  buffer_t bytes;
+  buffer_init(bytes);
+  make_jpeg(bytes);
+  const std::string before = str(bytes);
+  stringarray_t values;
+  stringarray_init(values);
+  set_values(values, "", "", "", "");
+  EXPECT_TRUE(exif_apply_metadata(bytes, values));
+  EXPECT_EQ(str(bytes), before);
+  stringarray_free(values);
+  buffer_free(bytes);
+}
+
+TEST_F(XmpTest, FailedWriteLeavesBytesUnchanged) {
+  ob_test::LogCapture log;
+  const char garbage[] = "not a photo at all, just some text that no format handler takes";
+  buffer_t bytes;
+  buffer_init(bytes);
+  ASSERT_TRUE(buffer_set_data(bytes, garbage, sizeof garbage));
+  stringarray_t values;
+  stringarray_init(values);
+  set_values(values, "x", "", "", "");
+  EXPECT_FALSE(exif_apply_metadata(bytes, values));
+  EXPECT_FALSE(exif_apply_rating(bytes, 3));
+  EXPECT_EQ(str(bytes), std::string(garbage, sizeof garbage));
+  EXPECT_TRUE(log.has("failed to modify XMP data"));
+  EXPECT_TRUE(log.has("failed to write rating to XMP data"));
+  string_t missing;
+  string_init_cstr(missing, "/nonexistent/photo.jpg");
+  EXPECT_FALSE(photo_write_rating(missing, 1));
+  EXPECT_TRUE(log.has("failed to load photo for rating update: /nonexistent/photo.jpg"));
+  stringarray_free(values);
+  buffer_free(bytes);
+}
+
+TEST_F(XmpTest, FieldTable) {
+  ASSERT_EQ(exif_num_metadata_fields(), 4u);
+  EXPECT_STREQ(exif_metadata_field(0), "UserComment");
+  EXPECT_STREQ(exif_metadata_field(1), "ImageDescription");
+  EXPECT_STREQ(exif_metadata_field(2), "Copyright");
+  EXPECT_STREQ(exif_metadata_field(3), "Artist");
+  ob_test::LogCapture log;
+  EXPECT_STREQ(exif_metadata_field(4), "");
+  EXPECT_EQ(log.asserts().size(), 1u);
+}
+
+// --- the in-memory file ------------------------------------------------------
+
+TEST_F(XmpTest, MemoryFileReadsAndSharesUntilWritten) {
+  const char text[] = "0123456789";
+  buffer_t source;
+  buffer_init(source);
+  ASSERT_TRUE(buffer_set_data(source, text, 10));
+  XmpMemoryIO io(source);
+  EXPECT_EQ(buffer_data(io.bytes()), buffer_data(source));  // no copy for reading
+  char out[8] = {};
+  EXPECT_EQ(io.Read(out, 4, false), 4u);
+  EXPECT_EQ(std::string(out, 4), "0123");
+  io.Seek(8, XmpMemoryIO::SeekFromStart);
+  EXPECT_EQ(io.Read(out, 4, false), 2u);
+  io.Seek(8, XmpMemoryIO::SeekFromStart);
+  EXPECT_THROW(io.Read(out, 4, true), std::out_of_range);
+  io.Seek(-3, XmpMemoryIO::SeekFromEnd);
+  io.Write("abcde", 5);
+  EXPECT_EQ(str(io.bytes()), "0123456abcde");
+  EXPECT_EQ(str(source), "0123456789");  // the caller's bytes never change
+  EXPECT_EQ(io.position(), 12);
+  buffer_free(source);
+}
+
+TEST_F(XmpTest, MemoryFileSeekAndTruncate) {
+  XmpMemoryIO io;
+  io.Write("abcdef", 6);
+  EXPECT_EQ(io.Seek(10, XmpMemoryIO::SeekFromEnd), 16);
+  EXPECT_EQ(io.Length(), 16);
+  EXPECT_EQ(io.Seek(-6, XmpMemoryIO::SeekFromCurrent), 10);
+  EXPECT_THROW(io.Seek(-11, XmpMemoryIO::SeekFromCurrent), std::out_of_range);
+  EXPECT_THROW(io.Seek(0, 3), std::invalid_argument);
+  EXPECT_EQ(io.position(), 10);
+  io.Truncate(4);
+  EXPECT_EQ(io.Length(), 4);
+  EXPECT_EQ(io.position(), 4);
+  EXPECT_THROW(io.Truncate(5), std::out_of_range);
+  EXPECT_THROW(io.Truncate(-1), std::out_of_range);
+  io.Truncate(0);
+  EXPECT_EQ(io.Length(), 0);
+  EXPECT_EQ(io.position(), 0);
+}
+
+TEST_F(XmpTest, MemoryFileTemporary) {
+  XmpMemoryIO io;
+  io.Write("old file", 8);
+  XmpMemoryIO* temp = io.DeriveTemp();
+  EXPECT_EQ(temp->Length(), 0);
+  EXPECT_THROW(io.DeriveTemp(), std::invalid_argument);
+  temp->Write("rewritten", 9);
+  io.AbsorbTemp();
+  EXPECT_EQ(str(io.bytes()), "rewritten");
+  EXPECT_EQ(io.position(), 8);
+  io.Write("N", 1);  // still writable after taking the temporary's block
+  EXPECT_EQ(str(io.bytes()), "rewritteN");
+  XmpMemoryIO* second = io.DeriveTemp();
+  second->Write("x", 1);
+  io.DeleteTemp();
+  EXPECT_EQ(str(io.bytes()), "rewritteN");
+}
+
+}  // namespace
