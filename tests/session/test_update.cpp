@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
 
 #include "ob/core/core_log.h"
@@ -136,6 +137,33 @@ TEST_F(UpdateTest, CaptureTaskCompletesThroughEvents) {
   ASSERT_EQ(array_size(dev.completed_tasks), 1u);
   EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 9u);
   EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+}
+
+// A camera may report DeviceInfoChanged while it works on a capture: the
+// session identifies it again, and the capture's task must still be answered.
+TEST_F(UpdateTest, IdentifyingAgainKeepsTheTaskInProgress) {
+  connect();
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 7));
+  std::deque<mtpevent_t> capture_events;
+  capture_events.swap(cam->events);  // the capture's own events come later
+  cam->queue_event(0x4008, 0);       // DeviceInfoChanged
+  cam->clear_trace();
+  mtpdevice_update(dev);
+  EXPECT_EQ(cam->count(0x1001), 1u);  // identified again
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Busy);
+  EXPECT_TRUE(dev.task_pending);
+  EXPECT_EQ(array_size(dev.completed_tasks), 0u);
+
+  cam->events = capture_events;
+  mtpdevice_update(dev);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 7u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
+  mtpdevice_download_step(dev);
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
+  mtpdevice_update(dev);
+  EXPECT_TRUE(log.asserts().empty()) << log.asserts().front();
 }
 
 TEST_F(UpdateTest, CaptureWithoutCaptureCompleteEventEndsOnObjectAdded) {

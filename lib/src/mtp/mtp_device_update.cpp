@@ -101,7 +101,21 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
 
   if (obj.flags & MTPDEVICEFLAG_Identify) {
     obj.flags &= ~MTPDEVICEFLAG_Identify;
+    // Identification starts from the defaults, but a task the camera is still
+    // working on (a capture whose events have not come yet) keeps its place:
+    // its requester waits for the reply, and the camera stays busy until then.
+    const bool task_pending = obj.task_pending;
+    const bool fast_poll = obj.fast_poll;
+    const uint32_t task_id = obj.task_id;
+    String task_origin;
+    string_assign(task_origin, obj.task_origin);
     mtpdevice_identify(obj);
+    if (task_pending) {
+      obj.task_pending = true;
+      obj.fast_poll = fast_poll;
+      obj.task_id = task_id;
+      string_assign(obj.task_origin, task_origin);
+    }
   }
   if (obj.flags & MTPDEVICEFLAG_Cards) {
     obj.flags &= ~MTPDEVICEFLAG_Cards;
