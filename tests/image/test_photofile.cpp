@@ -38,11 +38,13 @@ class PhotoFile : public ob_test::ContextFixture {
     ASSERT_TRUE(file_save(p, content.data(), content.size(), FILEFLAG_Write | FILEFLAG_CreateFolder));
   }
   static std::string read(const std::string& path) {
-    String p, t;
+    String p;
     string_set_std(p, path);
     buffer_t b;
     buffer_init(b);
-    std::string out = file_load(p, b, nullptr) ? std::string(reinterpret_cast<const char*>(buffer_data(b)), buffer_num_bytes(b)) : "<missing>";
+    std::string out = "<missing>";
+    if (file_load(p, b, nullptr))
+      out.assign(reinterpret_cast<const char*>(buffer_data(b)), buffer_num_bytes(b));
     buffer_free(b);
     return out;
   }
@@ -228,6 +230,27 @@ TEST_F(PhotoFile, RenameMovesAndRefuses) {
   EXPECT_TRUE(string_is_empty(rel) && string_is_empty(target));
   EXPECT_EQ(read(root_ + "/new_1.JPG"), "data");
   EXPECT_EQ(log.count_containing("failed to rename photo"), 1u);
+}
+
+TEST_F(PhotoFile, JpegWithBytesAfterItsEndIsSavedWithAWarning) {
+  String download, fallback, n, e, rel, full;
+  string_set_std(download, root_);
+  string_set_cstr(n, "J");
+  string_set_cstr(e, ".JPG");
+  const uint8_t jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xD9};
+  for (size_t extra : {size_t(0), size_t(3)}) {
+    buffer_t b;
+    buffer_init(b);
+    buffer_append(b, jpeg, sizeof(jpeg));
+    for (size_t i = 0; i < extra; ++i) buffer_append(b, "x", 1);
+    ob_test::LogCapture log;
+    EXPECT_TRUE(photo_save(download, fallback, n, e, true, rel, full, b));
+    EXPECT_EQ(read(str(full)).size(), sizeof(jpeg) + extra);
+    EXPECT_EQ(log.count_containing("photo may be corrupted, detected size mismatch: 13 (expected 10)"),
+              extra == 0 ? 0u : 1u);
+    EXPECT_EQ(log.count_containing("photo may be corrupted"), extra == 0 ? 0u : 1u);
+    buffer_free(b);
+  }
 }
 
 TEST_F(PhotoFile, BatteryText) {
