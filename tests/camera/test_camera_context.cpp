@@ -256,6 +256,25 @@ TEST_F(CameraContextTest, BarcodeReadRenamesAndResetsNumbering) {
   camera_free(camera);
 }
 
+// Metadata texts are not file names: no path cleaning, spaces kept, and the
+// mapping keys match ignoring case.
+TEST_F(CameraContextTest, MetadataTextsKeepOutsideValuesAsTheyAre) {
+  OptionsInfo o;
+  string_set_cstr(o.barcode, "../../x y/..");
+  string_set_cstr(o.metadata_mappings, "title=barcode");
+  ASSERT_TRUE(apply(o));
+  CameraContext ctx(true);
+  String value, text;
+  ctx.metadataMapping("Title"_str, value);
+  EXPECT_EQ(str(value), "barcode");
+  camera_t camera;
+  camera_init(camera);
+  PhotoRecord photo;
+  ctx.expandMetadata(camera, photo, value, text);
+  EXPECT_EQ(str(text), "../../x y/..");
+  camera_free(camera);
+}
+
 TEST_F(CameraContextTest, MetadataMappingsAndDefaults) {
   OptionsInfo o;
   string_set_cstr(o.barcode, "XYZ");
