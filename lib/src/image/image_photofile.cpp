@@ -52,18 +52,18 @@ std::string clean_component(const std::string& in, size_t limit) {
   for (size_t i = 0; i < in.size();) {
     const size_t n = utf8_sequence(in, i);
     size_t add = n;
-    std::string piece;
+    std::string chunk;
     if (n == 0) {
-      piece = "_";
+      chunk = "_";
       add = 1;
     } else if (n == 1) {
       const unsigned char c = static_cast<unsigned char>(in[i]);
-      piece.assign(1, (c < 0x20 || c == 0x7F) ? '_' : in[i]);
+      chunk.assign(1, (c < 0x20 || c == 0x7F) ? '_' : in[i]);
     } else {
-      piece = in.substr(i, n);
+      chunk = in.substr(i, n);
     }
-    if (out.size() + piece.size() > limit) break;
-    out += piece;
+    if (out.size() + chunk.size() > limit) break;
+    out += chunk;
     i += add;
   }
   return out;
