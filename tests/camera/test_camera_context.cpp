@@ -144,6 +144,56 @@ TEST_F(CameraContextTest, DownloadsUseTheContextsFolderAndNaming) {
   mtpdevice_free(dev);
 }
 
+// Outside values in the expression (here the barcode option) may make
+// sub-folders but never lead out of the download folder.
+TEST_F(CameraContextTest, DownloadNamesWithSubFoldersStayInsideTheDownloadFolder) {
+  const char* old_tz = getenv("TZ");
+  const std::string saved_tz = old_tz != nullptr ? old_tz : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const std::string root = dbPath().substr(0, dbPath().rfind('/'));
+  OptionsInfo o;
+  o.auto_connect = true;
+  string_set_cstr(o.filename_expression, "[z]/[D-]/shot_[S4]");
+  string_set_cstr(o.barcode, "../../x");
+  o.download_path = (root + "/photos").c_str();
+  o.fallback_path = (root + "/fallback").c_str();
+  CameraContext(true).setSequenceNum(7);
+  ASSERT_TRUE(apply(o));
+
+  ob_test::FakeClock clock;  // 2026-03-01 12:00 UTC
+  ob_test::PtpResponder cam;
+  ASSERT_TRUE(cam.open_session());
+  mtpdevice_t dev;
+  mtpdevice_init(dev);
+  ASSERT_TRUE(mtpdevice_setup(dev, cam.cb_execute, cam.cb_read, cam.cb_write, cam.cb_has_activity,
+                              cam.cb_next_event, cam.cb_arm_latch, cam.user()));
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 3));
+  mtpdevice_update(dev);
+  ASSERT_EQ(array_size(dev.pending_downloads), 1u);
+  mtpdevice_download_step(dev);
+  ASSERT_EQ(array_size(dev.objects_list), 1u);
+  const mtpobject_t& object = **array_at(dev.objects_list, 0);
+  EXPECT_TRUE(object.is_saved);
+  EXPECT_EQ(str(object.photo.computed_name), "../../x/2026-03-01/shot_0007.JPG");
+  EXPECT_EQ(str(object.photo.name), "x/2026-03-01/shot_0007.JPG");
+  EXPECT_EQ(str(object.photo.filename), root + "/photos/x/2026-03-01/shot_0007.JPG");
+  FILE* f = fopen((root + "/photos/x/2026-03-01/shot_0007.JPG").c_str(), "rb");
+  EXPECT_NE(f, nullptr);
+  if (f != nullptr) fclose(f);
+  FILE* outside = fopen((root + "/x").c_str(), "rb");  // one level out of photos
+  EXPECT_EQ(outside, nullptr);
+  if (outside != nullptr) fclose(outside);
+  mtpdevice_disconnect(dev);
+  array_clear(dev.completed_tasks);
+  mtpdevice_free(dev);
+  if (old_tz != nullptr)
+    setenv("TZ", saved_tz.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+}
+
 TEST_F(CameraContextTest, CapturesAreNumberedOnceAndShareTheirNumbers) {
   add_camera("Make|Model|1", "CAM1", "left");
   OptionsInfo o;
@@ -203,6 +253,25 @@ TEST_F(CameraContextTest, BarcodeReadRenamesAndResetsNumbering) {
   String barcode;
   ctx.barcode(barcode);
   EXPECT_EQ(str(barcode), "ABC");
+  camera_free(camera);
+}
+
+// Metadata texts are not file names: no path cleaning, spaces kept, and the
+// mapping keys match ignoring case.
+TEST_F(CameraContextTest, MetadataTextsKeepOutsideValuesAsTheyAre) {
+  OptionsInfo o;
+  string_set_cstr(o.barcode, "../../x y/..");
+  string_set_cstr(o.metadata_mappings, "title=barcode");
+  ASSERT_TRUE(apply(o));
+  CameraContext ctx(true);
+  String value, text;
+  ctx.metadataMapping("Title"_str, value);
+  EXPECT_EQ(str(value), "barcode");
+  camera_t camera;
+  camera_init(camera);
+  PhotoRecord photo;
+  ctx.expandMetadata(camera, photo, value, text);
+  EXPECT_EQ(str(text), "../../x y/..");
   camera_free(camera);
 }
 

@@ -10,6 +10,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
 #include "ob/db/schema_context.h"
+#include "ob/image/image_photoname.h"
 #include "ob/mtp/mtp_device.h"
 
 namespace ob {
@@ -47,84 +48,6 @@ constexpr uint32_t kNumMappings = 6;
 
 const string_t kEmpty = STRING_CONST("");
 
-// The value under `key` in "key=value;key=value". Stand-in until the metadata
-// mappings of the image pipeline land.
-void mapping_lookup_standin(const string_t& text, const string_t& key, string_t& out) {
-  string_clear(out);
-  if (string_is_empty(text) || string_is_empty(key)) return;
-  const std::string all(string_cstr(text), string_length(text));
-  const std::string k(string_cstr(key), string_length(key));
-  size_t start = 0;
-  while (start <= all.size()) {
-    size_t end = all.find(';', start);
-    if (end == std::string::npos) end = all.size();
-    const std::string pair = all.substr(start, end - start);
-    const size_t eq = pair.find('=');
-    if (eq != std::string::npos && pair.substr(0, eq) == k) {
-      string_set_n(out, pair.data() + eq + 1, pair.size() - eq - 1);
-      return;
-    }
-    start = end + 1;
-  }
-}
-
-struct NameInputs {
-  const string_t* expression;
-  const string_t* application;
-  const string_t* session_name;
-  const string_t* unique_tag;
-  const string_t* barcode;
-  const string_t* camera_name;
-  const string_t* serial;
-  const string_t* group;
-  const string_t* original_name;
-  const string_t* extension;
-  uint32_t session_num, sequence_num, batch_num;
-  bool allow_spaces;
-};
-
-// Stand-in until photo naming lands: expands [S] sequence, [B] batch, [N]
-// session number, [n] session name, [u] unique tag, [z] barcode, [c] camera
-// name, [g] camera group, [s] serial number, [o] original name and [a]
-// application name, then appends the extension; an empty expansion becomes
-// "QNP_<sequence>".
-void compute_name_standin(string_t& out, const NameInputs& in) {
-  std::string result;
-  const std::string expr(string_cstr(*in.expression), string_length(*in.expression));
-  for (size_t i = 0; i < expr.size(); ++i) {
-    if (expr[i] == '[' && i + 2 < expr.size() && expr[i + 2] == ']') {
-      const char t = expr[i + 1];
-      auto text = [](const string_t* s) { return std::string(string_cstr(*s), string_length(*s)); };
-      bool known = true;
-      switch (t) {
-        case 'S': result += std::to_string(in.sequence_num); break;
-        case 'B': result += std::to_string(in.batch_num); break;
-        case 'N': result += std::to_string(in.session_num); break;
-        case 'n': result += text(in.session_name); break;
-        case 'u': result += text(in.unique_tag); break;
-        case 'z': result += text(in.barcode); break;
-        case 'c': result += text(in.camera_name); break;
-        case 'g': result += text(in.group); break;
-        case 's': result += text(in.serial); break;
-        case 'o': result += text(in.original_name); break;
-        case 'a': result += text(in.application); break;
-        default: known = false; break;
-      }
-      if (known) {
-        i += 2;
-        continue;
-      }
-    }
-    result += expr[i];
-  }
-  if (!in.allow_spaces)
-    for (char& c : result)
-      if (c == ' ') c = '_';
-  if (result.empty()) result = "QNP_" + std::to_string(in.sequence_num);
-  result.append(string_cstr(*in.extension), string_length(*in.extension));
-  string_set_n(out, result.data(), result.size());
-}
-
 // The extension of a file name, dot included; empty without one.
 void split_extension(const string_t& name, string_t& ext) {
   const std::string n(string_cstr(name), string_length(name));
@@ -140,11 +63,14 @@ void split_extension(const string_t& name, string_t& ext) {
 void name_photo(const OptionsInfo& o, const camera_t& camera, PhotoRecord& photo,
                 const string_t& barcode, bool allow_spaces, const string_t* expression, string_t& out) {
   const CameraMetadataRecord meta = SchemaContext(true).findCameraMetadataByCameraUuid(camera.key);
-  NameInputs in{expression != nullptr ? expression : &o.filename_expression,
-                &o.application_name, &photo.session_name, &o.unique_tag, &barcode, &meta.name,
-                &camera.serial_number, &meta.group_name, &photo.original_name, &photo.extension,
-                photo.session_num, photo.sequence_num, photo.batch_num, allow_spaces};
-  compute_name_standin(out, in);
+  vcard_t card;
+  vcard_init(card);
+  vcard_parse(card, barcode);
+  photo_compute_name(out, expression != nullptr ? *expression : o.filename_expression, o.application_name,
+                     photo.session_name, o.unique_tag, barcode, meta.name, camera.serial_number, meta.group_name,
+                     photo.original_name, photo.extension, photo.session_num, photo.sequence_num, photo.batch_num,
+                     card, allow_spaces);
+  vcard_free(card);
 }
 
 const OptionsInfo& options_or_defaults() {
@@ -275,7 +201,8 @@ void CameraContext::propertyDefault(uint8_t propType, string_t& out) const {
 
 void CameraContext::metadataMapping(const string_t& key, string_t& out) const {
   std::lock_guard<std::mutex> lock(g_block.mutex);
-  mapping_lookup_standin(options_or_defaults().metadata_mappings, key, out);
+  string_clear(out);
+  mapping_lookup(options_or_defaults().metadata_mappings, key, out);
 }
 
 void CameraContext::expandMetadata(const camera_t& camera, const PhotoRecord& photo,

@@ -11,6 +11,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/image/image_photofile.h"
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_device.h"
 
@@ -38,13 +39,23 @@ std::string file_extension(const std::string& ext) {
 }
 
 // The name and extension a download is saved under: the computed name without
-// its extension, reduced to one component (never empty).
+// its extension, each "/"-separated sub-folder reduced to one component and
+// empty ones dropped (never empty). The photo-file services check the final
+// path again before anything is written.
 void disk_name(const mtpobject_t& obj, String& stem, String& ext) {
   const std::string e = text(obj.photo.extension);
-  std::string name = text(obj.photo.computed_name);
-  if (!e.empty() && name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)
-    name.resize(name.size() - e.size());
-  name = file_component(name);
+  std::string computed = text(obj.photo.computed_name);
+  if (!e.empty() && computed.size() > e.size() && computed.compare(computed.size() - e.size(), e.size(), e) == 0)
+    computed.resize(computed.size() - e.size());
+  std::string name;
+  size_t start = 0;
+  while (start <= computed.size()) {
+    size_t end = computed.find('/', start);
+    if (end == std::string::npos) end = computed.size();
+    const std::string part = file_component(computed.substr(start, end - start));
+    if (!part.empty()) name += (name.empty() ? "" : "/") + part;
+    start = end + 1;
+  }
   if (name.empty()) name = "QNP_" + std::to_string(obj.photo.sequence_num);
   const std::string x = file_extension(e);
   string_set_n(stem, name.data(), name.size());
@@ -214,10 +225,10 @@ bool mtpobject_save_buffer(mtpobject_t& obj, const string_t& camera_key, const b
   String download, fallback, stem, ext;
   folders(download, fallback);
   disk_name(obj, stem, ext);
-  if (!mtpphoto_save(bytes, download, fallback, stem, ext, p.name, p.filename)) return false;
+  if (!photo_save(download, fallback, stem, ext, true, p.name, p.filename, bytes)) return false;
   obj.is_saved = true;
   p.location = PHOTOLOCATION_LocalDisk;
-  if (p.is_image) mtpphoto_hash_buffer(p.hash, bytes);
+  if (p.is_image) photo_hash_buffer(p.hash, p.filename, bytes);
   return true;
 }
 
@@ -233,8 +244,11 @@ bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
     const string_t& folder = *tries[i];
     if (string_is_empty(folder)) continue;
     if (i == 1) log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving file to fallback location");
-    file_mkdir(folder);
-    mtpphoto_unique_path(folder, stem, ext, p.name, p.filename);
+    if (!photo_unique_path(folder, stem, ext, true, p.name, p.filename)) continue;
+    const std::string full = text(p.filename);
+    String parent;
+    string_set_std(parent, full.substr(0, full.find_last_of('/')));
+    file_mkdir(parent);
     file = fopen(string_cstr(p.filename), "wb");
   }
   if (file != nullptr) return true;
@@ -256,7 +270,7 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   if (success && present) {
     obj.is_saved = true;
     p.location = PHOTOLOCATION_LocalDisk;
-    if (p.is_image) mtpphoto_hash_file(p.hash, p.filename);
+    if (p.is_image) photo_hash_file(p.hash, p.filename);
     if (info.size != p.num_bytes) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",
                  (unsigned long long)info.size, (unsigned long long)p.num_bytes);

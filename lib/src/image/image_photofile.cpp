@@ -1,0 +1,281 @@
+// Saving, renaming and hashing photo files, with names made safe as paths.
+#include "ob/image/image_photofile.h"
+
+#include <farmhash.h>
+
+#include <string>
+#include <vector>
+
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/image/image.h"
+#include "ob/image/image_jpeg.h"
+
+namespace {
+
+std::string text(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
+
+const char kSafeName[] = "QNP_unnamed";
+constexpr size_t kMaxExtension = 32;
+
+double elapsed_ms(stopwatch_t& timer) {
+  return double(time_from_ticks(timer_stop(timer), TIMEUNIT_Microseconds)) / 1000.0;
+}
+
+// Length of the valid UTF-8 sequence at s[i], 0 when it is not one (overlong
+// forms, surrogates and values above U+10FFFF count as invalid).
+size_t utf8_sequence(const std::string& s, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t n = 0;
+  uint32_t cp = 0;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
+  else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
+  else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
+  else return 0;
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    const unsigned char d = static_cast<unsigned char>(s[i + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return n;
+}
+
+// Valid UTF-8 with control bytes and invalid bytes as "_", cut to `limit` bytes
+// without splitting a character.
+std::string clean_component(const std::string& in, size_t limit) {
+  std::string out;
+  for (size_t i = 0; i < in.size();) {
+    const size_t n = utf8_sequence(in, i);
+    size_t add = n;
+    std::string chunk;
+    if (n == 0) {
+      chunk = "_";
+      add = 1;
+    } else if (n == 1) {
+      const unsigned char c = static_cast<unsigned char>(in[i]);
+      chunk.assign(1, (c < 0x20 || c == 0x7F) ? '_' : in[i]);
+    } else {
+      chunk = in.substr(i, n);
+    }
+    if (out.size() + chunk.size() > limit) break;
+    out += chunk;
+    i += add;
+  }
+  return out;
+}
+
+std::vector<std::string> components(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/' || path[i] == '\\') {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part += path[i];
+    }
+  }
+  return parts;
+}
+
+// The extension as used on disk: "." and up to kMaxExtension clean bytes, no
+// separators; empty when the given one is not like that.
+std::string clean_extension(const std::string& ext) {
+  if (ext.size() < 2 || ext[0] != '.' || ext.size() > kMaxExtension) return std::string();
+  for (char c : ext)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::string();
+  if (ext.find('.', 1) != std::string::npos) return std::string();
+  return clean_component(ext, kMaxExtension) == ext ? ext : std::string();
+}
+
+std::string folder_base(const string_t& folder) {
+  std::string base = text(folder);
+  while (base.size() > 1 && (base.back() == '/' || base.back() == '\\')) base.pop_back();
+  return base;
+}
+
+bool exists(const std::string& path) {
+  String s;
+  string_set_std(s, path);
+  return file_exists(s);
+}
+
+void make_parent(const string_t& full) {
+  const std::string f = text(full);
+  const size_t slash = f.find_last_of('/');
+  if (slash == std::string::npos || slash == 0) return;
+  String parent;
+  string_set_std(parent, f.substr(0, slash));
+  file_mkdir(parent);  // false when it already exists
+}
+
+bool save_in(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
+             string_t& relative, string_t& full, const buffer_t& bytes) {
+  if (string_is_empty(folder)) return false;
+  if (!photo_unique_path(folder, name, extension, unique, relative, full)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused, saving as %s instead: %s", kSafeName,
+               string_cstr(name));
+    String safe;
+    string_set_cstr(safe, kSafeName);
+    if (!photo_unique_path(folder, safe, extension, true, relative, full)) return false;
+  }
+  make_parent(full);
+  return file_save_atomic(full, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write);
+}
+
+}  // namespace
+
+bool photo_hash_buffer(string_t& hash, const string_t& path, const buffer_t& bytes) {
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  const uint32_t h = util::Hash32(reinterpret_cast<const char*>(buffer_data(bytes)), buffer_num_bytes(bytes));
+  string_printf(hash, "%08X", h);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "computed hash in %.2f ms for photo: %s - %s", elapsed_ms(timer),
+             string_cstr(path), string_cstr(hash));
+  return true;
+}
+
+bool photo_hash_file(string_t& hash, const string_t& path) {
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  buffer_t bytes;
+  buffer_init(bytes);
+  const bool ok = file_load(path, bytes, nullptr);
+  if (ok) photo_hash_buffer(hash, path, bytes);
+  buffer_free(bytes);
+  if (!ok) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to compute hash for photo: %s", string_cstr(path));
+    return false;
+  }
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_General, "filesys hash (%.2f ms): %s", elapsed_ms(timer),
+             string_cstr(path));
+  return true;
+}
+
+bool photo_name_sanitize(const string_t& name, string_t& out) {
+  std::string result;
+  for (const std::string& part : components(text(name))) {
+    if (part.empty() || part == "." || part == "..") continue;
+    const std::string clean = clean_component(part, PHOTOFILE_MaxComponent);
+    // Cutting or replacing can make a component out of dots again.
+    if (clean.empty() || clean == "." || clean == "..") continue;
+    if (!result.empty()) result += '/';
+    result += clean;
+  }
+  string_set_std(out, result);
+  return !result.empty();
+}
+
+bool photo_path_is_under(const string_t& folder, const string_t& path) {
+  const std::string base = folder_base(folder);
+  const std::string p = text(path);
+  if (base.empty() || p.size() <= base.size() + 1 || p.compare(0, base.size(), base) != 0) return false;
+  if (base != "/" && p[base.size()] != '/') return false;
+  const std::string rest = p.substr(base == "/" ? 1 : base.size() + 1);
+  if (rest.find('\0') != std::string::npos) return false;
+  for (const std::string& part : components(rest))
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
+bool photo_unique_path(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
+                       string_t& relative, string_t& full) {
+  string_clear(relative);
+  string_clear(full);
+  String clean;
+  if (!photo_name_sanitize(name, clean)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused photo name with no usable path: %s", string_cstr(name));
+    return false;
+  }
+  std::string rel = text(clean);
+  const std::string ext = clean_extension(text(extension));
+  // The stem: the name without the extension of its last component.
+  const size_t slash = rel.find_last_of('/');
+  const size_t dot = rel.find_last_of('.');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const bool has_ext = dot != std::string::npos && dot > start;
+  std::string stem = rel;
+  std::string use_ext;
+  if (!ext.empty()) {
+    if (has_ext) stem.resize(dot);
+    use_ext = ext;
+  }
+  const std::string base = folder_base(folder);
+  const std::string prefix = base == "/" ? "/" : base + "/";
+  rel = stem + use_ext;
+  if (unique)
+    for (uint32_t i = 1; exists(prefix + rel); ++i) rel = stem + "_" + std::to_string(i) + use_ext;
+  string_set_std(relative, rel);
+  string_set_std(full, prefix + rel);
+  if (!photo_path_is_under(folder, full)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused photo path outside its folder: %s", string_cstr(full));
+    string_clear(relative);
+    string_clear(full);
+    return false;
+  }
+  return true;
+}
+
+bool photo_save(const string_t& download_folder, const string_t& fallback_folder, const string_t& name,
+                const string_t& extension, bool unique, string_t& relative, string_t& full,
+                const buffer_t& bytes) {
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  bool ok = save_in(download_folder, name, extension, unique, relative, full, bytes);
+  if (!ok) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving photo to fallback location");
+    ok = save_in(fallback_folder, name, extension, unique, relative, full, bytes);
+  }
+  const double ms = elapsed_ms(timer);
+  if (!ok) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save photo: %s",
+               string_is_empty(full) ? string_cstr(name) : string_cstr(full));
+    string_clear(relative);
+    string_clear(full);
+    return false;
+  }
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo saved in %.2f ms to: %s", ms, string_cstr(full));
+  // A JPEG whose end marker is found elsewhere than at its end was probably
+  // cut or padded on the way; the photo is kept either way.
+  if (image_detect_format(bytes) == IMAGEFORMAT_JPEG) {
+    const uint64_t measured = jpeg_expected_size(buffer_data(bytes), buffer_num_bytes(bytes));
+    if (measured != 0 && measured != buffer_num_bytes(bytes))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+                 "photo may be corrupted, detected size mismatch: %llu (expected %llu)",
+                 (unsigned long long)buffer_num_bytes(bytes), (unsigned long long)measured);
+  }
+  return true;
+}
+
+bool photo_rename(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
+                  const string_t& current, string_t& relative, string_t& full) {
+  if (photo_unique_path(folder, name, extension, unique, relative, full)) {
+    make_parent(full);
+    if (file_rename(current, full)) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo renamed to: %s", string_cstr(full));
+      return true;
+    }
+  }
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to rename photo: %s",
+             string_is_empty(full) ? string_cstr(name) : string_cstr(full));
+  string_clear(relative);
+  string_clear(full);
+  return false;
+}
+
+void camera_battery_text(string_t& out, uint8_t power_source, uint8_t level) {
+  switch (power_source) {
+    case 0: string_set_cstr(out, "A/C"); break;
+    case 1: string_printf(out, "%d %%", int(level)); break;
+    case 2: string_set_cstr(out, "Unknown"); break;
+    default: break;
+  }
+}

@@ -1,0 +1,270 @@
+// Photo files: hashes against FarmHash golden values, unique paths, saving with
+// the fallback folder, renaming, and names from outside input that try to
+// leave the download folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "ob/core/core_file.h"
+#include "ob/image/image_photofile.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
+#include "ob_test/temp_home.h"
+
+namespace {
+
+std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
+
+class PhotoFile : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    home_ = std::make_unique<ob_test::TempHome>();
+    root_ = home_->tmp() + "/photos";
+    fallback_ = home_->tmp() + "/fallback";
+    mkdir(home_->tmp().c_str(), 0700);
+    mkdir(root_.c_str(), 0700);
+  }
+  void TearDown() override {
+    home_.reset();
+    ContextFixture::TearDown();
+  }
+
+  void touch(const std::string& path, const std::string& content = "old") {
+    String p;
+    string_set_std(p, path);
+    ASSERT_TRUE(file_save(p, content.data(), content.size(), FILEFLAG_Write | FILEFLAG_CreateFolder));
+  }
+  static std::string read(const std::string& path) {
+    String p;
+    string_set_std(p, path);
+    buffer_t b;
+    buffer_init(b);
+    std::string out = "<missing>";
+    if (file_load(p, b, nullptr))
+      out.assign(reinterpret_cast<const char*>(buffer_data(b)), buffer_num_bytes(b));
+    buffer_free(b);
+    return out;
+  }
+
+  // Saves "data" under the name; returns the relative name ("" on failure).
+  std::string save(const std::string& name, bool unique = true, const std::string& ext = ".JPG",
+                   std::string* full_out = nullptr) {
+    String download, fallback, n, e, rel, full;
+    string_set_std(download, root_);
+    string_set_std(fallback, fallback_);
+    string_set_std(n, name);
+    string_set_std(e, ext);
+    buffer_t b;
+    buffer_init(b);
+    buffer_append(b, "data", 4);
+    const bool ok = photo_save(download, fallback, n, e, unique, rel, full, b);
+    buffer_free(b);
+    if (full_out != nullptr) *full_out = str(full);
+    EXPECT_EQ(ok, !string_is_empty(full));
+    return str(rel);
+  }
+
+  std::unique_ptr<ob_test::TempHome> home_;
+  std::string root_, fallback_;
+};
+
+TEST_F(PhotoFile, HashMatchesFarmHashGoldenValues) {
+  struct Case {
+    std::string bytes;
+    const char* hash;
+  } cases[] = {
+      {"", "65466984"},
+      {"abc", "08081477"},  // leading zero kept
+      {"hello world, this is a longer buffer", "627DBDAA"},
+  };
+  for (const Case& c : cases) {
+    buffer_t b;
+    buffer_init(b);
+    if (!c.bytes.empty()) buffer_append(b, c.bytes.data(), c.bytes.size());
+    String hash, path;
+    EXPECT_TRUE(photo_hash_buffer(hash, path, b));
+    EXPECT_EQ(str(hash), c.hash) << c.bytes;
+    buffer_free(b);
+    // The same through a file.
+    touch(root_ + "/h.bin", c.bytes);
+    string_set_std(path, root_ + "/h.bin");
+    string_clear(hash);
+    EXPECT_TRUE(photo_hash_file(hash, path));
+    EXPECT_EQ(str(hash), c.hash) << c.bytes;
+  }
+  ob_test::LogCapture log;
+  String hash, missing;
+  string_set_std(missing, root_ + "/none.bin");
+  EXPECT_FALSE(photo_hash_file(hash, missing));
+  EXPECT_EQ(log.count_containing("failed to compute hash for photo"), 1u);
+}
+
+TEST_F(PhotoFile, UniquePathRules) {
+  touch(root_ + "/IMG_1.JPG");
+  touch(root_ + "/IMG_1_1.JPG");
+  EXPECT_EQ(save("IMG_1"), "IMG_1_2.JPG");
+  EXPECT_EQ(read(root_ + "/IMG_1.JPG"), "old");
+  EXPECT_EQ(save("IMG_1", false), "IMG_1.JPG");  // not unique: overwritten
+  EXPECT_EQ(read(root_ + "/IMG_1.JPG"), "data");
+  EXPECT_EQ(save("IMG_2.CR3"), "IMG_2.JPG");     // the extension is replaced
+  EXPECT_EQ(save("IMG_3.CR3", true, ""), "IMG_3.CR3");  // kept without one
+  EXPECT_EQ(save(".hidden"), ".hidden.JPG");     // a leading dot is no extension
+}
+
+TEST_F(PhotoFile, SubFoldersAreCreated) {
+  std::string full;
+  EXPECT_EQ(save("a/b/IMG_1", true, ".JPG", &full), "a/b/IMG_1.JPG");
+  EXPECT_EQ(full, root_ + "/a/b/IMG_1.JPG");
+  EXPECT_EQ(read(full), "data");
+}
+
+TEST_F(PhotoFile, HostileNamesStayInsideTheFolder) {
+  struct Case {
+    std::string name;
+    std::string relative;  // as saved
+    bool refused;          // logged and saved under the safe name
+  } cases[] = {
+      {"../../x", "x.JPG", false},
+      {"a/../../../b", "a/b.JPG", false},
+      {"..\\..\\win", "win.JPG", false},
+      {"//c///d//", "c/d.JPG", false},
+      {"/etc/passwd", "etc/passwd.JPG", false},
+      {"./.", "QNP_unnamed.JPG", true},
+      {"/", "QNP_unnamed.JPG", true},
+      {"", "QNP_unnamed.JPG", true},
+      {"..", "QNP_unnamed.JPG", true},
+      {std::string("a\x01" "b", 3), "a_b.JPG", false},
+      {"\xff\xfe", "__.JPG", false},  // string_t turns these into U+FFFD, which is valid
+  };
+  for (const Case& c : cases) {
+    ob_test::LogCapture log;
+    std::string full;
+    const std::string rel = save(c.name, true, ".JPG", &full);
+    if (c.name == "\xff\xfe") {
+      EXPECT_FALSE(rel.empty());
+    } else if (c.refused) {
+      EXPECT_EQ(rel.rfind("QNP_unnamed", 0), 0u) << c.name;  // "_1", "_2": earlier cases saved it too
+    } else {
+      EXPECT_EQ(rel, c.relative) << c.name;
+    }
+    EXPECT_EQ(full, root_ + "/" + rel) << c.name;
+    EXPECT_EQ(read(full), "data") << c.name;  // never lost
+    EXPECT_EQ(log.count_containing("photo name refused") > 0, c.refused) << c.name;
+  }
+  // Nothing was written outside the download folder.
+  EXPECT_FALSE(access((home_->tmp() + "/x.JPG").c_str(), F_OK) == 0);
+  EXPECT_FALSE(access((home_->tmp() + "/b.JPG").c_str(), F_OK) == 0);
+}
+
+TEST_F(PhotoFile, InvalidUtf8AndLongComponentsAreCleaned) {
+  // Sanitising directly: string_t would already replace invalid bytes.
+  String name, out;
+  string_set_reference(name, "ok/\xc0\xaf/x\xed\xa0\x80y", 11);
+  ASSERT_TRUE(photo_name_sanitize(name, out));
+  EXPECT_EQ(str(out), "ok/__/x___y");  // overlong "/" and a surrogate are bytes, not separators
+  std::string longname(300, 'z');
+  longname += "\xc3\xa9";
+  string_set_std(name, "d/" + std::string(199, 'e') + "\xc3\xa9");
+  ASSERT_TRUE(photo_name_sanitize(name, out));
+  EXPECT_EQ(str(out), "d/" + std::string(199, 'e'));  // cut before a character, not inside it
+  const std::string rel = save(longname);
+  EXPECT_EQ(rel, std::string(PHOTOFILE_MaxComponent, 'z') + ".JPG");
+}
+
+TEST_F(PhotoFile, PathIsUnder) {
+  struct Case {
+    const char* folder;
+    const char* path;
+    bool under;
+  } cases[] = {
+      {"/d", "/d/a.jpg", true},   {"/d/", "/d/a/b.jpg", true}, {"/d", "/d", false},
+      {"/d", "/d/", false},       {"/d", "/dx/a.jpg", false},  {"/d", "/d/../a.jpg", false},
+      {"/d", "/d/a//b.jpg", false}, {"/d", "/d/./a.jpg", false}, {"", "/a.jpg", false},
+  };
+  for (const Case& c : cases) {
+    String f, p;
+    string_set_cstr(f, c.folder);
+    string_set_cstr(p, c.path);
+    EXPECT_EQ(photo_path_is_under(f, p), c.under) << c.folder << " " << c.path;
+  }
+}
+
+TEST_F(PhotoFile, FallbackFolderWhenDownloadFolderIsNotUsable) {
+  // A file where the download folder should be: nothing can be written below
+  // it, even for root.
+  rmdir(root_.c_str());
+  touch(root_);
+  ob_test::LogCapture log;
+  std::string full;
+  EXPECT_EQ(save("sub/IMG_9", true, ".JPG", &full), "sub/IMG_9.JPG");
+  EXPECT_EQ(full, fallback_ + "/sub/IMG_9.JPG");
+  EXPECT_EQ(read(full), "data");
+  EXPECT_EQ(log.count_containing("saving photo to fallback location"), 1u);
+  // Both unusable: failed, logged, outputs empty.
+  fallback_ = root_ + "/x";
+  EXPECT_EQ(save("IMG_9", true, ".JPG", &full), "");
+  EXPECT_EQ(full, "");
+  EXPECT_EQ(log.count_containing("failed to save photo"), 1u);
+}
+
+TEST_F(PhotoFile, RenameMovesAndRefuses) {
+  std::string full;
+  save("IMG_1", true, ".JPG", &full);
+  touch(root_ + "/new.JPG");
+  String folder, name, ext, current, rel, target;
+  string_set_std(folder, root_);
+  string_set_cstr(name, "../new");
+  string_set_cstr(ext, ".JPG");
+  string_set_std(current, full);
+  ASSERT_TRUE(photo_rename(folder, name, ext, true, current, rel, target));
+  EXPECT_EQ(str(rel), "new_1.JPG");
+  EXPECT_EQ(read(root_ + "/new_1.JPG"), "data");
+  EXPECT_EQ(read(root_ + "/new.JPG"), "old");
+  ob_test::LogCapture log;
+  string_set_cstr(name, "..");
+  string_set_std(current, root_ + "/new_1.JPG");
+  EXPECT_FALSE(photo_rename(folder, name, ext, true, current, rel, target));
+  EXPECT_TRUE(string_is_empty(rel) && string_is_empty(target));
+  EXPECT_EQ(read(root_ + "/new_1.JPG"), "data");
+  EXPECT_EQ(log.count_containing("failed to rename photo"), 1u);
+}
+
+TEST_F(PhotoFile, JpegWithBytesAfterItsEndIsSavedWithAWarning) {
+  String download, fallback, n, e, rel, full;
+  string_set_std(download, root_);
+  string_set_cstr(n, "J");
+  string_set_cstr(e, ".JPG");
+  const uint8_t jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xD9};
+  for (size_t extra : {size_t(0), size_t(3)}) {
+    buffer_t b;
+    buffer_init(b);
+    buffer_append(b, jpeg, sizeof(jpeg));
+    for (size_t i = 0; i < extra; ++i) buffer_append(b, "x", 1);
+    ob_test::LogCapture log;
+    EXPECT_TRUE(photo_save(download, fallback, n, e, true, rel, full, b));
+    EXPECT_EQ(read(str(full)).size(), sizeof(jpeg) + extra);
+    EXPECT_EQ(log.count_containing("photo may be corrupted, detected size mismatch: 13 (expected 10)"),
+              extra == 0 ? 0u : 1u);
+    EXPECT_EQ(log.count_containing("photo may be corrupted"), extra == 0 ? 0u : 1u);
+    buffer_free(b);
+  }
+}
+
+TEST_F(PhotoFile, BatteryText) {
+  String t;
+  camera_battery_text(t, 0, 50);
+  EXPECT_EQ(str(t), "A/C");
+  camera_battery_text(t, 1, 85);
+  EXPECT_EQ(str(t), "85 %");
+  camera_battery_text(t, 1, 100);
+  EXPECT_EQ(str(t), "100 %");
+  camera_battery_text(t, 2, 0);
+  EXPECT_EQ(str(t), "Unknown");
+  camera_battery_text(t, 7, 0);
+  EXPECT_EQ(str(t), "Unknown");  // unchanged
+}
+
+}  // namespace
