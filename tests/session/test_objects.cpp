@@ -21,6 +21,9 @@
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "session_fixture.h"
+#include "../image/exif_builder.h"
+#include "ob/core/core_pixels.h"
+#include "ob/image/image_context.h"
 
 using namespace session_test;
 using ob_test::PtpFault;
@@ -330,6 +333,51 @@ TEST_F(ObjectTest, FoldersAndIdentifyCapturesMakeNoObjects) {
 }
 
 // --- camera file names --------------------------------------------------------------
+
+// A JPEG of 64 x 48 pixels with a full EXIF block right after its start marker.
+std::vector<uint8_t> jpeg_with_capture_data() {
+  pixels_t px;
+  pixels_init(px);
+  uint32_t stride = 0;
+  uint8_t* p = nullptr;
+  std::vector<uint8_t> jpeg;
+  if (pixels_alloc(px, 64, 48, PIXELFORMAT_RGBA, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p)) {
+    for (uint32_t i = 0; i < stride * 48; ++i) p[i] = uint8_t(i * 7);
+    pixels_unlock(px);
+    buffer_t out;
+    buffer_init(out);
+    if (ImageContext(true).encode(IMAGEFORMAT_JPEG, px, out)) jpeg.assign(out.data, out.data + out.num_bytes);
+    buffer_free(out);
+  }
+  pixels_free(px);
+  if (jpeg.size() < 2) return jpeg;
+  const std::vector<uint8_t> exif = exif_test::jpeg_with_exif(exif_test::full_block(false));
+  // Its APP1 segment lies between the start and end markers.
+  jpeg.insert(jpeg.begin() + 2, exif.begin() + 2, exif.end() - 2);
+  return jpeg;
+}
+
+TEST_F(ObjectTest, DownloadedPhotoIsProbedForWhatTheCameraLeftOut) {
+  connect();
+  const std::vector<uint8_t> jpeg = jpeg_with_capture_data();
+  ASSERT_GT(jpeg.size(), 100u);
+  const uint32_t handle = cam->add_object("IMG_0001.JPG", jpeg);
+  ASSERT_TRUE(mtpdevice_add_object(dev, handle, false));
+  ASSERT_EQ(num_objects(), 1u);
+  const ob::PhotoRecord& photo = object(0)->photo;
+  object(0)->photo.width = object(0)->photo.height = 0;  // as a camera that leaves them out
+  drain();
+  // The size the file's own EXIF block gives (the block claims 6000 x 4000).
+  EXPECT_EQ(photo.width, 6000u);
+  EXPECT_EQ(photo.height, 4000u);
+  EXPECT_EQ(photo.format, IMAGEFORMAT_JPEG);
+  EXPECT_EQ(str(photo.aperture), "2.8");
+  EXPECT_EQ(str(photo.iso), "400");
+  EXPECT_FALSE(string_is_empty(photo.shutter_speed));
+  EXPECT_FALSE(string_is_empty(photo.focal_length));
+  EXPECT_FALSE(string_is_empty(photo.date_captured));
+  EXPECT_EQ(photo.rating, 5u);
+}
 
 TEST_F(ObjectTest, HostileCameraFileNamesStayInsideTheDownloadFolder) {
   struct Case {
