@@ -154,20 +154,16 @@ bool usable(const transport_t& obj) {
 // kinds of this system fail fast through their status word instead.
 void check_hang(transport_t& obj, uint16_t code) { (void)obj, (void)code; }
 
-}  // namespace
-
-uint16_t transport_execute(uint8_t protocol, uint16_t op, const mtpparams_t& command,
-                           mtpparams_t& response, uint32_t& transaction_id, void* user) {
+// One transaction through the kind that owns the device: the same checks
+// around every phase layout.
+template <typename Usb, typename Test>
+uint16_t dispatch(void* user, Usb usb, Test test) {
   transport_t& obj = *static_cast<transport_t*>(user);
   if (!usable(obj)) return MTPRESPONSE_GeneralError;
   uint16_t code = MTPRESPONSE_GeneralError;
   switch (obj.info.type) {
-    case TRANSPORTTYPE_USB:
-      code = usbtransport_execute(obj.usb, protocol, op, command, response, transaction_id);
-      break;
-    case TRANSPORTTYPE_Test:
-      code = testtransport_execute(obj.test, protocol, op, command, response, transaction_id);
-      break;
+    case TRANSPORTTYPE_USB: code = usb(obj.usb); break;
+    case TRANSPORTTYPE_Test: code = test(obj.test); break;
     case TRANSPORTTYPE_WPD:
     case 2:
       break;
@@ -177,54 +173,38 @@ uint16_t transport_execute(uint8_t protocol, uint16_t op, const mtpparams_t& com
   }
   check_hang(obj, code);
   return code;
+}
+
+}  // namespace
+
+uint16_t transport_execute(uint8_t protocol, uint16_t op, const mtpparams_t& command,
+                           mtpparams_t& response, uint32_t& transaction_id, void* user) {
+  return dispatch(
+      user,
+      [&](usbtransport_t& t) { return usbtransport_execute(t, protocol, op, command, response, transaction_id); },
+      [&](testtransport_t& t) { return testtransport_execute(t, protocol, op, command, response, transaction_id); });
 }
 
 uint16_t transport_read(uint8_t protocol, uint16_t op, const mtpparams_t& command,
                         mtpparams_t& response, uint32_t& transaction_id, mtpbuffer_t& data,
                         void* user) {
-  transport_t& obj = *static_cast<transport_t*>(user);
-  if (!usable(obj)) return MTPRESPONSE_GeneralError;
-  uint16_t code = MTPRESPONSE_GeneralError;
-  switch (obj.info.type) {
-    case TRANSPORTTYPE_USB:
-      code = usbtransport_read(obj.usb, protocol, op, command, response, transaction_id, data);
-      break;
-    case TRANSPORTTYPE_Test:
-      code = testtransport_read(obj.test, protocol, op, command, response, transaction_id, data);
-      break;
-    case TRANSPORTTYPE_WPD:
-    case 2:
-      break;
-    default:
-      OB_ASSERT(!"unknown transport type");
-      break;
-  }
-  check_hang(obj, code);
-  return code;
+  return dispatch(
+      user,
+      [&](usbtransport_t& t) { return usbtransport_read(t, protocol, op, command, response, transaction_id, data); },
+      [&](testtransport_t& t) {
+        return testtransport_read(t, protocol, op, command, response, transaction_id, data);
+      });
 }
 
 uint16_t transport_write(uint8_t protocol, uint16_t op, const mtpparams_t& command,
                          mtpparams_t& response, uint32_t& transaction_id, mtpbuffer_t& data,
                          void* user) {
-  transport_t& obj = *static_cast<transport_t*>(user);
-  if (!usable(obj)) return MTPRESPONSE_GeneralError;
-  uint16_t code = MTPRESPONSE_GeneralError;
-  switch (obj.info.type) {
-    case TRANSPORTTYPE_USB:
-      code = usbtransport_write(obj.usb, protocol, op, command, response, transaction_id, data);
-      break;
-    case TRANSPORTTYPE_Test:
-      code = testtransport_write(obj.test, protocol, op, command, response, transaction_id, data);
-      break;
-    case TRANSPORTTYPE_WPD:
-    case 2:
-      break;
-    default:
-      OB_ASSERT(!"unknown transport type");
-      break;
-  }
-  check_hang(obj, code);
-  return code;
+  return dispatch(
+      user,
+      [&](usbtransport_t& t) { return usbtransport_write(t, protocol, op, command, response, transaction_id, data); },
+      [&](testtransport_t& t) {
+        return testtransport_write(t, protocol, op, command, response, transaction_id, data);
+      });
 }
 
 bool transport_has_activity(void* user) {
