@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/seeded_random.h"
 #include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_msg_names.h"
@@ -17,6 +18,8 @@
 #include "ob_test/context_fixture.h"
 
 namespace {
+
+using Random = ob_test::SeededRandom;
 
 const char* kSeeds[] = {
     R"({"msg_type":"Request","msg_id":"Shoot","msg_seq_num":3,"msg_user_id":4,"CameraKey":"Canon|EOS R5|0123",)"
@@ -28,20 +31,6 @@ const char* kSeeds[] = {
 
 // Bytes that make JSON structure, so mutations reach deep into the parser.
 const char kAlphabet[] = "{}[]\":,0123456789-+.eE \\/untrfalsxyz\x01\x7f\xc3\xa9";
-
-class Random {
- public:
-  uint32_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
-
- private:
-  uint32_t state_ = 0x9e3779b9u;
-};
 
 std::string mutate(Random& random, std::string text) {
   const uint32_t edits = 1 + random.below(4);
@@ -74,7 +63,7 @@ class JsonFuzzTest : public ob_test::ContextFixture {
 };
 
 TEST_F(JsonFuzzTest, MutatedTextsNeverMakeInvalidMessages) {
-  Random random;
+  Random random(0x9e3779b9u);
   msgbuilder_t builder;
   msgbuilder_init(builder);
   jsonwriter_t writer;

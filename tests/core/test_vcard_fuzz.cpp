@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/seeded_random.h"
 #include "ob/core/core_vcard.h"
 #include "ob_test/context_fixture.h"
 
 namespace {
+
+using Random = ob_test::SeededRandom;
 
 namespace fs = std::filesystem;
 
@@ -35,20 +38,6 @@ std::string fixture(const char* name) {
 // Bytes that make a card's structure, so mutations reach every branch.
 const char kAlphabet[] = "BEGINVCARD:;.,=\"\r\n\t -aZ09\\\x00\x01\xc3\xa9\xff";
 constexpr size_t kAlphabetSize = sizeof(kAlphabet) - 1;  // the NUL inside counts, the last does not
-
-class Random {
- public:
-  uint32_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
-
- private:
-  uint32_t state_ = 0x2545f491u;
-};
 
 std::string mutate(Random& random, std::string text) {
   const uint32_t edits = 1 + random.below(4);
@@ -129,7 +118,7 @@ TEST_F(VcardFuzzTest, MutatedAndRandomTextsGiveSaneCards) {
   };
   for (const std::string& seed : seeds) ASSERT_FALSE(seed.empty());
 
-  Random random;
+  Random random(0x2545f491u);
   vcard_t card, again;
   vcard_init(card);
   vcard_init(again);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/seeded_random.h"
 #include "db_owner_test_util.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_script.h"
@@ -19,20 +20,7 @@ using namespace ob_test;
 
 namespace {
 
-class Random {
- public:
-  explicit Random(uint32_t seed) : state_(seed) {}
-  uint32_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
-
- private:
-  uint32_t state_;
-};
+using Random = ob_test::SeededRandom;
 
 // SQL structure without parameter marks, so a failing command's report (with
 // bound values filled in) is its text as written.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ob_test/seeded_random.h"
 #include "cr3_builder.h"
 #include "exif_builder.h"
 #include "image_test_util.h"
@@ -25,22 +26,9 @@
 
 namespace {
 
+using Random = ob_test::SeededRandom;
+
 using cr3_test::Bytes;
-
-class Random {
- public:
-  explicit Random(uint32_t seed) : state_(seed) {}
-  uint32_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  uint32_t below(uint32_t n) { return n == 0 ? 0 : next() % n; }
-
- private:
-  uint32_t state_;
-};
 
 // A few edits: random or boundary bytes, big-endian sizes, insertions,
 // deletions, a cut.
