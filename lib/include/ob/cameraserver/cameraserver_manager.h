@@ -1,0 +1,101 @@
+#pragma once
+// trmanager_t: every camera connection of the camera thread.
+//
+// The manager asks the driver set which cameras are present, opens a
+// transport device for each new one, retires devices that vanished (one per
+// pass, so a burst of unplugged cameras is spread over passes), reopens
+// devices whose transport hung, and keeps the two tables through which
+// requests find cameras by camera key and photos by photo key. It also owns
+// the download and latch pools (cameraserver_thread.h).
+//
+// Camera thread only, no lock: transfer threads never touch the manager; they
+// get devices by pin id and give them back with a reply to the node
+// "trmanager".
+//
+//   trmanager_t m; trmanager_create(m); trmanager_open(m);
+//   each pass:  trmanager_update(m); step every available device
+//               (trdevice_update / trdevice_end_update); step every device of
+//               trmanager_lost_devices once more; trmanager_clear_lost(m);
+//   at the end: trmanager_close(m); trmanager_free(m);
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "ob/cameraserver/cameraserver_device.h"
+#include "ob/cameraserver/cameraserver_thread.h"
+#include "ob/cameratransport/cameratransport_transport.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_msgnode.h"
+#include "ob/core/inline/core_array.h"
+
+// Each table holds one reference on each of its entries. Keys compare as exact
+// byte strings; the iteration order means nothing.
+typedef std::unordered_map<std::string, trdevice_t> trdevicemap_t;
+typedef std::unordered_map<std::string, trobject_t> trobjectmap_t;
+
+// Detection passes that the update starts are at least this far apart.
+constexpr int64_t TRMANAGER_DETECT_INTERVAL_MS = 2000;
+
+struct trmanagerblock_t {
+  trdriver_t drivers;
+  bool detect_pending = false;
+  stopwatch_t detect_timer = {};
+  msgnode_t node;
+  msgbuilder_t builder;
+  array_t<transportinfo_t> device_ids;  // what the last detection pass listed
+  trobjectmap_t objects;                // photo key -> object
+  trdevicemap_t devices;                // camera key -> open, present device
+  array_t<trdevice_t> lost_devices;     // closed since the server last collected them
+  array_t<trdevice_t> pending_disconnect;  // gone, waiting to be closed
+  int32_t num_threadpools = 0;
+  trthreadpool_t threadpools[TRTHREAD_MAX_POOLS];
+  trlatchpool_t latchpool;
+};
+
+struct trmanager_t {
+  trmanagerblock_t* impl = nullptr;
+};
+
+// Null (and an empty handle) when the block cannot be had.
+trmanager_t* trmanager_create(trmanager_t& obj);
+// Expects a closed manager.
+void trmanager_free(trmanager_t& obj);
+// Opens the drivers and attaches the node "trmanager" to the calling thread.
+// Nothing is detected yet.
+void trmanager_open(trmanager_t& obj);
+// Stops the transfer threads (waiting for their current work), closes every
+// device and the drivers, detaches the node.
+void trmanager_close(trmanager_t& obj);
+// One pass: poll drivers and transports, a detection pass when one is due
+// (rate-limited), one gone device closed. Returns TRANSPORTSTATUS_* bits.
+uint32_t trmanager_update(trmanager_t& obj);
+// A detection pass now, whatever the rate limit; true when every open driver
+// listed its cameras.
+bool trmanager_detect(trmanager_t& obj);
+
+trdevicemap_t& trmanager_devices(trmanager_t& obj);
+// True with a new reference in `out` when the key is in the table.
+bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& out);
+trobjectmap_t& trmanager_objects(trmanager_t& obj);
+bool trmanager_find_object(trmanager_t& obj, const string_t& key, trobject_t& out);
+array_t<trdevice_t>& trmanager_lost_devices(trmanager_t& obj);
+void trmanager_clear_lost(trmanager_t& obj);
+// A new or changed camera object of the device, unless its key is stored.
+void trmanager_add_object(trmanager_t& obj, const trdevice_t& device, mtpobject_t* object);
+// Empties the photo store and asks every device to drop its objects when idle.
+void trmanager_clean_objects(trmanager_t& obj);
+uint32_t trmanager_node_id(const trmanager_t& obj);
+
+// --- lending devices to transfer threads ----------------------------------------------
+
+// Hands an available device to its download thread. On a failed send the
+// device is taken back and tried again at a later pass.
+void trmanager_download(trmanager_t& obj, trdevice_t& device);
+// Hands an available device to its latch thread; true when the request went out.
+bool trmanager_latch(trmanager_t& obj, trdevice_t& device, int32_t latch_index);
+// The device's slot, chosen (and initialised) on first use.
+trthread_t& trmanager_download_thread(trmanager_t& obj, trdevice_t& device);
+trthread_t& trmanager_latch_thread(trmanager_t& obj, trdevice_t& device);
+// The node's handler for the threads' answers (success or failure).
+void trmanager_handle_reply(msgnode_t& node, const msg_t* msg, void* userctx);
