@@ -1,0 +1,146 @@
+#pragma once
+// CameraServer: the spine of the camera thread ("ob camera"). It owns the
+// transport manager and through it every camera of this computer, answers the
+// camera requests the grid sends (GridMsg 2002 to 2064) and publishes what
+// changes on the cameras as the events CameraUpdated, LiveviewUpdated and
+// PhotoUpdated.
+//
+// Every request becomes one camera task. Its handler starts one device task
+// per selected camera with the task's id; the device sessions report every id
+// back as done or failed. The request gets exactly one reply once the handler
+// and all its device tasks are done: an empty reply when all succeeded, a Nack
+// when any failed (also when no task could be opened for it). Results travel
+// as events, never in replies. Requests still open when the thread stops are
+// dropped without a reply.
+//
+// The thread body:
+//   ob::CameraServer server;  msgnode_t node;  msgnode_init(node);
+//   server.run(node);          // until the thread's channel ends
+//   msgnode_free(node);
+// Everything here runs on the camera thread; other threads reach it only by
+// messages to its node, named "cameraserver".
+#include <cstdint>
+
+#include "ob/cameraserver/cameraserver_manager.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_msgnode.h"
+#include "ob/core/core_string.h"
+#include "ob/core/inline/core_array.h"
+#include "ob/core/inline/core_task.h"
+
+namespace ob {
+
+// A camera task carries the header of the request it answers.
+typedef task_t<msg_t> cameratask_t;
+
+// Change bits that make a CameraUpdated (every bit of the camera record's
+// state; not the download, photo, task and shutter-button bits).
+constexpr uint32_t CAMERASERVER_CAMERA_STATE_MASK = 0x83EFF8;
+
+// Open camera tasks at most; a request beyond them is refused with a Nack, so
+// a requester that floods the thread cannot grow the list without bound.
+constexpr uint64_t CAMERASERVER_MAX_TASKS = 65536;
+
+// A RenamePhoto waiting for its camera to come back from a transfer thread:
+// the transfer thread may be writing the same photo record meanwhile.
+struct camerarename_t {
+  trobject_t object;
+  string_t name;
+  uint32_t task_id = 0;
+};
+
+class CameraServer {
+ public:
+  CameraServer();
+  virtual ~CameraServer();
+  CameraServer(const CameraServer&) = delete;
+  CameraServer& operator=(const CameraServer&) = delete;
+
+  // The camera thread's loop; returns when the thread's channel ends.
+  void run(msgnode_t& node);
+
+  // One request: its task and its handler. Every request is answered once.
+  void handleRequest(msgnode_t& node, const msg_t* msg);
+  // One transport-manager pass and the publication of every device.
+  void update(msgnode_t& node);
+  // One device's update pass with its events and task completions.
+  void publishDevice(msgnode_t& node, trdevice_t& device);
+  // One part of task `id` is done; the reply goes out with the last part.
+  void completeTask(msgnode_t& node, uint32_t id, bool ok);
+  void sendResponse(msgnode_t& node, cameratask_t* task);
+
+  bool sendCameraUpdated(msgnode_t& node, trdevice_t& device, uint32_t flags, uint32_t value_mask,
+                         uint32_t range_mask);
+  bool sendLiveviewUpdated(msgnode_t& node, trdevice_t& device);
+  bool sendPhotoUpdated(msgnode_t& node, trdevice_t& device, const mtpobject_t& object);
+
+  // Renames of photos whose camera was away, applied when it is back.
+  void applyRenames(msgnode_t& node, trdevice_t& device);
+  // Drops the queued renames; each one's part fails.
+  void discardRenames(msgnode_t& node);
+
+  // --- handlers: true or false for their own part of the task ----------------------
+  // Options and numbering.
+  bool setOptions(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool setSequenceNum(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool setBatchNum(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool detectCameras(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool cleanNode(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  // Cameras.
+  bool connect(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool disconnect(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool shoot(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool autofocus(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool identify(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool enableVideo(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool setShutterButton(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool powerZoomPosition(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool powerZoomDirection(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool powerZoomStop(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool setProperty(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool incrementProperty(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool format(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool syncClocks(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool checkClocks(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool importPhotos(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  // Live view.
+  bool liveviewFocus(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool liveviewPosition(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool enableLiveview(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool enableLiveviewZoom(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool enableLiveviewDOF(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool liveviewFPS(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  // Photos.
+  bool renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool download(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool deletePhotos(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  // Trigger latches.
+  bool engageLatch(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool releaseLatch(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool cancelLatch(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool engageTrigger(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool releaseTrigger(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  bool cancelTrigger(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+
+  msgbuilder_t builder;           // every event and reply, one at a time
+  tasklist_t<msg_t> tasks;        // camera tasks waiting for device tasks
+  trmanager_t manager;            // created with the server, open while it runs
+  array_t<camerarename_t> renames;  // waiting for their cameras
+  uint64_t max_tasks = CAMERASERVER_MAX_TASKS;
+};
+
+typedef bool (CameraServer::*camerahandler_fn)(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+
+// The handler of a request id, or null for an id the server does not take.
+camerahandler_fn cameraserver_handler(uint16_t msg_id);
+// The number of request ids with a handler.
+uint32_t cameraserver_num_handlers();
+
+// The node's message handler; `userctx` is the server.
+void cameraserver_on_message(msgnode_t& node, const msg_t* msg, void* userctx);
+// The platform's window messages of the camera thread, at most one per pass
+// (none on this platform: hot-plug arrives through the transports' polls).
+void cameraserver_pump_message();
+
+}  // namespace ob

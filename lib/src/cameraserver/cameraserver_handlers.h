@@ -1,0 +1,107 @@
+#pragma once
+// What the request handlers share: reading their parameters and the two ways
+// of running one operation on every selected camera.
+//
+//   immediate:   the operation answers at once; the handler's result is the
+//                selection's AND every camera's.
+//   device task: each camera takes one part of the camera task and reports it
+//                done or failed later; the handler's result is the selection's.
+// Every camera that is available afterwards is published at once, so the
+// change and any completion it caused go out in the same pass.
+#include <cstdint>
+
+#include "ob/cameraserver/cameraserver.h"
+#include "ob/cameraserver/cameraserver_lists.h"
+#include "ob/core/core_msg.h"
+#include "ob/core/core_string.h"
+#include "ob/core/core_vocab.h"
+#include "ob/mtp/mtp_device.h"
+
+namespace ob {
+
+// Every device of the manager's table, available or not.
+template <class F>
+void each_device(trmanager_t& manager, F f) {
+  for (auto& entry : trmanager_devices(manager)) f(entry.second);
+}
+
+inline const msgdata_t* request_data(const msg_t* msg) { return msg != nullptr ? msg_data(msg) : nullptr; }
+
+inline bool request_s32(const msg_t* msg, uint16_t field, int32_t& out) {
+  const msgdata_t* root = request_data(msg);
+  return root != nullptr && msgdata_find_s32(root, nullptr, field, out);
+}
+inline bool request_u32(const msg_t* msg, uint16_t field, uint32_t& out) {
+  const msgdata_t* root = request_data(msg);
+  return root != nullptr && msgdata_find_u32(root, nullptr, field, out);
+}
+inline bool request_s64(const msg_t* msg, uint16_t field, int64_t& out) {
+  const msgdata_t* root = request_data(msg);
+  return root != nullptr && msgdata_find_s64(root, nullptr, field, out);
+}
+inline bool request_bool(const msg_t* msg, uint16_t field, bool& out) {
+  const msgdata_t* root = request_data(msg);
+  return root != nullptr && msgdata_find_bool(root, nullptr, field, out);
+}
+// A reference into the message.
+inline bool request_str(const msg_t* msg, uint16_t field, string_t& out) {
+  const msgdata_t* root = request_data(msg);
+  return root != nullptr && msgdata_find_str(root, nullptr, field, out);
+}
+// An enumeration parameter by its registered name: false when missing or when
+// the name is not registered (it converts to `count`, one past the last value).
+template <class Convert>
+bool request_enum(const msg_t* msg, uint16_t field, uint32_t count, Convert convert, uint8_t& out) {
+  string_t name;
+  if (!request_str(msg, field, name)) return false;
+  const uint32_t value = uint32_t(convert(name));
+  if (value >= count) return false;
+  out = uint8_t(value);
+  return true;
+}
+
+// Immediate operation on the cameras that are available.
+template <class Op>
+bool each_camera_now(CameraServer& server, msgnode_t& node, const msg_t* msg, Op op) {
+  CameraList list(server.manager);
+  bool ok = list.select(msg, true);
+  for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
+    trdevice_t& device = *array_at(list.m_devices, i);
+    if (!trdevice_is_available(device)) continue;
+    ok = op(trdevice_mtp(device)) && ok;
+    server.publishDevice(node, device);
+  }
+  return ok;
+}
+
+// Device task on the cameras that are available; op gets the task id.
+template <class Op>
+bool each_camera_task(CameraServer& server, msgnode_t& node, const msg_t* msg, cameratask_t* task, Op op) {
+  CameraList list(server.manager);
+  const bool ok = list.select(msg, true);
+  for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
+    trdevice_t& device = *array_at(list.m_devices, i);
+    if (!trdevice_is_available(device)) continue;
+    task_add_pending(task);
+    op(trdevice_mtp(device), task_mapping(task));
+    server.publishDevice(node, device);
+  }
+  return ok;
+}
+
+// Device task through the device record's queue, for every selected camera
+// whether it is here or away on a transfer thread.
+template <class Op>
+bool each_camera_queued(CameraServer& server, msgnode_t& node, const msg_t* msg, cameratask_t* task, Op op) {
+  CameraList list(server.manager);
+  const bool ok = list.select(msg, false);
+  for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
+    trdevice_t& device = *array_at(list.m_devices, i);
+    task_add_pending(task);
+    op(device, task_mapping(task));
+    if (trdevice_is_available(device)) server.publishDevice(node, device);
+  }
+  return ok;
+}
+
+}  // namespace ob

@@ -1,0 +1,129 @@
+// Requests that act on the selected cameras: connection, captures, power zoom,
+// properties, cards, clocks and import.
+#include "cameraserver/cameraserver_handlers.h"
+#include "ob/core/core_datetime.h"
+
+namespace ob {
+
+bool CameraServer::connect(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_connect(mtp); });
+}
+
+bool CameraServer::disconnect(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  // Queued on the record: a camera that is downloading disconnects once back.
+  return each_camera_queued(*this, node, msg, task,
+                            [](trdevice_t& device, uint32_t id) { trdevice_disconnect(device, id); });
+}
+
+bool CameraServer::shoot(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  int64_t bulb_ms = -1;
+  request_s64(msg, GRIDPARAM_BulbTimer, bulb_ms);
+  string_t origin;
+  string_init(origin);
+  request_str(msg, MSGPARAM_PhotoOrigin, origin);
+  return each_camera_task(*this, node, msg, task, [&](mtpdevice_t& mtp, uint32_t id) {
+    if (mtp.camera.bulb.is_enabled && bulb_ms != -1) {
+      return mtpdevice_capture_bulb(mtp, origin, bulb_ms, TIMEUNIT_Milliseconds, id);
+    }
+    return mtpdevice_capture(mtp, origin, id);
+  });
+}
+
+bool CameraServer::autofocus(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  return each_camera_task(*this, node, msg, task,
+                          [](mtpdevice_t& mtp, uint32_t id) { return mtpdevice_autofocus(mtp, id); });
+}
+
+bool CameraServer::identify(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  return each_camera_task(*this, node, msg, task,
+                          [](mtpdevice_t& mtp, uint32_t id) { return mtpdevice_capture_discard(mtp, id); });
+}
+
+bool CameraServer::enableVideo(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  bool on = false;
+  if (!request_bool(msg, GRIDPARAM_Enable, on)) return false;
+  return each_camera_task(*this, node, msg, task,
+                          [on](mtpdevice_t& mtp, uint32_t id) { return mtpdevice_video(mtp, on, id); });
+}
+
+bool CameraServer::setShutterButton(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  uint8_t state = 0;
+  if (!request_enum(msg, MSGPARAM_CameraShutterButton, 3,
+                    [](const string_t& s) { return CameraShutterButtonState_from_string(s); }, state)) {
+    return false;
+  }
+  return each_camera_queued(*this, node, msg, task, [state](trdevice_t& device, uint32_t id) {
+    trdevice_set_shutterbutton(device, id, state);
+  });
+}
+
+bool CameraServer::powerZoomPosition(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  int32_t position = 0;
+  if (!request_s32(msg, MSGPARAM_CameraPowerZoomPosition, position)) return false;
+  return each_camera_task(*this, node, msg, task, [position](mtpdevice_t& mtp, uint32_t id) {
+    return mtpdevice_powerzoom_position(mtp, position, id);
+  });
+}
+
+bool CameraServer::powerZoomDirection(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  uint8_t direction = 0;
+  if (!request_enum(msg, MSGPARAM_CameraPowerZoomDirection, 6,
+                    [](const string_t& s) { return CameraPowerZoomDirection_from_string(s); }, direction)) {
+    return false;
+  }
+  return each_camera_now(*this, node, msg,
+                         [direction](mtpdevice_t& mtp) { return mtpdevice_powerzoom_direction(mtp, direction); });
+}
+
+bool CameraServer::powerZoomStop(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_powerzoom_stop(mtp); });
+}
+
+bool CameraServer::setProperty(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  uint8_t type = 0;
+  string_t value;
+  if (!request_enum(msg, MSGPARAM_CameraPropertyType, CAMERA_NUM_PROPERTIES,
+                    [](const string_t& s) { return CameraPropertyType_from_string(s); }, type) ||
+      !request_str(msg, MSGPARAM_CameraPropertyValue, value)) {
+    return false;
+  }
+  return each_camera_now(*this, node, msg,
+                         [&](mtpdevice_t& mtp) { return mtpdevice_set_camera_property(mtp, type, value); });
+}
+
+bool CameraServer::incrementProperty(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  uint8_t type = 0;
+  int32_t step = 0;
+  if (!request_enum(msg, MSGPARAM_CameraPropertyType, CAMERA_NUM_PROPERTIES,
+                    [](const string_t& s) { return CameraPropertyType_from_string(s); }, type) ||
+      !request_s32(msg, MSGPARAM_CameraPropertyStep, step)) {
+    return false;
+  }
+  return each_camera_now(*this, node, msg,
+                         [&](mtpdevice_t& mtp) { return mtpdevice_increment_property(mtp, type, step); });
+}
+
+bool CameraServer::format(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_format_cards(mtp); });
+}
+
+bool CameraServer::syncClocks(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  int64_t offset = 0;
+  if (!request_s64(msg, MSGPARAM_CameraDateTimeOffset, offset)) return false;
+  return each_camera_now(*this, node, msg,
+                         [offset](mtpdevice_t& mtp) { return mtpdevice_set_clock(mtp, offset, TIMEUNIT_Milliseconds); });
+}
+
+bool CameraServer::checkClocks(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_read_clock(mtp); });
+}
+
+bool CameraServer::importPhotos(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  // The import runs over the coming passes; only the selection can fail here.
+  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) {
+    mtpdevice_begin_import(mtp);
+    return true;
+  });
+}
+
+}  // namespace ob

@@ -1,0 +1,61 @@
+// Trigger latches: engaging lends each selected camera to a latch thread that
+// arms its capture on the latch; releasing fires every camera armed with it at
+// the same moment; cancelling makes them give up without a photo. The photos
+// arrive later as PhotoUpdated once the cameras are back.
+#include "cameraserver/cameraserver_handlers.h"
+#include "ob/cameratransport/cameratransport_context.h"
+
+namespace ob {
+
+bool CameraServer::engageLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
+  int32_t index = 0;
+  if (!request_s32(msg, MSGPARAM_CameraLatchIndex, index)) return false;
+  if (!TransportContext(true).engageLatch(index)) return false;
+  CameraList list(manager);
+  bool ok = list.select(msg, true);
+  for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
+    ok = trdevice_engage_latch(*array_at(list.m_devices, i), manager, index) && ok;
+  }
+  return ok;
+}
+
+bool CameraServer::releaseLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
+  int32_t index = 0;
+  if (!request_s32(msg, MSGPARAM_CameraLatchIndex, index)) return false;
+  return TransportContext(true).releaseLatch(index);
+}
+
+bool CameraServer::cancelLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
+  int32_t index = 0;
+  if (!request_s32(msg, MSGPARAM_CameraLatchIndex, index)) return false;
+  return TransportContext(true).cancelLatch(index);
+}
+
+bool CameraServer::engageTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
+  TransportContext context(true);
+  CameraList list(manager);
+  bool ok = list.select(msg, true);
+  // Each camera on its own latch (its trigger index); cameras with equal
+  // indexes share one and fire together.
+  for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
+    trdevice_t& device = *array_at(list.m_devices, i);
+    const int32_t index = trdevice_trigger_index(device);
+    if (index < 0) continue;
+    ok = context.engageLatch(index) && trdevice_engage_latch(device, manager, index) && ok;
+  }
+  return ok;
+}
+
+bool CameraServer::releaseTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
+  int32_t interval = 0;
+  if (!request_s32(msg, MSGPARAM_CameraTriggerInterval, interval)) return false;
+  TransportContext(true).releaseAllLatches(interval);
+  return true;
+}
+
+bool CameraServer::cancelTrigger(msgnode_t&, const msg_t*, cameratask_t*) {
+  TransportContext(true).cancelAllLatches();
+  return true;
+}
+
+}  // namespace ob

@@ -1,0 +1,118 @@
+// Requests about photos: rename, download, reshoot and delete. A photo's
+// camera may be away on a download thread, which then writes the photo
+// records of that camera; what must not overlap that waits on the camera.
+#include "cameraserver/cameraserver_handlers.h"
+
+namespace ob {
+
+namespace {
+
+void set_computed_name(trobject_t& object, const string_t& name) {
+  mtpobject_t* mtp = trobject_mtp(object);
+  if (mtp != nullptr) mtp->photo.computed_name = name;
+}
+
+}  // namespace
+
+bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  string_t name;
+  if (!request_str(msg, MSGPARAM_PhotoComputedName, name)) return false;
+  PhotoList list(manager);
+  const bool ok = list.select(msg, false);
+  for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
+    trobject_t& object = *array_at(list.m_objects, i);
+    trdevice_t& device = trobject_device(object);
+    if (trdevice_is_available(device)) {
+      applyRenames(node, device);  // older renames of the camera first
+      set_computed_name(object, name);
+      continue;
+    }
+    // The download thread that holds the camera may be naming this very
+    // photo: the rename waits for the camera, and the reply for the rename.
+    camerarename_t rename;
+    trobject_clear(rename.object);
+    trobject_copy(rename.object, object);
+    string_init(rename.name);
+    string_copy(rename.name, name);
+    rename.task_id = task_mapping(task);
+    if (!array_push(renames, rename)) {
+      trobject_release(rename.object);
+      string_free(rename.name);
+      return false;
+    }
+    task_add_pending(task);
+  }
+  return ok;
+}
+
+void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
+  uint64_t i = 0;
+  while (i < array_size(renames)) {
+    camerarename_t r = *array_at(renames, i);
+    const bool valid = trobject_is_valid(r.object);
+    if (valid && trobject_device(r.object).impl != device.impl) {
+      ++i;
+      continue;
+    }
+    array_remove(renames, i);
+    if (valid) set_computed_name(r.object, r.name);
+    trobject_release(r.object);
+    string_free(r.name);
+    // A photo that went with its camera cannot be renamed any more.
+    completeTask(node, r.task_id, valid);
+  }
+}
+
+void CameraServer::discardRenames(msgnode_t& node) {
+  while (!array_is_empty(renames)) {
+    camerarename_t r = *array_at(renames, 0);
+    array_remove(renames, 0);
+    trobject_release(r.object);
+    string_free(r.name);
+    completeTask(node, r.task_id, false);
+  }
+}
+
+bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  PhotoList list(manager);
+  const bool ok = list.select(msg, false);
+  for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
+    trobject_t& object = *array_at(list.m_objects, i);
+    trdevice_t& device = trobject_device(object);
+    task_add_pending(task);
+    // Queued on the record when the camera is away; answered once it is back
+    // and the download has ended.
+    trdevice_download_object(device, object, task_mapping(task));
+    if (trdevice_is_available(device)) publishDevice(node, device);
+  }
+  return ok;
+}
+
+bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  PhotoList list(manager);
+  const bool ok = list.select(msg, true);
+  for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
+    trobject_t& object = *array_at(list.m_objects, i);
+    trdevice_t& device = trobject_device(object);
+    if (!trdevice_is_available(device)) continue;
+    task_add_pending(task);
+    mtpdevice_reshoot(trdevice_mtp(device), trobject_mtp(object), task_mapping(task));
+    publishDevice(node, device);
+  }
+  return ok;
+}
+
+bool CameraServer::deletePhotos(msgnode_t& node, const msg_t* msg, cameratask_t*) {
+  PhotoList list(manager);
+  bool ok = list.select(msg, true);
+  for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
+    trobject_t& object = *array_at(list.m_objects, i);
+    trdevice_t& device = trobject_device(object);
+    if (!trdevice_is_available(device) || !trobject_is_valid(object)) continue;
+    ok = mtpdevice_delete_object(trdevice_mtp(device), trobject_mtp(object)) && ok;
+    publishDevice(node, device);
+  }
+  return ok;
+}
+
+}  // namespace ob

@@ -1,0 +1,214 @@
+// The camera server's loop, its camera tasks and replies, and the device pass
+// that publishes what changed on each camera.
+#include "ob/cameraserver/cameraserver.h"
+
+#include "cameraserver/cameraserver_handlers.h"
+
+#include "ob/camera/camera_camera.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_stats.h"
+#include "ob/mtp/mtp_object.h"
+
+namespace ob {
+
+CameraServer::CameraServer() {
+  msgbuilder_init(builder);
+  tasklist_init(tasks);
+  array_init(renames);
+  trmanager_create(manager);
+}
+
+CameraServer::~CameraServer() {
+  OB_ASSERT(array_is_empty(renames));
+  array_free(renames);
+  tasklist_free(tasks);
+  msgbuilder_free(builder);
+  trmanager_free(manager);
+}
+
+void cameraserver_pump_message() {}
+
+void cameraserver_on_message(msgnode_t& node, const msg_t* msg, void* userctx) {
+  auto* server = static_cast<CameraServer*>(userctx);
+  if (!OB_ASSERT(server != nullptr && msg != nullptr)) return;
+  if (msg_type(msg) == MSGTYPE_Request) {
+    server->handleRequest(node, msg);
+    return;
+  }
+  // Replies and events have no business here; a request-shaped answer is all
+  // the sender can get.
+  OB_ASSERT(false);
+  msgnode_nack(node, msg, nullptr);
+}
+
+void CameraServer::run(msgnode_t& node) {
+  msgnode_set_name(node.id, "cameraserver"_str);
+  if (!msgnode_attach(node, &cameraserver_on_message, this)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "camera server: failed to attach its node");
+    return;
+  }
+  trmanager_open(manager);
+  ratecounter_t rate;
+  ratecounter_init(rate);
+  ratecounter_start(rate);
+
+  cameraserver_pump_message();
+  update(node);
+  msg_dispatch(16, TIMEUNIT_Milliseconds);
+  while (!msgchannel_is_eom()) {
+    if (ratecounter_update(rate)) {
+      log_printf(LOGLEVEL_Verbose, LOGCATEGORY_General, "camera server: %.2f hz", double(ratecounter_rate(rate)));
+    }
+    cameraserver_pump_message();
+    update(node);
+    msg_dispatch(16, TIMEUNIT_Milliseconds);
+  }
+
+  ratecounter_stop(rate);
+  trmanager_close(manager);
+  // Renames and tasks still open are dropped: their requesters get no reply,
+  // since the thread is going away.
+  for (uint64_t i = 0; i < array_size(renames); ++i) {
+    camerarename_t& r = *array_at(renames, i);
+    trobject_release(r.object);
+    string_free(r.name);
+  }
+  array_clear(renames);
+  array_t<cameratask_t*>& open = tasklist_tasks(tasks);
+  if (!array_is_empty(open)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "discarding %llu camera tasks",
+               static_cast<unsigned long long>(array_size(open)));
+    for (uint64_t i = 0; i < array_size(open); ++i) task_cancel(*array_at(open, i));
+    tasklist_purge(tasks);
+  }
+  msgnode_detach(node);
+}
+
+void CameraServer::handleRequest(msgnode_t& node, const msg_t* msg) {
+  const uint16_t id = msg_id(msg);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "camera request: %s", string_cstr(msg_id_name(id)));
+  cameratask_t* task = nullptr;
+  if (array_size(tasklist_tasks(tasks)) < max_tasks) task = tasklist_open(tasks);
+  if (task == nullptr) {
+    // Every request is answered once: a requester waiting for this reply
+    // would otherwise wait forever.
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "camera request refused, no task: %s",
+               string_cstr(msg_id_name(id)));
+    msgnode_nack(node, msg, nullptr);
+    return;
+  }
+  task->payload = *msg;
+
+  const camerahandler_fn handler = cameraserver_handler(id);
+  bool ok = false;
+  if (OB_ASSERT(handler != nullptr)) ok = (this->*handler)(node, msg, task);
+  if (task_complete(task, ok)) sendResponse(node, task);
+  tasklist_finish(tasks, task);
+}
+
+void CameraServer::completeTask(msgnode_t& node, uint32_t id, bool ok) {
+  cameratask_t* task = tasklist_find(tasks, id);
+  if (task == nullptr) return;
+  if (task_complete(task, ok)) sendResponse(node, task);
+  tasklist_finish(tasks, task);
+}
+
+void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
+  const msg_t& request = task->payload;
+  const bool ok = task_is_ok(task);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "camera response: %s - %s",
+             string_cstr(msg_id_name(msg_id(&request))), ok ? "ok" : "failed");
+  if (ok) {
+    msgbuilder_lock(builder);
+    msg_t* reply = nullptr;
+    bool sent = msgbuilder_begin(builder, msg_id(&request), MSGDATATYPE_Object) && msgbuilder_end(builder, &reply) &&
+                msgnode_ack(node, &request, reply);
+    msgbuilder_unlock(builder);
+    if (sent) return;
+  }
+  msgnode_nack(node, &request, nullptr);
+}
+
+void CameraServer::update(msgnode_t& node) {
+  trmanager_update(manager);
+  // Publishing never changes the table: devices are opened and closed only by
+  // the manager's update and detection.
+  each_device(manager, [&](trdevice_t& device) {
+    if (trdevice_is_available(device)) publishDevice(node, device);
+  });
+  array_t<trdevice_t>& lost = trmanager_lost_devices(manager);
+  for (uint64_t i = 0; i < array_size(lost); ++i) publishDevice(node, *array_at(lost, i));
+  trmanager_clear_lost(manager);
+}
+
+void CameraServer::publishDevice(msgnode_t& node, trdevice_t& device) {
+  if (trdevice_is_available(device)) applyRenames(node, device);
+  const uint32_t flags = trdevice_update(device, manager);
+  if (flags != 0) {
+    mtpdevice_t& mtp = trdevice_mtp(device);
+    sendCameraUpdated(node, device, flags, mtp.updated_propertyvalue, mtp.updated_propertyrange);
+    if ((flags & CAMERAUPDATEFLAG_LiveviewImage) != 0) sendLiveviewUpdated(node, device);
+    if ((flags & CAMERAUPDATEFLAG_Photo) != 0) {
+      for (uint64_t i = 0; i < array_size(mtp.changed_objects); ++i) {
+        sendPhotoUpdated(node, device, **array_at(mtp.changed_objects, i));
+      }
+    }
+    if ((flags & CAMERAUPDATEFLAG_TaskComplete) != 0) {
+      for (uint64_t i = 0; i < array_size(mtp.completed_tasks); ++i) {
+        const mtpdevice_task_t t = *array_get(mtp.completed_tasks, i);
+        completeTask(node, t.task_id, t.result != 0);
+      }
+    }
+  }
+  const array_t<uint32_t>& done = trdevice_completed_tasks(device);
+  for (uint64_t i = 0; i < array_size(done); ++i) completeTask(node, *array_get(done, i), true);
+  const array_t<uint32_t>& failed = trdevice_failed_tasks(device);
+  for (uint64_t i = 0; i < array_size(failed); ++i) completeTask(node, *array_get(failed, i), false);
+  trdevice_end_update(device, manager);
+}
+
+bool CameraServer::sendCameraUpdated(msgnode_t& node, trdevice_t& device, uint32_t flags, uint32_t value_mask,
+                                     uint32_t range_mask) {
+  OB_ASSERT((flags & CAMERAUPDATEFLAG_Metadata) == 0);
+  flags &= ~uint32_t(CAMERAUPDATEFLAG_Metadata);
+  if ((flags & CAMERASERVER_CAMERA_STATE_MASK) == 0) return true;
+  const camera_t& camera = trdevice_mtp_unchecked(device).camera;
+  msgbuilder_lock(builder);
+  msg_t* msg = nullptr;
+  bool ok = msgbuilder_begin(builder, GRIDMSG_CameraUpdated, MSGDATATYPE_Object) &&
+            msgbuilder_add_cstr(builder, MSGPARAM_CameraSelection, "Single") &&
+            msgbuilder_add_str(builder, MSGPARAM_CameraKey, camera.key) &&
+            camera_write(camera, builder, flags, value_mask, range_mask) && msgbuilder_end(builder, &msg);
+  if (ok) ok = msgnode_send_event(node, msg);
+  msgbuilder_unlock(builder);
+  return ok;
+}
+
+bool CameraServer::sendLiveviewUpdated(msgnode_t& node, trdevice_t& device) {
+  const camera_t& camera = trdevice_mtp_unchecked(device).camera;
+  msgbuilder_lock(builder);
+  msg_t* msg = nullptr;
+  bool ok = msgbuilder_begin(builder, GRIDMSG_LiveviewUpdated, MSGDATATYPE_Object) &&
+            msgbuilder_add_cstr(builder, MSGPARAM_CameraSelection, "Single") &&
+            msgbuilder_add_str(builder, MSGPARAM_CameraKey, camera.key) &&
+            msgbuilder_add_raw(builder, MSGPARAM_CameraLiveviewImage, camera.liveview_image) &&
+            msgbuilder_end(builder, &msg);
+  if (ok) ok = msgnode_send_event(node, msg);
+  msgbuilder_unlock(builder);
+  return ok;
+}
+
+bool CameraServer::sendPhotoUpdated(msgnode_t& node, trdevice_t&, const mtpobject_t& object) {
+  msgbuilder_lock(builder);
+  msg_t* msg = nullptr;
+  bool ok = msgbuilder_begin(builder, GRIDMSG_PhotoUpdated, MSGDATATYPE_Object) &&
+            msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "Single") &&
+            photo_write(object.photo, builder) && msgbuilder_end(builder, &msg);
+  if (ok) ok = msgnode_send_event(node, msg);
+  msgbuilder_unlock(builder);
+  return ok;
+}
+
+}  // namespace ob
