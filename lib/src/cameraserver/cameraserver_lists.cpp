@@ -1,2 +1,194 @@
 // Camera and photo lists: a request's selection turned into handles.
 #include "ob/cameraserver/cameraserver_lists.h"
+
+#include "ob/core/core_stringarray.h"
+#include "ob/core/core_vocab.h"
+#include "ob/db/schema_context.h"
+
+namespace ob {
+
+namespace {
+
+const msgdata_t* find_mode(const msg_t* request, uint16_t field, string_t& mode) {
+  const msgdata_t* data = request != nullptr ? msg_data(request) : nullptr;
+  if (data == nullptr) return nullptr;
+  const msgdata_t* cursor = nullptr;
+  return msgdata_find_str(data, &cursor, field, mode) ? data : nullptr;
+}
+
+}  // namespace
+
+// --- cameras ------------------------------------------------------------------------------
+
+CameraList::CameraList(trmanager_t& manager) : m_manager(manager) { array_init(m_devices); }
+
+CameraList::~CameraList() {
+  for (uint64_t i = 0; i < array_size(m_devices); ++i) trdevice_release(*array_at(m_devices, i));
+  array_free(m_devices);
+}
+
+bool CameraList::select(const msg_t* request, bool require_available) {
+  string_t mode;
+  string_init(mode);
+  const msgdata_t* data = find_mode(request, MSGPARAM_CameraSelection, mode);
+  if (data == nullptr) return false;
+  switch (CameraSelectionMode_from_string(mode)) {
+    case CAMERASELECTIONMODE_None:
+      return true;
+    case CAMERASELECTIONMODE_Single:
+      return selectSingle(data, require_available);
+    case CAMERASELECTIONMODE_Group:
+      return selectGroup(data, require_available);
+    case CAMERASELECTIONMODE_Multiple:
+      return selectMultiple(data, require_available);
+    case CAMERASELECTIONMODE_All:
+      return selectAll(require_available);
+    default:
+      return false;
+  }
+}
+
+bool CameraList::add(trdevice_t& device, bool require_available) {
+  if (!trdevice_is_valid(device)) return false;
+  if (require_available && !trdevice_is_available(device)) {
+    // Away on a transfer thread: left out, and the handle's reference with it.
+    trdevice_release(device);
+    return true;
+  }
+  trdevice_refresh_trigger_index(device);
+  const int32_t index = trdevice_trigger_index(device);
+  uint64_t at = 0;
+  while (at < array_size(m_devices) && trdevice_trigger_index(*array_get(m_devices, at)) < index) ++at;
+  if (!array_insert(m_devices, device, at)) {
+    trdevice_release(device);
+    return false;
+  }
+  trdevice_clear(device);
+  return true;
+}
+
+bool CameraList::selectSingle(const msgdata_t* data, bool require_available) {
+  string_t key;
+  string_init(key);
+  const msgdata_t* cursor = nullptr;
+  if (!msgdata_find_str(data, &cursor, MSGPARAM_CameraKey, key)) return false;
+  trdevice_t device;
+  if (!trmanager_find_device(m_manager, key, device)) return false;
+  return add(device, require_available);
+}
+
+bool CameraList::selectGroup(const msgdata_t* data, bool require_available) {
+  string_t group;
+  string_init(group);
+  const msgdata_t* cursor = nullptr;
+  if (!msgdata_find_str(data, &cursor, MSGPARAM_CameraGroup, group)) return false;
+  SchemaContext schema(true);
+  bool ok = true;
+  for (auto& entry : trmanager_devices(m_manager)) {
+    const CameraMetadataRecord row = schema.findCameraMetadataByCameraUuid(trdevice_key(entry.second));
+    if (!string_eq(row.group_name, group)) continue;
+    trdevice_t device;
+    trdevice_copy(device, entry.second);
+    if (!add(device, require_available)) ok = false;
+  }
+  return ok;
+}
+
+bool CameraList::selectMultiple(const msgdata_t* data, bool require_available) {
+  Stringarray keys;
+  const msgdata_t* cursor = nullptr;
+  if (!msgdata_find_astr(data, &cursor, MSGPARAM_CameraKeys, keys)) return false;
+  bool ok = true;
+  for (uint64_t i = 0; i < stringarray_size(keys); ++i) {
+    trdevice_t device;
+    if (!trmanager_find_device(m_manager, stringarray_get(keys, i), device)) continue;
+    if (!add(device, require_available)) ok = false;
+  }
+  return ok;
+}
+
+bool CameraList::selectAll(bool require_available) {
+  bool ok = true;
+  for (auto& entry : trmanager_devices(m_manager)) {
+    trdevice_t device;
+    trdevice_copy(device, entry.second);
+    if (!add(device, require_available)) ok = false;
+  }
+  return ok;
+}
+
+// --- photos ---------------------------------------------------------------------------------
+
+PhotoList::PhotoList(trmanager_t& manager) : m_manager(manager) { array_init(m_objects); }
+
+PhotoList::~PhotoList() {
+  for (uint64_t i = 0; i < array_size(m_objects); ++i) trobject_release(*array_at(m_objects, i));
+  array_free(m_objects);
+}
+
+bool PhotoList::select(const msg_t* request, bool require_available) {
+  string_t mode;
+  string_init(mode);
+  const msgdata_t* data = find_mode(request, MSGPARAM_PhotoSelection, mode);
+  if (data == nullptr) return false;
+  switch (PhotoSelectionMode_from_string(mode)) {
+    case PHOTOSELECTIONMODE_None:
+      return true;
+    case PHOTOSELECTIONMODE_Single:
+      return selectSingle(data, require_available);
+    case PHOTOSELECTIONMODE_Multiple:
+      return selectMultiple(data, require_available);
+    case PHOTOSELECTIONMODE_All:
+      return selectAll(require_available);
+    default:
+      return false;
+  }
+}
+
+bool PhotoList::add(trobject_t& object, bool require_available) {
+  if (!trobject_is_valid(object) ||
+      (require_available && !trdevice_is_available(trobject_device(object)))) {
+    trobject_release(object);
+    return false;
+  }
+  if (!array_push(m_objects, object)) {
+    trobject_release(object);
+    return false;
+  }
+  trobject_clear(object);
+  return true;
+}
+
+bool PhotoList::selectSingle(const msgdata_t* data, bool require_available) {
+  string_t key;
+  string_init(key);
+  const msgdata_t* cursor = nullptr;
+  if (!msgdata_find_str(data, &cursor, MSGPARAM_PhotoKey, key)) return false;
+  trobject_t object;
+  if (!trmanager_find_object(m_manager, key, object)) return false;
+  return add(object, require_available);
+}
+
+bool PhotoList::selectMultiple(const msgdata_t* data, bool require_available) {
+  Stringarray keys;
+  const msgdata_t* cursor = nullptr;
+  if (!msgdata_find_astr(data, &cursor, MSGPARAM_PhotoKeys, keys)) return false;
+  bool ok = true;
+  for (uint64_t i = 0; i < stringarray_size(keys); ++i) {
+    trobject_t object;
+    if (!trmanager_find_object(m_manager, stringarray_get(keys, i), object)) continue;
+    if (!add(object, require_available)) ok = false;
+  }
+  return ok;
+}
+
+bool PhotoList::selectAll(bool require_available) {
+  bool ok = true;
+  for (auto& entry : trmanager_objects(m_manager)) {
+    trobject_t object;
+    if (!trobject_copy(object, entry.second) || !add(object, require_available)) ok = false;
+  }
+  return ok;
+}
+
+}  // namespace ob

@@ -144,9 +144,10 @@ void transport_set_hung(transport_t& obj) {
 
 namespace {
 
+// A transport may be marked lost by the camera thread while a transfer thread
+// works through it: its calls then fail at once, which is expected, not a fault.
 bool usable(const transport_t& obj) {
   OB_ASSERT(obj.is_open);
-  OB_ASSERT(!obj.is_lost);
   return obj.is_open && !obj.is_lost && !obj.has_hung;
 }
 

@@ -30,7 +30,7 @@ class CameraList {
 
   // From the request's CameraSelection (None, Single, Group, Multiple, All).
   bool select(const msg_t* request, bool require_available);
-  // Takes over the handle's reference when it adds the device.
+  // Takes over the handle's reference (released when the device is not added).
   bool add(trdevice_t& device, bool require_available);
   bool selectSingle(const msgdata_t* data, bool require_available);
   bool selectGroup(const msgdata_t* data, bool require_available);
@@ -55,7 +55,7 @@ class PhotoList {
 
   // From the request's PhotoSelection (None, Single, Multiple, All).
   bool select(const msg_t* request, bool require_available);
-  // Takes over the handle's reference when it adds the object.
+  // Takes over the handle's reference (released when the object is not added).
   bool add(trobject_t& object, bool require_available);
   bool selectSingle(const msgdata_t* data, bool require_available);
   bool selectMultiple(const msgdata_t* data, bool require_available);

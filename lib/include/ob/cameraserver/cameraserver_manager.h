@@ -73,6 +73,11 @@ uint32_t trmanager_update(trmanager_t& obj);
 // A detection pass now, whatever the rate limit; true when every open driver
 // listed its cameras.
 bool trmanager_detect(trmanager_t& obj);
+// Opens the camera of one newly listed info and takes it into the devices
+// table (detection passes). A camera whose key is open already keeps its
+// first device: the new one is logged, closed and released, and false
+// returned.
+bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info);
 
 trdevicemap_t& trmanager_devices(trmanager_t& obj);
 // True with a new reference in `out` when the key is in the table.

@@ -13,6 +13,7 @@
 // thread at a time (the camera thread, or the thread that holds its pinned
 // device); what libusb's event handling touches from other threads is guarded
 // inside the USB record.
+#include <atomic>
 #include <cstdint>
 
 #include "ob/cameratransport/cameratransport_test.h"
@@ -50,11 +51,14 @@ bool transportinfo_equals(const transportinfo_t& a, const transportinfo_t& b);
 // Frees every info of the list and empties it.
 void transportinfo_clear_list(array_t<transportinfo_t>& list);
 
+// The camera thread marks a transport lost while a transfer thread may be
+// working through it, and a transfer thread may find it hung while the camera
+// thread polls it: the four flags are read and written by both threads.
 struct transport_t {
-  uint8_t is_open = 0;
-  uint8_t is_lost = 0;
-  uint8_t has_hung = 0;
-  uint8_t has_issues = 0;
+  std::atomic<uint8_t> is_open{0};
+  std::atomic<uint8_t> is_lost{0};
+  std::atomic<uint8_t> has_hung{0};
+  std::atomic<uint8_t> has_issues{0};
   transportinfo_t info;
   array_t<mtpevent_t> events;  // received, not yet taken; oldest first
   usbtransport_t usb;

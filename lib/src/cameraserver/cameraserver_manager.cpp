@@ -1,0 +1,489 @@
+// The transport manager: detection, opening, retiring and reopening of the
+// camera thread's devices, and the two tables that find them by key.
+#include "ob/cameraserver/cameraserver_manager.h"
+
+#include <new>
+
+#include "ob/cameratransport/cameratransport_context.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_memory.h"
+#include "ob/core/core_vocab.h"
+
+namespace {
+
+std::string key_of(const string_t& text) { return std::string(string_cstr(text), string_length(text)); }
+
+trmanagerblock_t& block(trmanager_t& obj) { return *obj.impl; }
+
+void pool_reset(trthreadpool_t& pool) {
+  pool.port = -1;
+  pool.num_threads = 0;
+  pool.next_thread = 0;
+}
+
+// Takes every object of the device's session out of the photo store; holders
+// of other references see them orphaned.
+void remove_objects(trmanagerblock_t& m, trdevice_t& device) {
+  const mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
+  for (uint64_t i = 0; i < array_size(mtp.objects_list); ++i) {
+    const mtpobject_t* object = *array_get(mtp.objects_list, i);
+    auto it = m.objects.find(key_of(object->photo.uuid));
+    if (!OB_ASSERT(it != m.objects.end())) continue;
+    trobject_orphan(it->second);
+    trobject_release(it->second);
+    m.objects.erase(it);
+  }
+}
+
+// Closes, drains and releases a device the manager gives up at close.
+void close_and_release(trdevice_t& device) {
+  trdevice_close(device);
+  trdevice_drain(device);
+  trdevice_release(device);
+}
+
+const char* type_name(uint8_t type) { return string_cstr(TransportType_to_string(type)); }
+
+void log_detection(const array_t<transportinfo_t>& detected, const array_t<transportinfo_t>& stale,
+                   const array_t<transportinfo_t>& found) {
+  String text;
+  string_printf(text, "detected devices: %u new, %u stale", unsigned(array_size(found)), unsigned(array_size(stale)));
+  for (uint64_t i = 0; i < array_size(stale); ++i) {
+    const transportinfo_t& d = *array_get(stale, i);
+    string_appendf(text, "\nstale: %s port=%d id=%s", type_name(d.type), int(d.port), string_cstr(d.name));
+  }
+  for (uint64_t i = 0; i < array_size(found); ++i) {
+    const transportinfo_t& d = *array_get(found, i);
+    string_appendf(text, "\nnew:   %s port=%d id=%s", type_name(d.type), int(d.port), string_cstr(d.name));
+  }
+  log_print_string(LOGLEVEL_Info, LOGCATEGORY_Camera, text);
+  if (!log_is_enabled(LOGLEVEL_Verbose, LOGCATEGORY_Camera)) return;
+  string_printf(text, "detected devices: %u total", unsigned(array_size(detected)));
+  for (uint64_t i = 0; i < array_size(detected); ++i) {
+    const transportinfo_t& d = *array_get(detected, i);
+    string_appendf(text, "\n%s port=%d id=%s", type_name(d.type), int(d.port), string_cstr(d.name));
+  }
+  log_print_string(LOGLEVEL_Verbose, LOGCATEGORY_Camera, text);
+}
+
+// Detection no longer lists the camera: its transport fails from now on (also
+// on a transfer thread), and an update pass closes it once it is back.
+void mark_gone(trmanagerblock_t& m, const transportinfo_t& info) {
+  for (auto it = m.devices.begin(); it != m.devices.end(); ++it) {
+    if (!transportinfo_equals(trdevice_descriptor(it->second), info)) continue;
+    trdevice_t device = it->second;
+    m.devices.erase(it);
+    trdevice_set_lost(device);
+    if (!OB_ASSERT(array_push(m.pending_disconnect, device))) trdevice_release(device);
+    return;
+  }
+}
+
+}  // namespace
+
+// --- life cycle --------------------------------------------------------------------------
+
+trmanager_t* trmanager_create(trmanager_t& obj) {
+  obj.impl = memory_new<trmanagerblock_t>(memory_tag("cam"));
+  if (obj.impl == nullptr) return nullptr;
+  trmanagerblock_t& m = *obj.impl;
+  trdriver_init(m.drivers);
+  m.detect_pending = false;
+  timer_init(m.detect_timer);
+  timer_stop(m.detect_timer);
+  msgnode_init(m.node);
+  msgbuilder_init(m.builder);
+  array_init(m.device_ids);
+  array_init(m.lost_devices);
+  array_init(m.pending_disconnect);
+  m.num_threadpools = 0;
+  for (trthreadpool_t& pool : m.threadpools) pool_reset(pool);
+  m.latchpool.num_threads = 0;
+  m.latchpool.next_thread = 0;
+  return &obj;
+}
+
+void trmanager_free(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  trmanagerblock_t& m = block(obj);
+  OB_ASSERT(array_is_empty(m.device_ids));
+  OB_ASSERT(m.objects.empty());
+  OB_ASSERT(m.devices.empty());
+  OB_ASSERT(array_is_empty(m.lost_devices));
+  OB_ASSERT(array_is_empty(m.pending_disconnect));
+  OB_ASSERT(m.num_threadpools == 0);
+  trdriver_free(m.drivers);
+  for (int32_t i = 0; i < m.latchpool.num_threads; ++i) trthread_free(m.latchpool.threads[i]);
+  msgnode_free(m.node);
+  msgbuilder_free(m.builder);
+  transportinfo_clear_list(m.device_ids);
+  array_free(m.device_ids);
+  array_free(m.lost_devices);
+  array_free(m.pending_disconnect);
+  timer_free(m.detect_timer);
+  memory_release(obj.impl);
+  obj.impl = nullptr;
+}
+
+void trmanager_open(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  trmanagerblock_t& m = block(obj);
+  trdriver_open(m.drivers);
+  if (!msgnode_attach(m.node, trmanager_handle_reply, nullptr))
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to attach node: trmanager");
+}
+
+void trmanager_close(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  trmanagerblock_t& m = block(obj);
+  ob::TransportContext context(false);
+
+  // Latch threads waiting in a capture wake up and finish; every thread ends
+  // after what was queued before its end-of-messages.
+  if (context.isOpen()) context.resetLatches();
+  for (int32_t i = 0; i < m.latchpool.num_threads; ++i)
+    if (thread_is_running(m.latchpool.threads[i].thread)) msg_send_eom(msgnode_id(m.latchpool.threads[i].node));
+  for (int32_t p = 0; p < m.num_threadpools; ++p) {
+    trthreadpool_t& pool = m.threadpools[p];
+    for (int32_t i = 0; i < pool.num_threads; ++i)
+      if (thread_is_running(pool.threads[i].thread)) msg_send_eom(msgnode_id(pool.threads[i].node));
+  }
+  const uint32_t pinned = context.isOpen() ? context.numPinned() : 0;
+  if (pinned != 0)
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "waiting for pending downloads to complete: %zu", size_t(pinned));
+  for (int32_t i = 0; i < m.latchpool.num_threads; ++i) {
+    trthread_t& slot = m.latchpool.threads[i];
+    thread_join(slot.thread, 0, TIMEUNIT_Infinite);
+    thread_free(slot.thread);
+    thread_init(slot.thread);
+  }
+  for (int32_t p = 0; p < m.num_threadpools; ++p) {
+    trthreadpool_t& pool = m.threadpools[p];
+    for (int32_t i = 0; i < pool.num_threads; ++i) trthread_free(pool.threads[i]);
+    pool_reset(pool);
+  }
+  // Replies that were never handled: their devices come back here.
+  context.close();
+
+  for (auto& entry : m.objects) trobject_release(entry.second);
+  m.objects.clear();
+  for (uint64_t i = 0; i < array_size(m.lost_devices); ++i) trdevice_release(*array_at(m.lost_devices, i));
+  array_clear(m.lost_devices);
+  for (uint64_t i = 0; i < array_size(m.pending_disconnect); ++i)
+    close_and_release(*array_at(m.pending_disconnect, i));
+  array_clear(m.pending_disconnect);
+  for (auto& entry : m.devices) close_and_release(entry.second);
+  m.devices.clear();
+  transportinfo_clear_list(m.device_ids);
+  m.num_threadpools = 0;
+  trdriver_close(m.drivers);
+  msgnode_detach(m.node);
+}
+
+// --- the pass ------------------------------------------------------------------------------
+
+uint32_t trmanager_update(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return 0;
+  trmanagerblock_t& m = block(obj);
+  uint32_t result = 0;
+  if (trdriver_backend_changed(m.drivers)) {
+    // Only available devices may be closed here: a lent one is its thread's.
+    for (auto it = m.devices.begin(); it != m.devices.end();) {
+      trdevice_t& device = it->second;
+      if (trdevice_is_available(device) && trdriver_is_disabled(m.drivers, trdevice_descriptor(device).type)) {
+        remove_objects(m, device);
+        close_and_release(device);
+        it = m.devices.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    trdriver_sync_usb(m.drivers);
+    result |= TRANSPORTSTATUS_Arrived;
+  }
+  result |= trdriver_update(m.drivers);
+  for (auto& entry : m.devices)
+    if (trdevice_is_available(entry.second)) result |= transport_update(trdevice_transport(entry.second));
+  if ((result & (TRANSPORTSTATUS_Arrived | TRANSPORTSTATUS_Left | TRANSPORTSTATUS_Hung)) != 0)
+    m.detect_pending = true;
+  if (m.detect_pending && !timer_update(m.detect_timer)) {
+    trmanager_detect(obj);
+    timer_start(m.detect_timer, TRMANAGER_DETECT_INTERVAL_MS, TIMEUNIT_Milliseconds);
+  }
+  for (uint64_t i = 0; i < array_size(m.pending_disconnect); ++i) {
+    trdevice_t device = *array_get(m.pending_disconnect, i);
+    if (!trdevice_is_available(device)) continue;
+    remove_objects(m, device);
+    array_remove(m.pending_disconnect, i);
+    trdevice_close(device);
+    if (!array_push(m.lost_devices, device)) trdevice_release(device);
+    break;
+  }
+  return result;
+}
+
+bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return false;
+  trmanagerblock_t& m = block(obj);
+  trdevice_t device;
+  if (!trdevice_open(device, info)) {
+    if (trdevice_is_valid(device)) close_and_release(device);
+    return false;
+  }
+  const string_t& key = trdevice_key(device);
+  if (!OB_ASSERT(string_has_text(key))) {
+    close_and_release(device);
+    return false;
+  }
+  auto it = m.devices.find(key_of(key));
+  if (it != m.devices.end()) {
+    // The table keeps the camera it has; a second transport to the same camera
+    // is given up rather than replacing (and losing) the first.
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s] camera already open, closing second transport: %s",
+               string_cstr(trdevice_camera(device).serial_number), string_cstr(info.name));
+    close_and_release(device);
+    return false;
+  }
+  m.devices.emplace(key_of(key), device);
+  return true;
+}
+
+bool trmanager_detect(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return false;
+  trmanagerblock_t& m = block(obj);
+  m.detect_pending = false;
+  timer_stop(m.detect_timer);
+
+  array_t<transportinfo_t> stale = m.device_ids;  // the list moves to stale
+  array_init(m.device_ids);
+  array_t<transportinfo_t> detected;
+  array_init(detected);
+  const bool ok = trdriver_detect(m.drivers, detected);
+
+  array_t<transportinfo_t> found;
+  array_init(found);
+  for (uint64_t i = 0; i < array_size(detected); ++i) {
+    const transportinfo_t& d = *array_get(detected, i);
+    bool known = false;
+    for (uint64_t j = 0; j < array_size(stale); ++j) {
+      if (!transportinfo_equals(*array_get(stale, j), d)) continue;
+      transportinfo_free(*array_at(stale, j));
+      array_remove(stale, j);
+      known = true;
+      break;
+    }
+    if (known || !trdriver_accepts(m.drivers, d)) continue;
+    transportinfo_t copy;
+    transportinfo_init(copy);
+    transportinfo_copy(copy, d);
+    if (!array_push(found, copy)) transportinfo_free(copy);
+  }
+  log_detection(detected, stale, found);
+
+  for (uint64_t i = 0; i < array_size(stale); ++i) mark_gone(m, *array_get(stale, i));
+  for (uint64_t i = 0; i < array_size(found); ++i) trmanager_open_device(obj, *array_get(found, i));
+
+  transportinfo_clear_list(stale);
+  array_free(stale);
+  transportinfo_clear_list(found);
+  array_free(found);
+  m.device_ids = detected;  // the list moves in
+
+  for (auto& entry : m.devices) {
+    trdevice_t& device = entry.second;
+    if (!trdevice_is_available(device)) continue;
+    const transport_t& t = trdevice_transport(device);
+    if (transport_has_hung(t) || transport_has_issues(t)) trdevice_reopen(device);
+  }
+  return ok;
+}
+
+// --- tables ------------------------------------------------------------------------------------
+
+trdevicemap_t& trmanager_devices(trmanager_t& obj) {
+  OB_ASSERT(obj.impl != nullptr);
+  return block(obj).devices;
+}
+
+bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& out) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return false;
+  auto it = block(obj).devices.find(key_of(key));
+  if (it == block(obj).devices.end()) return false;
+  trdevice_copy(out, it->second);
+  return true;
+}
+
+trobjectmap_t& trmanager_objects(trmanager_t& obj) {
+  OB_ASSERT(obj.impl != nullptr);
+  return block(obj).objects;
+}
+
+bool trmanager_find_object(trmanager_t& obj, const string_t& key, trobject_t& out) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return false;
+  auto it = block(obj).objects.find(key_of(key));
+  if (it == block(obj).objects.end()) return false;
+  return trobject_copy(out, it->second);
+}
+
+array_t<trdevice_t>& trmanager_lost_devices(trmanager_t& obj) {
+  OB_ASSERT(obj.impl != nullptr);
+  return block(obj).lost_devices;
+}
+
+void trmanager_clear_lost(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  trmanagerblock_t& m = block(obj);
+  for (uint64_t i = 0; i < array_size(m.lost_devices); ++i) trdevice_release(*array_at(m.lost_devices, i));
+  array_clear(m.lost_devices);
+}
+
+void trmanager_add_object(trmanager_t& obj, const trdevice_t& device, mtpobject_t* object) {
+  if (!OB_ASSERT(obj.impl != nullptr) || !OB_ASSERT(object != nullptr)) return;
+  trmanagerblock_t& m = block(obj);
+  const std::string key = key_of(object->photo.uuid);
+  if (m.objects.find(key) != m.objects.end()) return;
+  trobject_t handle;
+  if (!trobject_alloc(handle, device, object)) return;
+  if (!OB_ASSERT(!key.empty())) {
+    trobject_release(handle);
+    return;
+  }
+  m.objects.emplace(key, handle);
+}
+
+void trmanager_clean_objects(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  trmanagerblock_t& m = block(obj);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cleaning %zu photo objects from store", m.objects.size());
+  for (auto& entry : m.objects) trobject_release(entry.second);
+  m.objects.clear();
+  for (auto& entry : m.devices) trdevice_request_clean(entry.second);
+}
+
+uint32_t trmanager_node_id(const trmanager_t& obj) { return obj.impl != nullptr ? msgnode_id(obj.impl->node) : 0; }
+
+// --- lending devices --------------------------------------------------------------------------
+
+trthread_t& trmanager_download_thread(trmanager_t& obj, trdevice_t& device) {
+  trmanagerblock_t& m = block(obj);
+  int32_t p = -1, index = -1;
+  if (trdevice_download_thread(device, p, index)) {
+    OB_ASSERT(p >= 0 && p < m.num_threadpools && index >= 0 && index < TRTHREAD_POOL_SIZE);
+    return m.threadpools[p].threads[index];
+  }
+  const int32_t port = int32_t(trdevice_descriptor(device).port);
+  p = -1;
+  for (int32_t i = 0; i < m.num_threadpools; ++i)
+    if (m.threadpools[i].port == port) {
+      p = i;
+      break;
+    }
+  if (p == -1) {
+    if (m.num_threadpools < TRTHREAD_MAX_POOLS) {
+      p = m.num_threadpools;
+      pool_reset(m.threadpools[p]);
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initialising threadpool[%d] for port: %d", p, port);
+      m.num_threadpools += 1;
+      m.threadpools[p].port = port;
+    } else {
+      p = 0;  // later ports share the first pool
+    }
+  }
+  trthreadpool_t& pool = m.threadpools[p];
+  index = pool.next_thread;
+  pool.next_thread = (pool.next_thread + 1) % TRTHREAD_POOL_SIZE;
+  if (index >= pool.num_threads) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "starting download thread[%d] for port: %d", index, port);
+    trthread_init(pool.threads[index]);
+    pool.num_threads += 1;
+  }
+  trdevice_set_download_thread(device, p, index);
+  return pool.threads[index];
+}
+
+trthread_t& trmanager_latch_thread(trmanager_t& obj, trdevice_t& device) {
+  trmanagerblock_t& m = block(obj);
+  int32_t index = -1;
+  if (trdevice_latch_thread(device, index)) {
+    OB_ASSERT(index >= 0 && index < m.latchpool.num_threads);
+    return m.latchpool.threads[index];
+  }
+  trlatchpool_t& pool = m.latchpool;
+  index = pool.next_thread;
+  pool.next_thread = (pool.next_thread + 1) % TRTHREAD_MAX_LATCH_THREADS;
+  if (index >= pool.num_threads) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "starting latch thread[%d]", index);
+    trthread_init(pool.threads[index]);
+    pool.num_threads += 1;
+  }
+  trdevice_set_latch_thread(device, index);
+  return pool.threads[index];
+}
+
+namespace {
+
+// Pins the device and sends the request built by `add`; on failure the device
+// comes back at once.
+template <typename Add>
+bool lend(trmanagerblock_t& m, trthread_t& slot, const char* name, trdevice_t& device, uint16_t id, Add add) {
+  if (!trthread_start(slot, name)) return false;
+  trdevice_set_available(device, false);
+  ob::TransportContext context(true);
+  const uint32_t pin_id = context.pinDevice(device.impl, trdevice_pinops);
+  bool sent = false;
+  if (pin_id != 0) {
+    msgbuilder_lock(m.builder);
+    msg_t* msg = nullptr;
+    if (msgbuilder_begin(m.builder, id, MSGDATATYPE_Object) &&
+        msgbuilder_add_u64(m.builder, MSGPARAM_InternalPinID, pin_id) && add(m.builder) &&
+        msgbuilder_end(m.builder, &msg))
+      sent = msgnode_send_request(m.node, msgnode_id(slot.node), 0, msg);
+    msgbuilder_unlock(m.builder);
+    if (!sent) {
+      trpin_t pin;
+      if (context.unpinDevice(pin_id, pin)) pin.ops->release(pin.device);
+    }
+  }
+  if (!sent) trdevice_set_available(device, true);
+  return sent;
+}
+
+}  // namespace
+
+void trmanager_download(trmanager_t& obj, trdevice_t& device) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  if (!OB_ASSERT(trdevice_is_available(device))) return;
+  trthread_t& slot = trmanager_download_thread(obj, device);
+  lend(block(obj), slot, "ob transport", device, TRANSPORTMSG_DownloadInternal, [](msgbuilder_t&) { return true; });
+}
+
+bool trmanager_latch(trmanager_t& obj, trdevice_t& device, int32_t latch_index) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return false;
+  if (!OB_ASSERT(trdevice_is_available(device))) return false;
+  trthread_t& slot = trmanager_latch_thread(obj, device);
+  return lend(block(obj), slot, "ob latch", device, TRANSPORTMSG_LatchInternal, [&](msgbuilder_t& b) {
+    return msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, latch_index);
+  });
+}
+
+void trmanager_handle_reply(msgnode_t& node, const msg_t* msg, void* userctx) {
+  (void)node, (void)userctx;
+  if (!OB_ASSERT(msg != nullptr)) return;
+  OB_ASSERT(msg_type(msg) == MSGTYPE_Reply);
+  const uint16_t id = msg_id(msg);
+  OB_ASSERT(id == TRANSPORTMSG_DownloadInternal || id == TRANSPORTMSG_LatchInternal);
+  if (msg_type(msg) != MSGTYPE_Reply ||
+      (id != TRANSPORTMSG_DownloadInternal && id != TRANSPORTMSG_LatchInternal))
+    return;
+  // Failure replies carry the pin id too: the device comes back either way.
+  const msgdata_t* data = msg_data(msg);
+  if (data == nullptr) return;
+  uint64_t pin_id = 0;
+  const msgdata_t* cursor = nullptr;
+  if (!msgdata_find_u64(data, &cursor, MSGPARAM_InternalPinID, pin_id)) return;
+  trpin_t pin;
+  if (!ob::TransportContext(false).unpinDevice(uint32_t(pin_id), pin)) return;
+  pin.ops->set_available(pin.device, true);
+  pin.ops->release(pin.device);
+}
