@@ -63,16 +63,6 @@ void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
   }
 }
 
-void CameraServer::discardRenames(msgnode_t& node) {
-  while (!array_is_empty(renames)) {
-    camerarename_t r = *array_at(renames, 0);
-    array_remove(renames, 0);
-    trobject_release(r.object);
-    string_free(r.name);
-    completeTask(node, r.task_id, false);
-  }
-}
-
 bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
   PhotoList list(manager);
   const bool ok = list.select(msg, false);

@@ -68,8 +68,13 @@ void CameraServer::run(msgnode_t& node) {
 
   ratecounter_stop(rate);
   trmanager_close(manager);
-  // Renames and tasks still open are dropped: their requesters get no reply,
-  // since the thread is going away.
+  discardTasks();
+  msgnode_detach(node);
+}
+
+void CameraServer::discardTasks() {
+  // The requesters get no reply: the thread is going away, and so is every
+  // camera that could have finished these tasks.
   for (uint64_t i = 0; i < array_size(renames); ++i) {
     camerarename_t& r = *array_at(renames, i);
     trobject_release(r.object);
@@ -77,13 +82,11 @@ void CameraServer::run(msgnode_t& node) {
   }
   array_clear(renames);
   array_t<cameratask_t*>& open = tasklist_tasks(tasks);
-  if (!array_is_empty(open)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "discarding %llu camera tasks",
-               static_cast<unsigned long long>(array_size(open)));
-    for (uint64_t i = 0; i < array_size(open); ++i) task_cancel(*array_at(open, i));
-    tasklist_purge(tasks);
-  }
-  msgnode_detach(node);
+  if (array_is_empty(open)) return;
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "discarding %llu camera tasks",
+             static_cast<unsigned long long>(array_size(open)));
+  for (uint64_t i = 0; i < array_size(open); ++i) task_cancel(*array_at(open, i));
+  tasklist_purge(tasks);
 }
 
 void CameraServer::handleRequest(msgnode_t& node, const msg_t* msg) {
@@ -203,8 +206,8 @@ bool CameraServer::sendLiveviewUpdated(msgnode_t& node, trdevice_t& device) {
 bool CameraServer::sendPhotoUpdated(msgnode_t& node, trdevice_t&, const mtpobject_t& object) {
   msgbuilder_lock(builder);
   msg_t* msg = nullptr;
+  // The record's writer begins with PhotoSelection "Single" and PhotoKey.
   bool ok = msgbuilder_begin(builder, GRIDMSG_PhotoUpdated, MSGDATATYPE_Object) &&
-            msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "Single") &&
             photo_write(object.photo, builder) && msgbuilder_end(builder, &msg);
   if (ok) ok = msgnode_send_event(node, msg);
   msgbuilder_unlock(builder);

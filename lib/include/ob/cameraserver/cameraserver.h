@@ -68,6 +68,8 @@ class CameraServer {
   // One part of task `id` is done; the reply goes out with the last part.
   void completeTask(msgnode_t& node, uint32_t id, bool ok);
   void sendResponse(msgnode_t& node, cameratask_t* task);
+  // At stop: every open task (and queued rename) is dropped without a reply.
+  void discardTasks();
 
   bool sendCameraUpdated(msgnode_t& node, trdevice_t& device, uint32_t flags, uint32_t value_mask,
                          uint32_t range_mask);
@@ -76,8 +78,6 @@ class CameraServer {
 
   // Renames of photos whose camera was away, applied when it is back.
   void applyRenames(msgnode_t& node, trdevice_t& device);
-  // Drops the queued renames; each one's part fails.
-  void discardRenames(msgnode_t& node);
 
   // --- handlers: true or false for their own part of the task ----------------------
   // Options and numbering.

@@ -1,0 +1,244 @@
+// Camera tasks and replies, on one thread: the server's node and a grid node
+// attached side by side, so every reply is a whole message through the
+// thread's own channel. No cameras: what is checked here is that each request
+// gets exactly one reply, of the right kind, at the right moment.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "db/db_test_util.h"
+#include "ob/camera/camera_context.h"
+#include "ob/cameraserver/cameraserver.h"
+#include "ob/cameratransport/cameratransport_context.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_msgnode.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+typedef std::function<bool(msgbuilder_t&)> Params;
+
+struct Reply {
+  uint32_t seq_num;
+  bool nack;
+};
+
+class ServerTasks : public ob_test::DbFileFixture {
+ protected:
+  void SetUp() override {
+    DbFileFixture::SetUp();
+    msg_register_vocabulary();
+    msgbuilder_init(builder);
+    msgnode_init(grid);
+    msgnode_init(node);
+    server = new ob::CameraServer();
+    ASSERT_TRUE(msgnode_attach(grid, &ServerTasks::on_grid, this));
+    ASSERT_TRUE(msgnode_attach(node, &ob::cameraserver_on_message, server));
+  }
+  void TearDown() override {
+    msgnode_detach(node);
+    msgnode_detach(grid);
+    delete server;
+    msgnode_free(node);
+    msgnode_free(grid);
+    msgbuilder_free(builder);
+    ob::TransportContext(false).close();
+    ob::CameraContext(false).close();
+    DbFileFixture::TearDown();
+  }
+
+  uint32_t send(uint16_t id, const Params& params) {
+    msgbuilder_lock(builder);
+    msg_t* msg = nullptr;
+    const uint32_t seq = grid.request_seq_num;
+    const bool ok = msgbuilder_begin(builder, id, MSGDATATYPE_Object) && (!params || params(builder)) &&
+                    msgbuilder_end(builder, &msg) && msgnode_send_request(grid, node.id, 0, msg);
+    msgbuilder_unlock(builder);
+    EXPECT_TRUE(ok);
+    return seq;
+  }
+  // Messages to the thread's own nodes go round in two self channels: a few
+  // dispatches deliver a request, its reply and anything after.
+  void pump() {
+    for (int i = 0; i < 4; ++i) msg_dispatch(0, TIMEUNIT_Milliseconds);
+  }
+  // The replies to one request after it was handled.
+  std::vector<Reply> answer(uint16_t id, const Params& params) {
+    const uint32_t seq = send(id, params);
+    pump();
+    std::vector<Reply> out;
+    for (const Reply& r : replies) {
+      if (r.seq_num == seq) out.push_back(r);
+    }
+    return out;
+  }
+
+  static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
+    auto* self = static_cast<ServerTasks*>(userctx);
+    if (msg_type(msg) == MSGTYPE_Reply) self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg)});
+  }
+
+  msgbuilder_t builder;
+  msgnode_t grid;
+  msgnode_t node;
+  ob::CameraServer* server = nullptr;
+  std::vector<Reply> replies;
+};
+
+Params s32(uint16_t field, int32_t value) {
+  return [=](msgbuilder_t& b) { return msgbuilder_add_s32(b, field, value); };
+}
+Params u32(uint16_t field, uint32_t value) {
+  return [=](msgbuilder_t& b) { return msgbuilder_add_u32(b, field, value); };
+}
+Params cstr(uint16_t field, const char* value) {
+  return [=](msgbuilder_t& b) { return msgbuilder_add_cstr(b, field, value); };
+}
+Params both(Params a, Params b) {
+  return [=](msgbuilder_t& m) { return a(m) && b(m); };
+}
+
+TEST_F(ServerTasks, EveryCameraRequestHasAHandler) {
+  const std::vector<uint16_t> requests = {
+      2002, 2003, 2004, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022,
+      2023, 2024, 2025, 2026, 2035, 2036, 2044, 2046, 2051, 2052, 2054, 2055, 2056, 2057, 2058, 2059, 2060, 2064};
+  EXPECT_EQ(ob::cameraserver_num_handlers(), requests.size());
+  for (uint16_t id : requests) EXPECT_NE(ob::cameraserver_handler(id), nullptr) << id;
+  // Grid requests that other nodes handle, and events.
+  for (uint16_t id : {2005, 2006, 2027, 2029, 2030, 2041, 2053}) EXPECT_EQ(ob::cameraserver_handler(id), nullptr) << id;
+}
+
+// Each request, with no camera here, is answered once and at once.
+TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
+  struct Case {
+    const char* what;
+    uint16_t id;
+    Params params;
+    bool ack;
+  };
+  const Case cases[] = {
+      {"sequence number", GRIDMSG_SetSequenceNum, u32(MSGPARAM_PhotoSequenceNum, 40), true},
+      {"sequence number missing", GRIDMSG_SetSequenceNum, nullptr, false},
+      {"no handler", GRIDMSG_RenameCamera, nullptr, false},
+      {"empty selection", GRIDMSG_Shoot, cstr(MSGPARAM_CameraSelection, "None"), true},
+      {"unknown camera", GRIDMSG_Shoot, both(cstr(MSGPARAM_CameraSelection, "Single"), cstr(MSGPARAM_CameraKey, "x|y|z")),
+       false},
+      {"no selection", GRIDMSG_Autofocus, nullptr, false},
+      {"property type not registered", GRIDMSG_SetProperty,
+       both(both(cstr(MSGPARAM_CameraSelection, "All"), cstr(MSGPARAM_CameraPropertyType, "Sharpness")),
+            cstr(MSGPARAM_CameraPropertyValue, "1")),
+       false},
+      {"property of no camera", GRIDMSG_SetProperty,
+       both(both(cstr(MSGPARAM_CameraSelection, "All"), cstr(MSGPARAM_CameraPropertyType, "Aperture")),
+            cstr(MSGPARAM_CameraPropertyValue, "f/8")),
+       true},
+      {"shutter state not registered", GRIDMSG_SetShutterButton,
+       both(cstr(MSGPARAM_CameraSelection, "All"), cstr(MSGPARAM_CameraShutterButton, "Pressed")), false},
+      {"frame rates both missing", GRIDMSG_LiveviewFPS, cstr(MSGPARAM_CameraSelection, "All"), false},
+      {"video rate alone", GRIDMSG_LiveviewFPS,
+       both(cstr(MSGPARAM_CameraSelection, "All"), s32(MSGPARAM_CameraLiveviewVideoFPS, 10)), true},
+      {"latch 100", GRIDMSG_EngageLatch, both(cstr(MSGPARAM_CameraSelection, "All"), s32(MSGPARAM_CameraLatchIndex, 100)),
+       false},
+      {"latch 7 for no camera", GRIDMSG_EngageLatch,
+       both(cstr(MSGPARAM_CameraSelection, "All"), s32(MSGPARAM_CameraLatchIndex, 7)), true},
+      {"release latch 7", GRIDMSG_ReleaseLatch, s32(MSGPARAM_CameraLatchIndex, 7), true},
+      {"cancel latch -1", GRIDMSG_CancelLatch, s32(MSGPARAM_CameraLatchIndex, -1), false},
+      {"release trigger without interval", GRIDMSG_ReleaseTrigger, nullptr, false},
+      {"release trigger", GRIDMSG_ReleaseTrigger, s32(MSGPARAM_CameraTriggerInterval, 0), true},
+      {"cancel trigger", GRIDMSG_CancelTrigger, nullptr, true},
+      {"rename without name", GRIDMSG_RenamePhoto, cstr(MSGPARAM_PhotoSelection, "All"), false},
+      {"download of no photo", GRIDMSG_Download, cstr(MSGPARAM_PhotoSelection, "All"), true},
+      {"unknown photo", GRIDMSG_Delete, both(cstr(MSGPARAM_PhotoSelection, "Single"), cstr(MSGPARAM_PhotoKey, "p")),
+       false},
+      {"options that change nothing", GRIDMSG_SetOptions, nullptr, true},
+  };
+  ob_test::LogCapture log;
+  for (const Case& c : cases) {
+    const std::vector<Reply> r = answer(c.id, c.params);
+    ASSERT_EQ(r.size(), 1u) << c.what;
+    EXPECT_EQ(r[0].nack, !c.ack) << c.what;
+  }
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+  EXPECT_EQ(log.count("invalid trigger latch: 100"), 1u);
+}
+
+// Without a task for it a request used to get no reply at all, and its
+// requester waited for ever; now it is refused.
+TEST_F(ServerTasks, ARequestWithoutATaskIsRefused) {
+  server->max_tasks = 0;
+  ob_test::LogCapture log;
+  const std::vector<Reply> r = answer(GRIDMSG_SetSequenceNum, u32(MSGPARAM_PhotoSequenceNum, 3));
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_TRUE(r[0].nack);
+  EXPECT_EQ(log.count("camera request refused, no task: SetSequenceNum"), 1u);
+  server->max_tasks = ob::CAMERASERVER_MAX_TASKS;
+  const std::vector<Reply> again = answer(GRIDMSG_SetSequenceNum, u32(MSGPARAM_PhotoSequenceNum, 3));
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_FALSE(again[0].nack);
+}
+
+// A request whose parts run on cameras: the server node holds the request
+// while the test plays the cameras' completions.
+class HeldRequest : public ServerTasks {
+ protected:
+  // The request as the server's node received it, and its task with `parts`
+  // device tasks outstanding and the handler's own part done.
+  ob::cameratask_t* hold(uint16_t id, uint32_t parts) {
+    msgnode_detach(node);
+    held = {};
+    EXPECT_TRUE(msgnode_attach(node, &HeldRequest::keep, this));
+    seq = send(id, cstr(MSGPARAM_CameraSelection, "All"));
+    pump();
+    msgnode_detach(node);
+    EXPECT_TRUE(msgnode_attach(node, &ob::cameraserver_on_message, server));
+    ob::cameratask_t* task = tasklist_open(server->tasks);
+    task->payload = held;
+    for (uint32_t i = 0; i < parts; ++i) task_add_pending(task);
+    EXPECT_FALSE(task_complete(task, true));
+    return task;
+  }
+  size_t replies_to_held() const {
+    size_t n = 0;
+    for (const Reply& r : replies) n += r.seq_num == seq ? 1 : 0;
+    return n;
+  }
+  static void keep(msgnode_t&, const msg_t* msg, void* userctx) {
+    static_cast<HeldRequest*>(userctx)->held = *msg;
+  }
+  msg_t held = {};
+  uint32_t seq = 0;
+};
+
+TEST_F(HeldRequest, TheReplyWaitsForTheLastCameraAndCarriesAnyFailure) {
+  ob::cameratask_t* task = hold(GRIDMSG_Shoot, 3);
+  const uint32_t id = task_mapping(task);
+  server->completeTask(node, id, true);
+  server->completeTask(node, id, false);  // one camera failed its capture
+  pump();
+  EXPECT_EQ(replies_to_held(), 0u);
+  server->completeTask(node, id, true);
+  pump();
+  ASSERT_EQ(replies_to_held(), 1u);
+  EXPECT_TRUE(replies.back().nack);
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+  // A late completion for the finished task changes nothing.
+  ob_test::LogCapture log;
+  server->completeTask(node, id, true);
+  pump();
+  EXPECT_EQ(replies_to_held(), 1u);
+  EXPECT_EQ(log.assert_expressions().size(), 1u);
+}
+
+TEST_F(HeldRequest, TasksOpenAtStopAreDroppedWithoutAReply) {
+  hold(GRIDMSG_Shoot, 1);
+  ob_test::LogCapture log;
+  server->discardTasks();
+  pump();
+  EXPECT_EQ(replies_to_held(), 0u);
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+  EXPECT_EQ(log.count("discarding 1 camera tasks"), 1u);
+}
+
+}  // namespace
