@@ -1,0 +1,203 @@
+// The camera thread end to end: the camera server on its own thread with eight
+// simulated cameras, driven by whole request messages from a grid node on the
+// test's thread, which also records every reply and event.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "ob_test/log_capture.h"
+#include "server_harness.h"
+
+namespace server_test {
+namespace {
+
+constexpr int kCameras = 8;
+
+std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ServerThread : public ServerHarness {};
+
+TEST_F(ServerThread, DetectedCamerasArePublishedReady) {
+  start(kCameras);
+  connect_all(kCameras);
+  const std::set<std::string> ready = cameras_with_status("Ready");
+  ASSERT_EQ(ready.size(), size_t(kCameras));
+  for (int i = 0; i < kCameras; ++i) {
+    const std::string serial = "TEST_" + std::to_string(i % 6) + "_" + std::to_string(i) + "_windows";
+    bool found = false;
+    for (const std::string& key : ready) found = found || key.find(serial) != std::string::npos;
+    EXPECT_TRUE(found) << serial;
+  }
+}
+
+// Captures need the simulated cameras' own event reading (their vendor's
+// GetEvent): with the stand-in vendor driver a capture never completes, so the
+// tests that wait for photos are disabled until the vendor driver is in.
+
+TEST_F(ServerThread, DISABLED_ShootSavesEveryCamerasPhotoAndAnswersOnce) {
+  start(kCameras);
+  connect_all(kCameras);
+  ASSERT_EQ(request(GRIDMSG_Shoot, all_cameras()), 1);
+  ASSERT_TRUE(wait_for([&] { return saved_photos().size() == size_t(kCameras); })) << saved_photos().size();
+  // Each photo is published when created and again when saved.
+  EXPECT_GE(count_events(GRIDMSG_PhotoUpdated), size_t(2 * kCameras));
+  std::set<std::string> cameras;
+  for (const auto& [key, name] : saved_photos()) {
+    const std::vector<uint8_t> bytes = read_file(download_folder() + "/" + name);
+    bool same = false;
+    for (const std::vector<uint8_t>& src : sources) same = same || src == bytes;
+    EXPECT_TRUE(same) << name;
+  }
+  for (const SeenEvent& e : events) {
+    if (e.id == GRIDMSG_PhotoUpdated && !e.filename.empty()) cameras.insert(e.camera_key);
+  }
+  EXPECT_EQ(cameras.size(), size_t(kCameras));
+}
+
+TEST_F(ServerThread, DISABLED_OneBusyCameraMakesTheRequestFail) {
+  start(kCameras);
+  connect_all(kCameras);
+  const std::string first = *cameras_with_status("Ready").begin();
+  // The second capture reaches the first camera while it is still taking
+  // its photo: that camera refuses, the seven others shoot.
+  uint32_t one = 0;
+  uint32_t all = 0;
+  ASSERT_TRUE(send(GRIDMSG_Shoot, one_camera(first), one));
+  ASSERT_TRUE(send(GRIDMSG_Shoot, all_cameras(), all));
+  ASSERT_TRUE(wait_for([&] { return !replies_to(one).empty() && !replies_to(all).empty(); }));
+  ASSERT_TRUE(wait_for([&] { return saved_photos().size() == size_t(kCameras); }));
+  msg_dispatch(20, TIMEUNIT_Milliseconds);
+  ASSERT_EQ(replies_to(one).size(), 1u);
+  ASSERT_EQ(replies_to(all).size(), 1u);
+  EXPECT_FALSE(replies_to(one)[0].nack);
+  EXPECT_TRUE(replies_to(all)[0].nack);
+}
+
+TEST_F(ServerThread, DISABLED_ReleasedLatchFiresEveryCamera) {
+  start(kCameras);
+  connect_all(kCameras);
+  ASSERT_EQ(request(GRIDMSG_EngageLatch, with(all_cameras(), [](msgbuilder_t& b) {
+                      return msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, 3);
+                    })),
+            1);
+  ob_test::LogCapture log;
+  ASSERT_EQ(request(GRIDMSG_ReleaseLatch,
+                    [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, 3); }),
+            1);
+  ASSERT_TRUE(wait_for([&] { return saved_photos().size() == size_t(kCameras); })) << saved_photos().size();
+  EXPECT_EQ(log.count_containing("latch released at"), size_t(kCameras));
+}
+
+TEST_F(ServerThread, DISABLED_TriggerReleasesEachCameraOnItsOwnLatch) {
+  start(kCameras);
+  connect_all(kCameras);
+  // Trigger indexes 0..7, one per camera, in the cameras' metadata rows.
+  {
+    ob::SchemaContext schema(true);
+    ob::DbTransaction tr = schema.beginTransaction();
+    int32_t index = 0;
+    for (const std::string& key : cameras_with_status("Ready")) {
+      String k(key.c_str());
+      ob::CameraMetadataRecord meta = schema.findCameraMetadataByCameraUuid(k);
+      ASSERT_TRUE(meta.id.isValid()) << key;
+      meta.trigger_index = index++;
+      ASSERT_TRUE(schema.updateCameraMetadata(tr, meta).isValid());
+    }
+    ASSERT_TRUE(tr.commit());
+  }
+  ob_test::LogCapture log;
+  ASSERT_EQ(request(GRIDMSG_EngageTrigger, all_cameras()), 1);
+  for (int i = 0; i < kCameras; ++i) {
+    EXPECT_EQ(log.count("engaging trigger latch: " + std::to_string(i)), 1u) << i;
+  }
+  ASSERT_EQ(request(GRIDMSG_ReleaseTrigger,
+                    [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 5); }),
+            1);
+  ASSERT_TRUE(wait_for([&] { return saved_photos().size() == size_t(kCameras); })) << saved_photos().size();
+}
+
+Params latch(int32_t index) {
+  return [index](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, index); };
+}
+
+// The cameras that published a CameraUpdated after event number `from`: the
+// server publishes a camera only while it is on the camera thread.
+std::set<std::string> published_since(const std::vector<SeenEvent>& events, size_t from) {
+  std::set<std::string> out;
+  for (size_t i = from; i < events.size(); ++i) {
+    if (events[i].id == GRIDMSG_CameraUpdated) out.insert(events[i].camera_key);
+  }
+  return out;
+}
+
+// Cancelling a latch ends every capture waiting on it (the transport answers
+// 0x0001 and sends nothing); every camera comes back to the camera thread.
+TEST_F(ServerThread, CancelledLatchBringsEveryCameraBack) {
+  start(kCameras);
+  connect_all(kCameras);
+  ob_test::LogCapture log;
+  for (int32_t index : {5, 6}) {
+    ASSERT_EQ(request(GRIDMSG_EngageLatch, with(all_cameras(), latch(index))), 1);
+    EXPECT_EQ(log.count("engaging trigger latch: " + std::to_string(index)), 1u);
+    // Every camera is pinned to a latch thread until it answers.
+    EXPECT_EQ(ob::TransportContext(false).numPinned(), uint32_t(kCameras)) << index;
+    const size_t mark = events.size();
+    ASSERT_EQ(request(GRIDMSG_CancelLatch, latch(index)), 1);
+    ASSERT_TRUE(wait_for([&] { return published_since(events, mark).size() == size_t(kCameras); }))
+        << published_since(events, mark).size();
+    EXPECT_EQ(ob::TransportContext(false).numPinned(), 0u) << index;
+    EXPECT_EQ(cameras_with_status("Ready").size(), size_t(kCameras));
+  }
+  EXPECT_EQ(log.count_containing("latch released at"), 0u);
+}
+
+// A camera lent to a latch thread: what must touch its session or its photo
+// records waits until it is back, and only then is the request answered.
+TEST_F(ServerThread, DisconnectOfALentCameraWaitsForItsReturn) {
+  start(kCameras);
+  connect_all(kCameras);
+  const std::string camera = *cameras_with_status("Ready").begin();
+  ASSERT_EQ(request(GRIDMSG_EngageLatch, with(one_camera(camera), latch(8))), 1);
+  uint32_t seq = 0;
+  ASSERT_TRUE(send(GRIDMSG_Disconnect, one_camera(camera), seq));
+  // Handled in the camera thread's pass; the camera is still away.
+  ASSERT_EQ(request(GRIDMSG_SetSequenceNum,
+                    [](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoSequenceNum, 1); }),
+            1);
+  EXPECT_TRUE(replies_to(seq).empty());
+  ASSERT_EQ(request(GRIDMSG_CancelLatch, latch(8)), 1);
+  ASSERT_TRUE(wait_for([&] { return !replies_to(seq).empty(); }));
+  EXPECT_FALSE(replies_to(seq)[0].nack);
+  ASSERT_TRUE(wait_for([&] { return last_status()[camera] == "Disconnected"; })) << last_status()[camera];
+  EXPECT_EQ(cameras_with_status("Ready").size(), size_t(kCameras - 1));
+}
+
+TEST_F(ServerThread, FewerSimulatedCamerasCloseTheRestAsLost) {
+  start(kCameras);
+  connect_all(kCameras);
+  set_config(CONFIGKEY_NumTestDevices, "4");
+  ASSERT_TRUE(wait_for([&] { return cameras_with_status("Lost").size() == 4; })) << cameras_with_status("Lost").size();
+  EXPECT_EQ(cameras_with_status("Ready").size(), 4u);
+  for (const std::string& key : cameras_with_status("Lost")) {
+    // The last four: TEST_4_4, TEST_5_5, TEST_0_6, TEST_1_7.
+    const bool last_four = key.find("_4_windows") != std::string::npos || key.find("_5_windows") != std::string::npos ||
+                           key.find("_6_windows") != std::string::npos || key.find("_7_windows") != std::string::npos;
+    EXPECT_TRUE(last_four) << key;
+  }
+}
+
+TEST_F(ServerThread, EndOfMessagesStopsTheThreadWithOpenRequestsUnanswered) {
+  start(kCameras);
+  connect_all(kCameras);
+  ob_test::LogCapture log;
+  stop();
+  EXPECT_FALSE(thread_is_running(camera_thread));
+  EXPECT_EQ(log.count_containing("discarding"), 0u);
+}
+
+}  // namespace
+}  // namespace server_test
