@@ -1,0 +1,300 @@
+// The transport manager over simulated cameras on the fake clock: detection
+// passes and their rate limit, retiring vanished cameras one per pass,
+// reopening hung ones, a second transport to an open camera, the photo store,
+// and the choice of download and latch threads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "ob/core/core_memory.h"
+#include "ob/core/core_vocab.h"
+#include "ob_test/fake_clock.h"
+#include "ob_test/log_capture.h"
+#include "server_fixture.h"
+
+using namespace server_test;
+
+namespace {
+
+class ManagerTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    clock = std::make_unique<ob_test::FakeClock>();
+    ASSERT_TRUE(trmanager_create(manager) != nullptr);
+    trmanager_open(manager);
+  }
+  void TearDown() override {
+    trmanager_close(manager);
+    trmanager_free(manager);
+    clock.reset();
+    ServerFixture::TearDown();
+  }
+  size_t num_devices() { return trmanager_devices(manager).size(); }
+  std::set<std::string> keys() {
+    std::set<std::string> out;
+    for (auto& entry : trmanager_devices(manager)) out.insert(entry.first);
+    return out;
+  }
+  size_t detection_passes(const ob_test::LogCapture& log) { return log.count_containing("detected devices: "); }
+  // One camera-thread pass over the devices, as the camera server runs it.
+  void step_devices() {
+    for (auto& entry : trmanager_devices(manager)) {
+      if (!trdevice_is_available(entry.second)) continue;
+      trdevice_update(entry.second, manager);
+      trdevice_end_update(entry.second, manager);
+    }
+  }
+  // A record that carries only a descriptor: enough to choose threads.
+  trdevice_t descriptor_only(int32_t port) {
+    transportinfo_t info;
+    transportinfo_init(info);
+    info.type = TRANSPORTTYPE_WPD;  // never opens on this system
+    string_printf(info.name, "port%d", port);
+    info.port = uint32_t(port);
+    trdevice_t device;
+    EXPECT_FALSE(trdevice_open(device, info));
+    transportinfo_free(info);
+    return device;
+  }
+
+  std::unique_ptr<ob_test::FakeClock> clock;
+  trmanager_t manager;
+};
+
+TEST_F(ManagerTest, NothingIsDetectedUntilADriverReportsAChange) {
+  ob_test::LogCapture log;
+  EXPECT_EQ(trmanager_update(manager), 0u);
+  EXPECT_EQ(detection_passes(log), 0u);
+
+  set_config(CONFIGKEY_NumTestDevices, "3");
+  EXPECT_EQ(trmanager_update(manager) & TRANSPORTSTATUS_Arrived, TRANSPORTSTATUS_Arrived);
+  EXPECT_EQ(detection_passes(log), 1u);
+  EXPECT_TRUE(log.has("detected devices: 3 new, 0 stale\nnew:   Test port=0 id=test00\nnew:   Test port=1 "
+                      "id=test01\nnew:   Test port=2 id=test02"));
+  EXPECT_EQ(keys(), std::set<std::string>({"Nikon|Z 6 II|TEST_0_0_windows", "Nikon|Z 6 II|TEST_1_1_windows",
+                                           "Nikon|Z 6 II|TEST_2_2_windows"}));
+  for (auto& entry : trmanager_devices(manager)) EXPECT_TRUE(trdevice_is_available(entry.second));
+
+  // Listed again: nothing new, nothing opened twice.
+  EXPECT_TRUE(trmanager_detect(manager));
+  EXPECT_TRUE(log.has("detected devices: 0 new, 0 stale"));
+  EXPECT_EQ(num_devices(), 3u);
+}
+
+TEST_F(ManagerTest, NotificationsAreMergedIntoOnePassEveryTwoSeconds) {
+  ob_test::LogCapture log;
+  for (int i = 0; i < 10; ++i) {
+    set_config(CONFIGKEY_NumTestDevices, i % 2 == 0 ? "2" : "1");
+    trmanager_update(manager);
+    clock->advance_ms(100);
+  }
+  EXPECT_EQ(detection_passes(log), 1u);  // the first, at once
+  clock->advance_ms(1000);               // 2 s after the first pass
+  trmanager_update(manager);
+  EXPECT_EQ(detection_passes(log), 2u);  // the merged rest
+  clock->advance_ms(5000);
+  trmanager_update(manager);
+  EXPECT_EQ(detection_passes(log), 2u);  // nothing asked since
+}
+
+TEST_F(ManagerTest, ExplicitDetectionRunsAtOnceAndClearsTheRateLimit) {
+  ob_test::LogCapture log;
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  trmanager_update(manager);
+  ASSERT_EQ(detection_passes(log), 1u);
+  clock->advance_ms(500);
+  EXPECT_TRUE(trmanager_detect(manager));  // DetectCameras, while the timer runs
+  EXPECT_EQ(detection_passes(log), 2u);
+  set_config(CONFIGKEY_NumTestDevices, "2");
+  trmanager_update(manager);  // not delayed by the earlier pass
+  EXPECT_EQ(detection_passes(log), 3u);
+  EXPECT_EQ(num_devices(), 2u);
+}
+
+TEST_F(ManagerTest, VanishedCamerasAreRetiredOnePerPassAsLost) {
+  set_config(CONFIGKEY_NumTestDevices, "4");
+  trmanager_update(manager);
+  ASSERT_EQ(num_devices(), 4u);
+  // Each camera holds a photo in the store.
+  for (auto& entry : trmanager_devices(manager)) {
+    mtpdevice_t& mtp = trdevice_mtp(entry.second);
+    ASSERT_TRUE(mtpdevice_connect(mtp));
+    ASSERT_TRUE(mtpdevice_add_object(mtp, 1, false));
+    trmanager_add_object(manager, entry.second, *array_get(mtp.objects_list, 0));
+  }
+  ASSERT_EQ(trmanager_objects(manager).size(), 4u);
+  trdevice_t last;
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_3_3_windows"), last));
+  trobject_t photo;
+  const String key((*array_get(trdevice_mtp(last).objects_list, 0))->photo.uuid);
+  ASSERT_TRUE(trmanager_find_object(manager, key, photo));
+  // The fourth camera is away on a transfer thread when it vanishes.
+  trdevice_set_available(last, false);
+
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  clock->advance_ms(2000);
+  ob_test::LogCapture log;
+  trmanager_update(manager);
+  EXPECT_TRUE(log.has("detected devices: 0 new, 3 stale\nstale: Test port=1 id=test01\nstale: Test port=2 "
+                      "id=test02\nstale: Test port=3 id=test03"));
+  EXPECT_EQ(keys(), std::set<std::string>({"Nikon|Z 6 II|TEST_0_0_windows"}));
+  EXPECT_TRUE(transport_is_lost(trdevice_transport(last)));  // also while lent
+  ASSERT_EQ(array_size(trmanager_lost_devices(manager)), 1u);
+  EXPECT_EQ(trdevice_camera(*array_at(trmanager_lost_devices(manager), 0)).status, CAMERASTATUS_Lost);
+  EXPECT_EQ(log.count("TEST_1_1_windows] transport closed (lost): test01"), 1u);
+  EXPECT_EQ(trmanager_objects(manager).size(), 3u);
+  trmanager_clear_lost(manager);
+
+  trmanager_update(manager);
+  ASSERT_EQ(array_size(trmanager_lost_devices(manager)), 1u);
+  EXPECT_EQ(log.count("TEST_2_2_windows] transport closed (lost): test02"), 1u);
+  trmanager_clear_lost(manager);
+
+  // The lent one waits for its return.
+  trmanager_update(manager);
+  EXPECT_EQ(array_size(trmanager_lost_devices(manager)), 0u);
+  EXPECT_TRUE(trobject_is_valid(photo));
+  trdevice_set_available(last, true);
+  trmanager_update(manager);
+  ASSERT_EQ(array_size(trmanager_lost_devices(manager)), 1u);
+  EXPECT_EQ(trdevice_camera(last).status, CAMERASTATUS_Lost);
+  // Its photo is an orphan now, also for the holder outside the store.
+  EXPECT_FALSE(trobject_is_valid(photo));
+  EXPECT_EQ(trmanager_objects(manager).size(), 1u);
+  trmanager_clear_lost(manager);
+  trobject_release(photo);
+  trdevice_release(last);
+}
+
+TEST_F(ManagerTest, HungTransportIsReopenedByTheNextDetectionPass) {
+  set_config(CONFIGKEY_NumTestDevices, "2");
+  trmanager_update(manager);
+  trdevice_t device;
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_1_1_windows"), device));
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  transport_set_hung(trdevice_transport(device));
+
+  ob_test::LogCapture log;
+  EXPECT_EQ(trmanager_update(manager) & TRANSPORTSTATUS_Hung, TRANSPORTSTATUS_Hung);
+  EXPECT_FALSE(log.has("TEST_1_1_windows] transport reopened: test01"));  // the rate limit first
+  clock->advance_ms(2000);
+  trmanager_update(manager);
+  EXPECT_TRUE(log.has("TEST_1_1_windows] transport reopened: test01"));
+  EXPECT_FALSE(transport_has_hung(trdevice_transport(device)));
+  EXPECT_TRUE(trdevice_mtp(device).connected);
+  EXPECT_EQ(num_devices(), 2u);
+  EXPECT_EQ(trmanager_update(manager) & TRANSPORTSTATUS_Hung, 0u);
+  trdevice_release(device);
+}
+
+TEST_F(ManagerTest, SecondTransportToAnOpenCameraIsClosedNotSwappedIn) {
+  transportinfo_t first, second;
+  transportinfo_init(first);
+  transportinfo_init(second);
+  testdriver_make_info(0, first);
+  testdriver_make_info(0, second);
+  string_set_cstr(second.name, "test00-again");  // another listing, the same camera
+  ASSERT_TRUE(trmanager_open_device(manager, first));
+  trdevice_t open;
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_windows"), open));
+  const uint32_t refs = memory_refcount(open.impl);
+
+  ob_test::LogCapture log;
+  EXPECT_FALSE(trmanager_open_device(manager, second));
+  EXPECT_TRUE(log.has("TEST_0_0_windows] camera already open, closing second transport: test00-again"));
+  EXPECT_EQ(num_devices(), 1u);
+  trdevice_t still;
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_windows"), still));
+  EXPECT_EQ(still.impl, open.impl);
+  EXPECT_EQ(memory_refcount(open.impl), refs + 1);
+  trdevice_release(still);
+  trdevice_release(open);
+  transportinfo_free(first);
+  transportinfo_free(second);
+  // The fixture's leak check finds the second device freed.
+}
+
+TEST_F(ManagerTest, PhotoStoreAddsEachKeyOnceAndCleans) {
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  trmanager_update(manager);
+  trdevice_t device;
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_windows"), device));
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  ASSERT_TRUE(mtpdevice_connect(mtp));
+  ASSERT_TRUE(mtpdevice_add_object(mtp, 1, false));
+  ASSERT_TRUE(mtpdevice_add_object(mtp, 2, false));
+  // The pass puts the session's new objects into the store, once each.
+  step_devices();
+  EXPECT_EQ(trmanager_objects(manager).size(), 2u);
+  mtpobject_t* first = *array_get(mtp.objects_list, 0);
+  trmanager_add_object(manager, device, first);
+  EXPECT_EQ(trmanager_objects(manager).size(), 2u);
+  trobject_t photo;
+  ASSERT_TRUE(trmanager_find_object(manager, first->photo.uuid, photo));
+  EXPECT_EQ(trobject_mtp(photo), first);
+  trobject_release(photo);
+  EXPECT_FALSE(trmanager_find_object(manager, String("no such photo"), photo));
+  EXPECT_FALSE(trobject_is_valid(photo));
+
+  ob_test::LogCapture log;
+  trmanager_clean_objects(manager);
+  EXPECT_TRUE(log.has("cleaning 2 photo objects from store"));
+  EXPECT_TRUE(trmanager_objects(manager).empty());
+  EXPECT_TRUE(device.impl->clean_requested);
+  trdevice_release(device);
+}
+
+TEST_F(ManagerTest, DownloadThreadsAreFourPerPortRoundRobinAndSixteenPools) {
+  std::vector<trdevice_t> devices;
+  struct Case {
+    int32_t port;
+    int32_t pool;
+    int32_t index;
+  };
+  // Five cameras on port 7: the fifth shares thread 0 with the first.
+  std::vector<Case> cases = {{7, 0, 0}, {7, 0, 1}, {7, 0, 2}, {7, 0, 3}, {7, 0, 0}, {-1, 1, 0}, {-1, 1, 1}};
+  // Ports 100..114 take pools 2..15; the seventeenth port shares pool 0.
+  for (int32_t p = 0; p < 14; ++p) cases.push_back({100 + p, 2 + p, 0});
+  cases.push_back({200, 0, 1});
+  cases.push_back({201, 0, 2});
+  for (const Case& c : cases) {
+    trdevice_t device = descriptor_only(c.port);
+    trthread_t& slot = trmanager_download_thread(manager, device);
+    int32_t pool = -9, index = -9;
+    ASSERT_TRUE(trdevice_download_thread(device, pool, index));
+    EXPECT_EQ(pool, c.pool) << c.port;
+    EXPECT_EQ(index, c.index) << c.port;
+    EXPECT_EQ(&slot, &manager.impl->threadpools[pool].threads[index]);
+    // Chosen once: asking again gives the same slot.
+    EXPECT_EQ(&trmanager_download_thread(manager, device), &slot);
+    devices.push_back(device);
+  }
+  EXPECT_EQ(manager.impl->num_threadpools, 16);
+  EXPECT_EQ(manager.impl->threadpools[0].port, 7);
+  EXPECT_EQ(manager.impl->threadpools[0].num_threads, 4);
+  EXPECT_EQ(manager.impl->threadpools[1].port, -1);
+  for (trdevice_t& d : devices) close_camera(d);
+}
+
+TEST_F(ManagerTest, LatchThreadsAreFortyInOrderOfFirstEngagement) {
+  std::vector<trdevice_t> devices;
+  for (int32_t i = 0; i < 42; ++i) {
+    trdevice_t device = descriptor_only(i);
+    trthread_t& slot = trmanager_latch_thread(manager, device);
+    int32_t index = -9;
+    ASSERT_TRUE(trdevice_latch_thread(device, index));
+    EXPECT_EQ(index, i % 40);
+    EXPECT_EQ(&slot, &manager.impl->latchpool.threads[index]);
+    EXPECT_EQ(&trmanager_latch_thread(manager, device), &slot);
+    devices.push_back(device);
+  }
+  EXPECT_EQ(manager.impl->latchpool.num_threads, 40);
+  // Distinct nodes per slot, so requests reach the right thread.
+  EXPECT_NE(msgnode_id(manager.impl->latchpool.threads[0].node), msgnode_id(manager.impl->latchpool.threads[1].node));
+  for (trdevice_t& d : devices) close_camera(d);
+}
+
+}  // namespace
