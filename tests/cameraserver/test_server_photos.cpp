@@ -1,0 +1,181 @@
+// Photo requests for a camera that is lent to a transfer thread, on one
+// thread: the server's node and a grid node side by side, one simulated camera
+// in the server's manager with a photo in its store. Lending and giving back
+// are played by the test the way the transport manager does them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ob/cameraserver/cameraserver.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_msgnode.h"
+#include "server_fixture.h"
+
+using namespace server_test;
+
+namespace {
+
+struct Reply {
+  uint32_t seq_num;
+  bool nack;
+};
+
+class ServerPhotos : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    msg_register_vocabulary();
+    msgbuilder_init(builder);
+    msgnode_init(grid);
+    msgnode_init(node);
+    server = new ob::CameraServer();
+    ASSERT_TRUE(msgnode_attach(grid, &ServerPhotos::on_grid, this));
+    ASSERT_TRUE(msgnode_attach(node, &ob::cameraserver_on_message, server));
+    device = open_camera(2);
+    ASSERT_TRUE(trdevice_is_valid(device));
+    key = str(trdevice_key(device));
+    trdevice_t table;
+    trdevice_clear(table);
+    trdevice_copy(table, device);
+    trmanager_devices(server->manager)[key] = table;
+    mtpdevice_t& mtp = trdevice_mtp(device);
+    ASSERT_TRUE(mtpdevice_add_object(mtp, 1, false));
+    photo = *array_at(mtp.objects_list, 0);
+    trmanager_add_object(server->manager, device, photo);
+    photo_key = str(photo->photo.uuid);
+    ASSERT_FALSE(photo_key.empty());
+  }
+  void TearDown() override {
+    if (!trdevice_is_available(device)) trdevice_set_available(device, true);
+    trdevice_release(trmanager_devices(server->manager)[key]);
+    trmanager_devices(server->manager).clear();
+    trmanager_clean_objects(server->manager);
+    close_camera(device);
+    msgnode_detach(node);
+    msgnode_detach(grid);
+    delete server;
+    msgnode_free(node);
+    msgnode_free(grid);
+    msgbuilder_free(builder);
+    ServerFixture::TearDown();
+  }
+
+  uint32_t send(uint16_t id, const std::function<bool(msgbuilder_t&)>& params) {
+    msgbuilder_lock(builder);
+    msg_t* msg = nullptr;
+    const uint32_t seq = grid.request_seq_num;
+    const bool ok = msgbuilder_begin(builder, id, MSGDATATYPE_Object) &&
+                    msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "Single") &&
+                    msgbuilder_add_cstr(builder, MSGPARAM_PhotoKey, photo_key.c_str()) && params(builder) &&
+                    msgbuilder_end(builder, &msg) && msgnode_send_request(grid, node.id, 0, msg);
+    msgbuilder_unlock(builder);
+    EXPECT_TRUE(ok);
+    return seq;
+  }
+  void pump() {
+    for (int i = 0; i < 4; ++i) msg_dispatch(0, TIMEUNIT_Milliseconds);
+  }
+  std::vector<Reply> replies_to(uint32_t seq) const {
+    std::vector<Reply> out;
+    for (const Reply& r : replies) {
+      if (r.seq_num == seq) out.push_back(r);
+    }
+    return out;
+  }
+  // Back from the transfer thread: the manager makes it available, and the
+  // next pass of the camera thread publishes it.
+  void give_back() {
+    trdevice_set_available(device, true);
+    server->publishDevice(node, device);
+    pump();
+  }
+
+  static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
+    auto* self = static_cast<ServerPhotos*>(userctx);
+    if (msg_type(msg) == MSGTYPE_Reply) self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg)});
+  }
+
+  msgbuilder_t builder;
+  msgnode_t grid;
+  msgnode_t node;
+  ob::CameraServer* server = nullptr;
+  trdevice_t device;
+  std::string key;
+  mtpobject_t* photo = nullptr;
+  std::string photo_key;
+  std::vector<Reply> replies;
+};
+
+std::function<bool(msgbuilder_t&)> named(const char* name) {
+  return [name](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, name); };
+}
+
+TEST_F(ServerPhotos, RenameOfAPhotoHereIsDoneAtOnce) {
+  const uint32_t seq = send(GRIDMSG_RenamePhoto, named("front_01"));
+  pump();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_FALSE(replies_to(seq)[0].nack);
+  EXPECT_EQ(str(photo->photo.computed_name), "front_01");
+}
+
+// The download thread that holds the camera writes the photo records of that
+// camera (its computed name too, after a barcode read). A rename used to
+// write the record at once, under the thread's feet; it now waits for the
+// camera, and so does its reply.
+TEST_F(ServerPhotos, RenameWaitsWhileTheCameraIsLent) {
+  const std::string before = str(photo->photo.computed_name);
+  trdevice_set_available(device, false);
+  const uint32_t first = send(GRIDMSG_RenamePhoto, named("front_01"));
+  const uint32_t second = send(GRIDMSG_RenamePhoto, named("front_02"));
+  pump();
+  EXPECT_TRUE(replies_to(first).empty());
+  EXPECT_TRUE(replies_to(second).empty());
+  EXPECT_EQ(str(photo->photo.computed_name), before);
+  give_back();
+  ASSERT_EQ(replies_to(first).size(), 1u);
+  ASSERT_EQ(replies_to(second).size(), 1u);
+  EXPECT_FALSE(replies_to(first)[0].nack);
+  EXPECT_FALSE(replies_to(second)[0].nack);
+  EXPECT_EQ(str(photo->photo.computed_name), "front_02");  // in request order
+  EXPECT_TRUE(array_is_empty(server->renames));
+}
+
+// A rename handled after the camera came back but before its first pass
+// still comes after the ones that waited for it.
+TEST_F(ServerPhotos, RenameAfterTheReturnKeepsRequestOrder) {
+  trdevice_set_available(device, false);
+  const uint32_t first = send(GRIDMSG_RenamePhoto, named("front_01"));
+  pump();
+  trdevice_set_available(device, true);
+  const uint32_t second = send(GRIDMSG_RenamePhoto, named("front_02"));
+  pump();
+  EXPECT_EQ(replies_to(first).size(), 1u);
+  EXPECT_EQ(replies_to(second).size(), 1u);
+  EXPECT_EQ(str(photo->photo.computed_name), "front_02");
+}
+
+TEST_F(ServerPhotos, DownloadOfALentCamerasPhotoIsAnsweredAfterItsReturn) {
+  photo->is_saved = true;  // downloaded meanwhile: no transfer is needed
+  trdevice_set_available(device, false);
+  const uint32_t seq = send(GRIDMSG_Download, [](msgbuilder_t&) { return true; });
+  pump();
+  EXPECT_TRUE(replies_to(seq).empty());
+  give_back();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_FALSE(replies_to(seq)[0].nack);
+}
+
+TEST_F(ServerPhotos, PhotoRequestsThatNeedTheCameraFailWhileItIsLent) {
+  trdevice_set_available(device, false);
+  for (uint16_t id : {uint16_t(GRIDMSG_Delete), uint16_t(GRIDMSG_Reshoot)}) {
+    const uint32_t seq = send(id, [](msgbuilder_t&) { return true; });
+    pump();
+    ASSERT_EQ(replies_to(seq).size(), 1u) << id;
+    EXPECT_TRUE(replies_to(seq)[0].nack) << id;
+  }
+  EXPECT_FALSE(photo->photo.location == PHOTOLOCATION_Deleted);
+}
+
+}  // namespace
