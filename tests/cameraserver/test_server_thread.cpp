@@ -3,6 +3,7 @@
 // test's thread, which also records every reply and event.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -35,8 +36,9 @@ TEST_F(ServerThread, DetectedCamerasArePublishedReady) {
 }
 
 // Captures need the simulated cameras' own event reading (their vendor's
-// GetEvent): with the stand-in vendor driver a capture never completes, so the
-// tests that wait for photos are disabled until the vendor driver is in.
+// GetEvent, in the Nikon driver): with the stand-in vendor driver a capture
+// never completes, so the tests that wait for photos are disabled until the
+// Nikon driver is in; they pass with it (--gtest_also_run_disabled_tests).
 
 TEST_F(ServerThread, DISABLED_ShootSavesEveryCamerasPhotoAndAnswersOnce) {
   start(kCameras);
@@ -47,15 +49,19 @@ TEST_F(ServerThread, DISABLED_ShootSavesEveryCamerasPhotoAndAnswersOnce) {
   EXPECT_GE(count_events(GRIDMSG_PhotoUpdated), size_t(2 * kCameras));
   std::set<std::string> cameras;
   for (const auto& [key, name] : saved_photos()) {
-    const std::vector<uint8_t> bytes = read_file(download_folder() + "/" + name);
+    // The record names the saved file by its path.
+    const std::vector<uint8_t> bytes = read_file(name[0] == '/' ? name : download_folder() + "/" + name);
     bool same = false;
     for (const std::vector<uint8_t>& src : sources) same = same || src == bytes;
-    EXPECT_TRUE(same) << name;
+    EXPECT_TRUE(same) << name << " " << bytes.size();
   }
   for (const SeenEvent& e : events) {
     if (e.id == GRIDMSG_PhotoUpdated && !e.filename.empty()) cameras.insert(e.camera_key);
   }
   EXPECT_EQ(cameras.size(), size_t(kCameras));
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(download_folder())) files += entry.is_regular_file();
+  EXPECT_EQ(files, size_t(kCameras));
 }
 
 TEST_F(ServerThread, DISABLED_OneBusyCameraMakesTheRequestFail) {
