@@ -182,6 +182,32 @@ TEST_F(ServerThread, DisconnectOfALentCameraWaitsForItsReturn) {
   EXPECT_EQ(cameras_with_status("Ready").size(), size_t(kCameras - 1));
 }
 
+TEST_F(ServerThread, DISABLED_PhotoRequestsForALentCameraAreAnsweredAfterItsReturn) {
+  start(kCameras);
+  connect_all(kCameras);
+  const std::string camera = *cameras_with_status("Ready").begin();
+  ASSERT_EQ(request(GRIDMSG_Shoot, one_camera(camera)), 1);
+  ASSERT_TRUE(wait_for([&] { return saved_photos().size() == 1; }));
+  const std::string photo = saved_photos().begin()->first;
+  ASSERT_EQ(request(GRIDMSG_EngageLatch, with(one_camera(camera), latch(9))), 1);
+  uint32_t download = 0;
+  uint32_t rename = 0;
+  ASSERT_TRUE(send(GRIDMSG_Download, one_photo(photo), download));
+  ASSERT_TRUE(send(GRIDMSG_RenamePhoto, with(one_photo(photo), [](msgbuilder_t& b) {
+                     return msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "renamed");
+                   }),
+                   rename));
+  ASSERT_EQ(request(GRIDMSG_SetSequenceNum,
+                    [](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoSequenceNum, 1); }),
+            1);
+  EXPECT_TRUE(replies_to(download).empty());
+  EXPECT_TRUE(replies_to(rename).empty());
+  ASSERT_EQ(request(GRIDMSG_CancelLatch, latch(9)), 1);
+  ASSERT_TRUE(wait_for([&] { return !replies_to(download).empty() && !replies_to(rename).empty(); }));
+  EXPECT_FALSE(replies_to(download)[0].nack);
+  EXPECT_FALSE(replies_to(rename)[0].nack);
+}
+
 TEST_F(ServerThread, FewerSimulatedCamerasCloseTheRestAsLost) {
   start(kCameras);
   connect_all(kCameras);
