@@ -91,7 +91,9 @@ class ListTest : public ServerFixture {
   std::string add_photo(int index, uint32_t handle) {
     trdevice_t d = device(index);
     mtpdevice_t& mtp = trdevice_mtp(d);
-    if (!mtp.connected) EXPECT_TRUE(mtpdevice_connect(mtp));
+    if (!mtp.connected) {
+      EXPECT_TRUE(mtpdevice_connect(mtp));
+    }
     EXPECT_TRUE(mtpdevice_add_object(mtp, handle, false));
     mtpobject_t* object = *array_get(mtp.objects_list, array_size(mtp.objects_list) - 1);
     trmanager_add_object(manager, d, object);

@@ -105,14 +105,14 @@ TEST_F(ListFuzz, AnySelectionGivesValidOrderedLists) {
       cameras.select(msg, require);
       for (uint64_t i = 0; i < cameras.size(); ++i) {
         ASSERT_TRUE(trdevice_is_valid(cameras.at(i)));
-        if (require) EXPECT_TRUE(trdevice_is_available(cameras.at(i)));
-        if (i > 0) EXPECT_LE(trdevice_trigger_index(cameras.at(i - 1)), trdevice_trigger_index(cameras.at(i)));
+        EXPECT_TRUE(!require || trdevice_is_available(cameras.at(i)));
+        EXPECT_TRUE(i == 0 || trdevice_trigger_index(cameras.at(i - 1)) <= trdevice_trigger_index(cameras.at(i)));
       }
       ob::PhotoList photos(manager);
       photos.select(msg, require);
       for (uint64_t i = 0; i < photos.size(); ++i) {
         ASSERT_TRUE(trobject_is_valid(photos.at(i)));
-        if (require) EXPECT_TRUE(trdevice_is_available(trobject_device(photos.at(i))));
+        EXPECT_TRUE(!require || trdevice_is_available(trobject_device(photos.at(i))));
       }
     }
     msgbuilder_unlock(b);
