@@ -84,6 +84,20 @@ TEST_F(ManagerTest, NothingIsDetectedUntilADriverReportsAChange) {
   EXPECT_EQ(num_devices(), 3u);
 }
 
+TEST_F(ManagerTest, ChangedBackendSettingAsksForADetectionPass) {
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  trmanager_update(manager);
+  clock->advance_ms(2000);
+  ob_test::LogCapture log;
+  EXPECT_EQ(trmanager_update(manager), 0u);
+  set_config(CONFIGKEY_TransportBackend, "WPD");
+  EXPECT_EQ(trmanager_update(manager) & TRANSPORTSTATUS_Arrived, TRANSPORTSTATUS_Arrived);
+  EXPECT_EQ(detection_passes(log), 1u);
+  EXPECT_EQ(num_devices(), 1u);  // the text selects no kind: nothing is closed
+  EXPECT_EQ(trmanager_update(manager), 0u);  // seen once
+  set_config(CONFIGKEY_TransportBackend, "ICC");
+}
+
 TEST_F(ManagerTest, NotificationsAreMergedIntoOnePassEveryTwoSeconds) {
   ob_test::LogCapture log;
   for (int i = 0; i < 10; ++i) {
