@@ -84,6 +84,20 @@ TEST_F(ManagerTest, NothingIsDetectedUntilADriverReportsAChange) {
   EXPECT_EQ(num_devices(), 3u);
 }
 
+TEST_F(ManagerTest, ChangedBackendSettingAsksForADetectionPass) {
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  trmanager_update(manager);
+  clock->advance_ms(2000);
+  ob_test::LogCapture log;
+  EXPECT_EQ(trmanager_update(manager), 0u);
+  set_config(CONFIGKEY_TransportBackend, "WPD");
+  EXPECT_EQ(trmanager_update(manager) & TRANSPORTSTATUS_Arrived, TRANSPORTSTATUS_Arrived);
+  EXPECT_EQ(detection_passes(log), 1u);
+  EXPECT_EQ(num_devices(), 1u);  // the text selects no kind: nothing is closed
+  EXPECT_EQ(trmanager_update(manager), 0u);  // seen once
+  set_config(CONFIGKEY_TransportBackend, "ICC");
+}
+
 TEST_F(ManagerTest, NotificationsAreMergedIntoOnePassEveryTwoSeconds) {
   ob_test::LogCapture log;
   for (int i = 0; i < 10; ++i) {
@@ -256,7 +270,7 @@ TEST_F(ManagerTest, DownloadThreadsAreFourPerPortRoundRobinAndSixteenPools) {
   };
   // Five cameras on port 7: the fifth shares thread 0 with the first.
   std::vector<Case> cases = {{7, 0, 0}, {7, 0, 1}, {7, 0, 2}, {7, 0, 3}, {7, 0, 0}, {-1, 1, 0}, {-1, 1, 1}};
-  // Ports 100..114 take pools 2..15; the seventeenth port shares pool 0.
+  // Ports 100 to 113 take pools 2 to 15; later ports share pool 0.
   for (int32_t p = 0; p < 14; ++p) cases.push_back({100 + p, 2 + p, 0});
   cases.push_back({200, 0, 1});
   cases.push_back({201, 0, 2});

@@ -137,7 +137,9 @@ TEST_F(ThreadTest, RequestsWithoutAPinHeldAreRefused) {
     msgbuilder_lock(b);
     msg_t* msg = nullptr;
     ASSERT_TRUE(msgbuilder_begin(b, TRANSPORTMSG_DownloadInternal, MSGDATATYPE_Object));
-    if (with_pin) ASSERT_TRUE(msgbuilder_add_u64(b, MSGPARAM_InternalPinID, 77));
+    if (with_pin) {
+      ASSERT_TRUE(msgbuilder_add_u64(b, MSGPARAM_InternalPinID, 77));
+    }
     ASSERT_TRUE(msgbuilder_end(b, &msg));
     ASSERT_TRUE(msgnode_send_request(manager.impl->node, msgnode_id(slot.node), 0, msg));
     msgbuilder_unlock(b);
