@@ -1,7 +1,8 @@
-// Photo requests for a camera that is lent to a transfer thread, on one
-// thread: the server's node and a grid node side by side, one simulated camera
-// in the server's manager with a photo in its store. Lending and giving back
-// are played by the test the way the transport manager does them.
+// Photo requests for a camera that is lent to a transfer thread, and the
+// events of one device pass, on one thread: the server's node and a grid node
+// side by side, one simulated camera in the server's manager with a photo in
+// its store. Lending and giving back are played by the test the way the
+// transport manager does them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -95,6 +96,7 @@ class ServerPhotos : public ServerFixture {
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerPhotos*>(userctx);
     if (msg_type(msg) == MSGTYPE_Reply) self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg)});
+    if (msg_type(msg) == MSGTYPE_Event) self->events.push_back(msg_id(msg));
   }
 
   msgbuilder_t builder;
@@ -106,6 +108,7 @@ class ServerPhotos : public ServerFixture {
   mtpobject_t* photo = nullptr;
   std::string photo_key;
   std::vector<Reply> replies;
+  std::vector<uint16_t> events;
 };
 
 std::function<bool(msgbuilder_t&)> named(const char* name) {
@@ -176,6 +179,57 @@ TEST_F(ServerPhotos, PhotoRequestsThatNeedTheCameraFailWhileItIsLent) {
     EXPECT_TRUE(replies_to(seq)[0].nack) << id;
   }
   EXPECT_FALSE(photo->photo.location == PHOTOLOCATION_Deleted);
+}
+
+// What one device pass publishes for the change bits its session reports.
+class ServerPublish : public ServerPhotos {
+ protected:
+  void SetUp() override {
+    ServerPhotos::SetUp();
+    ASSERT_TRUE(msgnode_subscribe(grid, node.id));
+  }
+  void TearDown() override {
+    msgnode_unsubscribe(grid, node.id);
+    ServerPhotos::TearDown();
+  }
+  size_t count(uint16_t id) const {
+    size_t n = 0;
+    for (uint16_t e : events) n += e == id ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(ServerPublish, EachChangeBitMakesItsOwnEvents) {
+  struct Case {
+    const char* what;
+    uint32_t bits;
+    size_t camera;
+    size_t photo;
+    size_t liveview;
+  };
+  const Case cases[] = {
+      {"status", CAMERAUPDATEFLAG_Status, 1, 0, 0},
+      {"property value", CAMERAUPDATEFLAG_PropertyValue, 1, 0, 0},
+      {"photo only", CAMERAUPDATEFLAG_Photo, 0, 1, 0},
+      {"pending download only", CAMERAUPDATEFLAG_PendingDownload, 0, 0, 0},
+      {"live-view frame", CAMERAUPDATEFLAG_LiveviewImage, 0, 0, 1},
+      {"frame and status", CAMERAUPDATEFLAG_LiveviewImage | CAMERAUPDATEFLAG_Status, 1, 0, 1},
+      {"shutter button", CAMERAUPDATEFLAG_ShutterButton, 0, 0, 0},
+  };
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  for (const Case& c : cases) {
+    events.clear();
+    mtpdevice_clear_changes(mtp);
+    mtpdevice_set_changed(mtp, c.bits);
+    if ((c.bits & CAMERAUPDATEFLAG_Photo) != 0) ASSERT_TRUE(array_push(mtp.changed_objects, photo));
+    if ((c.bits & CAMERAUPDATEFLAG_PropertyValue) != 0) mtp.updated_propertyvalue = 1u << CAMERAPROPERTYTYPE_Aperture;
+    server->publishDevice(node, device);
+    pump();
+    EXPECT_EQ(count(GRIDMSG_CameraUpdated), c.camera) << c.what;
+    EXPECT_EQ(count(GRIDMSG_PhotoUpdated), c.photo) << c.what;
+    EXPECT_EQ(count(GRIDMSG_LiveviewUpdated), c.liveview) << c.what;
+    EXPECT_TRUE(array_is_empty(mtp.changed_objects)) << c.what;  // cleared after the pass
+  }
 }
 
 }  // namespace
