@@ -106,7 +106,11 @@ void CameraServer::handleRequest(msgnode_t& node, const msg_t* msg) {
 
   const camerahandler_fn handler = cameraserver_handler(id);
   bool ok = false;
-  if (OB_ASSERT(handler != nullptr)) ok = (this->*handler)(node, msg, task);
+  if (handler != nullptr) {
+    ok = (this->*handler)(node, msg, task);
+  } else {
+    OB_ASSERT(false);  // the grid sent a request no camera service takes
+  }
   if (task_complete(task, ok)) sendResponse(node, task);
   tasklist_finish(tasks, task);
 }
