@@ -221,7 +221,9 @@ TEST_F(ServerPublish, EachChangeBitMakesItsOwnEvents) {
     events.clear();
     mtpdevice_clear_changes(mtp);
     mtpdevice_set_changed(mtp, c.bits);
-    if ((c.bits & CAMERAUPDATEFLAG_Photo) != 0) ASSERT_TRUE(array_push(mtp.changed_objects, photo));
+    if ((c.bits & CAMERAUPDATEFLAG_Photo) != 0) {
+      ASSERT_TRUE(array_push(mtp.changed_objects, photo));
+    }
     if ((c.bits & CAMERAUPDATEFLAG_PropertyValue) != 0) mtp.updated_propertyvalue = 1u << CAMERAPROPERTYTYPE_Aperture;
     server->publishDevice(node, device);
     pump();
