@@ -481,18 +481,23 @@ TEST_F(GridTest, FirstTickPingsAndMeasuresZeroBandwidth) {
   open();
   std::vector<Words> sent;
   gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  // The peer also hears the local node's announcements; only pings count here.
+  auto pings = [&]() {
+    size_t n = 0;
+    for (const Words& w : sent) n += msg_id(as_msg(w)) == GRIDMSG_NetworkPing ? 1 : 0;
+    return n;
+  };
   peer->bytes_received = 5000;
   grid_update(*grid_);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(msg_id(as_msg(sent[0])), GRIDMSG_NetworkPing);
+  ASSERT_EQ(pings(), 1u);
   EXPECT_EQ(grid_->summary.mbps_in, 0.0f);
   EXPECT_EQ(grid_->summary.nodes_connected, 1);
   grid_update(*grid_);
-  EXPECT_EQ(sent.size(), 1u);  // the next ping after 2 s
+  EXPECT_EQ(pings(), 1u);  // the next ping after 2 s
   clock_->advance(2, TIMEUNIT_Seconds);
   peer->bytes_received = 2000000;
   grid_update(*grid_);
-  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_EQ(pings(), 2u);
   EXPECT_FLOAT_EQ(grid_->summary.mbps_in, 2.0f);
 }
 

@@ -269,7 +269,7 @@ void node_reset_cameras(gridnode_t& obj) {
     ob::DbTransaction tr = schema.beginTransaction();
     schema.updateCamera(tr, camera);
     tr.commit();
-    grid_publish_camera_updated(*obj.grid, id.value, CAMERAUPDATEFLAG_Status, false);
+    grid_publish_camera_updated(*obj.grid, id.value, CAMERAUPDATEFLAG_Status, 0, 0, false);
   }
   grid_publish_node_updated(*obj.grid, obj.nodeId, false);
 }
@@ -345,13 +345,6 @@ bool grid_update_node_info(grid_t& grid, const string_t& key, const msgdata_t* d
   // names and configures itself.
   if (node == nullptr || node == grid.local_node || node->is_local) return false;
   return node_update_info(*node, data);
-}
-
-void node_check_sync(gridnode_t& obj, uint32_t version) {
-  if (obj.sync_pending || version == obj.synced_version) return;
-  // The synchronisation exchange belongs to the grid tasks; until they are in,
-  // the version is taken as synchronised.
-  obj.synced_version = version;
 }
 
 void grid_ping(grid_t& grid) {
