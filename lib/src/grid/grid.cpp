@@ -294,6 +294,12 @@ void grid_update_warnings(grid_t& grid) {
   grid_notify_warnings(grid);
 }
 
+bool grid_memory_changed(uint64_t stored, uint64_t now) {
+  // Small swings are noise: the row (and every peer) hears of 64 KiB and more.
+  const uint64_t diff = now > stored ? now - stored : stored - now;
+  return diff > 65536;
+}
+
 void grid_update_local_node(grid_t& grid) {
   if (grid.local_node == nullptr || grid.local_node->nodeId <= 0) return;
   SchemaContext schema(true);
@@ -318,9 +324,7 @@ void grid_update_local_node(grid_t& grid) {
   if (!timer_update(grid.local_node_timer)) {
     timer_start(grid.local_node_timer, 1, TIMEUNIT_Seconds);
     grid.mem_usage = memory_stats().live_bytes;
-    const uint64_t old = row.mem_usage;
-    const uint64_t diff = grid.mem_usage > old ? grid.mem_usage - old : old - grid.mem_usage;
-    if (diff > 65536) {
+    if (grid_memory_changed(row.mem_usage, grid.mem_usage)) {
       row.mem_usage = grid.mem_usage;
       changed = true;
     }

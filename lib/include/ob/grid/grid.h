@@ -176,6 +176,8 @@ void grid_update_node_counts(grid_t& grid);
 void grid_update_camera_counts(grid_t& grid);
 void grid_update_warnings(grid_t& grid);
 void grid_update_local_node(grid_t& grid);
+// The local node's memory row is rewritten only beyond 65536 bytes of change.
+bool grid_memory_changed(uint64_t stored, uint64_t now);
 void grid_update_bandwidth(grid_t& grid);
 
 // --- announcements ----------------------------------------------------------------
