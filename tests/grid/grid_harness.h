@@ -207,4 +207,59 @@ class GridTest : public ob_test::QueryFixture {
 };
 
 
+// Two grids of this thread joined as peers: what one sends to its node for the
+// other is queued and handed to the other grid's socket for it by pump(), as
+// the node network would after a trip through the wire. Both grids share the
+// thread's database (one file per thread), so only routing is exercised.
+class GridLoop {
+ public:
+  struct Link {
+    GridLoop* loop;
+    grid_t* to;
+    gridnode_t* to_node;  // the sender, as the receiving grid knows it
+  };
+  // Joins a (address a_address) with b: each gets a network node for the
+  // other, attached and answered until both are Ready.
+  void join(grid_t& a, const char* a_address, grid_t& b, const char* b_address) {
+    grid_set_local_address(a, String(a_address), String(a_address));
+    grid_set_local_address(b, String(b_address), String(b_address));
+    gridnode_t* b_at_a = grid_add_network_node(a, String(b_address), true);
+    gridnode_t* a_at_b = grid_add_network_node(b, String(a_address), true);
+    ab_ = Link{this, &b, a_at_b};
+    ba_ = Link{this, &a, b_at_a};
+    grid_attach_node(b_at_a, String(b_address), 0, &GridLoop::send, nullptr, &ab_);
+    grid_attach_node(a_at_b, String(a_address), 0, &GridLoop::send, nullptr, &ba_);
+    pump();
+  }
+  // Delivers queued messages and dispatches this thread's channels until quiet.
+  void pump() {
+    for (int quiet = 0; quiet < 3;) {
+      msg_dispatch(0, TIMEUNIT_Milliseconds);
+      if (queue_.empty()) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+      while (!queue_.empty()) {
+        auto [link, words] = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        msgsocket_receive(link->to_node->socket, msgnode_id(link->to->node_grid), reinterpret_cast<msg_t*>(words.data()));
+      }
+    }
+  }
+  size_t delivered() const { return delivered_; }
+
+ private:
+  static bool send(msgsocket_t&, const msg_t* msg, void* userctx) {
+    auto* node = static_cast<gridnode_t*>(userctx);
+    auto* link = static_cast<Link*>(node->connection);
+    link->loop->queue_.emplace_back(link, copy_msg(msg));
+    link->loop->delivered_ += 1;
+    return true;
+  }
+  Link ab_{}, ba_{};
+  std::vector<std::pair<Link*, Words>> queue_;
+  size_t delivered_ = 0;
+};
+
 }  // namespace grid_test
