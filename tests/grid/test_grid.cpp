@@ -3,6 +3,7 @@
 // are message sockets whose send function records; time is a fake clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -370,12 +371,40 @@ TEST_F(GridTest, DisconnectedPeersReadyCameraBecomesLost) {
        std::to_string(peer->nodeId) + "), (1, 'c2', 's', 'Ready', " + std::to_string(grid_local_node_id(*grid_)) +
        ");");
   grid_->counts_dirty = true;
+  const gridsummary_t before = grid_->summary;
+  const bool lost_before = grid_->warnings.camera_lost;
   grid_update(*grid_);
   EXPECT_EQ(query("SELECT group_concat(status, ',') FROM cameras"), "Lost,Ready");
   grid_update(*grid_);  // the lost camera marks the counts again
   EXPECT_EQ(grid_->summary.cameras_lost, 1);
   EXPECT_EQ(grid_->summary.cameras_connected, 1);
   EXPECT_TRUE(grid_->warnings.camera_lost);
+  const uint32_t bits = grid_summary_changes(before, lost_before, grid_->summary, grid_->warnings.camera_lost);
+  EXPECT_EQ(bits & (GRIDCHANGE_Cameras | GRIDCHANGE_CameraLost), GRIDCHANGE_Cameras | GRIDCHANGE_CameraLost);
+  // Finding the camera again lowers the count: no alarm for that.
+  EXPECT_EQ(grid_summary_changes(grid_->summary, true, before, false) & GRIDCHANGE_CameraLost, 0u);
+}
+
+TEST(GridSummaryChanges, BitsPerChangedCount) {
+  gridsummary_t a;
+  struct Case {
+    void (*change)(gridsummary_t&);
+    uint32_t bits;
+  } cases[] = {
+      {[](gridsummary_t& s) { s.cameras_attached = 2; }, GRIDCHANGE_Cameras},
+      {[](gridsummary_t& s) { s.nodes_pending = 1; }, GRIDCHANGE_Nodes},
+      {[](gridsummary_t& s) { s.transfers_done = 1; }, GRIDCHANGE_Transfers},
+      {[](gridsummary_t& s) { s.mbps_out = 0.5f; }, GRIDCHANGE_Bandwidth},
+      {[](gridsummary_t& s) { s.mbps_in = std::nanf(""); }, GRIDCHANGE_Bandwidth},
+      {[](gridsummary_t& s) { s.cameras_lost = 1; }, GRIDCHANGE_Cameras | GRIDCHANGE_CameraLost},
+      {[](gridsummary_t&) {}, 0},
+  };
+  for (const Case& c : cases) {
+    gridsummary_t b;
+    c.change(b);
+    EXPECT_EQ(grid_summary_changes(a, false, b, false), c.bits);
+  }
+  EXPECT_EQ(grid_summary_changes(a, false, a, true), GRIDCHANGE_CameraLost);
 }
 
 TEST_F(GridTest, WarningListenersInOrderAndOnlyOnChange) {

@@ -294,6 +294,22 @@ void grid_update_warnings(grid_t& grid) {
   grid_notify_warnings(grid);
 }
 
+uint32_t grid_summary_changes(const gridsummary_t& a, bool lost_a, const gridsummary_t& b, bool lost_b) {
+  uint32_t bits = 0;
+  if (a.cameras_connected != b.cameras_connected || a.cameras_attached != b.cameras_attached ||
+      a.cameras_lost != b.cameras_lost)
+    bits |= GRIDCHANGE_Cameras;
+  if (a.nodes_connected != b.nodes_connected || a.nodes_pending != b.nodes_pending) bits |= GRIDCHANGE_Nodes;
+  if (a.transfers_total != b.transfers_total || a.transfers_done != b.transfers_done ||
+      a.transfers_failed != b.transfers_failed)
+    bits |= GRIDCHANGE_Transfers;
+  // Written as "not equal" so that a NaN on either side counts as a change.
+  if (!(a.mbps_in == b.mbps_in) || !(a.mbps_out == b.mbps_out)) bits |= GRIDCHANGE_Bandwidth;
+  if ((lost_a != lost_b || a.cameras_lost != b.cameras_lost) && (lost_b || b.cameras_lost > a.cameras_lost))
+    bits |= GRIDCHANGE_CameraLost;
+  return bits;
+}
+
 bool grid_memory_changed(uint64_t stored, uint64_t now) {
   // Small swings are noise: the row (and every peer) hears of 64 KiB and more.
   const uint64_t diff = now > stored ? now - stored : stored - now;

@@ -176,6 +176,18 @@ void grid_update_node_counts(grid_t& grid);
 void grid_update_camera_counts(grid_t& grid);
 void grid_update_warnings(grid_t& grid);
 void grid_update_local_node(grid_t& grid);
+// The change bits the application tick derives from the grid between two
+// passes: 0x100 bandwidth (a NaN counts as changed), 0x200 camera counts, 0x400
+// node counts, 0x800 transfer counts, 0x1000 camera lost (the flag or the lost
+// count changed, and the flag is set now or more cameras are lost).
+enum : uint32_t {
+  GRIDCHANGE_Bandwidth = 0x100,
+  GRIDCHANGE_Cameras = 0x200,
+  GRIDCHANGE_Nodes = 0x400,
+  GRIDCHANGE_Transfers = 0x800,
+  GRIDCHANGE_CameraLost = 0x1000,
+};
+uint32_t grid_summary_changes(const gridsummary_t& before, bool lost_before, const gridsummary_t& now, bool lost_now);
 // The local node's memory row is rewritten only beyond 65536 bytes of change.
 bool grid_memory_changed(uint64_t stored, uint64_t now);
 void grid_update_bandwidth(grid_t& grid);
