@@ -265,6 +265,11 @@ TEST_F(GridPairTest, JoinedGridsTurnReadyAndSynchroniseOnce) {
   grid_ping(*other_);
   loop_.pump();
   EXPECT_EQ(count_lines(log, "synchronising node"), 2);  // in step
+  // Pings and their answers leave no request on record on either side.
+  for (grid_t* g : {grid_.get(), other_.get()}) {
+    EXPECT_EQ(msgnode_num_outstanding(g->node_grid), 0u);
+    EXPECT_TRUE(array_is_empty(g->node_grid.outstanding_replies));
+  }
 }
 
 TEST_F(GridPairTest, RelayRequestFansOutThroughThePeerAndIsAnsweredAfterTheLastReply) {

@@ -197,9 +197,9 @@ bool OptionsInfo::write(msgbuilder_t& b, bool with_paths) const {
   return true;
 }
 
-bool OptionsInfo::read(const msg_t* msg) { return msg != nullptr && read(msg_data(msg)); }
+bool OptionsInfo::read(const msg_t* msg) { return msg != nullptr && readValues(msg_data(msg)); }
 
-bool OptionsInfo::read(const msgdata_t* root) {
+bool OptionsInfo::readValues(const msgdata_t* root) {
   if (root == nullptr) return false;
   bool changed = false;
   String text;

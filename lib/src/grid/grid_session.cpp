@@ -354,6 +354,9 @@ void grid_ping(grid_t& grid) {
   if (grid_msg_begin(grid, grid.builder, GRIDMSG_NetworkPing) &&
       msgbuilder_add_s64(grid.builder, GRIDPARAM_NetworkTimestamp, time_now_us()) &&
       grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg)) {
+    // The answer comes untracked, so the ping is not tracked either: neither
+    // side keeps a record of it that no reply would ever clear.
+    msg->flags |= MSGFLAG_Untracked;
     grid_broadcast(grid, msg);
   }
   msgbuilder_unlock(grid.builder);

@@ -203,7 +203,7 @@ bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data) {
       return true;
     case GRIDPARAM_NodeInfo: grid_handle_node_info(grid, node, data); return true;
     case MSGPARAM_OptionsInfo:
-      if (grid.options.read(data)) grid_send_options(grid, true);
+      if (grid.options.readValues(data)) grid_send_options(grid, true);
       return true;
     default: return false;
   }
