@@ -44,8 +44,9 @@ TEST_F(GridTest, NewPeerCounterStartsOneSynchronisationThatAppliesTheRecords) {
   gridnode_t* peer = attach_peer("10.0.0.2", sent);
   ob_test::LogCapture log;
   auto ping_reply = [&](uint32_t version) {
-    const Words* ping = last_of(sent, GRIDMSG_NetworkPing);
-    ASSERT_NE(ping, nullptr);
+    ASSERT_NE(last_of(sent, GRIDMSG_NetworkPing), nullptr);
+    const Words copy = *last_of(sent, GRIDMSG_NetworkPing);  // `sent` grows while answering
+    const Words* ping = &copy;
     from_peer(peer, peer_answer(*ping, [&](msgbuilder_t& b) {
                 int64_t stamp = 0;
                 msgdata_find_s64(msg_data(as_msg(*ping)), nullptr, GRIDPARAM_NetworkTimestamp, stamp);
@@ -55,8 +56,9 @@ TEST_F(GridTest, NewPeerCounterStartsOneSynchronisationThatAppliesTheRecords) {
   };
   ping_reply(3);
   EXPECT_EQ(status_of(peer), "Ready");
-  const Words* sync = last_of(sent, GRIDMSG_Synchronise);
-  ASSERT_NE(sync, nullptr);
+  ASSERT_NE(last_of(sent, GRIDMSG_Synchronise), nullptr);
+  const Words sync_request = *last_of(sent, GRIDMSG_Synchronise);  // `sent` grows meanwhile
+  const Words* sync = &sync_request;
   bool sync_local = false;
   EXPECT_TRUE(msgdata_find_bool(msg_data(as_msg(*sync)), nullptr, GRIDPARAM_NodeSyncLocal, sync_local) && sync_local);
   EXPECT_TRUE(peer->sync_pending);
