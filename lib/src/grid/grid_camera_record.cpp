@@ -286,6 +286,7 @@ bool grid_read_camera(grid_t& grid, ob::CameraRecord& cam, ob::CameraModelRecord
   if (array != nullptr && msgdata_type(array) == MSGDATATYPE_Array) {
     SchemaContext schema(true);
     for (const msgdata_t* p = msgdata_next(array, nullptr); p != nullptr; p = msgdata_next(array, p)) {
+      if (msgdata_type(p) != MSGDATATYPE_Object) continue;
       if (!msgdata_find_str(p, nullptr, MSGPARAM_CameraPropertyType, text)) continue;
       const uint32_t type = CameraPropertyType_from_string(text);
       if (!CameraPropertyType_is_valid(type) || type >= GRID_NUM_PROPERTIES) continue;

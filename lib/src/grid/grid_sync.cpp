@@ -172,7 +172,7 @@ void grid_synchronise_node(grid_t& grid, gridnode_t& node) {
 
 bool grid_handle_node_info(grid_t& grid, gridnode_t& source, const msgdata_t* data) {
   String key;
-  if (data == nullptr || !msgdata_find_str(data, nullptr, GRIDPARAM_NodeKey, key) || string_is_empty(key)) return false;
+  if (data == nullptr || msgdata_type(data) != MSGDATATYPE_Object || !msgdata_find_str(data, nullptr, GRIDPARAM_NodeKey, key) || string_is_empty(key)) return false;
   String mode_name;
   if (msgdata_find_str(data, nullptr, GRIDPARAM_NodeNetworkMode, mode_name)) {
     const GridNetworkMode mode = NetworkMode_from_string(mode_name);
@@ -191,6 +191,9 @@ bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data) {
       handled = grid_handle_data(grid, node, child) || handled;
     return handled;
   }
+  // Every record is an Object; a value of another type under a record's id
+  // (possible from a faulty peer) is no record.
+  if (msgdata_type(data) != MSGDATATYPE_Object) return false;
   String key;
   switch (msgdata_field(data)) {
     case MSGPARAM_CameraInfo:
