@@ -3,6 +3,7 @@
 // node records, and what the grid publishes in turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,48 @@ TEST_F(GridEventTest, CustomTextFromTheNetworkGoesToTheRelayOnly) {
   pump();
   EXPECT_EQ(ids_of(sent, MSGTYPE_Event), std::vector<uint16_t>{GRIDMSG_RelayCustomText});
   EXPECT_EQ(relayed(), (std::vector<uint16_t>{GRIDMSG_RelayCustomText, GRIDMSG_RelayCustomText}));
+}
+
+TEST_F(GridEventTest, OptionsGoToTheNodesAndTheLocalRow) {
+  FakeThread& thread = attach_local(grid_local_node(*grid_));
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  std::vector<int> told;
+  gridlistener_t l;
+  l.userctx = &told;
+  l.on_options_updated = [](void* c, const gridoptions_t&) { static_cast<std::vector<int>*>(c)->push_back(1); };
+  grid_add_listener(*grid_, &l);
+  struct Case {
+    uint8_t mode;
+    bool peer_gets_options;
+  } cases[] = {{GRIDNETWORKMODE_P2P, false}, {GRIDNETWORKMODE_Master, true}};
+  for (const Case& c : cases) {
+    sent.clear();
+    gridoptions_t options;
+    options.application_name = "studio";
+    options.download_path = "/no/such/folder";
+    options.liveview_consumer = true;
+    options.network_mode = c.mode;
+    grid_update(*grid_);  // counts the peer
+    grid_set_options(*grid_, options);
+    pump();
+    EXPECT_EQ(query("SELECT name, is_liveview_consumer, network_mode FROM nodes WHERE address = 'local'"),
+              std::string("studio|1|") + NetworkMode_to_string(c.mode).cstr);
+    const std::vector<uint16_t> requests = ids_of(sent, MSGTYPE_Request);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), GRIDMSG_SetOptions), c.peer_gets_options ? 1 : 0);
+  }
+  EXPECT_EQ(thread.requests(), (std::vector<uint16_t>{GRIDMSG_SetOptions, GRIDMSG_SetOptions}));
+  EXPECT_TRUE(told.empty());  // set here: the listeners are not told
+  // Options received in a synchronisation are taken and the listeners told.
+  Words reply = build(GRIDMSG_Synchronise, MSGTYPE_Reply, [](msgbuilder_t& b) {
+    return msgbuilder_begin(b, MSGPARAM_OptionsInfo, MSGDATATYPE_Object) &&
+           msgbuilder_add_cstr(b, MSGPARAM_FilenameExpression, "X_[S]") && msgbuilder_end(b, nullptr);
+  });
+  from_peer(peer, reply);
+  EXPECT_STREQ(grid_->options.filename_expression.c_str(), "X_[S]");
+  EXPECT_EQ(told, std::vector<int>{1});
+  grid_remove_listener(*grid_, &l);
+  array_clear(peer->pending_requests);
 }
 
 // --- records -----------------------------------------------------------------------

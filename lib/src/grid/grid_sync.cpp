@@ -211,27 +211,3 @@ bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data) {
     default: return false;
   }
 }
-
-void grid_send_options(grid_t& grid, bool notify) {
-  // The local camera service gets the folders as well; every other node only
-  // the shared values (and grid_send keeps them from peers unless Master).
-  auto send = [&](bool with_paths, gridnode_t* only) {
-    msgbuilder_lock(grid.builder);
-    msg_t* msg = nullptr;
-    if (grid_msg_begin(grid, grid.builder, GRIDMSG_SetOptions) && grid.options.write(grid.builder, with_paths) &&
-        grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg)) {
-      if (only != nullptr) {
-        grid_send(grid, only, msg);
-      } else {
-        for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
-          gridnode_t* n = *array_at(grid.nodes, i);
-          if (n != grid.local_node) grid_send(grid, n, msg);
-        }
-      }
-    }
-    msgbuilder_unlock(grid.builder);
-  };
-  if (grid.local_node != nullptr) send(true, grid.local_node);
-  if (grid.network_nodes > 0) send(false, nullptr);
-  grid_publish_options_updated(grid, notify);
-}

@@ -258,6 +258,10 @@ void grid_synchronise_node(grid_t& grid, gridnode_t& node);
 bool grid_handle_node_info(grid_t& grid, gridnode_t& source, const msgdata_t* data);
 // The records of a synchronisation reply (an Array or one record).
 bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data);
+// Takes over the application's options (and the five network values) and
+// hands them to the nodes; the local node's row takes the name, the network
+// mode and the live-view consumer flag.
+void grid_set_options(grid_t& grid, const gridoptions_t& options);
 // SetOptions to the local node (with its folders) and to the other nodes, then
 // OptionsUpdated; notify calls the options listeners.
 void grid_send_options(grid_t& grid, bool notify);
