@@ -291,6 +291,22 @@ TEST_F(GridEventTest, OptionsGoToTheNodesAndTheLocalRow) {
   array_clear(peer->pending_requests);
 }
 
+TEST_F(GridEventTest, KnownCameraWithoutMetadataGetsItsRowFromAPeer) {
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  exec("INSERT INTO camera_models (make, model) VALUES ('Canon', 'EOS R');"
+       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status) VALUES (1, 'Canon|EOS R|S1', 'S1', "
+       "'Disconnected');");
+  ob_test::LogCapture log;
+  from_peer(peer, build(GRIDMSG_CameraUpdated, MSGTYPE_Event, [](msgbuilder_t& b) {
+              return camera_values(b, "Canon|EOS R|S1", "Ready", "f/4") &&
+                     msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, "10.0.0.2");
+            }));
+  EXPECT_TRUE(log.asserts().empty());
+  EXPECT_EQ(query("SELECT c.status, c.node_id, md.name FROM cameras c JOIN camera_metadata md ON md.camera_id = c.id"),
+            "Ready|" + std::to_string(peer->nodeId) + "|EOS R");
+}
+
 // --- records -----------------------------------------------------------------------
 
 TEST_F(GridTest, CameraRecordRoundTripsAndCarriesOnlyItsGroups) {

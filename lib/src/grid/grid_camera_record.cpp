@@ -345,6 +345,7 @@ void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, c
   if (cam.id.isValid()) {
     model = schema.getCameraModel(cam.camera_model_id);
     meta = schema.findCameraMetadataByCameraId(cam.id);
+    meta.camera_id = cam.id;  // also when the camera has no metadata row yet
   } else {
     OB_ASSERT(string_is_empty(cam.uuid));
     cam.uuid = String(key);
