@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "grid_harness.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/image/image.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -364,6 +366,52 @@ TEST_F(GridTest, PhotoRecordLeavesOutEmptyOptionalValues) {
                         [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "Unknown"); });
   EXPECT_FALSE(grid_read_photo(*grid_, q, msg_data(as_msg(unknown)), true));
   EXPECT_EQ(q.format, IMAGEFORMAT_JPEG);
+}
+
+TEST_F(GridTest, LiveviewPictureIsDecodedOncePerFrameIntoAlternateImages) {
+  open();
+  const int64_t cam = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  auto jpeg = [](uint32_t size) {
+    pixels_t px;
+    pixels_init(px);
+    EXPECT_TRUE(pixels_alloc(px, size, size, PIXELFORMAT_RGBA, ORIENTATION_None));
+    uint8_t* p = nullptr;
+    uint32_t stride = 0;
+    EXPECT_TRUE(pixels_lock(px, nullptr, &stride, &p));
+    std::memset(p, 0x80, size_t(stride) * size);
+    pixels_unlock(px);
+    image_t img;
+    image_init(img);
+    image_set(img, IMAGEFORMAT_JPEG, px);
+    buffer_t out;
+    buffer_init(out);
+    EXPECT_TRUE(image_encode(img, out));
+    image_free(img);
+    pixels_free(px);
+    return out;
+  };
+  buffer_t first = jpeg(16), second = jpeg(32);
+  Version stamp;
+  EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp), nullptr);  // nothing received yet
+  grid_store_liveview_frame(*grid_, cam, first);
+  const image_t* a = grid_liveview_frame(*grid_, cam, stamp);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->pixels.format.width, 16u);
+  // No new frame: the same picture, not decoded again.
+  image_clear(const_cast<image_t&>(*a));
+  EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp), a);
+  EXPECT_EQ(a->pixels.format.width, 0u);
+  grid_store_liveview_frame(*grid_, cam, second);  // same tick: dropped
+  EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp), a);
+  grid_liveview_tick(*grid_);
+  grid_store_liveview_frame(*grid_, cam, second);
+  const image_t* b = grid_liveview_frame(*grid_, cam, stamp);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, a);  // the other image; the one shown stays untouched
+  EXPECT_EQ(b->pixels.format.width, 32u);
+  EXPECT_FALSE(version_differs(stamp, grid_->liveview_slots[cam]->received));
+  buffer_free(first);
+  buffer_free(second);
 }
 
 TEST_F(GridTest, MemoryRowMovesOnlyBeyond64KiB) {
