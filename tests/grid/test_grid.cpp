@@ -3,157 +3,19 @@
 // are message sockets whose send function records; time is a fake clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../db/query_fixture.h"
-#include "ob/grid/grid.h"
+#include "grid_harness.h"
 #include "ob_test/context_fixture.h"
-#include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
-#include "ob_test/msgnode_testing.h"
 
 namespace {
 
-using Words = std::vector<uint32_t>;
-
-Words copy_msg(const msg_t* msg) {
-  Words w((msg->num_bytes + 3) / 4);
-  std::memcpy(w.data(), msg, msg->num_bytes);
-  return w;
-}
-const msg_t* as_msg(const Words& w) { return reinterpret_cast<const msg_t*>(w.data()); }
-
-// A thread node that answers every request, ok or failure.
-struct FakeThread {
-  ob_test::RecordingNode rec;
-  bool ok = true;
-  FakeThread() {
-    rec.attach();
-    rec.on = [this](msgnode_t& node, const msg_t* msg) {
-      if (msg_type(msg) != MSGTYPE_Request) return;
-      if (ok) {
-        msgnode_ack(node, msg, nullptr);
-      } else {
-        msgnode_nack(node, msg, nullptr);
-      }
-    };
-  }
-  std::vector<uint16_t> requests() const {
-    std::vector<uint16_t> ids;
-    for (const auto& s : rec.seen)
-      if (s.header.msg_type == MSGTYPE_Request) ids.push_back(static_cast<uint16_t>(s.header.msg_id));
-    return ids;
-  }
-};
-
-// The connection pointer of a test peer is its list of sent messages.
-bool record_send(msgsocket_t& socket, const msg_t* msg, void* userctx) {
-  auto* node = static_cast<gridnode_t*>(userctx);
-  auto* sent = reinterpret_cast<std::vector<Words>*>(node->connection);
-  sent->push_back(copy_msg(msg));
-  return true;
-}
-
-class GridTest : public ob_test::QueryFixture {
- protected:
-  void SetUp() override {
-    QueryFixture::SetUp();
-    clock_ = std::make_unique<ob_test::FakeClock>();
-    grid_ = std::make_unique<grid_t>();
-  }
-  void TearDown() override {
-    if (opened_) {
-      for (uint64_t i = 0; i < array_size(grid_->nodes); ++i) {
-        gridnode_t* n = *array_at(grid_->nodes, i);
-        if (n->dst_id != 0) node_detach(*n);
-      }
-      pump();
-      grid_close(*grid_);
-    }
-    grid_.reset();
-    threads_.clear();
-    clock_.reset();
-    QueryFixture::TearDown();
-  }
-  void open() {
-    grid_open(*grid_);
-    opened_ = true;
-  }
-  void pump() {
-    for (int i = 0; i < 4; ++i) msg_dispatch(0, TIMEUNIT_Milliseconds);
-  }
-  FakeThread& attach_local(gridnode_t* node) {
-    threads_.push_back(std::make_unique<FakeThread>());
-    grid_attach_node(node, String("thread"), threads_.back()->rec.id(), nullptr, nullptr, nullptr);
-    return *threads_.back();
-  }
-  // A network node attached with a recording socket (Pending until it answers).
-  gridnode_t* attach_peer(const char* address, std::vector<Words>& sent) {
-    gridnode_t* node = grid_add_network_node(*grid_, String(address), true);
-    grid_attach_node(node, String(address), 0, record_send, nullptr, &sent);
-    return node;
-  }
-  // The peer answers a recorded request.
-  void peer_reply(gridnode_t* node, const msg_t* request, bool ok, const char* mode = nullptr) {
-    msgbuilder_t b;
-    msgbuilder_init(b);
-    msgbuilder_lock(b);
-    msg_t* reply = nullptr;
-    msgbuilder_begin(b, msg_id(request), MSGDATATYPE_Object);
-    if (mode != nullptr) msgbuilder_add_cstr(b, GRIDPARAM_NetworkMode, mode);
-    if (msg_id(request) == GRIDMSG_NetworkPing) {
-      int64_t stamp = 0;
-      msgdata_find_s64(msg_data(request), nullptr, GRIDPARAM_NetworkTimestamp, stamp);
-      msgbuilder_add_s64(b, GRIDPARAM_NetworkTimestamp, stamp);
-    }
-    ASSERT_TRUE(msgbuilder_end(b, &reply));
-    reply->msg_type = MSGTYPE_Reply;
-    reply->seq_num = request->seq_num;
-    reply->user_id = request->user_id;
-    reply->dst_session = request->src_session;
-    if (!ok) reply->flags |= MSGFLAG_Nack;
-    msgsocket_receive(node->socket, msgnode_id(grid_->node_grid), reply);
-    msgbuilder_unlock(b);
-    msgbuilder_free(b);
-  }
-  // A peer that is Ready: attached and its first ping answered.
-  gridnode_t* ready_peer(const char* address, std::vector<Words>& sent) {
-    gridnode_t* node = attach_peer(address, sent);
-    EXPECT_FALSE(sent.empty());
-    if (!sent.empty()) peer_reply(node, as_msg(sent.back()), true);
-    sent.clear();
-    return node;
-  }
-  std::string status_of(const gridnode_t* node) {
-    return query("SELECT status FROM nodes WHERE id = " + std::to_string(node->nodeId));
-  }
-  // The relay (API) node and the message node behind it.
-  gridnode_t* relay(ob_test::RecordingNode& api) {
-    api.attach();
-    gridnode_t* node = grid_add_node(*grid_, String("api"), String("API"));
-    grid_set_relay_node(node);
-    grid_attach_node(node, String("api"), api.id(), nullptr, nullptr, nullptr);
-    return node;
-  }
-  void request_from(ob_test::RecordingNode& api, uint16_t id) {
-    ob_test::TestMessage msg(id, 1);
-    ASSERT_TRUE(msgnode_send_request(api.node, msgnode_id(grid_->node_grid), 0, msg.get()));
-  }
-  static std::vector<bool> replies(const ob_test::RecordingNode& api) {
-    std::vector<bool> out;
-    for (const auto& s : api.seen)
-      if (s.header.msg_type == MSGTYPE_Reply) out.push_back((s.header.flags & MSGFLAG_Nack) == 0);
-    return out;
-  }
-
-  std::unique_ptr<ob_test::FakeClock> clock_;
-  std::unique_ptr<grid_t> grid_;
-  std::vector<std::unique_ptr<FakeThread>> threads_;
-  bool opened_ = false;
-};
+using namespace grid_test;
 
 // --- registry -------------------------------------------------------------------
 
@@ -481,18 +343,23 @@ TEST_F(GridTest, FirstTickPingsAndMeasuresZeroBandwidth) {
   open();
   std::vector<Words> sent;
   gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  // The peer also hears the local node's announcements; only pings count here.
+  auto pings = [&]() {
+    size_t n = 0;
+    for (const Words& w : sent) n += msg_id(as_msg(w)) == GRIDMSG_NetworkPing ? 1 : 0;
+    return n;
+  };
   peer->bytes_received = 5000;
   grid_update(*grid_);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(msg_id(as_msg(sent[0])), GRIDMSG_NetworkPing);
+  ASSERT_EQ(pings(), 1u);
   EXPECT_EQ(grid_->summary.mbps_in, 0.0f);
   EXPECT_EQ(grid_->summary.nodes_connected, 1);
   grid_update(*grid_);
-  EXPECT_EQ(sent.size(), 1u);  // the next ping after 2 s
+  EXPECT_EQ(pings(), 1u);  // the next ping after 2 s
   clock_->advance(2, TIMEUNIT_Seconds);
   peer->bytes_received = 2000000;
   grid_update(*grid_);
-  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_EQ(pings(), 2u);
   EXPECT_FLOAT_EQ(grid_->summary.mbps_in, 2.0f);
 }
 
@@ -504,12 +371,40 @@ TEST_F(GridTest, DisconnectedPeersReadyCameraBecomesLost) {
        std::to_string(peer->nodeId) + "), (1, 'c2', 's', 'Ready', " + std::to_string(grid_local_node_id(*grid_)) +
        ");");
   grid_->counts_dirty = true;
+  const gridsummary_t before = grid_->summary;
+  const bool lost_before = grid_->warnings.camera_lost;
   grid_update(*grid_);
   EXPECT_EQ(query("SELECT group_concat(status, ',') FROM cameras"), "Lost,Ready");
   grid_update(*grid_);  // the lost camera marks the counts again
   EXPECT_EQ(grid_->summary.cameras_lost, 1);
   EXPECT_EQ(grid_->summary.cameras_connected, 1);
   EXPECT_TRUE(grid_->warnings.camera_lost);
+  const uint32_t bits = grid_summary_changes(before, lost_before, grid_->summary, grid_->warnings.camera_lost);
+  EXPECT_EQ(bits & (GRIDCHANGE_Cameras | GRIDCHANGE_CameraLost), GRIDCHANGE_Cameras | GRIDCHANGE_CameraLost);
+  // Finding the camera again lowers the count: no alarm for that.
+  EXPECT_EQ(grid_summary_changes(grid_->summary, true, before, false) & GRIDCHANGE_CameraLost, 0u);
+}
+
+TEST(GridSummaryChanges, BitsPerChangedCount) {
+  gridsummary_t a;
+  struct Case {
+    void (*change)(gridsummary_t&);
+    uint32_t bits;
+  } cases[] = {
+      {[](gridsummary_t& s) { s.cameras_attached = 2; }, GRIDCHANGE_Cameras},
+      {[](gridsummary_t& s) { s.nodes_pending = 1; }, GRIDCHANGE_Nodes},
+      {[](gridsummary_t& s) { s.transfers_done = 1; }, GRIDCHANGE_Transfers},
+      {[](gridsummary_t& s) { s.mbps_out = 0.5f; }, GRIDCHANGE_Bandwidth},
+      {[](gridsummary_t& s) { s.mbps_in = std::nanf(""); }, GRIDCHANGE_Bandwidth},
+      {[](gridsummary_t& s) { s.cameras_lost = 1; }, GRIDCHANGE_Cameras | GRIDCHANGE_CameraLost},
+      {[](gridsummary_t&) {}, 0},
+  };
+  for (const Case& c : cases) {
+    gridsummary_t b;
+    c.change(b);
+    EXPECT_EQ(grid_summary_changes(a, false, b, false), c.bits);
+  }
+  EXPECT_EQ(grid_summary_changes(a, false, a, true), GRIDCHANGE_CameraLost);
 }
 
 TEST_F(GridTest, WarningListenersInOrderAndOnlyOnChange) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,79 @@ TEST_F(GridStatementsTest, ReadyBatchRangeOnNoCamerasIsNullsAndZero) {
   ASSERT_EQ(op.step().value(), ob::DbOperation::Row);
   EXPECT_EQ(sqlite3_column_type(st_.select_ready_batch_range.sqlst(), 0), SQLITE_NULL);
   EXPECT_EQ(op.columnInt64(2).value(), 0);
+}
+
+// Every remaining write and read, one row each: binds as the grid binds them,
+// then what the row holds.
+TEST_F(GridStatementsTest, RemainingStatementsRunAgainstTheSchema) {
+  camera(1, "Ready");
+  exec("INSERT INTO nodes (id, address, status) VALUES (1, 'local', 'Ready');"
+       "INSERT INTO camera_metadata (camera_id, name) VALUES (1, 'old');"
+       "INSERT INTO photos (id, uuid, location, name, computed_name) VALUES (1, 'p1', 'Camera', 'n1', 'c1');"
+       "INSERT INTO barcodes (id, uuid, info, origin) VALUES (1, 'b1', 'x', 'APP'), (2, 'b2', 'y', 'APP');");
+  using Bind = std::function<void(ob::DbOperation&)>;
+  struct Case {
+    ob::DbStatement* statement;
+    Bind bind;
+    const char* check;
+    const char* expect;
+  } cases[] = {
+      {&st_.update_camera_name, [](ob::DbOperation& op) { op.bindText(1, String("new")), op.bindInt64(2, 1); },
+       "SELECT name FROM camera_metadata", "new"},
+      {&st_.update_camera_group, [](ob::DbOperation& op) { op.bindText(1, String("g")), op.bindInt64(2, 1); },
+       "SELECT group_name FROM camera_metadata", "g"},
+      {&st_.update_camera_orientation,
+       [](ob::DbOperation& op) { op.bindText(1, String("Rotate90")), op.bindInt64(2, 1); },
+       "SELECT orientation FROM camera_metadata", "Rotate90"},
+      {&st_.update_camera_trigger_index, [](ob::DbOperation& op) { op.bindInt(1, 3), op.bindInt64(2, 1); },
+       "SELECT trigger_index FROM camera_metadata", "3"},
+      {&st_.update_photo_hidden, [](ob::DbOperation& op) { op.bindBool(1, true), op.bindInt64(2, 1); },
+       "SELECT is_hidden FROM photos", "1"},
+      {&st_.update_photo_rating, [](ob::DbOperation& op) { op.bindUInt(1, 4), op.bindInt64(2, 1); },
+       "SELECT rating FROM photos", "4"},
+      {&st_.update_photo_backup_status,
+       [](ob::DbOperation& op) { op.bindText(1, String("In Progress")), op.bindInt64(2, 1); },
+       "SELECT backup_status FROM photos", "In Progress"},
+      {&st_.update_photo_barcode,
+       [](ob::DbOperation& op) {
+         op.bindText(1, String("code")), op.bindText(2, String("QRCode"));
+         for (int i = 3; i <= 6; ++i) op.bindFloat(i, float(i));
+         op.bindBool(7, true), op.bindUInt(8, 5), op.bindUInt(9, 6), op.bindInt64(10, 1);
+       },
+       "SELECT barcode_info, barcode_format, barcode_location_left, barcode_location_bottom, is_scanned, "
+       "sequence_num, batch_num FROM photos",
+       "code|QRCode|3.0|6.0|1|5|6"},
+      {&st_.update_barcode_hidden, [](ob::DbOperation& op) { op.bindBool(1, true), op.bindInt64(2, 2); },
+       "SELECT group_concat(is_hidden, ',') FROM barcodes", "0,1"},
+      {&st_.delete_barcode, [](ob::DbOperation& op) { op.bindInt64(1, 1); }, "SELECT group_concat(id, ',') FROM barcodes",
+       "2"},
+      {&st_.mark_cameras_absent, [](ob::DbOperation&) {}, "SELECT status FROM cameras", "Absent"},
+      {&st_.mark_nodes_disconnected, [](ob::DbOperation&) {}, "SELECT status FROM nodes", "Disconnected"},
+      {&st_.delete_all_photos, [](ob::DbOperation&) {}, "SELECT COUNT(*) FROM photos", "0"},
+  };
+  {
+    ob::DbOperation op = st_.select_photo_names.operation();
+    op.bindInt64(1, 1);
+    ASSERT_EQ(op.step().value(), ob::DbOperation::Row);
+    EXPECT_STREQ(string_cstr(op.columnString(0).value()), "n1");
+    EXPECT_STREQ(string_cstr(op.columnString(1).value()), "c1");
+  }
+  for (const Case& c : cases) {
+    ob::DbTransaction tr = db().beginTransaction();
+    ob::DbOperation op = c.statement->operation();
+    c.bind(op);
+    EXPECT_TRUE(tr.run(op)) << c.check;
+    EXPECT_TRUE(tr.commit()) << c.check;
+    EXPECT_EQ(query(c.check), c.expect) << c.check;
+  }
+  exec("INSERT INTO nodes (address, status, is_network) VALUES ('10.0.0.2', 'Pending', 1);");
+  std::vector<std::string> counts;
+  ob::DbOperation op = st_.count_nodes_by_status.operation();
+  while (op.step().value() == ob::DbOperation::Row)
+    counts.push_back(std::string(string_cstr(op.columnString(0).value())) + "/" +
+                     std::to_string(op.columnInt64(1).value()) + "/" + std::to_string(op.columnInt64(2).value()));
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<std::string>{"Disconnected/0/1", "Pending/1/1"}));
 }
 
 }  // namespace

@@ -197,9 +197,10 @@ bool OptionsInfo::write(msgbuilder_t& b, bool with_paths) const {
   return true;
 }
 
-bool OptionsInfo::read(const msg_t* msg) {
-  if (msg == nullptr) return false;
-  const msgdata_t* root = msg_data(msg);
+bool OptionsInfo::read(const msg_t* msg) { return msg != nullptr && readValues(msg_data(msg)); }
+
+bool OptionsInfo::readValues(const msgdata_t* root) {
+  if (root == nullptr) return false;
   bool changed = false;
   String text;
   for (const OptionField& f : kFields) {

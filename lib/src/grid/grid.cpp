@@ -3,6 +3,8 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_platform.h"
 #include "ob/core/core_geometry.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_memory.h"
@@ -34,9 +36,12 @@ grid_t::grid_t() {
   msgnode_init(node_relayevent);
   msgnode_init(node_networkevent);
   tasklist_init(tasks);
+  request_handlers[GRIDMSG_NetworkPing] = grid_handle_ping_request;
+  request_handlers[GRIDMSG_Synchronise] = grid_handle_synchronise_request;
 }
 
 grid_t::~grid_t() {
+  liveview_slots.clear();
   for (uint64_t i = 0; i < array_size(nodes); ++i) memory_release(*array_at(nodes, i));
   nodes_by_key.clear();
   array_free(nodes);
@@ -153,16 +158,6 @@ void grid_on_message(msgnode_t& node, const msg_t* msg, void* userctx) {
   }
 }
 
-void grid_publish_camera_updated(grid_t& grid, int64_t cameraId, uint32_t flags, bool publish) {
-  grid.counts_dirty = true;
-  grid.node_counts_dirty = true;
-}
-
-void grid_publish_node_updated(grid_t& grid, int64_t nodeId, bool publish) {
-  grid.counts_dirty = true;
-  grid.node_counts_dirty = true;
-}
-
 // --- the tick -------------------------------------------------------------------
 
 void grid_update_node_counts(grid_t& grid) {
@@ -225,7 +220,7 @@ void grid_update_camera_counts(grid_t& grid) {
     }
     tr.commit();
   }
-  for (int64_t id : lost) grid_publish_camera_updated(grid, id, CAMERAUPDATEFLAG_Status, false);
+  for (int64_t id : lost) grid_publish_camera_updated(grid, id, CAMERAUPDATEFLAG_Status, 0, 0, false);
   if (st.count_cameras_by_status.isPrepared()) {
     DbOperation op = st.count_cameras_by_status.operation();
     for (;;) {
@@ -296,10 +291,29 @@ void grid_update_warnings(grid_t& grid) {
   }
   if (w == grid.warnings) return;
   grid.warnings = w;
-  for (uint64_t i = 0; i < array_size(grid.listeners); ++i) {
-    gridlistener_t* l = *array_at(grid.listeners, i);
-    if (l->on_warnings_updated != nullptr) l->on_warnings_updated(l->userctx, grid.warnings);
-  }
+  grid_notify_warnings(grid);
+}
+
+uint32_t grid_summary_changes(const gridsummary_t& a, bool lost_a, const gridsummary_t& b, bool lost_b) {
+  uint32_t bits = 0;
+  if (a.cameras_connected != b.cameras_connected || a.cameras_attached != b.cameras_attached ||
+      a.cameras_lost != b.cameras_lost)
+    bits |= GRIDCHANGE_Cameras;
+  if (a.nodes_connected != b.nodes_connected || a.nodes_pending != b.nodes_pending) bits |= GRIDCHANGE_Nodes;
+  if (a.transfers_total != b.transfers_total || a.transfers_done != b.transfers_done ||
+      a.transfers_failed != b.transfers_failed)
+    bits |= GRIDCHANGE_Transfers;
+  // Written as "not equal" so that a NaN on either side counts as a change.
+  if (!(a.mbps_in == b.mbps_in) || !(a.mbps_out == b.mbps_out)) bits |= GRIDCHANGE_Bandwidth;
+  if ((lost_a != lost_b || a.cameras_lost != b.cameras_lost) && (lost_b || b.cameras_lost > a.cameras_lost))
+    bits |= GRIDCHANGE_CameraLost;
+  return bits;
+}
+
+bool grid_memory_changed(uint64_t stored, uint64_t now) {
+  // Small swings are noise: the row (and every peer) hears of 64 KiB and more.
+  const uint64_t diff = now > stored ? now - stored : stored - now;
+  return diff > 65536;
 }
 
 void grid_update_local_node(grid_t& grid) {
@@ -308,15 +322,25 @@ void grid_update_local_node(grid_t& grid) {
   ob::NodeRecord row = schema.getNode(ob::NodeId(grid.local_node->nodeId));
   if (!row.id.isValid()) return;
   bool changed = false;
-  // The free space of the download folder is left to the node network's
-  // reports for now: the core offers no free-space query yet.
-  grid.disk_dirty = false;
+  if (grid.disk_dirty) {
+    grid.disk_dirty = false;
+    uint64_t free_bytes = 0;
+    if (!string_is_empty(grid.options.download_path)) {
+      file_mkdir(grid.options.download_path);
+      const bool read = grid.hooks.free_space != nullptr
+                            ? grid.hooks.free_space(grid.hooks.userctx, grid.options.download_path.c_str(), &free_bytes)
+                            : platform_free_space(grid.options.download_path.c_str(), &free_bytes);
+      if (!read) free_bytes = 0;
+    }
+    if (free_bytes != row.disk_space) {
+      row.disk_space = free_bytes;
+      changed = true;
+    }
+  }
   if (!timer_update(grid.local_node_timer)) {
     timer_start(grid.local_node_timer, 1, TIMEUNIT_Seconds);
     grid.mem_usage = memory_stats().live_bytes;
-    const uint64_t old = row.mem_usage;
-    const uint64_t diff = grid.mem_usage > old ? grid.mem_usage - old : old - grid.mem_usage;
-    if (diff > 65536) {
+    if (grid_memory_changed(row.mem_usage, grid.mem_usage)) {
       row.mem_usage = grid.mem_usage;
       changed = true;
     }
@@ -358,7 +382,7 @@ void grid_update_bandwidth(grid_t& grid) {
 }
 
 void grid_update(grid_t& grid) {
-  grid.change_stamp.counter.fetch_add(1);
+  grid_liveview_tick(grid);
   grid_update_node_counts(grid);
   grid_update_camera_counts(grid);
   grid_update_warnings(grid);

@@ -71,13 +71,10 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
   OB_ASSERT(grid.handler_replynode == nullptr);
   gridnode_t* saved = grid.handler_replynode;
   grid.handler_replynode = &node;
-  if (msg_id(reply) == GRIDMSG_NetworkPing && !msg_is_nack(reply) && msg_data(reply) != nullptr) {
-    int64_t stamp = 0;
-    uint32_t version = 0;
-    const msgdata_t* root = msg_data(reply);
-    if (msgdata_find_s64(root, nullptr, GRIDPARAM_NetworkTimestamp, stamp))
-      node.ping_ms = static_cast<uint32_t>((time_now_us() - stamp) / 1000);
-    if (msgdata_find_u32(root, nullptr, GRIDPARAM_NodeSyncVersion, version)) node_check_sync(node, version);
+  switch (msg_id(reply)) {
+    case GRIDMSG_NetworkPing: grid_handle_ping_reply(grid, node, reply); break;
+    case GRIDMSG_Synchronise: grid_handle_synchronise_reply(grid, node, reply); break;
+    default: break;
   }
   if (msg_user_id(reply) != 0) grid_complete_task(grid, msg_user_id(reply), !msg_is_nack(reply));
   grid.handler_replynode = saved;
@@ -90,14 +87,38 @@ bool grid_handle_event(grid_t& grid, gridnode_t& node, const msg_t* event) {
   grid.handler_eventnode = &node;
   bool handled = false;
   const msgdata_t* root = msg_data(event);
+  String key;
   switch (msg_id(event)) {
-    case GRIDMSG_NodeUpdated: {
-      String key;
-      if (root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_NodeKey, key) && !string_is_empty(key))
-        grid_update_node_info(grid, key, root);
+    case GRIDMSG_CameraUpdated: {
+      if (root != nullptr && msgdata_find_str(root, nullptr, MSGPARAM_CameraKey, key) && !string_is_empty(key))
+        grid_upsert_camera(grid, key, &node, root);
       handled = true;
       break;
     }
+    case GRIDMSG_NodeUpdated:
+      grid_handle_node_info(grid, node, root);
+      handled = true;
+      break;
+    case GRIDMSG_PhotoUpdated:
+      if (root != nullptr && msgdata_find_str(root, nullptr, MSGPARAM_PhotoKey, key) && !string_is_empty(key))
+        grid_upsert_photo(grid, key, &node, root);
+      handled = true;
+      break;
+    case GRIDMSG_LiveviewUpdated: {
+      ob::CameraSelection selection;
+      buffer_t frame;
+      buffer_init(frame);
+      if (grid_read_camera_selection(grid, root, selection) && selection.mode == CAMERASELECTIONMODE_Single &&
+          msgdata_find_raw(root, nullptr, MSGPARAM_CameraLiveviewImage, frame))
+        grid_store_liveview_frame(grid, selection.cameraId, frame);
+      buffer_free(frame);
+      handled = true;
+      break;
+    }
+    case GRIDMSG_RelayCustomText:
+      if (root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_CustomText, key)) grid_relay_custom_text(grid, key);
+      handled = true;
+      break;
     case GRIDMSG_OptionsUpdated: handled = true; break;
     default: break;
   }

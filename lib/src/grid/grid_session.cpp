@@ -269,7 +269,7 @@ void node_reset_cameras(gridnode_t& obj) {
     ob::DbTransaction tr = schema.beginTransaction();
     schema.updateCamera(tr, camera);
     tr.commit();
-    grid_publish_camera_updated(*obj.grid, id.value, CAMERAUPDATEFLAG_Status, false);
+    grid_publish_camera_updated(*obj.grid, id.value, CAMERAUPDATEFLAG_Status, 0, 0, false);
   }
   grid_publish_node_updated(*obj.grid, obj.nodeId, false);
 }
@@ -347,13 +347,6 @@ bool grid_update_node_info(grid_t& grid, const string_t& key, const msgdata_t* d
   return node_update_info(*node, data);
 }
 
-void node_check_sync(gridnode_t& obj, uint32_t version) {
-  if (obj.sync_pending || version == obj.synced_version) return;
-  // The synchronisation exchange belongs to the grid tasks; until they are in,
-  // the version is taken as synchronised.
-  obj.synced_version = version;
-}
-
 void grid_ping(grid_t& grid) {
   if (array_is_empty(grid.nodes)) return;
   msgbuilder_lock(grid.builder);
@@ -361,6 +354,9 @@ void grid_ping(grid_t& grid) {
   if (grid_msg_begin(grid, grid.builder, GRIDMSG_NetworkPing) &&
       msgbuilder_add_s64(grid.builder, GRIDPARAM_NetworkTimestamp, time_now_us()) &&
       grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg)) {
+    // The answer comes untracked, so the ping is not tracked either: neither
+    // side keeps a record of it that no reply would ever clear.
+    msg->flags |= MSGFLAG_Untracked;
     grid_broadcast(grid, msg);
   }
   msgbuilder_unlock(grid.builder);

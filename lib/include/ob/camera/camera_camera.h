@@ -30,6 +30,8 @@ class OptionsInfo {
   bool write(msgbuilder_t& builder, bool with_paths) const;
   // Takes every option parameter the message carries; true when any changed.
   bool read(const msg_t* msg);
+  // The same from an Object of option parameters (an OptionsInfo record).
+  bool readValues(const msgdata_t* data);
   // MsgDataType of an option parameter id; 11 for any other id.
   static uint8_t parameterType(uint16_t id);
 

@@ -8,10 +8,14 @@
 //   every tick:   grid_update(grid);
 //   at the end:   grid_close(grid);          // nodes detached before
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "ob/camera/camera_camera.h"
+#include "ob/core/core_buffer.h"
 #include "ob/core/core_config.h"
+#include "ob/core/core_resource_types.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_msg.h"
 #include "ob/core/core_msgbuilder.h"
@@ -20,7 +24,9 @@
 #include "ob/core/core_vocab.h"
 #include "ob/core/inline/core_array.h"
 #include "ob/core/inline/core_task.h"
+#include "ob/db/schema_records.h"
 #include "ob/grid/grid_node.h"
+#include "ob/grid/grid_selection.h"
 #include "ob/grid/grid_statements.h"
 
 constexpr uint32_t GRID_NUM_PROPERTIES = 15;
@@ -66,6 +72,36 @@ struct gridlistener_t {
   void (*on_warnings_updated)(void* userctx, const gridwarnings_t& warnings) = nullptr;
 };
 
+// STAND-IN until the application core exists: what the grid asks of it. Every
+// hook is optional; an unset hook means the application does not do that yet.
+// The application logic fills the table before grid_open.
+struct gridapphooks_t {
+  void* userctx = nullptr;
+  // A changed photo of a network node that the transfer mode wants here.
+  void (*queue_transfer)(void* userctx, int64_t photoId) = nullptr;
+  // A photo became saved here while the option AutoBackup is on.
+  void (*backup_photo)(void* userctx, int64_t photoId) = nullptr;
+  // Free bytes of the download folder; unset: the platform's own query.
+  bool (*free_space)(void* userctx, const char* folder, uint64_t* bytes) = nullptr;
+};
+
+// The latest live-view picture of one camera: the accepted JPEG frame and two
+// decoded images used alternately, so a shown image stays untouched while the
+// next one is decoded.
+struct gridliveview_t {
+  gridliveview_t();
+  virtual ~gridliveview_t();
+  gridliveview_t(const gridliveview_t&) = delete;
+  gridliveview_t& operator=(const gridliveview_t&) = delete;
+
+  int32_t current = 0;
+  Version received;  // stamp of the last accepted frame
+  Version decoded;   // stamp of the frame images[current] came from
+  buffer_t frame;
+  image_t images[2];
+  bool valid[2] = {false, false};
+};
+
 // A grid task keeps the header of the request it answers.
 typedef task_t<msg_t> gridtask_t;
 
@@ -108,6 +144,7 @@ class grid_t {
   uint32_t batch_num = 0;
   uint64_t mem_usage = 0;  // bytes in core blocks, sampled once a second
   Version change_stamp;
+  std::unordered_map<int64_t, std::unique_ptr<gridliveview_t>> liveview_slots;
   msgnode_t node_grid;
   msgnode_t node_lvevent;
   msgnode_t node_relayevent;
@@ -116,6 +153,7 @@ class grid_t {
   gridtask_t* task = nullptr;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
+  gridapphooks_t hooks;
 };
 
 // --- object and tick ----------------------------------------------------------
@@ -138,11 +176,95 @@ void grid_update_node_counts(grid_t& grid);
 void grid_update_camera_counts(grid_t& grid);
 void grid_update_warnings(grid_t& grid);
 void grid_update_local_node(grid_t& grid);
+// The change bits the application tick derives from the grid between two
+// passes: 0x100 bandwidth (a NaN counts as changed), 0x200 camera counts, 0x400
+// node counts, 0x800 transfer counts, 0x1000 camera lost (the flag or the lost
+// count changed, and the flag is set now or more cameras are lost).
+enum : uint32_t {
+  GRIDCHANGE_Bandwidth = 0x100,
+  GRIDCHANGE_Cameras = 0x200,
+  GRIDCHANGE_Nodes = 0x400,
+  GRIDCHANGE_Transfers = 0x800,
+  GRIDCHANGE_CameraLost = 0x1000,
+};
+uint32_t grid_summary_changes(const gridsummary_t& before, bool lost_before, const gridsummary_t& now, bool lost_now);
+// The local node's memory row is rewritten only beyond 65536 bytes of change.
+bool grid_memory_changed(uint64_t stored, uint64_t now);
 void grid_update_bandwidth(grid_t& grid);
-// The summaries are recounted at the next tick (announcements of camera and
-// node changes mark them; the publishing itself belongs to the announcements).
-void grid_publish_camera_updated(grid_t& grid, int64_t cameraId, uint32_t flags, bool publish);
+
+// --- announcements ----------------------------------------------------------------
+// Each marks the summaries for recounting; with publish, the event goes out when
+// anybody would receive it (grid_can_send).
+void grid_publish_camera_updated(grid_t& grid, int64_t cameraId, uint32_t flags, uint32_t value_mask,
+                                 uint32_t range_mask, bool publish);
 void grid_publish_node_updated(grid_t& grid, int64_t nodeId, bool publish);
+void grid_publish_photo_updated(grid_t& grid, int64_t photoId, bool publish);
+void grid_publish_liveview_updated(grid_t& grid, int64_t cameraId, const buffer_t& frame);
+void grid_publish_options_updated(grid_t& grid, bool notify);
+void grid_relay_custom_text(grid_t& grid, const string_t& text);
+void grid_notify_warnings(grid_t& grid);
+// The photo now has its file on this computer.
+void grid_photo_saved(grid_t& grid, int64_t photoId);
+
+// --- camera and photo records -------------------------------------------------------
+bool grid_write_camera(msgbuilder_t& builder, int64_t cameraId, uint32_t flags, uint32_t value_mask,
+                       uint32_t range_mask);
+bool grid_read_camera_model(ob::CameraModelRecord& model, const msgdata_t* data);
+bool grid_read_camera_metadata(grid_t& grid, ob::CameraMetadataRecord& meta, const msgdata_t* data);
+bool grid_read_camera(grid_t& grid, ob::CameraRecord& camera, ob::CameraModelRecord& model,
+                      ob::CameraMetadataRecord& meta, std::vector<ob::CameraPropertyRecord>& props,
+                      const msgdata_t* data, uint32_t& flags, uint32_t& value_mask, uint32_t& range_mask);
+bool grid_write_camera_rows(grid_t& grid, uint32_t flags, ob::CameraRecord& camera, ob::CameraModelRecord& model,
+                            ob::CameraMetadataRecord& meta, std::vector<ob::CameraPropertyRecord>& props);
+// A camera record from `source` (a CameraUpdated event or a synchronisation).
+void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, const msgdata_t* data);
+bool grid_write_photo(grid_t& grid, msgbuilder_t& builder, const ob::PhotoRecord& photo);
+bool grid_read_photo(grid_t& grid, ob::PhotoRecord& photo, const msgdata_t* data, bool local);
+bool grid_upsert_photo_row(grid_t& grid, ob::PhotoRecord& photo);
+void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, const msgdata_t* data);
+
+// --- selections ----------------------------------------------------------------------
+void grid_camera_ids(grid_t& grid, const ob::CameraSelection& selection, std::vector<int64_t>& out);
+void grid_node_ids(grid_t& grid, const ob::NodeSelection& selection, std::vector<int64_t>& out);
+void grid_photo_ids(grid_t& grid, const ob::PhotoSelection& selection, std::vector<int64_t>& out);
+bool grid_write_camera_selection(grid_t& grid, msgbuilder_t& builder, const ob::CameraSelection& selection);
+bool grid_write_node_selection(grid_t& grid, msgbuilder_t& builder, const ob::NodeSelection& selection);
+bool grid_write_photo_selection(grid_t& grid, msgbuilder_t& builder, const ob::PhotoSelection& selection);
+bool grid_read_camera_selection(grid_t& grid, const msgdata_t* data, ob::CameraSelection& selection);
+bool grid_read_node_selection(grid_t& grid, const msgdata_t* data, ob::NodeSelection& selection);
+bool grid_read_photo_selection(grid_t& grid, const msgdata_t* data, ob::PhotoSelection& selection);
+// Single: the owning node; Multiple nodes: each listed node; other modes but
+// None: every node, whose filters (grid_send) decide.
+void grid_send_cameras(grid_t& grid, const ob::CameraSelection& selection, msg_t* request);
+void grid_send_nodes(grid_t& grid, const ob::NodeSelection& selection, msg_t* request);
+void grid_send_photos(grid_t& grid, const ob::PhotoSelection& selection, msg_t* request);
+
+// --- live view ------------------------------------------------------------------------
+void grid_liveview_tick(grid_t& grid);
+// Keeps at most one frame per camera and tick and announces it.
+void grid_store_liveview_frame(grid_t& grid, int64_t cameraId, const buffer_t& jpeg);
+// The camera's current picture (decoded on first ask after a new frame) and its
+// stamp in `out`; none before the first good frame.
+const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out);
+
+// --- synchronisation --------------------------------------------------------------------
+bool grid_handle_ping_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
+bool grid_handle_synchronise_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
+void grid_handle_ping_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);
+void grid_handle_synchronise_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);
+void grid_synchronise_node(grid_t& grid, gridnode_t& node);
+// A NodeUpdated event or NodeInfo record: a peer in a mode this computer does
+// not accept only updates a node already known.
+bool grid_handle_node_info(grid_t& grid, gridnode_t& source, const msgdata_t* data);
+// The records of a synchronisation reply (an Array or one record).
+bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data);
+// Takes over the application's options (and the five network values) and
+// hands them to the nodes; the local node's row takes the name, the network
+// mode and the live-view consumer flag.
+void grid_set_options(grid_t& grid, const gridoptions_t& options);
+// SetOptions to the local node (with its folders) and to the other nodes, then
+// OptionsUpdated; notify calls the options listeners.
+void grid_send_options(grid_t& grid, bool notify);
 
 // --- nodes registry -------------------------------------------------------------
 gridnode_t* grid_find_or_add_node(grid_t& grid, const string_t& key, bool create, bool network, bool local);
@@ -170,6 +292,7 @@ bool grid_node_is_unresponsive(gridnode_t* node);
 bool grid_node_needs_reconnect(gridnode_t* node);
 bool grid_mode_accepts(const grid_t& grid, uint8_t peer_mode);
 void grid_ping(grid_t& grid);
+bool grid_write_node_info(grid_t& grid, msgbuilder_t& builder, int64_t nodeId, bool full);
 // Node values from a peer; information about this computer is ignored.
 bool grid_update_node_info(grid_t& grid, const string_t& key, const msgdata_t* data);
 

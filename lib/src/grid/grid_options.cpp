@@ -1,0 +1,67 @@
+// The options the grid distributes: taken over from the application and handed
+// to every node.
+#include "ob/core/core_log.h"
+#include "ob/core/core_platform.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+
+using ob::SchemaContext;
+
+void grid_set_options(grid_t& grid, const gridoptions_t& options) {
+  if (string_compare(options.download_path, grid.options.download_path) != 0) {
+    uint64_t free_bytes = 0;
+    if (!platform_free_space(options.download_path.c_str(), &free_bytes)) free_bytes = 0;
+    if (free_bytes > 0) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder updated (%.2f GB free): %s",
+                 static_cast<double>(free_bytes) / static_cast<double>(1ull << 30), options.download_path.c_str());
+    } else {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder updated (free space unknown): %s",
+                 options.download_path.c_str());
+    }
+    grid.disk_dirty = true;
+  }
+  grid.options.assign(options);
+  grid.options.liveview_consumer = options.liveview_consumer;
+  grid.options.transfer_size = options.transfer_size;
+  grid.options.max_transfers = options.max_transfers;
+  grid.options.network_mode = options.network_mode;
+  grid.options.transfer_mode = options.transfer_mode;
+  if (grid.local_node != nullptr && grid.local_node->nodeId > 0) {
+    SchemaContext schema(true);
+    ob::NodeRecord row = schema.getNode(ob::NodeId(grid.local_node->nodeId));
+    if (row.id.isValid()) {
+      row.name = options.application_name;
+      row.network_mode = static_cast<GridNetworkMode>(options.network_mode);
+      row.is_liveview_consumer = options.liveview_consumer;
+      ob::DbTransaction tr = schema.beginTransaction();
+      schema.updateNode(tr, row);
+      if (tr.commit()) grid_publish_node_updated(grid, row.id.value, true);
+    }
+  }
+  // Options set here come from this computer's own user: no listener is told.
+  grid_send_options(grid, false);
+}
+
+void grid_send_options(grid_t& grid, bool notify) {
+  // The local camera service gets the folders as well; every other node only
+  // the shared values (and grid_send keeps them from peers unless Master).
+  auto send = [&](bool with_paths, gridnode_t* only) {
+    msgbuilder_lock(grid.builder);
+    msg_t* msg = nullptr;
+    if (grid_msg_begin(grid, grid.builder, GRIDMSG_SetOptions) && grid.options.write(grid.builder, with_paths) &&
+        grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg)) {
+      if (only != nullptr) {
+        grid_send(grid, only, msg);
+      } else {
+        for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+          gridnode_t* n = *array_at(grid.nodes, i);
+          if (n != grid.local_node) grid_send(grid, n, msg);
+        }
+      }
+    }
+    msgbuilder_unlock(grid.builder);
+  };
+  if (grid.local_node != nullptr) send(true, grid.local_node);
+  if (grid.network_nodes > 0) send(false, nullptr);
+  grid_publish_options_updated(grid, notify);
+}

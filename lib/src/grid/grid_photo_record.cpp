@@ -1,0 +1,204 @@
+// Photo records in grid messages: written from a photos row, read back, and
+// upserted when a photo update arrives from a node.
+#include "ob/core/core_assert.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+
+using ob::SchemaContext;
+
+namespace {
+
+#define TRY(expr) \
+  if (!(expr)) return false
+
+}  // namespace
+
+bool grid_write_photo(grid_t& grid, msgbuilder_t& b, const ob::PhotoRecord& p) {
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoKey, p.uuid));
+  TRY(msgbuilder_add_str(b, MSGPARAM_CameraKey, p.owner));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoLocation, PhotoLocation_to_string(p.location)));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoOriginalName, p.original_name));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoOriginalPath, p.original_path));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, p.computed_name));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoDateCaptured, p.date_captured));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoOrigin, p.origin));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoFormat, ImageFormat_to_string(p.format)));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoOrientation, Orientation_to_string(p.orientation)));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoAperture, p.aperture));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoShutterSpeed, p.shutter_speed));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoISO, p.iso));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoFocalLength, p.focal_length));
+  TRY(msgbuilder_add_u32(b, MSGPARAM_PhotoWidth, p.width));
+  TRY(msgbuilder_add_u32(b, MSGPARAM_PhotoHeight, p.height));
+  TRY(msgbuilder_add_u64(b, MSGPARAM_PhotoFilesize, p.num_bytes));
+  TRY(msgbuilder_add_bool(b, MSGPARAM_PhotoIsImage, p.is_image));
+  TRY(msgbuilder_add_bool(b, MSGPARAM_PhotoIsHidden, p.is_hidden));
+  TRY(msgbuilder_add_u32(b, MSGPARAM_PhotoSequenceNum, p.sequence_num));
+  TRY(msgbuilder_add_u32(b, MSGPARAM_PhotoBatchNum, p.batch_num));
+  TRY(msgbuilder_add_u32(b, MSGPARAM_PhotoSessionNum, p.session_num));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoSessionName, p.session_name));
+  TRY(msgbuilder_add_u32(b, MSGPARAM_PhotoRating, p.rating));
+  TRY(msgbuilder_add_u32(b, MSGPARAM_PhotoStorageID, p.storage_id));
+  TRY(msgbuilder_add_str(b, MSGPARAM_PhotoPersistentID, p.persistent_id));
+  if (p.is_scanned) TRY(msgbuilder_add_bool(b, MSGPARAM_PhotoIsScanned, true));
+  if (!string_is_empty(p.name)) TRY(msgbuilder_add_str(b, MSGPARAM_PhotoName, p.name));
+  if (!string_is_empty(p.filename)) TRY(msgbuilder_add_str(b, MSGPARAM_PhotoFilename, p.filename));
+  if (!string_is_empty(p.hash)) TRY(msgbuilder_add_str(b, MSGPARAM_PhotoHash, p.hash));
+  if (!string_is_empty(p.barcode_info)) {
+    TRY(msgbuilder_add_str(b, MSGPARAM_PhotoBarcode, p.barcode_info));
+    TRY(msgbuilder_add_str(b, MSGPARAM_PhotoBarcodeFormat, p.barcode_format));
+    TRY(msgbuilder_add_f32(b, MSGPARAM_PhotoBarcodeLocationLeft, p.barcode_location.left_top.x));
+    TRY(msgbuilder_add_f32(b, MSGPARAM_PhotoBarcodeLocationTop, p.barcode_location.left_top.y));
+    TRY(msgbuilder_add_f32(b, MSGPARAM_PhotoBarcodeLocationRight, p.barcode_location.right_bottom.x));
+    TRY(msgbuilder_add_f32(b, MSGPARAM_PhotoBarcodeLocationBottom, p.barcode_location.right_bottom.y));
+  }
+  if (BackupStatus_is_valid(p.backup_status))
+    TRY(msgbuilder_add_str(b, MSGPARAM_PhotoBackupStatus, BackupStatus_to_string(p.backup_status)));
+  return true;
+}
+
+bool grid_read_photo(grid_t& grid, ob::PhotoRecord& p, const msgdata_t* d, bool local) {
+  bool c = false;
+  msgdata_update_str(d, nullptr, MSGPARAM_CameraKey, c, p.owner);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoOriginalName, c, p.original_name);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoOriginalPath, c, p.original_path);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoComputedName, c, p.computed_name);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoSessionName, c, p.session_name);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoDateCaptured, c, p.date_captured);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoOrigin, c, p.origin);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoAperture, c, p.aperture);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoShutterSpeed, c, p.shutter_speed);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoISO, c, p.iso);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoFocalLength, c, p.focal_length);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoPersistentID, c, p.persistent_id);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoHash, c, p.hash);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoBarcode, c, p.barcode_info);
+  msgdata_update_str(d, nullptr, MSGPARAM_PhotoBarcodeFormat, c, p.barcode_format);
+  // Name and file are this computer's own business unless the photo is ours.
+  if (local) msgdata_update_str(d, nullptr, MSGPARAM_PhotoName, c, p.name);
+  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoStorageID, c, p.storage_id);
+  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoWidth, c, p.width);
+  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoHeight, c, p.height);
+  msgdata_update_u64(d, nullptr, MSGPARAM_PhotoFilesize, c, p.num_bytes);
+  msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsImage, c, p.is_image);
+  msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
+  msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsScanned, c, p.is_scanned);
+  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoSequenceNum, c, p.sequence_num);
+  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoBatchNum, c, p.batch_num);
+  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoSessionNum, c, p.session_num);
+  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoRating, c, p.rating);
+  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationLeft, c, p.barcode_location.left_top.x);
+  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationTop, c, p.barcode_location.left_top.y);
+  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationRight, c, p.barcode_location.right_bottom.x);
+  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationBottom, c, p.barcode_location.right_bottom.y);
+  String name;
+  if (msgdata_find_str(d, nullptr, MSGPARAM_PhotoFormat, name)) {
+    const ImageFormat f = ImageFormat_from_string(name);
+    if (ImageFormat_is_valid(f) && f != IMAGEFORMAT_Unknown && f != p.format) {
+      p.format = f;
+      c = true;
+    }
+  }
+  if (msgdata_find_str(d, nullptr, MSGPARAM_PhotoOrientation, name)) {
+    const Orientation o = Orientation_from_string(name);
+    if (Orientation_is_valid(o) && o != p.orientation) {
+      p.orientation = o;
+      c = true;
+    }
+  }
+  if (msgdata_find_str(d, nullptr, MSGPARAM_PhotoLocation, name)) {
+    const PhotoLocation l = PhotoLocation_from_string(name);
+    if (PhotoLocation_is_valid(l) && l != p.location) {
+      p.location = l;
+      c = true;
+    }
+  }
+  if (msgdata_find_str(d, nullptr, MSGPARAM_PhotoBackupStatus, name)) {
+    const BackupStatus s = BackupStatus_from_string(name);
+    // Another computer's "None" never undoes a backup that is under way or done here.
+    const bool take = BackupStatus_is_valid(s) &&
+                      (s != BACKUPSTATUS_None || p.backup_status == BACKUPSTATUS_Failed ||
+                       p.backup_status == BACKUPSTATUS_None);
+    if (take && s != p.backup_status) {
+      p.backup_status = s;
+      c = true;
+    }
+  }
+  if (local) msgdata_update_str(d, nullptr, MSGPARAM_PhotoFilename, c, p.filename);
+  return c;
+}
+
+bool grid_upsert_photo_row(grid_t& grid, ob::PhotoRecord& p) {
+  if (!OB_ASSERT(!string_is_empty(p.uuid))) return false;
+  const bool is_new = !p.id.isValid();
+  SchemaContext schema(true);
+  ob::DbTransaction tr = schema.beginTransaction();
+  const ob::PhotoId id = schema.insertPhoto(tr, p);
+  if (!id.isValid() || !tr.commit()) return false;
+  OB_ASSERT(!p.id.isValid() || p.id == id);
+  p.id = id;
+  if (is_new) {
+    if (grid.sequence_num < p.sequence_num + 1) grid.sequence_num = p.sequence_num + 1;
+    if (grid.batch_num < p.batch_num + 1) grid.batch_num = p.batch_num + 1;
+  }
+  return true;
+}
+
+void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, const msgdata_t* d) {
+  if (!OB_ASSERT(!string_is_empty(uuid))) return;
+  SchemaContext schema(true);
+  ob::PhotoRecord p = schema.findPhotoByUuid(uuid);
+  const bool is_new = !p.id.isValid();
+  if (is_new) {
+    OB_ASSERT(string_is_empty(p.uuid));
+    p.uuid = String(uuid);
+  }
+  bool changed = false;
+  String key;
+  if (msgdata_find_str(d, nullptr, MSGPARAM_CameraKey, key)) {
+    const ob::CameraId camera = schema.findCameraIdByUuid(key);
+    if (camera != p.camera_id) {
+      p.camera_id = camera;
+      changed = true;
+    }
+  }
+  ob::NodeId node = p.node_id;
+  if (msgdata_find_str(d, nullptr, GRIDPARAM_NodeKey, key)) {
+    node = ob::NodeId(grid_node_id_by_key(grid, key));
+  } else if (source != nullptr && source->is_local) {
+    node = ob::NodeId(source->nodeId);
+  } else {
+    const ob::NodeId owner = schema.findNodeIdByCameraId(p.camera_id);
+    if (owner.isValid()) node = owner;
+  }
+  if (node != p.node_id) {
+    p.node_id = node;
+    changed = true;
+  }
+  const bool local = grid_is_local_node_id(grid, p.node_id.value);
+  bool newly_saved = false;
+  if (grid_read_photo(grid, p, d, local)) {
+    changed = true;
+    if (p.location == PHOTOLOCATION_LocalDisk && local && !p.is_saved) {
+      p.is_saved = true;
+      newly_saved = true;
+    }
+  }
+  if (is_new || changed) {
+    if (!grid_upsert_photo_row(grid, p)) return;
+    if (is_new) {
+      for (uint64_t i = 0; i < array_size(grid.listeners); ++i) {
+        gridlistener_t* l = *array_at(grid.listeners, i);
+        if (l->on_photo_taken != nullptr) l->on_photo_taken(l->userctx, p.id.value);
+      }
+    }
+  }
+  if (newly_saved) grid_photo_saved(grid, p.id.value);
+  if (changed) {
+    const bool wanted = grid.options.transfer_mode == NETWORKTRANSFERMODE_All ||
+                        (grid.options.transfer_mode == NETWORKTRANSFERMODE_JPEG && p.format == IMAGEFORMAT_JPEG);
+    if (wanted && grid.hooks.queue_transfer != nullptr) grid.hooks.queue_transfer(grid.hooks.userctx, p.id.value);
+    grid_publish_photo_updated(grid, p.id.value, true);
+  }
+}

@@ -1,0 +1,282 @@
+// Selections: validity, resolution to this computer's ids, their wire form in
+// grid messages, and the nodes a selected request is sent to.
+#include "ob/grid/grid_selection.h"
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_stringarray.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+
+using ob::CameraSelection;
+using ob::NodeSelection;
+using ob::PhotoSelection;
+using ob::SchemaContext;
+
+namespace ob {
+
+void CameraSelection::init() {
+  mode = CAMERASELECTIONMODE_None;
+  cameraId = -1;
+  groupName = String();
+}
+void CameraSelection::clear() {
+  init();
+  cameraIds.clear();
+}
+void CameraSelection::assign(const CameraSelection& o) {
+  mode = o.mode;
+  cameraId = o.cameraId;
+  cameraIds = o.cameraIds;
+  groupName = o.groupName;
+}
+bool CameraSelection::isValid() const {
+  switch (mode) {
+    case CAMERASELECTIONMODE_Single: return cameraId > 0;
+    case CAMERASELECTIONMODE_Group: return !string_is_empty(groupName);
+    case CAMERASELECTIONMODE_Multiple: return !cameraIds.empty();
+    case CAMERASELECTIONMODE_All: return true;
+    default: return false;
+  }
+}
+
+void NodeSelection::init() {
+  mode = NODESELECTIONMODE_None;
+  nodeId = -1;
+}
+void NodeSelection::clear() {
+  init();
+  nodeIds.clear();
+}
+void NodeSelection::assign(const NodeSelection& o) {
+  mode = o.mode;
+  nodeId = o.nodeId;
+  nodeIds = o.nodeIds;
+}
+bool NodeSelection::isValid() const {
+  switch (mode) {
+    case NODESELECTIONMODE_Single: return nodeId > 0;
+    case NODESELECTIONMODE_Multiple: return !nodeIds.empty();
+    case NODESELECTIONMODE_All: return true;
+    default: return false;
+  }
+}
+
+void PhotoSelection::init() {
+  mode = PHOTOSELECTIONMODE_None;
+  photoId = -1;
+}
+void PhotoSelection::clear() {
+  init();
+  photoIds.clear();
+}
+void PhotoSelection::assign(const PhotoSelection& o) {
+  mode = o.mode;
+  photoId = o.photoId;
+  photoIds = o.photoIds;
+}
+bool PhotoSelection::isValid() const {
+  switch (mode) {
+    case PHOTOSELECTIONMODE_Single: return photoId > 0;
+    case PHOTOSELECTIONMODE_Multiple: return !photoIds.empty();
+    case PHOTOSELECTIONMODE_All: return true;
+    default: return false;
+  }
+}
+
+}  // namespace ob
+
+namespace {
+
+template <class Id>
+std::vector<int64_t> values(const std::vector<Id>& ids) {
+  std::vector<int64_t> out;
+  out.reserve(ids.size());
+  for (const Id& id : ids) out.push_back(id.value);
+  return out;
+}
+
+// Keys of the ids in order; ids without a key are left out.
+template <class F>
+bool add_keys(msgbuilder_t& b, uint16_t field, const std::vector<int64_t>& ids, F&& key_of) {
+  Stringarray keys;
+  for (int64_t id : ids) {
+    String key = key_of(id);
+    if (!string_is_empty(key)) stringarray_append(keys, key);
+  }
+  return msgbuilder_add_astr(b, field, keys);
+}
+
+template <class F>
+bool read_keys(const msgdata_t* d, uint16_t field, std::vector<int64_t>& out, F&& id_of) {
+  Stringarray keys;
+  if (!msgdata_find_astr(d, nullptr, field, keys)) return false;
+  for (uint32_t i = 0; i < stringarray_size(keys); ++i) {
+    const int64_t id = id_of(stringarray_get(keys, i));
+    if (id > 0) out.push_back(id);
+  }
+  return !out.empty();
+}
+
+}  // namespace
+
+void grid_camera_ids(grid_t& grid, const CameraSelection& s, std::vector<int64_t>& out) {
+  out.clear();
+  switch (s.mode) {
+    case CAMERASELECTIONMODE_Single: out.push_back(s.cameraId); break;
+    case CAMERASELECTIONMODE_Group: out = values(SchemaContext(true).findCameraIdsByGroup(s.groupName)); break;
+    case CAMERASELECTIONMODE_Multiple: out = s.cameraIds; break;
+    case CAMERASELECTIONMODE_All: out = values(SchemaContext(true).findAllCameraIds()); break;
+    default: OB_ASSERT(false); break;
+  }
+}
+
+void grid_node_ids(grid_t& grid, const NodeSelection& s, std::vector<int64_t>& out) {
+  out.clear();
+  switch (s.mode) {
+    case NODESELECTIONMODE_Single: out.push_back(s.nodeId); break;
+    case NODESELECTIONMODE_Multiple: out = s.nodeIds; break;
+    case NODESELECTIONMODE_All: out = values(SchemaContext(true).findAllNodeIds()); break;
+    default: OB_ASSERT(false); break;
+  }
+}
+
+void grid_photo_ids(grid_t& grid, const PhotoSelection& s, std::vector<int64_t>& out) {
+  out.clear();
+  switch (s.mode) {
+    case PHOTOSELECTIONMODE_Single: out.push_back(s.photoId); break;
+    case PHOTOSELECTIONMODE_Multiple: out = s.photoIds; break;
+    case PHOTOSELECTIONMODE_All: out = values(SchemaContext(true).findAllPhotoIds()); break;
+    default: OB_ASSERT(false); break;
+  }
+}
+
+bool grid_write_camera_selection(grid_t& grid, msgbuilder_t& b, const CameraSelection& s) {
+  if (!msgbuilder_add_str(b, MSGPARAM_CameraSelection, CameraSelectionMode_to_string(s.mode))) return false;
+  SchemaContext schema(true);
+  auto key_of = [&](int64_t id) { return schema.getCameraKeyById(ob::CameraId(id)); };
+  switch (s.mode) {
+    case CAMERASELECTIONMODE_Single: {
+      const String key = key_of(s.cameraId);
+      return !string_is_empty(key) && msgbuilder_add_str(b, MSGPARAM_CameraKey, key);
+    }
+    case CAMERASELECTIONMODE_Group: return msgbuilder_add_str(b, MSGPARAM_CameraGroup, s.groupName);
+    case CAMERASELECTIONMODE_Multiple: return add_keys(b, MSGPARAM_CameraKeys, s.cameraIds, key_of);
+    case CAMERASELECTIONMODE_All: return true;
+    default: return false;
+  }
+}
+
+bool grid_write_node_selection(grid_t& grid, msgbuilder_t& b, const NodeSelection& s) {
+  if (!msgbuilder_add_str(b, GRIDPARAM_NodeSelection, NodeSelectionMode_to_string(s.mode))) return false;
+  auto key_of = [&](int64_t id) { return grid_node_key_by_id(grid, id); };
+  switch (s.mode) {
+    case NODESELECTIONMODE_Single: {
+      const String key = key_of(s.nodeId);
+      return !string_is_empty(key) && msgbuilder_add_str(b, GRIDPARAM_NodeKey, key);
+    }
+    case NODESELECTIONMODE_Multiple: return add_keys(b, GRIDPARAM_NodeKeys, s.nodeIds, key_of);
+    case NODESELECTIONMODE_All: return true;
+    default: return false;
+  }
+}
+
+bool grid_write_photo_selection(grid_t& grid, msgbuilder_t& b, const PhotoSelection& s) {
+  if (!msgbuilder_add_str(b, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(s.mode))) return false;
+  SchemaContext schema(true);
+  auto key_of = [&](int64_t id) { return schema.getPhotoUuidById(ob::PhotoId(id)); };
+  switch (s.mode) {
+    case PHOTOSELECTIONMODE_Single: {
+      const String key = key_of(s.photoId);
+      return !string_is_empty(key) && msgbuilder_add_str(b, MSGPARAM_PhotoKey, key);
+    }
+    case PHOTOSELECTIONMODE_Multiple: return add_keys(b, MSGPARAM_PhotoKeys, s.photoIds, key_of);
+    case PHOTOSELECTIONMODE_All: return true;
+    default: return false;
+  }
+}
+
+bool grid_read_camera_selection(grid_t& grid, const msgdata_t* d, CameraSelection& s) {
+  s.clear();
+  String text;
+  if (d == nullptr || !msgdata_find_str(d, nullptr, MSGPARAM_CameraSelection, text)) return false;
+  s.mode = CameraSelectionMode_from_string(text);
+  SchemaContext schema(true);
+  auto id_of = [&](const string_t& key) { return schema.findCameraIdByUuid(key).value; };
+  switch (s.mode) {
+    case CAMERASELECTIONMODE_All: return true;
+    case CAMERASELECTIONMODE_Single:
+      if (!msgdata_find_str(d, nullptr, MSGPARAM_CameraKey, text)) return false;
+      s.cameraId = id_of(text);
+      return s.cameraId > 0;
+    case CAMERASELECTIONMODE_Group: return msgdata_find_str(d, nullptr, MSGPARAM_CameraGroup, s.groupName);
+    case CAMERASELECTIONMODE_Multiple: return read_keys(d, MSGPARAM_CameraKeys, s.cameraIds, id_of);
+    default: return false;
+  }
+}
+
+bool grid_read_node_selection(grid_t& grid, const msgdata_t* d, NodeSelection& s) {
+  s.clear();
+  if (d == nullptr) return false;
+  String text;
+  // A node record names its node by key alone: Single.
+  s.mode = msgdata_find_str(d, nullptr, GRIDPARAM_NodeSelection, text) ? NodeSelectionMode_from_string(text)
+                                                                         : NODESELECTIONMODE_Single;
+  auto id_of = [&](const string_t& key) { return grid_node_id_by_key(grid, key); };
+  switch (s.mode) {
+    case NODESELECTIONMODE_All: return true;
+    case NODESELECTIONMODE_Single:
+      if (!msgdata_find_str(d, nullptr, GRIDPARAM_NodeKey, text)) return false;
+      s.nodeId = id_of(text);
+      return s.nodeId > 0;
+    case NODESELECTIONMODE_Multiple: return read_keys(d, GRIDPARAM_NodeKeys, s.nodeIds, id_of);
+    default: return false;
+  }
+}
+
+bool grid_read_photo_selection(grid_t& grid, const msgdata_t* d, PhotoSelection& s) {
+  s.clear();
+  String text;
+  if (d == nullptr || !msgdata_find_str(d, nullptr, MSGPARAM_PhotoSelection, text)) return false;
+  s.mode = PhotoSelectionMode_from_string(text);
+  SchemaContext schema(true);
+  auto id_of = [&](const string_t& key) { return schema.findPhotoIdByUuid(key).value; };
+  switch (s.mode) {
+    case PHOTOSELECTIONMODE_All: return true;
+    case PHOTOSELECTIONMODE_Single:
+      if (!msgdata_find_str(d, nullptr, MSGPARAM_PhotoKey, text)) return false;
+      s.photoId = id_of(text);
+      return s.photoId > 0;
+    case PHOTOSELECTIONMODE_Multiple: return read_keys(d, MSGPARAM_PhotoKeys, s.photoIds, id_of);
+    default: return false;
+  }
+}
+
+void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
+  switch (s.mode) {
+    case CAMERASELECTIONMODE_Single: grid_send(grid, grid_find_node_by_camera(grid, s.cameraId), request); break;
+    case CAMERASELECTIONMODE_Group:
+    case CAMERASELECTIONMODE_Multiple:
+    case CAMERASELECTIONMODE_All: grid_broadcast(grid, request); break;
+    default: break;
+  }
+}
+
+void grid_send_nodes(grid_t& grid, const NodeSelection& s, msg_t* request) {
+  switch (s.mode) {
+    case NODESELECTIONMODE_Single: grid_send(grid, grid_find_node(grid, s.nodeId), request); break;
+    case NODESELECTIONMODE_Multiple:
+      for (int64_t id : s.nodeIds) grid_send(grid, grid_find_node(grid, id), request);
+      break;
+    case NODESELECTIONMODE_All: grid_broadcast(grid, request); break;
+    default: break;
+  }
+}
+
+void grid_send_photos(grid_t& grid, const PhotoSelection& s, msg_t* request) {
+  switch (s.mode) {
+    case PHOTOSELECTIONMODE_Single: grid_send(grid, grid_find_node_by_photo(grid, s.photoId), request); break;
+    case PHOTOSELECTIONMODE_Multiple:
+    case PHOTOSELECTIONMODE_All: grid_broadcast(grid, request); break;
+    default: break;
+  }
+}
