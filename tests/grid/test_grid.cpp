@@ -183,6 +183,37 @@ TEST_F(GridTest, DetachFailsPendingRequestsAtOnceAndMakesCamerasLost) {
   EXPECT_TRUE(log.asserts().empty());
 }
 
+TEST_F(GridTest, ReconnectDetachesOnlyTheSelectedPeers) {
+  open();
+  std::vector<Words> sent_a, sent_b;
+  gridnode_t* a = ready_peer("10.0.2.1", sent_a);
+  gridnode_t* b = ready_peer("10.0.2.2", sent_b);
+  gridnode_t* local = grid_local_node(*grid_);
+  ASSERT_NE(local, nullptr);
+  gridnode_t* camera = grid_add_node(*grid_, String("camera"), String("CAMERA"));
+  attach_local(camera);
+  const bool camera_attached = msgsocket_is_attached(camera->socket);
+
+  ob::NodeSelection none;
+  grid_reconnect_nodes(*grid_, none);  // an invalid selection does nothing
+  EXPECT_TRUE(msgsocket_is_attached(a->socket));
+
+  ob::NodeSelection one;
+  one.mode = NODESELECTIONMODE_Single;
+  one.nodeId = a->nodeId;
+  grid_reconnect_nodes(*grid_, one);
+  EXPECT_FALSE(msgsocket_is_attached(a->socket));
+  EXPECT_TRUE(msgsocket_is_attached(b->socket));
+  EXPECT_EQ(status_of(a), "Disconnected");
+
+  ob::NodeSelection all;
+  all.mode = NODESELECTIONMODE_All;
+  grid_reconnect_nodes(*grid_, all);
+  EXPECT_FALSE(msgsocket_is_attached(b->socket));
+  EXPECT_EQ(msgsocket_is_attached(camera->socket), camera_attached) << "local thread nodes are left alone";
+  EXPECT_NE(camera->dst_id, 0u) << "the camera thread's node keeps its link";
+}
+
 TEST_F(GridTest, PeerInformationAboutThisComputerIsIgnored) {
   open();
   grid_set_local_address(*grid_, String("10.0.0.1"), String("tcp://10.0.0.1:54442"));

@@ -1,4 +1,6 @@
 // The registry of grid nodes: records, lookups and the three special nodes.
+#include <vector>
+
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_memory.h"
@@ -140,6 +142,17 @@ void grid_disconnect_node(gridnode_t* node) {
 }
 void grid_discard_node_requests(gridnode_t* node) {
   if (node != nullptr) node_discard_requests(*node);
+}
+// Drops the connections of the selected peers; the node network attaches them
+// again on its next pass, which is how a user forces a fresh session.
+void grid_reconnect_nodes(grid_t& grid, const ob::NodeSelection& selection) {
+  if (!selection.isValid()) return;
+  std::vector<int64_t> ids;
+  grid_node_ids(grid, selection, ids);
+  for (int64_t id : ids) {
+    gridnode_t* node = grid_find_node(grid, id);
+    if (node != nullptr) node_disconnect(*node);
+  }
 }
 void grid_set_relay_node(gridnode_t* node) {
   if (node != nullptr) node_set_relay(*node);

@@ -284,6 +284,8 @@ void grid_attach_node(gridnode_t* node, const string_t& endpoint, uint32_t dst_i
                       gridnode_detach_fn on_detach, void* connection);
 void grid_disconnect_node(gridnode_t* node);
 void grid_discard_node_requests(gridnode_t* node);
+// Detaches every selected network node so the node network attaches it anew.
+void grid_reconnect_nodes(grid_t& grid, const ob::NodeSelection& selection);
 void grid_set_relay_node(gridnode_t* node);
 void grid_set_backup_node(gridnode_t* node);
 void grid_set_node_manual(gridnode_t* node);
