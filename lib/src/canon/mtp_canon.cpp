@@ -285,8 +285,9 @@ bool mtpcanon_connect(mtpdevice_t& device) {
   mtpcanon_t& c = device.canon;
   c.capture_destination = 3;
   c.ae_bulb = c.transfer_seen = c.video_storage_override = false;
-  c.storage_override = c.first_destination = c.saved_drive_mode = -1;
-  c.cf_mirrorlockup_id = c.cf_mirrorlockup_group = -1;
+  // first_destination survives: it is the body's own choice reported while
+  // opening, not the Disk destination written below.
+  c.storage_override = c.saved_drive_mode = -1;
   c.camera_status = 0;
   c.zoom_x = c.zoom_y = 0;
   mtpcanon_set_remote_mode(device, true);

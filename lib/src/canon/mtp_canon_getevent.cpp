@@ -178,7 +178,11 @@ void mtpcanon_get_event(mtpdevice_t& device) {
     }
     mtpcanon_state_clear_pending(c);
   }
-  if (!mtpdevice_read(device, c.event_buffer, MTPCANON_OP_GetEvent, mtpparams_t())) return;
+  // The open hook polls whatever the body offers; one without GetEvent is
+  // polled the standard way and never asked for it.
+  if (!mtpdeviceinfo_supports_operation(device.deviceinfo, MTPCANON_OP_GetEvent) ||
+      !mtpdevice_read(device, c.event_buffer, MTPCANON_OP_GetEvent, mtpparams_t()))
+    return;
   mtpcanon_parse_events(device, c.event_buffer);
 }
 
