@@ -189,7 +189,14 @@ bool mtpcanon_release_object(mtpdevice_t& device, uint32_t handle, bool release,
     const uint16_t op = downloaded ? MTPCANON_OP_TransferComplete : MTPCANON_OP_CancelTransfer;
     if (has_op(device, op)) ok = mtpdevice_execute(device, op, mtpparams({handle}));
   }
-  if (array_is_empty(device.pending_downloads)) mtpcanon_pc_capacity(device);
+  // The download being finished is still queued while it is given back: only
+  // the others count.
+  bool others = false;
+  for (uint64_t i = 0; i < array_size(device.pending_downloads) && !others; ++i) {
+    const mtpobject_t* o = array_at(device.pending_downloads, i)->object;
+    others = o != nullptr && mtpobject_handle(*o) != handle;
+  }
+  if (!others) mtpcanon_pc_capacity(device);
   return ok;
 }
 

@@ -77,6 +77,7 @@ class CanonCamera {
   bool dump_on_first_event = true;     // every property described at the first GetEvent
   bool doaf_finds_focus = true;        // DoAf queues a focus-information record
   uint16_t doaf_response = 0x2001;
+  uint16_t full_press_response = 0x2001;  // RemoteReleaseOn with the full button
   bool capture_transfers = true;       // false: a capture ends in status 0 alone
   uint16_t capture_format = 0x3801;
   std::vector<uint8_t> capture_data = std::vector<uint8_t>(4096, 0x5A);

@@ -384,8 +384,10 @@ bool CanonCamera::handle(PtpResponder& r, const PtpRequest& request, uint16_t& r
     case 0x9160:
     case 0x9155:
     case 0x9158:
-    case 0x9159:
-    case 0x9128: return true;
+    case 0x9159: return true;
+    case 0x9128:
+      if (param(0) == 2) response = full_press_response;
+      return true;
     case 0x9127: {  // RequestDevicePropValue
       auto it = props.find(uint16_t(param(0)));
       if (it == props.end()) return response = MTPRESPONSE_GeneralError, true;
