@@ -376,11 +376,17 @@ void mtpcanon_event_prop_value(mtpdevice_t& device, uint32_t type, const mtpbuff
   }
   mtpdevice_raise_flags(device, MTPDEVICEFLAG_PropertyValues | MTPDEVICEFLAG_PropertyDescs);
   OB_ASSERT(device.hooks.compute_str != nullptr);
+  // The text is made only where it is used (the bulb test, the log line): an
+  // idle poll of value records then allocates nothing.
+  const bool logged = log_is_enabled(LOGLEVEL_Info, LOGCATEGORY_Camera);
   String text;
-  if (device.hooks.compute_str != nullptr) device.hooks.compute_str(device, text, desc->current_value, desc->code);
+  if (device.hooks.compute_str != nullptr &&
+      (logged || code == MTPCANON_PROP_ShutterSpeed || code == MTPCANON_PROP_AutoExposureMode))
+    device.hooks.compute_str(device, text, desc->current_value, desc->code);
   react(device, *desc, text);
-  mtpdevice_log(device, LOGLEVEL_Info, "Canon event: %s - %s - %s", event_name(type, s),
-                property_name(uint16_t(code), p), string_cstr(text));
+  if (logged)
+    mtpdevice_log(device, LOGLEVEL_Info, "Canon event: %s - %s - %s", event_name(type, s),
+                  property_name(uint16_t(code), p), string_cstr(text));
 }
 
 // --- descriptions and values ------------------------------------------------------------
