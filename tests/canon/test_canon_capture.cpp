@@ -340,3 +340,21 @@ TEST_F(CanonCaptureTest, EmptyChunkFailsTheDownload) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanonCaptureTest, DisconnectCancelsARunningAutofocus) {
+  canon.doaf_finds_focus = false;
+  rebuild();
+  connect_canon();
+  ASSERT_TRUE(mtpdevice_autofocus(dev, 25));
+  const size_t from = cam->trace.size();
+  mtpdevice_disconnect(dev);
+  const std::vector<Op> sent = sent_since(from);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), (Op{MTPCANON_OP_AfCancel, {}}));
+  EXPECT_FALSE(dev.camera.autofocus.is_pending);
+  EXPECT_EQ(last_task_result(25), 0);
+}
+
+}  // namespace

@@ -254,3 +254,22 @@ TEST_F(CanonLiveviewTest, VideoStateFollowsTheRecordStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame that is not ready yet is normal during live view: neither counted nor
+// logged as a failure. Other failures still are.
+TEST_F(CanonLiveviewTest, FrameNotReadyIsNeitherCountedNorLogged) {
+  connect_canon();
+  enable();
+  const int32_t minor = dev.minor_errors;
+  cam->fail(MTPCANON_OP_GetViewFinderData, ob_test::PtpFault{ob_test::PtpFault::Response, 0xA102, 0, 0, 1});
+  mtpcanon_liveview_download(dev);
+  EXPECT_EQ(dev.minor_errors, minor);
+  cam->fail(MTPCANON_OP_GetViewFinderData, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2019, 0, 0, 1});
+  mtpcanon_liveview_download(dev);
+  EXPECT_EQ(dev.minor_errors, minor + 1);
+  EXPECT_EQ(dev.fatal_errors, 0);
+}
+
+}  // namespace
