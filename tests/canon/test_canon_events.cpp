@@ -51,9 +51,11 @@ TEST_F(CanonEventTest, WalkSurvivesFillersAndBadSizes) {
   parse(zeros);
   EXPECT_EQ(dev.canon.camera_status, 9u);
   EXPECT_EQ(log.count_containing("Canon event size mismatch: 0 (expected >= 8)"), 100u);
-  // A filler in the middle is skipped.
+  // A filler in the middle is skipped: its 8 bytes, whatever its size says.
   parse(cat({ob_test::canon_filler(), ob_test::canon_camera_status(11), ob_test::canon_filler()}));
   EXPECT_EQ(dev.canon.camera_status, 11u);
+  parse(cat({ob_test::canon_record_sized(16, 0, {}), ob_test::canon_camera_status(6)}));
+  EXPECT_EQ(dev.canon.camera_status, 6u);
 }
 
 TEST_F(CanonEventTest, OtherRecordsBecomeSessionEvents) {

@@ -191,7 +191,7 @@ void mtpcanon_parse_events(mtpdevice_t& device, const mtpbuffer_t& buffer) {
   mtpbuffer_t view;
   mtpbuffer_init(view);
   uint64_t start = 0;
-  while (n - start >= 8 && start < n) {
+  while (start < n && n - start >= 8) {
     uint64_t cursor = start;
     uint32_t size = 0, type = 0;
     mtpbuffer_read_uint32(buffer, cursor, size);
@@ -205,6 +205,8 @@ void mtpcanon_parse_events(mtpdevice_t& device, const mtpbuffer_t& buffer) {
       mtpdevice_log(device, LOGLEVEL_Error, "Canon event size mismatch: %u (expected <= %u)", size, uint32_t(left));
       record = left;
     }
+    // A filler is its 8 header bytes, whatever its size field says.
+    if (type == 0) record = 8;
     if (type != 0) {
       record_view(view, buffer, start + 8, record - 8);
       uint64_t c = 0;
