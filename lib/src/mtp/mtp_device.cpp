@@ -261,6 +261,7 @@ void mtpdevice_init(mtpdevice_t& obj) {
   array_init(obj.card_objects);
   array_init(obj.relink_photos);
   mtpbuffer_init(obj.event_buffer);
+  mtpcanon_state_init(obj.canon);
   obj.changes = 0;
   for (uint32_t i = 0; i < CAMERA_NUM_PROPERTIES; ++i) {
     mtpcameraproperty_init(obj.bindings[i]);
@@ -290,6 +291,7 @@ void mtpdevice_free(mtpdevice_t& obj) {
   array_free(obj.card_objects);
   array_free(obj.relink_photos);
   mtpbuffer_free(obj.event_buffer);
+  mtpcanon_state_free(obj.canon);
   mtpdeviceinfo_free(obj.deviceinfo);
 }
 

@@ -63,6 +63,7 @@ struct PtpTransaction {
   uint16_t response = 0;
   uint32_t transaction_id = 0;
   uint64_t data_bytes = 0;  // payload sent or received
+  std::vector<uint8_t> data;  // the payload of a data-out phase, as sent
 };
 
 struct PtpFault {

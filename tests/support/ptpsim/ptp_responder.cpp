@@ -334,6 +334,8 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
     }
   }
   if (data != nullptr) t.data_bytes = mtpbuffer_num_bytes(*data);
+  if (data_out && data != nullptr && t.data_bytes != 0)
+    t.data.assign(mtpbuffer_ptr(*data), mtpbuffer_ptr(*data) + t.data_bytes);
   t.response = rc;
   trace.push_back(std::move(t));
   return rc;

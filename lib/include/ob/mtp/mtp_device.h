@@ -26,6 +26,7 @@
 #include "ob/core/inline/core_array.h"
 #include "ob/mtp/mtp_buffer.h"
 #include "ob/mtp/mtp_camera.h"
+#include "ob/mtp/mtp_canon_state.h"
 #include "ob/mtp/mtp_cameraproperty.h"
 #include "ob/mtp/mtp_deviceinfo.h"
 #include "ob/mtp/mtp_object.h"
@@ -177,6 +178,7 @@ struct mtpdevice_t {
   array_t<mtpobjectinfo_t*> card_objects;   // last card enumeration, sorted
   array_t<int64_t> relink_photos;           // PhotoIds awaiting relink
   mtpbuffer_t event_buffer;
+  mtpcanon_t canon;                         // the Canon driver's own
 };
 
 // --- life cycle ----------------------------------------------------------------

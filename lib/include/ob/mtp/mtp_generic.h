@@ -54,7 +54,8 @@ bool mtpgeneric_increment_property(mtpdevice_t& device, mtpcameraproperty_t& pro
 void mtp_clock_next_second(datetime_t& dt, int64_t count, uint8_t unit);
 
 // Vendor drivers: each fills the hook table for its own dialect. Until the
-// vendor drivers land, each installs the standard hooks (stand-in).
+// vendor drivers land, each installs the standard hooks (stand-in); Canon's is
+// the real driver (mtp_canon.h).
 void mtpcanon_init(mtpdevice_t& device);
 void mtpfujifilm_init(mtpdevice_t& device);
 void mtpnikon_init(mtpdevice_t& device);
