@@ -28,6 +28,7 @@
 #include "ob/mtp/mtp_camera.h"
 #include "ob/mtp/mtp_cameraproperty.h"
 #include "ob/mtp/mtp_deviceinfo.h"
+#include "ob/mtp/mtp_nikon_state.h"
 #include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_propdesc.h"
 #include "ob/mtp/mtp_transport.h"
@@ -177,6 +178,7 @@ struct mtpdevice_t {
   array_t<mtpobjectinfo_t*> card_objects;   // last card enumeration, sorted
   array_t<int64_t> relink_photos;           // PhotoIds awaiting relink
   mtpbuffer_t event_buffer;
+  mtpnikon_t nikon;  // the Nikon driver's own state
 };
 
 // --- life cycle ----------------------------------------------------------------
