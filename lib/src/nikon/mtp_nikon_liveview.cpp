@@ -177,15 +177,8 @@ void mtpnikon_liveview_areas(const uint16_t h[12], bool zoomed, rect& a, rect& b
   if (zoomed && (h[4] < h[2] || h[5] < h[3])) b = a;
 }
 
-void mtpnikon_liveview_download(mtpdevice_t& device) {
-  if (!device.camera.liveview.is_enabled || !mtpnikon_device_ready(device)) return;
-  mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
-  if (!mtpdevice_read(device, buffer, MTPNIKON_OP_GetLiveViewImage, mtpparams_t())) {
-    mtpdevice_log(device, LOGLEVEL_Error, "failed to get Nikon live view image");
-    return;
-  }
-  const uint8_t* data = mtpbuffer_ptr(buffer);
-  const uint64_t size = data != nullptr ? mtpbuffer_num_bytes(buffer) : 0;
+int32_t mtpnikon_liveview_locate(mtpdevice_t& device, const uint8_t* data, uint64_t size, uint16_t header[12]) {
+  if (data == nullptr) size = 0;
   mtpnikon_t& n = device.nikon;
   // Every offset taken from the model or an earlier block is checked against
   // this block's length before a byte at it is looked at.
@@ -198,19 +191,33 @@ void mtpnikon_liveview_download(mtpdevice_t& device) {
   if (n.liveview_offset < 0 && size != 0) n.liveview_offset = search_offset(device, data, size);
   if (n.liveview_offset < 0) {
     mtpdevice_log(device, LOGLEVEL_Error, "failed to get Nikon live view offset");
-    return;
+    return -1;
   }
-  uint16_t header[12];
   if (uint64_t(n.liveview_offset) >= size ||
       !mtpnikon_read_liveview_header(data, size, n.liveview_header_offset, header)) {
     mtpdevice_log(device, LOGLEVEL_Error, "Nikon live view size mismatch");
+    return -1;
+  }
+  return n.liveview_offset;
+}
+
+void mtpnikon_liveview_download(mtpdevice_t& device) {
+  if (!device.camera.liveview.is_enabled || !mtpnikon_device_ready(device)) return;
+  mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
+  if (!mtpdevice_read(device, buffer, MTPNIKON_OP_GetLiveViewImage, mtpparams_t())) {
+    mtpdevice_log(device, LOGLEVEL_Error, "failed to get Nikon live view image");
     return;
   }
-  std::memcpy(n.header, header, sizeof(header));
+  const uint8_t* data = mtpbuffer_ptr(buffer);
+  const uint64_t size = data != nullptr ? mtpbuffer_num_bytes(buffer) : 0;
+  uint16_t header[12];
+  const int32_t offset = mtpnikon_liveview_locate(device, data, size, header);
+  if (offset < 0) return;
+  std::memcpy(device.nikon.header, header, sizeof(header));
   rect a, b;
   mtpnikon_liveview_areas(header, device.camera.liveview.zoom_enabled, a, b);
   mtpdevice_set_liveview_area(device, header[2], header[3], a, b);
-  if (!buffer_set_data(device.camera.liveview_image, data + n.liveview_offset, size - uint64_t(n.liveview_offset))) {
+  if (!buffer_set_data(device.camera.liveview_image, data + offset, size - uint64_t(offset))) {
     mtpdevice_log(device, LOGLEVEL_Error, "failed to store Nikon live view image");
     return;
   }

@@ -126,6 +126,11 @@ void mtpnikon_video_status(mtpdevice_t& device);
 void mtpnikon_set_liveview_size(mtpdevice_t& device);
 void mtpnikon_set_af_area(mtpdevice_t& device, bool entering);
 
+// Steps of a frame after its fetch: checks the cached picture offset against
+// the block (searching the first 512 bytes when it is unset or wrong) and reads
+// the header. Returns the picture's offset, below `size`, or -1 when the block
+// has nothing to deliver. Reads only inside data[0, size).
+int32_t mtpnikon_liveview_locate(mtpdevice_t& device, const uint8_t* data, uint64_t size, uint16_t header[12]);
 // The twelve big-endian header words of a live-view block at `header_offset`;
 // false when the block is too short to hold them (nothing is read then).
 bool mtpnikon_read_liveview_header(const uint8_t* block, uint64_t size, int32_t header_offset,
