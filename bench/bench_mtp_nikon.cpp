@@ -2,7 +2,8 @@
 // PTP responder's Nikon body), checking the cached picture offset, reading the
 // header and keeping the picture, then decoding it, against its baseline: a
 // bare JPEG decode of the same picture. The first search of a block layout is
-// measured too, with the offset forgotten before every frame.
+// measured too, with the offset forgotten before every frame, and the driver's
+// share without the decode.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -94,7 +95,7 @@ void BM_Baseline_LiveViewJpegDecode(benchmark::State& state) {
   state.counters["jpeg_bytes"] = double(jpeg.size());
 }
 
-void nikon_frames(benchmark::State& state, bool search_each_frame) {
+void nikon_frames(benchmark::State& state, bool search_each_frame, bool decode = true) {
   if (!nikon_bench_database() || frame_jpeg().empty()) {
     state.SkipWithError("set-up failed");
     return;
@@ -125,7 +126,7 @@ void nikon_frames(benchmark::State& state, bool search_each_frame) {
   for (auto _ : state) {
     if (search_each_frame) dev.nikon.liveview_offset = -1;
     mtpnikon_liveview_download(dev);
-    benchmark::DoNotOptimize(image_decode(image, dev.camera.liveview_image));
+    if (decode) benchmark::DoNotOptimize(image_decode(image, dev.camera.liveview_image));
     cam.trace.clear();
   }
   if (dev.camera.liveview.num_frames - frames_before != int32_t(state.iterations()))
@@ -139,9 +140,12 @@ void nikon_frames(benchmark::State& state, bool search_each_frame) {
 
 void BM_NikonLiveViewFrame(benchmark::State& state) { nikon_frames(state, false); }
 void BM_NikonLiveViewFrameSearchEachTime(benchmark::State& state) { nikon_frames(state, true); }
+// The driver's share alone: fetch, offset check, header and copy, no decode.
+void BM_NikonLiveViewFetchOnly(benchmark::State& state) { nikon_frames(state, false, false); }
 
 }  // namespace
 
 BENCHMARK(BM_Baseline_LiveViewJpegDecode);
 BENCHMARK(BM_NikonLiveViewFrame);
 BENCHMARK(BM_NikonLiveViewFrameSearchEachTime);
+BENCHMARK(BM_NikonLiveViewFetchOnly);
