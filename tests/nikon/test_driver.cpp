@@ -251,13 +251,14 @@ TEST_F(NikonDriver, RecordingMediaDecidesWhichEventsBringObjects) {
   // and card objects are fetched.
   ASSERT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_Storage, "JPEG"_str));
   EXPECT_EQ(value(0xD10B), 0);
-  poll();
   EXPECT_EQ(dev.nikon.storage_override, CAMERASTORAGE_JPEG);
-  EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_Storage).value), "JPEG");
-  EXPECT_EQ(dev.storage, CAMERASTORAGE_JPEG);
+  // The object arrives in the same poll that reads the new media value back:
+  // the override alone decides that card objects are wanted.
   const uint32_t jpeg = cam->add_object("DSC_3.JPG", std::vector<uint8_t>(100, 3));
   cam->queue_event(MTPEVENT_ObjectAdded, jpeg);
   poll();
+  EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_Storage).value), "JPEG");
+  EXPECT_EQ(dev.storage, CAMERASTORAGE_JPEG);
   EXPECT_EQ(calls(0x1008, jpeg).size(), 1u);
   ASSERT_EQ(array_size(dev.objects_list), 2u);
   EXPECT_FALSE(object(1)->in_memory);
