@@ -284,6 +284,30 @@ TEST_F(NikonDriver, DiscardedBufferedObjectIsDeletedFromTheBuffer) {
   EXPECT_EQ(cam->objects.count(deletes[0].params[0]), 0u);
 }
 
+TEST_F(NikonDriver, BulbExposureEndsWithTerminateCapture) {
+  connect();
+  cam->set_property(0xD100, 0xFFFFFFFF);
+  poll();
+  ASSERT_TRUE(dev.camera.bulb.is_enabled);
+  cam->clear_trace();
+  ASSERT_TRUE(mtpdevice_capture_bulb(dev, "t"_str, 2, TIMEUNIT_Seconds, 8));
+  ASSERT_NE(cam->last(0x9207), nullptr);  // the capture command in force
+  EXPECT_EQ(cam->last(0x9207)->params, (std::vector<uint32_t>{0xFFFFFFFF, 1}));
+  EXPECT_EQ(cam->count(0x920C), 0u);
+  cam->events.clear();  // the picture comes after the exposure ends
+  clock->advance_ms(2100);
+  mtpdevice_update(dev);
+  ASSERT_EQ(cam->count(0x920C), 1u);
+  EXPECT_EQ(cam->last(0x920C)->params, (std::vector<uint32_t>{0, 0}));
+  EXPECT_TRUE(dev.camera.capture.is_pending);
+  cam->queue_event(0xC101, cam->add_object("DSC_9.NEF", {1, 2, 3}));
+  cam->queue_event(0xC102, 0);
+  poll();
+  bool ok = false;
+  ASSERT_TRUE(task_result(8, &ok));
+  EXPECT_TRUE(ok);
+}
+
 // --- device ready -------------------------------------------------------------------------
 
 TEST_F(NikonDriver, DeviceReadyAnswers) {
