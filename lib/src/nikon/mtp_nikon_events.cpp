@@ -151,9 +151,9 @@ bool mtpnikon_capture_sdram(mtpdevice_t& device) {
   return mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}));
 }
 
+// The exposure opens with the capture command in force and stays open until
+// TerminateCapture.
 bool mtpnikon_bulb_start(mtpdevice_t& device) {
-  if (device.hooks.capture == mtpnikon_capture_media) return mtpnikon_capture_media(device);
-  if (device.hooks.capture == mtpnikon_capture_sdram) return mtpnikon_capture_sdram(device);
   return device.hooks.capture != nullptr && device.hooks.capture(device);
 }
 
