@@ -96,6 +96,7 @@ TEST_F(NikonDriver, ModelCorrectionsFollowTheModelName) {
       {"D3200", false, true, true},   // D3000 series: live view added
       {"D3500", false, true, true},
       {"D5300", false, true, false},  // not of the series: stays without
+      {"D3600", false, true, true},   // no row of its own: the DeviceInfo text decides
   };
   for (const Case& c : cases) {
     ob_test::NikonOptions o;
