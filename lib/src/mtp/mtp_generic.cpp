@@ -77,10 +77,6 @@ void mtpfujifilm_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_Fujifilm);
   mtpgeneric_fill_hooks(device);
 }
-void mtpnikon_init(mtpdevice_t& device) {
-  OB_ASSERT(device.protocol == MTPPROTOCOL_Nikon);
-  mtpgeneric_fill_hooks(device);
-}
 void mtpsony_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_SonyAlpha);
   mtpgeneric_fill_hooks(device);

@@ -99,6 +99,12 @@ struct PtpPersonality {
   std::vector<PtpProperty> extra_properties;
   std::vector<uint16_t> removed_operations;  // standard operations the body lacks
   std::vector<uint16_t> removed_properties;
+  // Properties the model answers but DeviceInfo does not list (vendor codes a
+  // driver learns through a vendor operation).
+  std::vector<uint16_t> unlisted_properties;
+  // False: queued events are not offered on the interrupt channel; the
+  // personality hands them out itself (an event-queue operation).
+  bool interrupt_events = true;
   // Runs before the standard handling; returns true with `response` set when it
   // answered the request.
   std::function<bool(PtpResponder&, const PtpRequest&, uint16_t& response)> operation;

@@ -198,7 +198,10 @@ void PtpResponder::build_device_info(mtpbuffer_t& out) const {
   put_u16_array(out, supported_operations());
   put_u16_array(out, supported_events());
   std::vector<uint16_t> props;
-  for (const auto& [code, p] : properties) props.push_back(code);
+  for (const auto& [code, p] : properties) {
+    const auto& hidden = personality.unlisted_properties;
+    if (std::find(hidden.begin(), hidden.end(), code) == hidden.end()) props.push_back(code);
+  }
   put_u16_array(out, props);
   put_u16_array(out, {0x3801, 0x3000});
   put_u16_array(out, {0x3801, 0x3000});
@@ -505,12 +508,13 @@ uint16_t PtpResponder::cb_write(uint8_t protocol, uint16_t op, const mtpparams_t
 }
 
 bool PtpResponder::cb_has_activity(void* user) {
-  return !static_cast<PtpResponder*>(user)->events.empty();
+  auto* self = static_cast<PtpResponder*>(user);
+  return self->personality.interrupt_events && !self->events.empty();
 }
 
 bool PtpResponder::cb_next_event(mtpevent_t& event, void* user) {
   auto* self = static_cast<PtpResponder*>(user);
-  if (self->events.empty() || self->disconnected) return false;
+  if (self->events.empty() || self->disconnected || !self->personality.interrupt_events) return false;
   event = self->events.front();
   self->events.pop_front();
   return true;

@@ -1,0 +1,131 @@
+// The simulated cameras of the Test transport identify as a Nikon Z 6 II: run
+// through the Nikon driver end to end: identification, connect, autofocus and
+// a capture ended by the device-ready check and the GetEvent queue, then the
+// download of the announced photo into the download folder.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "nikon_fixture.h"
+#include "ob/cameratransport/cameratransport_context.h"
+#include "ob/cameratransport/cameratransport_test.h"
+#include "ob/cameratransport/cameratransport_transport.h"
+#include "ob/core/core_config.h"
+#include "ob/core/core_file.h"
+#include "ob/mtp/mtp_generic.h"
+
+using namespace nikon_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SimulatedNikon : public session_test::SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    transport_init(tr);
+    const std::string root = dbPath().substr(0, dbPath().rfind('/'));
+    folder = root + "/simulated";
+    fs::create_directories(folder);
+    photo = ob_test::nikon_tiny_jpeg("simulated photo");
+    std::ofstream(folder + "/a.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(photo.data()), long(photo.size()));
+    set_folder(folder);
+  }
+  void TearDown() override {
+    set_folder("");
+    transport_close(tr);
+    transport_free(tr);
+    array_clear(dev.completed_tasks);
+    ob::TransportContext(false).close();
+    SessionFixture::TearDown();
+  }
+  void set_folder(const std::string& path) {
+    Config c;
+    c.init(CONFIGKEY_TestPhotoPath);
+    string_t s;
+    string_init_n(s, path.data(), path.size());
+    c.set(s);
+    string_free(s);
+  }
+  // Camera-thread passes on the fake clock until the task completes.
+  bool run_until_done(uint32_t task, bool* ok) {
+    for (int pass = 0; pass < 100; ++pass) {
+      transport_update(tr);
+      clock->advance_ms(50);
+      mtpdevice_update(dev);
+      if (task_done(task, ok)) return true;
+    }
+    return false;
+  }
+  bool task_done(uint32_t id, bool* ok) const {
+    for (uint64_t i = 0; i < array_size(dev.completed_tasks); ++i) {
+      const mtpdevice_task_t& t = *array_get(dev.completed_tasks, i);
+      if (t.task_id == id) {
+        *ok = t.result != 0;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  transport_t tr;
+  std::string folder;
+  std::vector<uint8_t> photo;
+};
+
+TEST_F(SimulatedNikon, IdentifyConnectCaptureDownload) {
+  transportinfo_t info;
+  transportinfo_init(info);
+  testdriver_make_info(1, info);
+  ASSERT_TRUE(transport_open(tr, info, dev));
+  transportinfo_free(info);
+
+  // Identified as a Nikon and driven by the Nikon hooks.
+  EXPECT_EQ(dev.protocol, MTPPROTOCOL_Nikon);
+  EXPECT_EQ(str(mtpnikon_model_name(dev)), "Z 6 II");
+  EXPECT_EQ(dev.hooks.poll, mtpnikon_poll);
+  EXPECT_EQ(dev.hooks.autofocus, mtpnikon_autofocus);
+  EXPECT_EQ(dev.hooks.capture, mtpgeneric_capture);  // neither Nikon capture operation is listed
+  EXPECT_EQ(dev.hooks.handle_event, mtpnikon_handle_event);
+  EXPECT_EQ(dev.nikon.liveview_size, 3);
+
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  mtpdevice_clear_changes(dev);
+  EXPECT_EQ(dev.camera.num_cards, 1u);
+
+  // Autofocus ends when the camera answers DeviceReady with OK (2 s at first).
+  bool ok = false;
+  ASSERT_TRUE(mtpdevice_autofocus(dev, 1));
+  ASSERT_TRUE(run_until_done(1, &ok));
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(dev.camera.autofocus.is_focused);
+  mtpdevice_clear_changes(dev);
+
+  // The capture's ObjectAdded and CaptureComplete come from GetEvent once the
+  // camera is ready again.
+  ASSERT_TRUE(mtpdevice_capture(dev, "test"_str, 2));
+  ASSERT_TRUE(run_until_done(2, &ok));
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(array_size(dev.objects_list), 1u);
+  const mtpobject_t& object = **array_get(dev.objects_list, 0);
+  EXPECT_EQ(mtpobject_handle(object), 1u);
+  EXPECT_FALSE(object.in_memory);
+  ASSERT_EQ(array_size(dev.pending_downloads), 1u);
+
+  for (int i = 0; i < 8 && !array_is_empty(dev.pending_downloads); ++i) mtpdevice_download_step(dev);
+  EXPECT_TRUE(array_is_empty(dev.pending_downloads));
+  EXPECT_EQ(dev.camera.num_downloads_complete, 1);
+  std::vector<std::vector<uint8_t>> saved;
+  for (const auto& e : fs::directory_iterator(session_test::TestFolders::download())) {
+    std::ifstream in(e.path(), std::ios::binary);
+    saved.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0], photo);
+  mtpdevice_clear_changes(dev);
+  mtpdevice_disconnect(dev);
+}
+
+}  // namespace
