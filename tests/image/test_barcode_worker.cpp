@@ -24,6 +24,12 @@
 
 using namespace ob;
 
+// OpenCV's codec registration starts GDAL, which takes its own two mutexes in
+// both orders on one thread; OpenCV's scaling of large pictures runs on TBB's
+// thread pool, whose synchronisation ThreadSanitizer cannot see (the library is
+// not instrumented). Neither is a race of ours.
+extern "C" const char* __tsan_default_suppressions() { return "deadlock:libgdal.so\nrace:libtbb.so\n"; }
+
 namespace {
 
 std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
