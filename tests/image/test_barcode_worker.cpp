@@ -271,6 +271,27 @@ TEST_F(BarcodeWorker, FindsAreStoredRenamedAndRecorded) {
   EXPECT_EQ(db.findAllBarcodeIds().size(), 3u);
 }
 
+// The default expression does not use the barcode: the photo keeps its file
+// (not renamed to "_1" next to itself), also when scanned again.
+TEST_F(BarcodeWorker, AnUnchangedNameKeepsTheFile) {
+  const PhotoId id = photo(7, "KEEP");
+  SchemaContext db(true);
+  PhotoBarcodeNaming naming;
+  naming.expression = "QNP_[S]";
+  barcodefind_t find;
+  find.text = "KEEP";
+  find.format = "QRCode";
+  for (int scan = 0; scan < 2; ++scan) {
+    ASSERT_TRUE(photo_set_barcode(db, id, &find, naming));
+    const PhotoRecord p = db.getPhoto(id);
+    EXPECT_EQ(str(p.name), "QNP_7.JPG") << scan;
+    EXPECT_EQ(str(p.filename), folder_ + "/QNP_7.JPG") << scan;
+    EXPECT_TRUE(exists(folder_ + "/QNP_7.JPG")) << scan;
+    EXPECT_FALSE(exists(folder_ + "/QNP_7_1.JPG")) << scan;
+  }
+  EXPECT_EQ(db.findAllBarcodeIds().size(), 2u);  // every find is recorded
+}
+
 TEST_F(BarcodeWorker, UnknownPhotoAndUnsavedPhoto) {
   SchemaContext db(true);
   PhotoBarcodeNaming naming;

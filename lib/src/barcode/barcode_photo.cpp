@@ -63,7 +63,11 @@ bool photo_set_barcode(SchemaContext& db, PhotoId id, const barcodefind_t* find,
     compute_name(db, photo, find->text, naming, photo.computed_name);
 
     String folder, relative, full;
-    if (photo.is_saved && photo_folder(photo, folder) && file_exists(photo.filename)) {
+    // A name the barcode does not change (an expression without [Z], a second
+    // scan) leaves the file alone: a unique rename would move it beside itself.
+    if (photo.is_saved && photo_folder(photo, folder) && file_exists(photo.filename) &&
+        !(photo_unique_path(folder, photo.computed_name, photo.extension, false, relative, full) &&
+          string_eq(full, photo.filename))) {
       if (photo_rename(folder, photo.computed_name, photo.extension, true, photo.filename, relative, full)) {
         string_copy(photo.name, relative);
         string_copy(photo.filename, full);
