@@ -13,6 +13,11 @@
 //                          resolved, temporary file and rename, JPEG length check
 // Files go to a memory-backed folder when possible, so disk noise does not hide
 // the work; the same name is overwritten every time.
+// On the machine of the first run (8 shared cores): zxing-cpp alone 137 ms, the
+// scan 54 ms (zxing-cpp's own RGB to luminance conversion costs more than our
+// grey copy plus the read), a miss 141 ms for four reads; plain write 0.67 ms,
+// photo_save 1.23 ms for the 2.3 MB file (about half of it the temporary file
+// and rename, the rest the JPEG length scan and the path checks).
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
