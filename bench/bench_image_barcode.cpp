@@ -16,8 +16,9 @@
 // On the machine of the first run (8 shared cores): zxing-cpp alone 137 ms, the
 // scan 54 ms (zxing-cpp's own RGB to luminance conversion costs more than our
 // grey copy plus the read), a miss 141 ms for four reads; plain write 0.67 ms,
-// photo_save 1.23 ms for the 2.3 MB file (about half of it the temporary file
-// and rename, the rest the JPEG length scan and the path checks).
+// photo_save 1.23 ms for the 2.3 MB file (mostly writing a fresh temporary file
+// and renaming it over the old one; the JPEG length scan is about a tenth, the
+// path checks far less).
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
