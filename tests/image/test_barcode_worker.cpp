@@ -189,12 +189,13 @@ TEST_F(BarcodeWorker, RequestsAndReplies) {
       {1, str(db.getPhoto(with).filename), "QRCode", true, true},
       {2, str(db.getPhoto(with).filename), "EAN13", false, true},  // the list counts only when restricted
       {3, str(db.getPhoto(with).filename), "EAN13", true, false},
+      {7, str(db.getPhoto(with).filename), "", true, true},  // restricted to nothing: every format
       {4, str(db.getPhoto(without).filename), "", false, false},
       {5, folder_ + "/missing.JPG", "", false, false},
   };
   for (const Case& c : cases) ASSERT_TRUE(requester.send(worker.id(), c.user_id, c.file, c.formats, c.restrict));
   ASSERT_TRUE(requester.send_other(worker.id(), 6));
-  requester.wait_for(6);
+  requester.wait_for(7);
   for (const Case& c : cases) {
     const Requester::Answer& a = requester.answers[c.user_id];
     EXPECT_TRUE(a.replied) << c.user_id;
