@@ -16,6 +16,7 @@ PACKAGES=(
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
   jpeginfo libjpeg-turbo-progs
   libexempi-dev libimage-exiftool-perl
+  libzxing-dev qrencode zbar-tools
 )
 
 missing=()

@@ -159,6 +159,84 @@ TEST_F(PhotoFile, HostileNamesStayInsideTheFolder) {
   EXPECT_FALSE(access((home_->tmp() + "/b.JPG").c_str(), F_OK) == 0);
 }
 
+// Links inside the download folder are followed before anything is written:
+// one that leads outside refuses the name (the photo lands under the safe name
+// in the folder itself), one that stays inside is fine.
+TEST_F(PhotoFile, LinksLeadingOutsideTheFolderAreRefused) {
+  const std::string outside = home_->tmp() + "/outside";
+  mkdir(outside.c_str(), 0700);
+  mkdir((root_ + "/real").c_str(), 0700);
+  mkdir((root_ + "/deep").c_str(), 0700);
+  touch(outside + "/victim.JPG", "victim");
+  ASSERT_EQ(symlink(outside.c_str(), (root_ + "/out").c_str()), 0);
+  ASSERT_EQ(symlink("../../outside", (root_ + "/deep/up").c_str()), 0);  // relative link
+  ASSERT_EQ(symlink((root_ + "/real").c_str(), (root_ + "/in").c_str()), 0);
+  ASSERT_EQ(symlink((outside + "/victim.JPG").c_str(), (root_ + "/leaf.JPG").c_str()), 0);
+  struct Case {
+    std::string name;
+    bool unique;
+    std::string relative;  // "" when refused (saved under the safe name)
+  } cases[] = {
+      {"out/x", true, ""},
+      {"deep/up/sub/y", true, ""},  // and no folder "sub" is made outside
+      {"in/z", true, "in/z.JPG"},
+      {"leaf", false, ""},          // overwriting would write through the link
+      {"leaf", true, "leaf_1.JPG"}, // an existing name is skipped anyway
+      {"deep/w", true, "deep/w.JPG"},
+  };
+  for (const Case& c : cases) {
+    ob_test::LogCapture log;
+    std::string full;
+    const std::string rel = save(c.name, c.unique, ".JPG", &full);
+    if (c.relative.empty()) {
+      EXPECT_EQ(rel.rfind("QNP_unnamed", 0), 0u) << c.name;
+      EXPECT_EQ(log.count_containing("refused photo path outside its folder"), 1u) << c.name;
+      EXPECT_EQ(log.count_containing("photo name refused"), 1u) << c.name;
+    } else {
+      EXPECT_EQ(rel, c.relative) << c.name;
+    }
+    EXPECT_EQ(full, root_ + "/" + rel) << c.name;
+    EXPECT_EQ(read(full), "data") << c.name;  // never lost
+  }
+  EXPECT_EQ(read(outside + "/victim.JPG"), "victim");
+  EXPECT_EQ(read(root_ + "/real/z.JPG"), "data");
+  EXPECT_FALSE(access((outside + "/x.JPG").c_str(), F_OK) == 0);
+  EXPECT_FALSE(access((outside + "/sub").c_str(), F_OK) == 0);
+
+  // Renaming through a link out of the folder is refused; the photo stays.
+  std::string full;
+  save("keep", true, ".JPG", &full);
+  String folder, name, ext, current, rel, target;
+  string_set_std(folder, root_);
+  string_set_cstr(name, "out/moved");
+  string_set_cstr(ext, ".JPG");
+  string_set_std(current, full);
+  EXPECT_FALSE(photo_rename(folder, name, ext, true, current, rel, target));
+  EXPECT_EQ(read(full), "data");
+  EXPECT_FALSE(access((outside + "/moved.JPG").c_str(), F_OK) == 0);
+}
+
+TEST_F(PhotoFile, DownloadFolderThatIsALinkStillWorks) {
+  const std::string real = home_->tmp() + "/real_downloads";
+  mkdir(real.c_str(), 0700);
+  rmdir(root_.c_str());
+  ASSERT_EQ(symlink(real.c_str(), root_.c_str()), 0);
+  EXPECT_EQ(save("sub/IMG_1"), "sub/IMG_1.JPG");
+  EXPECT_EQ(read(real + "/sub/IMG_1.JPG"), "data");
+}
+
+TEST_F(PhotoFile, OverlongNamesAreRefusedNotLost) {
+  std::string fits, too_long;
+  for (int i = 0; i < 5; ++i) fits += (i ? "/" : "") + std::string(150, char('a' + i));
+  for (int i = 0; i < 10; ++i) too_long += (i ? "/" : "") + std::string(150, char('a' + i));
+  EXPECT_EQ(save(fits), fits + ".JPG");
+  ob_test::LogCapture log;
+  std::string full;
+  EXPECT_EQ(save(too_long, true, ".JPG", &full), "QNP_unnamed.JPG");
+  EXPECT_EQ(read(full), "data");
+  EXPECT_EQ(log.count_containing("refused photo name of 1513 bytes"), 1u);
+}
+
 TEST_F(PhotoFile, InvalidUtf8AndLongComponentsAreCleaned) {
   // Sanitising directly: string_t would already replace invalid bytes.
   String name, out;

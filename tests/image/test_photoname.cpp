@@ -138,6 +138,10 @@ TEST_F(PhotoName, HostileValuesStayNames) {
   v.barcode = std::string(5000, 'z');
   EXPECT_EQ(name("[Z]", v).size(), 5000u);
   EXPECT_EQ(name("[Z-99999]", v).size(), 5000u);  // huge widths are capped, not allocated
+  // As for metadata texts (spaces allowed): nothing path-like is removed inside.
+  v.allow_spaces = true;
+  v.barcode = "../Jane Doe/../..";
+  EXPECT_EQ(name("[Z]", v), "../Jane Doe/../..");
 }
 
 TEST_F(PhotoName, ParseToken) {

@@ -310,7 +310,18 @@ uint64_t jpeg_expected_size(const uint8_t* s, uint64_t n) {
       return p + 2;
     } else if (marker == 0xDA) {
       p += 2;
-      while (n - p >= 2 && !(s[p] == 0xFF && s[p + 1] == 0xD9)) ++p;
+      // Entropy-coded data: jump from one 0xFF to the next (memchr is many
+      // times faster than a byte loop over a camera-sized file).
+      while (n - p >= 2) {
+        const void* ff = std::memchr(s + p, 0xFF, n - p - 1);
+        if (ff == nullptr) {
+          p = n - 1;
+          break;
+        }
+        p = uint64_t(static_cast<const uint8_t*>(ff) - s);
+        if (s[p + 1] == 0xD9) break;
+        ++p;
+      }
     } else {
       if (p + 4 > n) return 0;
       p += 2 + ((uint64_t(s[p + 2]) << 8) | s[p + 3]);

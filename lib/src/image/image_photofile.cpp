@@ -3,7 +3,9 @@
 
 #include <farmhash.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ob/core/core_datetime.h"
@@ -97,6 +99,26 @@ std::string folder_base(const string_t& folder) {
   std::string base = text(folder);
   while (base.size() > 1 && (base.back() == '/' || base.back() == '\\')) base.pop_back();
   return base;
+}
+
+// True when `full`, with every link of the part that exists followed, still
+// lies below the folder (itself resolved the same way). A link inside the
+// folder that points outside it must not carry a photo, or the folders made
+// for it, out of the folder.
+bool resolves_under(const std::string& folder, const std::string& full) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path root = fs::weakly_canonical(fs::path(folder), ec);
+  if (ec) return false;
+  const fs::path target = fs::weakly_canonical(fs::path(full), ec);
+  if (ec) return false;
+  auto r = root.begin();
+  auto t = target.begin();
+  for (; r != root.end(); ++r, ++t) {
+    if (r->empty() && std::next(r) == root.end()) break;  // the trailing "" of "a/b/"
+    if (t == target.end() || *r != *t) return false;
+  }
+  return t != target.end();
 }
 
 bool exists(const std::string& path) {
@@ -214,7 +236,14 @@ bool photo_unique_path(const string_t& folder, const string_t& name, const strin
     for (uint32_t i = 1; exists(prefix + rel); ++i) rel = stem + "_" + std::to_string(i) + use_ext;
   string_set_std(relative, rel);
   string_set_std(full, prefix + rel);
-  if (!photo_path_is_under(folder, full)) {
+  if (rel.size() > PHOTOFILE_MaxRelative) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused photo name of %llu bytes: %.64s...",
+               (unsigned long long)rel.size(), rel.c_str());
+    string_clear(relative);
+    string_clear(full);
+    return false;
+  }
+  if (!photo_path_is_under(folder, full) || !resolves_under(base, prefix + rel)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused photo path outside its folder: %s", string_cstr(full));
     string_clear(relative);
     string_clear(full);

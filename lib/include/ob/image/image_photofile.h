@@ -6,8 +6,9 @@
 // Names come from photo_compute_name and so from outside input. Before a name
 // becomes a path it is cleaned (empty, "." and ".." components dropped, invalid
 // UTF-8 bytes and over-long components replaced) and the final path is checked
-// to lie under its folder. A name that cannot be made safe is refused; a photo
-// being saved then gets the safe name "QNP_unnamed" instead of being lost.
+// to lie under its folder, also once the links in the part of it that exists
+// are followed. A name that cannot be made safe is refused; a photo being saved
+// then gets the safe name "QNP_unnamed" instead of being lost.
 #include <cstdint>
 
 #include "ob/core/core_buffer.h"
@@ -15,6 +16,9 @@
 
 // Longest file-name component kept (bytes); most file systems allow 255.
 constexpr uint32_t PHOTOFILE_MaxComponent = 200;
+// Longest relative name kept (bytes, extension included): longer ones are
+// refused rather than left to fail in the file system with both folders.
+constexpr uint32_t PHOTOFILE_MaxRelative = 1024;
 
 // "%08X" of FarmHash Hash32 (portable variant) over the bytes; logs the time
 // taken with the path. Always true.
@@ -34,7 +38,8 @@ bool photo_path_is_under(const string_t& folder, const string_t& path);
 // relative = the cleaned name with its extension replaced by `extension` (kept
 // when that is empty); full = "<folder>/<relative>". With `unique`, an existing
 // file makes it try "<stem>_1", "<stem>_2", ... False, logged, and both outputs
-// empty when the name is refused (nothing safe remains).
+// empty when the name is refused: nothing safe remains, it is longer than
+// PHOTOFILE_MaxRelative, or a link inside the folder leads it outside.
 bool photo_unique_path(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
                        string_t& relative, string_t& full);
 
