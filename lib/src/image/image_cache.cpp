@@ -55,7 +55,8 @@ bool fit(const pixels_t& photo, pixels_t& out, uint32_t width, uint32_t height) 
   const pixels_t* from = &photo;
   uint32_t w = pixels_format(photo).width, h = pixels_format(photo).height;
   bool ok = true;
-  for (int i = 0; ok && w / 2 >= width && h / 2 >= height; i ^= 1) {
+  // A last halving that lands on the wanted size is the final step itself.
+  for (int i = 0; ok && w / 2 >= width && h / 2 >= height && (w / 2 != width || h / 2 != height); i ^= 1) {
     w /= 2;
     h /= 2;
     ok = scale(*from, halves[i], w, h);
