@@ -165,12 +165,7 @@ void check_exif(exif_t& summary, buffer_t& bytes, const Bytes& file) {
     ASSERT_LT(p->kind, uint32_t(EXIFKIND_Count));
     ASSERT_STREQ(string_cstr(p->path), exif_kind_path(p->kind));
   }
-  // Without an XMP packet (whose orientation wins) the summary's orientation
-  // is the EXIF block's.
-  uint64_t offset = 0, length = 0;
-  if (!exif_find_xmp(file.data(), file.size(), &offset, &length)) {
-    ASSERT_EQ(exif_read_orientation(file.data(), file.size()), ok ? summary.orientation : ORIENTATION_Unknown);
-  }
+  ASSERT_EQ(exif_read_orientation(file.data(), file.size()), ok ? summary.orientation : ORIENTATION_Unknown);
 }
 
 // EXIF blocks of both byte orders, alone and inside a JPEG, with every tag the

@@ -180,6 +180,12 @@ TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
     EXPECT_EQ(std::string(string_cstr(s.user_comment)), "set by exiftool");
     EXPECT_EQ(s.rating, 3);
     exif_free(s);
+    // The decoded pixels carry the same orientation as the summary.
+    image_t image;
+    image_init(image);
+    EXPECT_TRUE(image_decode(image, bytes));
+    EXPECT_EQ(image_pixelinfo(image).orientation, ORIENTATION_Rotate270);
+    image_free(image);
     buffer_free(bytes);
   }
 }

@@ -505,12 +505,18 @@ bool exif_read(exif_t& obj, const buffer_t& bytes) {
 
 Orientation exif_read_orientation(const uint8_t* bytes, uint64_t count) {
   uint64_t offset = 0, length = 0;
-  if (!exif_find_tiff(bytes, count, &offset, &length)) return ORIENTATION_Unknown;
+  const bool has_xmp = exif_find_xmp(bytes, count, &offset, &length);
+  if (!has_xmp && !exif_find_tiff(bytes, count, &offset, &length)) return ORIENTATION_Unknown;
+  // The same reading as the summary's, so decoded pixels and the summary of
+  // one file never disagree.
+  buffer_t view;
+  buffer_init_reference(view, bytes, count);
   exif_t summary;
   exif_init(summary);
-  exif_read_tiff(summary, bytes + offset, length);
+  exif_read(summary, view);
   const Orientation found = summary.orientation;
   exif_free(summary);
+  buffer_free(view);
   return found;
 }
 

@@ -58,7 +58,8 @@ bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* va
 // orientation that is not a number ends the walk (logged) and keeps what was
 // stored before it.
 bool exif_read_xmp(exif_t& obj, const uint8_t* packet, uint64_t count);
-// Only the orientation of the photo's EXIF block; not known (8) without one.
+// The summary's orientation (the XMP packet's over the EXIF block's); not
+// known (8) without either.
 Orientation exif_read_orientation(const uint8_t* bytes, uint64_t count);
 // Stores one property value by kind (cleaning and formatting it) and lists it.
 // False when a size or orientation value is not a number.
