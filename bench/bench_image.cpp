@@ -8,8 +8,9 @@
 //   BM_DecodeChain          the same bytes through image_decode (libjpeg API, RGBA)
 //   BM_LevelsAndHistogram   levels 0..6 and the histogram file of the decoded photo
 //   BM_PhotoPath            what a transfer thread does with a downloaded photo:
-//                           metadata written (XMP), header probed, file saved,
-//                           hashed, decoded once, levels and histogram made
+//                           header and summary probed, metadata written (XMP),
+//                           file saved, hashed, decoded once (into the buffer it
+//                           keeps from photo to photo), levels and histogram made
 // Aim: the decoder chain within 1.2 times the baseline and the whole photo
 // path within 2.5 times. Levels are made from the decoded photo and then from
 // each other; level 0 dominates (a bilinear reduction of the full-size photo
