@@ -117,6 +117,8 @@ void BM_DecodeChain(benchmark::State& state) {
   buffer_set_reference(buffer, bytes.data(), bytes.size());
   image_t image;
   image_init(image);
+  // The buffer is reused from decode to decode; its first use is not timed.
+  if (!image_decode(image, buffer)) state.SkipWithError("decode failed");
   for (auto _ : state) {
     if (!image_decode(image, buffer)) {
       state.SkipWithError("decode failed");
@@ -179,9 +181,16 @@ void photo_path(benchmark::State& state) {
   folder_t cache;
   folder_init(cache);
   folder_set(cache, String((temp_folder() + "/cache").c_str()));
-  // A transfer thread keeps its decode buffer from photo to photo.
+  // A transfer thread keeps its decode buffer from photo to photo; its first
+  // use is not timed.
   image_t image;
   image_init(image);
+  {
+    buffer_t first;
+    buffer_init_reference(first, bytes.data(), bytes.size());
+    if (!image_decode(image, first)) state.SkipWithError("decode failed");
+    buffer_free(first);
+  }
   uint32_t run = 0;
   for (auto _ : state) {
     const std::string name = "photo-" + std::to_string(run++);
