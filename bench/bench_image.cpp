@@ -1,15 +1,28 @@
-// The preview cache's cost per photo against the cost of decoding the photo.
+// The per-photo path against the cost of decoding the photo once.
 // A 6000 x 4000 (24-megapixel) JPEG is made once in the run (smooth content,
-// quality 92) and kept in memory; the cache folder is memory-backed when
-// possible, so disk noise does not hide the work.
+// quality 92) and kept in memory; files go to a memory-backed folder when
+// possible, so disk noise does not hide the work. Times are of the whole
+// process (OpenCV may spread a resize over its own threads), so they are what
+// one photo costs the machine.
 //   BM_TurboDecode          one full-size decode to RGBA with TurboJPEG   (baseline)
 //   BM_DecodeChain          the same bytes through image_decode (libjpeg API, RGBA)
 //   BM_LevelsAndHistogram   levels 0..6 and the histogram file of the decoded photo
-// Aim: the decoder chain within 1.2 times the baseline. Levels and histogram
-// are dominated by the Lanczos reduction to level 0 (OpenCV) and its JPEG file;
-// they are measured in units of the baseline decode (about 12 on the machine of
-// the first run: 34 ms against 400-500 ms of CPU time), so a change of the
-// level rules or filters shows up as a change of that ratio.
+//   BM_PhotoPath            what a transfer thread does with a downloaded photo:
+//                           header and summary probed, metadata written (XMP),
+//                           file saved, hashed, decoded once (into the buffer it
+//                           keeps from photo to photo), levels and histogram made
+// Aim: the decoder chain within 1.2 times the baseline and the whole photo
+// path within 2.5 times. Levels are made from the decoded photo and then from
+// each other; level 0 dominates (a bilinear reduction of the full-size photo
+// and a 4096 x 2730 JPEG file).
+// Each photo's levels are new memory (they stay published after the job), and
+// glibc maps blocks this large freshly from the kernel every time, so the
+// page faults of about 60 MB per photo are part of the path. Where faults are
+// slow (virtual machines) they outweigh the work; running with
+//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=4294967295
+// keeps freed blocks in the heap and shows the work alone.
+//   BM_Memcpy / BM_Hash     the photo hash (FarmHash Hash32) against a plain copy
+//                           of the same 64 MB (memory bandwidth), bytes per second
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <turbojpeg.h>
@@ -25,6 +38,10 @@
 #include "ob/image/image.h"
 #include "ob/image/image_cache.h"
 #include "ob/image/image_context.h"
+#include "ob/image/image_exif.h"
+#include "ob/image/image_photofile.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_stringarray.h"
 
 namespace {
 
@@ -90,7 +107,7 @@ void BM_TurboDecode(benchmark::State& state) {
   }
   tjDestroy(handle);
 }
-BENCHMARK(BM_TurboDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurboDecode)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_DecodeChain(benchmark::State& state) {
   context_attach();
@@ -100,6 +117,8 @@ void BM_DecodeChain(benchmark::State& state) {
   buffer_set_reference(buffer, bytes.data(), bytes.size());
   image_t image;
   image_init(image);
+  // The buffer is reused from decode to decode; its first use is not timed.
+  if (!image_decode(image, buffer)) state.SkipWithError("decode failed");
   for (auto _ : state) {
     if (!image_decode(image, buffer)) {
       state.SkipWithError("decode failed");
@@ -111,7 +130,7 @@ void BM_DecodeChain(benchmark::State& state) {
   buffer_free(buffer);
   context_detach();
 }
-BENCHMARK(BM_DecodeChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeChain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_LevelsAndHistogram(benchmark::State& state) {
   context_attach();
@@ -147,6 +166,131 @@ void BM_LevelsAndHistogram(benchmark::State& state) {
   buffer_free(buffer);
   context_detach();
 }
-BENCHMARK(BM_LevelsAndHistogram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelsAndHistogram)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void photo_path(benchmark::State& state) {
+  const std::vector<uint8_t>& bytes = photo();
+  String downloads((temp_folder() + "/photos").c_str());
+  String fallback("");
+  String extension(".JPG");
+  stringarray_t metadata;
+  stringarray_init(metadata);
+  for (const char* value : {"session 12, camera 3", "studio portrait", "(c) Quillon", "Q. Photographer"}) {
+    stringarray_append(metadata, String(value));
+  }
+  folder_t cache;
+  folder_init(cache);
+  folder_set(cache, String((temp_folder() + "/cache").c_str()));
+  // A transfer thread keeps its decode buffer from photo to photo; its first
+  // use is not timed.
+  image_t image;
+  image_init(image);
+  {
+    buffer_t first;
+    buffer_init_reference(first, bytes.data(), bytes.size());
+    if (!image_decode(image, first)) state.SkipWithError("decode failed");
+    buffer_free(first);
+  }
+  uint32_t run = 0;
+  for (auto _ : state) {
+    const std::string name = "photo-" + std::to_string(run++);
+    // The download buffer: the bytes as the camera sent them.
+    buffer_t download;
+    buffer_init(download);
+    buffer_set_data(download, bytes.data(), bytes.size());
+    ImageContext context;
+    ImageFormat format = IMAGEFORMAT_Unknown;
+    pixelformat_t info;
+    exif_t summary;
+    exif_init(summary);
+    bool ok = context.info(download, &format, &info, &summary);
+    exif_free(summary);
+    ok = ok && exif_apply_metadata(download, metadata);
+    String relative, full, hash;
+    ok = ok && photo_save(downloads, fallback, String(name.c_str()), extension, true, relative, full, download);
+    ok = ok && photo_hash_buffer(hash, full, download);
+    ok = ok && image_decode(image, download);
+    if (ok) {
+      cachedimage_t job;
+      cachedimage_init(job);
+      cachedimage_create(job, cache, image, String(name.c_str()), OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE);
+      ok = imageresource_is_valid(job.levels[0]);
+      cachedimage_free(job);
+    }
+    buffer_free(download);
+    if (!ok) {
+      state.SkipWithError("photo path failed");
+      break;
+    }
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove_all(temp_folder() + "/cache", ec);
+    std::filesystem::remove_all(temp_folder() + "/photos", ec);
+    state.ResumeTiming();
+  }
+  image_free(image);
+  folder_free(cache);
+  stringarray_free(metadata);
+}
+
+void BM_PhotoPath(benchmark::State& state) {
+  context_attach();
+  // One Info line per saved and hashed photo would measure the console.
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
+  photo_path(state);
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, true);
+  context_detach();
+}
+BENCHMARK(BM_PhotoPath)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// 64 MB: far beyond the caches, as large as the largest raw files.
+constexpr size_t kHashBytes = size_t(64) << 20;
+
+std::vector<uint8_t>& hash_input() {
+  static std::vector<uint8_t> bytes;
+  if (bytes.empty()) {
+    bytes.resize(kHashBytes);
+    uint32_t x = 2463534242u;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      x ^= x << 13;
+      x ^= x >> 17;
+      x ^= x << 5;
+      bytes[i] = static_cast<uint8_t>(x);
+    }
+  }
+  return bytes;
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  const std::vector<uint8_t>& in = hash_input();
+  std::vector<uint8_t> out(in.size());
+  for (auto _ : state) {
+    std::memcpy(out.data(), in.data(), in.size());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+
+void BM_Hash(benchmark::State& state) {
+  context_attach();
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
+  const std::vector<uint8_t>& in = hash_input();
+  buffer_t bytes;
+  buffer_init_reference(bytes, in.data(), in.size());
+  {
+    String path("photo.CR3"), hash;
+    for (auto _ : state) {
+      photo_hash_buffer(hash, path, bytes);
+      benchmark::DoNotOptimize(string_cstr(hash));
+    }
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(in.size()));
+  buffer_free(bytes);
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, true);
+  context_detach();
+}
+BENCHMARK(BM_Hash)->Unit(benchmark::kMillisecond);
 
 }  // namespace

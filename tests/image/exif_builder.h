@@ -145,15 +145,21 @@ inline Bytes jpeg_with_exif(const Bytes& tiff) {
 
 // A JPEG with an optional EXIF block and an APP1 XMP packet that holds the
 // rating text (attribute form).
+inline Bytes jpeg_with_packet(const Bytes& tiff, const std::string& packet);
+
 inline Bytes jpeg_with_xmp(const Bytes& tiff, const std::string& rating) {
+  return jpeg_with_packet(
+      tiff, "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+            "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"" +
+                rating + "\"/></rdf:RDF></x:xmpmeta>");
+}
+
+// A JPEG (with the EXIF block when given) carrying the XMP packet in APP1.
+inline Bytes jpeg_with_packet(const Bytes& tiff, const std::string& packet) {
   Bytes out = tiff.empty() ? Bytes() : jpeg_with_exif(tiff);
   if (out.empty()) {
     for (uint8_t b : {0xFF, 0xD8, 0xFF, 0xD9}) out.push_back(b);
   }
-  const std::string packet =
-      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-      "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"" +
-      rating + "\"/></rdf:RDF></x:xmpmeta>";
   const std::string id("http://ns.adobe.com/xap/1.0/", 29);  // with its NUL
   Bytes segment;
   for (uint8_t b : {0xFF, 0xE1}) segment.push_back(b);
@@ -180,6 +186,50 @@ inline Bytes full_block(bool little) {
       .longv(true, 0xA002, 6000)
       .shortv(true, 0xA003, 4000);
   return b.build();
+}
+
+// An XMP packet with every property the summary reads, as XMP writers lay
+// them out: simple attributes, a sequence for the ISO and a localized text
+// for the user comment.
+inline std::string full_packet() {
+  return "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+         "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+         "xmlns:exif=\"http://ns.adobe.com/exif/1.0/\" xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" "
+         "xmp:Rating=\"4\" tiff:Orientation=\"8\" exif:PixelXDimension=\"5472\" exif:PixelYDimension=\"3648\" "
+         "exif:DateTimeOriginal=\"2025-03-04T05:06:07\" exif:FNumber=\"56/10\" exif:ExposureTime=\"1/125\" "
+         "exif:FocalLength=\"85/1\">"
+         "<exif:ISOSpeedRatings><rdf:Seq><rdf:li>800</rdf:li></rdf:Seq></exif:ISOSpeedRatings>"
+         "<exif:UserComment><rdf:Alt><rdf:li xml:lang=\"x-default\">from xmp</rdf:li></rdf:Alt></exif:UserComment>"
+         "</rdf:Description></rdf:RDF></x:xmpmeta>";
+}
+
+// A little-endian TIFF whose first directory holds only the packet (tag 700,
+// BYTE).
+inline Bytes tiff_with_xmp(const std::string& packet) {
+  TiffBuilder b(true);
+  b.add(false, {700, 1, uint32_t(packet.size()), Bytes(packet.begin(), packet.end())});
+  return b.build();
+}
+
+// A PNG signature, an IHDR chunk and one uncompressed iTXt chunk with the
+// packet (chunk checksums are not checked by the reader and left zero).
+inline Bytes png_with_xmp(const std::string& packet) {
+  Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  auto chunk = [&out](const char* type, const Bytes& data) {
+    const uint32_t n = uint32_t(data.size());
+    for (int i = 3; i >= 0; --i) out.push_back(uint8_t(n >> (8 * i)));
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    for (int i = 0; i < 4; ++i) out.push_back(0);
+  };
+  chunk("IHDR", {0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0});
+  const std::string keyword("XML:com.adobe.xmp", 18);  // with its NUL
+  Bytes text(keyword.begin(), keyword.end());
+  for (uint8_t b : {0, 0, 0, 0}) text.push_back(b);  // not compressed, no language, no translation
+  text.insert(text.end(), packet.begin(), packet.end());
+  chunk("iTXt", text);
+  chunk("IEND", {});
+  return out;
 }
 
 }  // namespace exif_test

@@ -136,6 +136,8 @@ TEST_F(CacheTest, LevelSizes) {
       {3000, 2000, 4096, {{0, 0}, {1500, 1000}, {750, 500}, {375, 250}, {187, 125}, {93, 62}, {46, 31}}},
       {5000, 5000, 4096, {{4096, 4096}, {2048, 2048}, {1024, 1024}, {512, 512}, {256, 256}, {128, 128}, {64, 64}}},
       {1000, 600, 512, {{512, 307}, {256, 153}, {128, 76}, {64, 38}}},
+      {1024, 600, 512, {{512, 300}, {256, 150}, {128, 75}, {64, 37}}},  // level 0 is one exact halving
+      {3000, 1000, 256, {{256, 85}, {128, 42}, {64, 21}}},                // halvings, then one last step
       {80, 50, 4096, {{0, 0}, {40, 25}}},
       {40, 30, 4096, {}},
   };
@@ -163,6 +165,39 @@ TEST_F(CacheTest, LevelSizes) {
   }
   EXPECT_EQ(level_path(3), home_->path() + "/cache/3/0f8fad5b-d9cb-469f-a165-70867728950e_3.jpeg");
   EXPECT_EQ(histogram_path(), home_->path() + "/cache/histogram/0f8fad5b-d9cb-469f-a165-70867728950e_h.json");
+}
+
+TEST_F(CacheTest, LargeReductionToLevelZeroDoesNotAlias) {
+  // A one-pixel checkerboard fitted into an eighth of its size: every level-0
+  // pixel must be the mean grey. Sampling only a few source pixels per
+  // destination pixel (a plain bilinear or Lanczos step) shows stripes instead.
+  const uint32_t w = 2048, h = 1024;
+  pixels_t px;
+  pixels_init(px);
+  ASSERT_TRUE(pixels_alloc(px, w, h, PIXELFORMAT_RGB, ORIENTATION_None));
+  uint32_t stride = 0;
+  uint8_t* p = nullptr;
+  ASSERT_TRUE(pixels_lock(px, nullptr, &stride, &p));
+  for (uint32_t y = 0; y < h; ++y) {
+    for (uint32_t x = 0; x < w; ++x) std::memset(p + size_t(y) * stride + 3 * x, ((x + y) & 1) != 0 ? 255 : 0, 3);
+  }
+  pixels_unlock(px);
+  ASSERT_TRUE(image_set(image_, IMAGEFORMAT_JPEG, px));
+  pixels_free(px);
+  String name("checker");
+  cachedimage_create(job_, folder_, image_, name, 250);
+  ASSERT_TRUE(imageresource_is_valid(job_.levels[0]));
+  const pixels_t& level0 = imageresource_ptr(job_.levels[0])->pixels;
+  ASSERT_EQ(pixels_format(level0).width, 250u);
+  ASSERT_EQ(pixels_format(level0).height, 125u);
+  const uint8_t* q = pixels_data(level0);
+  int lowest = 255, highest = 0;
+  for (uint32_t i = 0; i < 250u * 125u * 3u; ++i) {
+    lowest = std::min<int>(lowest, q[i]);
+    highest = std::max<int>(highest, q[i]);
+  }
+  EXPECT_GE(lowest, 125);
+  EXPECT_LE(highest, 130);
 }
 
 TEST_F(CacheTest, EveryLevelFilePassesJpeginfo) {

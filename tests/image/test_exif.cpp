@@ -262,4 +262,63 @@ TEST_F(ExifTest, RatingFromXmpPacket) {
   }
 }
 
+// Every property of the XMP packet, wherever the file keeps it, wins over the
+// EXIF block's value of the same kind, and each kind is listed once.
+TEST_F(ExifTest, XmpPacketPropertiesInEveryContainer) {
+  const std::string packet = exif_test::full_packet();
+  struct Case {
+    const char* name;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"JPEG with EXIF block", exif_test::jpeg_with_packet(exif_test::full_block(false), packet)},
+      {"JPEG, packet only", exif_test::jpeg_with_packet(Bytes(), packet)},
+      {"TIFF XMLPacket tag", exif_test::tiff_with_xmp(packet)},
+      {"PNG iTXt chunk", exif_test::png_with_xmp(packet)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exif_t s;
+    exif_init(s);
+    ASSERT_TRUE(read_bytes(s, c.file));
+    EXPECT_TRUE(s.valid);
+    EXPECT_EQ(s.width, 5472u);
+    EXPECT_EQ(s.height, 3648u);
+    EXPECT_EQ(s.orientation, ORIENTATION_Rotate270);
+    EXPECT_EQ(text(s.date), "2025-03-04T05:06:07");
+    EXPECT_EQ(text(s.aperture), "5.6");
+    EXPECT_EQ(text(s.exposure_time), "1/125");
+    EXPECT_EQ(text(s.iso), "800");
+    EXPECT_EQ(text(s.focal_length), "85");
+    EXPECT_EQ(text(s.user_comment), "from xmp");
+    EXPECT_EQ(s.rating, 4);
+    ASSERT_EQ(array_size(s.properties), 10u) << "one entry per kind";
+    for (uint32_t i = 0; i < 10; ++i) {
+      const exifproperty_t* p = array_get(s.properties, i);
+      EXPECT_EQ(text(p->path), exif_kind_path(p->kind));
+      if (p->kind == EXIFKIND_Aperture) {
+        EXPECT_EQ(text(p->value), "56/10");
+      }
+    }
+    exif_free(s);
+  }
+}
+
+// A size in the packet that is not a number ends the walk; what came before
+// it stays.
+TEST_F(ExifTest, XmpBadSizeEndsTheWalk) {
+  const std::string packet =
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:exif=\"http://ns.adobe.com/exif/1.0/\">"
+      "<exif:FNumber>4/1</exif:FNumber><exif:PixelXDimension>wide</exif:PixelXDimension>"
+      "<exif:FocalLength>35/1</exif:FocalLength></rdf:Description></rdf:RDF></x:xmpmeta>";
+  exif_t s;
+  exif_init(s);
+  EXPECT_TRUE(read_bytes(s, exif_test::jpeg_with_packet(Bytes(), packet)));
+  EXPECT_EQ(text(s.aperture), "4");
+  EXPECT_EQ(s.width, 0u);
+  EXPECT_EQ(text(s.focal_length), "");
+  exif_free(s);
+}
+
 }  // namespace

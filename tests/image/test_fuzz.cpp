@@ -169,7 +169,8 @@ void check_exif(exif_t& summary, buffer_t& bytes, const Bytes& file) {
 }
 
 // EXIF blocks of both byte orders, alone and inside a JPEG, with every tag the
-// reader knows plus a UCS-2 user comment, and a JPEG with an XMP packet.
+// reader knows plus a UCS-2 user comment, and XMP packets in a JPEG, a TIFF
+// file and a PNG file.
 TEST_F(ImageFuzzTest, MutatedExifBlocksReadSafely) {
   exif_test::TiffBuilder unicode(false);
   unicode.shortv(false, 0x0112, 3).comment_unicode(u"caf\u00e9 au lait").rational(true, 0x829A, 1, 3);
@@ -179,6 +180,9 @@ TEST_F(ImageFuzzTest, MutatedExifBlocksReadSafely) {
       exif_test::full_block(true),
       unicode.build(),
       exif_test::jpeg_with_xmp(exif_test::full_block(false), "3"),
+      exif_test::jpeg_with_packet(exif_test::full_block(true), exif_test::full_packet()),
+      exif_test::tiff_with_xmp(exif_test::full_packet()),
+      exif_test::png_with_xmp(exif_test::full_packet()),
   };
   const size_t n = sizeof(seeds) / sizeof(seeds[0]);
   exif_t summary;

@@ -186,6 +186,45 @@ TEST_F(ImageTest, ClippedMaxIsTheEighthTallestInnerColourBin) {
   pixels_free(px);
 }
 
+TEST_F(ImageTest, HistogramCountsEveryPixelOfOddAndEvenRows) {
+  // Pixels are counted two at a time; a row of odd width ends with a single
+  // one. Every pixel must land in its bins exactly once.
+  struct Size {
+    PixelFormat format;
+    uint32_t w, h;
+  };
+  const Size cases[] = {{PIXELFORMAT_RGB, 1, 3},  {PIXELFORMAT_RGB, 7, 5},  {PIXELFORMAT_RGBA, 8, 3},
+                        {PIXELFORMAT_RGBA, 13, 4}, {PIXELFORMAT_Lum, 9, 6}, {PIXELFORMAT_Lum, 2, 1}};
+  for (const Size& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "format " << int(c.format) << " " << c.w << "x" << c.h);
+    pixels_t px;
+    pixels_init(px);
+    ASSERT_TRUE(image_test::make_pixels(px, c.w, c.h, c.format));
+    float expected[4][256] = {};
+    const uint8_t* p = pixels_data(px);
+    const uint32_t bpp = pixelformat_bytes(c.format);
+    for (uint32_t y = 0; y < c.h; ++y) {
+      for (uint32_t x = 0; x < c.w; ++x) {
+        const uint8_t* q = p + y * pixels_stride(px) + x * bpp;
+        const uint32_t r = q[0], g = bpp == 1 ? q[0] : q[1], b = bpp == 1 ? q[0] : q[2];
+        expected[0][bpp == 1 ? q[0] : pixel_luminance(r, g, b)] += 1.0f;
+        expected[1][r] += 1.0f;
+        expected[2][g] += 1.0f;
+        expected[3][b] += 1.0f;
+      }
+    }
+    histogram_t h;
+    histogram_init(h);
+    ASSERT_TRUE(histogram_compute(h, px));
+    const uint32_t offsets[4] = {HISTOGRAM_Luminance, HISTOGRAM_Red, HISTOGRAM_Green, HISTOGRAM_Blue};
+    for (int ch = 0; ch < 4; ++ch) {
+      for (int i = 0; i < 256; ++i) ASSERT_EQ(histogram_data(h)[offsets[ch] + 1 + i], expected[ch][i]) << ch << "/" << i;
+    }
+    histogram_free(h);
+    pixels_free(px);
+  }
+}
+
 TEST_F(ImageTest, HistogramRefusesAbgrAndEmptyPixels) {
   pixels_t px;
   pixels_init(px);

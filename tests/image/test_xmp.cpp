@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "image_test_util.h"
 #include "ob/core/core_file.h"
@@ -121,6 +123,71 @@ TEST_F(XmpTest, FieldsAndRatingReadBackByExiftool) {
   string_free(p);
   stringarray_free(values);
   buffer_free(bytes);
+}
+
+// exiftool writes every property the summary reads into the XMP packet of a
+// JPEG, a PNG and a TIFF file (each keeps it elsewhere); our reader finds them
+// all, and they win over the JPEG's own EXIF orientation (Rotate90).
+TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
+  if (std::system("command -v exiftool >/dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
+  ob_test::TempHome home;
+  buffer_t jpeg;
+  buffer_init(jpeg);
+  make_jpeg(jpeg);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"photo.jpg", std::vector<uint8_t>(buffer_data(jpeg), buffer_data(jpeg) + buffer_num_bytes(jpeg))},
+      {"photo.png", image_test::encode(".png", image_test::smooth_bgr(40, 30))},
+      {"photo.tif", image_test::encode(".tif", image_test::smooth_bgr(40, 30))},
+  };
+  buffer_free(jpeg);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.empty());
+    const std::string path = home.path() + "/" + c.name;
+    {
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+      std::fclose(f);
+    }
+    const std::string command =
+        "exiftool -q -overwrite_original -XMP-exif:ExifImageWidth=5472 -XMP-exif:ExifImageHeight=3648 "
+        "'-XMP-tiff:Orientation#=8' '-XMP-exif:DateTimeOriginal=2025:03:04 05:06:07' -XMP-exif:FNumber=5.6 "
+        "-XMP-exif:ExposureTime=1/125 -XMP-exif:ISO=800 -XMP-exif:FocalLength=85 "
+        "'-XMP-exif:UserComment=set by exiftool' -XMP-xmp:Rating=3 '" + path + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    string_t p;
+    string_init_cstr(p, path.c_str());
+    buffer_t bytes;
+    buffer_init(bytes);
+    ASSERT_TRUE(file_load(p, bytes, nullptr));
+    string_free(p);
+    exif_t s;
+    exif_init(s);
+    EXPECT_TRUE(exif_read(s, bytes));
+    EXPECT_EQ(s.width, 5472u);
+    EXPECT_EQ(s.height, 3648u);
+    EXPECT_EQ(s.orientation, ORIENTATION_Rotate270);
+    EXPECT_EQ(std::string(string_cstr(s.date)).substr(0, 19), "2025-03-04T05:06:07");
+    EXPECT_EQ(std::string(string_cstr(s.aperture)), "5.6");
+    EXPECT_EQ(std::string(string_cstr(s.exposure_time)), "1/125");
+    EXPECT_EQ(std::string(string_cstr(s.iso)), "800");
+    EXPECT_EQ(std::string(string_cstr(s.focal_length)), "85");
+    EXPECT_EQ(std::string(string_cstr(s.user_comment)), "set by exiftool");
+    EXPECT_EQ(s.rating, 3);
+    exif_free(s);
+    // The decoded pixels carry the same orientation as the summary.
+    image_t image;
+    image_init(image);
+    EXPECT_TRUE(image_decode(image, bytes));
+    EXPECT_EQ(image_pixelinfo(image).orientation, ORIENTATION_Rotate270);
+    image_free(image);
+    buffer_free(bytes);
+  }
 }
 
 TEST_F(XmpTest, NothingToWriteLeavesBytesAlone) {

@@ -34,17 +34,45 @@ const image_t* held_image(const imageresource& handle) {
   return imageresource_is_valid(handle) ? imageresource_ptr(handle) : nullptr;
 }
 
-// One level: the source scaled into a new buffer, published and written.
-bool make_level(cachedimage_t& obj, uint32_t level, const pixels_t& source, uint32_t width, uint32_t height,
-                FilterMode filter) {
+// The source scaled to width x height into a new buffer of its format and
+// orientation.
+bool scale(const pixels_t& source, pixels_t& out, uint32_t width, uint32_t height) {
   const pixelformat_t& f = pixels_format(source);
+  if (!pixels_alloc(out, width, height, f.format, f.orientation)) return false;
+  ImageContext context(true);
+  return context.blit(source, out, FILTERMODE_Linear, nullptr, nullptr);
+}
+
+// The photo fitted into width x height. Bilinear sampling at a reduction of
+// two or less weighs every source pixel (at exactly two it is the 2 x 2
+// mean), so larger reductions first halve the photo as often as they can and
+// end with one bilinear step. This costs a small fraction of a Lanczos pass
+// over the full-size photo and does not alias at any ratio.
+bool fit(const pixels_t& photo, pixels_t& out, uint32_t width, uint32_t height) {
+  pixels_t halves[2];
+  pixels_init(halves[0]);
+  pixels_init(halves[1]);
+  const pixels_t* from = &photo;
+  uint32_t w = pixels_format(photo).width, h = pixels_format(photo).height;
+  bool ok = true;
+  // A last halving that lands on the wanted size is the final step itself.
+  for (int i = 0; ok && w / 2 >= width && h / 2 >= height && (w / 2 != width || h / 2 != height); i ^= 1) {
+    w /= 2;
+    h /= 2;
+    ok = scale(*from, halves[i], w, h);
+    from = &halves[i];
+  }
+  if (ok) ok = scale(*from, out, width, height);
+  pixels_free(halves[0]);
+  pixels_free(halves[1]);
+  return ok;
+}
+
+// One level: the source scaled into a new buffer, published and written.
+bool make_level(cachedimage_t& obj, uint32_t level, const pixels_t& source, uint32_t width, uint32_t height) {
   pixels_t scaled;
   pixels_init(scaled);
-  bool ok = pixels_alloc(scaled, width, height, f.format, f.orientation);
-  if (ok) {
-    ImageContext context(true);
-    ok = context.blit(source, scaled, filter, nullptr, nullptr);
-  }
+  bool ok = level == 0 ? fit(source, scaled, width, height) : scale(source, scaled, width, height);
   if (ok) {
     path_t path;
     path_init(path);
@@ -77,7 +105,7 @@ void make_levels(cachedimage_t& obj, const image_t& image) {
     }
     log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image to max texture size %dx%d -> %dx%d", w, h, width,
                height);
-    if (!make_level(obj, 0, image.pixels, width, height, FILTERMODE_Lanczos)) return;
+    if (!make_level(obj, 0, image.pixels, width, height)) return;
     const image_t* level0 = held_image(obj.levels[0]);
     if (level0 != nullptr) previous = &level0->pixels;
   }
@@ -91,7 +119,7 @@ void make_levels(cachedimage_t& obj, const image_t& image) {
     height >>= 1;
     if (!(width > 32 || height > 32)) break;
     log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image for level[%d] -> %dx%d", level, width, height);
-    if (!make_level(obj, level, *previous, width, height, FILTERMODE_Linear)) break;
+    if (!make_level(obj, level, *previous, width, height)) break;
   }
   log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed %ux%u image thumbnails in: %.2f ms", w, h,
              timer_elapsed_f(timer, TIMEUNIT_Milliseconds));

@@ -118,20 +118,44 @@ bool cpublitter_histogram(const pixels_t& pixels, histogram_t& histogram) {
     return false;
   }
   // Counted in integers (exact beyond 2^24 per bin), stored as floats.
+  // Neighbouring pixels of a photo mostly fall into the same bins; even and
+  // odd columns count into separate tables so that one increment need not
+  // wait for the store of the one before.
   uint32_t counts[4][HISTOGRAM_NumBins] = {};
+  uint32_t odd[4][HISTOGRAM_NumBins] = {};
   const uint32_t stride = pixels_stride(pixels);
+  const uint32_t pairs = f.width / 2;
   for (uint32_t y = 0; y < f.height; ++y) {
     const uint8_t* p = data + static_cast<size_t>(y) * stride;
     if (colour) {
-      for (uint32_t x = 0; x < f.width; ++x, p += bpp) {
+      for (uint32_t x = 0; x < pairs; ++x, p += 2 * bpp) {
+        const uint8_t* q = p + bpp;
+        ++counts[1][p[0]];
+        ++odd[1][q[0]];
+        ++counts[2][p[1]];
+        ++odd[2][q[1]];
+        ++counts[3][p[2]];
+        ++odd[3][q[2]];
+        ++counts[0][pixel_luminance(p[0], p[1], p[2])];
+        ++odd[0][pixel_luminance(q[0], q[1], q[2])];
+      }
+      if ((f.width & 1) != 0) {
         ++counts[1][p[0]];
         ++counts[2][p[1]];
         ++counts[3][p[2]];
         ++counts[0][pixel_luminance(p[0], p[1], p[2])];
       }
     } else {
-      for (uint32_t x = 0; x < f.width; ++x) ++counts[0][p[x]];
+      uint32_t x = 0;
+      for (; x + 1 < f.width; x += 2) {
+        ++counts[0][p[x]];
+        ++odd[0][p[x + 1]];
+      }
+      if (x < f.width) ++counts[0][p[x]];
     }
+  }
+  for (uint32_t c = 0; c < 4; ++c) {
+    for (uint32_t i = 0; i < HISTOGRAM_NumBins; ++i) counts[c][i] += odd[c][i];
   }
   if (!colour) {
     for (uint32_t c = 1; c < 4; ++c) std::copy(counts[0], counts[0] + HISTOGRAM_NumBins, counts[c]);

@@ -265,6 +265,58 @@ bool tiff_open(tiff_t& t, const uint8_t* data, uint64_t count) {
   return t.u16(2) == 42;
 }
 
+constexpr uint32_t TAG_XmlPacket = 700;
+
+// The XMLPacket entry (BYTE or UNDEFINED) of a TIFF file's first directory.
+bool tiff_xmp(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
+  tiff_t t;
+  if (!tiff_open(t, s, n)) return false;
+  const uint64_t ifd = t.u32(4);
+  if (ifd > t.size || t.size - ifd < 2) return false;
+  const uint32_t entries = t.u16(ifd);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
+    if (at > t.size || t.size - at < 12) break;
+    entry_t e;
+    if (t.u16(at) != TAG_XmlPacket || !entry_locate(t, at, &e) || (e.type != 1 && e.type != 7)) continue;
+    *offset = e.at;
+    *length = e.bytes;
+    return true;
+  }
+  return false;
+}
+
+// A PNG's iTXt chunk with the keyword "XML:com.adobe.xmp", uncompressed:
+// keyword, NUL, compression flag and method, language tag, NUL, translated
+// keyword, NUL, then the packet.
+bool png_xmp(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  static const char kKeyword[] = "XML:com.adobe.xmp";  // with its NUL
+  if (n < 8 || std::memcmp(s, kSignature, 8) != 0) return false;
+  uint64_t p = 8;
+  while (n - p >= 12) {
+    const uint64_t size = (uint64_t(s[p]) << 24) | (uint64_t(s[p + 1]) << 16) | (uint64_t(s[p + 2]) << 8) | s[p + 3];
+    if (size > n - p - 12) return false;
+    const uint8_t* type = s + p + 4;
+    const uint8_t* data = s + p + 8;
+    if (std::memcmp(type, "IEND", 4) == 0) return false;
+    if (std::memcmp(type, "iTXt", 4) == 0 && size >= sizeof kKeyword + 2 &&
+        std::memcmp(data, kKeyword, sizeof kKeyword) == 0 && data[sizeof kKeyword] == 0) {
+      uint64_t at = sizeof kKeyword + 2;
+      for (int field = 0; field < 2; ++field) {  // language tag, translated keyword
+        while (at < size && data[at] != 0) ++at;
+        if (at >= size) return false;
+        ++at;
+      }
+      *offset = p + 8 + at;
+      *length = size - at;
+      return true;
+    }
+    p += 12 + size;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* exif_kind_path(uint32_t kind) { return kind < EXIFKIND_Count ? kPaths[kind] : ""; }
@@ -367,11 +419,19 @@ bool exif_store(exif_t& obj, uint32_t kind, const char* value) {
       break;
     }
   }
-  exifproperty_t property;
-  string_init(property.path);
-  string_init(property.value);
-  if (!array_push(obj.properties, property)) return true;
-  exifproperty_t* added = array_at(obj.properties, array_size(obj.properties) - 1);
+  // One entry per kind: a later source (the XMP packet after the EXIF block)
+  // replaces the value listed before.
+  exifproperty_t* added = nullptr;
+  for (uint64_t i = 0; i < array_size(obj.properties) && added == nullptr; ++i) {
+    if (array_at(obj.properties, i)->kind == kind) added = array_at(obj.properties, i);
+  }
+  if (added == nullptr) {
+    exifproperty_t property;
+    string_init(property.path);
+    string_init(property.value);
+    if (!array_push(obj.properties, property)) return true;
+    added = array_at(obj.properties, array_size(obj.properties) - 1);
+  }
   added->kind = kind;
   string_set_cstr(added->path, kPaths[kind]);
   string_set_cstr(added->value, value);
@@ -412,7 +472,9 @@ bool exif_find_tiff(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* le
 
 bool exif_find_xmp(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
   static const char kId[] = "http://ns.adobe.com/xap/1.0/";  // with its NUL: 29 bytes
-  if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return false;
+  if (s == nullptr || n < 4) return false;
+  if (tiff_xmp(s, n, offset, length) || png_xmp(s, n, offset, length)) return true;
+  if (s[0] != 0xFF || s[1] != 0xD8) return false;
   uint64_t p = 2;
   while (p + 4 <= n && s[p] == 0xFF) {
     const uint8_t marker = s[p + 1];
@@ -435,23 +497,26 @@ bool exif_read(exif_t& obj, const buffer_t& bytes) {
   const uint64_t count = buffer_num_bytes(bytes);
   uint64_t offset = 0, length = 0;
   if (exif_find_tiff(data, count, &offset, &length)) obj.valid = exif_read_tiff(obj, data + offset, length);
-  // The star rating lives only in the XMP packet when this program wrote it.
-  std::string rating;
-  if (exif_find_xmp(data, count, &offset, &length) && exif_read_xmp_rating(data + offset, length, &rating)) {
-    exif_store(obj, EXIFKIND_Rating, rating.c_str());
-    obj.valid = true;
-  }
+  // The user's metadata and the star rating live only in the XMP packet when
+  // this program wrote them.
+  if (exif_find_xmp(data, count, &offset, &length) && exif_read_xmp(obj, data + offset, length)) obj.valid = true;
   return obj.valid;
 }
 
 Orientation exif_read_orientation(const uint8_t* bytes, uint64_t count) {
   uint64_t offset = 0, length = 0;
-  if (!exif_find_tiff(bytes, count, &offset, &length)) return ORIENTATION_Unknown;
+  const bool has_xmp = exif_find_xmp(bytes, count, &offset, &length);
+  if (!has_xmp && !exif_find_tiff(bytes, count, &offset, &length)) return ORIENTATION_Unknown;
+  // The same reading as the summary's, so decoded pixels and the summary of
+  // one file never disagree.
+  buffer_t view;
+  buffer_init_reference(view, bytes, count);
   exif_t summary;
   exif_init(summary);
-  exif_read_tiff(summary, bytes + offset, length);
+  exif_read(summary, view);
   const Orientation found = summary.orientation;
   exif_free(summary);
+  buffer_free(view);
   return found;
 }
 

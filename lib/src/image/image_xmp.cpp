@@ -185,6 +185,49 @@ bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* va
   return found;
 }
 
+bool exif_read_xmp(exif_t& obj, const uint8_t* packet, uint64_t count) {
+  if (count == 0 || !xmp_ready()) return false;
+  XmpPtr xmp = xmp_new(reinterpret_cast<const char*>(packet), count);
+  if (xmp == nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to parse XMP data");
+    return false;
+  }
+  XmpIteratorPtr iterator = xmp_iterator_new(xmp, nullptr, nullptr, XMP_ITER_PROPERTIES);
+  XmpStringPtr schema = xmp_string_new();
+  XmpStringPtr path = xmp_string_new();
+  XmpStringPtr value = xmp_string_new();
+  uint32_t options = 0;
+  while (iterator != nullptr && xmp_iterator_next(iterator, schema, path, value, &options)) {
+    const char* ns = xmp_string_cstr(schema);
+    const char* name = xmp_string_cstr(path);
+    if (ns == nullptr || name == nullptr || ns[0] == '\0' || name[0] == '\0') continue;
+    uint32_t kind = 0;
+    while (kind < EXIFKIND_Count && std::strcmp(name, exif_kind_path(kind)) != 0) ++kind;
+    if (kind == EXIFKIND_Count) continue;
+    std::string text = xmp_string_cstr(value) != nullptr ? xmp_string_cstr(value) : "";
+    if (text.empty() && XMP_IS_ARRAY_ALTTEXT(options)) {
+      // A localized text: its default-language item.
+      const char* colon = std::strchr(name, ':');
+      XmpStringPtr item = xmp_string_new();
+      if (xmp_get_localized_text(xmp, ns, colon != nullptr ? colon + 1 : name, "", "x-default", nullptr, item,
+                                 nullptr)) {
+        text = xmp_string_cstr(item);
+      }
+      xmp_string_free(item);
+    }
+    if (!exif_store(obj, kind, text.c_str())) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to parse XMP data");
+      break;
+    }
+  }
+  xmp_string_free(value);
+  xmp_string_free(path);
+  xmp_string_free(schema);
+  if (iterator != nullptr) xmp_iterator_free(iterator);
+  xmp_free(xmp);
+  return true;
+}
+
 uint32_t exif_num_metadata_fields() { return kNumFields; }
 
 const char* exif_metadata_field(uint32_t index) {

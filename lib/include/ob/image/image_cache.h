@@ -11,7 +11,10 @@
 //   "histogram/<name>_h.json"    the histogram of level 1
 // Level 0 is the photo fitted into the largest texture size and exists only
 // when the photo is larger; level L >= 1 halves level L - 1 (or the photo),
-// while one side stays above 32 pixels. A photo counts as cached when its
+// while one side stays above 32 pixels. Every level is made bilinearly from
+// the one before, level 0 by halving the photo while it is at least twice the
+// size and one last step, so the full-size photo is read once and no
+// reduction skips source pixels. A photo counts as cached when its
 // level-1 file exists. Every file is written by a safe save (temporary file and
 // rename), so a reader never takes a torn file for the cache.
 #include <cstdint>

@@ -37,20 +37,29 @@ const char* exif_kind_path(uint32_t kind);
 
 // Resets every field as exif_init does, freeing the listed properties.
 void exif_clear(exif_t& obj);
-// Clears, then reads the EXIF block of the bytes, and the rating of a JPEG's
-// XMP packet ("xmp:Rating", which wins over the EXIF Rating tag). False (and
-// valid false) when there is neither.
+// Clears, then reads the EXIF block of the bytes and then their XMP packet,
+// whose values win over the EXIF block's (this program writes only XMP).
+// False (and valid false) when there is neither.
 bool exif_read(exif_t& obj, const buffer_t& bytes);
 // The EXIF walk over a TIFF block (byte-order mark first) of count bytes.
 bool exif_read_tiff(exif_t& obj, const uint8_t* tiff, uint64_t count);
 // Where the EXIF block of a photo lies: a JPEG's first APP1 Exif segment, or
 // the whole file when it starts with a TIFF header. False when there is none.
 bool exif_find_tiff(const uint8_t* bytes, uint64_t count, uint64_t* offset, uint64_t* length);
-// A JPEG's APP1 XMP packet, after its namespace identifier.
+// Where the XMP packet of a photo lies: a JPEG's APP1 XMP segment (after its
+// namespace identifier), a TIFF-based file's XMLPacket tag (700) of its first
+// directory, or a PNG's uncompressed "XML:com.adobe.xmp" iTXt text.
 bool exif_find_xmp(const uint8_t* bytes, uint64_t count, uint64_t* offset, uint64_t* length);
 // "xmp:Rating" of an XMP packet, as written; false without one.
 bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* value);
-// Only the orientation of the photo's EXIF block; not known (8) without one.
+// Stores every recognised property of an XMP packet (the paths above; a
+// localized text by its "x-default" item), each replacing what the EXIF block
+// gave for the same kind. False when the packet does not parse; a size or
+// orientation that is not a number ends the walk (logged) and keeps what was
+// stored before it.
+bool exif_read_xmp(exif_t& obj, const uint8_t* packet, uint64_t count);
+// The summary's orientation (the XMP packet's over the EXIF block's); not
+// known (8) without either.
 Orientation exif_read_orientation(const uint8_t* bytes, uint64_t count);
 // Stores one property value by kind (cleaning and formatting it) and lists it.
 // False when a size or orientation value is not a number.
