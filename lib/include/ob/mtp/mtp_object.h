@@ -37,6 +37,9 @@ struct mtpobject_t {
   uint64_t owner_index = 0;      // index in the device's objects_list
   uint64_t capture_index = 0;    // position in its capture group; 0 is the primary
   mtpobjectinfo_t objectinfo;
+  // While a download to file runs: the temporary file beside the final name
+  // that the data goes into; renamed to `photo.filename` only when complete.
+  String partial_filename;
 };
 
 // One queued download.
@@ -71,9 +74,13 @@ inline uint32_t mtpobject_handle(const mtpobject_t& obj) { return obj.objectinfo
 // stay untouched until this returns.
 bool mtpobject_save_buffer(mtpobject_t& obj, const string_t& camera_key, const buffer_t& bytes);
 
-// Download to file (drivers' download_object hooks): opens a new file with a
-// unique name under the computed name in the download folder (the fallback
-// folder when that fails); `file_complete` closes it, and on failure removes it.
+// Download to file (drivers' download_object hooks): chooses a unique name
+// under the computed name in the download folder (the fallback folder when
+// that fails) and opens a temporary file beside it; `file_complete` closes it
+// and, on success, renames it to the chosen name (never over a file that
+// appeared there meanwhile: the next unique name is taken), so the final name
+// never holds a partial file. On failure the temporary file is removed and the
+// object stays unsaved.
 bool mtpobject_open_file(mtpobject_t& obj, FILE*& file);
 void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success);
 
