@@ -297,7 +297,7 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
     ok = obj.hooks.read_object != nullptr && obj.hooks.read_object(obj, object, scratch);
     ScratchHold hold(scratch);
     mtpdevice_release_object(obj, object, ok);
-    if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera.key, hold.payload());
+    if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera, hold.payload());
   }
 
   if (ok) {

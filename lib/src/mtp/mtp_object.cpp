@@ -42,11 +42,13 @@ std::string file_extension(const std::string& ext) {
   return e;
 }
 
+}  // namespace
+
 // The name and extension a download is saved under: the computed name without
 // its extension, each "/"-separated sub-folder reduced to one component and
 // empty ones dropped (never empty). The photo-file services check the final
 // path again before anything is written.
-void disk_name(const mtpobject_t& obj, String& stem, String& ext) {
+void mtpobject_disk_name(const mtpobject_t& obj, String& stem, String& ext) {
   const std::string e = text(obj.photo.extension);
   std::string computed = text(obj.photo.computed_name);
   if (!e.empty() && computed.size() > e.size() && computed.compare(computed.size() - e.size(), e.size(), e) == 0)
@@ -66,14 +68,13 @@ void disk_name(const mtpobject_t& obj, String& stem, String& ext) {
   string_set_n(ext, x.data(), x.size());
 }
 
-void folders(String& download, String& fallback) {
+void mtpobject_folders(String& download, String& fallback) {
   const mtpsessionsettings_t* s = mtpdevice_session_settings();
   if (s != nullptr && s->download_path != nullptr) s->download_path(download);
   if (s != nullptr && s->fallback_path != nullptr) s->fallback_path(fallback);
   if (string_is_empty(download)) string_set_cstr(download, ".");
 }
 
-}  // namespace
 
 // --- life cycle ----------------------------------------------------------------
 
@@ -216,34 +217,12 @@ void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t&
 
 // --- finishing downloads ----------------------------------------------------------
 
-bool mtpobject_save_buffer(mtpobject_t& obj, const string_t& camera_key, const buffer_t& bytes) {
-  (void)camera_key;  // the barcode settings per camera need the image pipeline
-  OB_ASSERT(obj.is_saved == false);
-  ob::PhotoRecord& p = obj.photo;
-  const uint64_t n = bytes.data != nullptr ? bytes.num_bytes : 0;
-  if (n != p.num_bytes) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",
-               (unsigned long long)n, (unsigned long long)p.num_bytes);
-    p.num_bytes = n;
-  }
-  mtpphoto_probe(p, bytes);
-
-  String download, fallback, stem, ext;
-  folders(download, fallback);
-  disk_name(obj, stem, ext);
-  if (!photo_save(download, fallback, stem, ext, true, p.name, p.filename, bytes)) return false;
-  obj.is_saved = true;
-  p.location = PHOTOLOCATION_LocalDisk;
-  if (p.is_image) photo_hash_buffer(p.hash, p.filename, bytes);
-  return true;
-}
-
 bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
   OB_ASSERT(obj.is_saved == false);
   ob::PhotoRecord& p = obj.photo;
   String download, fallback, stem, ext;
-  folders(download, fallback);
-  disk_name(obj, stem, ext);
+  mtpobject_folders(download, fallback);
+  mtpobject_disk_name(obj, stem, ext);
   const string_t* tries[2] = {&download, &fallback};
   file = nullptr;
   string_clear(obj.partial_filename);
