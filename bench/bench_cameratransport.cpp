@@ -69,6 +69,7 @@ void BM_UsbReadObject(benchmark::State& state) {
     const std::vector<uint8_t> container = object_container();
     mtpbuffer_t buffer;
     mtpbuffer_init(buffer);
+    buffer.max_payload = kObjectBytes;  // the declared size, as the device session bounds object reads
     for (auto _ : state) {
       state.PauseTiming();
       dev.out_queue.push_back(container);
@@ -133,6 +134,7 @@ void BM_UsbReadObjectStatic(benchmark::State& state) {
     g_static_source = &container;
     mtpbuffer_t buffer;
     mtpbuffer_init(buffer);
+    buffer.max_payload = kObjectBytes;
     for (auto _ : state) {
       g_static_offset = 0;
       if (!usbtransport_read_container(t, buffer, 3000, 1, 0x1009)) state.SkipWithError("read failed");

@@ -597,12 +597,11 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   }
   if (total == length) return true;
 
-  // The whole container in one allocation: growing the buffer chunk by chunk
-  // would copy what already arrived (and clear the new room) at every step.
-  // Only a length the reader accepts without an explicit bound (datasets) or
-  // within the caller's bound (objects of a declared size) is taken on trust.
-  if (buffer.max_payload != 0 ? length <= k_header_bytes + buffer.max_payload
-                              : length <= USB_MAX_DATASET_BYTES + k_header_bytes) {
+  // An object of the size its ObjectInfo declared goes into one allocation:
+  // growing the buffer chunk by chunk would copy what already arrived (and
+  // clear the new room) at every step. Any other length is not trusted that
+  // far; its buffer grows with the bytes that arrive.
+  if (is_object_read(op) && buffer.max_payload != 0 && length <= k_header_bytes + buffer.max_payload) {
     uint8_t* room = nullptr;
     if (!mtpbuffer_reserve(buffer, length - total, &room)) return false;
     mtpbuffer_commit(buffer, 0);
@@ -623,8 +622,11 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
       const uint64_t want = std::min(chunk, remaining);
       const uint64_t padded = std::min<uint64_t>(round_up(want, packet), 0x7FFFFFFF / packet * packet);
       const uint64_t expected = std::min(remaining, padded);
+      // The reservation is rounded up to whole packets (the buffer's
+      // alignment), so it has room for the padded transfer; asking for the
+      // bytes expected keeps the caller's payload bound exact.
       uint8_t* room = nullptr;
-      if (!mtpbuffer_reserve(buffer, padded, &room)) return false;
+      if (!mtpbuffer_reserve(buffer, want, &room)) return false;
       int moved = 0;
       rc = usb.bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(padded), &moved, timeout_ms);
       if (trace)
