@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,51 @@ TEST_F(TransportContextTest, WaitReturnsTheLastOutcomeAtOnce) {
   ASSERT_TRUE(ctx.engageLatch(4));
   ASSERT_TRUE(ctx.cancelLatch(4));
   EXPECT_FALSE(ctx.waitLatch(4));
+}
+
+// The signal under the latches: set, reset and timed waits, seen from the
+// waiting thread (a short real wait stands for a latch never released).
+TEST(TransportSignal, WaitSeesTheStateOfTheLastSetOrReset) {
+  struct Case {
+    const char* what;
+    int set;  // -1: never set
+    bool reset_after;
+    bool result;
+    uint8_t value;
+  } cases[] = {
+      {"released", 1, false, true, 1},   {"cancelled", 0, false, true, 0},
+      {"never set", -1, false, false, 0}, {"set, then reset", 1, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    trsignal_t* signal = trsignal_create();
+    if (c.set >= 0) trsignal_set(signal, uint8_t(c.set));
+    if (c.reset_after) trsignal_reset(signal);
+    uint8_t value = 77;
+    EXPECT_EQ(trsignal_wait(signal, 20, TIMEUNIT_Milliseconds, value), c.result);
+    EXPECT_EQ(value, c.value);
+    trsignal_free(signal);
+  }
+  uint8_t value = 0;
+  EXPECT_FALSE(trsignal_wait(nullptr, 0, TIMEUNIT_Infinite, value));
+}
+
+// A set wakes a waiter that is already asleep.
+TEST(TransportSignal, SetWakesASleepingWaiter) {
+  trsignal_t* signal = trsignal_create();
+  std::atomic<int> result{-1};
+  ob_test::HangGuard guard([&] {
+    std::thread waiter([&] {
+      uint8_t value = 0;
+      result.store(trsignal_wait(signal, 0, TIMEUNIT_Infinite, value) ? value : 100);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most likely asleep by now; either way it must wake
+    trsignal_set(signal, 1);
+    waiter.join();
+  });
+  EXPECT_TRUE(guard.finish([&] { trsignal_set(signal, 2); }));
+  EXPECT_EQ(result.load(), 1);
+  trsignal_free(signal);
 }
 
 struct WakeCase {

@@ -219,13 +219,19 @@ TEST_P(UsbTransferSize, DataIsReadInChunksOfTheTransferSize) {
   tr.usb.transfer_size = c.transfer_size;
   const std::vector<uint8_t> bytes = pattern(c.object_bytes);
   const uint32_t handle = cam->add_object("a.jpg", bytes);
-  dev->read_lengths.clear();
-  Data data;
-  ASSERT_EQ(read(0x1009, {handle}, data.b), 0x2001);
-  EXPECT_EQ(data.payload(), bytes);
-  // Header read, the data reads, the response read.
-  ASSERT_EQ(dev->read_lengths.size(), c.data_reads.size() + 2);
-  EXPECT_EQ(std::vector<int>(dev->read_lengths.begin() + 1, dev->read_lengths.end() - 1), c.data_reads);
+  // Bounded by the object's declared size as the device session bounds it,
+  // and unbounded: the last chunk is still read as whole packets.
+  for (const uint64_t bound : {uint64_t(0), uint64_t(bytes.size())}) {
+    SCOPED_TRACE(bound);
+    dev->read_lengths.clear();
+    Data data;
+    data.b.max_payload = bound;
+    ASSERT_EQ(read(0x1009, {handle}, data.b), 0x2001);
+    EXPECT_EQ(data.payload(), bytes);
+    // Header read, the data reads, the response read.
+    ASSERT_EQ(dev->read_lengths.size(), c.data_reads.size() + 2);
+    EXPECT_EQ(std::vector<int>(dev->read_lengths.begin() + 1, dev->read_lengths.end() - 1), c.data_reads);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

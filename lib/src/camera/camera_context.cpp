@@ -92,11 +92,26 @@ void settings_assign_photo_name(camera_t& camera, const PhotoRecord* primary, Ph
 }
 void settings_download_path(string_t& out) { CameraContext(false).downloadPath(out); }
 void settings_fallback_path(string_t& out) { CameraContext(false).fallbackPath(out); }
+bool settings_add_metadata() { return CameraContext(false).addMetadataToPhotos(); }
+void settings_metadata_mapping(const string_t& field, string_t& out) {
+  CameraContext(false).metadataMapping(field, out);
+}
+void settings_expand_metadata(const camera_t& camera, const PhotoRecord& photo, const string_t& mapping,
+                              string_t& out) {
+  CameraContext(false).expandMetadata(camera, photo, mapping, out);
+}
+bool settings_barcode_scan(const camera_t& camera, bool& restrict_formats, string_t& formats) {
+  return CameraContext(false).barcodeScanSettings(camera, restrict_formats, formats);
+}
+void settings_rename_with_barcode(camera_t& camera, PhotoRecord& photo) {
+  CameraContext(false).renamePhotoWithBarcode(camera, photo);
+}
 
 const mtpsessionsettings_t kSessionSettings = {
     settings_auto_connect,      settings_batch_num, settings_liveview_fps,  settings_video_fps,
     settings_property_default,  settings_auto_sync, settings_auto_import,   settings_assign_photo_name,
-    settings_download_path,     settings_fallback_path,
+    settings_download_path,     settings_fallback_path, settings_add_metadata, settings_metadata_mapping,
+    settings_expand_metadata,   settings_barcode_scan,  settings_rename_with_barcode,
 };
 
 }  // namespace

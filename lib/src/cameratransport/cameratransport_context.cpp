@@ -1,7 +1,15 @@
 // Trigger latches and the pin table, shared by the camera, download and latch threads.
 #include "ob/cameratransport/cameratransport_context.h"
 
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <chrono>
+#include <climits>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -9,6 +17,24 @@
 #include "ob/core/core_log.h"
 
 // --- signals ---------------------------------------------------------------------------
+// On Linux a waiter sleeps in the kernel on the state word itself (futex) and
+// a set wakes all of them with one call; nothing on the way out of the wait
+// takes a lock. Elsewhere the condition variable carries the wait, notified
+// after the mutex is let go so that woken waiters do not queue behind it.
+
+namespace {
+
+#if defined(__linux__)
+void state_wait(trsignal_t* obj, uint32_t seen, const timespec* relative) {
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&obj->state), FUTEX_WAIT_PRIVATE, seen, relative, nullptr, 0);
+}
+void state_wake_all(trsignal_t* obj) {
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&obj->state), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t), "the futex word is the atomic itself");
+#endif
+
+}  // namespace
 
 trsignal_t* trsignal_create() { return new trsignal_t(); }
 
@@ -16,30 +42,63 @@ void trsignal_free(trsignal_t* obj) { delete obj; }
 
 void trsignal_set(trsignal_t* obj, uint8_t value) {
   if (obj == nullptr) return;
-  std::lock_guard<std::mutex> lock(obj->mutex);
-  obj->value = value;
-  obj->is_set = 1;
+  {
+    std::lock_guard<std::mutex> lock(obj->mutex);
+    const uint32_t sets = (obj->state.load(std::memory_order_relaxed) >> TRSIGNAL_SetCountShift) + 1;
+    obj->state.store((sets << TRSIGNAL_SetCountShift) | TRSIGNAL_IsSet | value, std::memory_order_release);
+  }
+#if defined(__linux__)
+  state_wake_all(obj);
+#else
+  // An empty critical section orders the store before a waiter's check.
+  { std::lock_guard<std::mutex> lock(obj->mutex); }
   obj->cond.notify_all();
+#endif
 }
 
 void trsignal_reset(trsignal_t* obj) {
   if (obj == nullptr) return;
   std::lock_guard<std::mutex> lock(obj->mutex);
-  obj->value = 0;
-  obj->is_set = 0;
+  obj->state.store(obj->state.load(std::memory_order_relaxed) & ~(TRSIGNAL_IsSet | TRSIGNAL_ValueMask),
+                   std::memory_order_release);
 }
 
 bool trsignal_wait(trsignal_t* obj, int64_t count, uint8_t unit, uint8_t& value) {
   if (obj == nullptr) return false;
-  std::unique_lock<std::mutex> lock(obj->mutex);
-  const int64_t us = unit == TIMEUNIT_Infinite ? 0 : time_convert(count, unit, TIMEUNIT_Microseconds);
-  if (us <= 0) {
-    obj->cond.wait(lock, [obj] { return obj->is_set != 0; });
-  } else {
-    obj->cond.wait_for(lock, std::chrono::microseconds(us), [obj] { return obj->is_set != 0; });
+  uint32_t state = obj->state.load(std::memory_order_acquire);
+  if ((state & TRSIGNAL_IsSet) == 0) {
+    const int64_t us = unit == TIMEUNIT_Infinite ? 0 : time_convert(count, unit, TIMEUNIT_Microseconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(us > 0 ? us : 0);
+#if defined(__linux__)
+    for (;;) {
+      timespec relative{};
+      const timespec* limit = nullptr;
+      if (us > 0) {
+        const int64_t left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 deadline - std::chrono::steady_clock::now())
+                                 .count();
+        if (left <= 0) break;
+        relative.tv_sec = time_t(left / 1000000000);
+        relative.tv_nsec = long(left % 1000000000);
+        limit = &relative;
+      }
+      // Returns at once when the word no longer holds what was seen.
+      state_wait(obj, state, limit);
+      state = obj->state.load(std::memory_order_acquire);
+      if (state & TRSIGNAL_IsSet) break;
+    }
+#else
+    std::unique_lock<std::mutex> lock(obj->mutex);
+    const auto is_set = [obj] { return (obj->state.load(std::memory_order_acquire) & TRSIGNAL_IsSet) != 0; };
+    if (us <= 0)
+      obj->cond.wait(lock, is_set);
+    else
+      obj->cond.wait_until(lock, deadline, is_set);
+    state = obj->state.load(std::memory_order_acquire);
+#endif
   }
-  value = obj->value;
-  return obj->is_set != 0;
+  value = uint8_t(state & TRSIGNAL_ValueMask);
+  return (state & TRSIGNAL_IsSet) != 0;
 }
 
 // --- the block ---------------------------------------------------------------------------
@@ -130,12 +189,13 @@ bool TransportContext::releaseLatch(int32_t index) {
     std::lock_guard<std::mutex> lock(m_gbl->mutex);
     OB_ASSERT(m_gbl->isOpen);
     if (!valid_latch(index)) return false;
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing trigger latch: %d", index);
     m_gbl->latches[index].isActive = 0;
     trsignal_set(m_gbl->latches[index].signal, 1);
   }
-  // Let the woken waiters run before the caller goes on.
+  // Let the woken waiters run before the caller goes on; the log line comes
+  // after them, so writing it never delays a shutter.
   std::this_thread::yield();
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing trigger latch: %d", index);
   return true;
 }
 
@@ -152,8 +212,6 @@ bool TransportContext::cancelLatch(int32_t index) {
 void TransportContext::releaseAllLatches(int64_t interval_ms) {
   std::lock_guard<std::mutex> lock(m_gbl->mutex);
   OB_ASSERT(m_gbl->isOpen);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing all trigger latches with interval: %lld ms",
-             static_cast<long long>(interval_ms));
   // Latch k goes about k × interval after the call, whatever other latches are
   // active: the gap counts every index since the last release.
   int64_t gap = 0;
@@ -165,10 +223,17 @@ void TransportContext::releaseAllLatches(int64_t interval_ms) {
       }
       latch.isActive = 0;
       trsignal_set(latch.signal, 1);
-      std::this_thread::yield();
+      // Back to back, a yield per latch hands the processor to each woken
+      // waiter in turn and the later latches wait for all of them: one yield
+      // after the last release lets them run instead.
+      if (interval_ms > 0) std::this_thread::yield();
     }
     ++gap;
   }
+  if (interval_ms <= 0) std::this_thread::yield();
+  // Logged once the sequence is out: the line would hold back latch 0.
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing all trigger latches with interval: %lld ms",
+             static_cast<long long>(interval_ms));
 }
 
 void TransportContext::cancelAllLatches() {

@@ -4,6 +4,7 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_config.h"
+#include "ob/core/core_context.h"
 
 namespace ob {
 
@@ -14,6 +15,7 @@ struct MtpThreadRecord {
   bool cache_images = false;
   uint32_t max_texture_size = 8192;
   mtpbuffer_t buffer;
+  folder_t cache_folder;
   Config cache_images_setting;
   Config max_texture_size_setting;
 };
@@ -32,6 +34,8 @@ void MtpContext::open() {
   OB_ASSERT(m_tls.is_open == false);
   if (m_tls.is_open) return;
   mtpbuffer_init(m_tls.buffer);
+  folder_init(m_tls.cache_folder);
+  if (folder_has_text(context_app_folder())) folder_set_sub_folder(m_tls.cache_folder, context_app_folder(), "cache"_str);
   m_tls.cache_images_setting.init(CONFIGKEY_CacheImages);
   m_tls.max_texture_size_setting.init(CONFIGKEY_MaxTextureSize);
   m_tls.is_open = true;
@@ -42,6 +46,7 @@ void MtpContext::close() {
   m_tls.cache_images_setting.reset();
   m_tls.max_texture_size_setting.reset();
   mtpbuffer_free(m_tls.buffer);
+  folder_free(m_tls.cache_folder);
   m_tls.is_open = false;
 }
 
@@ -65,6 +70,16 @@ uint32_t MtpContext::maxTextureSize() {
     m_tls.max_texture_size =
         uint32_t(strtoul(string_cstr(m_tls.max_texture_size_setting.get()), nullptr, 10));
   return m_tls.max_texture_size;
+}
+
+const folder_t& MtpContext::cacheFolder() {
+  if (!m_tls.is_open) open();
+  return m_tls.cache_folder;
+}
+
+void MtpContext::setCacheFolder(const folder_t& folder) {
+  if (!m_tls.is_open) open();
+  folder_copy(m_tls.cache_folder, folder);
 }
 
 }  // namespace ob

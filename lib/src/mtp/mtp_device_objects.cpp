@@ -289,13 +289,15 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
   mtpbuffer_t& scratch = ob::MtpContext(true).buffer();
   bool ok = false;
   if (to_file) {
-    ok = obj.hooks.download_object(obj, object);
+    // A hook that streamed every chunk can still fail to finish the file (a
+    // full disk at the last flush, the rename): only a saved file counts.
+    ok = obj.hooks.download_object(obj, object) && object.is_saved;
     mtpdevice_release_object(obj, object, ok);
   } else {
     ok = obj.hooks.read_object != nullptr && obj.hooks.read_object(obj, object, scratch);
     ScratchHold hold(scratch);
     mtpdevice_release_object(obj, object, ok);
-    if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera.key, hold.payload());
+    if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera, hold.payload());
   }
 
   if (ok) {

@@ -2,7 +2,11 @@
 // download in memory or in a file.
 #include "ob/mtp/mtp_object.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -38,11 +42,13 @@ std::string file_extension(const std::string& ext) {
   return e;
 }
 
+}  // namespace
+
 // The name and extension a download is saved under: the computed name without
 // its extension, each "/"-separated sub-folder reduced to one component and
 // empty ones dropped (never empty). The photo-file services check the final
 // path again before anything is written.
-void disk_name(const mtpobject_t& obj, String& stem, String& ext) {
+void mtpobject_disk_name(const mtpobject_t& obj, String& stem, String& ext) {
   const std::string e = text(obj.photo.extension);
   std::string computed = text(obj.photo.computed_name);
   if (!e.empty() && computed.size() > e.size() && computed.compare(computed.size() - e.size(), e.size(), e) == 0)
@@ -62,14 +68,13 @@ void disk_name(const mtpobject_t& obj, String& stem, String& ext) {
   string_set_n(ext, x.data(), x.size());
 }
 
-void folders(String& download, String& fallback) {
+void mtpobject_folders(String& download, String& fallback) {
   const mtpsessionsettings_t* s = mtpdevice_session_settings();
   if (s != nullptr && s->download_path != nullptr) s->download_path(download);
   if (s != nullptr && s->fallback_path != nullptr) s->fallback_path(fallback);
   if (string_is_empty(download)) string_set_cstr(download, ".");
 }
 
-}  // namespace
 
 // --- life cycle ----------------------------------------------------------------
 
@@ -85,12 +90,14 @@ void mtpobject_init(mtpobject_t& obj) {
   obj.exists = obj.in_memory = obj.is_saved = obj.is_acknowledged = false;
   obj.owner_index = obj.capture_index = 0;
   mtpobjectinfo_init(obj.objectinfo);
+  string_clear(obj.partial_filename);
 }
 
 void mtpobject_free(mtpobject_t& obj) {
   OB_ASSERT(obj.in_memory == false || obj.is_acknowledged);
   obj.photo = ob::PhotoRecord();
   mtpobjectinfo_free(obj.objectinfo);
+  string_clear(obj.partial_filename);
 }
 
 void mtpobject_destroy(mtpobject_t* obj) {
@@ -210,36 +217,15 @@ void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t&
 
 // --- finishing downloads ----------------------------------------------------------
 
-bool mtpobject_save_buffer(mtpobject_t& obj, const string_t& camera_key, const buffer_t& bytes) {
-  (void)camera_key;  // the barcode settings per camera need the image pipeline
-  OB_ASSERT(obj.is_saved == false);
-  ob::PhotoRecord& p = obj.photo;
-  const uint64_t n = bytes.data != nullptr ? bytes.num_bytes : 0;
-  if (n != p.num_bytes) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",
-               (unsigned long long)n, (unsigned long long)p.num_bytes);
-    p.num_bytes = n;
-  }
-  mtpphoto_probe(p, bytes);
-
-  String download, fallback, stem, ext;
-  folders(download, fallback);
-  disk_name(obj, stem, ext);
-  if (!photo_save(download, fallback, stem, ext, true, p.name, p.filename, bytes)) return false;
-  obj.is_saved = true;
-  p.location = PHOTOLOCATION_LocalDisk;
-  if (p.is_image) photo_hash_buffer(p.hash, p.filename, bytes);
-  return true;
-}
-
 bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
   OB_ASSERT(obj.is_saved == false);
   ob::PhotoRecord& p = obj.photo;
   String download, fallback, stem, ext;
-  folders(download, fallback);
-  disk_name(obj, stem, ext);
+  mtpobject_folders(download, fallback);
+  mtpobject_disk_name(obj, stem, ext);
   const string_t* tries[2] = {&download, &fallback};
   file = nullptr;
+  string_clear(obj.partial_filename);
   for (int i = 0; i < 2 && file == nullptr; ++i) {
     const string_t& folder = *tries[i];
     if (string_is_empty(folder)) continue;
@@ -249,7 +235,12 @@ bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
     String parent;
     string_set_std(parent, full.substr(0, full.find_last_of('/')));
     file_mkdir(parent);
-    file = fopen(string_cstr(p.filename), "wb");
+    path_t temp;
+    path_init(temp);
+    path_set_temp_name(temp, p.filename);
+    file = fopen(string_cstr(temp.path), "wb");
+    if (file != nullptr) string_assign(obj.partial_filename, temp.path);
+    path_free(temp);
   }
   if (file != nullptr) return true;
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save file: %s - %s", string_cstr(stem),
@@ -259,15 +250,58 @@ bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
   return false;
 }
 
+namespace {
+
+// Moves the finished temporary file to the photo's chosen name without
+// replacing anything: another download (or the user) may have taken the name
+// while this one streamed, and then the next unique name is used.
+bool publish_file(ob::PhotoRecord& p, const string_t& temp) {
+  const std::string full = text(p.filename), relative = text(p.name);
+  if (full.size() <= relative.size()) return false;
+  // The chosen name split again into stem and extension, for the next unique one.
+  const size_t slash = relative.find_last_of('/');
+  const size_t dot = relative.find_last_of('.');
+  const bool has_ext = dot != std::string::npos && dot != 0 && (slash == std::string::npos || dot > slash + 1);
+  String folder, stem, ext;
+  string_set_std(folder, full.substr(0, full.size() - relative.size() - 1));
+  string_set_std(stem, has_ext ? relative.substr(0, dot) : relative);
+  string_set_std(ext, has_ext ? relative.substr(dot) : std::string());
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    if (attempt > 0 && !photo_unique_path(folder, stem, ext, true, p.name, p.filename)) return false;
+#if defined(__linux__)
+    if (renameat2(AT_FDCWD, string_cstr(temp), AT_FDCWD, string_cstr(p.filename), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) continue;
+    // File systems without the no-replace rename: check, then rename.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) break;
+#endif
+    if (file_exists(p.filename)) continue;
+    if (std::rename(string_cstr(temp), string_cstr(p.filename)) == 0) return true;
+    break;
+  }
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to move downloaded file into place: %s - %s",
+             string_cstr(p.filename), strerror(errno));
+  return false;
+}
+
+}  // namespace
+
 void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   OB_ASSERT(obj.is_saved == false);
   ob::PhotoRecord& p = obj.photo;
-  if (file != nullptr && fclose(file) != 0) success = false;
+  if (file != nullptr) {
+    // A full disk or an I/O error may only show when the buffered data is
+    // written out; the data is on disk before the name points at it.
+    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) success = false;
+    if (std::fclose(file) != 0) success = false;
+  }
   file = nullptr;
+  String temp;
+  string_assign(temp, obj.partial_filename);
+  string_clear(obj.partial_filename);
   fileinfo_t info;
   fileinfo_init(info);
-  const bool present = file_query(info, p.filename) && info.exists && info.is_dir == false;
-  if (success && present) {
+  const bool present = string_has_text(temp) && file_query(info, temp) && info.exists && info.is_dir == false;
+  if (success && present && publish_file(p, temp)) {
     obj.is_saved = true;
     p.location = PHOTOLOCATION_LocalDisk;
     if (p.is_image) photo_hash_file(p.hash, p.filename);
@@ -279,8 +313,8 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   } else {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                "PTP download failed, removing partial file (%llu bytes): %s",
-               (unsigned long long)info.size, string_cstr(p.filename));
-    if (present) file_delete(p.filename);
+               (unsigned long long)info.size, string_cstr(temp));
+    if (present) file_delete(temp);
     string_clear(p.name);
     string_clear(p.filename);
   }

@@ -7,9 +7,18 @@
 #include "ob/core/core_string.h"
 #include "ob/db/schema_records.h"
 
+struct mtpobject_t;
+
 // Fills what the camera left out from the bytes: width and height when either
 // is 0, the format when still Unknown; with EXIF data, the capture date (only
 // when empty), aperture, shutter speed, ISO, focal length and rating. False when
 // the bytes could not be read as a picture.
 bool mtpphoto_probe(ob::PhotoRecord& photo, const buffer_t& bytes);
 ImageFormat mtpphoto_format_from_extension(const string_t& extension);
+
+// The name and extension a download is saved under: the computed name without
+// its extension, each "/"-separated sub-folder reduced to one component and
+// empty ones dropped (never empty).
+void mtpobject_disk_name(const mtpobject_t& obj, String& stem, String& ext);
+// The download and fallback folders of the camera service ("." without one).
+void mtpobject_folders(String& download, String& fallback);

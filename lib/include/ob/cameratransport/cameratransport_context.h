@@ -8,20 +8,28 @@
 // sends nothing). A pinned device is lent to another thread by its pin id; the
 // camera thread leaves it alone until it unpins it.
 //
-// One mutex guards the block; each latch signal has its own mutex and condition
-// variable, and a waiter holds only that one, so a release can run while
-// threads wait. The only nesting: the block's mutex, then a signal's.
+// One mutex guards the block; each latch signal has its own mutex, which only
+// set and reset take: waiters sleep on the signal's state word and take no
+// lock, so a release can run while threads wait and every waiter of a latch
+// wakes at once instead of queueing for a mutex one after the other. The only
+// nesting: the block's mutex, then a signal's.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
 // --- signals ---------------------------------------------------------------------------
 
+// State word: the value in bits 0-7, is-set in bit 8, and above them a count of
+// sets, so that every set changes the word a waiter sleeps on.
+constexpr uint32_t TRSIGNAL_ValueMask = 0xFF;
+constexpr uint32_t TRSIGNAL_IsSet = 0x100;
+constexpr uint32_t TRSIGNAL_SetCountShift = 9;
+
 struct trsignal_t {
-  uint8_t value = 0;
-  uint8_t is_set = 0;
-  std::mutex mutex;
-  std::condition_variable cond;
+  std::atomic<uint32_t> state{0};
+  std::mutex mutex;              // orders set and reset
+  std::condition_variable cond;  // waits where the system has no futex
 };
 
 trsignal_t* trsignal_create();

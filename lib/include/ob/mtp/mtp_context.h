@@ -6,6 +6,7 @@
 // end, all other code only binds.
 #include <cstdint>
 
+#include "ob/core/core_path.h"
 #include "ob/mtp/mtp_buffer.h"
 
 namespace ob {
@@ -23,6 +24,11 @@ class MtpContext {
   mtpbuffer_t& buffer();
   bool cacheImages();        // setting "obcamera.cache_images" is "true"
   uint32_t maxTextureSize();  // setting "obimage.max_texture_size"
+  // Where the thread writes preview levels: "cache" in the application folder,
+  // taken when the record opens (empty without an application folder: no
+  // levels are written). setCacheFolder points the thread elsewhere.
+  const folder_t& cacheFolder();
+  void setCacheFolder(const folder_t& folder);
 };
 
 }  // namespace ob

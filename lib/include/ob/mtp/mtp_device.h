@@ -354,6 +354,17 @@ struct mtpsessionsettings_t {
   void (*assign_photo_name)(camera_t& camera, const ob::PhotoRecord* primary, ob::PhotoRecord& photo);
   void (*download_path)(string_t& out);
   void (*fallback_path)(string_t& out);
+  // What a download writes into the photo: the option to add the metadata
+  // mappings, the mapping named for a metadata field and its value for a
+  // photo; with none installed nothing is added.
+  bool (*add_metadata)();
+  void (*metadata_mapping)(const string_t& field, string_t& out);
+  void (*expand_metadata)(const camera_t& camera, const ob::PhotoRecord& photo, const string_t& mapping,
+                          string_t& out);
+  // Whether downloads of this camera are scanned for a barcode (and for which
+  // formats), and the new name of a photo once its barcode is known.
+  bool (*barcode_scan_settings)(const camera_t& camera, bool& restrict_formats, string_t& formats);
+  void (*rename_with_barcode)(camera_t& camera, ob::PhotoRecord& photo);
 };
 void mtpdevice_set_session_settings(const mtpsessionsettings_t* settings);
 const mtpsessionsettings_t* mtpdevice_session_settings();

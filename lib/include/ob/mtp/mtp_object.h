@@ -17,11 +17,14 @@
 #include <cstdio>
 
 #include "ob/core/core_buffer.h"
+#include "ob/core/core_geometry.h"
+#include "ob/core/core_resource_types.h"
 #include "ob/core/core_string.h"
 #include "ob/db/schema_records.h"
 #include "ob/mtp/mtp_objectinfo.h"
 
 struct mtpdevice_t;
+struct camera_t;
 struct msgbuilder_t;
 
 // Images up to this size are read into memory in one transaction; larger
@@ -37,6 +40,9 @@ struct mtpobject_t {
   uint64_t owner_index = 0;      // index in the device's objects_list
   uint64_t capture_index = 0;    // position in its capture group; 0 is the primary
   mtpobjectinfo_t objectinfo;
+  // While a download to file runs: the temporary file beside the final name
+  // that the data goes into; renamed to `photo.filename` only when complete.
+  String partial_filename;
 };
 
 // One queued download.
@@ -66,14 +72,51 @@ void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t&
 inline const mtpobjectinfo_t& mtpobject_objectinfo(const mtpobject_t& obj) { return obj.objectinfo; }
 inline uint32_t mtpobject_handle(const mtpobject_t& obj) { return obj.objectinfo.handle; }
 
-// Finishes a download held in memory: size check, probe, save under the
-// computed name (download folder, then fallback), hash. The buffer's bytes must
-// stay untouched until this returns.
-bool mtpobject_save_buffer(mtpobject_t& obj, const string_t& camera_key, const buffer_t& bytes);
+// Finishes a download held in memory, in this order: size check, probe,
+// barcode scan (mtpobject_scan_barcode), the metadata mappings written into the
+// bytes (when the option is on), save under the computed name (download
+// folder, then fallback), preview levels (mtpobject_cache_preview), hash of
+// the saved bytes. `camera` is the camera's record: its key and names expand
+// the mappings, and a barcode renames the photo through it. The buffer's bytes
+// must stay untouched until this returns; they are never changed.
+bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& bytes);
 
-// Download to file (drivers' download_object hooks): opens a new file with a
-// unique name under the computed name in the download folder (the fallback
-// folder when that fails); `file_complete` closes it, and on failure removes it.
+// --- barcode scan of a download ----------------------------------------------------
+// What a scanner found in a photo.
+struct mtpbarcode_t {
+  String text;
+  String format;
+  rect location{};
+};
+// Scans a decoded photo, restricted to the formats (a list as the options
+// hold it) when asked; true with the barcode when one was found. The barcode
+// library installs its scanner here; with none installed downloads are not
+// scanned.
+using mtpbarcodescanner_fn = bool (*)(const image_t& image, bool restrict_formats, const string_t& formats,
+                                      mtpbarcode_t& found);
+void mtpobject_set_barcode_scanner(mtpbarcodescanner_fn scanner);
+// The scan step of a download: when a scanner is installed and the camera's
+// barcode settings apply to this camera, marks the photo scanned, decodes the
+// bytes once into `decoded` (which then also feeds the preview levels) and
+// scans it; a barcode found is stored in the photo, which is renamed with it.
+// True when a barcode was found.
+bool mtpobject_scan_barcode(mtpobject_t& obj, camera_t& camera, const buffer_t& bytes, image_t& decoded);
+// The metadata mappings: when the option is on, the four metadata fields'
+// mapped values expanded for this photo are written into `bytes` (replaced by
+// the tagged file). True when something was written.
+bool mtpobject_apply_metadata(mtpobject_t& obj, const camera_t& camera, buffer_t& bytes);
+// Preview levels and histogram of the saved photo in the thread's cache
+// folder: from `decoded` when the scan decoded the photo, else, when
+// "obcamera.cache_images" is "true", from the saved file.
+void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded);
+
+// Download to file (drivers' download_object hooks): chooses a unique name
+// under the computed name in the download folder (the fallback folder when
+// that fails) and opens a temporary file beside it; `file_complete` closes it
+// and, on success, renames it to the chosen name (never over a file that
+// appeared there meanwhile: the next unique name is taken), so the final name
+// never holds a partial file. On failure the temporary file is removed and the
+// object stays unsaved.
 bool mtpobject_open_file(mtpobject_t& obj, FILE*& file);
 void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success);
 

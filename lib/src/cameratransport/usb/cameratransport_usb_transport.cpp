@@ -520,6 +520,9 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   if (!OB_ASSERT(ep != nullptr)) return false;
   const usbbackend_t& usb = usbbackend();
   const uint32_t packet = packet_size(ep);
+  // Asked once per container, not once per transfer: with one packet per
+  // transfer the check and the code names of every trace line add up.
+  const bool trace = log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Camera);
   mtpbuffer_reset(buffer);
   mtpbuffer_reset_raw(buffer, packet);
 
@@ -538,7 +541,7 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
     int moved = 0;
     rc = usb.bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(packet), &moved, timeout_ms);
     moved = std::clamp(moved, 0, int(packet));
-    if (!(rc == LIBUSB_ERROR_TIMEOUT && moved == 0))
+    if (trace && !(rc == LIBUSB_ERROR_TIMEOUT && moved == 0))
       log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[ IN]: %d bytes (%d %s)", moved, rc,
                  libusb_error_name(rc));
     mtpbuffer_commit(buffer, uint64_t(moved));
@@ -563,9 +566,10 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
                double(timer_elapsed_f(deadline, TIMEUNIT_Milliseconds)), retries);
 
   const mtpheader_t header = *raw_header(buffer);
-  log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
-             "PTP header  [ IN]: { num_bytes=%u, container=%u, op_code=%x, id=%u }", header.num_bytes,
-             header.container, header.op_code, header.id);
+  if (trace)
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
+               "PTP header  [ IN]: { num_bytes=%u, container=%u, op_code=%x, id=%u }", header.num_bytes,
+               header.container, header.op_code, header.id);
   if (header.id != transaction_id) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer transaction id mismatch: %u (expected %u)",
                header.id, transaction_id);
@@ -593,6 +597,16 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   }
   if (total == length) return true;
 
+  // An object of the size its ObjectInfo declared goes into one allocation:
+  // growing the buffer chunk by chunk would copy what already arrived (and
+  // clear the new room) at every step. Any other length is not trusted that
+  // far; its buffer grows with the bytes that arrive.
+  if (is_object_read(op) && buffer.max_payload != 0 && length <= k_header_bytes + buffer.max_payload) {
+    uint8_t* room = nullptr;
+    if (!mtpbuffer_reserve(buffer, length - total, &room)) return false;
+    mtpbuffer_commit(buffer, 0);
+  }
+
   // Data phase: chunks of the transfer size, padded to whole packets.
   // Whole-container reads are still reserved in pieces of at most the dataset
   // limit, so a lying length costs no more memory than the bytes that arrive.
@@ -608,12 +622,16 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
       const uint64_t want = std::min(chunk, remaining);
       const uint64_t padded = std::min<uint64_t>(round_up(want, packet), 0x7FFFFFFF / packet * packet);
       const uint64_t expected = std::min(remaining, padded);
+      // The reservation is rounded up to whole packets (the buffer's
+      // alignment), so it has room for the padded transfer; asking for the
+      // bytes expected keeps the caller's payload bound exact.
       uint8_t* room = nullptr;
-      if (!mtpbuffer_reserve(buffer, padded, &room)) return false;
+      if (!mtpbuffer_reserve(buffer, want, &room)) return false;
       int moved = 0;
       rc = usb.bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(padded), &moved, timeout_ms);
-      log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[ IN]: %d bytes (%d %s)", moved, rc,
-                 libusb_error_name(rc));
+      if (trace)
+        log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[ IN]: %d bytes (%d %s)", moved, rc,
+                   libusb_error_name(rc));
       OB_ASSERT(moved >= 0 && uint64_t(moved) <= padded);
       moved = int(std::clamp<int64_t>(moved, 0, int64_t(padded)));
       mtpbuffer_commit(buffer, uint64_t(moved));

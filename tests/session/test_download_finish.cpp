@@ -1,0 +1,229 @@
+// What a download held in memory writes besides the photo, with real files in
+// the test's temporary folders: the metadata mappings tagged into the saved
+// file, the preview levels and histogram in the thread's cache folder (from the
+// saved file when the setting asks, from the scan's decoded image otherwise)
+// and the barcode scan's call point with a stand-in scanner.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "ob/core/core_config.h"
+#include "ob/core/core_pixels.h"
+#include "ob/image/image_context.h"
+#include "ob/image/image_photofile.h"
+#include "ob/mtp/mtp_context.h"
+#include "ob/mtp/mtp_object.h"
+#include "ob/mtp/mtp_ptpcodes.h"
+#include "session_fixture.h"
+
+using namespace session_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool contains(const std::vector<uint8_t>& bytes, const std::string& text) {
+  return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+// A JPEG of 256 x 192 pixels.
+std::vector<uint8_t> jpeg() {
+  pixels_t px;
+  pixels_init(px);
+  uint32_t stride = 0;
+  uint8_t* p = nullptr;
+  std::vector<uint8_t> out;
+  if (pixels_alloc(px, 256, 192, PIXELFORMAT_RGBA, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p)) {
+    for (uint32_t i = 0; i < stride * 192; ++i) p[i] = uint8_t(i * 7);
+    pixels_unlock(px);
+    buffer_t b;
+    buffer_init(b);
+    if (ImageContext(true).encode(IMAGEFORMAT_JPEG, px, b)) out.assign(b.data, b.data + b.num_bytes);
+    buffer_free(b);
+  }
+  pixels_free(px);
+  return out;
+}
+
+// The camera service's side as a test sets it.
+struct Service {
+  static bool& add() { static bool v = false; return v; }
+  static std::map<std::string, std::string>& mappings() { static std::map<std::string, std::string> m; return m; }
+  static bool& scan() { static bool v = false; return v; }
+  static int& renames() { static int n = 0; return n; }
+
+  static bool add_metadata() { return add(); }
+  static void metadata_mapping(const string_t& field, string_t& out) {
+    auto it = mappings().find(str(field));
+    string_set_cstr(out, it == mappings().end() ? "" : it->second.c_str());
+  }
+  static void expand_metadata(const camera_t&, const ob::PhotoRecord& photo, const string_t& mapping, string_t& out) {
+    string_set_cstr(out, ("value of " + str(mapping) + " for " + str(photo.original_name)).c_str());
+  }
+  static bool barcode_settings(const camera_t&, bool& restrict_formats, string_t& formats) {
+    restrict_formats = true;
+    string_set_cstr(formats, "QRCode");
+    return scan();
+  }
+  static void rename(camera_t&, ob::PhotoRecord& photo) {
+    ++renames();
+    string_set_cstr(photo.computed_name, ("CODE_" + str(photo.barcode_info) + ".JPG").c_str());
+  }
+  static const mtpsessionsettings_t* table() {
+    static const mtpsessionsettings_t t = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           TestFolders::name, TestFolders::download_path,
+                                           TestFolders::fallback_path, add_metadata, metadata_mapping,
+                                           expand_metadata, barcode_settings, rename};
+    return &t;
+  }
+};
+
+// The stand-in scanner: records what it was given, finds "A-123".
+struct Scanner {
+  static int& calls() { static int n = 0; return n; }
+  static uint32_t& width() { static uint32_t w = 0; return w; }
+  static std::string& formats() { static std::string f; return f; }
+  static bool scan(const image_t& image, bool restrict_formats, const string_t& f, mtpbarcode_t& found) {
+    ++calls();
+    width() = image_is_valid(image) ? image.pixels.format.width : 0;
+    formats() = restrict_formats ? str(f) : "";
+    string_set_cstr(found.text, "A-123");
+    string_set_cstr(found.format, "QRCode");
+    found.location = rect{{1, 2}, {3, 4}};
+    return true;
+  }
+};
+
+class DownloadFinish : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    Service::add() = false;
+    Service::mappings().clear();
+    Service::scan() = false;
+    Service::renames() = 0;
+    Scanner::calls() = 0;
+    mtpdevice_set_session_settings(Service::table());
+    cache = fs::path(TestFolders::download()).parent_path() / "cache";
+    folder_t f;
+    folder_init(f);
+    folder_set(f, text(cache.string()));
+    ob::MtpContext(true).setCacheFolder(f);
+    folder_free(f);
+    cache_images.init(CONFIGKEY_CacheImages);
+  }
+  void TearDown() override {
+    mtpobject_set_barcode_scanner(nullptr);
+    cache_images.set("false"_str);
+    cache_images.reset();
+    SessionFixture::TearDown();
+  }
+  static String text(const std::string& s) {
+    String t;
+    string_set_std(t, s);
+    return t;
+  }
+  // Downloads a new JPEG named `name` and returns its object.
+  mtpobject_t* download(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const uint32_t h = cam->add_object(name, bytes);
+    EXPECT_TRUE(mtpdevice_add_object(dev, h, false));
+    for (int i = 0; i < 8 && !array_is_empty(dev.pending_downloads); ++i) mtpdevice_download_step(dev);
+    return *array_at(dev.objects_list, array_size(dev.objects_list) - 1);
+  }
+  bool cached(const mtpobject_t& o) {
+    const std::string uuid = str(o.photo.uuid);
+    return fs::exists(cache / "1" / (uuid + "_1.jpeg")) && fs::exists(cache / "histogram" / (uuid + "_h.json"));
+  }
+
+  fs::path cache;
+  Config cache_images;
+};
+
+TEST_F(DownloadFinish, MetadataMappingsAreWrittenIntoTheSavedPhotoWhenTheOptionIsOn) {
+  struct Case {
+    bool add;
+    std::map<std::string, std::string> mappings;
+    bool tagged;
+  } cases[] = {
+      {false, {{"UserComment", "SessionName"}}, false},  // option off
+      {true, {}, false},                                 // nothing mapped
+      {true, {{"UserComment", "SessionName"}, {"Artist", "CameraName"}}, true},
+  };
+  connect();
+  const std::vector<uint8_t> camera_bytes = jpeg();
+  ASSERT_GT(camera_bytes.size(), 100u);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    Service::add() = c.add;
+    Service::mappings() = c.mappings;
+    const std::string name = "IMG_" + std::to_string(++n) + ".JPG";
+    mtpobject_t* o = download(name, camera_bytes);
+    ASSERT_TRUE(o->is_saved);
+    const std::vector<uint8_t> saved = read_file(str(o->photo.filename));
+    EXPECT_EQ(o->photo.num_bytes, saved.size());
+    String hash;
+    ASSERT_TRUE(photo_hash_file(hash, o->photo.filename));
+    EXPECT_EQ(str(o->photo.hash), str(hash));  // the hash is of the file as saved
+    if (!c.tagged) {
+      EXPECT_EQ(saved, camera_bytes);
+      continue;
+    }
+    EXPECT_NE(saved, camera_bytes);
+    EXPECT_TRUE(contains(saved, "value of SessionName for " + name));
+    EXPECT_TRUE(contains(saved, "value of CameraName for " + name));
+  }
+}
+
+TEST_F(DownloadFinish, PreviewLevelsFollowTheCacheSettingOrTheScansDecodedImage) {
+  struct Case {
+    const char* cache_images;
+    bool scanner;
+    bool scan_applies;
+    bool cached;
+    int scans;
+  } cases[] = {
+      {"false", false, false, false, 0},  // nothing asks for levels
+      {"true", false, false, true, 0},    // built from the saved file
+      {"false", true, false, false, 0},   // a scanner, but not for this camera
+      {"false", true, true, true, 1},     // built from the image decoded for the scan
+  };
+  connect();
+  const std::vector<uint8_t> camera_bytes = jpeg();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    cache_images.set(text(c.cache_images));
+    mtpobject_set_barcode_scanner(c.scanner ? Scanner::scan : nullptr);
+    Service::scan() = c.scan_applies;
+    Scanner::calls() = 0;
+    Service::renames() = 0;
+    mtpobject_t* o = download("IMG_" + std::to_string(++n) + ".JPG", camera_bytes);
+    ASSERT_TRUE(o->is_saved);
+    EXPECT_EQ(cached(*o), c.cached);
+    EXPECT_EQ(Scanner::calls(), c.scans);
+    EXPECT_EQ(o->photo.is_scanned, c.scans != 0);
+    if (c.scans == 0) {
+      EXPECT_TRUE(string_is_empty(o->photo.barcode_info));
+      continue;
+    }
+    // The scanner saw the decoded photo with the camera's format settings; the
+    // barcode is stored and names the saved file.
+    EXPECT_EQ(Scanner::width(), 256u);
+    EXPECT_EQ(Scanner::formats(), "QRCode");
+    EXPECT_EQ(str(o->photo.barcode_info), "A-123");
+    EXPECT_EQ(str(o->photo.barcode_format), "QRCode");
+    EXPECT_EQ(o->photo.barcode_location.right_bottom.x, 3.0f);
+    EXPECT_EQ(Service::renames(), 1);
+    EXPECT_EQ(str(o->photo.name), "CODE_A-123.JPG");
+  }
+}
+
+}  // namespace
