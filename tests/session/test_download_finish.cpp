@@ -17,6 +17,7 @@
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_ptpcodes.h"
+#include "barcode_test_util.h"
 #include "session_fixture.h"
 
 using namespace session_test;
@@ -224,6 +225,40 @@ TEST_F(DownloadFinish, PreviewLevelsFollowTheCacheSettingOrTheScansDecodedImage)
     EXPECT_EQ(Service::renames(), 1);
     EXPECT_EQ(str(o->photo.name), "CODE_A-123.JPG");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The image pipeline's own scanner reads a QR code drawn by qrencode into a
+// photo-sized JPEG as the camera sends it; the find is stored and renames the
+// saved file. A photo without a code is marked scanned and keeps its name.
+TEST_F(DownloadFinish, TheDefaultScannerFindsAQrCodeInTheDownloadedPhoto) {
+  const std::string folder = cache.parent_path().string();
+  const cv::Mat qr = ob_test::qr_code(folder, "ORDER-4711", 6);
+  ASSERT_FALSE(qr.empty()) << "qrencode";
+  const std::string with_code = folder + "/with_code.jpg";
+  const std::string without_code = folder + "/without_code.jpg";
+  ASSERT_TRUE(ob_test::write_jpeg(with_code, ob_test::photo_with(qr, 1600, 1200, 700, 400)));
+  ASSERT_TRUE(ob_test::write_jpeg(without_code, ob_test::photo_with(cv::Mat(), 1600, 1200, 0, 0)));
+
+  connect();
+  mtpobject_set_barcode_scanner(mtpobject_default_barcode_scanner());
+  Service::scan() = true;
+  mtpobject_t* o = download("IMG_0001.JPG", read_file(with_code));
+  ASSERT_TRUE(o->is_saved);
+  EXPECT_TRUE(o->photo.is_scanned);
+  EXPECT_EQ(str(o->photo.barcode_info), "ORDER-4711");
+  EXPECT_EQ(str(o->photo.barcode_format), "QRCode");
+  EXPECT_GT(o->photo.barcode_location.left_top.x, 0.4f);
+  EXPECT_EQ(str(o->photo.name), "CODE_ORDER-4711.JPG");
+
+  mtpobject_t* plain = download("IMG_0002.JPG", read_file(without_code));
+  ASSERT_TRUE(plain->is_saved);
+  EXPECT_TRUE(plain->photo.is_scanned);
+  EXPECT_TRUE(string_is_empty(plain->photo.barcode_info));
+  EXPECT_EQ(Service::renames(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_config.h"
 #include "ob/core/core_context.h"
+#include "ob/image/image_barcode.h"
 
 namespace ob {
 
@@ -16,6 +17,7 @@ struct MtpThreadRecord {
   uint32_t max_texture_size = 8192;
   mtpbuffer_t buffer;
   folder_t cache_folder;
+  BarcodeScanner* scanner = nullptr;  // made at the thread's first scan
   Config cache_images_setting;
   Config max_texture_size_setting;
 };
@@ -47,6 +49,8 @@ void MtpContext::close() {
   m_tls.max_texture_size_setting.reset();
   mtpbuffer_free(m_tls.buffer);
   folder_free(m_tls.cache_folder);
+  delete m_tls.scanner;
+  m_tls.scanner = nullptr;
   m_tls.is_open = false;
 }
 
@@ -75,6 +79,12 @@ uint32_t MtpContext::maxTextureSize() {
 const folder_t& MtpContext::cacheFolder() {
   if (!m_tls.is_open) open();
   return m_tls.cache_folder;
+}
+
+BarcodeScanner& MtpContext::barcodeScanner() {
+  if (!m_tls.is_open) open();
+  if (m_tls.scanner == nullptr) m_tls.scanner = new BarcodeScanner();
+  return *m_tls.scanner;
 }
 
 void MtpContext::setCacheFolder(const folder_t& folder) {

@@ -8,6 +8,7 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/image/image_barcode.h"
 #include "ob/image/image_cache.h"
 #include "ob/image/image_context.h"
 #include "ob/image/image_exif.h"
@@ -19,11 +20,20 @@
 
 namespace {
 
-std::atomic<mtpbarcodescanner_fn> g_scanner{nullptr};
+// The image pipeline's scanner of the calling thread.
+bool scan_with_thread_scanner(const image_t& image, bool restrict_formats, const string_t& formats,
+                              mtpbarcode_t& found) {
+  const String all_formats;
+  return ob::MtpContext(true).barcodeScanner().scan(image, restrict_formats ? formats : all_formats, found.text,
+                                                     found.format, found.location);
+}
+
+std::atomic<mtpbarcodescanner_fn> g_scanner{scan_with_thread_scanner};
 
 }  // namespace
 
 void mtpobject_set_barcode_scanner(mtpbarcodescanner_fn scanner) { g_scanner.store(scanner); }
+mtpbarcodescanner_fn mtpobject_default_barcode_scanner() { return scan_with_thread_scanner; }
 
 bool mtpobject_scan_barcode(mtpobject_t& obj, camera_t& camera, const buffer_t& bytes, image_t& decoded) {
   const mtpbarcodescanner_fn scanner = g_scanner.load();

@@ -1,13 +1,15 @@
 #pragma once
 // MtpContext: the per-thread state of every thread that drives devices: the
-// scratch PTP buffer that all reads of the thread go into, and the two image
-// settings. A small handle bound to the calling thread's record; the camera
+// scratch PTP buffer that all reads of the thread go into, the thread's
+// barcode scanner and the two image settings. A small handle bound to the calling thread's record; the camera
 // thread and the transfer threads open it at their start and close it at their
 // end, all other code only binds.
 #include <cstdint>
 
 #include "ob/core/core_path.h"
 #include "ob/mtp/mtp_buffer.h"
+
+class BarcodeScanner;
 
 namespace ob {
 
@@ -29,6 +31,9 @@ class MtpContext {
   // levels are written). setCacheFolder points the thread elsewhere.
   const folder_t& cacheFolder();
   void setCacheFolder(const folder_t& folder);
+  // The thread's barcode scanner, whose scratch pictures are reused from one
+  // download to the next; freed when the record closes.
+  BarcodeScanner& barcodeScanner();
 };
 
 }  // namespace ob

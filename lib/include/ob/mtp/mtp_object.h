@@ -89,12 +89,13 @@ struct mtpbarcode_t {
   rect location{};
 };
 // Scans a decoded photo, restricted to the formats (a list as the options
-// hold it) when asked; true with the barcode when one was found. The barcode
-// library installs its scanner here; with none installed downloads are not
-// scanned.
+// hold it) when asked; true with the barcode when one was found. Downloads use
+// the image pipeline's scanner (one per thread) unless another is installed;
+// installing none turns scanning off.
 using mtpbarcodescanner_fn = bool (*)(const image_t& image, bool restrict_formats, const string_t& formats,
                                       mtpbarcode_t& found);
 void mtpobject_set_barcode_scanner(mtpbarcodescanner_fn scanner);
+mtpbarcodescanner_fn mtpobject_default_barcode_scanner();
 // The scan step of a download: when a scanner is installed and the camera's
 // barcode settings apply to this camera, marks the photo scanned, decodes the
 // bytes once into `decoded` (which then also feeds the preview levels) and
