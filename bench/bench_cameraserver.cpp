@@ -9,7 +9,8 @@
 //   saved, each photo kPhotoBytes. Baseline_SimulatedCamerasAlone/N: what the
 //   simulated cameras need by themselves: N threads that each wait out the
 //   capture (200 ms) and the 30 MiB/s transfer of the photo, then write it.
-//   Counter pacing_ms is that lower bound computed, without any thread.
+//   Counter pacing_ms is that lower bound computed, without any thread;
+//   max_pass_ms the longest camera-thread pass while the photos came in.
 // - peak_rss_MiB (with 200 cameras): the process's peak resident memory.
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,7 @@ void quiet() {
 // Pass times measured on the camera thread.
 std::atomic<uint64_t> g_pass_ns{0};
 std::atomic<uint64_t> g_passes{0};
+std::atomic<uint64_t> g_max_pass_ns{0};
 
 // The server harness of the tests, started by hand, with a camera thread body
 // that times each pass of the same loop the server runs.
@@ -120,7 +122,9 @@ class Bench : public server_test::ServerHarness {
         while (!msgchannel_is_eom()) {
           const Clock::time_point t0 = Clock::now();
           server.update(node);
-          g_pass_ns += uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count());
+          const uint64_t ns = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count());
+          g_pass_ns += ns;
+          if (ns > g_max_pass_ns.load()) g_max_pass_ns = ns;
           ++g_passes;
           msg_dispatch(16, TIMEUNIT_Milliseconds);
         }
@@ -182,6 +186,7 @@ void BM_ShootToLastSaved(benchmark::State& state) {
     return;
   }
   double total = 0;
+  g_max_pass_ns = 0;
   for (auto _ : state) {
     const double ms = bench.shoot_ms(cameras);
     if (ms < 0) {
@@ -192,6 +197,8 @@ void BM_ShootToLastSaved(benchmark::State& state) {
     state.SetIterationTime(ms * 1e-3);
   }
   state.counters["pacing_ms"] = pacing_ms();
+  // The longest camera-thread pass while the photos came in.
+  state.counters["max_pass_ms"] = double(g_max_pass_ns.load()) * 1e-6;
   if (state.iterations() > 0) state.counters["x_pacing"] = total / double(state.iterations()) / pacing_ms();
   if (cameras == 200) state.counters["peak_rss_MiB"] = peak_rss_mib();
   bench.end();
