@@ -3,6 +3,8 @@
 // test's thread, which also records every reply and event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,12 +37,7 @@ TEST_F(ServerThread, DetectedCamerasArePublishedReady) {
   }
 }
 
-// Captures need the simulated cameras' own event reading (their vendor's
-// GetEvent, in the Nikon driver): with the stand-in vendor driver a capture
-// never completes, so the tests that wait for photos are disabled until the
-// Nikon driver is in; they pass with it (--gtest_also_run_disabled_tests).
-
-TEST_F(ServerThread, DISABLED_ShootSavesEveryCamerasPhotoAndAnswersOnce) {
+TEST_F(ServerThread, ShootSavesEveryCamerasPhotoAndAnswersOnce) {
   start(kCameras);
   connect_all(kCameras);
   ASSERT_EQ(request(GRIDMSG_Shoot, all_cameras()), 1);
@@ -64,7 +61,7 @@ TEST_F(ServerThread, DISABLED_ShootSavesEveryCamerasPhotoAndAnswersOnce) {
   EXPECT_EQ(files, size_t(kCameras));
 }
 
-TEST_F(ServerThread, DISABLED_OneBusyCameraMakesTheRequestFail) {
+TEST_F(ServerThread, OneBusyCameraMakesTheRequestFail) {
   start(kCameras);
   connect_all(kCameras);
   const std::string first = *cameras_with_status("Ready").begin();
@@ -83,7 +80,7 @@ TEST_F(ServerThread, DISABLED_OneBusyCameraMakesTheRequestFail) {
   EXPECT_TRUE(replies_to(all)[0].nack);
 }
 
-TEST_F(ServerThread, DISABLED_ReleasedLatchFiresEveryCamera) {
+TEST_F(ServerThread, ReleasedLatchFiresEveryCamera) {
   start(kCameras);
   connect_all(kCameras);
   ASSERT_EQ(request(GRIDMSG_EngageLatch, with(all_cameras(), [](msgbuilder_t& b) {
@@ -98,7 +95,7 @@ TEST_F(ServerThread, DISABLED_ReleasedLatchFiresEveryCamera) {
   EXPECT_EQ(log.count_containing("latch released at"), size_t(kCameras));
 }
 
-TEST_F(ServerThread, DISABLED_TriggerReleasesEachCameraOnItsOwnLatch) {
+TEST_F(ServerThread, TriggerReleasesEachCameraOnItsOwnLatch) {
   start(kCameras);
   connect_all(kCameras);
   // Trigger indexes 0..7, one per camera, in the cameras' metadata rows.
@@ -121,9 +118,23 @@ TEST_F(ServerThread, DISABLED_TriggerReleasesEachCameraOnItsOwnLatch) {
     EXPECT_EQ(log.count("engaging trigger latch: " + std::to_string(i)), 1u) << i;
   }
   ASSERT_EQ(request(GRIDMSG_ReleaseTrigger,
-                    [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 5); }),
+                    [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 50); }),
             1);
   ASSERT_TRUE(wait_for([&] { return saved_photos().size() == size_t(kCameras); })) << saved_photos().size();
+  // Every camera released once, each on its own latch. The gaps (about 50 ms
+  // each) are only shown: how long a thread takes to wake is not a property
+  // of this code.
+  std::vector<long long> released;
+  for (const std::string& m : log.messages()) {
+    long long us = 0;
+    if (std::sscanf(m.c_str(), "latch released at %lld us", &us) == 1) released.push_back(us);
+  }
+  ASSERT_EQ(released.size(), size_t(kCameras));
+  std::sort(released.begin(), released.end());
+  std::string gaps;
+  for (size_t i = 1; i < released.size(); ++i) gaps += std::to_string((released[i] - released[i - 1]) / 1000) + " ";
+  std::printf("release gaps (ms): %sspread %lld ms\n", gaps.c_str(), (released.back() - released.front()) / 1000);
+  RecordProperty("release_spread_ms", std::to_string((released.back() - released.front()) / 1000));
 }
 
 Params latch(int32_t index) {
@@ -182,7 +193,7 @@ TEST_F(ServerThread, DisconnectOfALentCameraWaitsForItsReturn) {
   EXPECT_EQ(cameras_with_status("Ready").size(), size_t(kCameras - 1));
 }
 
-TEST_F(ServerThread, DISABLED_PhotoRequestsForALentCameraAreAnsweredAfterItsReturn) {
+TEST_F(ServerThread, PhotoRequestsForALentCameraAreAnsweredAfterItsReturn) {
   start(kCameras);
   connect_all(kCameras);
   const std::string camera = *cameras_with_status("Ready").begin();
