@@ -321,6 +321,29 @@ TEST_F(ObjectTest, RawAndJpegShareTheNumbersOfOneCaptureGroup) {
   EXPECT_EQ(downloads(), std::vector<std::string>{"IMG_1.JPG"});
 }
 
+// A camera may put a video between the files of one capture: the group's
+// second photo still takes the numbers of its first, not of the video.
+TEST_F(ObjectTest, AVideoBetweenTheFilesOfACaptureGroupIsNotItsFirstPhoto) {
+  connect();
+  dev.storage = CAMERASTORAGE_Card;
+  mtpdevice_set_objects_per_capture(dev, 2);
+  const uint32_t jpg = add("IMG_1.JPG", 200);
+  const uint32_t mov = add("MVI_2.MOV", 400, MTPFORMAT_Mov);
+  const uint32_t raw = add("IMG_1.CR2", 300, MTPFORMAT_Undefined);
+  for (uint32_t h : {jpg, mov, raw}) ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
+  ASSERT_EQ(num_objects(), 3u);
+  EXPECT_FALSE(object(1)->photo.is_image);
+  EXPECT_EQ(object(2)->capture_index, 1u);
+  EXPECT_EQ(mtpdevice_capture_group_first(dev, *object(2)), object(0));
+  EXPECT_EQ(object(2)->photo.sequence_num, object(0)->photo.sequence_num);
+  EXPECT_EQ(object(2)->photo.batch_num, object(0)->photo.batch_num);
+
+  // A reshoot asked on the second photo re-shoots the group from its first.
+  drain();
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(2), 2));
+  EXPECT_EQ(dev.reshoot_object, object(0));
+}
+
 TEST_F(ObjectTest, FoldersAndIdentifyCapturesMakeNoObjects) {
   connect();
   ASSERT_TRUE(mtpdevice_add_object(dev, add("DCIM", 0, MTPFORMAT_Association), false));

@@ -140,6 +140,20 @@ void mtpdevice_discard_object(mtpdevice_t& obj, uint32_t handle, bool in_memory)
   }
 }
 
+// The photos of one capture group follow each other in the list, but the
+// camera may put other files (a video) between them, so the group's first photo
+// is found by counting photos back, not by position.
+mtpobject_t* mtpdevice_capture_group_first(mtpdevice_t& obj, const mtpobject_t& object) {
+  if (object.owner_index >= array_size(obj.objects_list)) return nullptr;
+  uint32_t photos_back = object.capture_index;
+  for (uint64_t i = object.owner_index; photos_back > 0 && i-- > 0;) {
+    mtpobject_t* earlier = *array_at(obj.objects_list, i);
+    if (!earlier->photo.is_image) continue;
+    if (--photos_back == 0) return earlier->capture_index == 0 ? earlier : nullptr;
+  }
+  return nullptr;
+}
+
 mtpobject_t* mtpdevice_create_object(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory,
                                      bool relink) {
   if (log_is_enabled(LOGLEVEL_Info, LOGCATEGORY_Camera)) {
@@ -178,14 +192,14 @@ mtpobject_t* mtpdevice_create_object(mtpdevice_t& obj, const mtpobjectinfo_t& in
       // The whole old group is replaced; later files are new photos.
       obj.reshoot_object = nullptr;
     } else {
-      const uint64_t index = object->owner_index + 1;
-      OB_ASSERT(index < array_size(obj.objects_list));
-      if (index < array_size(obj.objects_list)) {
-        mtpobject_t* next = *array_at(obj.objects_list, index);
-        OB_ASSERT(next->capture_index == obj.photos_since_last_capture);
-        obj.reshoot_object = next;
-      } else {
-        obj.reshoot_object = nullptr;
+      // The group's next photo; a video the camera put between its files is
+      // not part of it.
+      obj.reshoot_object = nullptr;
+      for (uint64_t i = object->owner_index + 1; i < array_size(obj.objects_list); ++i) {
+        mtpobject_t* next = *array_at(obj.objects_list, i);
+        if (!next->photo.is_image) continue;
+        if (next->capture_index == obj.photos_since_last_capture) obj.reshoot_object = next;
+        break;
       }
     }
   }
@@ -361,11 +375,8 @@ bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) 
   OB_ASSERT(obj.camera.powerzoom.is_pending == false);
   mtpobject_t* target = object;
   if (obj.camera.photos_per_capture > 1 && object->capture_index != 0) {
-    OB_ASSERT(object->owner_index >= object->capture_index);
-    if (object->owner_index >= object->capture_index) {
-      target = *array_at(obj.objects_list, object->owner_index - object->capture_index);
-      OB_ASSERT(target->capture_index == 0);
-    }
+    mtpobject_t* first = mtpdevice_capture_group_first(obj, *object);
+    if (first != nullptr) target = first;
   }
   // The replacement files are counted from the group's first file.
   obj.photos_since_last_capture = 0;

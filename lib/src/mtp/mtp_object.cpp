@@ -189,13 +189,8 @@ void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t&
     p.batch_num = p.sequence_num = 0;
     const ob::PhotoRecord* primary = nullptr;
     if (obj.capture_index > 0) {
-      OB_ASSERT(obj.owner_index >= obj.capture_index);
-      const uint64_t at = obj.owner_index - obj.capture_index;
-      if (obj.owner_index >= obj.capture_index && at < array_size(device.objects_list)) {
-        const mtpobject_t* first = *array_at(device.objects_list, at);
-        OB_ASSERT(first->capture_index == 0);
-        primary = &first->photo;
-      }
+      const mtpobject_t* first = mtpdevice_capture_group_first(device, obj);
+      if (first != nullptr) primary = &first->photo;
     }
     if (s != nullptr && s->assign_photo_name != nullptr) {
       s->assign_photo_name(device.camera, primary, p);

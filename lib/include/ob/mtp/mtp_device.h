@@ -298,6 +298,10 @@ void mtpdevice_set_powerzoom_position(mtpdevice_t& obj, int32_t position, int32_
 bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory);
 // The same for drivers that already hold the ObjectInfo.
 void mtpdevice_handle_objectinfo(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory);
+// The first photo of the capture group the object belongs to, counting photos
+// only (a video between the group's files is skipped); null when the list does
+// not hold a consistent group.
+mtpobject_t* mtpdevice_capture_group_first(mtpdevice_t& obj, const mtpobject_t& object);
 mtpobject_t* mtpdevice_create_object(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory,
                                      bool relink);
 // An object nobody wants (Identify captures): released or deleted by handle.
