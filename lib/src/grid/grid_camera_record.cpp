@@ -358,6 +358,9 @@ void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, c
   } else if (source != nullptr && source->is_local) {
     node_id = ob::NodeId(source->nodeId);
   }
+  // A peer cannot hand a camera to this computer's camera thread: that thread
+  // reports its own cameras.
+  if (source != nullptr && source->is_network && grid_is_local_node_id(grid, node_id.value)) node_id = cam.node_id;
   if (node_id != cam.node_id) {
     cam.node_id = node_id;
     node_changed = true;

@@ -172,11 +172,17 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
     const ob::NodeId owner = schema.findNodeIdByCameraId(p.camera_id);
     if (owner.isValid()) node = owner;
   }
+  // Only this computer's own threads say which photos are its own: whatever a
+  // peer claims, it neither makes a photo ours nor takes one of ours away, so
+  // its names never steer what this computer deletes, renames or serves.
+  const bool from_network = source != nullptr && source->is_network;
+  if (from_network && (grid_is_local_node_id(grid, node.value) || grid_is_local_node_id(grid, p.node_id.value)))
+    node = p.node_id;
   if (node != p.node_id) {
     p.node_id = node;
     changed = true;
   }
-  const bool local = grid_is_local_node_id(grid, p.node_id.value);
+  const bool local = !from_network && grid_is_local_node_id(grid, p.node_id.value);
   bool newly_saved = false;
   if (grid_read_photo(grid, p, d, local)) {
     changed = true;
