@@ -169,6 +169,32 @@ TEST_F(GridRecordTest, RecordsCrossToAnotherComputerWithEveryCarriedValue) {
   msgnode_unsubscribe(api.node, msgnode_id(grid_->node_relayevent));
 }
 
+TEST_F(GridRecordTest, RecordValuesTheDatabaseCannotHoldStoreNothing) {
+  ob_test::LogCapture log;
+  // A size beyond the signed 64-bit range leaves the stored size.
+  from_peer(peer_, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "p1") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Camera") &&
+                     msgbuilder_add_u64(b, MSGPARAM_PhotoFilesize, (1ull << 63) + 1);
+            }));
+  from_peer(peer_, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "p1") && msgbuilder_add_u64(b, MSGPARAM_PhotoFilesize, 77);
+            }));
+  EXPECT_EQ(query("SELECT num_bytes FROM photos WHERE uuid = 'p1'"), "77");
+  EXPECT_EQ(db().getPhoto(db().findPhotoIdByUuid(String("p1"))).num_bytes, 77u);
+  // A camera new here without its model is not stored (it comes again with it).
+  from_peer(peer_, build(GRIDMSG_CameraUpdated, MSGTYPE_Event, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "K|M|5") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_CameraStatus, "Ready");
+            }));
+  EXPECT_EQ(query("SELECT COUNT(*) FROM cameras"), "0");
+  EXPECT_TRUE(log.asserts().empty());
+  for (const std::string& a : log.asserts()) ADD_FAILURE() << a;
+}
+
 // --- what a peer cannot make this computer do --------------------------------------------
 
 TEST_F(GridRecordTest, PeerPhotoNamesNeverReachALocalRow) {

@@ -324,6 +324,9 @@ bool grid_write_camera_rows(grid_t& grid, uint32_t flags, ob::CameraRecord& cam,
     model.id = schema.insertCameraModel(tr, model);
     cam.camera_model_id = model.id;
   }
+  // A camera is stored with its model; a record that names none for a camera
+  // new here is not enough to store it.
+  if (!cam.camera_model_id.isValid()) return false;
   const ob::CameraId id = schema.upsertCamera(tr, cam);
   if (!id.isValid()) return false;
   cam.id = id;

@@ -80,7 +80,12 @@ bool grid_read_photo(grid_t& grid, ob::PhotoRecord& p, const msgdata_t* d, bool 
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoStorageID, c, p.storage_id);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoWidth, c, p.width);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoHeight, c, p.height);
-  msgdata_update_u64(d, nullptr, MSGPARAM_PhotoFilesize, c, p.num_bytes);
+  // The database keeps sizes as signed 64-bit numbers: a larger one is no size.
+  uint64_t size = 0;
+  if (msgdata_find_u64(d, nullptr, MSGPARAM_PhotoFilesize, size) && size <= uint64_t(INT64_MAX) && size != p.num_bytes) {
+    p.num_bytes = size;
+    c = true;
+  }
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsImage, c, p.is_image);
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsScanned, c, p.is_scanned);
