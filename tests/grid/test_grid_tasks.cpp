@@ -388,8 +388,10 @@ TEST_F(GridTaskTest, RenamingThisComputerRedistributesTheOptions) {
     static_cast<std::vector<std::string>*>(c)->push_back(o.application_name.c_str());
   };
   grid_add_listener(*grid_, &l);
+  grid_->disk_dirty = false;
   grid_task_rename_node(*grid_, grid_local_node_id(*grid_), String("studio"));
   EXPECT_EQ(told, std::vector<std::string>{"studio"});
+  EXPECT_TRUE(grid_->disk_dirty);
   EXPECT_EQ(query("SELECT name FROM nodes WHERE address = 'local'"), "studio");
   EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_SetOptions});  // with its folders
   EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_RenameNode});
