@@ -42,6 +42,7 @@ grid_t::grid_t() {
 
 grid_t::~grid_t() {
   liveview_slots.clear();
+  grid_release_removed_nodes(*this);
   for (uint64_t i = 0; i < array_size(nodes); ++i) memory_release(*array_at(nodes, i));
   nodes_by_key.clear();
   array_free(nodes);
@@ -382,6 +383,7 @@ void grid_update_bandwidth(grid_t& grid) {
 }
 
 void grid_update(grid_t& grid) {
+  grid_release_removed_nodes(grid);
   grid_liveview_tick(grid);
   grid_update_node_counts(grid);
   grid_update_camera_counts(grid);

@@ -324,6 +324,9 @@ bool grid_write_camera_rows(grid_t& grid, uint32_t flags, ob::CameraRecord& cam,
     model.id = schema.insertCameraModel(tr, model);
     cam.camera_model_id = model.id;
   }
+  // A camera is stored with its model; a record that names none for a camera
+  // new here is not enough to store it.
+  if (!cam.camera_model_id.isValid()) return false;
   const ob::CameraId id = schema.upsertCamera(tr, cam);
   if (!id.isValid()) return false;
   cam.id = id;
@@ -358,6 +361,9 @@ void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, c
   } else if (source != nullptr && source->is_local) {
     node_id = ob::NodeId(source->nodeId);
   }
+  // A peer cannot hand a camera to this computer's camera thread: that thread
+  // reports its own cameras.
+  if (source != nullptr && source->is_network && grid_is_local_node_id(grid, node_id.value)) node_id = cam.node_id;
   if (node_id != cam.node_id) {
     cam.node_id = node_id;
     node_changed = true;

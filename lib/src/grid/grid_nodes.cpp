@@ -154,6 +154,20 @@ void grid_reconnect_nodes(grid_t& grid, const ob::NodeSelection& selection) {
     if (node != nullptr) node_disconnect(*node);
   }
 }
+void grid_remove_node(grid_t& grid, gridnode_t* node) {
+  if (node == nullptr || node->nodeId <= 0) return;
+  ob::NodeSelection selection;
+  selection.mode = NODESELECTIONMODE_Single;
+  selection.nodeId = node->nodeId;
+  grid_task_remove_nodes(grid, selection, false);
+}
+
+void grid_release_removed_nodes(grid_t& grid) {
+  std::vector<gridnode_t*> nodes;
+  nodes.swap(grid.removed_nodes);
+  for (gridnode_t* node : nodes) memory_release(node);
+}
+
 void grid_set_relay_node(gridnode_t* node) {
   if (node != nullptr) node_set_relay(*node);
 }

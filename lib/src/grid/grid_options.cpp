@@ -43,6 +43,7 @@ void grid_set_options(grid_t& grid, const gridoptions_t& options) {
 }
 
 void grid_send_options(grid_t& grid, bool notify) {
+  grid.disk_dirty = true;  // the download folder may have moved
   // The local camera service gets the folders as well; every other node only
   // the shared values (and grid_send keeps them from peers unless Master).
   auto send = [&](bool with_paths, gridnode_t* only) {

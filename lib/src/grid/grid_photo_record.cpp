@@ -80,7 +80,12 @@ bool grid_read_photo(grid_t& grid, ob::PhotoRecord& p, const msgdata_t* d, bool 
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoStorageID, c, p.storage_id);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoWidth, c, p.width);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoHeight, c, p.height);
-  msgdata_update_u64(d, nullptr, MSGPARAM_PhotoFilesize, c, p.num_bytes);
+  // The database keeps sizes as signed 64-bit numbers: a larger one is no size.
+  uint64_t size = 0;
+  if (msgdata_find_u64(d, nullptr, MSGPARAM_PhotoFilesize, size) && size <= uint64_t(INT64_MAX) && size != p.num_bytes) {
+    p.num_bytes = size;
+    c = true;
+  }
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsImage, c, p.is_image);
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsScanned, c, p.is_scanned);
@@ -172,11 +177,17 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
     const ob::NodeId owner = schema.findNodeIdByCameraId(p.camera_id);
     if (owner.isValid()) node = owner;
   }
+  // Only this computer's own threads say which photos are its own: whatever a
+  // peer claims, it neither makes a photo ours nor takes one of ours away, so
+  // its names never steer what this computer deletes, renames or serves.
+  const bool from_network = source != nullptr && source->is_network;
+  if (from_network && (grid_is_local_node_id(grid, node.value) || grid_is_local_node_id(grid, p.node_id.value)))
+    node = p.node_id;
   if (node != p.node_id) {
     p.node_id = node;
     changed = true;
   }
-  const bool local = grid_is_local_node_id(grid, p.node_id.value);
+  const bool local = !from_network && grid_is_local_node_id(grid, p.node_id.value);
   bool newly_saved = false;
   if (grid_read_photo(grid, p, d, local)) {
     changed = true;

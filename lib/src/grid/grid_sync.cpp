@@ -205,9 +205,21 @@ bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data) {
       grid_upsert_photo(grid, key, &node, data);
       return true;
     case GRIDPARAM_NodeInfo: grid_handle_node_info(grid, node, data); return true;
-    case MSGPARAM_OptionsInfo:
-      if (grid.options.readValues(data)) grid_send_options(grid, true);
+    case MSGPARAM_OptionsInfo: {
+      // This computer's folders and name are its own: a peer's values for
+      // them are never taken.
+      const String download(grid.options.download_path), fallback(grid.options.fallback_path),
+          backup(grid.options.backup_path), name(grid.options.application_name);
+      const bool changed = grid.options.readValues(data);
+      if (node.is_network) {
+        grid.options.download_path = download;
+        grid.options.fallback_path = fallback;
+        grid.options.backup_path = backup;
+        grid.options.application_name = name;
+      }
+      if (changed) grid_send_options(grid, true);
       return true;
+    }
     default: return false;
   }
 }

@@ -28,6 +28,7 @@
 #include "ob/grid/grid_node.h"
 #include "ob/grid/grid_selection.h"
 #include "ob/grid/grid_statements.h"
+#include "ob/grid/grid_tasks.h"
 
 constexpr uint32_t GRID_NUM_PROPERTIES = 15;
 
@@ -154,6 +155,9 @@ class grid_t {
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   gridapphooks_t hooks;
+  // Nodes removed while one of their own messages was being handled; released
+  // at the next tick.
+  std::vector<gridnode_t*> removed_nodes;
 };
 
 // --- object and tick ----------------------------------------------------------
@@ -286,6 +290,11 @@ void grid_disconnect_node(gridnode_t* node);
 void grid_discard_node_requests(gridnode_t* node);
 // Detaches every selected network node so the node network attaches it anew.
 void grid_reconnect_nodes(grid_t& grid, const ob::NodeSelection& selection);
+// Forgets a network node and its row (the node network's removal of a peer);
+// nothing is sent to other computers.
+void grid_remove_node(grid_t& grid, gridnode_t* node);
+// Releases the blocks of nodes removed while they were in use.
+void grid_release_removed_nodes(grid_t& grid);
 void grid_set_relay_node(gridnode_t* node);
 void grid_set_backup_node(gridnode_t* node);
 void grid_set_node_manual(gridnode_t* node);

@@ -1,0 +1,91 @@
+#pragma once
+// Grid tasks: one function per grid command. Each builds its request, routes it
+// to the nodes that carry it out and does this computer's own share of the
+// work in its database and files. Run inside a request handler, every request
+// sent becomes one more outstanding part of the handler's task. Main thread only.
+#include <cstdint>
+
+#include "ob/core/core_string.h"
+#include "ob/grid/grid_selection.h"
+
+struct grid_t;
+
+// --- commands that only build and route ---------------------------------------------
+// To the nodes of the selected cameras.
+void grid_task_autofocus(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_check_clocks(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_connect(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_disconnect(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_enable_liveview(grid_t& grid, const ob::CameraSelection& selection, bool enable);
+void grid_task_enable_liveview_dof(grid_t& grid, const ob::CameraSelection& selection, bool enable);
+void grid_task_enable_liveview_zoom(grid_t& grid, const ob::CameraSelection& selection, bool enable);
+void grid_task_enable_video(grid_t& grid, const ob::CameraSelection& selection, bool enable);
+void grid_task_format(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_identify(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_import_photos(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_increment_property(grid_t& grid, const ob::CameraSelection& selection, uint32_t type, int32_t step);
+void grid_task_liveview_focus(grid_t& grid, const ob::CameraSelection& selection, uint8_t step);
+// A negative rate is left out of the command.
+void grid_task_set_liveview_fps(grid_t& grid, const ob::CameraSelection& selection, int32_t fps, int32_t video_fps);
+void grid_task_liveview_position(grid_t& grid, const ob::CameraSelection& selection, int32_t x, int32_t y);
+void grid_task_power_zoom_direction(grid_t& grid, const ob::CameraSelection& selection, uint8_t direction);
+void grid_task_power_zoom_position(grid_t& grid, const ob::CameraSelection& selection, int32_t position);
+void grid_task_power_zoom_stop(grid_t& grid, const ob::CameraSelection& selection);
+void grid_task_set_property(grid_t& grid, const ob::CameraSelection& selection, uint32_t type, const string_t& value);
+void grid_task_set_shutter_button(grid_t& grid, const ob::CameraSelection& selection, uint8_t state);
+void grid_task_sync_clocks(grid_t& grid, const ob::CameraSelection& selection, int64_t offset_ms);
+// A release of every camera, issued here rather than for another computer,
+// first puts every node on the highest batch number of the Ready cameras.
+void grid_task_shoot(grid_t& grid, const ob::CameraSelection& selection, int64_t bulb_ms, const string_t& origin);
+void grid_task_engage_latch(grid_t& grid, const ob::CameraSelection& selection, int32_t latch);
+void grid_task_engage_trigger(grid_t& grid, const ob::CameraSelection& selection);
+// To the nodes of the selected photos or nodes.
+void grid_task_download(grid_t& grid, const ob::PhotoSelection& selection);
+void grid_task_reshoot(grid_t& grid, const ob::PhotoSelection& selection);
+void grid_task_transfer_log(grid_t& grid, const ob::NodeSelection& selection);
+// To every node.
+void grid_detect_cameras(grid_t& grid);
+void grid_task_cancel_latch(grid_t& grid, int32_t latch);
+void grid_release_latch(grid_t& grid, int32_t latch);
+void grid_release_trigger(grid_t& grid, int32_t interval);
+void grid_cancel_trigger(grid_t& grid);
+// Stored in the grid first, then sent to every node.
+void grid_set_sequence_num(grid_t& grid, uint32_t number);
+void grid_set_batch_num(grid_t& grid, uint32_t number);
+
+// --- tasks with work of their own ------------------------------------------------------
+// Every node gets the highest batch number of the Ready cameras when they differ.
+void grid_task_sync_batch_num(grid_t& grid);
+// CleanNode to the selected nodes. A selection that names this computer's own
+// node purges the download folder and every photos row here; otherwise only
+// the rows of the cleaned nodes' photos that are not saved here go.
+void grid_task_clean_nodes(grid_t& grid, const ob::NodeSelection& selection);
+// Delete to every node; each selected photo becomes Deleted here (its file
+// removed when asked and when it lies in the download or fallback folder).
+void grid_task_delete_photos(grid_t& grid, const ob::PhotoSelection& selection, bool delete_files);
+void grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files);
+// Deletes the photo and every later one with their files and takes the
+// sequence and batch numbers back to the photo's.
+void grid_task_rollback_photos(grid_t& grid, const ob::PhotoSelection& selection);
+// Forgets the selected network nodes and their rows (never the local, relay or
+// backup node); with send, RemoveNode goes to the other computers first.
+void grid_task_remove_nodes(grid_t& grid, const ob::NodeSelection& selection, bool send);
+void grid_task_rename_camera(grid_t& grid, int64_t cameraId, const string_t& name);
+void grid_task_rename_node(grid_t& grid, int64_t nodeId, const string_t& name);
+// A photo saved here is renamed on disk too, inside the folder it is in.
+void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name);
+void grid_task_set_camera_group(grid_t& grid, const ob::CameraSelection& selection, const string_t& group);
+void grid_task_set_camera_orientation(grid_t& grid, const ob::CameraSelection& selection, uint8_t orientation);
+void grid_task_set_camera_trigger_index(grid_t& grid, const ob::CameraSelection& selection, int32_t index);
+void grid_task_set_network_mode(grid_t& grid, const ob::NodeSelection& selection, uint8_t mode);
+// Ratings above 5 are stored as 5; an unchanged rating sends nothing.
+void grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating);
+void grid_task_check_transfer(grid_t& grid, const ob::PhotoSelection& selection);
+
+// --- file places of tasks ----------------------------------------------------------------
+// A folder a task may empty or write into: absolute, not the root, and without
+// "." or ".." components.
+bool grid_folder_is_safe(const string_t& folder);
+// The download or fallback folder that holds `path` (a file below it, no "."
+// or ".." on the way); false, `folder` empty, when neither does.
+bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder);

@@ -1,0 +1,183 @@
+// Grid tasks on photos: deleting, rolling back, renaming, rating and checking
+// for transfers. Files are touched only inside this computer's download and
+// fallback folders, whatever a row or a peer says.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "grid_command.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+#include "ob/image/image_exif.h"
+#include "ob/image/image_photofile.h"
+
+using ob::PhotoSelection;
+using ob::SchemaContext;
+
+namespace {
+
+// The folder text without trailing separators ("/" stays).
+std::string folder_text(const string_t& folder) {
+  std::string text(string_cstr(folder), string_length(folder));
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+// A request about one photo by its uuid, to every node.
+template <class F>
+void photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write) {
+  PhotoSelection single;
+  single.mode = PHOTOSELECTIONMODE_Single;
+  single.photoId = photoId;
+  grid_issue(
+      grid, id, [&](msgbuilder_t& b) { return grid_write_photo_selection(grid, b, single) && write(b); },
+      [&](msg_t* msg) { grid_broadcast(grid, msg); });
+}
+
+}  // namespace
+
+bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder) {
+  string_clear(folder);
+  for (const String* option : {&grid.options.download_path, &grid.options.fallback_path}) {
+    if (!grid_folder_is_safe(*option)) continue;
+    const String base(folder_text(*option).c_str());
+    if (!photo_path_is_under(base, path)) continue;
+    string_copy(folder, base);
+    return true;
+  }
+  return false;
+}
+
+void grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files) {
+  if (!OB_ASSERT(photoId > 0)) return;
+  SchemaContext schema(true);
+  const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid() || p.location == PHOTOLOCATION_Deleted) return;
+  if (delete_files && !string_is_empty(p.filename) && file_exists(p.filename)) {
+    String folder;
+    if (!grid_photo_folder(grid, p.filename, folder)) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not deleted: %s",
+                 p.filename.c_str());
+    } else if (file_delete(p.filename)) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "file deleted: %s", p.filename.c_str());
+    }
+  }
+  ob::DbTransaction tr = schema.beginTransaction();
+  schema.updatePhotoLocation(tr, p.id, PHOTOLOCATION_Deleted, false);
+  tr.commit();
+}
+
+void grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_files) {
+  if (!s.isValid()) return;
+  if (delete_files) grid.disk_dirty = true;
+  grid_issue(
+      grid, GRIDMSG_Delete,
+      [&](msgbuilder_t& b) {
+        return grid_write_photo_selection(grid, b, s) && msgbuilder_add_bool(b, GRIDPARAM_DeleteFiles, delete_files);
+      },
+      [&](msg_t* msg) { grid_broadcast(grid, msg); });
+  std::vector<int64_t> ids;
+  grid_photo_ids(grid, s, ids);
+  for (int64_t id : ids) {
+    if (id <= 0) continue;
+    grid_delete_local_photo(grid, id, delete_files);
+    grid_publish_photo_updated(grid, id, false);
+  }
+}
+
+void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
+  if (s.mode != PHOTOSELECTIONMODE_Single || s.photoId <= 0) return;
+  const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(s.photoId));
+  if (!p.id.isValid()) return;
+  const uint32_t sequence = p.sequence_num, batch = p.batch_num;
+  PhotoSelection later;
+  later.mode = PHOTOSELECTIONMODE_Multiple;
+  later.photoIds.push_back(p.id.value);
+  ob::DbStatement& st = grid.statements.select_photo_ids_after;
+  if (st.isPrepared()) {
+    ob::DbOperation op = st.operation();
+    op.bindInt64(1, p.id.value);
+    for (;;) {
+      ob::Result<ob::DbOperation::State> state = op.step();
+      if (!state.isValid() || state.value() != ob::DbOperation::Row) break;
+      if (op.columnInt64(0).isValid()) later.photoIds.push_back(op.columnInt64(0).value());
+    }
+  }
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "rolling back %zu photos to sequence number %u, batch number %u",
+             later.photoIds.size(), sequence, batch);
+  grid_task_delete_photos(grid, later, true);
+  grid_set_sequence_num(grid, sequence);
+  grid_set_batch_num(grid, batch);
+}
+
+void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name) {
+  if (photoId <= 0) return;
+  SchemaContext schema(true);
+  ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid()) return;
+  p.computed_name = String(computed_name);
+  if (p.is_saved && !string_is_empty(p.filename) && file_exists(p.filename)) {
+    String folder, relative, full;
+    if (!grid_photo_folder(grid, p.filename, folder)) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not renamed: %s",
+                 p.filename.c_str());
+    } else if (!(photo_unique_path(folder, computed_name, p.extension, false, relative, full) &&
+                 string_compare(full, p.filename) == 0)) {
+      // The new name stays inside the folder the file is in (photo_rename
+      // refuses anything else); a name that is already the file's own leaves it.
+      if (photo_rename(folder, computed_name, p.extension, true, p.filename, relative, full)) {
+        p.name = relative;
+        p.filename = full;
+      }
+    }
+  }
+  ob::DbStatement& st = grid.statements.update_photo_names;
+  if (!st.isPrepared()) return;
+  ob::DbTransaction tr = schema.beginTransaction();
+  ob::DbOperation op = st.operation();
+  op.bindText(1, p.computed_name);
+  op.bindText(2, p.name);
+  op.bindText(3, p.filename);
+  op.bindInt64(4, p.id.value);
+  if (!tr.run(op) || !tr.commit()) return;
+  photo_command(grid, GRIDMSG_RenamePhoto, p.id.value,
+                [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); });
+  grid_publish_photo_updated(grid, p.id.value, true);
+}
+
+void grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating) {
+  if (photoId <= 0) return;
+  rating = std::min<uint32_t>(rating, 5);
+  SchemaContext schema(true);
+  const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid() || p.rating == rating) return;
+  ob::DbStatement& st = grid.statements.update_photo_rating;
+  if (!st.isPrepared()) return;
+  {
+    ob::DbTransaction tr = schema.beginTransaction();
+    ob::DbOperation op = st.operation();
+    op.bindUInt(1, rating);
+    op.bindInt64(2, p.id.value);
+    if (!tr.run(op) || !tr.commit()) return;
+  }
+  String folder;
+  if (p.is_saved && !string_is_empty(p.filename) && grid_photo_folder(grid, p.filename, folder))
+    photo_write_rating(p.filename, rating);
+  photo_command(grid, GRIDMSG_SetPhotoRating, p.id.value,
+                [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); });
+  grid_publish_photo_updated(grid, p.id.value, true);
+}
+
+void grid_task_check_transfer(grid_t& grid, const PhotoSelection& s) {
+  if (!s.isValid()) return;
+  std::vector<int64_t> ids;
+  grid_photo_ids(grid, s, ids);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "checking for transfer: %zu photos", ids.size());
+  if (grid.hooks.queue_transfer == nullptr) return;
+  for (int64_t id : ids)
+    if (id > 0) grid.hooks.queue_transfer(grid.hooks.userctx, id);
+}

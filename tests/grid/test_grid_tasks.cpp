@@ -1,0 +1,469 @@
+// Grid tasks: where each command goes, and what each task does to this
+// computer's rows and files.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid_task_fixture.h"
+#include "ob/core/core_log.h"
+#include "ob/image/image_photofile.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace grid_test;
+using ob::CameraSelection;
+
+CameraSelection cameras_single(int64_t id) {
+  CameraSelection s;
+  s.mode = CAMERASELECTIONMODE_Single;
+  s.cameraId = id;
+  return s;
+}
+CameraSelection cameras_all() {
+  CameraSelection s;
+  s.mode = CAMERASELECTIONMODE_All;
+  return s;
+}
+
+// --- commands that only build and route ------------------------------------------------
+
+TEST_F(GridTaskTest, EachCommandReachesTheNodesItConcerns) {
+  const int64_t here = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  const int64_t there = camera("K|M|2", "Ready", peer_->nodeId);
+  const int64_t theirs = photo("p-theirs", peer_->nodeId, "Camera", false);
+  const CameraSelection h = cameras_single(here), t = cameras_single(there), all = cameras_all();
+  const String text("f/4");
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    uint16_t id;
+    bool thread, peer;
+  } cases[] = {
+      {"autofocus here", [&] { grid_task_autofocus(*grid_, h); }, GRIDMSG_Autofocus, true, false},
+      {"autofocus there", [&] { grid_task_autofocus(*grid_, t); }, GRIDMSG_Autofocus, false, true},
+      {"check clocks", [&] { grid_task_check_clocks(*grid_, all); }, GRIDMSG_CheckClocks, true, true},
+      {"connect", [&] { grid_task_connect(*grid_, all); }, GRIDMSG_Connect, true, true},
+      {"disconnect", [&] { grid_task_disconnect(*grid_, t); }, GRIDMSG_Disconnect, false, true},
+      {"liveview", [&] { grid_task_enable_liveview(*grid_, all, true); }, GRIDMSG_EnableLiveview, true, true},
+      {"liveview dof", [&] { grid_task_enable_liveview_dof(*grid_, h, true); }, GRIDMSG_EnableLiveviewDOF, true, false},
+      {"liveview zoom", [&] { grid_task_enable_liveview_zoom(*grid_, t, false); }, GRIDMSG_EnableLiveviewZoom, false,
+       true},
+      {"video", [&] { grid_task_enable_video(*grid_, all, true); }, GRIDMSG_EnableVideo, true, true},
+      {"format", [&] { grid_task_format(*grid_, h); }, GRIDMSG_Format, true, false},
+      {"identify", [&] { grid_task_identify(*grid_, all); }, GRIDMSG_Identify, true, true},
+      {"import", [&] { grid_task_import_photos(*grid_, t); }, GRIDMSG_ImportPhotos, false, true},
+      {"increment", [&] { grid_task_increment_property(*grid_, all, 0, -2); }, GRIDMSG_IncrementProperty, true, true},
+      {"focus", [&] { grid_task_liveview_focus(*grid_, t, 2); }, GRIDMSG_LiveviewFocus, false, true},
+      {"fps", [&] { grid_task_set_liveview_fps(*grid_, all, 10, -1); }, GRIDMSG_LiveviewFPS, true, true},
+      {"position", [&] { grid_task_liveview_position(*grid_, h, 3, 4); }, GRIDMSG_LiveviewPosition, true, false},
+      {"zoom direction", [&] { grid_task_power_zoom_direction(*grid_, all, 1); }, GRIDMSG_PowerZoomDirection, true,
+       true},
+      {"zoom position", [&] { grid_task_power_zoom_position(*grid_, t, 7); }, GRIDMSG_PowerZoomPosition, false, true},
+      {"zoom stop", [&] { grid_task_power_zoom_stop(*grid_, all); }, GRIDMSG_PowerZoomStop, true, true},
+      {"set property", [&] { grid_task_set_property(*grid_, t, 0, text); }, GRIDMSG_SetProperty, false, true},
+      {"shutter button", [&] { grid_task_set_shutter_button(*grid_, h, 1); }, GRIDMSG_SetShutterButton, true, false},
+      {"sync clocks", [&] { grid_task_sync_clocks(*grid_, all, 1500); }, GRIDMSG_SyncClocks, true, true},
+      {"shoot there", [&] { grid_task_shoot(*grid_, t, -1, text); }, GRIDMSG_Shoot, false, true},
+      {"engage latch", [&] { grid_task_engage_latch(*grid_, h, 2); }, GRIDMSG_EngageLatch, true, false},
+      {"engage trigger", [&] { grid_task_engage_trigger(*grid_, t); }, GRIDMSG_EngageTrigger, false, true},
+      {"download", [&] { grid_task_download(*grid_, photos({theirs})); }, GRIDMSG_Download, false, true},
+      {"reshoot", [&] { grid_task_reshoot(*grid_, photos({theirs})); }, GRIDMSG_Reshoot, false, true},
+      // The log of a node is a matter between computers.
+      {"transfer log", [&] { grid_task_transfer_log(*grid_, nodes({peer_->nodeId})); }, GRIDMSG_TransferLog, false,
+       true},
+      {"detect", [&] { grid_detect_cameras(*grid_); }, GRIDMSG_DetectCameras, true, true},
+      {"cancel latch", [&] { grid_task_cancel_latch(*grid_, 1); }, GRIDMSG_CancelLatch, true, true},
+      {"release latch", [&] { grid_release_latch(*grid_, 1); }, GRIDMSG_ReleaseLatch, true, true},
+      {"release trigger", [&] { grid_release_trigger(*grid_, 50); }, GRIDMSG_ReleaseTrigger, true, true},
+      {"cancel trigger", [&] { grid_cancel_trigger(*grid_); }, GRIDMSG_CancelTrigger, true, true},
+      {"sequence", [&] { grid_set_sequence_num(*grid_, 77); }, GRIDMSG_SetSequenceNum, true, true},
+      {"batch", [&] { grid_set_batch_num(*grid_, 9); }, GRIDMSG_SetBatchNum, true, true},
+  };
+  for (const Case& c : cases) {
+    clear();
+    c.run();
+    const std::vector<uint16_t> one{c.id}, none;
+    EXPECT_EQ(thread_requests(), c.thread ? one : none) << c.name;
+    EXPECT_EQ(peer_requests(), c.peer ? one : none) << c.name;
+  }
+  EXPECT_EQ(grid_sequence_num(*grid_), 77u);
+  EXPECT_EQ(grid_batch_num(*grid_), 9u);
+}
+
+TEST_F(GridTaskTest, CommandValuesTravelByNameAndNegativeRatesStayOut) {
+  const CameraSelection all = cameras_all();
+  grid_task_set_liveview_fps(*grid_, all, -1, 25);
+  const msgdata_t* fps = peer_request(GRIDMSG_LiveviewFPS);
+  ASSERT_NE(fps, nullptr);
+  uint32_t value = 0;
+  EXPECT_FALSE(msgdata_find_u32(fps, nullptr, MSGPARAM_CameraLiveviewFPS, value));
+  EXPECT_TRUE(msgdata_find_u32(fps, nullptr, MSGPARAM_CameraLiveviewVideoFPS, value));
+  EXPECT_EQ(value, 25u);
+  grid_task_set_shutter_button(*grid_, all, 2);
+  grid_task_liveview_focus(*grid_, all, 4);
+  grid_task_set_property(*grid_, all, 0, String("f/8"));
+  String text;
+  ASSERT_TRUE(msgdata_find_str(peer_request(GRIDMSG_SetShutterButton), nullptr, MSGPARAM_CameraShutterButton, text));
+  EXPECT_STREQ(text.c_str(), "Full");
+  ASSERT_TRUE(msgdata_find_str(peer_request(GRIDMSG_LiveviewFocus), nullptr, MSGPARAM_CameraLiveviewFocusStep, text));
+  EXPECT_STREQ(text.c_str(), "Far2");
+  ASSERT_TRUE(msgdata_find_str(peer_request(GRIDMSG_SetProperty), nullptr, MSGPARAM_CameraPropertyType, text));
+  EXPECT_STREQ(text.c_str(), "Aperture");
+}
+
+TEST_F(GridTaskTest, ReleaseOfAllCamerasFirstEvensTheBatchNumbers) {
+  camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  camera("K|M|2", "Ready", grid_local_node_id(*grid_));
+  camera("K|M|3", "Lost", 0);
+  exec("UPDATE cameras SET batch_num = 3 WHERE uuid = 'K|M|1';"
+       "UPDATE cameras SET batch_num = 5 WHERE uuid = 'K|M|2';"
+       "UPDATE cameras SET batch_num = 9 WHERE uuid = 'K|M|3';");  // not Ready: not counted
+  struct Case {
+    std::function<void()> run;
+    uint16_t id;
+  } cases[] = {
+      {[&] { grid_task_shoot(*grid_, cameras_all(), -1, String("ui")); }, GRIDMSG_Shoot},
+      {[&] { grid_task_engage_latch(*grid_, cameras_all(), 0); }, GRIDMSG_EngageLatch},
+      {[&] { grid_task_engage_trigger(*grid_, cameras_all()); }, GRIDMSG_EngageTrigger},
+  };
+  for (const Case& c : cases) {
+    clear();
+    c.run();
+    EXPECT_EQ(thread_requests(), (std::vector<uint16_t>{GRIDMSG_SetBatchNum, c.id}));
+    uint32_t batch = 0;
+    ASSERT_NE(peer_request(GRIDMSG_SetBatchNum), nullptr);
+    EXPECT_TRUE(msgdata_find_u32(peer_request(GRIDMSG_SetBatchNum), nullptr, MSGPARAM_PhotoBatchNum, batch));
+    EXPECT_EQ(batch, 5u);
+  }
+  // For another computer's request the batch numbers are that computer's business.
+  clear();
+  grid_->handler_requestnode = peer_;
+  grid_task_shoot(*grid_, cameras_all(), -1, String("ui"));
+  grid_->handler_requestnode = nullptr;
+  EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_Shoot});
+  // Equal numbers: nothing to even.
+  clear();
+  exec("UPDATE cameras SET batch_num = 5;");
+  grid_task_shoot(*grid_, cameras_all(), -1, String("ui"));
+  EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_Shoot});
+}
+
+// --- cleaning ---------------------------------------------------------------------------
+
+TEST_F(GridTaskTest, CleanNodeRemovesWhatBelongsToTheCleanedNodes) {
+  gridnode_t* third = grid_add_network_node(*grid_, String("10.0.0.3"), true);
+  const int64_t local = grid_local_node_id(*grid_);
+  auto rows = [&] {
+    exec("DELETE FROM photos;");
+    saved_photo("a-local-saved", "IMG_1.jpg");
+    photo("b-local-on-camera", local, "Camera", false);
+    photo("c-peer", peer_->nodeId, "Camera", false);
+    photo("d-peer-saved-here", peer_->nodeId, "Local Disk", true, "IMG_2.jpg", download_ + "/IMG_2.jpg");
+    photo("e-third", third->nodeId, "Local Disk", false);
+  };
+  struct Case {
+    const char* name;
+    ob::NodeSelection selection;
+    const char* remaining;
+    bool purged, thread, peer;
+  } cases[] = {
+      // Cleaning another computer leaves this computer's rows and files alone.
+      {"one peer", nodes({peer_->nodeId}), "a-local-saved,b-local-on-camera,d-peer-saved-here,e-third", false, false,
+       true},
+      {"two peers", nodes({peer_->nodeId, third->nodeId}), "a-local-saved,b-local-on-camera,d-peer-saved-here", false,
+       false, true},
+      // Cleaning this computer: every row and the download folder go.
+      {"this computer", nodes({local}), "", true, true, false},
+      {"this computer and a peer", nodes({local, peer_->nodeId}), "", true, true, true},
+  };
+  for (const Case& c : cases) {
+    rows();
+    clear();
+    grid_task_clean_nodes(*grid_, c.selection);
+    EXPECT_EQ(uuids(), c.remaining) << c.name;
+    EXPECT_EQ(exists(download_ + "/IMG_1.jpg"), !c.purged) << c.name;
+    const std::vector<uint16_t> clean{GRIDMSG_CleanNode}, none;
+    EXPECT_EQ(thread_requests(), c.thread ? clean : none) << c.name;
+    EXPECT_EQ(peer_requests(), c.peer ? clean : none) << c.name;
+    EXPECT_TRUE(exists(sentinel_)) << c.name;
+  }
+  ob::NodeSelection all;
+  all.mode = NODESELECTIONMODE_All;
+  rows();
+  grid_task_clean_nodes(*grid_, all);
+  EXPECT_EQ(uuids(), "");
+}
+
+TEST_F(GridTaskTest, CleanNodeFromAPeerNamingThisComputerCleansItHere) {
+  // The request handler of the command vocabulary does this; the task is what
+  // matters: a selection read from a peer names this computer's own node.
+  grid_set_request_handler(*grid_, GRIDMSG_CleanNode, [](grid_t& g, gridnode_t&, const msg_t* req, gridtask_t* task) {
+    ob::NodeSelection s;
+    const bool ok = grid_read_node_selection(g, msg_data(req), s);
+    if (ok) grid_task_clean_nodes(g, s);
+    grid_task_done(g, task, ok);
+    return ok;
+  });
+  saved_photo("a-local-saved", "IMG_1.jpg");
+  photo("c-peer", peer_->nodeId, "Camera", false);
+  from_peer(peer_, build(GRIDMSG_CleanNode, MSGTYPE_Request, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
+                     msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, "10.0.0.1");
+            }));
+  pump();
+  EXPECT_EQ(uuids(), "");
+  EXPECT_FALSE(exists(download_ + "/IMG_1.jpg"));
+  EXPECT_EQ(thread_->requests(), std::vector<uint16_t>{GRIDMSG_CleanNode});
+  EXPECT_TRUE(exists(sentinel_));
+}
+
+class GridFolderTest : public ob_test::ContextFixture {};
+
+TEST_F(GridFolderTest, OnlyAbsoluteFoldersBelowTheRootWithoutDots) {
+  struct Case {
+    const char* folder;
+    bool safe;
+  } cases[] = {{"/home/u/Photos", true}, {"/home/u/Photos/", true}, {"/", false},        {"", false},
+               {"Photos", false},        {"./Photos", false},        {"/a/../b", false}, {"/a/./b", false},
+               {"/a/..", false},         {"/a//b", false},           {"//", false},      {"/a b/c", true}};
+  for (const Case& c : cases) EXPECT_EQ(grid_folder_is_safe(String(c.folder)), c.safe) << c.folder;
+}
+
+TEST_F(GridTaskTest, CleaningThisComputerNeverPurgesAnUnsafeDownloadFolder) {
+  // (The root itself is left to the table above: no test points a purge at it.)
+  for (const std::string& folder : {std::string("outside"), home_ + "/download/../outside", home_ + "/./outside",
+                                    std::string("")}) {
+    grid_->options.download_path = folder.c_str();
+    ob_test::LogCapture log;
+    grid_task_clean_nodes(*grid_, nodes({grid_local_node_id(*grid_)}));
+    EXPECT_TRUE(exists(sentinel_)) << folder;
+  }
+}
+
+// --- photos -----------------------------------------------------------------------------
+
+TEST_F(GridTaskTest, DeleteGoesToEveryNodeAndMarksThePhotoHereAtOnce) {
+  const int64_t mine = saved_photo("p1", "IMG_1.jpg");
+  const int64_t stale = photo("p2", grid_local_node_id(*grid_), "Local Disk", true, "x.jpg", sentinel_);
+  thread_->ok = false;  // nobody answers well: the row is Deleted all the same
+  grid_task_delete_photos(*grid_, photos({mine}), true);
+  EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_Delete});
+  EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_Delete});
+  bool files = false;
+  EXPECT_TRUE(msgdata_find_bool(peer_request(GRIDMSG_Delete), nullptr, GRIDPARAM_DeleteFiles, files) && files);
+  EXPECT_EQ(query("SELECT location, is_saved FROM photos WHERE uuid = 'p1'"), "Deleted|0");
+  EXPECT_FALSE(exists(download_ + "/IMG_1.jpg"));
+  // A row that names a file outside the download folders loses the row, not the file.
+  ob_test::LogCapture log;
+  grid_task_delete_photos(*grid_, photos({stale}), true);
+  EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p2'"), "Deleted");
+  EXPECT_TRUE(exists(sentinel_));
+  // Without files: the file stays.
+  const int64_t kept = saved_photo("p3", "IMG_3.jpg");
+  grid_task_delete_photos(*grid_, photos({kept}), false);
+  EXPECT_TRUE(exists(download_ + "/IMG_3.jpg"));
+  EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p3'"), "Deleted");
+}
+
+TEST_F(GridTaskTest, RollbackDeletesThePhotoAndEveryLaterOneAndTakesTheNumbersBack) {
+  saved_photo("p10", "IMG_10.jpg", 10);
+  saved_photo("p11", "IMG_11.jpg", 11);
+  const int64_t twelve = saved_photo("p12", "IMG_12.jpg", 12);
+  saved_photo("p13", "IMG_13.jpg", 13);
+  exec("UPDATE photos SET batch_num = 4 WHERE uuid = 'p12';");
+  grid_->sequence_num = 14;
+  grid_task_rollback_photos(*grid_, photos({twelve}));
+  EXPECT_EQ(query("SELECT group_concat(uuid || '=' || location, ',') FROM photos"),
+            "p10=Local Disk,p11=Local Disk,p12=Deleted,p13=Deleted");
+  EXPECT_TRUE(exists(download_ + "/IMG_11.jpg"));
+  EXPECT_FALSE(exists(download_ + "/IMG_12.jpg"));
+  EXPECT_FALSE(exists(download_ + "/IMG_13.jpg"));
+  EXPECT_EQ(grid_sequence_num(*grid_), 12u);
+  EXPECT_EQ(grid_batch_num(*grid_), 4u);
+  EXPECT_EQ(thread_requests(), (std::vector<uint16_t>{GRIDMSG_Delete, GRIDMSG_SetSequenceNum, GRIDMSG_SetBatchNum}));
+}
+
+TEST_F(GridTaskTest, RenamedPhotoFileStaysInsideItsFolder) {
+  struct Case {
+    const char* computed;
+    const char* name;  // the new relative name in the download folder
+  } cases[] = {
+      {"renamed", "renamed.jpg"},
+      {"../../outside/sentinel", "outside/sentinel.jpg"},
+      {"/etc/passwd", "etc/passwd.jpg"},
+      {"a/../../b", "a/b.jpg"},
+      {"..", nullptr},  // nothing usable: the file keeps its name
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string uuid = "p" + std::to_string(++n), file = "IMG_" + std::to_string(n) + ".jpg";
+    const int64_t id = saved_photo(uuid.c_str(), file);
+    clear();
+    ob_test::LogCapture log;
+    grid_task_rename_photo(*grid_, id, String(c.computed));
+    const std::string expect = c.name != nullptr ? c.name : file;
+    EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE uuid = '" + uuid + "'"),
+              std::string(c.computed) + "|" + expect + "|" + download_ + "/" + expect)
+        << c.computed;
+    EXPECT_TRUE(exists(download_ + "/" + expect)) << c.computed;
+    EXPECT_TRUE(photo_path_is_under(String(download_.c_str()), String((download_ + "/" + expect).c_str())));
+    EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_RenamePhoto}) << c.computed;
+    EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_RenamePhoto}) << c.computed;
+    std::ifstream in(sentinel_);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "JPEG");
+  }
+  // A photo not saved here changes its computed name only.
+  const int64_t remote = photo("remote", peer_->nodeId, "Camera", false);
+  grid_task_rename_photo(*grid_, remote, String("x"));
+  EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE uuid = 'remote'"), "x||");
+  grid_task_rename_photo(*grid_, -1, String("x"));  // nothing for no photo
+}
+
+TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
+  const int64_t id = photo("p1", peer_->nodeId, "Camera", false);
+  struct Case {
+    uint32_t rating;
+    const char* stored;
+    size_t sent;
+  } cases[] = {{9, "5", 1}, {5, "5", 0}, {2, "2", 1}, {0, "0", 1}};
+  for (const Case& c : cases) {
+    clear();
+    grid_task_set_photo_rating(*grid_, id, c.rating);
+    EXPECT_EQ(query("SELECT rating FROM photos"), c.stored) << c.rating;
+    EXPECT_EQ(peer_requests().size(), c.sent) << c.rating;
+    EXPECT_TRUE(thread_requests().empty()) << c.rating;  // a matter between computers
+  }
+}
+
+TEST_F(GridTaskTest, CheckTransferHandsEverySelectedPhotoToTheTransfers) {
+  std::vector<int64_t> queued;
+  grid_->hooks.userctx = &queued;
+  grid_->hooks.queue_transfer = [](void* c, int64_t id) { static_cast<std::vector<int64_t>*>(c)->push_back(id); };
+  const int64_t a = photo("a", peer_->nodeId, "Camera", false), b = photo("b", peer_->nodeId, "Camera", false);
+  grid_task_check_transfer(*grid_, photos({a, b}));
+  EXPECT_EQ(queued, (std::vector<int64_t>{a, b}));
+}
+
+// --- cameras ----------------------------------------------------------------------------
+
+TEST_F(GridTaskTest, CameraMetadataTasksStoreHereAndTellOnlyTheOtherComputers) {
+  const int64_t cam = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  exec("INSERT INTO camera_metadata (camera_id, name) VALUES (" + std::to_string(cam) + ", 'old');");
+  struct Case {
+    std::function<void()> run;
+    uint16_t id;
+    const char* column;
+    const char* value;
+  } cases[] = {
+      {[&] { grid_task_rename_camera(*grid_, cam, String("left")); }, GRIDMSG_RenameCamera, "name", "left"},
+      {[&] { grid_task_set_camera_group(*grid_, cameras_all(), String("row 1")); }, GRIDMSG_SetCameraGroup,
+       "group_name", "row 1"},
+      {[&] { grid_task_set_camera_orientation(*grid_, cameras_single(cam), ORIENTATION_Rotate90); },
+       GRIDMSG_SetCameraOrientation, "orientation", "Rotate90"},
+      {[&] { grid_task_set_camera_trigger_index(*grid_, cameras_single(cam), 4); }, GRIDMSG_SetCameraTriggerIndex,
+       "trigger_index", "4"},
+  };
+  for (const Case& c : cases) {
+    clear();
+    c.run();
+    EXPECT_EQ(query(std::string("SELECT ") + c.column + " FROM camera_metadata"), c.value);
+    EXPECT_EQ(peer_requests(), std::vector<uint16_t>{c.id});
+    EXPECT_TRUE(thread_requests().empty());
+    EXPECT_EQ(ids_of(sent_, MSGTYPE_Event), std::vector<uint16_t>{GRIDMSG_CameraUpdated});
+  }
+}
+
+// --- nodes ------------------------------------------------------------------------------
+
+TEST_F(GridTaskTest, RenamingThisComputerRedistributesTheOptions) {
+  std::vector<std::string> told;
+  gridlistener_t l;
+  l.userctx = &told;
+  l.on_options_updated = [](void* c, const gridoptions_t& o) {
+    static_cast<std::vector<std::string>*>(c)->push_back(o.application_name.c_str());
+  };
+  grid_add_listener(*grid_, &l);
+  grid_->disk_dirty = false;
+  grid_task_rename_node(*grid_, grid_local_node_id(*grid_), String("studio"));
+  EXPECT_EQ(told, std::vector<std::string>{"studio"});
+  EXPECT_TRUE(grid_->disk_dirty);
+  EXPECT_EQ(query("SELECT name FROM nodes WHERE address = 'local'"), "studio");
+  EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_SetOptions});  // with its folders
+  EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_RenameNode});
+  String key;
+  EXPECT_TRUE(msgdata_find_str(peer_request(GRIDMSG_RenameNode), nullptr, GRIDPARAM_NodeKey, key));
+  EXPECT_STREQ(key.c_str(), "10.0.0.1");  // this computer by its address, never "local"
+  const std::vector<uint16_t> events = ids_of(sent_, MSGTYPE_Event);
+  EXPECT_NE(std::find(events.begin(), events.end(), GRIDMSG_NodeUpdated), events.end());
+  grid_remove_listener(*grid_, &l);
+}
+
+TEST_F(GridTaskTest, NetworkModeOfThisComputerAndOfAPeer) {
+  ob_test::LogCapture log;
+  grid_task_set_network_mode(*grid_, nodes({grid_local_node_id(*grid_), peer_->nodeId}), GRIDNETWORKMODE_Master);
+  EXPECT_EQ(grid_->options.network_mode, GRIDNETWORKMODE_Master);
+  EXPECT_EQ(query("SELECT group_concat(network_mode, ',') FROM nodes WHERE address IN ('local', '10.0.0.2')"),
+            "Master,Master");
+  const std::vector<uint16_t> requests = peer_requests();
+  EXPECT_NE(std::find(requests.begin(), requests.end(), GRIDMSG_SetNetworkMode), requests.end());
+  int logged = 0;
+  for (const std::string& m : log.messages()) logged += m.find("GRID network mode set to: Master") != std::string::npos;
+  EXPECT_EQ(logged, 1);
+}
+
+TEST_F(GridTaskTest, RemovedPeerIsForgottenWithItsRowButNeverThisComputer) {
+  std::vector<Words> third_sent;
+  gridnode_t* third = ready_peer("10.0.0.3", third_sent);
+  const int64_t peer_id = peer_->nodeId, local = grid_local_node_id(*grid_);
+  const int64_t cam = camera("K|M|2", "Ready", peer_id);
+  array_clear(peer_->pending_requests);
+  grid_task_remove_nodes(*grid_, nodes({peer_id, local}), true);
+  peer_ = nullptr;
+  EXPECT_EQ(grid_find_node(*grid_, peer_id), nullptr);
+  EXPECT_EQ(grid_add_network_node(*grid_, String("10.0.0.2"), false), nullptr);
+  EXPECT_EQ(query("SELECT COUNT(*) FROM nodes WHERE id = " + std::to_string(peer_id)), "0");
+  EXPECT_FALSE(db().getCamera(ob::CameraId(cam)).node_id.isValid());
+  EXPECT_NE(grid_local_node(*grid_), nullptr);
+  EXPECT_EQ(query("SELECT COUNT(*) FROM nodes WHERE address = 'local'"), "1");
+  EXPECT_EQ(ids_of(third_sent, MSGTYPE_Request), std::vector<uint16_t>{GRIDMSG_RemoveNode});
+  EXPECT_TRUE(thread_requests().empty());
+  // The node network's removal of a peer tells nobody.
+  third_sent.clear();
+  array_clear(third->pending_requests);
+  const int64_t third_id = third->nodeId;
+  grid_remove_node(*grid_, third);
+  EXPECT_EQ(grid_find_node(*grid_, third_id), nullptr);
+  EXPECT_TRUE(third_sent.empty());
+  grid_update(*grid_);
+}
+
+TEST_F(GridTaskTest, PeerRemovedWhileItsOwnRequestIsHandled) {
+  // RemoveNode naming the sender itself: the node goes while its message is
+  // being handled, and is released only at the next tick.
+  grid_set_request_handler(*grid_, GRIDMSG_RemoveNode, [](grid_t& g, gridnode_t&, const msg_t* req, gridtask_t* task) {
+    ob::NodeSelection s;
+    const bool ok = grid_read_node_selection(g, msg_data(req), s);
+    if (ok) grid_task_remove_nodes(g, s, false);
+    grid_task_done(g, task, ok);
+    return ok;
+  });
+  const int64_t id = peer_->nodeId;
+  gridnode_t* peer = peer_;
+  peer_ = nullptr;
+  from_peer(peer, build(GRIDMSG_RemoveNode, MSGTYPE_Request, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
+                     msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, "10.0.0.2");
+            }));
+  pump();
+  EXPECT_EQ(grid_find_node(*grid_, id), nullptr);
+  EXPECT_EQ(grid_->removed_nodes.size(), 1u);
+  grid_update(*grid_);
+  EXPECT_TRUE(grid_->removed_nodes.empty());
+}
+
+}  // namespace
