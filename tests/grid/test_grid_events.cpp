@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid_harness.h"
+#include "ob_test/temp_home.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/image/image.h"
 #include "ob_test/log_capture.h"
@@ -264,11 +265,13 @@ TEST_F(GridEventTest, OptionsGoToTheNodesAndTheLocalRow) {
     uint8_t mode;
     bool peer_gets_options;
   } cases[] = {{GRIDNETWORKMODE_P2P, false}, {GRIDNETWORKMODE_Master, true}};
+  ob_test::TempHome home;  // the tick makes the download folder: keep it in the test's own home
+  const std::string download = home.path() + "/no/such/folder";
   for (const Case& c : cases) {
     sent.clear();
     gridoptions_t options;
     options.application_name = "studio";
-    options.download_path = "/no/such/folder";
+    options.download_path = download.c_str();
     options.liveview_consumer = true;
     options.network_mode = c.mode;
     grid_update(*grid_);  // counts the peer
