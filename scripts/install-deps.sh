@@ -17,6 +17,7 @@ PACKAGES=(
   jpeginfo libjpeg-turbo-progs
   libexempi-dev libimage-exiftool-perl
   libzxing-dev qrencode zbar-tools
+  qt6-base-dev qt6-svg-dev
 )
 
 missing=()

@@ -44,6 +44,8 @@ for line in "identified OS: Linux" "database opened:" "starting camera thread" "
 done
 check "options file written with a byte-order mark" \
   '[ "$(head -c 3 "$data/quillon6_options.json" | od -An -tx1 | tr -d " ")" = "efbbbf" ]'
+check "options file holds the numbering the grid was given" \
+  'grep -qx "    \"sequenceNum\": 1," "$data/quillon6_options.json"'
 
 # Restart handshake: a copy told that a running instance is its restarting
 # parent waits for it to end instead of refusing, then runs.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ob/app/app_logic.h"
-#include "ob/app/app_options_standin.h"
+#include "ob/app/app_options.h"
 #include "ob/core/core_context.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"

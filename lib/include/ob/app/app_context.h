@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "ob/app/app_logic.h"
-#include "ob/app/app_options_standin.h"
+#include "ob/app/app_options.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"

@@ -1,0 +1,571 @@
+// The options file: one walk over every key in file order (visit_options),
+// driven once by the reader and once by the writer, so the two can never
+// disagree on a key, its kind or its place.
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "ob/app/app_options.h"
+#include "ob/core/core_args.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_json.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_vocab.h"
+
+namespace ob {
+
+namespace {
+
+// The enumerations held as numbers; each reads and writes its value by name.
+enum class NameKind { NetworkMode, TransferMode, LayoutMode };
+
+uint8_t name_to_value(NameKind kind, const string_t& name) {
+  switch (kind) {
+    case NameKind::NetworkMode: return NetworkMode_from_string(name);
+    case NameKind::TransferMode: return NetworkTransferMode_from_string(name);
+    case NameKind::LayoutMode: return LayoutMode_from_string(name);
+  }
+  return 0;
+}
+
+const string_t& value_to_name(NameKind kind, uint8_t value) {
+  switch (kind) {
+    case NameKind::NetworkMode: return NetworkMode_to_string(value);
+    case NameKind::TransferMode: return NetworkTransferMode_to_string(value);
+    case NameKind::LayoutMode: return LayoutMode_to_string(value);
+  }
+  return NetworkMode_to_string(0xff);
+}
+
+// The levels the file writes, and the wider set it accepts.
+const uint32_t kWrittenLevels[] = {LOGLEVEL_Info, LOGLEVEL_Trace, LOGLEVEL_Verbose};
+const uint32_t kReadLevels[] = {LOGLEVEL_Info,  LOGLEVEL_Debug,   LOGLEVEL_Error,
+                                LOGLEVEL_Trace, LOGLEVEL_Warning, LOGLEVEL_Verbose};
+constexpr uint8_t kNumLogCategories = 14;
+
+// --- the keys, in file order --------------------------------------------------
+
+template <class V>
+void visit_colour_members(V& v, color_t& c) {
+  v.real("red"_str, c.red);
+  v.real("green"_str, c.green);
+  v.real("blue"_str, c.blue);
+  v.real("alpha"_str, c.alpha);
+}
+
+template <class V>
+void visit_preview(V& v, PreviewOptions& p) {
+  v.flag("showInfo"_str, p.showInfo);
+  v.flag("showGrid"_str, p.showGrid);
+  v.flag("showHistogram"_str, p.showHistogram);
+  v.flag("showHighlights"_str, p.showHighlights);
+  v.flag("showLiveview"_str, p.showLiveview);
+  v.flag("applyPhotoRotation"_str, p.applyPhotoRotation);
+  v.flag("applyCameraRotation"_str, p.applyCameraRotation);
+  v.flag("autoViewPhoto"_str, p.autoViewPhoto);
+  v.s32("photoReviewTime"_str, p.photoReviewTime);
+  v.s32("liveviewTransparency"_str, p.liveviewTransparency);
+  v.s32("liveviewBrightness"_str, p.liveviewBrightness);
+  v.s32("gridRows"_str, p.gridRows);
+  v.s32("gridColumns"_str, p.gridColumns);
+  v.colour("backgroundColour"_str, p.backgroundColour);
+  v.colour("gridColour"_str, p.gridColour);
+}
+
+template <class V>
+void visit_dashboard(V& v, DashboardOptions& d) {
+  v.flag("showInfo"_str, d.showInfo);
+  v.flag("showAbsent"_str, d.showAbsent);
+  v.flag("showLiveview"_str, d.showLiveview);
+  v.flag("highlightWarnings"_str, d.highlightWarnings);
+  v.flag("filterByGroup"_str, d.filterByGroup);
+  v.flag("filterByNode"_str, d.filterByNode);
+  v.flag("showFilters"_str, d.showFilters);
+  v.flag("reverseSort"_str, d.reverseSort);
+  v.text("sortField"_str, d.sortField);
+  v.text("filterStatus"_str, d.filterStatus);
+  v.flag("applyPhotoRotation"_str, d.applyPhotoRotation);
+  v.flag("applyCameraRotation"_str, d.applyCameraRotation);
+  v.flag("showPhotos"_str, d.showPhotos);
+  v.s32("photoReviewTime"_str, d.photoReviewTime);
+  v.s32("liveviewTransparency"_str, d.liveviewTransparency);
+  v.s32("liveviewBrightness"_str, d.liveviewBrightness);
+  v.text("filterGroup"_str, d.filterGroup);
+  v.text("filterNode"_str, d.filterNode);
+}
+
+template <class V>
+void visit_filmstrip(V& v, FilmstripOptions& f) {
+  v.flag("showInfo"_str, f.showInfo);
+  v.flag("showDetails"_str, f.showDetails);
+  v.flag("showFilters"_str, f.showFilters);
+  v.flag("showHistogram"_str, f.showHistogram);
+  v.flag("applyPhotoRotation"_str, f.applyPhotoRotation);
+  v.flag("applyCameraRotation"_str, f.applyCameraRotation);
+  v.name("layoutMode"_str, f.layoutMode, NameKind::LayoutMode);
+  v.s32("gridColumns"_str, f.gridColumns);
+  v.text("filterCamera"_str, f.filterCamera);
+  v.text("filterGroup"_str, f.filterGroup);
+  v.text("filterImageType"_str, f.filterImageType);
+  v.text("filterSessionName"_str, f.filterSessionName);
+  v.text("filterRating"_str, f.filterRating);
+  v.s32("filterBatchNum"_str, f.filterBatchNum);
+  v.s32("filterSessionNum"_str, f.filterSessionNum);
+  v.text("sortField"_str, f.sortField);
+  v.flag("reverseSort"_str, f.reverseSort);
+}
+
+template <class V>
+void visit_photodb(V& v, PhotodbOptions& p) {
+  v.flag("showFilters"_str, p.showFilters);
+  v.text("filterCamera"_str, p.filterCamera);
+  v.text("filterGroup"_str, p.filterGroup);
+  v.text("filterImageType"_str, p.filterImageType);
+  v.text("filterSessionName"_str, p.filterSessionName);
+  v.text("filterRating"_str, p.filterRating);
+  v.text("filterLocation"_str, p.filterLocation);
+  v.s32("filterBatchNum"_str, p.filterBatchNum);
+  v.s32("filterSessionNum"_str, p.filterSessionNum);
+}
+
+template <class V>
+void visit_loupe(V& v, LoupeOptions& l) {
+  v.flag("showPhotoName"_str, l.showPhotoName);
+  v.flag("showInfo"_str, l.showInfo);
+  v.real("centerX"_str, l.centerX);
+  v.real("centerY"_str, l.centerY);
+  v.s32("zoom"_str, l.zoom);
+}
+
+template <class V>
+void visit_liveview(V& v, LiveviewOptions& l) {
+  v.text("camera"_str, l.camera);
+  v.text("overlayImage"_str, l.overlayImage);
+  v.flag("mouseWheelFocus"_str, l.mouseWheelFocus);
+  v.flag("showIndicator"_str, l.showIndicator);
+  v.flag("showStatistics"_str, l.showStatistics);
+  v.flag("applyPhotoRotation"_str, l.applyPhotoRotation);
+  v.flag("applyCameraRotation"_str, l.applyCameraRotation);
+  v.flag("applyMirror"_str, l.applyMirror);
+  v.flag("showOverlay"_str, l.showOverlay);
+  v.flag("showGrid"_str, l.showGrid);
+  v.s32("brightnessBoost"_str, l.brightnessBoost);
+  v.s32("overlayTransparency"_str, l.overlayTransparency);
+  v.s32("gridRows"_str, l.gridRows);
+  v.s32("gridColumns"_str, l.gridColumns);
+}
+
+template <class V>
+void visit_options(V& v, Options& o) {
+  v.folder("photoPath"_str, o.photoPath);
+  v.folder("fallbackPath"_str, o.fallbackPath);
+  v.folder("backupPath"_str, o.backupPath);
+  v.file("scriptFile"_str, o.scriptFile);
+  v.text("applicationName"_str, o.applicationName);
+  v.text("sessionName"_str, o.sessionName);
+  v.text("uniqueTag"_str, o.uniqueTag);
+  v.text("barcode"_str, o.barcode);
+  v.text("barcodeCameraFilter"_str, o.barcodeCameraFilter);
+  v.text("barcodeFormat"_str, o.barcodeFormat);
+  v.text("photoMetadataUserCommentMapping"_str, o.photoMetadataUserCommentMapping);
+  v.text("photoMetadataImageDescriptionMapping"_str, o.photoMetadataImageDescriptionMapping);
+  v.text("photoMetadataCopyrightMapping"_str, o.photoMetadataCopyrightMapping);
+  v.text("photoMetadataArtistMapping"_str, o.photoMetadataArtistMapping);
+  v.text("customEditor"_str, o.customEditor);
+  v.text("filenameExpression"_str, o.filenameExpression);
+  v.text("filenameValidation"_str, o.filenameValidation);
+  v.text("lastVersion"_str, o.lastVersion);
+  v.text("language"_str, o.language);
+  v.text("skippedUpdateVersion"_str, o.skippedUpdateVersion);
+  v.text("noticeID"_str, o.noticeID);
+  v.text("noticeShownDate"_str, o.noticeShownDate);
+  v.text("selectedPhotoUuid"_str, o.selectedPhotoUuid);
+  v.text("viewedPhotoUuid"_str, o.viewedPhotoUuid);
+  v.text("defaultStorage"_str, o.defaultStorage);
+  v.text("defaultFocusMode"_str, o.defaultFocusMode);
+  v.text("defaultControlMode"_str, o.defaultControlMode);
+  v.text("networkAddress"_str, o.networkAddress);
+  v.text("networkMACAddress"_str, o.networkMACAddress);
+  v.text("networkDiscoveryMode"_str, o.networkDiscoveryMode);
+  v.text("networkMulticastGroup"_str, o.networkMulticastGroup);
+  v.text("apiServerEndpoint"_str, o.apiServerEndpoint);
+  v.text("apiPublisherEndpoint"_str, o.apiPublisherEndpoint);
+  v.text("cameraSelectionMode"_str, o.cameraSelectionMode);
+  v.text("cameraSelectionGroup"_str, o.cameraSelectionGroup);
+  v.text("transportBackend"_str, o.transportBackend);
+  v.state("barcodedbState"_str, o.barcodedbState);
+  v.state("cameradbState"_str, o.cameradbState);
+  v.state("nodedbState"_str, o.nodedbState);
+  v.state("photodbState"_str, o.photodbState);
+  v.flag("cameradbShowFilters"_str, o.cameradbShowFilters);
+  v.text("cameradbFilterStatus"_str, o.cameradbFilterStatus);
+  v.text("cameradbFilterGroup"_str, o.cameradbFilterGroup);
+  v.text("cameradbFilterNode"_str, o.cameradbFilterNode);
+  v.flag("useCustomEditor"_str, o.useCustomEditor);
+  v.flag("wakeScreenSaver"_str, o.wakeScreenSaver);
+  v.flag("checkForUpdates"_str, o.checkForUpdates);
+  v.flag("autoConnect"_str, o.autoConnect);
+  v.flag("autoLoadScript"_str, o.autoLoadScript);
+  v.flag("autoSynchroniseTime"_str, o.autoSynchroniseTime);
+  v.flag("autoImport"_str, o.autoImport);
+  v.flag("autoScanBarcode"_str, o.autoScanBarcode);
+  v.flag("autoBackup"_str, o.autoBackup);
+  v.flag("overwriteBackup"_str, o.overwriteBackup);
+  // Older files named it after the barcode alone; never written.
+  v.flag_or_legacy("addMetadataToPhotos"_str, "addBarcodeToMetadata"_str, o.addMetadataToPhotos);
+  v.flag("filterBarcodeScanning"_str, o.filterBarcodeScanning);
+  v.flag("restrictBarcodeFormat"_str, o.restrictBarcodeFormat);
+  v.flag("playBarcodeSound"_str, o.playBarcodeSound);
+  v.flag("playPhotoSound"_str, o.playPhotoSound);
+  v.flag("resetSequenceNum"_str, o.resetSequenceNum);
+  v.flag("resetSequenceNumOnEdit"_str, o.resetSequenceNumOnEdit);
+  v.flag("resetBatchNum"_str, o.resetBatchNum);
+  v.flag("resetBatchNumOnEdit"_str, o.resetBatchNumOnEdit);
+  v.flag("clearTextFields"_str, o.clearTextFields);
+  v.flag("clearTextFieldsOnEdit"_str, o.clearTextFieldsOnEdit);
+  v.flag("autofillSessionName"_str, o.autofillSessionName);
+  v.flag("autofillUniqueTag"_str, o.autofillUniqueTag);
+  v.flag("enableAPI"_str, o.enableAPI);
+  v.flag("enableNetwork"_str, o.enableNetwork);
+  v.flag("apiLiveviewConsumer"_str, o.apiLiveviewConsumer);
+  v.flag("networkSendDiscovery"_str, o.networkSendDiscovery);
+  v.flag("networkDistributeOptions"_str, o.networkDistributeOptions);
+  v.flag("networkLiveviewConsumer"_str, o.networkLiveviewConsumer);
+  v.flag("networkPriorityMode"_str, o.networkPriorityMode);
+  v.flag("showGrid"_str, o.showGrid);
+  v.flag("showHistogram"_str, o.showHistogram);
+  v.flag("showHighlights"_str, o.showHighlights);
+  v.flag("showPhotosOnCard"_str, o.showPhotosOnCard);
+  v.flag("showMismatchWarning"_str, o.showMismatchWarning);
+  v.flag("showCameraLostPopup"_str, o.showCameraLostPopup);
+  v.flag("showDropboxWarning"_str, o.showDropboxWarning);
+  v.flag("noticeDismissed"_str, o.noticeDismissed);
+  v.flag("showAutoScanBarcodeWarning"_str, o.showAutoScanBarcodeWarning);
+  v.flag("legacyShortcuts"_str, o.legacyShortcuts);
+  v.flag("showFilmstripPanel"_str, o.showFilmstripPanel);
+  v.flag("showToolPanels"_str, o.showToolPanels);
+  v.flag("applyPhotoRotation"_str, o.applyPhotoRotation);
+  v.flag("applyCameraRotation"_str, o.applyCameraRotation);
+  v.flag("mouseWheelFocus"_str, o.mouseWheelFocus);
+  v.flag("startMinimised"_str, o.startMinimised);
+  v.flag("validateFilenames"_str, o.validateFilenames);
+  v.flag("confirmDeleteOperations"_str, o.confirmDeleteOperations);
+  v.flag("deleteFilesFromDisk"_str, o.deleteFilesFromDisk);
+  v.flag("allowSpacesInFilename"_str, o.allowSpacesInFilename);
+  v.s32("networkPort"_str, o.networkPort);
+  v.s32("networkMaxTransfers"_str, o.networkMaxTransfers);
+  v.s32("networkTransferSize"_str, o.networkTransferSize);
+  v.s32("triggerInterval"_str, o.triggerInterval);
+  v.u32("nodeTimeout"_str, o.nodeTimeout);
+  v.u32("sessionNum"_str, o.sessionNum);
+  v.u32("sequenceNum"_str, o.sequenceNum);
+  v.u32("batchNum"_str, o.batchNum);
+  v.u32("defaultLiveviewFPS"_str, o.defaultLiveviewFPS);
+  v.u32("defaultVideoFPS"_str, o.defaultVideoFPS);
+  v.s32("lineHistory"_str, o.lineHistory);
+  v.s32("gridRows"_str, o.gridRows);
+  v.s32("gridColumns"_str, o.gridColumns);
+  v.s32("quickLoupeSize"_str, o.quickLoupeSize);
+  // Older files only said whether this node hands its options out: that was
+  // the master role.
+  v.network_mode("networkMode"_str, o.networkMode, o.networkDistributeOptions);
+  v.name("networkTransferMode"_str, o.networkTransferMode, NameKind::TransferMode);
+  v.colour("backgroundColour"_str, o.backgroundColour);
+  v.colour("gridColour"_str, o.gridColour);
+
+  v.loglevels("loglevels"_str);
+  v.object("preview"_str, [&](V& inner) { visit_preview(inner, o.preview); });
+  v.object("dashboard"_str, [&](V& inner) { visit_dashboard(inner, o.dashboard); });
+  v.object("filmstrip"_str, [&](V& inner) { visit_filmstrip(inner, o.filmstrip); });
+  v.object("photodb"_str, [&](V& inner) { visit_photodb(inner, o.photodb); });
+  v.array("loupe"_str, OPTIONS_NUM_LOUPES, [&](V& inner, uint32_t i) { visit_loupe(inner, o.loupe[i]); });
+  v.array("liveview"_str, OPTIONS_NUM_LIVEVIEWS,
+          [&](V& inner, uint32_t i) { visit_liveview(inner, o.liveview[i]); });
+  v.object("shortcuts"_str, [&](V& inner) {
+    for (uint32_t i = 0; i < OPTIONS_NUM_SHORTCUTS; ++i) inner.text(options_shortcut_name(i), o.shortcuts[i]);
+  });
+  v.history("photoPathHistory"_str, o.photoPathHistory);
+}
+
+// --- reading ------------------------------------------------------------------
+
+// Integers: the node's 64-bit value (already saturated by the parser for
+// numbers beyond 64 bits), cut to its low 32 bits; other types give 0.
+uint32_t read_low32(const jsonnode_t* node) {
+  return static_cast<uint32_t>(static_cast<uint64_t>(json_int(node)));
+}
+
+// Floats: the value as a 32-bit float; one beyond the float range saturates so
+// that the writer can always put it back.
+float read_float(const jsonnode_t* node) {
+  const float value = json_float(node);
+  if (std::isnan(value)) return 0.0f;
+  if (std::isinf(value)) return value > 0 ? FLT_MAX : -FLT_MAX;
+  return value;
+}
+
+class Reader {
+ public:
+  explicit Reader(const jsonnode_t* object) : object_(object) {}
+
+  void text(const string_t& key, String& value) {
+    if (const jsonnode_t* node = find(key)) value = json_string(node);
+  }
+  void folder(const string_t& key, folder_t& value) {
+    if (const jsonnode_t* node = find(key)) folder_set(value, json_string(node));
+  }
+  void file(const string_t& key, path_t& value) {
+    if (const jsonnode_t* node = find(key)) path_set(value, json_string(node));
+  }
+  void flag(const string_t& key, bool& value) {
+    if (const jsonnode_t* node = find(key)) value = json_is_true(node);
+  }
+  void flag_or_legacy(const string_t& key, const string_t& legacy, bool& value) {
+    const jsonnode_t* node = find(key);
+    if (node == nullptr) node = find(legacy);
+    if (node != nullptr) value = json_is_true(node);
+  }
+  void s32(const string_t& key, int32_t& value) {
+    if (const jsonnode_t* node = find(key)) value = static_cast<int32_t>(read_low32(node));
+  }
+  void u32(const string_t& key, uint32_t& value) {
+    if (const jsonnode_t* node = find(key)) value = read_low32(node);
+  }
+  void real(const string_t& key, float& value) {
+    if (const jsonnode_t* node = find(key)) value = read_float(node);
+  }
+  void name(const string_t& key, uint8_t& value, NameKind kind) {
+    if (const jsonnode_t* node = find(key)) value = name_to_value(kind, json_string(node));
+  }
+  void network_mode(const string_t& key, uint8_t& value, bool distribute_options) {
+    if (find(key) != nullptr) {
+      name(key, value, NameKind::NetworkMode);
+    } else if (distribute_options) {
+      value = GRIDNETWORKMODE_Master;
+    }
+  }
+  void state(const string_t& key, buffer_t& value) {
+    const jsonnode_t* node = find(key);
+    if (node == nullptr) return;
+    // Text that is not base64 leaves no bytes rather than some of them.
+    if (!json_buffer(node, value)) buffer_clear(value);
+  }
+  void colour(const string_t& key, color_t& value) {
+    const jsonnode_t* node = find(key);
+    if (node == nullptr) return;
+    Reader inner(node);
+    visit_colour_members(inner, value);
+  }
+  void loglevels(const string_t& key) {
+    const jsonnode_t* levels = find(key);
+    if (levels == nullptr) return;
+    for (uint32_t level : kReadLevels) {
+      const jsonnode_t* categories = json_member(levels, LogLevel_to_string(level));
+      if (categories == nullptr) continue;
+      for (uint8_t category = 0; category < kNumLogCategories; ++category) {
+        const jsonnode_t* flag = json_member(categories, LogCategory_to_string(category));
+        if (flag != nullptr) log_set_enabled(level, category, json_is_true(flag));
+      }
+    }
+  }
+  template <class F>
+  void object(const string_t& key, F&& body) {
+    const jsonnode_t* node = find(key);
+    if (node == nullptr) return;
+    Reader inner(node);
+    body(inner);
+  }
+  template <class F>
+  void array(const string_t& key, uint32_t count, F&& body) {
+    const jsonnode_t* node = find(key);
+    for (uint32_t i = 0; i < count; ++i) {
+      const jsonnode_t* element = json_element(node, i);
+      if (element == nullptr) break;
+      Reader inner(element);
+      body(inner, i);
+    }
+  }
+  void history(const string_t& key, stringarray_t& value) {
+    const jsonnode_t* node = find(key);
+    if (node == nullptr) return;
+    stringarray_clear(value);
+    const uint32_t size = json_size(node);
+    for (uint32_t i = 0; i < size; ++i) stringarray_append(value, json_string(json_element(node, i)));
+  }
+
+ private:
+  const jsonnode_t* find(const string_t& key) const { return json_member(object_, key); }
+
+  const jsonnode_t* object_;
+};
+
+// --- writing ------------------------------------------------------------------
+
+class Writer {
+ public:
+  explicit Writer(jsonwriter_t& w) : w_(w) {}
+
+  bool ok() const { return ok_; }
+
+  void text(const string_t& key, const string_t& value) { check(jsonwriter_add_str(w_, key, value)); }
+  void folder(const string_t& key, const folder_t& value) { text(key, folder_string(value)); }
+  void file(const string_t& key, const path_t& value) { text(key, path_string(value)); }
+  void flag(const string_t& key, bool value) { check(jsonwriter_add_bool(w_, key, value)); }
+  void flag_or_legacy(const string_t& key, const string_t&, bool value) { flag(key, value); }
+  void s32(const string_t& key, int32_t value) { check(jsonwriter_add_int(w_, key, value)); }
+  void u32(const string_t& key, uint32_t value) { check(jsonwriter_add_int(w_, key, value)); }
+  void real(const string_t& key, float value) {
+    // Code may have stored what no JSON number can say.
+    if (std::isnan(value)) value = 0.0f;
+    if (std::isinf(value)) value = value > 0 ? FLT_MAX : -FLT_MAX;
+    check(jsonwriter_add_float(w_, key, value));
+  }
+  void name(const string_t& key, uint8_t value, NameKind kind) { text(key, value_to_name(kind, value)); }
+  void network_mode(const string_t& key, uint8_t value, bool) { name(key, value, NameKind::NetworkMode); }
+  void state(const string_t& key, const buffer_t& value) {
+    if (buffer_is_empty(value)) {
+      text(key, ""_str);
+    } else {
+      check(jsonwriter_add_raw(w_, key, value));
+    }
+  }
+  void colour(const string_t& key, color_t& value) {
+    jsonwriter_block_t block;
+    if (!check(jsonwriter_begin_member(w_, JSONTYPE_Object, block, key, true))) return;
+    visit_colour_members(*this, value);
+    jsonwriter_end(w_);
+  }
+  void loglevels(const string_t& key) {
+    jsonwriter_block_t block;
+    if (!check(jsonwriter_begin_member(w_, JSONTYPE_Object, block, key, true))) return;
+    for (uint32_t level : kWrittenLevels) {
+      jsonwriter_block_t inner;
+      if (!check(jsonwriter_begin_member(w_, JSONTYPE_Object, inner, LogLevel_to_string(level), true))) break;
+      for (uint8_t category = 0; category < kNumLogCategories; ++category) {
+        flag(LogCategory_to_string(category), log_is_enabled(level, category));
+      }
+      jsonwriter_end(w_);
+    }
+    jsonwriter_end(w_);
+  }
+  template <class F>
+  void object(const string_t& key, F&& body) {
+    jsonwriter_block_t block;
+    if (!check(jsonwriter_begin_member(w_, JSONTYPE_Object, block, key, true))) return;
+    body(*this);
+    jsonwriter_end(w_);
+  }
+  template <class F>
+  void array(const string_t& key, uint32_t count, F&& body) {
+    jsonwriter_block_t block;
+    if (!check(jsonwriter_begin_member(w_, JSONTYPE_Array, block, key, true))) return;
+    for (uint32_t i = 0; i < count; ++i) {
+      jsonwriter_block_t element;
+      if (!check(jsonwriter_begin_member(w_, JSONTYPE_Object, element, ""_str, true))) break;
+      body(*this, i);
+      jsonwriter_end(w_);
+    }
+    jsonwriter_end(w_);
+  }
+  void history(const string_t& key, const stringarray_t& value) {
+    jsonwriter_block_t block;
+    if (!check(jsonwriter_begin_member(w_, JSONTYPE_Array, block, key, true))) return;
+    for (uint64_t i = 0; i < stringarray_size(value); ++i) check(jsonwriter_push_str(w_, stringarray_get(value, i)));
+    jsonwriter_end(w_);
+  }
+
+ private:
+  bool check(bool result) {
+    if (!result) ok_ = false;
+    return result;
+  }
+
+  jsonwriter_t& w_;
+  bool ok_ = true;
+};
+
+const char* product_version() {
+  const productinfo_t* product = product_info();
+  return product != nullptr && product->version != nullptr ? product->version : "";
+}
+
+}  // namespace
+
+bool Options::load() {
+  textfile_t file;
+  textfile_init(file);
+  if (!textfile_load_path(file, optionsFile)) {
+    textfile_free(file);
+    log_print(LOGLEVEL_Warning, LOGCATEGORY_App, "unable to load options");
+    return false;
+  }
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "options loaded from: %s\n%s", path_cstr(optionsFile),
+             string_cstr(textfile_string(file)));
+  const bool ok = loadText(textfile_string(file));
+  textfile_free(file);
+  return ok;
+}
+
+bool Options::loadText(const string_t& text) {
+  JsonDocument document;
+  if (!document.parse(text)) {
+    log_print(LOGLEVEL_Error, LOGCATEGORY_App, "unable to read options");
+    return false;
+  }
+  Reader reader(document.root());
+  visit_options(reader, *this);
+
+  // Upgrade detection: the file remembers the version that wrote it.
+  const char* version = product_version();
+  if (std::strcmp(lastVersion.c_str(), version) != 0) {
+    if (!lastVersion.empty()) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "detected upgrade from version: %s", lastVersion.c_str());
+    }
+    lastVersion = version;
+  }
+  if (resetSequenceNum) sequenceNum = 1;
+  if (resetBatchNum) batchNum = 1;
+  if (clearTextFields) {
+    sessionName = "";
+    uniqueTag = "";
+    barcode = "";
+  }
+  version_raise(changeStamp);
+  if (filenameExpression.empty()) filenameExpression = OPTIONS_DEFAULT_FILENAME_EXPRESSION;
+  transportBackendConfig.set(transportBackend);
+  return true;
+}
+
+bool Options::toText(String& out) {
+  if (filenameExpression.empty()) filenameExpression = OPTIONS_DEFAULT_FILENAME_EXPRESSION;
+  jsonwriter_t w;
+  jsonwriter_lock(w);
+  jsonwriter_block_t root;
+  if (!jsonwriter_begin(w, JSONTYPE_Object, root, true)) {
+    jsonwriter_unlock(w);
+    log_print(LOGLEVEL_Error, LOGCATEGORY_App, "failed to write options");
+    return false;
+  }
+  Writer writer(w);
+  visit_options(writer, *this);
+  const string_t& text = jsonwriter_end(w);
+  const bool ok = writer.ok() && string_has_text(text);
+  if (ok) out = text;
+  jsonwriter_unlock(w);
+  if (!ok) log_print(LOGLEVEL_Error, LOGCATEGORY_App, "failed to write options");
+  return ok;
+}
+
+bool Options::save() {
+  String text;
+  if (!toText(text)) return false;
+  if (!path_save_string(optionsFile, text, FILEFLAG_Atomic)) {
+    log_print(LOGLEVEL_Error, LOGCATEGORY_App, "failed to save options");
+    return false;
+  }
+  version_raise(changeStamp);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "options saved to: %s", path_cstr(optionsFile));
+  return true;
+}
+
+}  // namespace ob

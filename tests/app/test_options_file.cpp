@@ -1,0 +1,344 @@
+// The options file: what each kind of key reads from values of the wrong type
+// or out of range, the legacy keys, the post-processing after a load, the exact
+// text written (golden file), and saves that fail.
+#include <sys/resource.h>
+
+#include <cfloat>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+#include "ob/core/core_json.h"
+#include "ob/core/core_log.h"
+#include "ob_test/log_capture.h"
+#include "options_testing.h"
+
+namespace fs = std::filesystem;
+using ob::Options;
+using ob_test::str;
+
+namespace {
+
+class OptionsFileTest : public ob_test::OptionsFixture {
+ protected:
+  // Loads the JSON text over the defaults.
+  bool loadJson(Options& options, const std::string& json) {
+    make(options);
+    return options.loadText(text(json));
+  }
+  // The written text, parsed, for looking values up.
+  std::string written(Options& options) {
+    String out;
+    EXPECT_TRUE(options.toText(out));
+    return std::string(out.c_str(), out.size());
+  }
+};
+
+struct ReadCase {
+  const char* json;
+  std::function<void(const Options&)> check;
+};
+
+// Every kind of value, given what the user or an older program may have put
+// there: a wrong type gives the empty value, false or 0; numbers are cut, not
+// range-checked; numbers beyond 64 bits saturate first.
+TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
+  const ReadCase cases[] = {
+      {R"({"autoConnect": "true"})", [](const Options& o) { EXPECT_FALSE(o.autoConnect); }},
+      {R"({"autoConnect": 1})", [](const Options& o) { EXPECT_FALSE(o.autoConnect); }},
+      {R"({"playPhotoSound": true})", [](const Options& o) { EXPECT_TRUE(o.playPhotoSound); }},
+      {R"({"networkPort": "54442"})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
+      {R"({"networkPort": null})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
+      {R"({"sessionName": 5})", [](const Options& o) { EXPECT_EQ(str(o.sessionName), ""); }},
+      {R"({"uniqueTag": ["x"]})", [](const Options& o) { EXPECT_EQ(str(o.uniqueTag), ""); }},
+      {R"({"sequenceNum": 12.9})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 12u); }},
+      {R"({"sequenceNum": -1})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 4294967295u); }},
+      {R"({"triggerInterval": -12.9})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, -12); }},
+      {R"({"networkPort": 4294967296})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
+      {R"({"networkPort": 4294967297})", [](const Options& o) { EXPECT_EQ(o.networkPort, 1); }},
+      {R"({"lineHistory": 99999999999})", [](const Options& o) { EXPECT_EQ(o.lineHistory, 1215752191); }},
+      // Beyond 64 bits: saturated to the 64-bit range, then cut.
+      {R"({"networkPort": 1e300})", [](const Options& o) { EXPECT_EQ(o.networkPort, -1); }},
+      {R"({"networkPort": -1e300})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
+      {R"({"sessionNum": 1e19})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
+      {R"({"sessionNum": 18446744073709551615})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
+      {R"({"networkMode": "master"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 1); }},
+      {R"({"networkMode": "Tyrant"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
+      {R"({"networkMode": 1})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
+      {R"({"networkTransferMode": "jpeg"})", [](const Options& o) { EXPECT_EQ(o.networkTransferMode, 2); }},
+      {R"({"filmstrip": {"layoutMode": "grid"}})", [](const Options& o) { EXPECT_EQ(o.filmstrip.layoutMode, 3); }},
+      {R"({"filmstrip": {"layoutMode": "Spiral"}})", [](const Options& o) { EXPECT_EQ(o.filmstrip.layoutMode, 4); }},
+      // Names held as text are stored as read, unchecked.
+      {R"({"defaultStorage": "Tape"})", [](const Options& o) { EXPECT_EQ(str(o.defaultStorage), "Tape"); }},
+      {R"({"backgroundColour": {"red": 0.5}})",
+       [](const Options& o) {
+         EXPECT_EQ(o.backgroundColour.red, 0.5f);
+         EXPECT_EQ(o.backgroundColour.green, 0.1f);
+         EXPECT_EQ(o.backgroundColour.alpha, 1.0f);
+       }},
+      {R"({"backgroundColour": {"red": "x", "blue": 2}})",
+       [](const Options& o) {
+         EXPECT_EQ(o.backgroundColour.red, 0.0f);
+         EXPECT_EQ(o.backgroundColour.blue, 2.0f);
+       }},
+      {R"({"gridColour": "white"})", [](const Options& o) { EXPECT_EQ(o.gridColour.red, 1.0f); }},
+      // A float beyond the float range saturates, so the writer can put it back.
+      {R"({"gridColour": {"green": 1e39, "blue": -1e300}})",
+       [](const Options& o) {
+         EXPECT_EQ(o.gridColour.green, FLT_MAX);
+         EXPECT_EQ(o.gridColour.blue, -FLT_MAX);
+       }},
+      {R"({"photodbState": "AAEC"})",
+       [](const Options& o) {
+         ASSERT_EQ(buffer_num_bytes(o.photodbState), 3u);
+         EXPECT_EQ(buffer_data(o.photodbState)[2], 2);
+       }},
+      {R"({"photodbState": "***"})", [](const Options& o) { EXPECT_TRUE(buffer_is_empty(o.photodbState)); }},
+      {R"({"scriptFile": "/data/run/job.py"})",
+       [](const Options& o) {
+         EXPECT_EQ(str(path_stem(o.scriptFile)), "job");
+         EXPECT_EQ(str(folder_string(path_folder(o.scriptFile))), "/data/run");
+       }},
+      {R"({"photoPath": "/data//photos/"})", [](const Options& o) { EXPECT_EQ(str(folder_string(o.photoPath)), "/data/photos"); }},
+      {R"({"networkDistributeOptions": true})", [](const Options& o) { EXPECT_EQ(o.networkMode, 1); }},
+      {R"({"networkDistributeOptions": true, "networkMode": "P2P"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 0); }},
+      {R"({"addBarcodeToMetadata": true})", [](const Options& o) { EXPECT_TRUE(o.addMetadataToPhotos); }},
+      {R"({"addBarcodeToMetadata": true, "addMetadataToPhotos": false})",
+       [](const Options& o) { EXPECT_FALSE(o.addMetadataToPhotos); }},
+      // The first of two equal keys counts; key names are case-sensitive.
+      {R"({"batchNum": 7, "batchNum": 9, "BatchNum": 11})", [](const Options& o) { EXPECT_EQ(o.batchNum, 7u); }},
+      {R"({"preview": 3})", [](const Options& o) { EXPECT_EQ(o.preview.gridRows, 8); }},
+      {R"({"preview": {"gridRows": 3, "backgroundColour": {"blue": 1}}})",
+       [](const Options& o) {
+         EXPECT_EQ(o.preview.gridRows, 3);
+         EXPECT_EQ(o.preview.backgroundColour.blue, 1.0f);
+         EXPECT_EQ(o.preview.gridColumns, 8);
+       }},
+      {R"({"shortcuts": {"cameraShoot": 5, "photoHide": "Ctrl+H"}})",
+       [](const Options& o) {
+         EXPECT_EQ(str(o.shortcuts[0]), "");
+         EXPECT_EQ(str(o.shortcuts[ob::options_shortcut_index("photoHide"_str)]), "Ctrl+H");
+         EXPECT_EQ(str(o.shortcuts[ob::options_shortcut_index("showOptions"_str)]), "Ctrl+O");
+       }},
+      {R"({"liveview": [{"camera": 7, "gridRows": 3}]})",
+       [](const Options& o) {
+         EXPECT_EQ(str(o.liveview[0].camera), "");
+         EXPECT_EQ(o.liveview[0].gridRows, 3);
+         EXPECT_EQ(o.liveview[1].gridRows, 8);
+       }},
+      {R"({"loupe": [{"zoom": 50}]})",
+       [](const Options& o) {
+         EXPECT_EQ(o.loupe[0].zoom, 50);
+         EXPECT_EQ(o.loupe[1].zoom, 100);
+       }},
+      {R"({"loupe": [{"zoom": 1}, {"zoom": 2}, {"zoom": 3}]})",
+       [](const Options& o) {
+         EXPECT_EQ(o.loupe[0].zoom, 1);
+         EXPECT_EQ(o.loupe[1].zoom, 2);
+       }},
+      {R"({"loupe": {"zoom": 1}})", [](const Options& o) { EXPECT_EQ(o.loupe[0].zoom, 100); }},
+      {R"({"photoPathHistory": ["/a", 3, "/c"]})",
+       [](const Options& o) {
+         ASSERT_EQ(stringarray_size(o.photoPathHistory), 3u);
+         EXPECT_EQ(str(stringarray_get(o.photoPathHistory, 1)), "");
+         EXPECT_EQ(str(stringarray_get(o.photoPathHistory, 2)), "/c");
+       }},
+      {R"({"resetSequenceNum": true, "sequenceNum": 57, "resetBatchNum": true, "batchNum": 9})",
+       [](const Options& o) {
+         EXPECT_EQ(o.sequenceNum, 1u);
+         EXPECT_EQ(o.batchNum, 1u);
+       }},
+      {R"({"clearTextFields": true, "sessionName": "s", "uniqueTag": "u", "barcode": "b", "noticeID": "n"})",
+       [](const Options& o) {
+         EXPECT_EQ(str(o.sessionName), "");
+         EXPECT_EQ(str(o.uniqueTag), "");
+         EXPECT_EQ(str(o.barcode), "");
+         EXPECT_EQ(str(o.noticeID), "n");
+       }},
+      {R"({"filenameExpression": ""})", [](const Options& o) { EXPECT_EQ(str(o.filenameExpression), "QNP_[S]"); }},
+      {R"({"filenameExpression": 3})", [](const Options& o) { EXPECT_EQ(str(o.filenameExpression), "QNP_[S]"); }},
+      {R"([1, 2])", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.json);
+    Options options;
+    ASSERT_TRUE(loadJson(options, c.json));
+    c.check(options);
+  }
+}
+
+// Values read out of range or by their legacy rules are written back in their
+// own form, and a legacy key is never written.
+TEST_F(OptionsFileTest, OddValuesAreWrittenBackInTheirOwnForm) {
+  Options options;
+  ASSERT_TRUE(loadJson(options, R"({"sequenceNum": -1, "networkMode": "Tyrant", "addBarcodeToMetadata": true,
+                                     "filmstrip": {"layoutMode": 9}})"));
+  const std::string text = written(options);
+  EXPECT_NE(text.find("\"sequenceNum\": 4294967295,"), std::string::npos);
+  EXPECT_NE(text.find("\"networkMode\": \"\","), std::string::npos);
+  EXPECT_NE(text.find("\"layoutMode\": \"\","), std::string::npos);
+  EXPECT_NE(text.find("\"addMetadataToPhotos\": true,"), std::string::npos);
+  EXPECT_EQ(text.find("addBarcodeToMetadata"), std::string::npos);
+}
+
+TEST_F(OptionsFileTest, LogLevelsAreReadForSixLevelsAndWrittenForThree) {
+  Options options;
+  ASSERT_TRUE(log_is_enabled(LOGLEVEL_Error, LOGCATEGORY_Camera));
+  ASSERT_TRUE(loadJson(options, R"({"loglevels": {"Error": {"Camera": false}, "Verbose": {"File": true, "DB": 1}}})"));
+  EXPECT_FALSE(log_is_enabled(LOGLEVEL_Error, LOGCATEGORY_Camera));
+  EXPECT_TRUE(log_is_enabled(LOGLEVEL_Error, LOGCATEGORY_App));
+  EXPECT_TRUE(log_is_enabled(LOGLEVEL_Verbose, LOGCATEGORY_File));
+  EXPECT_FALSE(log_is_enabled(LOGLEVEL_Verbose, LOGCATEGORY_DB));
+
+  JsonDocument doc;
+  const std::string text = written(options);
+  ASSERT_TRUE(doc.parse(ob_test::OptionsFixture::text(text)));
+  const jsonnode_t* levels = json_member(doc.root(), "loglevels"_str);
+  std::vector<std::string> names;
+  for (const jsonnode_t* n = json_next(levels, nullptr); n != nullptr; n = json_next(levels, n)) {
+    names.push_back(str(json_name(n)));
+    EXPECT_EQ(n->count, 14u);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Info", "Trace", "Verbose"}));
+  EXPECT_TRUE(json_is_true(json_member(json_member(levels, "Verbose"_str), "File"_str)));
+}
+
+// The upgrade message names the version that wrote the file, once; a file
+// without a version (first start) takes the running one silently.
+TEST_F(OptionsFileTest, LastVersionDetectsAnUpgradeAndBecomesTheRunningVersion) {
+  {
+    ob_test::LogCapture capture;
+    Options options;
+    ASSERT_TRUE(loadJson(options, R"({"lastVersion": "v6.1"})"));
+    EXPECT_EQ(str(options.lastVersion), "v6.8");
+    EXPECT_EQ(capture.count("detected upgrade from version: v6.1"), 1u);
+  }
+  {
+    ob_test::LogCapture capture;
+    Options options;
+    ASSERT_TRUE(loadJson(options, R"({})"));
+    EXPECT_EQ(str(options.lastVersion), "v6.8");
+    EXPECT_EQ(capture.count_containing("detected upgrade"), 0u);
+  }
+}
+
+// The canonical file: loading it and saving again writes the same bytes,
+// byte-order mark, indentation and key order included.
+TEST_F(OptionsFileTest, TheGoldenFileRoundTripsUnchanged) {
+  const std::string golden = std::string(std::getenv("OB_SOURCE_DIR")) + "/tests/app/data/quillon6_options.json";
+  const std::string bytes = ob_test::read_file(golden);
+  ASSERT_GT(bytes.size(), 3u);
+  ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  ob_test::write_file(optionsPath(), bytes);
+
+  Options options;
+  make(options);
+  ASSERT_TRUE(options.load());
+  EXPECT_EQ(str(options.sessionName), "student L26");
+  EXPECT_EQ(options.networkMode, 1);
+  EXPECT_EQ(options.loupe[1].centerX, 0.1f);
+  ASSERT_TRUE(options.save());
+  EXPECT_EQ(ob_test::read_file(optionsPath()), bytes);
+}
+
+// Every key is written, in the fixed order: 112 top-level values and the nine
+// nested blocks, the defaults included.
+TEST_F(OptionsFileTest, DefaultsAreWrittenWithEveryKey) {
+  Options options;
+  make(options);
+  options.lastVersion = "v6.8";  // as a load leaves it
+  JsonDocument doc;
+  const std::string text = written(options);
+  ASSERT_TRUE(doc.parse(ob_test::OptionsFixture::text(text)));
+  EXPECT_EQ(doc.root()->count, 121u);
+  std::vector<std::string> names;
+  for (const jsonnode_t* n = json_next(doc.root(), nullptr); n != nullptr; n = json_next(doc.root(), n)) {
+    names.push_back(str(json_name(n)));
+  }
+  EXPECT_EQ(names.front(), "photoPath");
+  EXPECT_EQ(names[110], "backgroundColour");
+  EXPECT_EQ(std::vector<std::string>(names.begin() + 112, names.end()),
+            (std::vector<std::string>{"loglevels", "preview", "dashboard", "filmstrip", "photodb", "loupe",
+                                      "liveview", "shortcuts", "photoPathHistory"}));
+  EXPECT_EQ(json_member(doc.root(), "shortcuts"_str)->count, 74u);
+  EXPECT_EQ(json_size(json_member(doc.root(), "liveview"_str)), 4u);
+  EXPECT_EQ(text.find("\n    \"photoPath\": "), 1u);  // four spaces per level
+  EXPECT_NE(text.find("\"backgroundColour\": {\n        \"red\": 0.10000000149011612,"), std::string::npos);
+  EXPECT_NE(text.find("\"uniqueTag\": \"CustomTag\","), std::string::npos);
+
+  // And what was written reads back into the same record.
+  Options again;
+  make(again);
+  again.networkPort = 1;
+  again.loupe[1].zoom = 3;
+  ASSERT_TRUE(again.loadText(ob_test::OptionsFixture::text(text)));
+  EXPECT_TRUE(written(again) == text);
+}
+
+TEST_F(OptionsFileTest, AMissingOrBrokenFileKeepsTheValues) {
+  Options options;
+  make(options);
+  options.networkPort = 77;
+  {
+    ob_test::LogCapture capture;
+    EXPECT_FALSE(options.load());
+    EXPECT_EQ(capture.count("unable to load options"), 1u);
+  }
+  ob_test::write_file(optionsPath(), "{\"networkPort\": 5,");
+  {
+    ob_test::LogCapture capture;
+    const int64_t stamp = options.changeStamp.counter.load();
+    EXPECT_FALSE(options.load());
+    EXPECT_EQ(capture.count("unable to read options"), 1u);
+    EXPECT_EQ(options.changeStamp.counter.load(), stamp);
+  }
+  EXPECT_EQ(options.networkPort, 77);
+  EXPECT_EQ(str(options.lastVersion), "");
+}
+
+// A save that cannot be written (here: beyond the process's file-size limit)
+// leaves the previous file as it was, leaves no temporary file, and does not
+// count as an options change.
+TEST_F(OptionsFileTest, AFailedSaveLeavesTheOldFile) {
+  Options options;
+  make(options);
+  ASSERT_TRUE(options.save());
+  const std::string before = ob_test::read_file(optionsPath());
+
+  for (int i = 0; i < 200; ++i) stringarray_append(options.photoPathHistory, "/a/rather/long/folder/name"_str);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = before.size() + 64;
+  if (setrlimit(RLIMIT_FSIZE, &small) != 0) GTEST_SKIP() << "no file size limit";
+  const int64_t stamp = options.changeStamp.counter.load();
+  bool saved_ok = true;
+  {
+    ob_test::LogCapture capture;
+    saved_ok = options.save();
+    EXPECT_EQ(capture.count("failed to save options"), 1u);
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous_handler);
+
+  EXPECT_FALSE(saved_ok);
+  EXPECT_EQ(options.changeStamp.counter.load(), stamp);
+  EXPECT_EQ(ob_test::read_file(optionsPath()), before);
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(home_->path())) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(OptionsFileTest, ASuccessfulSaveMovesTheStampAndReplacesAnEmptyExpression) {
+  Options options;
+  make(options);
+  options.filenameExpression = "";
+  const int64_t stamp = options.changeStamp.counter.load();
+  ASSERT_TRUE(options.save());
+  EXPECT_EQ(options.changeStamp.counter.load(), stamp + 1);
+  EXPECT_EQ(str(options.filenameExpression), "QNP_[S]");
+  EXPECT_NE(ob_test::read_file(optionsPath()).find("\"filenameExpression\": \"QNP_[S]\""), std::string::npos);
+}
+
+}  // namespace
