@@ -104,8 +104,16 @@ bool AppLogic::init() {
 
   // The file records whether older installations were taken over, so a first
   // start that died before the import imports again.
+  // Without its database the program cannot run; the reason is in the log.
   Db& db = ctx.db();
-  if (db.open() && db.importPending() && args_screenshot() == nullptr) {
+  if (!db.open()) {
+    msgnode_detach(logicNode);
+    m_logicAttached = false;
+    log_channel_detach();
+    signal_handler_remove();
+    return false;
+  }
+  if (db.importPending() && args_screenshot() == nullptr) {
     migrate_previous_versions();
     db.setImported();
   }
