@@ -33,6 +33,13 @@ inline void write_file(const std::string& path, const std::string& bytes) {
 
 inline std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
 
+// A reference to the text (valid while it lives).
+inline string_t text_ref(const std::string& s) {
+  string_t t;
+  string_init_n(t, s.c_str(), s.size());
+  return t;
+}
+
 class OptionsFixture : public ContextFixture {
  protected:
   void SetUp() override {
@@ -59,11 +66,7 @@ class OptionsFixture : public ContextFixture {
   }
   std::string optionsPath() const { return home_->path() + "/quillon6_options.json"; }
 
-  static string_t text(const std::string& s) {
-    string_t t;
-    string_init_n(t, s.c_str(), s.size());
-    return t;
-  }
+  static string_t text(const std::string& s) { return text_ref(s); }
 
   TempHome* home_ = nullptr;
   bool masks_[14][7] = {};

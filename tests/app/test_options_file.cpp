@@ -62,6 +62,8 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
       {R"({"networkPort": -1e300})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
       {R"({"sessionNum": 1e19})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
       {R"({"sessionNum": 18446744073709551615})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
+      {R"({"sessionNum": 99999999999999999999})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
+      {R"({"networkPort": -99999999999999999999})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
       {R"({"networkMode": "master"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 1); }},
       {R"({"networkMode": "Tyrant"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
       {R"({"networkMode": 1})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},

@@ -12,10 +12,12 @@ namespace ob {
 // Members are built in declaration order and destroyed in the reverse order
 // by the compiler, which is the order the run needs: the database last.
 struct appblock_t {
+  Bugsplat bugsplat;  // first: reporting is armed before the rest is built
   ProductVersion productVersion;
   grid_t grid;
   Options options;
   AppLogic logic{grid, options};
+  Resources resources;
   Sparkle sparkle;
   Db db;
 };
@@ -38,6 +40,8 @@ ProductVersion& AppContext::productVersion() { return m_block->productVersion; }
 grid_t& AppContext::grid() { return m_block->grid; }
 AppLogic& AppContext::logic() { return m_block->logic; }
 Options& AppContext::options() { return m_block->options; }
+Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
+Resources& AppContext::resources() { return m_block->resources; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
 Db& AppContext::db() { return m_block->db; }
 

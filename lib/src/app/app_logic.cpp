@@ -7,6 +7,7 @@
 #include <clocale>
 
 #include "ob/app/app_context.h"
+#include "ob/app/app_shell.h"
 #include "ob/camera/camera_context.h"
 #include "ob/cameraserver/cameraserver.h"
 #include "ob/core/core_args.h"
@@ -125,6 +126,7 @@ bool AppLogic::init() {
   grid_open(m_grid);
 
   ratecounter_start(rateCounter);
+  set_plugin_folder();
 
   if (product != nullptr) {
     QCoreApplication::setApplicationName(QString::fromUtf8(product->compact_name));

@@ -7,12 +7,17 @@
 //   ob::AppContext ctx; ctx.grid() ...     // anywhere inside the run
 //
 // A handle is cheap and never stored: construct it on the stack where a
-// service is needed. Members, in construction order: ProductVersion, the
-// grid, AppLogic, Options, Sparkle (empty), Db.
+// service is needed. Members, in construction order: the crash reporter,
+// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty), Db.
+// Members that do not exist yet (barcode component, discovery, API, node
+// network, notices, presets, script parameters, backup) take their places in
+// that order when they land.
 #include <cstdint>
 
+#include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
 #include "ob/app/app_options.h"
+#include "ob/app/app_resources.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
@@ -35,10 +40,12 @@ class AppContext {
   virtual ~AppContext() = default;
 
   bool isValid() const { return m_block != nullptr; }
+  Bugsplat& bugsplat();
   ProductVersion& productVersion();
   grid_t& grid();
   AppLogic& logic();
   Options& options();
+  Resources& resources();
   Sparkle& sparkle();
   Db& db();
 
