@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ob/db/db.h"
-#include "ob/db/db_appcontext.h"
+#include "ob/db/db_path.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/db_scripts.h"
 #include "ob/db/db_statement.h"
@@ -66,13 +66,13 @@ class DbOwnerFixture : public ContextFixture {
     ContextFixture::SetUp();
     home_ = new TempHome();
     path_ = home_->path() + "/test_db.sqlite";
-    ob::AppContext::setDatabasePath(path_);
+    ob::DbPath::setDatabasePath(path_);
     log_ = new LogCapture();
   }
   void TearDown() override {
     db_.close();
     ob::SchemaContext(false).close();
-    ob::AppContext::setDatabasePath("");
+    ob::DbPath::setDatabasePath("");
     delete log_;
     delete home_;
     ContextFixture::TearDown();

@@ -226,7 +226,7 @@ TEST_F(DbFileTest, OpenTwiceAndCloseTwiceActOnce) {
 
 TEST_F(DbFileTest, UnopenableFileLeavesItClosed) {
   const std::string path = home().path() + "/missing/folder/x.sqlite";
-  AppContext::setDatabasePath(path);
+  DbPath::setDatabasePath(path);
   EXPECT_FALSE(db_.open());
   EXPECT_FALSE(db_.isOpen());
   EXPECT_TRUE(log().has("failed to open database: " + path + ": unable to open database file (No such file or directory)"));
@@ -290,7 +290,7 @@ TEST_P(DbOpenFailureTest, RefusesWithTheFileAndTheReasonAndLeavesTheFileAlone) {
     case FileKind::ParentIsAFile:
       write_file(home().path() + "/plain", "not a folder");
       path = home().path() + "/plain/test_db.sqlite";
-      AppContext::setDatabasePath(path);
+      DbPath::setDatabasePath(path);
       break;
   }
   const bool existed = std::filesystem::exists(path);
@@ -376,7 +376,7 @@ TEST_F(DbFileTest, ReadOnlyFolderIsRefusedWithTheReason) {
       ::chmod(path.c_str(), 0666);
     }
     ::chmod(folder.c_str(), 0555);
-    AppContext::setDatabasePath(path);
+    DbPath::setDatabasePath(path);
     const std::string before = c.existing ? read_file(path) : std::string();
 
     std::fflush(nullptr);

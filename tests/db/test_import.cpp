@@ -234,7 +234,7 @@ TEST_F(ImportRunTest, FirstStartImportsOnceAndTheSecondDoesNot) {
       "SELECT name FROM camera_groups ORDER BY id",
       "SELECT camera_id, group_id FROM camera_group_memberships ORDER BY id",
       "SELECT name, orientation, trigger_index FROM camera_metadata ORDER BY id",
-      "SELECT address FROM nodes ORDER BY id",
+      "SELECT address FROM nodes WHERE address <> 'local' ORDER BY id",  // not the grid's own row
       "SELECT name FROM camera_presets ORDER BY id",
       "SELECT preset_id, setting_name, setting_value FROM camera_preset_settings ORDER BY id",
   };
@@ -324,7 +324,7 @@ TEST_F(ImportRunTest, ScreenshotStartImportsNothing) {
   ASSERT_TRUE(reader.ok());
   EXPECT_EQ(reader.one("SELECT COUNT(*) FROM camera_models"), "224");
   EXPECT_EQ(reader.one("SELECT COUNT(*) FROM cameras"), "0");
-  EXPECT_EQ(reader.one("SELECT COUNT(*) FROM nodes"), "0");
+  EXPECT_EQ(reader.one("SELECT COUNT(*) FROM nodes WHERE address <> 'local'"), "0");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct args_record_t {
 };
 
 args_record_t g_args;
+int g_exit_code = 0;
 
 const char* product_text(const char* productinfo_t::*field) {
   return g_product && g_product->*field ? g_product->*field : "";
@@ -48,9 +49,13 @@ void args_print_usage() {
 }
 
 bool args_parse(int argc, char** argv) {
+  g_exit_code = 2;  // every early return but help and version is a bad command line
   g_args.argc = argc;
   g_args.argv = argv;
-  if (argc <= 0) return true;
+  if (argc <= 0) {
+    g_exit_code = 0;
+    return true;
+  }
 
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i] ? argv[i] : "";
@@ -74,17 +79,22 @@ bool args_parse(int argc, char** argv) {
     } else if (is_switch(arg, "-v", "--version")) {
       std::printf("%s (%s) linux-x64 %s\n", product_text(&productinfo_t::display_name),
                   product_text(&productinfo_t::application_id), product_text(&productinfo_t::version));
+      g_exit_code = 0;
       return false;
     } else if (is_switch(arg, "-h", "--help")) {
       args_print_usage();
+      g_exit_code = 0;
       return false;
     } else {
       std::printf("Unknown parameter: %s\n", arg);
       return false;
     }
   }
+  g_exit_code = 0;
   return true;
 }
+
+int args_exit_code() { return g_exit_code; }
 
 int* args_argc() { return &g_args.argc; }
 char** args_argv() { return g_args.argv; }
@@ -96,4 +106,7 @@ bool args_test() { return g_args.test; }
 const char* get_run_script_path() { return g_args.run_script; }
 const char* args_screenshot() { return g_args.screenshot; }
 
-void args_reset() { g_args = args_record_t{}; }
+void args_reset() {
+  g_args = args_record_t{};
+  g_exit_code = 0;
+}

@@ -8,7 +8,7 @@
 #include "ob/core/core_folder.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
-#include "ob/db/db_appcontext.h"
+#include "ob/db/db_path.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/db_script.h"
 #include "ob/db/db_scripts.h"
@@ -112,7 +112,7 @@ bool Db::open() {
 
   path_t path;
   path_init(path);
-  AppContext::databasePath(path);
+  DbPath::databasePath(path);
 
   // A file that is not a database, or one of a newer schema, is refused before
   // the connection changes anything in it.

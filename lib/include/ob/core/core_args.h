@@ -18,9 +18,13 @@ struct productinfo_t {
 void product_info_set(const productinfo_t* info);
 const productinfo_t* product_info();
 
-// Parses the switches; false means main stops at once with exit code 0 (help,
-// version or an error was printed to standard output).
+// Parses the switches; false means main stops at once (help, version or an
+// error was printed to standard output) with args_exit_code.
 bool args_parse(int argc, char** argv);
+// The exit code for a stop: 0 after help or version, 2 after a bad command
+// line (unknown switch, missing value), so scripts and service managers see
+// the failure.
+int args_exit_code();
 void args_print_usage();
 
 int* args_argc();          // the address of the saved count, stable for the process

@@ -1,4 +1,4 @@
-#include "ob/db/db_appcontext.h"
+#include "ob/db/db_path.h"
 
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
@@ -8,16 +8,23 @@
 
 namespace ob {
 
-std::string AppContext::s_databasePath;
+std::string DbPath::s_databasePath;
+DbPath::provider_fn DbPath::s_provider = nullptr;
 
-void AppContext::setDatabasePath(const std::string& path) { s_databasePath = path; }
+void DbPath::setProvider(provider_fn provider) { s_provider = provider; }
 
-void AppContext::databasePath(path_t& obj) {
+void DbPath::setDatabasePath(const std::string& path) { s_databasePath = path; }
+
+void DbPath::databasePath(path_t& obj) {
   if (!s_databasePath.empty()) {
     string_t text;
     string_init(text);
     string_set_reference(text, s_databasePath.data(), s_databasePath.size());
     path_set(obj, text);
+    return;
+  }
+  if (s_provider != nullptr) {
+    s_provider(obj);
     return;
   }
   const productinfo_t* product = product_info();

@@ -1,0 +1,147 @@
+// The application's idle cost.
+//
+//   BM_QuillonCliIdle    CPU time of `quillon --cli` (fresh HOME, no cameras)
+//                        over 10 s of doing nothing, as a share of one core
+//                        (counter cpu_pct). Aim: under 2 %.
+//   BM_SleepIdle         baseline: `sleep 10` measured the same way
+//
+//   BM_TickEmptyQueues   one AppLogic::update with no wait and nothing queued
+//                        (database open, camera thread running, no cameras)
+//   BM_BareDispatch      baseline: the main thread's message pump alone
+//
+// First figures (RelWithDebInfo, 8 cores shared with other builds): idle
+// 4.8 % of one core against 0 % for sleep, above the 2 % aim; the empty tick
+// 50 to 100 us against 0.03 to 0.07 us for the bare pump. Where the idle time
+// goes (perf): on the main thread about a third in the message wait's yields
+// before it sleeps, a third in the grid tick's warning and local-node reads,
+// the rest in the wait itself and Qt's loop; the camera thread's 16 ms pass
+// adds about 0.9 points.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+#include <filesystem>
+#include <string>
+
+#include "ob/app/app_context.h"
+#include "ob/core/core_args.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_log_file.h"
+
+extern char** environ;
+
+namespace {
+
+std::string make_home() {
+  char pattern[] = "/tmp/ob_bench_app_XXXXXX";
+  return mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+}
+
+// utime + stime of a process, in clock ticks.
+long cpu_ticks(pid_t pid) {
+  char path[64];
+  std::snprintf(path, sizeof(path), "/proc/%d/stat", int(pid));
+  FILE* f = std::fopen(path, "r");
+  if (f == nullptr) return -1;
+  char buf[1024];
+  const size_t n = std::fread(buf, 1, sizeof(buf) - 1, f);
+  std::fclose(f);
+  buf[n] = '\0';
+  const char* p = std::strrchr(buf, ')');
+  long utime = 0, stime = 0;
+  if (p == nullptr || std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime, &stime) != 2)
+    return -1;
+  return utime + stime;
+}
+
+// Starts the program, lets it settle for 2 s, then measures 10 s of CPU.
+void measure_idle(benchmark::State& state, std::vector<std::string> args) {
+  const std::string home = make_home();
+  for (auto _ : state) {
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("cannot start the program");
+      break;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::sleep(2);
+    const long before = cpu_ticks(pid);
+    ::sleep(10);
+    const long after = cpu_ticks(pid);
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    state.SetIterationTime(10.0);
+    state.counters["cpu_pct"] = 100.0 * double(after - before) / double(::sysconf(_SC_CLK_TCK)) / 10.0;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+}
+
+void BM_QuillonCliIdle(benchmark::State& state) { measure_idle(state, {OB_QUILLON_PATH, "--cli"}); }
+BENCHMARK(BM_QuillonCliIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_SleepIdle(benchmark::State& state) { measure_idle(state, {"sleep", "12"}); }
+BENCHMARK(BM_SleepIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+const productinfo_t kProduct = {"v6.8", "Quillon 6", "quillon6", "Quillon6", "Orbelle", "orbelle.example",
+                                "com.orbelle.quillon6"};
+
+void BM_TickEmptyQueues(benchmark::State& state) {
+  const std::string home = make_home();
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+  product_info_set(&kProduct);
+  char arg0[] = "bench_app";
+  char* argv[] = {arg0, nullptr};
+  args_parse(1, argv);
+  context_attach();
+  log_open(kProduct.display_name, kProduct.version, 0);
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
+  ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
+  app_context_set_block(block);
+  ob::AppLogic& logic = ob::AppContext().logic();
+  logic.init();
+  logic.update(0, TIMEUNIT_Zero);  // the first tick starts the camera thread
+  for (auto _ : state) benchmark::DoNotOptimize(logic.update(0, TIMEUNIT_Zero));
+  logic.shutdown();
+  app_context_release(block);
+  app_context_set_block(nullptr);
+  context_detach();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+}
+BENCHMARK(BM_TickEmptyQueues)->Unit(benchmark::kMicrosecond);
+
+void BM_BareDispatch(benchmark::State& state) {
+  context_attach();
+  msgnode_t node;
+  msgnode_init(node);
+  msgnode_attach(node, nullptr, nullptr);
+  for (auto _ : state) msg_dispatch(0, TIMEUNIT_Zero);
+  msgnode_detach(node);
+  msgnode_free(node);
+  context_detach();
+}
+BENCHMARK(BM_BareDispatch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

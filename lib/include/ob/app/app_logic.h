@@ -1,0 +1,102 @@
+#pragma once
+// AppLogic: the coordinator of one run. run() brings the core services up
+// (init), hands control to one mode (self-tests, headless or GUI), and brings
+// everything down again (shutdown). update() is the tick: the running mode
+// calls it from a timer on the main thread and turns the change mask it
+// returns into its own reactions. Main thread only; the interrupt flag is the
+// one value written elsewhere (the signal handler).
+#include <atomic>
+#include <cstdint>
+#include <regex>
+
+#include "ob/core/core_config.h"
+#include "ob/core/core_msgnode.h"
+#include "ob/core/core_stats.h"
+#include "ob/core/core_string.h"
+#include "ob/core/core_thread.h"
+#include "ob/grid/grid.h"
+
+namespace ob {
+
+class Options;
+
+// The change mask of one tick.
+enum : uint32_t {
+  APPCHANGE_Quit = 0x1,
+  APPCHANGE_FirstTick = 0x2,
+  APPCHANGE_Options = 0x20,
+  APPCHANGE_Numbering = 0x40,
+  APPCHANGE_Network = 0x80,
+  APPCHANGE_Bandwidth = GRIDCHANGE_Bandwidth,    // 0x100
+  APPCHANGE_Cameras = GRIDCHANGE_Cameras,        // 0x200
+  APPCHANGE_Nodes = GRIDCHANGE_Nodes,            // 0x400
+  APPCHANGE_Transfers = GRIDCHANGE_Transfers,    // 0x800
+  APPCHANGE_CameraLost = GRIDCHANGE_CameraLost,  // 0x1000
+};
+
+// Copies the master stamp into the local copy when they differ; true then.
+// A local copy that starts fresh reports a change at its first sync.
+bool version_sync(Version& local, const Version& master);
+
+class AppLogic {
+ public:
+  AppLogic(grid_t& grid, Options& options);
+  virtual ~AppLogic();
+  AppLogic(const AppLogic&) = delete;
+  AppLogic& operator=(const AppLogic&) = delete;
+
+  int run();
+  bool init();
+  int runSelfTest();
+  int runCli();
+  int runGui();
+  void shutdown();
+
+  // One tick; waits for messages at most (count, unit) in its last dispatch
+  // (TIMEUNIT_Zero: never). Returns the APPCHANGE_ bits.
+  uint32_t update(int64_t count, uint8_t unit);
+  // The part of the tick read off the grid: numbering (options take the
+  // grid's numbers), camera lost, cameras, nodes, transfers and bandwidth,
+  // each against what the previous call saw.
+  uint32_t compareGrid();
+  float pulse() const { return m_pulse; }
+
+  void startCameraThread();
+  bool cameraThreadRunning() const;
+
+  static void onPhotoSaved(void* userctx, int64_t photoId);
+  static void onOptionsReceived(void* userctx, const gridoptions_t& options);
+  void updateFilenameValidation();
+  // Whether a photo name passes the compiled validation (true when off).
+  bool filenameValid(const char* name) const;
+
+  bool firstTick = true;
+  int64_t startTicks = 0;
+  float elapsed = 0.0f;
+  bool lastCameraLost = false;
+  bool filenameValidationActive = false;
+  std::regex filenameValidationRegex;
+  Version optionsVersion;
+  ratecounter_t rateCounter;
+  msgnode_t logicNode;
+  msgnode_t cameraNode;
+  thread_t cameraThread;
+  gridlistener_t gridListener;
+  gridsummary_t lastGridSummary;
+
+ private:
+  grid_t& m_grid;
+  Options& m_options;
+  float m_pulse = 0.0f;
+  bool m_cameraThreadStarted = false;
+  bool m_logicAttached = false;
+};
+
+}  // namespace ob
+
+// SIGINT and SIGTERM set the interrupt flag; the next tick ends the run.
+void signal_handler_install();
+// Default handling again: a second signal ends the process at once.
+void signal_handler_remove();
+void on_signal(int signal_number);
+bool signal_interrupted();

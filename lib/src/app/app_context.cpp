@@ -1,0 +1,83 @@
+// The application block and its handle.
+#include "ob/app/app_context.h"
+
+#include <new>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_memory.h"
+#include "ob/db/db_path.h"
+
+namespace ob {
+
+// Members are built in declaration order and destroyed in the reverse order
+// by the compiler, which is the order the run needs: the database last.
+struct appblock_t {
+  Bugsplat bugsplat;  // first: reporting is armed before the rest is built
+  ProductVersion productVersion;
+  grid_t grid;
+  Options options;
+  AppLogic logic{grid, options};
+  Resources resources;
+  Sparkle sparkle;
+  Db db;
+};
+
+}  // namespace ob
+
+namespace {
+
+ob::appblock_t* gblCtx = nullptr;
+
+void app_context_destroy(void* data, void*) { static_cast<ob::appblock_t*>(data)->~appblock_t(); }
+
+}  // namespace
+
+namespace ob {
+
+AppContext::AppContext() : m_block(gblCtx) { OB_ASSERT(gblCtx != nullptr); }
+
+ProductVersion& AppContext::productVersion() { return m_block->productVersion; }
+grid_t& AppContext::grid() { return m_block->grid; }
+AppLogic& AppContext::logic() { return m_block->logic; }
+Options& AppContext::options() { return m_block->options; }
+Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
+Resources& AppContext::resources() { return m_block->resources; }
+Sparkle& AppContext::sparkle() { return m_block->sparkle; }
+Db& AppContext::db() { return m_block->db; }
+
+}  // namespace ob
+
+ob::appblock_t* app_context_create(uint32_t tag, uint32_t flags) {
+  void* data = memory_alloc(sizeof(ob::appblock_t), 8, tag, flags);
+  if (data == nullptr) return nullptr;
+  auto* block = new (data) ob::appblock_t();
+  memory_set_atfree(data, &app_context_destroy, nullptr);
+  return block;
+}
+
+void app_context_release(ob::appblock_t* block) {
+  if (block != nullptr) memory_release(block);
+}
+
+ob::appblock_t* app_context_block() { return gblCtx; }
+void app_context_set_block(ob::appblock_t* block) { gblCtx = block; }
+
+void app_context_database_path(path_t& obj) {
+  if (gblCtx == nullptr) {
+    path_clear(obj);
+    return;
+  }
+  path_copy(obj, gblCtx->options.databaseFile);
+}
+
+int app_context_run() {
+  OB_ASSERT(gblCtx == nullptr);
+  gblCtx = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
+  if (gblCtx == nullptr) return 1;
+  ob::DbPath::setProvider(&app_context_database_path);
+  const int code = gblCtx->logic.run();
+  ob::DbPath::setProvider(nullptr);
+  app_context_release(gblCtx);
+  gblCtx = nullptr;
+  return code;
+}

@@ -1,0 +1,230 @@
+// AppLogic: start-up, the run modes, the camera thread and shutdown.
+#include "ob/app/app_logic.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+#include <clocale>
+
+#include "ob/app/app_context.h"
+#include "ob/app/app_shell.h"
+#include "ob/camera/camera_context.h"
+#include "ob/cameraserver/cameraserver.h"
+#include "ob/core/core_args.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_channel.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_folder.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_log_file.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/db/schema_context.h"
+#include "ob/db/schema_import.h"
+
+namespace ob {
+
+namespace {
+
+void ignore_message(msgnode_t&, const msg_t*, void*) {}
+
+void camera_thread_main(void* arg) {
+  auto* node = static_cast<msgnode_t*>(arg);
+  if (!OB_ASSERT(node != nullptr)) return;
+  CameraServer server;
+  server.run(*node);
+}
+
+// A request with one u32 value (or none) to the local node.
+void send_local(grid_t& grid, uint16_t id, uint16_t field, const uint32_t* value) {
+  gridnode_t* local = grid_local_node(grid);
+  if (local == nullptr) return;
+  msgbuilder_lock(grid.builder);
+  msg_t* msg = nullptr;
+  if (grid_msg_begin(grid, grid.builder, id) && (value == nullptr || msgbuilder_add_u32(grid.builder, field, *value)) &&
+      grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg)) {
+    grid_send(grid, local, msg);
+  }
+  msgbuilder_unlock(grid.builder);
+}
+
+}  // namespace
+
+AppLogic::AppLogic(grid_t& grid, Options& options) : m_grid(grid), m_options(options) {
+  ratecounter_init(rateCounter);
+  msgnode_init(logicNode);
+  msgnode_init(cameraNode);
+  thread_init(cameraThread);
+}
+
+AppLogic::~AppLogic() {
+  thread_free(cameraThread);
+  msgnode_free(cameraNode);
+  msgnode_free(logicNode);
+  ratecounter_free(rateCounter);
+}
+
+int AppLogic::run() {
+  if (!init()) return 1;
+  int code;
+  if (args_test()) {
+    code = runSelfTest();
+  } else if (args_cli()) {
+    code = runCli();
+  } else {
+    code = runGui();
+  }
+  shutdown();
+  return code;
+}
+
+bool AppLogic::init() {
+  const productinfo_t* product = product_info();
+  startTicks = time_ticks();
+  signal_handler_install();
+  AppContext ctx;
+  ctx.productVersion().parse(product != nullptr ? product->version : "");
+  log_channel_attach();
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "identified OS: Linux");
+  msg_register_vocabulary();
+
+  msgnode_set_name(logicNode.id, String("logic"));
+  m_logicAttached = msgnode_attach(logicNode, &ignore_message, this);
+
+  m_options.setDefaults();
+  m_options.load();
+  for (uint8_t category = 0; category < LOGCATEGORY_Count; ++category) log_set_enabled(LOGLEVEL_Trace, category, false);
+
+  if (args_grid()) {
+    m_options.enableNetwork = true;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "enabling option: GRID networking");
+  }
+  if (args_api()) {
+    m_options.enableAPI = true;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "enabling option: External API");
+  }
+
+  // The file records whether older installations were taken over, so a first
+  // start that died before the import imports again.
+  // Without its database the program cannot run; the reason is in the log.
+  Db& db = ctx.db();
+  if (!db.open()) {
+    msgnode_detach(logicNode);
+    m_logicAttached = false;
+    log_channel_detach();
+    signal_handler_remove();
+    return false;
+  }
+  if (db.importPending() && args_screenshot() == nullptr) {
+    migrate_previous_versions();
+    db.setImported();
+  }
+
+  gridListener.userctx = this;
+  gridListener.on_photo_saved = &AppLogic::onPhotoSaved;
+  gridListener.on_options_updated = &AppLogic::onOptionsReceived;
+  grid_add_listener(m_grid, &gridListener);
+  grid_open(m_grid);
+
+  ratecounter_start(rateCounter);
+  set_plugin_folder();
+
+  if (product != nullptr) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(product->compact_name));
+    QCoreApplication::setOrganizationName(QString::fromUtf8(product->maker_name));
+    QCoreApplication::setOrganizationDomain(QString::fromUtf8(product->maker_domain));
+  }
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  folder_t exe;
+  folder_init(exe);
+  folder_set_known(exe, PATHTYPE_Exe);
+  QDir::setSearchPaths("icons", {QString::fromUtf8(folder_cstr(context_app_folder())),
+                                 QString::fromUtf8(folder_cstr(exe)), QStringLiteral(":")});
+  folder_free(exe);
+  return true;
+}
+
+int AppLogic::runSelfTest() {
+  std::setlocale(LC_ALL, "C");
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "self-tests are not part of this build");
+  return 0;
+}
+
+// The headless run: a Qt event loop whose zero-interval timer ticks with a
+// 16 ms budget, so the main thread sleeps in the message wait, not in the
+// timer, and a message that arrives is handled at once.
+int AppLogic::runCli() {
+  int* argc = args_argc();
+  QCoreApplication app(*argc, args_argv());
+  std::setlocale(LC_ALL, "C");
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, &app, [this, &app, &timer] {
+    const uint32_t mask = update(16, TIMEUNIT_Milliseconds);
+    if (mask & APPCHANGE_Quit) {
+      timer.stop();
+      app.quit();
+    }
+  });
+  timer.start();
+  return app.exec();
+}
+
+int AppLogic::runGui() {
+  std::setlocale(LC_ALL, "C");
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "no windowed interface in this build; start with --cli");
+  return 0;
+}
+
+void AppLogic::startCameraThread() {
+  if (m_cameraThreadStarted) return;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "starting camera thread");
+  if (!thread_start(cameraThread, String("ob camera"), &camera_thread_main, &cameraNode)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to start camera thread");
+    return;
+  }
+  m_cameraThreadStarted = true;
+  msgnode_wait_attached(cameraNode, 0, TIMEUNIT_Infinite);
+
+  grid_attach_node(grid_local_node(m_grid), String("thread"), msgnode_id(cameraNode), nullptr, nullptr, nullptr);
+  m_options.apply(m_grid);
+  // The grid numbers photos from the options' numbers from now on.
+  m_grid.sequence_num = m_options.sequenceNum;
+  m_grid.batch_num = m_options.batchNum;
+  send_local(m_grid, GRIDMSG_SetSequenceNum, MSGPARAM_PhotoSequenceNum, &m_options.sequenceNum);
+  send_local(m_grid, GRIDMSG_SetBatchNum, MSGPARAM_PhotoBatchNum, &m_options.batchNum);
+  send_local(m_grid, GRIDMSG_DetectCameras, 0, nullptr);
+}
+
+bool AppLogic::cameraThreadRunning() const { return m_cameraThreadStarted && thread_is_running(cameraThread); }
+
+void AppLogic::shutdown() {
+  ratecounter_stop(rateCounter);
+  log_channel_detach();
+  grid_disconnect_node(grid_local_node(m_grid));
+
+  m_options.save();
+  log_flush();
+
+  if (m_cameraThreadStarted) msg_send_eom(msgnode_id(cameraNode));
+
+  if (m_logicAttached) msgnode_detach(logicNode);
+  m_logicAttached = false;
+  grid_remove_listener(m_grid, &gridListener);
+  grid_close(m_grid);
+  AppContext().db().close();
+
+  OB_ASSERT(msgchannel_num_attached() == 0);
+  while (cameraThreadRunning()) {
+    if (QCoreApplication::instance() != nullptr) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+    } else {
+      time_sleep(1, TIMEUNIT_Milliseconds);
+    }
+  }
+  if (m_cameraThreadStarted) thread_join(cameraThread, 0, TIMEUNIT_Infinite);
+  m_cameraThreadStarted = false;
+  CameraContext(false).close();
+}
+
+}  // namespace ob

@@ -1,0 +1,142 @@
+// The tick of the application logic, its grid listeners, filename validation
+// and the interrupt signals.
+#include <signal.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "ob/app/app_context.h"
+#include "ob/app/app_logic.h"
+#include "ob/core/core_args.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/db/schema_context.h"
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+constexpr int kSignals[] = {SIGINT, SIGTERM};
+
+}  // namespace
+
+void on_signal(int) { g_interrupted.exchange(true); }
+
+void signal_handler_install() {
+  g_interrupted.store(false);
+  for (int s : kSignals) ::signal(s, &on_signal);
+}
+
+void signal_handler_remove() {
+  for (int s : kSignals) ::signal(s, SIG_DFL);
+}
+
+bool signal_interrupted() { return g_interrupted.load(); }
+
+namespace ob {
+
+bool version_sync(Version& local, const Version& master) {
+  const int64_t id = master.id.load();
+  const int64_t counter = master.counter.load();
+  if (local.id.load() == id && local.counter.load() == counter) return false;
+  local.id.store(id);
+  local.counter.store(counter);
+  return true;
+}
+
+uint32_t AppLogic::update(int64_t count, uint8_t unit) {
+  elapsed = float(time_from_ticks(time_ticks() - startTicks, TIMEUNIT_Microseconds)) / 1e6f;
+  m_pulse = args_screenshot() != nullptr ? 1.0f : (std::sin(6.2831855f * elapsed) + 1.0f) / 2.0f;
+
+  if (g_interrupted.load()) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "exit due to signal interrupt");
+    signal_handler_remove();
+    return APPCHANGE_Quit;
+  }
+
+  uint32_t mask = firstTick ? APPCHANGE_FirstTick : 0;
+  if (version_sync(optionsVersion, m_options.changeStamp)) {
+    mask |= APPCHANGE_Options;
+    updateFilenameValidation();
+  }
+  if (firstTick) {
+    startCameraThread();
+    updateFilenameValidation();
+    m_options.apply(m_grid);
+  }
+
+  stopwatch_t budget;
+  timer_init(budget);
+  timer_start(budget, count, unit);
+  msg_dispatch(0, TIMEUNIT_Zero);
+  msg_dispatch(0, TIMEUNIT_Zero);
+  grid_update(m_grid);
+  SchemaContext(false).radio().dispatch();
+  if (unit == TIMEUNIT_Zero) {
+    msg_dispatch(0, TIMEUNIT_Zero);
+  } else {
+    msg_dispatch(timer_remaining(budget, TIMEUNIT_Microseconds), TIMEUNIT_Microseconds);
+  }
+  timer_free(budget);
+
+  mask |= compareGrid();
+
+  if (ratecounter_update(rateCounter))
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_General, "app logic:     %.2f hz", double(ratecounter_rate(rateCounter)));
+  firstTick = false;
+  return mask;
+}
+
+uint32_t AppLogic::compareGrid() {
+  uint32_t mask = 0;
+  const uint32_t sequence = grid_sequence_num(m_grid);
+  const uint32_t batch = grid_batch_num(m_grid);
+  if (sequence != m_options.sequenceNum || batch != m_options.batchNum) {
+    m_options.sequenceNum = sequence;
+    m_options.batchNum = batch;
+    mask |= APPCHANGE_Numbering;
+  }
+  const bool lost = grid_warnings(m_grid)->camera_lost;
+  const gridsummary_t summary = *grid_network_summary(m_grid);
+  mask |= grid_summary_changes(lastGridSummary, lastCameraLost, summary, lost);
+  lastCameraLost = lost;
+  lastGridSummary = summary;
+  return mask;
+}
+
+void AppLogic::onPhotoSaved(void* userctx, int64_t photoId) {
+  auto* self = static_cast<AppLogic*>(userctx);
+  if (!OB_ASSERT(photoId > 0) || self == nullptr || !self->filenameValidationActive) return;
+  const PhotoRecord photo = SchemaContext(false).getPhoto(PhotoId(photoId));
+  if (!self->filenameValid(photo.name.c_str())) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "photo filename validation failed for: %s", photo.filename.c_str());
+  }
+}
+
+void AppLogic::onOptionsReceived(void* userctx, const gridoptions_t& options) {
+  auto* self = static_cast<AppLogic*>(userctx);
+  if (self == nullptr) return;
+  self->m_options.assignFromGrid(options);
+  self->m_options.save();
+}
+
+void AppLogic::updateFilenameValidation() {
+  filenameValidationActive = false;
+  if (!m_options.validateFilenames || string_is_empty(m_options.filenameValidation)) return;
+  try {
+    filenameValidationRegex = std::regex(m_options.filenameValidation.c_str(),
+                                         std::regex_constants::extended | std::regex_constants::nosubs);
+    filenameValidationActive = true;
+  } catch (const std::regex_error& e) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to compile filename validation regex: %s",
+               m_options.filenameValidation.c_str());
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "error: %d - %s", int(e.code()), e.what());
+  }
+}
+
+bool AppLogic::filenameValid(const char* name) const {
+  if (!filenameValidationActive) return true;
+  return std::regex_match(name != nullptr ? name : "", filenameValidationRegex);
+}
+
+}  // namespace ob

@@ -1,0 +1,140 @@
+// The application tick against a fake grid: a grid object that is never
+// opened, whose counts, warnings and numbers each step sets by hand, so every
+// change bit comes from the tick's own comparison with the previous pass.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ob/app/app_logic.h"
+#include "ob/app/app_options.h"
+#include "ob/core/core_context.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using ob::AppLogic;
+
+class Tick : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    grid_ = new grid_t();
+    options_ = new ob::Options();
+    logic_ = new AppLogic(*grid_, *options_);
+  }
+  void TearDown() override {
+    delete logic_;
+    delete options_;
+    delete grid_;
+    ContextFixture::TearDown();
+  }
+  grid_t* grid_ = nullptr;
+  ob::Options* options_ = nullptr;
+  AppLogic* logic_ = nullptr;
+};
+
+struct Step {
+  const char* what;
+  std::function<void(grid_t&)> change;
+  uint32_t expected;
+};
+
+TEST_F(Tick, ChangeMaskFollowsTheGridFromPassToPass) {
+  const float nan = std::nanf("");
+  const std::vector<Step> steps = {
+      {"nothing changed since construction", [](grid_t&) {}, 0},
+      {"a camera connects", [](grid_t& g) { g.summary.cameras_connected = 1, g.summary.cameras_attached = 1; },
+       ob::APPCHANGE_Cameras},
+      {"the same again", [](grid_t&) {}, 0},
+      {"it is lost", [](grid_t& g) { g.summary.cameras_connected = 0, g.summary.cameras_lost = 1, g.warnings.camera_lost = true; },
+       ob::APPCHANGE_Cameras | ob::APPCHANGE_CameraLost},
+      {"still lost: raised once only", [](grid_t&) {}, 0},
+      {"it comes back: cameras, no alarm",
+       [](grid_t& g) { g.summary.cameras_connected = 1, g.summary.cameras_lost = 0, g.warnings.camera_lost = false; },
+       ob::APPCHANGE_Cameras},
+      {"a node is pending", [](grid_t& g) { g.summary.nodes_pending = 1; }, ob::APPCHANGE_Nodes},
+      {"a transfer finishes", [](grid_t& g) { g.summary.transfers_done = 1; }, ob::APPCHANGE_Transfers},
+      {"bandwidth in moves", [](grid_t& g) { g.summary.mbps_in = 2.5f; }, ob::APPCHANGE_Bandwidth},
+      {"bandwidth NaN", [nan](grid_t& g) { g.summary.mbps_out = nan; }, ob::APPCHANGE_Bandwidth},
+      {"NaN stays: counts as changed every pass", [](grid_t&) {}, ob::APPCHANGE_Bandwidth},
+      {"bandwidth settles", [](grid_t& g) { g.summary.mbps_out = 0.0f; }, ob::APPCHANGE_Bandwidth},
+      {"quiet", [](grid_t&) {}, 0},
+      {"the grid numbered a photo", [](grid_t& g) { g.sequence_num = 8; }, ob::APPCHANGE_Numbering},
+      {"numbering taken over: quiet again", [](grid_t&) {}, 0},
+      {"a new batch", [](grid_t& g) { g.batch_num = 3; }, ob::APPCHANGE_Numbering},
+      {"warning flag alone, count unchanged", [](grid_t& g) { g.warnings.camera_lost = true; }, ob::APPCHANGE_CameraLost},
+      {"flag off again: no alarm", [](grid_t& g) { g.warnings.camera_lost = false; }, 0},
+  };
+  for (const Step& step : steps) {
+    step.change(*grid_);
+    EXPECT_EQ(logic_->compareGrid(), step.expected) << step.what;
+  }
+  // The options hold the grid's numbers; their stamp was not moved by it.
+  EXPECT_EQ(options_->sequenceNum, 8u);
+  EXPECT_EQ(options_->batchNum, 3u);
+}
+
+TEST_F(Tick, InterruptEndsTheRunWithTheQuitBitAloneAndRestoresDefaultHandling) {
+  ob_test::LogCapture log;
+  signal_handler_install();
+  ASSERT_EQ(::raise(SIGTERM), 0);  // the handler only sets the flag
+  EXPECT_TRUE(signal_interrupted());
+  EXPECT_EQ(logic_->update(0, TIMEUNIT_Zero), ob::APPCHANGE_Quit);
+  EXPECT_TRUE(logic_->firstTick) << "the interrupted tick does nothing else";
+  EXPECT_EQ(log.count("exit due to signal interrupt"), 1u);
+  struct sigaction now {};
+  ASSERT_EQ(::sigaction(SIGTERM, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL) << "a second signal ends the process at once";
+  ASSERT_EQ(::sigaction(SIGINT, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  signal_handler_install();  // clears the flag for the other tests
+  signal_handler_remove();
+}
+
+TEST_F(Tick, VersionSyncReportsTheFirstComparisonAndEachChangeOnce) {
+  Version master;
+  Version local;  // a fresh stamp of its own: differs from the master
+  EXPECT_TRUE(ob::version_sync(local, master));
+  EXPECT_FALSE(ob::version_sync(local, master));
+  version_raise(master);
+  EXPECT_TRUE(ob::version_sync(local, master));
+  EXPECT_FALSE(ob::version_sync(local, master));
+  EXPECT_EQ(local.counter.load(), master.counter.load());
+}
+
+struct ValidationCase {
+  bool on;
+  const char* pattern;
+  bool active;
+  const char* name;
+  bool valid;
+  size_t warnings;
+};
+
+TEST_F(Tick, FilenameValidationCompilesOnlyWhatIsAskedForAndMatchesWholeNames) {
+  const std::vector<ValidationCase> cases = {
+      {true, "", false, "anything", true, 0},             // empty pattern: off, silently
+      {false, "QNP_[0-9]+", false, "bad name", true, 0},  // switched off
+      {true, "QNP_[0-9]+", true, "QNP_0042", true, 0},
+      {true, "QNP_[0-9]+", true, "xQNP_0042", false, 0},  // whole-name match, not a search
+      {true, "QNP_[0-9]+", true, "QNP_0042x", false, 0},
+      {true, "QNP_(", false, "QNP_1", true, 2},            // compile error: two warning lines, off
+  };
+  for (const ValidationCase& c : cases) {
+    ob_test::LogCapture log;
+    options_->validateFilenames = c.on;
+    options_->filenameValidation = String(c.pattern);
+    logic_->updateFilenameValidation();
+    EXPECT_EQ(logic_->filenameValidationActive, c.active) << c.pattern;
+    EXPECT_EQ(logic_->filenameValid(c.name), c.valid) << c.pattern << " " << c.name;
+    EXPECT_EQ(log.messages().size(), c.warnings) << c.pattern;
+    if (c.warnings > 0) EXPECT_EQ(log.messages()[0], std::string("failed to compile filename validation regex: ") + c.pattern);
+  }
+}
+
+}  // namespace
