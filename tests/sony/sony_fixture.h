@@ -20,10 +20,16 @@ using session_test::str;
 class SonyFixture : public session_test::SessionFixture {
  protected:
   ob_test::PtpPersonality personality() override { return ob_test::sony_personality(options, state); }
+  // Sony bodies do not list CaptureComplete: objects end captures.
+  void SetUp() override {
+    SessionFixture::SetUp();
+    cam->send_capture_complete = false;
+  }
   void use(const ob_test::SonyOptions& o) {
     options = o;
     state = std::make_shared<ob_test::SonyState>();
     cam = std::make_unique<ob_test::PtpResponder>(ob_test::sony_personality(options, state));
+    cam->send_capture_complete = false;
   }
   // Runs updates with the poll timer expired each time.
   void poll(int passes = 1, int64_t ms = 1100) {

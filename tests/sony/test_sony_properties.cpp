@@ -58,6 +58,20 @@ TEST_F(SonyProperties, MalformedEntryEndsTheLoopAndZoomPositionStillUpdates) {
   EXPECT_TRUE((log.count_containing("failed to extract PTP propertyinfo: dataset") > 0));
 }
 
+// Bytes after an entry whose form cannot be read are never taken as entries:
+// here they would read as a FocusResult of 6 (focused).
+TEST_F(SonyProperties, BytesAfterAMalformedEntryAreNotParsedOutOfStep) {
+  connect();
+  std::vector<uint8_t> bad = ob_test::sony_entry(MTPSONY_PROP_ISO, MTPDATATYPE_UINT32, 1, 1, 100, {}, 300);
+  bad.back() = 9;  // no such form
+  const std::vector<uint8_t> hidden = ob_test::sony_entry(MTPSONY_PROP_FocusResult, MTPDATATYPE_UINT16, 0, 1, 6, {}, 300);
+  bad.insert(bad.end(), hidden.begin(), hidden.end());
+  state->leading_entries.push_back(bad);
+  poll();
+  EXPECT_EQ(mtpvalue_get_int(find(dev, MTPSONY_PROP_FocusResult)->current_value), 1);
+  EXPECT_FALSE(find(dev, MTPSONY_PROP_ISO)->is_valid);
+}
+
 TEST_F(SonyProperties, UnchangedDatasetLogsNothingAndRaisesNoStamp) {
   connect();
   mtpdevicepropdesc_t* iso = find(dev, MTPSONY_PROP_ISO);
