@@ -313,7 +313,11 @@ bool mtpsony_set_quality_fileformat(mtpdevice_t& device, mtpcameraproperty_t& pr
 }
 
 bool mtpsony_refresh_colourtemperature(mtpdevice_t& device, mtpcameraproperty_t& prop) {
-  mtpdevicepropdesc_t* wb = mtpdevice_get_property(device, MTPSONY_PROP_WhiteBalance, true);
+  return mtpsony_refresh_colourtemperature_wb(device, prop, MTPSONY_PROP_WhiteBalance);
+}
+
+bool mtpsony_refresh_colourtemperature_wb(mtpdevice_t& device, mtpcameraproperty_t& prop, uint16_t wb_code) {
+  mtpdevicepropdesc_t* wb = mtpdevice_get_property(device, wb_code, true);
   const bool active = wb != nullptr && mtpvalue_get_uint(wb->current_value) == 0x8012;
   mtpdevicepropdesc_t* desc = mtpdevice_find_property(device, prop.codes[0]);
   if (desc == nullptr) return false;

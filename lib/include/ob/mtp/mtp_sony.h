@@ -119,6 +119,9 @@ bool mtpsony_set_quality(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_
 bool mtpsony_refresh_quality_fileformat(mtpdevice_t& device, mtpcameraproperty_t& prop);
 bool mtpsony_set_quality_fileformat(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t index);
 bool mtpsony_refresh_colourtemperature(mtpdevice_t& device, mtpcameraproperty_t& prop);
+// Shared by both drivers: the colour temperature has a value only while the
+// white balance `wb_code` is 0x8012.
+bool mtpsony_refresh_colourtemperature_wb(mtpdevice_t& device, mtpcameraproperty_t& prop, uint16_t wb_code);
 bool mtpsony_refresh_pixelshift(mtpdevice_t& device, mtpcameraproperty_t& prop);
 bool mtpsony_set_pixelshift(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64_t index);
 // Shared by both Sony drivers: the sorted size x compression range of a
