@@ -54,3 +54,29 @@ std::vector<uint8_t> sony_entry(uint16_t code, uint16_t datatype, uint8_t getset
 std::vector<uint8_t> sony_dataset(PtpResponder& cam, const SonyState& state, uint16_t version);
 
 }  // namespace ob_test
+
+namespace ob_test {
+
+// A UMC-R10C module: the SDIO handshake (the extended device info may fail a
+// number of times first), the bulk dataset with a 64-bit count, value writes,
+// and control writes: S1 + S2 take a picture that the module reports through
+// ShootingFileInfo (negative while the shot waits, then 0 once it was read),
+// the focus indicator follows S1, a held zoom control moves ZoomInfo by a
+// step at every bulk read, the movie control sets the recording state.
+struct UmcState {
+  int deviceinfo_failures = 0;       // GetExtDeviceInfo answers General_Error this many times
+  int32_t focus_indicator = 2;       // FocusIndicator after an S1 press
+  int32_t zoom_speed = 10;           // ZoomInfo change per bulk read while a zoom control is held
+  bool announce_file = true;         // a shot sets ShootingFileInfo to 0x8001
+  bool s1 = false, s2 = false;
+  int zoom = 0;                      // +1 tele held, -1 wide held
+  uint32_t shots = 0;
+  std::vector<std::pair<uint16_t, uint16_t>> controls;  // every control write (code, value)
+  std::vector<std::vector<uint8_t>> leading_entries;    // raw entries before the table's
+};
+
+PtpPersonality umc_personality(std::shared_ptr<UmcState> state);
+// The UMC bulk dataset of every property of the responder (plus the leading entries).
+std::vector<uint8_t> umc_dataset(PtpResponder& cam, const UmcState& state);
+
+}  // namespace ob_test

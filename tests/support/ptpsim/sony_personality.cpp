@@ -262,3 +262,180 @@ PtpPersonality sony_personality(const SonyOptions& o, std::shared_ptr<SonyState>
 }
 
 }  // namespace ob_test
+
+namespace ob_test {
+
+namespace {
+
+enum : uint16_t {
+  kUmcConnect = 0x96FE, kUmcDeviceInfo = 0x96FD, kUmcControl = 0x96F8, kUmcSetValue = 0x96FA, kUmcGetAll = 0x96F6,
+  kUmcZoomInfo = 0xD6BF, kUmcFileInfo = 0xD6C6, kUmcRecording = 0xD6CD, kUmcFocusIndicator = 0xD6EC,
+};
+
+PtpProperty umc_prop(uint16_t code, uint16_t type, int64_t current, std::vector<int64_t> values, uint8_t getset = 1) {
+  PtpProperty p;
+  p.code = code;
+  p.datatype = type;
+  p.getset = getset;
+  p.form = values.empty() ? 0 : 2;
+  p.current = current;
+  p.factory = current;
+  p.values = std::move(values);
+  return p;
+}
+
+std::vector<uint8_t> umc_entry_of(const PtpProperty& p) {
+  std::vector<uint8_t> e = entry_of(p, 200);
+  if (p.code == kUmcZoomInfo) {  // AUINT8 {position}
+    e.clear();
+    put(e, p.code, 2);
+    put(e, MTPDATATYPE_AUINT8, 2);
+    e.push_back(0);
+    e.push_back(1);
+    for (int i = 0; i < 2; ++i) {
+      put(e, 1, 4);
+      e.push_back(uint8_t(p.current));
+    }
+    e.push_back(0);
+  }
+  return e;
+}
+
+bool umc_handle(PtpResponder& cam, UmcState& s, const PtpRequest& r, uint16_t& rc) {
+  const mtpparams_t& cmd = *r.params;
+  auto param = [&](uint32_t i) { return i < cmd.count ? cmd.values[i] : 0u; };
+  switch (r.op) {
+    case kUmcConnect: rc = MTPRESPONSE_OK; return true;
+    case kUmcDeviceInfo: {
+      if (s.deviceinfo_failures > 0) {
+        s.deviceinfo_failures--;
+        rc = MTPRESPONSE_GeneralError;
+        return true;
+      }
+      if (r.data == nullptr) return false;
+      std::vector<uint8_t> out;
+      put(out, 200, 2);
+      put(out, 0, 4);
+      const auto& codes = cam.personality.unlisted_properties;
+      put(out, codes.size(), 4);
+      for (uint16_t c : codes) put(out, c, 2);
+      put_bytes(*r.data, out);
+      rc = MTPRESPONSE_OK;
+      return true;
+    }
+    case kUmcGetAll: {
+      if (r.data == nullptr) return false;
+      if (s.zoom != 0) {
+        PtpProperty* z = cam.property(kUmcZoomInfo);
+        z->current = std::max<int64_t>(0, std::min<int64_t>(100, z->current + s.zoom * s.zoom_speed));
+      }
+      put_bytes(*r.data, umc_dataset(cam, s));
+      rc = MTPRESPONSE_OK;
+      return true;
+    }
+    case kUmcSetValue: {
+      PtpProperty* p = cam.property(uint16_t(param(0)));
+      if (p == nullptr || r.data == nullptr) { rc = MTPRESPONSE_DevicePropNotSupported; return true; }
+      const uint8_t* d = mtpbuffer_ptr(*r.data);
+      const uint64_t n = mtpbuffer_num_bytes(*r.data);
+      if (p->datatype == MTPDATATYPE_STR) {
+        std::string text;
+        for (uint64_t i = 1; i + 1 < n; i += 2) if (d[i] != 0) text.push_back(char(d[i]));
+        p->current_text = text;
+      } else {
+        int64_t v = 0;
+        const int w = width(p->datatype);
+        if (n < uint64_t(w)) { rc = MTPRESPONSE_InvalidDevicePropValue; return true; }
+        std::memcpy(&v, d, size_t(w));
+        p->current = v;
+      }
+      rc = MTPRESPONSE_OK;
+      return true;
+    }
+    case kUmcControl: {
+      if (r.data == nullptr) return false;
+      const uint16_t control = uint16_t(param(0));
+      const uint8_t* d = mtpbuffer_ptr(*r.data);
+      const uint64_t n = mtpbuffer_num_bytes(*r.data);
+      const uint16_t value = n >= 2 ? uint16_t(d[0] | d[1] << 8) : n == 1 ? d[0] : 0;
+      s.controls.push_back({control, value});
+      const bool press = value == 2;
+      if (control == 0xD61D) {
+        s.s1 = press;
+        if (press) cam.set_property(kUmcFocusIndicator, s.focus_indicator, false);
+      } else if (control == 0xD617) {
+        if (press && !s.s2) {
+          s.shots++;
+          if (s.announce_file) cam.set_property(kUmcFileInfo, 0x8001, false);
+          PtpObject o;
+          o.handle = 0xFFFFC001u;
+          o.storage = 0;
+          o.filename = "DSC00001.JPG";
+          o.data = cam.capture_data;
+          cam.objects[o.handle] = o;
+        }
+        s.s2 = press;
+      } else if (control == 0xD63C) {
+        s.zoom = press ? 1 : 0;
+      } else if (control == 0xD63E) {
+        s.zoom = press ? -1 : 0;
+      } else if (control == 0xD60F) {
+        cam.property(kUmcRecording)->current = press ? 1 : 0;
+      }
+      rc = MTPRESPONSE_OK;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::vector<uint8_t> umc_dataset(PtpResponder& cam, const UmcState& s) {
+  std::vector<uint8_t> body;
+  uint64_t count = 0;
+  for (const auto& e : s.leading_entries) { body.insert(body.end(), e.begin(), e.end()); count++; }
+  for (const auto& [code, p] : cam.properties) {
+    if (code < 0xD600) continue;  // the module reports its own codes only
+    std::vector<uint8_t> e = umc_entry_of(p);
+    body.insert(body.end(), e.begin(), e.end());
+    count++;
+  }
+  std::vector<uint8_t> out;
+  put(out, count, 8);
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+PtpPersonality umc_personality(std::shared_ptr<UmcState> state) {
+  PtpPersonality p;
+  p.vendor_extension_id = 0x00000011;
+  p.extension_desc = "Sony PTP Extensions";
+  p.manufacturer = "Sony Corporation";
+  p.model = "UMC-R10C";
+  p.serial = "00000000007001";
+  p.extra_operations = {kUmcConnect, kUmcDeviceInfo, kUmcControl, kUmcSetValue, kUmcGetAll};
+  std::vector<PtpProperty>& x = p.extra_properties;
+  x.push_back(umc_prop(0xD6B1, MTPDATATYPE_STR, 0, {}));
+  x.back().current_text = "20260301T120000";
+  x.push_back(umc_prop(0xD6B7, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
+  x.push_back(umc_prop(0xD6B8, MTPDATATYPE_UINT16, 2, {2, 4, 6, 0x8012}));
+  x.push_back(umc_prop(0xD6B9, MTPDATATYPE_UINT8, 3, {2, 3, 0x13}));
+  x.push_back(umc_prop(kUmcZoomInfo, MTPDATATYPE_AUINT8, 20, {}, 0));
+  x.push_back(umc_prop(0xD6C3, MTPDATATYPE_UINT16, 0, {0xFED4, 0, 300}));
+  x.push_back(umc_prop(0xD6C5, MTPDATATYPE_UINT16, 280, {280, 400, 560}));
+  x.push_back(umc_prop(kUmcFileInfo, MTPDATATYPE_INT16, 0, {}, 0));
+  x.push_back(umc_prop(0xD6CB, MTPDATATYPE_INT16, 2, {1, 2, 0x8004}));
+  x.push_back(umc_prop(kUmcRecording, MTPDATATYPE_UINT8, 0, {}, 0));
+  x.push_back(umc_prop(0xD6E2, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
+  x.push_back(umc_prop(0xD6E7, MTPDATATYPE_UINT8, 150, {}, 0));
+  x.push_back(umc_prop(0xD6EA, MTPDATATYPE_UINT32, 0x0001007D, {0x0001007D, 0xFFFFFFFE}));
+  x.push_back(umc_prop(kUmcFocusIndicator, MTPDATATYPE_UINT8, 0, {}, 0));
+  x.push_back(umc_prop(0xD6F1, MTPDATATYPE_UINT8, 1, {}, 0));
+  x.push_back(umc_prop(0xD6F2, MTPDATATYPE_UINT32, 100, {100, 200, 0xFFFFFF}));
+  for (const PtpProperty& q : x) p.unlisted_properties.push_back(q.code);
+  p.operation = [state](PtpResponder& cam, const PtpRequest& r, uint16_t& rc) { return umc_handle(cam, *state, r, rc); };
+  return p;
+}
+
+}  // namespace ob_test
