@@ -84,7 +84,7 @@ void handshake(mtpdevice_t& device) {
 
 bool is_manual_focus(mtpdevice_t& device) {
   mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPSONY_PROP_FocusMode, true);
-  return desc != nullptr && mtpvalue_get_int(desc->current_value) == 1;
+  return desc != nullptr && mtpsony_int(desc->current_value) == 1;
 }
 
 bool timer_running(stopwatch_t& timer) { return timer_update(timer); }
@@ -366,7 +366,7 @@ void mtpsony_poll(mtpdevice_t& device) {
 
   if (device.camera.autofocus.is_pending) {
     mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPSONY_PROP_FocusResult, true);
-    const int32_t result = desc != nullptr ? mtpvalue_get_int(desc->current_value) : 0;
+    const int32_t result = desc != nullptr ? mtpsony_int(desc->current_value) : 0;
     int outcome = -1;
     if (result == 2 || result == 6) outcome = 1;
     else if (result == 3 || result == 5) outcome = 0;
@@ -379,7 +379,7 @@ void mtpsony_poll(mtpdevice_t& device) {
 
   mtpdevicepropdesc_t* pending = mtpdevice_get_property(device, MTPSONY_PROP_PendingTransfers, true);
   if (pending != nullptr) {
-    const uint32_t value = mtpvalue_get_uint(pending->current_value);
+    const uint32_t value = mtpsony_uint(pending->current_value);
     if (value < 0x8000) {
       if (value == 0 && s.capture_seen && device.camera.capture.is_pending) timer_stop(s.capture_timer);
     } else if (mtpdevice_add_object(device, MTPSONY_HANDLE_Buffer, true) && device.camera.capture.is_pending) {
@@ -444,7 +444,7 @@ void mtpsony_refresh_battery(mtpdevice_t& device) {
     mtpdevice_set_battery(device, CAMERAPOWERSOURCE_Unknown, 0);
     return;
   }
-  const int32_t level = int32_t(mtpvalue_get_uint(desc->current_value) & 0xFF);
+  const int32_t level = int32_t(mtpsony_uint(desc->current_value) & 0xFF);
   mtpdevice_set_battery(device, level <= 100 ? CAMERAPOWERSOURCE_Battery : CAMERAPOWERSOURCE_AC, level);
 }
 

@@ -143,8 +143,8 @@ void log_change(mtpdevice_t& device, const mtpdevicepropdesc_t& desc, const stri
   (void)before;
   if (desc.formflag == PROPERTYFORMFLAG_Range)
     mtpdevice_log(device, LOGLEVEL_Info, "PTP property value: %s - %s (min %d, max %d, step %d)", string_cstr(name),
-                  string_cstr(after), mtpvalue_get_int(desc.dataset.min_value), mtpvalue_get_int(desc.dataset.max_value),
-                  mtpvalue_get_int(desc.dataset.step));
+                  string_cstr(after), mtpsony_int(desc.dataset.min_value), mtpsony_int(desc.dataset.max_value),
+                  mtpsony_int(desc.dataset.step));
   else
     mtpdevice_log(device, LOGLEVEL_Info, "PTP property value: %s - %s", string_cstr(name), string_cstr(after));
 }
@@ -302,7 +302,7 @@ void mtpsony_read_all_properties(mtpdevice_t& device) {
   if (mtpdevice_read(device, buffer, MTPSONY_OP_GetDevicePropValues, mtpparams_t())) mtpsony_apply_properties(device, buffer);
   mtpdevicepropdesc_t* zoom = mtpdevice_get_property(device, MTPSONY_PROP_ZoomInfo, true);
   if (zoom != nullptr && zoom->is_valid) {
-    uint32_t position = mtpvalue_get_uint(zoom->current_value) & 0xFFFFFF;
+    uint32_t position = mtpsony_uint(zoom->current_value) & 0xFFFFFF;
     if (position > 100) position = 100;
     mtpdevice_set_powerzoom_position(device, int32_t(position), device.camera.powerzoom.target);
   }

@@ -43,12 +43,12 @@ constexpr format_row_t kFormats[] = {
 bool is_integer(const mtpvalue_t& v) { return v.type >= MTPDATATYPE_INT8 && v.type <= MTPDATATYPE_UINT64; }
 
 bool row_matches(const value_row_t& row, const mtpvalue_t& value) {
-  return uint32_t(mtpvalue_get_uint(value)) == row.value || uint32_t(mtpvalue_get_int(value)) == row.value;
+  return uint32_t(mtpsony_uint(value)) == row.value || uint32_t(mtpsony_int(value)) == row.value;
 }
 
 void format_value(format_kind_t kind, const mtpvalue_t& value, string_t& out) {
-  const uint32_t u = mtpvalue_get_uint(value);
-  const int32_t s = mtpvalue_get_int(value);
+  const uint32_t u = mtpsony_uint(value);
+  const int32_t s = mtpsony_int(value);
   switch (kind) {
     case kFormatShutterSpeed: {
       const uint32_t n = u >> 16, d = u & 0xFFFF;
@@ -109,6 +109,9 @@ void bind(mtpcameraproperty_t& p, uint16_t first, uint16_t second, mtpcameraprop
 
 // --- texts -----------------------------------------------------------------------------
 
+int32_t mtpsony_int(const mtpvalue_t& value) { return is_integer(value) ? mtpvalue_get_int(value) : 0; }
+uint32_t mtpsony_uint(const mtpvalue_t& value) { return is_integer(value) ? mtpvalue_get_uint(value) : 0; }
+
 bool mtpsony_value_text(uint8_t protocol, uint16_t code, const mtpvalue_t& value, string_t& out) {
   if (!is_integer(value)) return false;
   for (const value_row_t& row : kValues) {
@@ -129,7 +132,13 @@ bool mtpsony_value_text(uint8_t protocol, uint16_t code, const mtpvalue_t& value
 }
 
 void mtpsony_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& value, uint16_t code) {
-  if (!mtpsony_value_text(device.protocol, code, value, out)) mtpgeneric_compute_str(device, out, value, code);
+  if (mtpsony_value_text(device.protocol, code, value, out)) return;
+  if (MtpDataType_is_array(value.type)) {
+    string_clear(out);
+    mtpvalue_print(value, out);
+    return;
+  }
+  mtpgeneric_compute_str(device, out, value, code);
 }
 
 bool mtpsony_value_is_filtered(uint8_t, uint16_t code, const mtpvalue_t& value) {
@@ -318,7 +327,7 @@ bool mtpsony_refresh_colourtemperature(mtpdevice_t& device, mtpcameraproperty_t&
 
 bool mtpsony_refresh_colourtemperature_wb(mtpdevice_t& device, mtpcameraproperty_t& prop, uint16_t wb_code) {
   mtpdevicepropdesc_t* wb = mtpdevice_get_property(device, wb_code, true);
-  const bool active = wb != nullptr && mtpvalue_get_uint(wb->current_value) == 0x8012;
+  const bool active = wb != nullptr && mtpsony_uint(wb->current_value) == 0x8012;
   mtpdevicepropdesc_t* desc = mtpdevice_find_property(device, prop.codes[0]);
   if (desc == nullptr) return false;
   if (mtpversion_sync(prop.range_seen[0], desc->desc_version)) {
@@ -360,7 +369,7 @@ bool mtpsony_refresh_pixelshift(mtpdevice_t& device, mtpcameraproperty_t& prop) 
     const uint64_t n = MtpDataType_is_array(photos->dataset.values.type) ? mtpvalue_array_size(photos->dataset.values) : 0;
     for (uint64_t i = 0; i < n; ++i) {
       mtpvalue_array_get(item, photos->dataset.values, i);
-      if (mtpvalue_get_uint(item) <= 1) continue;
+      if (mtpsony_uint(item) <= 1) continue;
       prop.compute_str(device, text, item, MTPSONY_PROP_PXPhotos);
       stringarray_append(texts, text);
       array_push(raw, int32_t(i));
@@ -375,7 +384,7 @@ bool mtpsony_refresh_pixelshift(mtpdevice_t& device, mtpcameraproperty_t& prop) 
   const bool writable = status->getset != 0 || photos->getset != 0;
   uint64_t k = 0;
   bool ok = true;
-  if (mtpvalue_get_uint(status->current_value) != 0) {
+  if (mtpsony_uint(status->current_value) != 0) {
     uint64_t i = 0;
     ok = find_current(*photos, &i) && array_find(prop.raw_values, int32_t(i), &k);
   }

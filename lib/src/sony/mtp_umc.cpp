@@ -13,6 +13,7 @@
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_generic.h"
 #include "ob/mtp/mtp_ptpcodes.h"
+#include "ob/mtp/mtp_sony.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ bool read_deviceinfo_ex(mtpdevice_t& device) {
 
 bool is_manual_focus(mtpdevice_t& device) {
   mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPUMC_PROP_FocusMode, true);
-  return desc != nullptr && mtpvalue_get_int(desc->current_value) == 1;
+  return desc != nullptr && mtpsony_int(desc->current_value) == 1;
 }
 
 bool recording(mtpdevice_t& device) {
   mtpdevicepropdesc_t* desc = mtpdevice_find_property(device, MTPUMC_PROP_MovieRecordingState);
-  return desc != nullptr && mtpvalue_get_int(desc->current_value) == 1;
+  return desc != nullptr && mtpsony_int(desc->current_value) == 1;
 }
 
 void release_zoom(mtpdevice_t& device) {
@@ -297,7 +298,7 @@ void mtpumc_poll(mtpdevice_t& device) {
 
   if (device.camera.autofocus.is_pending) {
     mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPUMC_PROP_FocusIndicator, true);
-    const int32_t v = desc != nullptr ? mtpvalue_get_int(desc->current_value) : 0;
+    const int32_t v = desc != nullptr ? mtpsony_int(desc->current_value) : 0;
     if (v == 2 || v == 6) {
       mtpumc_control(device, MTPUMC_CONTROL_S1, kRelease);
       mtpdevice_autofocus_completed(device, true);
@@ -309,7 +310,7 @@ void mtpumc_poll(mtpdevice_t& device) {
 
   mtpdevicepropdesc_t* info = mtpdevice_get_property(device, MTPUMC_PROP_ShootingFileInfo, true);
   if (info != nullptr) {
-    const int16_t v = int16_t(mtpvalue_get_uint(info->current_value) & 0xFFFF);
+    const int16_t v = int16_t(mtpsony_uint(info->current_value) & 0xFFFF);
     if (v < 0) {
       if (mtpdevice_add_object(device, 0xFFFFC001u, true) && device.camera.capture.is_pending) u.capture_seen = true;
     } else if (v == 0 && u.capture_seen && device.camera.capture.is_pending) {
@@ -425,7 +426,7 @@ bool mtpumc_parse_liveview_frame(mtpdevice_t& device, const uint8_t* data, uint6
   const uint64_t offset = uint64_t(data[0]) | uint64_t(data[1]) << 8 | uint64_t(data[2]) << 16 | uint64_t(data[3]) << 24;
   const uint64_t bytes = uint64_t(data[4]) | uint64_t(data[5]) << 8 | uint64_t(data[6]) << 16 | uint64_t(data[7]) << 24;
   // Both from the camera: the sum is checked without overflow.
-  if (offset > size || bytes > size - offset) return false;
+  if (bytes == 0 || offset > size || bytes > size - offset) return false;
   buffer_set_data(device.camera.liveview_image, data + offset, bytes);
   mtpdevice_liveview_frame_received(device);
   return true;
@@ -440,9 +441,9 @@ void mtpumc_refresh_battery(mtpdevice_t& device) {
     mtpdevice_set_battery(device, CAMERAPOWERSOURCE_Unknown, 0);
     return;
   }
-  int32_t level = int32_t(mtpvalue_get_uint(remaining->current_value) & 0xFF);
+  int32_t level = int32_t(mtpsony_uint(remaining->current_value) & 0xFF);
   if (level > 100) level = 100;
-  const bool usb = mtpvalue_get_uint(indicator->current_value) == 1;
+  const bool usb = mtpsony_uint(indicator->current_value) == 1;
   mtpdevice_set_battery(device, usb ? CAMERAPOWERSOURCE_AC : CAMERAPOWERSOURCE_Battery, level);
 }
 

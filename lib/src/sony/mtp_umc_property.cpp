@@ -49,7 +49,7 @@ uint32_t raw_of(const mtpvalue_t& v) {
   switch (v.type) {
     case MTPDATATYPE_INT8: case MTPDATATYPE_UINT8: return v.as.u8;
     case MTPDATATYPE_INT16: case MTPDATATYPE_UINT16: return v.as.u16;
-    default: return mtpvalue_get_uint(v);
+    default: return mtpsony_uint(v);
   }
 }
 
@@ -121,7 +121,13 @@ bool mtpumc_value_text(uint16_t code, const mtpvalue_t& value, string_t& out) {
 }
 
 void mtpumc_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& value, uint16_t code) {
-  if (!mtpumc_value_text(code, value, out)) mtpgeneric_compute_str(device, out, value, code);
+  if (mtpumc_value_text(code, value, out)) return;
+  if (MtpDataType_is_array(value.type)) {
+    string_clear(out);
+    mtpvalue_print(value, out);
+    return;
+  }
+  mtpgeneric_compute_str(device, out, value, code);
 }
 
 bool mtpumc_devicepropdesc_read(mtpdevicepropdesc_t& desc, const mtpbuffer_t& buffer, uint64_t& cursor) {

@@ -144,3 +144,9 @@ uint32_t mtpsony_liveview_zoom_level(const mtpdevicepropdesc_t& zoom);
 // clamped to its 16-bit field.
 uint64_t mtpsony_liveview_zoom_value(uint32_t magnification, int64_t x, int64_t y);
 bool mtpsony_set_liveview_zoom(mtpdevice_t& device, uint32_t magnification, int64_t x, int64_t y);
+
+// A camera may send any datatype for any code: integer reads of property
+// values that are arrays or strings give 0 instead of tripping the value
+// module's checks.
+int32_t mtpsony_int(const mtpvalue_t& value);
+uint32_t mtpsony_uint(const mtpvalue_t& value);
