@@ -162,7 +162,6 @@ void powerzoom_step(mtpdevice_t& device) {
 void mtpsony_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_SonyAlpha);
   device.sony = mtpsony_t();
-  mtpgeneric_fill_hooks(device);
   mtpdevice_hooks_t& h = device.hooks;
   h = mtpdevice_hooks_t{};
   h.connect = mtpsony_connect;
