@@ -205,6 +205,35 @@ TEST_F(SonyDriver, QualityRangeIsSortedAndRawJpegMakesTwoFiles) {
   EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_Quality).value), "RAW");
 }
 
+std::vector<std::string> range_of(const cameraproperty_t& p) {
+  std::vector<std::string> out;
+  for (uint64_t i = 0; i < stringarray_size(p.range); ++i) out.push_back(str(stringarray_get(p.range, i)));
+  return out;
+}
+
+TEST_F(SonyDriver, PixelShiftIsOneListOfOffAndTheShotCounts) {
+  connect();
+  const cameraproperty_t& p = prop(CAMERAPROPERTYTYPE_PixelShiftMode);
+  EXPECT_EQ(range_of(p), (std::vector<std::string>{"Off", "4 photos", "16 photos"}));
+  EXPECT_EQ(str(p.value), "Off");
+  const size_t from = state->commands.size();
+  ASSERT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_PixelShiftMode, "16 photos"_str));
+  using P = std::pair<uint16_t, uint16_t>;
+  EXPECT_EQ(commands_since(from), (std::vector<P>{{0xD2D4, 2}}));
+  EXPECT_EQ(cam->property(MTPSONY_PROP_PXPhotos)->current, 16);
+}
+
+TEST_F(SonyDriver, ColourTemperatureHasAValueOnlyInCustomWhiteBalance) {
+  connect();
+  const cameraproperty_t& p = prop(CAMERAPROPERTYTYPE_ColourTemperature);
+  EXPECT_EQ(stringarray_size(p.range), 75u);
+  EXPECT_TRUE(str(p.value).empty());
+  cam->property(0x5005)->values.push_back(0x8012);
+  cam->property(0x5005)->current = 0x8012;
+  poll();
+  EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_ColourTemperature).value), "5500K");
+}
+
 TEST_F(SonyDriver, LiveViewProbeFindsTheJpegAndCachesItsOffset) {
   connect();
   std::vector<uint8_t> block(136, 0x00);

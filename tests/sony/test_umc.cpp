@@ -104,6 +104,29 @@ TEST_F(Umc, PowerZoomHoldsTheTeleControlUntilWithinFive) {
     EXPECT_EQ(mtpumc_zoom_control(d, true), d < 3 ? 0xD614 : 0xD613) << int(d);
 }
 
+TEST_F(Umc, ShortPowerZoomIsTimedInsideTheStep) {
+  connect();
+  const size_t from = state->controls.size();
+  dev.poll_interval = 20;
+  ASSERT_TRUE(mtpdevice_powerzoom_position(dev, 30, 8));
+  EXPECT_EQ(controls_since(from), (std::vector<P>{{0xD63C, 2}, {0xD63C, 1}}));
+  EXPECT_EQ(dev.camera.powerzoom.target, -1);
+}
+
+TEST_F(Umc, QualityChangeWritesCompressionFirstOnlyWhenLeavingRaw) {
+  connect();
+  const size_t from = cam->trace.size();
+  ASSERT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_Quality, "RAW + JPEG Normal Large"_str));
+  poll();
+  ASSERT_EQ(str(prop(CAMERAPROPERTYTYPE_Quality).value), "RAW + JPEG Normal Large");
+  ASSERT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_Quality, "JPEG Fine Small"_str));
+  std::vector<uint32_t> written;
+  for (size_t i = from; i < cam->trace.size(); ++i)
+    if (cam->trace[i].op == 0x96FA) written.push_back(cam->trace[i].params[0]);
+  // JPEG Fine Large -> RAW + JPEG Normal Large: size first; from RAW: compression first.
+  EXPECT_EQ(written, (std::vector<uint32_t>{0xD6B7, 0xD6B9, 0xD6B9, 0xD6B7}));
+}
+
 TEST_F(Umc, FocusDriveRepeatedStepKeepsOnePressAndRestartsTheHold) {
   connect();
   const size_t from = state->controls.size();

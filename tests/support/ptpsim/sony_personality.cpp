@@ -251,6 +251,14 @@ PtpPersonality sony_personality(const SonyOptions& o, std::shared_ptr<SonyState>
   x.push_back(prop(0xD21E, MTPDATATYPE_UINT32, 100, {100, 200, 400, 0xFFFFFF}));
   x.push_back(prop(0xD222, MTPDATATYPE_UINT16, 1, {1, 16, 17}));
   x.push_back(prop(0xD253, MTPDATATYPE_UINT8, 3, {1, 2, 3}));
+  x.push_back(prop(0xD239, MTPDATATYPE_UINT8, 0, {0, 1}));
+  x.push_back(prop(0xD23A, MTPDATATYPE_UINT16, 4, {1, 4, 16}));
+  PtpProperty kelvin = prop(0xD20F, MTPDATATYPE_UINT16, 5500, {});
+  kelvin.form = 1;
+  kelvin.min = 2500;
+  kelvin.max = 9900;
+  kelvin.step = 100;
+  x.push_back(kelvin);
   x.push_back(prop(0xD254, MTPDATATYPE_UINT64, 0, {11LL << 32, 22LL << 32, 44LL << 32, 59LL << 32}));
   x.push_back(prop(0xD25C, MTPDATATYPE_UINT32, 1000, {}, 1));
   x.push_back(prop(0xD25D, MTPDATATYPE_UINT32, 10, {}, 0));
