@@ -77,14 +77,6 @@ void mtpfujifilm_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_Fujifilm);
   mtpgeneric_fill_hooks(device);
 }
-void mtpsony_init(mtpdevice_t& device) {
-  OB_ASSERT(device.protocol == MTPPROTOCOL_SonyAlpha);
-  mtpgeneric_fill_hooks(device);
-}
-void mtpumc_init(mtpdevice_t& device) {
-  OB_ASSERT(device.protocol == MTPPROTOCOL_SonyUMC);
-  mtpgeneric_fill_hooks(device);
-}
 void mtpsigma_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_SigmaFP);
   mtpgeneric_fill_hooks(device);

@@ -30,6 +30,7 @@
 #include "ob/mtp/mtp_cameraproperty.h"
 #include "ob/mtp/mtp_deviceinfo.h"
 #include "ob/mtp/mtp_nikon_state.h"
+#include "ob/mtp/mtp_sony_state.h"
 #include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_propdesc.h"
 #include "ob/mtp/mtp_transport.h"
@@ -181,6 +182,8 @@ struct mtpdevice_t {
   mtpbuffer_t event_buffer;
   mtpcanon_t canon;                         // the Canon driver's own
   mtpnikon_t nikon;  // the Nikon driver's own state
+  mtpsony_t sony;    // the Sony Alpha driver's own state
+  mtpumc_t umc;      // the UMC-R10C driver's own state
 };
 
 // --- life cycle ----------------------------------------------------------------
