@@ -85,10 +85,6 @@ void mtpumc_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_SonyUMC);
   mtpgeneric_fill_hooks(device);
 }
-void mtpsigma_init(mtpdevice_t& device) {
-  OB_ASSERT(device.protocol == MTPPROTOCOL_SigmaFP);
-  mtpgeneric_fill_hooks(device);
-}
 
 // --- property descriptions and values ----------------------------------------------
 

@@ -32,6 +32,7 @@
 #include "ob/mtp/mtp_nikon_state.h"
 #include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_propdesc.h"
+#include "ob/mtp/mtp_sigma_state.h"
 #include "ob/mtp/mtp_transport.h"
 #include "ob/mtp/mtp_value.h"
 
@@ -181,6 +182,7 @@ struct mtpdevice_t {
   mtpbuffer_t event_buffer;
   mtpcanon_t canon;                         // the Canon driver's own
   mtpnikon_t nikon;  // the Nikon driver's own state
+  mtpsigma_t sigma;  // the Sigma fp driver's own state
 };
 
 // --- life cycle ----------------------------------------------------------------
