@@ -463,6 +463,13 @@ bool mtpsigma_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t&
     mtpdevice_log(device, LOGLEVEL_Error, "no Sigma image record for handle 0x%08x", mtpobject_handle(object));
     return false;
   }
+  // The whole file is held in memory: a size beyond what a picture can be is
+  // refused before anything is read or reserved.
+  if (record->size > MTPOBJECT_MEMORY_LIMIT) {
+    mtpdevice_log(device, LOGLEVEL_Error, "Sigma picture too large to read: %s, %u bytes", record->name,
+                  record->size);
+    return false;
+  }
   mtpbuffer_reset(destination);
   stopwatch_t timer;
   timer_init(timer);
