@@ -376,6 +376,27 @@ TEST_F(SigmaCapture, BusyCameraWithFreeFrameBuffersIsNoStall) {
   EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
 }
 
+TEST_F(SigmaCapture, StagedImageIdThatWasClearedIsALostFrameWarnedOncePerFiveSeconds) {
+  connect();
+  ob_test::SigmaSlot busy;
+  busy.status = 5;
+  busy.reads_left = 100000;
+  state->slots[1] = busy;
+  ob_test::SigmaSlot lost;  // cleared (status 0) but still staged for a destination
+  lost.status = 0;
+  lost.destination = 2;
+  state->slots[2] = lost;
+  state->tail = 3;
+  state->staged = {1, 2};
+  ob_test::LogCapture log;
+  poll();
+  EXPECT_EQ(log.count_containing("Sigma ImageID 2 is cleared but staged for destination 0x02"), 1u);
+  poll(3);
+  EXPECT_EQ(log.count_containing("the camera has lost a frame"), 1u);
+  poll(2);
+  EXPECT_EQ(log.count_containing("the camera has lost a frame"), 2u);
+}
+
 // --- battery, clock, live view, focus ---------------------------------------------------------
 
 TEST_F(SigmaCapture, BatteryStatesMapToLevelAndSource) {
