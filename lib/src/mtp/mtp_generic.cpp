@@ -77,10 +77,6 @@ void mtpfujifilm_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_Fujifilm);
   mtpgeneric_fill_hooks(device);
 }
-void mtpsigma_init(mtpdevice_t& device) {
-  OB_ASSERT(device.protocol == MTPPROTOCOL_SigmaFP);
-  mtpgeneric_fill_hooks(device);
-}
 
 // --- property descriptions and values ----------------------------------------------
 

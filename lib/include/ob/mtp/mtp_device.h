@@ -33,6 +33,7 @@
 #include "ob/mtp/mtp_sony_state.h"
 #include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_propdesc.h"
+#include "ob/mtp/mtp_sigma_state.h"
 #include "ob/mtp/mtp_transport.h"
 #include "ob/mtp/mtp_value.h"
 
@@ -184,6 +185,7 @@ struct mtpdevice_t {
   mtpnikon_t nikon;  // the Nikon driver's own state
   mtpsony_t sony;    // the Sony Alpha driver's own state
   mtpumc_t umc;      // the UMC-R10C driver's own state
+  mtpsigma_t sigma;  // the Sigma fp driver's own state
 };
 
 // --- life cycle ----------------------------------------------------------------
