@@ -17,7 +17,7 @@ class MenuReopenerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     static int argc = 1;
-    static char name[] = "guiutil_test_menureopener";
+    static char name[] = "gui_test_menureopener";
     static char* argv[] = {name, nullptr};
     if (QApplication::instance() == nullptr) app = new QApplication(argc, argv);
   }
