@@ -73,10 +73,6 @@ void mtpgeneric_init(mtpdevice_t& device) {
 
 // Stand-ins until the vendor drivers land: each dialect is driven by the
 // standard hooks, the protocol check relaxed to that dialect.
-void mtpfujifilm_init(mtpdevice_t& device) {
-  OB_ASSERT(device.protocol == MTPPROTOCOL_Fujifilm);
-  mtpgeneric_fill_hooks(device);
-}
 void mtpsony_init(mtpdevice_t& device) {
   OB_ASSERT(device.protocol == MTPPROTOCOL_SonyAlpha);
   mtpgeneric_fill_hooks(device);

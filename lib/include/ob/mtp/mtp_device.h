@@ -29,6 +29,7 @@
 #include "ob/mtp/mtp_canon_state.h"
 #include "ob/mtp/mtp_cameraproperty.h"
 #include "ob/mtp/mtp_deviceinfo.h"
+#include "ob/mtp/mtp_fujifilm_state.h"
 #include "ob/mtp/mtp_nikon_state.h"
 #include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_propdesc.h"
@@ -181,6 +182,7 @@ struct mtpdevice_t {
   mtpbuffer_t event_buffer;
   mtpcanon_t canon;                         // the Canon driver's own
   mtpnikon_t nikon;  // the Nikon driver's own state
+  mtpfujifilm_t fujifilm;  // the Fujifilm driver's own state
 };
 
 // --- life cycle ----------------------------------------------------------------
