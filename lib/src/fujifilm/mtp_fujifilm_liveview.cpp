@@ -100,7 +100,7 @@ uint16_t mtpfujifilm_focus_area_code(const mtpdevice_t& device) {
 }
 
 uint16_t mtpfujifilm_choose_zoom(mtpdevice_t& device, bool zoomed) {
-  mtpdevicepropdesc_t* desc = mtpdevice_find_property(device, MTPFUJIFILM_PROP_LiveZoom);
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPFUJIFILM_PROP_LiveZoom, false);
   if (desc == nullptr) return 0;
   const mtpfujifilm_t& f = device.fujifilm;
   bool unzoomed_listed = false;
