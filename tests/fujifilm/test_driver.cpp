@@ -201,9 +201,14 @@ TEST_F(FujifilmDriver, DisconnectRestoresTheSavedReleasePriorities) {
 TEST_F(FujifilmDriver, FailedDownloadLeavesThePictureOnTheCamera) {
   struct Case {
     const char* name;
-    int failures;  // GetObject answers General_Error this often
+    int failures;  // GetObject answers General_Error (or a cut payload) this often
     bool saved;
-  } cases[] = {{"transient", 1, true}, {"two", 2, true}, {"persistent", 100, false}};
+    bool cut = false;
+  } cases[] = {{"transient", 1, true},
+               {"two", 2, true},
+               {"persistent", 100, false},
+               {"cut short once", 1, true, true},
+               {"always cut short", 100, false, true}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();
@@ -215,7 +220,8 @@ TEST_F(FujifilmDriver, FailedDownloadLeavesThePictureOnTheCamera) {
     ASSERT_EQ(array_size(dev.objects_list), 1u) << c.name;
     mtpobject_t* object = *array_at(dev.objects_list, 0);
     const uint32_t handle = mtpobject_handle(*object);
-    cam->fail(MTPOP_GetObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, c.failures});
+    cam->fail(MTPOP_GetObject, c.cut ? PtpFault{PtpFault::ShortData, 0x2001, 100, 0, c.failures}
+                                     : PtpFault{PtpFault::Response, 0x2002, 0, 0, c.failures});
     download_all();
     cam->clear_faults();
     EXPECT_EQ(object->is_saved, c.saved) << c.name;
@@ -238,6 +244,27 @@ TEST_F(FujifilmDriver, FailedDownloadLeavesThePictureOnTheCamera) {
     EXPECT_EQ(array_size(dev.objects_list), 2u) << c.name;
     EXPECT_EQ(cam->objects.count(handle), c.saved ? 0u : 1u) << c.name;
   }
+}
+
+// A picture that appears while the button is half pressed was made earlier: it
+// is taken over, but the capture ends only with the picture of its release.
+TEST_F(FujifilmDriver, EarlierPictureDoesNotEndACaptureBeforeItsRelease) {
+  connect();
+  state->af_status = {1, 1, 1};
+  ASSERT_TRUE(mtpdevice_capture(dev, "t"_str, 11));
+  const uint32_t old = cam->add_object("DSCF0001.JPG", std::vector<uint8_t>(64, 1));
+  cam->objects[old].storage = 0;
+  poll(1, 100);
+  ASSERT_EQ(array_size(dev.objects_list), 1u);
+  EXPECT_TRUE(dev.camera.capture.is_pending);
+  EXPECT_EQ(state->pictures, 0u);
+  download_all();
+  for (int i = 0; i < 6 && dev.camera.capture.is_pending; ++i) poll(1, 100);
+  bool ok = false;
+  ASSERT_TRUE(task_result(11, &ok));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(state->pictures, 1u);
+  EXPECT_EQ(array_size(dev.objects_list), 2u);
 }
 
 TEST_F(FujifilmDriver, IdentifyPicturesAreDeletedAndPollingGoesOn) {

@@ -63,6 +63,24 @@ TEST_F(FujifilmLiveview, EveryFrameObjectIsDeletedWhateverItsRead) {
   }
 }
 
+// The second file of a capture still waits in camera memory when live view
+// starts again: it is no frame and stays for its download.
+TEST_F(FujifilmLiveview, PicturesInMemoryAreNoFrames) {
+  state->frame = ob_test::nikon_tiny_jpeg("frame");
+  connect();
+  const uint32_t picture = cam->add_object("DSCF0002.RAF", std::vector<uint8_t>(64, 2));
+  cam->objects[picture].storage = 0;
+  ASSERT_TRUE(mtpdevice_enable_liveview(dev, true));
+  for (int i = 0; i < 3; ++i) mtpfujifilm_liveview_download(dev);
+  EXPECT_EQ(cam->objects.count(picture), 1u);
+  EXPECT_EQ(calls(MTPOP_DeleteObject, picture), 0u);
+  EXPECT_EQ(dev.camera.liveview.num_frames, 3);
+  ASSERT_TRUE(mtpdevice_enable_liveview(dev, false));
+  poll(1, 100);  // the object poll takes it over
+  ASSERT_EQ(array_size(dev.objects_list), 1u);
+  EXPECT_EQ(mtpobject_handle(**array_at(dev.objects_list, 0)), picture);
+}
+
 TEST_F(FujifilmLiveview, ZoomCodeChoice) {
   const struct {
     const char* name;

@@ -140,7 +140,9 @@ bool poll_objects(mtpdevice_t& device) {
       f.check_objects = true;
     }
   }
-  if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, true);
+  // Only a released shutter makes the capture's picture: one found before
+  // (left from earlier) must not end the capture while its button is down.
+  if (device.camera.capture.is_pending && f.capture_state == 0) mtpdevice_capture_completed(device, true);
   return true;
 }
 
@@ -215,6 +217,7 @@ void autofocus_step(mtpdevice_t& device) {
 void mtpfujifilm_state_init(mtpfujifilm_t& obj) {
   mtpvalue_init(obj.fnumbers);
   array_init(obj.skipped_handles);
+  array_init(obj.picture_handles);
   timer_init(obj.capture_timer);
   mtpfujifilm_state_reset(obj);
 }
@@ -222,6 +225,7 @@ void mtpfujifilm_state_init(mtpfujifilm_t& obj) {
 void mtpfujifilm_state_free(mtpfujifilm_t& obj) {
   mtpvalue_free(obj.fnumbers);
   array_free(obj.skipped_handles);
+  array_free(obj.picture_handles);
   timer_free(obj.capture_timer);
 }
 
@@ -472,6 +476,9 @@ bool mtpfujifilm_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer
       time_sleep(100, TIMEUNIT_Milliseconds);
     }
     ok = mtpgeneric_read_object(device, object, buffer);
+    // Fewer bytes than the ObjectInfo declares is no whole picture.
+    const uint64_t declared = object.objectinfo.num_bytes;
+    if (ok && object.in_memory && declared != 0 && mtpbuffer_num_bytes(buffer) != declared) ok = false;
   }
   if (!object.in_memory) return ok;
   const uint32_t handle = mtpobject_handle(object);

@@ -49,7 +49,25 @@ void apply_zoom(mtpdevice_t& device, bool zoomed) {
   }
 }
 
+// The handles the camera lists; false when it lists none or the list failed.
+bool list_handles(mtpdevice_t& device, array_t<uint32_t>& handles) {
+  array_clear(handles);
+  mtpparams_t response;
+  if (!mtpdevice_execute_ex(device, MTPOP_GetNumObjects, mtpparams({0xFFFFFFFFu, 0, 0}), response) ||
+      response.count == 0 || response.values[0] == 0)
+    return false;
+  mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
+  if (!mtpdevice_read(device, buffer, MTPOP_GetObjectHandles, mtpparams({0xFFFFFFFFu, 0, 0}))) return false;
+  uint64_t cursor = 0;
+  mtpbuffer_read_uint32_array(buffer, cursor, handles);
+  return !array_is_empty(handles);
+}
+
 bool start_open_capture(mtpdevice_t& device, bool zoomed) {
+  // Pictures already in camera memory (the second file of a RAW + JPEG
+  // capture, one whose download failed) are no frames: remember them so that
+  // the frame fetch never deletes them.
+  list_handles(device, device.fujifilm.picture_handles);
   write_u16(device, MTPFUJIFILM_PROP_LiveViewImageQuality, 1);
   write_u16(device, MTPFUJIFILM_PROP_LiveViewImageSize, 1);
   if (has_prop(device, MTPFUJIFILM_PROP_LiveZoom)) apply_zoom(device, zoomed);
@@ -150,25 +168,23 @@ bool mtpfujifilm_enable_liveview(mtpdevice_t& device, bool on) {
 void mtpfujifilm_liveview_status(mtpdevice_t&) {}
 
 void mtpfujifilm_liveview_download(mtpdevice_t& device) {
-  mtpparams_t response;
   mtpbuffer_t& buffer = ob::MtpContext(true).buffer();
   uint32_t handle = 0;
   bool have = false;
-  if (mtpdevice_execute_ex(device, MTPOP_GetNumObjects, mtpparams({0xFFFFFFFFu, 0, 0}), response) &&
-      response.count > 0 && response.values[0] > 0 &&
-      mtpdevice_read(device, buffer, MTPOP_GetObjectHandles, mtpparams({0xFFFFFFFFu, 0, 0}))) {
-    array_t<uint32_t> handles;
-    array_init(handles);
-    uint64_t cursor = 0;
-    mtpbuffer_read_uint32_array(buffer, cursor, handles);
-    // Pictures left on the camera after failed downloads are no frames.
+  array_t<uint32_t> handles;
+  array_init(handles);
+  if (list_handles(device, handles)) {
+    // Pictures are no frames: neither those listed before open capture began,
+    // nor those left after failed downloads or still waiting for theirs.
     const mtpfujifilm_t& f = device.fujifilm;
     for (uint64_t i = 0; i < array_size(handles) && !have; ++i) {
       handle = *array_at(handles, i);
-      have = !array_contains(f.skipped_handles, handle);
+      const mtpobject_t* known = mtpdevice_find_object(device, handle);
+      have = !array_contains(f.skipped_handles, handle) && !array_contains(f.picture_handles, handle) &&
+             handle != f.failed_handle && (known == nullptr || !known->exists);
     }
-    array_free(handles);
   }
+  array_free(handles);
   if (have) {
     mtpobjectinfo_t info;
     mtpobjectinfo_init(info);

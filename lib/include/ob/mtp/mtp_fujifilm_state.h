@@ -29,6 +29,7 @@ struct mtpfujifilm_t {
   // Pictures whose download kept failing: they stay on the camera and the
   // object poll passes them by. `failed_handle` is the picture being retried.
   array_t<uint32_t> skipped_handles;
+  array_t<uint32_t> picture_handles;  // listed when open capture began: no frames
   uint32_t failed_handle = 0;
   int32_t failed_tries = 0;
 };
