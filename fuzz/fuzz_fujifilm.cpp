@@ -28,6 +28,7 @@ enum : uint8_t { PARSER_FNumbers = 0, PARSER_FocusArea = 1, PARSER_ValueText = 2
 bool read_text(const uint8_t* data, size_t size, String& text) {
   mtpbuffer_t buffer;
   mtpbuffer_init(buffer);
+  mtpbuffer_reset(buffer);
   uint8_t* p = nullptr;
   bool ok = false;
   if (mtpbuffer_reserve(buffer, size == 0 ? 1 : size, &p)) {
