@@ -262,6 +262,7 @@ void mtpdevice_init(mtpdevice_t& obj) {
   array_init(obj.relink_photos);
   mtpbuffer_init(obj.event_buffer);
   mtpcanon_state_init(obj.canon);
+  mtpfujifilm_state_init(obj.fujifilm);
   obj.changes = 0;
   for (uint32_t i = 0; i < CAMERA_NUM_PROPERTIES; ++i) {
     mtpcameraproperty_init(obj.bindings[i]);
@@ -292,6 +293,7 @@ void mtpdevice_free(mtpdevice_t& obj) {
   array_free(obj.relink_photos);
   mtpbuffer_free(obj.event_buffer);
   mtpcanon_state_free(obj.canon);
+  mtpfujifilm_state_free(obj.fujifilm);
   mtpdeviceinfo_free(obj.deviceinfo);
 }
 

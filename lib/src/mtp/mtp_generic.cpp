@@ -71,13 +71,6 @@ void mtpgeneric_init(mtpdevice_t& device) {
   mtpgeneric_fill_hooks(device);
 }
 
-// Stand-ins until the vendor drivers land: each dialect is driven by the
-// standard hooks, the protocol check relaxed to that dialect.
-void mtpfujifilm_init(mtpdevice_t& device) {
-  OB_ASSERT(device.protocol == MTPPROTOCOL_Fujifilm);
-  mtpgeneric_fill_hooks(device);
-}
-
 // --- property descriptions and values ----------------------------------------------
 
 bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& desc) {

@@ -29,6 +29,7 @@
 #include "ob/mtp/mtp_canon_state.h"
 #include "ob/mtp/mtp_cameraproperty.h"
 #include "ob/mtp/mtp_deviceinfo.h"
+#include "ob/mtp/mtp_fujifilm_state.h"
 #include "ob/mtp/mtp_nikon_state.h"
 #include "ob/mtp/mtp_sony_state.h"
 #include "ob/mtp/mtp_object.h"
@@ -186,6 +187,7 @@ struct mtpdevice_t {
   mtpsony_t sony;    // the Sony Alpha driver's own state
   mtpumc_t umc;      // the UMC-R10C driver's own state
   mtpsigma_t sigma;  // the Sigma fp driver's own state
+  mtpfujifilm_t fujifilm;  // the Fujifilm driver's own state
 };
 
 // --- life cycle ----------------------------------------------------------------

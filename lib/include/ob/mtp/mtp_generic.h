@@ -11,7 +11,7 @@
 
 // Fills the hook table of a standard camera (asserts the Standard protocol).
 void mtpgeneric_init(mtpdevice_t& device);
-// The same table without the protocol check: the vendor stand-ins use it.
+// The same table without the protocol check: vendor drivers start from it.
 void mtpgeneric_fill_hooks(mtpdevice_t& device);
 
 bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& desc);
@@ -53,9 +53,9 @@ bool mtpgeneric_increment_property(mtpdevice_t& device, mtpcameraproperty_t& pro
 // The coming whole second plus the offset, returned 20 to 40 ms before it begins.
 void mtp_clock_next_second(datetime_t& dt, int64_t count, uint8_t unit);
 
-// Vendor drivers: each fills the hook table for its own dialect. Until the
-// vendor drivers land, each installs the standard hooks (stand-in); Canon's is
-// the real driver (mtp_canon.h).
+// Vendor drivers: each fills the hook table for its own dialect (their own
+// headers mtp_canon.h, mtp_fujifilm.h, mtp_nikon.h, mtp_sony.h, mtp_sony_umc.h
+// and mtp_sigma.h say what they add).
 void mtpcanon_init(mtpdevice_t& device);
 void mtpfujifilm_init(mtpdevice_t& device);
 void mtpnikon_init(mtpdevice_t& device);
