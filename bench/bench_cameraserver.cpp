@@ -10,7 +10,9 @@
 //   simulated cameras need by themselves: N threads that each wait out the
 //   capture (200 ms) and the 30 MiB/s transfer of the photo, then write it.
 //   Counter pacing_ms is that lower bound computed, without any thread;
-//   max_pass_ms the longest camera-thread pass while the photos came in.
+//   max_pass_ms the longest camera-thread pass while the photos came in,
+//   first_max_pass_ms the same in the untimed first round (transfer threads
+//   start then).
 // - peak_rss_MiB (with 200 cameras): the process's peak resident memory.
 #include <benchmark/benchmark.h>
 
@@ -179,12 +181,20 @@ void BM_ShootToLastSaved(benchmark::State& state) {
   const int cameras = int(state.range(0));
   Bench bench;
   // The first capture of each simulated camera focuses for two seconds: one
-  // round before timing.
-  if (!bench.begin(cameras, kPhotoBytes) || bench.shoot_ms(cameras) < 0) {
+  // round before timing. Its longest pass is reported too: the transfer
+  // threads start in that round.
+  if (!bench.begin(cameras, kPhotoBytes)) {
+    state.SkipWithError("cameras did not connect");
+    bench.end();
+    return;
+  }
+  g_max_pass_ns = 0;
+  if (bench.shoot_ms(cameras) < 0) {
     state.SkipWithError("no photos");
     bench.end();
     return;
   }
+  state.counters["first_max_pass_ms"] = double(g_max_pass_ns.load()) * 1e-6;
   double total = 0;
   g_max_pass_ns = 0;
   for (auto _ : state) {

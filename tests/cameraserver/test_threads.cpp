@@ -111,6 +111,44 @@ TEST_F(ThreadTest, DownloadIsLentToThePortsThreadAndComesBack) {
   trdevice_release(b);
 }
 
+// A shot under way (focusing, then capturing) starts the camera's download
+// thread, so the photo's hand-off later finds it running instead of the
+// camera thread waiting for a thread to start; a thread still setting up
+// keeps the camera for a later pass, and the photo still arrives.
+TEST_F(ThreadTest, ShotUnderWayStartsTheDownloadThreadAhead) {
+  struct Case {
+    const char* name;
+    bool focusing;
+  };
+  open_cameras(2);
+  const Case cases[] = {{"capturing", false}, {"focusing", true}};
+  for (int n = 0; n < 2; ++n) {
+    const Case c = cases[n];
+    trdevice_t a = camera(n);  // ports 0 and 1: a pool each
+    camera_t& cam = trdevice_mtp(a).camera;
+    bool& pending = c.focusing ? cam.autofocus.is_pending : cam.capture.is_pending;
+    pending = true;
+    step();
+    pending = false;
+    int32_t pool = -1, index = -1;
+    ASSERT_TRUE(trdevice_download_thread(a, pool, index)) << c.name;
+    trthread_t& slot = manager.impl->threadpools[pool].threads[index];
+    EXPECT_TRUE(thread_is_running(slot.thread)) << c.name;
+    EXPECT_TRUE(trdevice_is_available(a)) << c.name;  // nothing to download yet
+
+    ASSERT_TRUE(mtpdevice_add_object(trdevice_mtp(a), uint32_t(n + 1), false));
+    for (int i = 0; i < 1000 && trdevice_is_available(a); ++i) {
+      step();
+      msgnode_wait_attached(slot.node, 10, TIMEUNIT_Milliseconds);
+    }
+    EXPECT_FALSE(trdevice_is_available(a)) << c.name;
+    wait_for_replies();
+    step();
+    EXPECT_EQ(downloaded_files(), size_t(n + 1)) << c.name;
+    trdevice_release(a);
+  }
+}
+
 TEST_F(ThreadTest, FailedRequestStillGivesTheDeviceBack) {
   open_cameras(1);
   trdevice_t a = camera(0);

@@ -354,6 +354,10 @@ uint32_t trdevice_update(trdevice_t& obj, trmanager_t& manager) {
     trdevice_start_downloads(obj);
   }
   const uint32_t flags = mtpdevice_update(rec.mtp);
+  // A shot under way (focus, then capture) brings a photo to download soon.
+  const camera_t& cam = rec.mtp.camera;
+  if ((cam.capture.is_pending || cam.autofocus.is_pending) && !has_trouble(rec))
+    trmanager_prepare_download(manager, obj);
   if ((flags & CAMERAUPDATEFLAG_Photo) != 0) {
     for (uint64_t i = 0; i < array_size(rec.mtp.changed_objects); ++i)
       trmanager_add_object(manager, obj, *array_get(rec.mtp.changed_objects, i));

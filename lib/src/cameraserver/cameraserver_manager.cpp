@@ -142,12 +142,10 @@ void trmanager_close(trmanager_t& obj) {
   // Latch threads waiting in a capture wake up and finish; every thread ends
   // after what was queued before its end-of-messages.
   if (context.isOpen()) context.resetLatches();
-  for (int32_t i = 0; i < m.latchpool.num_threads; ++i)
-    if (thread_is_running(m.latchpool.threads[i].thread)) msg_send_eom(msgnode_id(m.latchpool.threads[i].node));
+  for (int32_t i = 0; i < m.latchpool.num_threads; ++i) trthread_stop(m.latchpool.threads[i]);
   for (int32_t p = 0; p < m.num_threadpools; ++p) {
     trthreadpool_t& pool = m.threadpools[p];
-    for (int32_t i = 0; i < pool.num_threads; ++i)
-      if (thread_is_running(pool.threads[i].thread)) msg_send_eom(msgnode_id(pool.threads[i].node));
+    for (int32_t i = 0; i < pool.num_threads; ++i) trthread_stop(pool.threads[i]);
   }
   const uint32_t pinned = context.isOpen() ? context.numPinned() : 0;
   if (pinned != 0)
@@ -455,7 +453,19 @@ void trmanager_download(trmanager_t& obj, trdevice_t& device) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   if (!OB_ASSERT(trdevice_is_available(device))) return;
   trthread_t& slot = trmanager_download_thread(obj, device);
+  // A thread launched ahead of its first download and still setting up: the
+  // camera stays here for another pass rather than the camera thread waiting.
+  if (thread_is_running(slot.thread) && !msgnode_is_attached(slot.node)) return;
   lend(block(obj), slot, "ob transport", device, TRANSPORTMSG_DownloadInternal, [](msgbuilder_t&) { return true; });
+}
+
+void trmanager_prepare_download(trmanager_t& obj, trdevice_t& device) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  if (!trdevice_is_available(device)) return;
+  int32_t p = -1, index = -1;
+  if (trdevice_download_thread(device, p, index) && thread_is_running(block(obj).threadpools[p].threads[index].thread))
+    return;
+  trthread_launch(trmanager_download_thread(obj, device), "ob transport");
 }
 
 bool trmanager_latch(trmanager_t& obj, trdevice_t& device, int32_t latch_index) {

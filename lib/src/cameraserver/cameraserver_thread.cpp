@@ -11,11 +11,6 @@
 
 // --- slots ---------------------------------------------------------------------------------
 
-void trthread_init(trthread_t& obj) {
-  msgnode_init(obj.node);
-  thread_init(obj.thread);
-}
-
 void trthread_free(trthread_t& obj) {
   thread_join(obj.thread, 0, TIMEUNIT_Infinite);
   thread_free(obj.thread);
@@ -23,17 +18,34 @@ void trthread_free(trthread_t& obj) {
   msgnode_free(obj.node);
 }
 
-bool trthread_start(trthread_t& obj, const char* name) {
+void trthread_init(trthread_t& obj) {
+  msgnode_init(obj.node);
+  thread_init(obj.thread);
+  obj.arg.node = &obj.node;
+}
+
+bool trthread_launch(trthread_t& obj, const char* name) {
   if (thread_is_running(obj.thread)) return true;
-  trthreadarg_t arg;
-  arg.node = &obj.node;
+  obj.arg.node = &obj.node;
   String text;
   string_set_cstr(text, name);
-  if (!thread_start(obj.thread, text, trthread_main, &arg)) return false;
-  // The argument lives on this stack, and the request that follows must find
-  // the node attached.
-  msgnode_wait_attached(obj.node, 0, TIMEUNIT_Infinite);
-  return true;
+  return thread_start(obj.thread, text, trthread_main, &obj.arg);
+}
+
+bool trthread_start(trthread_t& obj, const char* name) {
+  if (!trthread_launch(obj, name)) return false;
+  // The request that follows must find the node attached; a thread launched
+  // ahead of time has usually got there long before.
+  while (!msgnode_is_attached(obj.node) && thread_is_running(obj.thread))
+    msgnode_wait_attached(obj.node, 10, TIMEUNIT_Milliseconds);
+  return msgnode_is_attached(obj.node);
+}
+
+void trthread_stop(trthread_t& obj) {
+  if (!thread_is_running(obj.thread)) return;
+  while (!msgnode_is_attached(obj.node) && thread_is_running(obj.thread))
+    msgnode_wait_attached(obj.node, 10, TIMEUNIT_Milliseconds);
+  if (msgnode_is_attached(obj.node)) msg_send_eom(msgnode_id(obj.node));
 }
 
 // --- the thread -------------------------------------------------------------------------------

@@ -97,6 +97,10 @@ uint32_t trmanager_node_id(const trmanager_t& obj);
 // Hands an available device to its download thread. On a failed send the
 // device is taken back and tried again at a later pass.
 void trmanager_download(trmanager_t& obj, trdevice_t& device);
+// Chooses the device's download thread and starts it without waiting, when a
+// download is on its way (a capture in progress): the hand-off that follows
+// then finds the thread running instead of holding up the camera thread.
+void trmanager_prepare_download(trmanager_t& obj, trdevice_t& device);
 // Hands an available device to its latch thread; true when the request went out.
 bool trmanager_latch(trmanager_t& obj, trdevice_t& device, int32_t latch_index);
 // The device's slot, chosen (and initialised) on first use.

@@ -26,11 +26,19 @@ constexpr int32_t TRTHREAD_POOL_SIZE = 4;
 constexpr int32_t TRTHREAD_MAX_POOLS = 16;
 constexpr int32_t TRTHREAD_MAX_LATCH_THREADS = 40;
 
+// What a new thread is started with. It lives in the slot, so a starter need
+// not wait for the thread to read it.
+struct trthreadarg_t {
+  msgnode_t* node = nullptr;
+};
+
 // One transfer thread. The node gets its id when the slot is first chosen; the
-// thread starts at the first hand-off to the slot.
+// thread starts at the first hand-off to the slot, or earlier when a download
+// can be foreseen (trthread_launch).
 struct trthread_t {
   msgnode_t node;
   thread_t thread;
+  trthreadarg_t arg;
 };
 
 struct trthreadpool_t {
@@ -46,18 +54,18 @@ struct trlatchpool_t {
   trthread_t threads[TRTHREAD_MAX_LATCH_THREADS];
 };
 
-// What a new thread is started with; lives on the starter's stack until the
-// node is attached.
-struct trthreadarg_t {
-  msgnode_t* node = nullptr;
-};
-
 void trthread_init(trthread_t& obj);  // fresh node id, no thread
 // Joins a started thread (after end-of-messages) and frees the slot.
 void trthread_free(trthread_t& obj);
 // Starts the slot's thread when it is not running and waits until its node is
 // attached. `name` is "ob transport" or "ob latch".
 bool trthread_start(trthread_t& obj, const char* name);
+// Starts the slot's thread when it is not running, without waiting for it:
+// the camera thread must not sit out a thread start while cameras wait.
+bool trthread_launch(trthread_t& obj, const char* name);
+// Sends end-of-messages to a started thread, once its node is attached (a
+// launched thread may not have got that far yet).
+void trthread_stop(trthread_t& obj);
 
 // The thread body and its node handler.
 void trthread_main(void* arg);
