@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/db/db_radio.h"
 #include "ob/db/db_scripts.h"
@@ -31,26 +32,7 @@ using namespace ob;
 
 namespace {
 
-// The folder of this run's database files; removed at exit by g_cleanup.
-std::string folder;
-
-struct Cleanup {
-  ~Cleanup() {
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-  }
-} g_cleanup;
-
-std::string temp_folder() {
-  if (folder.empty()) {
-    // Memory-backed when possible: disk noise would hide the layer's own cost.
-    char pattern[] = "/dev/shm/ob_bench_db_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) return folder = pattern;
-    std::strcpy(pattern, "/tmp/ob_bench_db_XXXXXX");
-    if (mkdtemp(pattern) != nullptr) folder = pattern;
-  }
-  return folder;
-}
+std::string temp_folder() { return bench_temp_folder("db"); }
 
 const char* schema_sql() {
   const char* text = nullptr;

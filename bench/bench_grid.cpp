@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/db/db_scripts.h"
 #include "ob/db/schema_context.h"
@@ -33,24 +34,7 @@ using namespace ob;
 
 namespace {
 
-std::string folder;
-
-struct Cleanup {
-  ~Cleanup() {
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-  }
-} g_cleanup;
-
-std::string temp_folder() {
-  if (folder.empty()) {
-    char pattern[] = "/dev/shm/ob_bench_grid_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) return folder = pattern;
-    std::strcpy(pattern, "/tmp/ob_bench_grid_XXXXXX");
-    if (mkdtemp(pattern) != nullptr) folder = pattern;
-  }
-  return folder;
-}
+std::string temp_folder() { return bench_temp_folder("grid"); }
 
 // Opens a fresh database file of the given name on this thread.
 bool open_db(const char* name) {

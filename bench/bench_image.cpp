@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_path.h"
 #include "ob/core/core_string.h"
@@ -47,24 +48,7 @@ namespace {
 
 constexpr uint32_t kWidth = 6000, kHeight = 4000;
 
-std::string folder;
-
-struct Cleanup {
-  ~Cleanup() {
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-  }
-} g_cleanup;
-
-std::string temp_folder() {
-  if (folder.empty()) {
-    char pattern[] = "/dev/shm/ob_bench_image_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) return folder = pattern;
-    std::strcpy(pattern, "/tmp/ob_bench_image_XXXXXX");
-    if (mkdtemp(pattern) != nullptr) folder = pattern;
-  }
-  return folder;
-}
+std::string temp_folder() { return bench_temp_folder("image"); }
 
 // The photo's bytes, encoded once by our JPEG encoder from a smooth picture.
 const std::vector<uint8_t>& photo() {

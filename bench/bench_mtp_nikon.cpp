@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_liveview_frame.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_pixels.h"
@@ -48,35 +49,7 @@ bool nikon_bench_database() {
 // A 640 x 424 live-view picture of smooth gradients with some texture, as a
 // camera's VGA live view sends.
 const std::vector<uint8_t>& frame_jpeg() {
-  static const std::vector<uint8_t> jpeg = [] {
-    pixels_t pixels;
-    pixels_init(pixels);
-    std::vector<uint8_t> out;
-    if (pixels_alloc(pixels, 640, 424, PIXELFORMAT_RGB_888, ORIENTATION_None)) {
-      uint32_t stride = 0;
-      uint8_t* p = nullptr;
-      if (pixels_lock(pixels, nullptr, &stride, &p)) {
-        uint32_t noise = 12345;
-        for (uint32_t y = 0; y < 424; ++y)
-          for (uint32_t x = 0; x < 640; ++x) {
-            noise = noise * 1103515245u + 12345u;
-            uint8_t* px = p + y * stride + 3 * x;
-            px[0] = uint8_t(x * 255 / 640 + (noise >> 28));
-            px[1] = uint8_t(y * 255 / 424);
-            px[2] = uint8_t(((x ^ y) & 0x3F) + (noise >> 29));
-          }
-        pixels_unlock(pixels);
-      }
-      ImageContext context(true);
-      buffer_t bytes;
-      buffer_init(bytes);
-      if (context.encode(IMAGEFORMAT_JPEG, pixels, bytes))
-        out.assign(buffer_data(bytes), buffer_data(bytes) + buffer_num_bytes(bytes));
-      buffer_free(bytes);
-    }
-    pixels_free(pixels);
-    return out;
-  }();
+  static const std::vector<uint8_t> jpeg = bench_liveview_jpeg(640, 424, 12345);
   return jpeg;
 }
 

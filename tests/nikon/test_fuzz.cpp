@@ -3,12 +3,10 @@
 // search, header), each on mutations of valid data placed so that the bytes
 // end right at an unreadable page: a read one byte too far faults in every
 // build. The event queue also runs through the poll against the responder.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstring>
 
 #include "nikon_fixture.h"
+#include "ob_test/guarded_bytes.h"
 #include "ob_test/seeded_random.h"
 
 using namespace nikon_test;
@@ -19,30 +17,6 @@ constexpr int k_event_cases = 150000;
 constexpr int k_header_cases = 100000;
 constexpr int k_block_cases = 6000;
 constexpr int k_poll_cases = 1500;
-
-// Bytes that end at an unreadable page.
-class GuardedBytes {
- public:
-  GuardedBytes() {
-    page_ = size_t(sysconf(_SC_PAGESIZE));
-    size_ = k_room + page_;
-    base_ = static_cast<uint8_t*>(mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    EXPECT_NE(base_, MAP_FAILED);
-    EXPECT_EQ(mprotect(base_ + k_room, page_, PROT_NONE), 0);
-  }
-  ~GuardedBytes() { munmap(base_, size_); }
-  const uint8_t* set(const std::vector<uint8_t>& bytes) {
-    uint8_t* start = base_ + k_room - bytes.size();
-    if (!bytes.empty()) std::memcpy(start, bytes.data(), bytes.size());
-    return start;
-  }
-  static constexpr size_t k_room = 64 * 1024;
-
- private:
-  uint8_t* base_ = nullptr;
-  size_t page_ = 0;
-  size_t size_ = 0;
-};
 
 void mutate(ob_test::SeededRandom& rng, std::vector<uint8_t>& b) {
   const uint32_t kind = rng.below(6);
@@ -57,7 +31,7 @@ class NikonFuzz : public NikonFixture {};
 
 TEST_F(NikonFuzz, EventPayloads) {
   ob_test::SeededRandom rng(0x4E494B31);
-  GuardedBytes guard;
+  ob_test::GuardedBytes guard;
   array_t<mtpevent_t> out;
   array_init(out);
   for (int n = 0; n < k_event_cases; ++n) {
@@ -86,7 +60,7 @@ TEST_F(NikonFuzz, EventPayloads) {
 
 TEST_F(NikonFuzz, LiveViewHeaders) {
   ob_test::SeededRandom rng(0x4E494B32);
-  GuardedBytes guard;
+  ob_test::GuardedBytes guard;
   for (int n = 0; n < k_header_cases; ++n) {
     std::vector<uint8_t> b(rng.below(80));
     for (uint8_t& x : b) x = uint8_t(rng.next());
@@ -105,7 +79,7 @@ TEST_F(NikonFuzz, LiveViewHeaders) {
 
 TEST_F(NikonFuzz, LiveViewBlocks) {
   ob_test::SeededRandom rng(0x4E494B33);
-  GuardedBytes guard;
+  ob_test::GuardedBytes guard;
   uint16_t header[12];
   ob_test::nikon_default_header(header);
   const std::vector<uint8_t> jpeg = ob_test::nikon_tiny_jpeg("fuzz");

@@ -5,11 +5,9 @@
 // bytes end right at an unreadable page: a read one byte too far faults in
 // every build. The image database step also runs through the poll against the
 // responder with mutated replies.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstring>
 
+#include "ob_test/guarded_bytes.h"
 #include "ob_test/seeded_random.h"
 #include "sigma_fixture.h"
 
@@ -19,30 +17,6 @@ namespace {
 
 constexpr int k_cases = 120000;
 constexpr int k_poll_cases = 4000;
-
-// Bytes that end at an unreadable page.
-class GuardedBytes {
- public:
-  GuardedBytes() {
-    page_ = size_t(sysconf(_SC_PAGESIZE));
-    size_ = k_room + page_;
-    base_ = static_cast<uint8_t*>(mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    EXPECT_NE(base_, MAP_FAILED);
-    EXPECT_EQ(mprotect(base_ + k_room, page_, PROT_NONE), 0);
-  }
-  ~GuardedBytes() { munmap(base_, size_); }
-  const uint8_t* set(const std::vector<uint8_t>& bytes) {
-    uint8_t* start = base_ + k_room - bytes.size();
-    if (!bytes.empty()) std::memcpy(start, bytes.data(), bytes.size());
-    return bytes.empty() ? nullptr : start;
-  }
-  static constexpr size_t k_room = 64 * 1024;
-
- private:
-  uint8_t* base_ = nullptr;
-  size_t page_ = 0;
-  size_t size_ = 0;
-};
 
 void mutate(ob_test::SeededRandom& rng, std::vector<uint8_t>& b) {
   const uint32_t kind = rng.below(7);
@@ -99,12 +73,12 @@ class SigmaFuzz : public SigmaFixture {};
 
 TEST_F(SigmaFuzz, DataGroups) {
   ob_test::SeededRandom rng(0x53474D31);
-  GuardedBytes guard;
+  ob_test::GuardedBytes guard;
   for (int n = 0; n < k_cases; ++n) {
     const uint8_t group = uint8_t(1 + rng.below(5));
     std::vector<uint8_t> b = random_group(rng, group);
     mutate(rng, b);
-    const uint8_t* p = guard.set(b);
+    const uint8_t* p = guard.set_or_null(b);
     const uint8_t block = uint8_t(rng.below(2)), field = uint8_t(rng.below(8));
     uint32_t v = 0;
     const bool ok = mtpsigma_group_field(group, p, b.size(), block, field, &v);
@@ -130,11 +104,11 @@ TEST_F(SigmaFuzz, DataGroups) {
 
 TEST_F(SigmaFuzz, TagRecords) {
   ob_test::SeededRandom rng(0x53474D32);
-  GuardedBytes guard;
+  ob_test::GuardedBytes guard;
   for (int n = 0; n < k_cases; ++n) {
     std::vector<uint8_t> b = random_tags(rng);
     mutate(rng, b);
-    const uint8_t* p = guard.set(b);
+    const uint8_t* p = guard.set_or_null(b);
     const uint32_t count = mtpsigma_tag_count(p, b.size());
     if (b.size() < 12) ASSERT_EQ(count, 0u) << n;
     ASSERT_LE(count, MTPSIGMA_MAX_TAGS) << n;
@@ -160,7 +134,7 @@ TEST_F(SigmaFuzz, TagRecords) {
 
 TEST_F(SigmaFuzz, SlotStatusChunksAndFrames) {
   ob_test::SeededRandom rng(0x53474D33);
-  GuardedBytes guard;
+  ob_test::GuardedBytes guard;
   for (int n = 0; n < k_cases; ++n) {
     std::vector<uint8_t> b(rng.below(24));
     for (uint8_t& x : b) x = uint8_t(rng.next());
@@ -169,7 +143,7 @@ TEST_F(SigmaFuzz, SlotStatusChunksAndFrames) {
       for (int i = 0; i < 4; ++i) b[size_t(i)] = uint8_t(l >> (8 * i));
     }
     if (b.size() >= 10 && rng.below(2) == 0) b[8] = 2, b[9] = 0;
-    const uint8_t* p = guard.set(b);
+    const uint8_t* p = guard.set_or_null(b);
     mtpsigma_captstatus_t cs;
     ASSERT_EQ(mtpsigma_parse_captstatus(p, b.size(), &cs), b.size() >= 7) << n;
     uint32_t length = 0;
@@ -184,11 +158,11 @@ TEST_F(SigmaFuzz, SlotStatusChunksAndFrames) {
 
 TEST_F(SigmaFuzz, PictureFileLists) {
   ob_test::SeededRandom rng(0x53474D34);
-  GuardedBytes guard;
+  ob_test::GuardedBytes guard;
   for (int n = 0; n < k_cases; ++n) {
     std::vector<uint8_t> b = random_files(rng);
     mutate(rng, b);
-    const uint8_t* p = guard.set(b);
+    const uint8_t* p = guard.set_or_null(b);
     const uint32_t count = mtpsigma_fileinfo_count(p, b.size());
     if (b.size() <= 7) ASSERT_EQ(count, 0u) << n;
     else ASSERT_EQ(count, std::min<uint64_t>(le32(b, 4), (b.size() - 8) / 4)) << n;

@@ -9,6 +9,7 @@
 
 #include "ob/core/core_log.h"
 #include "ob/mtp/mtp_context.h"
+#include "ob_test/byte_mutations.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/nikon_personality.h"
@@ -110,40 +111,13 @@ Bytes umc_block() {
 void mutate(ob_test::SeededRandom& rng, Bytes& b) {
   static const uint32_t k_values[] = {0, 1, 2, 0xFFFF, 0xFFFFFFFFu, 0x7FFFFFFFu, 0x4002, 0x4FFF, 0xFFFF0000u,
                                       0xD21E, 0xD6BF, 300, 5000};
-  const uint32_t rounds = 1 + rng.below(4);
-  for (uint32_t r = 0; r < rounds; ++r) {
-    switch (rng.below(6)) {
-      case 0:
-        if (!b.empty()) b[rng.below(uint32_t(b.size()))] ^= uint8_t(1u << rng.below(8));
-        break;
-      case 1: b.resize(rng.below(uint32_t(b.size()) + 1)); break;
-      case 2:
-        if (b.size() >= 4) {
-          const uint32_t at = rng.below(uint32_t(b.size()) - 3);
-          const uint32_t v = k_values[rng.below(sizeof(k_values) / sizeof(k_values[0]))];
-          const int width = 2 + 2 * int(rng.below(2));
-          for (int k = 0; k < width; ++k) b[at + uint32_t(k)] = uint8_t(v >> (8 * k));
-        }
-        break;
-      case 3: {
-        const uint32_t at = rng.below(uint32_t(b.size()) + 1);
-        Bytes more(1 + rng.below(12));
-        for (uint8_t& x : more) x = uint8_t(rng.next());
-        b.insert(b.begin() + at, more.begin(), more.end());
-        break;
-      }
-      case 4:
-        if (!b.empty()) {
-          const uint32_t at = rng.below(uint32_t(b.size()));
-          const uint32_t n = 1 + rng.below(std::min<uint32_t>(24, uint32_t(b.size()) - at));
-          b.erase(b.begin() + at, b.begin() + at + n);
-        }
-        break;
-      default:
-        if (!b.empty()) b[rng.below(uint32_t(b.size()))] = uint8_t(rng.next());
-        break;
-    }
-  }
+  // A telling value at any offset, 16 or 32 bits wide: codes, types and counts.
+  ob_test::mutate_rounds(rng, b, [](ob_test::SeededRandom& r, Bytes& bytes) {
+    const uint32_t at = r.below(uint32_t(bytes.size()) - 3);
+    const uint32_t v = k_values[r.below(sizeof(k_values) / sizeof(k_values[0]))];
+    const int width = 2 + 2 * int(r.below(2));
+    for (int k = 0; k < width; ++k) bytes[at + uint32_t(k)] = uint8_t(v >> (8 * k));
+  });
 }
 
 constexpr uint32_t k_quiet = LOGLEVEL_Error | LOGLEVEL_Warning | LOGLEVEL_Info | LOGLEVEL_Verbose;

@@ -25,14 +25,6 @@ bool is_manual_focus(mtpdevice_t& device) {
   return focus != nullptr && mtpvalue_get_uint(focus->current_value) == 3;
 }
 
-void report_download_rate(mtpdevice_t& device, stopwatch_t& timer, uint64_t bytes) {
-  const int64_t us = time_from_ticks(timer.elapsed, TIMEUNIT_Microseconds);
-  const double mb = double(bytes) / double(1 << 20);
-  const double rate = us > 0 ? mb / (double(us) / 1e6) : 0.0;
-  device.camera.download_rate = float(rate);
-  mtpdevice_log(device, LOGLEVEL_Verbose, "download rate: %.2f MB/s", rate);
-}
-
 // GetPartialObject with the chunk position: 1 for the first chunk (also when it
 // is the last), 3 for a later chunk that reaches the end, else 2.
 bool read_chunk(mtpdevice_t& device, mtpbuffer_t& buffer, uint32_t handle, uint64_t offset, uint64_t length,
@@ -227,7 +219,7 @@ bool mtpcanon_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t&
     offset += got;
   }
   timer_stop(timer);
-  report_download_rate(device, timer, size);
+  mtpgeneric_report_download_rate(device, timer, size);
   return true;
 }
 
@@ -267,15 +259,5 @@ bool mtpcanon_download_object(mtpdevice_t& device, mtpobject_t& object) {
     // would otherwise leave a hole in a file reported complete.
     offset += got;
   }
-  timer_stop(timer);
-  if (ok) {
-    mtpobject_file_complete(object, file, true);
-    report_download_rate(device, timer, size);
-    return true;
-  }
-  String path;
-  string_assign(path, object.photo.filename);
-  mtpobject_file_complete(object, file, false);
-  mtpdevice_log(device, LOGLEVEL_Error, "failed to save file: %s", string_cstr(path));
-  return false;
+  return mtpgeneric_finish_download(device, object, file, timer, size, ok);
 }

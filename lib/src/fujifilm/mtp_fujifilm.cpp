@@ -19,23 +19,13 @@ bool has_prop(const mtpdevice_t& device, uint16_t code) {
   return mtpdeviceinfo_supports_property(device.deviceinfo, code);
 }
 
-bool write_u16(mtpdevice_t& device, uint16_t code, uint16_t v) {
-  mtpvalue_t value;
-  mtpvalue_init(value);
-  mtpvalue_set_type(value, MTPDATATYPE_UINT16);
-  value.as.u16 = v;
-  const bool ok = mtpdevice_set_property(device, code, value);
-  mtpvalue_free(value);
-  return ok;
-}
-
 bool is_manual_focus(mtpdevice_t& device) {
   mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPFUJIFILM_PROP_FocusMode, true);
   return desc != nullptr && mtpvalue_get_int(desc->current_value) == 1;
 }
 
 bool write_af_priority(mtpdevice_t& device, uint16_t code, uint16_t value) {
-  const bool ok = write_u16(device, code, value);
+  const bool ok = mtpfujifilm_write_u16(device, code, value);
   mtpdevice_log(device, LOGLEVEL_Info, "Fujifilm %s set to %s: %s",
                 string_cstr(MtpDevicePropCode_to_string(device.protocol, code)),
                 value == 1 ? "release priority" : "focus priority", ok ? "ok" : "FAILED");
@@ -183,7 +173,7 @@ void capture_step(mtpdevice_t& device) {
   }
   if ((read_release_status(device) & 0x0200) != 0) {
     time_sleep(50, TIMEUNIT_Milliseconds);
-    if (write_u16(device, MTPFUJIFILM_PROP_CaptureFunction, MTPFUJIFILM_PRESS_Full)) {
+    if (mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_CaptureFunction, MTPFUJIFILM_PRESS_Full)) {
       mtpdevice_arm_latch(device);
       if (mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}))) {
         // Released: the object poll completes the capture with the picture.
@@ -211,6 +201,16 @@ void autofocus_step(mtpdevice_t& device) {
 }
 
 }  // namespace
+
+bool mtpfujifilm_write_u16(mtpdevice_t& device, uint16_t code, uint16_t v) {
+  mtpvalue_t value;
+  mtpvalue_init(value);
+  mtpvalue_set_type(value, MTPDATATYPE_UINT16);
+  value.as.u16 = v;
+  const bool ok = mtpdevice_set_property(device, code, value);
+  mtpvalue_free(value);
+  return ok;
+}
 
 // --- state ------------------------------------------------------------------------------
 
@@ -343,7 +343,7 @@ bool mtpfujifilm_connect(mtpdevice_t& device) {
   f.priority_wanted = MTPFUJIFILM_PRIORITY_Camera;
   mtpfujifilm_update_capabilities(device);
   // Pictures go to the computer only.
-  if (has_prop(device, MTPFUJIFILM_PROP_MediaRecord)) write_u16(device, MTPFUJIFILM_PROP_MediaRecord, 4);
+  if (has_prop(device, MTPFUJIFILM_PROP_MediaRecord)) mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_MediaRecord, 4);
   return true;
 }
 
@@ -367,7 +367,7 @@ bool mtpfujifilm_disconnect(mtpdevice_t& device) {
 // --- shared steps ---------------------------------------------------------------------------
 
 bool mtpfujifilm_set_priority(mtpdevice_t& device, uint16_t p) {
-  if (!write_u16(device, MTPFUJIFILM_PROP_Priority, p)) return false;
+  if (!mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_Priority, p)) return false;
   device.fujifilm.priority = p;
   mtpfujifilm_mark_properties(device, true);
   if (p == MTPFUJIFILM_PRIORITY_PC) set_release_priority(device);
@@ -375,7 +375,7 @@ bool mtpfujifilm_set_priority(mtpdevice_t& device, uint16_t p) {
 }
 
 bool mtpfujifilm_press(mtpdevice_t& device, uint16_t function) {
-  return write_u16(device, MTPFUJIFILM_PROP_CaptureFunction, function) &&
+  return mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_CaptureFunction, function) &&
          mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}));
 }
 
@@ -443,7 +443,7 @@ bool mtpfujifilm_capture(mtpdevice_t& device) {
     return true;
   }
   time_sleep(100, TIMEUNIT_Milliseconds);
-  write_u16(device, MTPFUJIFILM_PROP_CaptureFunction, MTPFUJIFILM_PRESS_Off);
+  mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_CaptureFunction, MTPFUJIFILM_PRESS_Off);
   mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}));
   return false;
 }

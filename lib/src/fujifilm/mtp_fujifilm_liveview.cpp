@@ -20,16 +20,6 @@ bool has_prop(const mtpdevice_t& device, uint16_t code) {
   return mtpdeviceinfo_supports_property(device.deviceinfo, code);
 }
 
-bool write_u16(mtpdevice_t& device, uint16_t code, uint16_t v) {
-  mtpvalue_t value;
-  mtpvalue_init(value);
-  mtpvalue_set_type(value, MTPDATATYPE_UINT16);
-  value.as.u16 = v;
-  const bool ok = mtpdevice_set_property(device, code, value);
-  mtpvalue_free(value);
-  return ok;
-}
-
 const float kZoomFactors[] = {1.0f, 2.5f, 6.0f, 4.0f, 8.0f, 16.0f, 2.0f, 3.3f, 6.6f, 13.1f, 24.0f, 19.7f};
 
 void apply_zoom(mtpdevice_t& device, bool zoomed) {
@@ -37,7 +27,7 @@ void apply_zoom(mtpdevice_t& device, bool zoomed) {
   while (true) {
     const uint16_t c = mtpfujifilm_choose_zoom(device, zoomed);
     if (c == 0 || c == f.zoom_code) return;
-    const bool ok = write_u16(device, MTPFUJIFILM_PROP_LiveZoom, c);
+    const bool ok = mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_LiveZoom, c);
     mtpdevice_log(device, LOGLEVEL_Info, "Fujifilm live view zoom x%.1f (code %u): %s",
                   double(mtpfujifilm_zoom_factor(c)), unsigned(c), ok ? "ok" : "FAILED");
     if (ok) {
@@ -68,8 +58,8 @@ bool start_open_capture(mtpdevice_t& device, bool zoomed) {
   // capture, one whose download failed) are no frames: remember them so that
   // the frame fetch never deletes them.
   list_handles(device, device.fujifilm.picture_handles);
-  write_u16(device, MTPFUJIFILM_PROP_LiveViewImageQuality, 1);
-  write_u16(device, MTPFUJIFILM_PROP_LiveViewImageSize, 1);
+  mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_LiveViewImageQuality, 1);
+  mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_LiveViewImageSize, 1);
   if (has_prop(device, MTPFUJIFILM_PROP_LiveZoom)) apply_zoom(device, zoomed);
   if (!mtpdevice_execute(device, MTPFUJIFILM_OP_InitiateOpenCapture, mtpparams({0, 0}))) return false;
   device.fujifilm.open_capture_tid = device.last_transaction_id;

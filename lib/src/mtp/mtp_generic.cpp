@@ -22,7 +22,11 @@ namespace {
 
 mtpbuffer_t& scratch() { return ob::MtpContext(true).buffer(); }
 
-void report_download_rate(mtpdevice_t& device, stopwatch_t& timer, uint64_t bytes) {
+}  // namespace
+
+// --- shared by the vendor drivers -------------------------------------------------
+
+void mtpgeneric_report_download_rate(mtpdevice_t& device, stopwatch_t& timer, uint64_t bytes) {
   const int64_t us = time_from_ticks(timer.elapsed, TIMEUNIT_Microseconds);
   const double mb = double(bytes) / double(1 << 20);
   const double rate = us > 0 ? mb / (double(us) / 1e6) : 0.0;
@@ -30,7 +34,33 @@ void report_download_rate(mtpdevice_t& device, stopwatch_t& timer, uint64_t byte
   mtpdevice_log(device, LOGLEVEL_Verbose, "download rate: %.2f MB/s", rate);
 }
 
-}  // namespace
+bool mtpgeneric_finish_download(mtpdevice_t& device, mtpobject_t& object, FILE*& file, stopwatch_t& timer,
+                                uint64_t size, bool ok) {
+  timer_stop(timer);
+  if (ok) {
+    mtpobject_file_complete(object, file, true);
+    mtpgeneric_report_download_rate(device, timer, size);
+    return true;
+  }
+  String path;
+  string_assign(path, object.photo.filename);
+  mtpobject_file_complete(object, file, false);
+  mtpdevice_log(device, LOGLEVEL_Error, "failed to save file: %s", string_cstr(path));
+  return false;
+}
+
+bool mtpgeneric_read_clock_property(mtpdevice_t& device, uint16_t code) {
+  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, code, true);
+  if (desc == nullptr) return false;
+  datetime_t now, camera;
+  datetime_now(now);
+  datetime_init(camera);
+  if (!mtpvalue_get_datetime(desc->current_value, camera)) return false;
+  // Camera clock minus computer clock, the sign of every driver.
+  device.camera.datetime_offset = datetime_diff(now, camera, TIMEUNIT_Milliseconds);
+  mtpdevice_set_changed(device, CAMERAUPDATEFLAG_DateTime);
+  return true;
+}
 
 // --- the table ---------------------------------------------------------------------
 
@@ -383,7 +413,7 @@ bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_
       mtpbuffer_num_bytes(buffer) == 0)
     return false;
   timer_stop(timer);
-  report_download_rate(device, timer, mtpbuffer_num_bytes(buffer));
+  mtpgeneric_report_download_rate(device, timer, mtpbuffer_num_bytes(buffer));
   return true;
 }
 
@@ -439,17 +469,7 @@ bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
     }
     offset += got;
   }
-  timer_stop(timer);
-  if (ok) {
-    mtpobject_file_complete(object, file, true);
-    report_download_rate(device, timer, size);
-    return true;
-  }
-  String path;
-  string_assign(path, object.photo.filename);
-  mtpobject_file_complete(object, file, false);
-  mtpdevice_log(device, LOGLEVEL_Error, "failed to save file: %s", string_cstr(path));
-  return false;
+  return mtpgeneric_finish_download(device, object, file, timer, size, ok);
 }
 
 bool mtpgeneric_delete_handle(mtpdevice_t& device, uint32_t handle, bool, bool) {
@@ -576,15 +596,7 @@ bool mtpgeneric_write_clock(mtpdevice_t& device, int64_t count, uint8_t unit) {
 }
 
 bool mtpgeneric_read_clock(mtpdevice_t& device) {
-  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPPROP_DateTime, true);
-  if (desc == nullptr) return false;
-  datetime_t now, camera;
-  datetime_now(now);
-  datetime_init(camera);
-  if (!mtpvalue_get_datetime(desc->current_value, camera)) return false;
-  device.camera.datetime_offset = datetime_diff(now, camera, TIMEUNIT_Milliseconds);
-  mtpdevice_set_changed(device, CAMERAUPDATEFLAG_DateTime);
-  return true;
+  return mtpgeneric_read_clock_property(device, MTPPROP_DateTime);
 }
 
 // --- error accounting ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_context.h"
+#include "ob/mtp/mtp_generic.h"
 #include "ob/mtp/mtp_sigma.h"
 
 namespace {
@@ -21,14 +22,6 @@ bool clear_image(mtpdevice_t& device, mtpbuffer_t& buffer, uint8_t image_id);
 bool is_failed(uint16_t status) { return status >= 0x6000 && status <= 0x6FFF; }
 bool is_finished(uint16_t status) { return status >= 0x8000 && status <= 0x8FFF; }
 bool is_ready(uint16_t status) { return status == 5 || status == 0x8003; }
-
-void report_download_rate(mtpdevice_t& device, stopwatch_t& timer, uint64_t bytes) {
-  const int64_t us = time_from_ticks(timer.elapsed, TIMEUNIT_Microseconds);
-  const double mb = double(bytes) / double(1 << 20);
-  const double rate = us > 0 ? mb / (double(us) / 1e6) : 0.0;
-  device.camera.download_rate = float(rate);
-  mtpdevice_log(device, LOGLEVEL_Verbose, "download rate: %.2f MB/s", rate);
-}
 
 // Names are kept cut to 31 bytes and NUL-terminated.
 void copy_name(char (&dst)[32], const char* src) {
@@ -532,7 +525,7 @@ bool mtpsigma_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t&
     return false;
   }
 
-  report_download_rate(device, timer, offset);
+  mtpgeneric_report_download_rate(device, timer, offset);
   mtpdevice_log(device, LOGLEVEL_Info, "Sigma download complete: %s, %u bytes", record->name, unsigned(offset));
   copy_name(s.recent_names[s.recent_index], record->name);
   s.recent_index = uint8_t((s.recent_index + 1) % 16);

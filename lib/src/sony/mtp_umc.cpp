@@ -469,14 +469,5 @@ bool mtpumc_write_clock(mtpdevice_t& device, int64_t count, uint8_t unit) {
 }
 
 bool mtpumc_read_clock(mtpdevice_t& device) {
-  mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPUMC_PROP_DateTime, true);
-  if (desc == nullptr) return false;
-  datetime_t now, camera;
-  datetime_now(now);
-  datetime_init(camera);
-  if (!mtpvalue_get_datetime(desc->current_value, camera)) return false;
-  // Camera clock minus computer clock, the sign of every other driver.
-  device.camera.datetime_offset = datetime_diff(now, camera, TIMEUNIT_Milliseconds);
-  mtpdevice_set_changed(device, CAMERAUPDATEFLAG_DateTime);
-  return true;
+  return mtpgeneric_read_clock_property(device, MTPUMC_PROP_DateTime);
 }

@@ -44,6 +44,11 @@ struct PtpProperty {
   bool applies_writes = true;  // false: SetDevicePropValue answers OK but keeps the value
 };
 
+// An integer property listing `values` (none: no form); the factory value is
+// the first of them, or `current` when there are none.
+PtpProperty list_prop(uint16_t code, uint16_t type, int64_t current, std::vector<int64_t> values,
+                      uint8_t getset = 1);
+
 struct PtpObject {
   uint32_t handle = 0;
   uint32_t storage = 0x00010001;

@@ -15,18 +15,6 @@ enum : uint16_t {
   kLiveZoom = 0xD01B, kFocusPos = 0xD171, kLensZoomPos = 0xD38C, kFNumberList = 0xD38D, kFocalLength = 0xD170,
 };
 
-PtpProperty prop(uint16_t code, uint16_t type, int64_t current, std::vector<int64_t> values, uint8_t getset = 1) {
-  PtpProperty p;
-  p.code = code;
-  p.datatype = type;
-  p.getset = getset;
-  p.form = values.empty() ? 0 : 2;
-  p.current = current;
-  p.factory = values.empty() ? current : values.front();
-  p.values = std::move(values);
-  return p;
-}
-
 PtpProperty text_prop(uint16_t code, const std::string& text) {
   PtpProperty p;
   p.code = code;
@@ -147,11 +135,11 @@ PtpPersonality fujifilm_personality(const FujifilmOptions& o, std::shared_ptr<Fu
   if (o.liveview) p.extra_operations = {kTerminateOpenCapture, kInitiateOpenCapture};
   // Fujifilm values of the standard properties.
   std::vector<PtpProperty>& x = p.extra_properties;
-  x.push_back(prop(0x5005, MTPDATATYPE_UINT16, 2, {2, 4, 0x8001, 0x8006, 0x8007}));
-  x.push_back(prop(0x500A, MTPDATATYPE_UINT16, 0x8001, {1, 0x8001, 0x8002}));
-  x.push_back(prop(0x500D, MTPDATATYPE_INT32, 976, {-1, 976, 1953, 3906, 7812}));
-  x.push_back(prop(0x500E, MTPDATATYPE_UINT16, 6, {1, 3, 4, 6}, 0));
-  x.push_back(prop(0x500F, MTPDATATYPE_INT32, 200, {-1, -2, 160, 200, 400, 800}));
+  x.push_back(list_prop(0x5005, MTPDATATYPE_UINT16, 2, {2, 4, 0x8001, 0x8006, 0x8007}));
+  x.push_back(list_prop(0x500A, MTPDATATYPE_UINT16, 0x8001, {1, 0x8001, 0x8002}));
+  x.push_back(list_prop(0x500D, MTPDATATYPE_INT32, 976, {-1, 976, 1953, 3906, 7812}));
+  x.push_back(list_prop(0x500E, MTPDATATYPE_UINT16, 6, {1, 3, 4, 6}, 0));
+  x.push_back(list_prop(0x500F, MTPDATATYPE_INT32, 200, {-1, -2, 160, 200, 400, 800}));
   PtpProperty size;
   size.code = 0x5003;
   size.datatype = MTPDATATYPE_STR;
@@ -159,30 +147,30 @@ PtpPersonality fujifilm_personality(const FujifilmOptions& o, std::shared_ptr<Fu
   size.texts = {"6240x4160", "4416x2944", "3120x2080"};
   size.current_text = "6240x4160";
   x.push_back(size);
-  x.push_back(prop(0xD017, MTPDATATYPE_UINT16, 5500, {5000, 5500, 6000}));
-  x.push_back(prop(0xD018, MTPDATATYPE_UINT16, 2, {1, 2, 4}));
-  x.push_back(prop(0xD201, MTPDATATYPE_UINT16, 4, {2, 3, 4}));
-  x.push_back(prop(kPriority, MTPDATATYPE_UINT16, 1, {1, 2}));
-  x.push_back(prop(kCaptureFunction, MTPDATATYPE_UINT16, 4, {}));
-  if (o.af_status) x.push_back(prop(kAFStatus, MTPDATATYPE_UINT16, 0, {}, 0));
-  if (o.media_record) x.push_back(prop(0xD20C, MTPDATATYPE_UINT16, 1, {1, 2, 3, 4}));
+  x.push_back(list_prop(0xD017, MTPDATATYPE_UINT16, 5500, {5000, 5500, 6000}));
+  x.push_back(list_prop(0xD018, MTPDATATYPE_UINT16, 2, {1, 2, 4}));
+  x.push_back(list_prop(0xD201, MTPDATATYPE_UINT16, 4, {2, 3, 4}));
+  x.push_back(list_prop(kPriority, MTPDATATYPE_UINT16, 1, {1, 2}));
+  x.push_back(list_prop(kCaptureFunction, MTPDATATYPE_UINT16, 4, {}));
+  if (o.af_status) x.push_back(list_prop(kAFStatus, MTPDATATYPE_UINT16, 0, {}, 0));
+  if (o.media_record) x.push_back(list_prop(0xD20C, MTPDATATYPE_UINT16, 1, {1, 2, 3, 4}));
   if (o.af_priority) {
-    x.push_back(prop(0xD10A, MTPDATATYPE_UINT16, 2, {1, 2}));
-    x.push_back(prop(0xD10B, MTPDATATYPE_UINT16, 2, {1, 2}));
+    x.push_back(list_prop(0xD10A, MTPDATATYPE_UINT16, 2, {1, 2}));
+    x.push_back(list_prop(0xD10B, MTPDATATYPE_UINT16, 2, {1, 2}));
   }
-  if (o.live_zoom) x.push_back(prop(kLiveZoom, MTPDATATYPE_UINT16, 1, o.zoom_codes));
-  x.push_back(prop(0xD025, MTPDATATYPE_UINT16, 3, {2, 3, 4}));
+  if (o.live_zoom) x.push_back(list_prop(kLiveZoom, MTPDATATYPE_UINT16, 1, o.zoom_codes));
+  x.push_back(list_prop(0xD025, MTPDATATYPE_UINT16, 3, {2, 3, 4}));
   if (o.focus_area_current) x.push_back(text_prop(0xD395, "0,0,3"));
   // Answered although DeviceInfo leaves them out.
-  x.push_back(prop(kReleaseStatus, MTPDATATYPE_UINT16, 0x0200, {}, 0));
-  x.push_back(prop(0xD36A, MTPDATATYPE_UINT16, 4, {}, 0));
-  x.push_back(prop(0xD173, MTPDATATYPE_UINT16, 2, {1, 2}));
-  x.push_back(prop(0xD174, MTPDATATYPE_UINT16, 2, {1, 2}));
+  x.push_back(list_prop(kReleaseStatus, MTPDATATYPE_UINT16, 0x0200, {}, 0));
+  x.push_back(list_prop(0xD36A, MTPDATATYPE_UINT16, 4, {}, 0));
+  x.push_back(list_prop(0xD173, MTPDATATYPE_UINT16, 2, {1, 2}));
+  x.push_back(list_prop(0xD174, MTPDATATYPE_UINT16, 2, {1, 2}));
   x.push_back(text_prop(0xD347, "0,0,3"));
   // FocusPos: INF 100, MOD 900, margins 10 and 20, DOF step 5, minimum step 2.
-  x.push_back(prop(kFocusPos, MTPDATATYPE_INT16, 500, {100, 900, 10, 20, 5, 2}));
-  x.push_back(prop(kFocalLength, MTPDATATYPE_UINT16, 23, {}, 0));
-  x.push_back(prop(kLensZoomPos, MTPDATATYPE_UINT16, 0, {}));
+  x.push_back(list_prop(kFocusPos, MTPDATATYPE_INT16, 500, {100, 900, 10, 20, 5, 2}));
+  x.push_back(list_prop(kFocalLength, MTPDATATYPE_UINT16, 23, {}, 0));
+  x.push_back(list_prop(kLensZoomPos, MTPDATATYPE_UINT16, 0, {}));
   x.push_back(text_prop(kFNumberList, "140,200,280,400,560,800,1100,1600"));
   p.unlisted_properties = {0x5007, 0x500D, 0x5010, kReleaseStatus, 0xD173, 0xD174, 0xD347,
                            kFocusPos, kFocalLength, kLensZoomPos, kFNumberList};

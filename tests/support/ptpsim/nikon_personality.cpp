@@ -20,18 +20,6 @@ enum : uint16_t {
   kLiveViewStatus = 0xD1A2,
 };
 
-PtpProperty prop(uint16_t code, uint16_t type, int64_t current, std::vector<int64_t> values, uint8_t getset = 1) {
-  PtpProperty p;
-  p.code = code;
-  p.datatype = type;
-  p.getset = getset;
-  p.form = values.empty() ? 0 : 2;
-  p.current = current;
-  p.factory = values.empty() ? current : values.front();
-  p.values = std::move(values);
-  return p;
-}
-
 void put_bytes(mtpbuffer_t& out, const uint8_t* bytes, size_t n) {
   uint8_t* p = nullptr;
   if (!mtpbuffer_reserve(out, n == 0 ? 1 : n, &p)) return;
@@ -191,21 +179,21 @@ PtpPersonality nikon_personality(const NikonOptions& o, std::shared_ptr<NikonSta
   }
   p.extra_events = {0xC101, 0xC102};
   std::vector<PtpProperty>& x = p.extra_properties;
-  x.push_back(prop(0xD100, MTPDATATYPE_UINT32, 0x0001000A,
+  x.push_back(list_prop(0xD100, MTPDATATYPE_UINT32, 0x0001000A,
                    {0x00010FA0, 0x0001000A, 0x000D000A, 0x000A0001, 0xFFFFFFFF}));
-  x.push_back(prop(0xD101, MTPDATATYPE_UINT8, 0, {}, 0));
-  if (o.recording_media) x.push_back(prop(0xD10B, MTPDATATYPE_UINT8, 0, {0, 1, 2}));
-  x.push_back(prop(0xD10C, MTPDATATYPE_UINT8, 1, {}, 0));
-  x.push_back(prop(0xD161, MTPDATATYPE_UINT8, 0, {0, 1, 2, 3, 4}));
-  x.push_back(prop(0xD01E, MTPDATATYPE_UINT16, 5000, {2500, 5000, 10000}));
-  if (o.application_mode) x.push_back(prop(0xD1F0, MTPDATATYPE_UINT8, 0, {0, 1}));
+  x.push_back(list_prop(0xD101, MTPDATATYPE_UINT8, 0, {}, 0));
+  if (o.recording_media) x.push_back(list_prop(0xD10B, MTPDATATYPE_UINT8, 0, {0, 1, 2}));
+  x.push_back(list_prop(0xD10C, MTPDATATYPE_UINT8, 1, {}, 0));
+  x.push_back(list_prop(0xD161, MTPDATATYPE_UINT8, 0, {0, 1, 2, 3, 4}));
+  x.push_back(list_prop(0xD01E, MTPDATATYPE_UINT16, 5000, {2500, 5000, 10000}));
+  if (o.application_mode) x.push_back(list_prop(0xD1F0, MTPDATATYPE_UINT8, 0, {0, 1}));
   if (o.liveview) {
-    x.push_back(prop(kLiveViewStatus, MTPDATATYPE_UINT8, 0, {}, 0));
-    if (o.zoom_area) x.push_back(prop(0xD1BD, MTPDATATYPE_UINT16, 0, {0, 1, 2, 3, 4, 5, 6}));
-    else x.push_back(prop(0xD1A3, MTPDATATYPE_UINT8, 0, {0, 1, 2, 3, 4, 5}));
-    x.push_back(prop(0xD1A5, MTPDATATYPE_UINT8, 0, {0, 1}));
-    x.push_back(prop(0xD1AC, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
-    x.push_back(prop(0xD05D, MTPDATATYPE_UINT8, 0, {0, 1, 2, 3}));
+    x.push_back(list_prop(kLiveViewStatus, MTPDATATYPE_UINT8, 0, {}, 0));
+    if (o.zoom_area) x.push_back(list_prop(0xD1BD, MTPDATATYPE_UINT16, 0, {0, 1, 2, 3, 4, 5, 6}));
+    else x.push_back(list_prop(0xD1A3, MTPDATATYPE_UINT8, 0, {0, 1, 2, 3, 4, 5}));
+    x.push_back(list_prop(0xD1A5, MTPDATATYPE_UINT8, 0, {0, 1}));
+    x.push_back(list_prop(0xD1AC, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
+    x.push_back(list_prop(0xD05D, MTPDATATYPE_UINT8, 0, {0, 1, 2, 3}));
   }
   if (o.vendor_prop_codes)
     for (const PtpProperty& v : x) p.unlisted_properties.push_back(v.code);

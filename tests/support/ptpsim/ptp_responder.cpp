@@ -61,6 +61,18 @@ bool copy_payload(mtpbuffer_t& dst, const mtpbuffer_t& src, uint64_t count) {
 
 }  // namespace
 
+PtpProperty list_prop(uint16_t code, uint16_t type, int64_t current, std::vector<int64_t> values, uint8_t getset) {
+  PtpProperty p;
+  p.code = code;
+  p.datatype = type;
+  p.getset = getset;
+  p.form = values.empty() ? 0 : 2;
+  p.current = current;
+  p.factory = values.empty() ? current : values.front();
+  p.values = std::move(values);
+  return p;
+}
+
 std::vector<PtpProperty> ptp_standard_properties() {
   std::vector<PtpProperty> props;
   PtpProperty battery;

@@ -280,18 +280,6 @@ enum : uint16_t {
   kUmcZoomInfo = 0xD6BF, kUmcFileInfo = 0xD6C6, kUmcRecording = 0xD6CD, kUmcFocusIndicator = 0xD6EC,
 };
 
-PtpProperty umc_prop(uint16_t code, uint16_t type, int64_t current, std::vector<int64_t> values, uint8_t getset = 1) {
-  PtpProperty p;
-  p.code = code;
-  p.datatype = type;
-  p.getset = getset;
-  p.form = values.empty() ? 0 : 2;
-  p.current = current;
-  p.factory = current;
-  p.values = std::move(values);
-  return p;
-}
-
 std::vector<uint8_t> umc_entry_of(const PtpProperty& p) {
   std::vector<uint8_t> e = entry_of(p, 200);
   if (p.code == kUmcZoomInfo) {  // AUINT8 {position}
@@ -424,23 +412,23 @@ PtpPersonality umc_personality(std::shared_ptr<UmcState> state) {
   p.serial = "00000000007001";
   p.extra_operations = {kUmcConnect, kUmcDeviceInfo, kUmcControl, kUmcSetValue, kUmcGetAll};
   std::vector<PtpProperty>& x = p.extra_properties;
-  x.push_back(umc_prop(0xD6B1, MTPDATATYPE_STR, 0, {}));
+  x.push_back(prop(0xD6B1, MTPDATATYPE_STR, 0, {}));
   x.back().current_text = "20260301T120000";
-  x.push_back(umc_prop(0xD6B7, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
-  x.push_back(umc_prop(0xD6B8, MTPDATATYPE_UINT16, 2, {2, 4, 6, 0x8012}));
-  x.push_back(umc_prop(0xD6B9, MTPDATATYPE_UINT8, 3, {2, 3, 0x13}));
-  x.push_back(umc_prop(kUmcZoomInfo, MTPDATATYPE_AUINT8, 20, {}, 0));
-  x.push_back(umc_prop(0xD6C3, MTPDATATYPE_UINT16, 0, {0xFED4, 0, 300}));
-  x.push_back(umc_prop(0xD6C5, MTPDATATYPE_UINT16, 280, {280, 400, 560}));
-  x.push_back(umc_prop(kUmcFileInfo, MTPDATATYPE_INT16, 0, {}, 0));
-  x.push_back(umc_prop(0xD6CB, MTPDATATYPE_INT16, 2, {1, 2, 0x8004}));
-  x.push_back(umc_prop(kUmcRecording, MTPDATATYPE_UINT8, 0, {}, 0));
-  x.push_back(umc_prop(0xD6E2, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
-  x.push_back(umc_prop(0xD6E7, MTPDATATYPE_UINT8, 150, {}, 0));
-  x.push_back(umc_prop(0xD6EA, MTPDATATYPE_UINT32, 0x0001007D, {0x0001007D, 0xFFFFFFFE}));
-  x.push_back(umc_prop(kUmcFocusIndicator, MTPDATATYPE_UINT8, 0, {}, 0));
-  x.push_back(umc_prop(0xD6F1, MTPDATATYPE_UINT8, 1, {}, 0));
-  x.push_back(umc_prop(0xD6F2, MTPDATATYPE_UINT32, 100, {100, 200, 0xFFFFFF}));
+  x.push_back(prop(0xD6B7, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
+  x.push_back(prop(0xD6B8, MTPDATATYPE_UINT16, 2, {2, 4, 6, 0x8012}));
+  x.push_back(prop(0xD6B9, MTPDATATYPE_UINT8, 3, {2, 3, 0x13}));
+  x.push_back(prop(kUmcZoomInfo, MTPDATATYPE_AUINT8, 20, {}, 0));
+  x.push_back(prop(0xD6C3, MTPDATATYPE_UINT16, 0, {0xFED4, 0, 300}));
+  x.push_back(prop(0xD6C5, MTPDATATYPE_UINT16, 280, {280, 400, 560}));
+  x.push_back(prop(kUmcFileInfo, MTPDATATYPE_INT16, 0, {}, 0));
+  x.push_back(prop(0xD6CB, MTPDATATYPE_INT16, 2, {1, 2, 0x8004}));
+  x.push_back(prop(kUmcRecording, MTPDATATYPE_UINT8, 0, {}, 0));
+  x.push_back(prop(0xD6E2, MTPDATATYPE_UINT8, 1, {1, 2, 3}));
+  x.push_back(prop(0xD6E7, MTPDATATYPE_UINT8, 150, {}, 0));
+  x.push_back(prop(0xD6EA, MTPDATATYPE_UINT32, 0x0001007D, {0x0001007D, 0xFFFFFFFE}));
+  x.push_back(prop(kUmcFocusIndicator, MTPDATATYPE_UINT8, 0, {}, 0));
+  x.push_back(prop(0xD6F1, MTPDATATYPE_UINT8, 1, {}, 0));
+  x.push_back(prop(0xD6F2, MTPDATATYPE_UINT32, 100, {100, 200, 0xFFFFFF}));
   for (const PtpProperty& q : x) p.unlisted_properties.push_back(q.code);
   p.operation = [state](PtpResponder& cam, const PtpRequest& r, uint16_t& rc) { return umc_handle(cam, *state, r, rc); };
   return p;

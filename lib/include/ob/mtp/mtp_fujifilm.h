@@ -70,6 +70,8 @@ bool mtpfujifilm_press(mtpdevice_t& device, uint16_t function);
 void mtpfujifilm_update_capabilities(mtpdevice_t& device);
 void mtpfujifilm_mark_properties(mtpdevice_t& device, bool force);
 void mtpfujifilm_resume_liveview(mtpdevice_t& device);
+// Sets a UINT16 property (every Fujifilm control property is one).
+bool mtpfujifilm_write_u16(mtpdevice_t& device, uint16_t code, uint16_t v);
 // Battery state and level of a BatteryInfo low byte: false for mains power.
 void mtpfujifilm_battery_level(uint8_t b, uint8_t* source, int32_t* level);
 

@@ -4,6 +4,7 @@
 // installs the six mandatory ones; mtpgeneric_init fills the whole table for a
 // standard camera and binds the fifteen camera properties.
 #include <cstdint>
+#include <cstdio>
 
 #include "ob/core/core_datetime.h"
 #include "ob/mtp/mtp_device.h"
@@ -27,10 +28,17 @@ bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_
 // object whose size reads 0xFFFFFFFF (4 GiB or more: not addressable).
 bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object);
 constexpr int MTPGENERIC_MAX_EMPTY_CHUNKS = 3;
+// Download bookkeeping shared by the drivers: the rate from a stopped timer, and
+// the end of a chunked download (stops the timer, completes or discards the file).
+void mtpgeneric_report_download_rate(mtpdevice_t& device, stopwatch_t& timer, uint64_t bytes);
+bool mtpgeneric_finish_download(mtpdevice_t& device, mtpobject_t& object, FILE*& file, stopwatch_t& timer,
+                                uint64_t size, bool ok);
 bool mtpgeneric_delete_handle(mtpdevice_t& device, uint32_t handle, bool, bool);
 bool mtpgeneric_delete_object(mtpdevice_t& device, mtpobject_t& object);
 void mtpgeneric_refresh_battery(mtpdevice_t& device);
 bool mtpgeneric_read_clock(mtpdevice_t& device);
+// Reads a date-time property as the camera clock offset (camera minus computer).
+bool mtpgeneric_read_clock_property(mtpdevice_t& device, uint16_t code);
 bool mtpgeneric_write_clock(mtpdevice_t& device, int64_t count, uint8_t unit);
 bool mtpgeneric_format_cards(mtpdevice_t& device);
 bool mtpgeneric_format_card(mtpdevice_t& device, uint32_t id);
