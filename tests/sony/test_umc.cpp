@@ -49,6 +49,26 @@ TEST_F(Umc, HandshakeRetriesTheDeviceInfoAndFillsTheFullTable) {
   EXPECT_EQ(dev.camera.powerzoom.position, 20);
 }
 
+TEST_F(Umc, HandshakeRetriesAreHalfASecondApartWithinFiveSeconds) {
+  struct Case {
+    int failures;
+    size_t attempts;  // GetExtDeviceInfo requests
+    bool step3;
+  } cases[] = {{0, 1, true}, {1, 2, true}, {4, 5, true}, {1000, 11, false}};
+  for (const Case& c : cases) {
+    TearDown();
+    state = std::make_shared<ob_test::UmcState>();
+    state->deviceinfo_failures = c.failures;
+    SetUp();
+    const int64_t slept = clock->slept_ms();
+    connect();
+    EXPECT_EQ(cam->count(0x96FD), c.attempts) << c.failures;
+    // One 500 ms pause before every repeat, none after the last try.
+    EXPECT_EQ(clock->slept_ms() - slept, int64_t(500 * (c.attempts - 1))) << c.failures;
+    EXPECT_EQ(cam->count(0x96FE), c.step3 ? 3u : 2u) << c.failures;
+  }
+}
+
 TEST_F(Umc, UnknownCodeInTheDatasetIsSkippedExactly) {
   connect();
   cam->property(0xD6C5)->current = 400;
@@ -214,6 +234,42 @@ TEST_F(Umc, BulbShutterSpeedTurnsBulbModeOn) {
   cam->property(0xD6EA)->current = 0xFFFFFFFE;
   poll();
   EXPECT_TRUE(dev.camera.bulb.is_enabled);
+}
+
+TEST_F(Umc, BulbHoldsBothButtonsThenWaitsTenSecondsForTheFile) {
+  struct Case {
+    bool file;
+    int64_t wait_ms;  // after the release
+    bool want_done, want_ok;
+  } cases[] = {{false, 9900, false, false}, {false, 10100, true, false}, {true, 200, true, true}};
+  uint32_t task = 30;
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    state->announce_file = c.file;
+    cam->property(0xD6EA)->current = 0xFFFFFFFE;
+    connect();
+    ASSERT_TRUE(dev.camera.bulb.is_enabled);
+    const size_t from = state->controls.size();
+    ++task;
+    ASSERT_TRUE(mtpdevice_capture_bulb(dev, "t"_str, 2, TIMEUNIT_Seconds, task));
+    EXPECT_EQ(controls_since(from), (std::vector<P>{{0xD61D, 2}, {0xD617, 2}}));
+    poll(1, 1000);
+    EXPECT_EQ(controls_since(from).size(), 2u);  // held while the exposure runs
+    poll(1, 1100);                               // the exposure ends: S2 then S1
+    EXPECT_EQ(controls_since(from), (std::vector<P>{{0xD61D, 2}, {0xD617, 2}, {0xD617, 1}, {0xD61D, 1}}));
+    EXPECT_TRUE(dev.camera.capture.is_pending);
+    if (c.file) {
+      poll(1, 100);
+      cam->property(0xD6C6)->current = 0;  // the module handed the file over
+    }
+    poll(1, c.wait_ms - (c.file ? 100 : 0));
+    bool ok = false;
+    EXPECT_EQ(task_result(task, &ok), c.want_done) << c.file << " " << c.wait_ms;
+    if (c.want_done) {
+      EXPECT_EQ(ok, c.want_ok) << c.file << " " << c.wait_ms;
+    }
+  }
 }
 
 }  // namespace
