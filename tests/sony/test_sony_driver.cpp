@@ -205,6 +205,53 @@ TEST_F(SonyDriver, QualityRangeIsSortedAndRawJpegMakesTwoFiles) {
   EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_Quality).value), "RAW");
 }
 
+// A body without FileFormat: Quality combines ImageSize with CompressionSetting.
+class SonyCompressionQuality : public SonyFixture {
+ protected:
+  ob_test::PtpPersonality personality() override {
+    ob_test::PtpPersonality p = ob_test::sony_personality(options, state);
+    auto& x = p.extra_properties;
+    x.erase(std::remove_if(x.begin(), x.end(), [](const ob_test::PtpProperty& q) { return q.code == 0xD253; }),
+            x.end());
+    auto& u = p.unlisted_properties;
+    u.erase(std::remove(u.begin(), u.end(), uint16_t(0xD253)), u.end());
+    return p;
+  }
+};
+
+TEST_F(SonyCompressionQuality, SetWritesOnlyTheHalvesThatDiffer) {
+  struct Case {
+    const char* to;
+    std::vector<uint32_t> writes;  // codes written, in order
+    int64_t slept_ms;              // the pause between two writes
+  } cases[] = {
+      {"JPEG Fine Small", {0xD203}, 0},
+      {"JPEG Normal Large", {0x5004}, 0},
+      {"JPEG Normal Small", {0xD203, 0x5004}, 5},
+      {"JPEG Fine Large", {}, 0},
+  };
+  cam->property(0x5004)->values = {3, 4};
+  connect();
+  for (const Case& c : cases) {
+    cam->property(0x5004)->current = 4;  // JPEG Fine Large
+    cam->property(MTPSONY_PROP_ImageSize)->current = 1;
+    poll();
+    ASSERT_EQ(str(prop(CAMERAPROPERTYTYPE_Quality).value), "JPEG Fine Large") << c.to;
+    const size_t from = cam->trace.size();
+    const int64_t slept = clock->slept_ms();
+    string_t to;
+    string_init_cstr(to, c.to);
+    EXPECT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_Quality, to)) << c.to;
+    std::vector<uint32_t> written;
+    for (size_t i = from; i < cam->trace.size(); ++i)
+      if (cam->trace[i].op == 0x9205) written.push_back(cam->trace[i].params[0]);
+    EXPECT_EQ(written, c.writes) << c.to;
+    EXPECT_EQ(clock->slept_ms() - slept, c.slept_ms) << c.to;
+    poll();
+    EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_Quality).value), c.to);
+  }
+}
+
 std::vector<std::string> range_of(const cameraproperty_t& p) {
   std::vector<std::string> out;
   for (uint64_t i = 0; i < stringarray_size(p.range); ++i) out.push_back(str(stringarray_get(p.range, i)));
