@@ -252,6 +252,46 @@ TEST_F(SonyCompressionQuality, SetWritesOnlyTheHalvesThatDiffer) {
   }
 }
 
+TEST_F(SonyDriver, SingleReadsServeBodiesWithoutTheBulkDataset) {
+  struct Case {
+    const char* name;
+    bool bulk, single;
+    bool described;      // 0xD21E described through 0x9203 while connecting
+    bool refreshed;      // the forced refresh asks 0x9203/0x9204 for the property
+    int64_t want;        // value seen before the next poll
+  } cases[] = {
+      {"bulk dataset: the poll keeps the table, no single reads", true, true, false, false, 100},
+      {"no bulk dataset: description and value read one by one", false, true, true, true, 400},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    ob_test::SonyOptions o;
+    o.bulk = c.bulk;
+    o.single = c.single;
+    use(o);
+    connect();
+    ASSERT_EQ(dev.hooks.read_devicepropvalue, mtpsony_read_devicepropvalue) << c.name;
+    const auto described = [&] {
+      for (const ob_test::PtpTransaction& t : cam->trace)
+        if (t.op == 0x9203 && !t.params.empty() && t.params[0] == 0xD21E) return true;
+      return false;
+    };
+    EXPECT_EQ(described(), c.described) << c.name;
+    cam->clear_trace();
+    cam->property(0xD21E)->current = 400;
+    mtpdevicepropdesc_t* d = mtpdevice_get_property(dev, 0xD21E, true);
+    ASSERT_NE(d, nullptr) << c.name;
+    EXPECT_EQ(int64_t(mtpsony_uint(d->current_value)), c.want) << c.name;
+    size_t values = 0;
+    for (const ob_test::PtpTransaction& t : cam->trace) {
+      values += (t.op == 0x9203 || t.op == 0x9204) && !t.params.empty() && t.params[0] == 0xD21E;
+      EXPECT_TRUE(t.op != 0x1014 && t.op != 0x1015) << c.name << " " << std::hex << t.op;
+    }
+    EXPECT_EQ(values != 0, c.refreshed) << c.name;
+  }
+}
+
 std::vector<std::string> range_of(const cameraproperty_t& p) {
   std::vector<std::string> out;
   for (uint64_t i = 0; i < stringarray_size(p.range); ++i) out.push_back(str(stringarray_get(p.range, i)));

@@ -21,6 +21,7 @@ struct SonyOptions {
   std::string model = "ILCE-7M3";
   uint16_t version = 300;          // GetDeviceInfoEx protocol version
   bool bulk = true;                // lists GetDevicePropValues (0x9209)
+  bool single = false;             // lists GetDevicePropDescEx (0x9203) and GetDevicePropValueEx (0x9204)
   bool commands = true;            // lists SendDeviceCommand (0x9207)
   bool pc_mode_error = false;      // SetPCMode answers General_Error
 };

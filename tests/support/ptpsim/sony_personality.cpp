@@ -12,7 +12,7 @@ namespace {
 
 enum : uint16_t {
   kSetPCMode = 0x9201, kGetDeviceInfoEx = 0x9202, kSetValueEx = 0x9205, kCommand = 0x9207,
-  kGetValues = 0x9209,
+  kGetValues = 0x9209, kGetDescEx = 0x9203, kGetValueEx = 0x9204,
   kFocusResult = 0xD213, kPendingTransfers = 0xD215, kZoomInfo = 0xD25D,
 };
 
@@ -118,6 +118,23 @@ bool handle(PtpResponder& cam, SonyState& s, const SonyOptions& o, const PtpRequ
     case kGetValues: {
       if (!o.bulk || r.data == nullptr) return false;
       put_bytes(*r.data, sony_dataset(cam, s, o.version));
+      rc = MTPRESPONSE_OK;
+      return true;
+    }
+    // Single requests answer the standard DevicePropDesc layout and a bare value.
+    case kGetDescEx: {
+      if (!o.single || r.data == nullptr) return false;
+      if (!cam.build_prop_desc(uint16_t(param(0)), *r.data)) rc = MTPRESPONSE_DevicePropNotSupported;
+      else rc = MTPRESPONSE_OK;
+      return true;
+    }
+    case kGetValueEx: {
+      const PtpProperty* p = cam.property(uint16_t(param(0)));
+      if (!o.single || r.data == nullptr) return false;
+      if (p == nullptr) { rc = MTPRESPONSE_DevicePropNotSupported; return true; }
+      std::vector<uint8_t> out;
+      put(out, uint64_t(p->current), width(p->datatype));
+      put_bytes(*r.data, out);
       rc = MTPRESPONSE_OK;
       return true;
     }
@@ -240,6 +257,7 @@ PtpPersonality sony_personality(const SonyOptions& o, std::shared_ptr<SonyState>
   p.serial = "00000000005142";
   p.extra_operations = {kSetPCMode, kGetDeviceInfoEx, kSetValueEx};
   if (o.bulk) p.extra_operations.push_back(kGetValues);
+  if (o.single) p.extra_operations.insert(p.extra_operations.end(), {kGetDescEx, kGetValueEx});
   if (o.commands) p.extra_operations.push_back(kCommand);
   p.extra_events = {0xC201, 0xC202, 0xC203, 0xC206};
   std::vector<PtpProperty>& x = p.extra_properties;
