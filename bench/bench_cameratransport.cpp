@@ -48,6 +48,20 @@ void BM_Baseline_Memcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_Memcpy)->Unit(benchmark::kMillisecond);
 
+// Closes what a read benchmark opened over the fake backend.
+void close_bench_transport(usbtransport_t& t, array_t<transportinfo_t>& list, usbdriver_t& driver) {
+    usbbackend().close(t.handle);
+    t.handle = nullptr;
+    usbbackend().free_config_descriptor(t.ptp.config);
+    t.ptp = usbptpinterface_t();
+    t.ctx = nullptr;
+    usbtransport_free(t);
+    transportinfo_clear_list(list);
+    array_free(list);
+    usbdriver_close(driver);
+    usbdriver_free(driver);
+}
+
 void BM_UsbReadObject(benchmark::State& state) {
   context_attach();
   log_set_enabled(0xFF, LOGCATEGORY_Camera, false);
@@ -80,16 +94,7 @@ void BM_UsbReadObject(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(container.size()));
     mtpbuffer_free(buffer);
-    usbbackend().close(t.handle);
-    t.handle = nullptr;
-    usbbackend().free_config_descriptor(t.ptp.config);
-    t.ptp = usbptpinterface_t();
-    t.ctx = nullptr;
-    usbtransport_free(t);
-    transportinfo_clear_list(list);
-    array_free(list);
-    usbdriver_close(driver);
-    usbdriver_free(driver);
+    close_bench_transport(t, list, driver);
   }
   context_detach();
 }
@@ -142,16 +147,7 @@ void BM_UsbReadObjectStatic(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(container.size()));
     mtpbuffer_free(buffer);
     usbbackend_set(fake);
-    usbbackend().close(t.handle);
-    t.handle = nullptr;
-    usbbackend().free_config_descriptor(t.ptp.config);
-    t.ptp = usbptpinterface_t();
-    t.ctx = nullptr;
-    usbtransport_free(t);
-    transportinfo_clear_list(list);
-    array_free(list);
-    usbdriver_close(driver);
-    usbdriver_free(driver);
+    close_bench_transport(t, list, driver);
   }
   context_detach();
 }
