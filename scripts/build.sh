@@ -14,7 +14,8 @@ if command -v ccache >/dev/null; then
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 fi
-cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
+# Debian's Python, the one the embedding and python3-zmq belong to.
+cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DPython3_EXECUTABLE=/usr/bin/python3 "$@" >/dev/null
 targets=()
 for t in ${OB_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$dir" "${targets[@]}" -- -k 0
