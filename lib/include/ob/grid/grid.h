@@ -128,6 +128,11 @@ class grid_t {
   bool counts_dirty = true;
   bool node_counts_dirty = true;
   bool disk_dirty = true;
+  // The database commit count and local node the warnings were last read
+  // at: while neither moves, the warning queries would give the same answer.
+  bool warnings_read = false;
+  uint64_t warnings_generation = 0;
+  int64_t warnings_local_node = 0;
   int64_t bulb_timer_ms = -1;
   gridnode_t* handler_requestnode = nullptr;
   gridnode_t* handler_replynode = nullptr;
