@@ -2,11 +2,15 @@
 // and the interrupt signals.
 #include <signal.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <atomic>
 #include <cmath>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_logic.h"
+#include "ob/app/app_qtconvert.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
@@ -17,6 +21,13 @@ namespace {
 std::atomic<bool> g_interrupted{false};
 
 constexpr int kSignals[] = {SIGINT, SIGTERM};
+
+// The GUI application's clipboard; the headless run has none.
+void read_system_clipboard(void*, String& text) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr || QGuiApplication::clipboard() == nullptr) return;
+  ob::string_from_qstring(text, QGuiApplication::clipboard()->text());
+}
 
 }  // namespace
 
@@ -64,6 +75,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
     updateFilenameValidation();
     m_options.apply(m_grid);
   }
+  if (m_options.autofillSessionName || m_options.autofillUniqueTag) autofillFromClipboard();
 
   stopwatch_t budget;
   timer_init(budget);
@@ -132,6 +144,31 @@ void AppLogic::updateFilenameValidation() {
                m_options.filenameValidation.c_str());
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "error: %d - %s", int(e.code()), e.what());
   }
+}
+
+void AppLogic::autofillFromClipboard() {
+  String text;
+  if (m_clipboardReader != nullptr) m_clipboardReader(m_clipboardContext, text);
+  if (string_is_empty(text)) return;
+  bool changed = false;
+  if (m_options.autofillSessionName && string_neq(text, m_options.sessionName)) {
+    m_options.sessionName = text;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Session Name from clipboard: %s", text.c_str());
+    changed = true;
+  }
+  if (m_options.autofillUniqueTag && string_neq(text, m_options.uniqueTag)) {
+    m_options.uniqueTag = text;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Unique Tag from clipboard: %s", text.c_str());
+    changed = true;
+  }
+  if (changed) m_options.apply(m_grid);
+}
+
+AppLogic::ClipboardReader AppLogic::systemClipboard() { return &read_system_clipboard; }
+
+void AppLogic::setClipboardReader(ClipboardReader reader, void* userctx) {
+  m_clipboardReader = reader;
+  m_clipboardContext = userctx;
 }
 
 bool AppLogic::filenameValid(const char* name) const {

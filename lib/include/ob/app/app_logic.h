@@ -67,6 +67,14 @@ class AppLogic {
   static void onPhotoSaved(void* userctx, int64_t photoId);
   static void onOptionsReceived(void* userctx, const gridoptions_t& options);
   void updateFilenameValidation();
+  // Copies the clipboard's text into the session name and unique tag options
+  // that are set to follow it; applies the options when either changed.
+  void autofillFromClipboard();
+  // Where the clipboard's text comes from: the GUI application's clipboard
+  // by default (nothing in the headless run); tests put a fake here.
+  using ClipboardReader = void (*)(void* userctx, String& text);
+  void setClipboardReader(ClipboardReader reader, void* userctx);
+  static ClipboardReader systemClipboard();
   // Whether a photo name passes the compiled validation (true when off).
   bool filenameValid(const char* name) const;
 
@@ -90,6 +98,8 @@ class AppLogic {
   float m_pulse = 0.0f;
   bool m_cameraThreadStarted = false;
   bool m_logicAttached = false;
+  ClipboardReader m_clipboardReader = systemClipboard();
+  void* m_clipboardContext = nullptr;
 };
 
 }  // namespace ob
