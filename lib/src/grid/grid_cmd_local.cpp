@@ -144,7 +144,7 @@ void grid_insert_barcode(grid_t& grid, int64_t cameraId, const string_t& text, c
   row.origin = String(cameraId > 0 ? "LIVEVIEW" : "APP");
   row.location = location;
   row.photo_id = ob::PhotoId();
-  row.camera_id = ob::CameraId(cameraId > 0 ? cameraId : -1);
+  row.camera_id = ob::CameraId(cameraId);
   SchemaContext schema(true);
   ob::DbTransaction tr = schema.beginTransaction();
   const ob::BarcodeId id = schema.insertBarcode(tr, row);
