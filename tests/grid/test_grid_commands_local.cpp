@@ -55,7 +55,9 @@ TEST_F(GridLocalTest, ShootAndIdentifyNameTheirCameras) {
     grid_identify(*grid_, c.selection);
     EXPECT_EQ(log.count(c.shot), 1u) << c.shot;
     EXPECT_EQ(log.count_containing("identifying camera"), c.identify ? 1u : 0u) << c.shot;
-    if (c.identify) EXPECT_EQ(log.count(c.identify), 1u);
+    if (c.identify) {
+      EXPECT_EQ(log.count(c.identify), 1u);
+    }
     EXPECT_EQ(thread_requests(), (std::vector<uint16_t>{GRIDMSG_Shoot, GRIDMSG_Identify})) << c.shot;
     clear();
   }

@@ -90,7 +90,9 @@ TEST_F(GridPeerTest, PeerOptionsAreTakenOnlyFromAMasterAndNeverItsFolders) {
     receive(hostile_options(c.mode, c.id, c.id == GRIDMSG_SetOptions ? MSGTYPE_Request : MSGTYPE_Reply));
     EXPECT_STREQ(grid_->options.filename_expression.c_str(), c.taken ? "X_[S]" : "QNP_[S]") << what;
     expect_own_folders(what.c_str());
-    if (c.id == GRIDMSG_SetOptions) EXPECT_EQ(answers(), std::vector<bool>{c.taken}) << what;
+    if (c.id == GRIDMSG_SetOptions) {
+      EXPECT_EQ(answers(), std::vector<bool>{c.taken}) << what;
+    }
     // Taken options go on to this computer's camera thread with its own folders.
     if (c.taken) {
       ASSERT_EQ(thread_ids(), std::vector<std::string>{"SetOptions"}) << what;
