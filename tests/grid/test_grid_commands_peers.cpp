@@ -261,6 +261,10 @@ TEST(GridLogName, EachPartIsOneSafeComponent) {
       {"quillon", "10.0.0.2", "a\\b\tc", "quillon_log_10.0.0.2_a_b_c.txt"},
       {"", "10.0.0.2", "", "_log_10.0.0.2_.txt"},
   };
+  // A long name is cut to 64 bytes, never inside a character.
+  const std::string long_name = std::string(63, 'n') + "\xC3\xA9tail";
+  EXPECT_EQ(std::string(grid_log_file_name(String("q"), String("a"), String(long_name.c_str())).c_str()),
+            "q_log_a_" + std::string(63, 'n') + ".txt");
   for (const Case& c : cases) {
     const String file = grid_log_file_name(String(c.prefix), String(c.address), String(c.name));
     EXPECT_STREQ(file.c_str(), c.file) << c.name;

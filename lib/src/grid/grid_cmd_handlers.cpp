@@ -221,7 +221,11 @@ bool on_transfer_log(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t
 // One file-name component: separators, colons, spaces and control characters
 // become "_", and a part that would still be "." or ".." is changed too.
 std::string safe_part(const string_t& text) {
-  std::string out(string_cstr(text), std::min<size_t>(string_length(text), kMaxNamePart));
+  size_t length = std::min<size_t>(string_length(text), kMaxNamePart);
+  // A cut never splits a UTF-8 character.
+  if (length < string_length(text))
+    while (length > 0 && (static_cast<unsigned char>(string_cstr(text)[length]) & 0xC0) == 0x80) --length;
+  std::string out(string_cstr(text), length);
   for (char& c : out) {
     const unsigned char u = static_cast<unsigned char>(c);
     if (c == '/' || c == '\\' || c == ':' || c == ' ' || u < 0x20 || u == 0x7f) c = '_';
