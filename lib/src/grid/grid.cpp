@@ -1,5 +1,6 @@
 // The grid object, its open and close, and the tick.
 #include "ob/grid/grid.h"
+#include "ob/grid/grid_commands.h"
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
@@ -39,6 +40,7 @@ grid_t::grid_t() {
   tasklist_init(tasks);
   request_handlers[GRIDMSG_NetworkPing] = grid_handle_ping_request;
   request_handlers[GRIDMSG_Synchronise] = grid_handle_synchronise_request;
+  grid_install_command_handlers(*this);
 }
 
 grid_t::~grid_t() {

@@ -236,6 +236,7 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
 void grid_camera_ids(grid_t& grid, const ob::CameraSelection& selection, std::vector<int64_t>& out);
 void grid_node_ids(grid_t& grid, const ob::NodeSelection& selection, std::vector<int64_t>& out);
 void grid_photo_ids(grid_t& grid, const ob::PhotoSelection& selection, std::vector<int64_t>& out);
+void grid_barcode_ids(grid_t& grid, const ob::BarcodeSelection& selection, std::vector<int64_t>& out);
 bool grid_write_camera_selection(grid_t& grid, msgbuilder_t& builder, const ob::CameraSelection& selection);
 bool grid_write_node_selection(grid_t& grid, msgbuilder_t& builder, const ob::NodeSelection& selection);
 bool grid_write_photo_selection(grid_t& grid, msgbuilder_t& builder, const ob::PhotoSelection& selection);
