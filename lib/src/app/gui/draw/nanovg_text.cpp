@@ -474,6 +474,8 @@ int nanovg_text_break_lines(nanovg_context_t* ctx, const char* string, const cha
       }
     } else {
       float next_width = iter.nextx - row_start_x;
+      // A row broken before this glyph keeps the extent it had without it.
+      float width_before = row_width, max_x_before = row_max_x;
       if (is_char) {
         row_end = iter.next;
         row_width = iter.nextx - row_start_x;
@@ -494,9 +496,9 @@ int nanovg_text_break_lines(nanovg_context_t* ctx, const char* string, const cha
           // One word wider than the box: break between glyphs.
           rows[nrows].start = row_start;
           rows[nrows].end = iter.str;
-          rows[nrows].width = row_width * invscale;
+          rows[nrows].width = width_before * invscale;
           rows[nrows].min_x = row_min_x * invscale;
-          rows[nrows].max_x = row_max_x * invscale;
+          rows[nrows].max_x = max_x_before * invscale;
           rows[nrows].next = iter.str;
           nrows++;
           if (nrows >= max_rows) return nrows;
