@@ -296,6 +296,47 @@ TEST_F(GlRenderTest, StraightImagesArePremultipliedInTheShader) {
   nanovg_delete_image(vg, premul);
 }
 
+TEST_F(GlRenderTest, UnknownBlendFactorsDrawAsSourceOver) {
+  begin();
+  fill_rect(10, 10, 40, 40, nanovg_rgbaf(1, 0, 0, 1));
+  nanovg_composite_blend_func(vg, 3, NANOVGBLEND_Zero);  // 3 is no factor
+  fill_rect(10, 10, 40, 40, nanovg_rgbaf(0, 0, 1, 0.5f));
+  Pixels p = end();
+  EXPECT_TRUE(near(p.at(30, 30), {128, 0, 128, 255}));
+}
+
+TEST_F(GlRenderTest, FlippedImagesAndWrappedTextures) {
+  // Two rows: red above blue; flipped, blue comes first.
+  const unsigned char img[2 * 4] = {255, 0, 0, 255, 0, 0, 255, 255};
+  int plain = nanovg_create_image_rgba(vg, 1, 2, NANOVGIMAGE_Nearest | NANOVGIMAGE_Premultiplied, img);
+  int flipped = nanovg_create_image_rgba(
+      vg, 1, 2, NANOVGIMAGE_Nearest | NANOVGIMAGE_Premultiplied | NANOVGIMAGE_FlipY, img);
+  ASSERT_NE(plain, 0);
+  ASSERT_NE(flipped, 0);
+  unsigned int name = nanovg_gl_image_handle(vg, plain);
+  ASSERT_NE(name, 0u);
+  EXPECT_EQ(nanovg_gl_image_handle(vg, 9999), 0u);
+  int wrapped = nanovg_gl_create_image_from_handle(
+      vg, name, 1, 2, NANOVGIMAGE_Nearest | NANOVGIMAGE_Premultiplied | NANOVGIMAGE_NoDelete);
+  ASSERT_NE(wrapped, 0);
+  begin();
+  draw_image(plain, 10, 10, 1, 2);
+  draw_image(flipped, 20, 10, 1, 2);
+  draw_image(wrapped, 30, 10, 1, 2);
+  Pixels p = end();
+  EXPECT_TRUE(near(p.at(10, 10), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(p.at(10, 11), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(p.at(20, 10), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(p.at(20, 11), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(p.at(30, 10), {255, 0, 0, 255}));
+  // Deleting the wrapper leaves the texture to its owner.
+  nanovg_delete_image(vg, wrapped);
+  EXPECT_TRUE(context->functions()->glIsTexture(name));
+  nanovg_delete_image(vg, plain);
+  EXPECT_FALSE(context->functions()->glIsTexture(name));
+  nanovg_delete_image(vg, flipped);
+}
+
 TEST_F(GlRenderTest, ColourClippingHighlightPullsClippedPixelsTowardsTheirInverse) {
   // Per column: a clipped green (0.99), an unclipped one (0.97), and mid grey.
   const unsigned char cols[3][4] = {{128, 252, 77, 255}, {128, 247, 77, 255}, {128, 128, 128, 255}};
