@@ -262,6 +262,24 @@ TEST_F(GlRenderTest, NonZeroFillWithAHoleAndAUnionOfOverlaps) {
   EXPECT_TRUE(near(p.at(90, 20), {0, 0, 0, 0}));
 }
 
+TEST_F(GlRenderTest, TranslucentStrokeCrossingItselfBlendsTwiceThere) {
+  // The display draws without stencil strokes: where a stroke crosses itself
+  // its colour is blended twice.
+  begin();
+  nanovg_begin_path(vg);
+  nanovg_move_to(vg, 10, 64);
+  nanovg_line_to(vg, 118, 64);
+  nanovg_line_to(vg, 118, 100);
+  nanovg_line_to(vg, 64, 100);
+  nanovg_line_to(vg, 64, 10);
+  nanovg_stroke_color(vg, nanovg_rgbaf(1, 1, 1, 0.5f));
+  nanovg_stroke_width(vg, 8);
+  nanovg_stroke(vg);
+  Pixels p = end();
+  EXPECT_TRUE(near(p.at(30, 64), {128, 128, 128, 128}));
+  EXPECT_TRUE(near(p.at(64, 64), {191, 191, 191, 191}));  // 0.5 over 0.5
+}
+
 TEST_F(GlRenderTest, ScissorClipsFillsAndIntersects) {
   begin();
   nanovg_scissor(vg, 0, 0, 64, 128);
