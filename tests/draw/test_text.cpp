@@ -248,6 +248,9 @@ TEST_F(TextTest, UnknownFontDrawsNothingAndMeasuresZero) {
   EXPECT_EQ(nanovg_text_bounds(rc.ctx, 0, 0, "hello", nullptr, nullptr), 0);
   nanovg_text_row_t rows[2];
   EXPECT_EQ(nanovg_text_break_lines(rc.ctx, "hello", nullptr, 100, rows, 2), 0);
+  // An id past the registered fonts behaves the same.
+  nanovg_font_face_id(rc.ctx, 7);
+  EXPECT_EQ(nanovg_text(rc.ctx, 12.5f, 30, "hello", nullptr), 12.5f);
   EXPECT_EQ(nanovg_find_font(rc.ctx, nullptr), -1);
   EXPECT_EQ(nanovg_find_font(rc.ctx, "mono"), 1);
   EXPECT_EQ(nanovg_add_fallback_font_id(rc.ctx, -1, 0), 0);

@@ -191,8 +191,9 @@ float nanovg_text(nanovg_context_t* ctx, float x, float y, const char* string, c
 
   fontatlas_text_iter_t iter, prev_iter;
   fontatlas_quad_t q;
-  fontatlas_text_iter_init(ctx->fs, &iter, x * scale, y * scale, string, end,
-                           FONTATLASGLYPH_Required);
+  if (!fontatlas_text_iter_init(ctx->fs, &iter, x * scale, y * scale, string, end,
+                                FONTATLASGLYPH_Required))
+    return x;  // a font id that names no font
   prev_iter = iter;
   while (fontatlas_text_iter_next(ctx->fs, &iter, &q)) {
     float c[4 * 2];
@@ -271,6 +272,11 @@ float nanovg_text_bounds(nanovg_context_t* ctx, float x, float y, const char* st
   float invscale = 1.0f / scale;
   if (state->font_id == -1) return 0;
   set_atlas_state(ctx, scale);
+  if (bounds != nullptr) {
+    // A font id that names no font leaves the atlas's bounds unwritten.
+    bounds[0] = bounds[2] = x * scale;
+    bounds[1] = bounds[3] = y * scale;
+  }
   float width = fontatlas_text_bounds(ctx->fs, x * scale, y * scale, string, end, bounds);
   if (bounds != nullptr) {
     // Vertical extent of the line, not of the glyphs that happen to be in it.
