@@ -96,6 +96,7 @@ class GlRenderTest : public ::testing::Test {
       if (context->format().version() >= qMakePair(3, 2)) return;  // no 2.0 path here
     }
     int flags = NANOVGCREATE_Antialias | NANOVGCREATE_Scissoring;
+    // OB_DRAW_GL_DEBUG prints OpenGL errors after each stage of the back end.
     if (std::getenv("OB_DRAW_GL_DEBUG") != nullptr) flags |= NANOVGCREATE_Debug;
     if (gl3) {
       if (nanovg_gl_load_functions_gl3()) vg = nanovg_create_gl3(flags);
