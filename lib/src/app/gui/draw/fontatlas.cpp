@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "ob/draw/nanovg.h"
+#include "fontatlas_packer.h"
 
 namespace {
 
@@ -61,142 +62,11 @@ unsigned int decutf8(unsigned int* state, unsigned int* codep, unsigned int byte
   return *state;
 }
 
-// --- packer -------------------------------------------------------------------------
-
-fontatlas_packer_t* packer_create(int w, int h, int nnodes) {
-  auto* atlas = static_cast<fontatlas_packer_t*>(std::calloc(1, sizeof(fontatlas_packer_t)));
-  if (atlas == nullptr) return nullptr;
-  atlas->width = w;
-  atlas->height = h;
-  atlas->nodes = static_cast<fontatlas_packer_node_t*>(
-      std::calloc((size_t)nnodes, sizeof(fontatlas_packer_node_t)));
-  if (atlas->nodes == nullptr) {
-    std::free(atlas);
-    return nullptr;
-  }
-  atlas->nnodes = 1;
-  atlas->cnodes = nnodes;
-  atlas->nodes[0].x = 0;
-  atlas->nodes[0].y = 0;
-  atlas->nodes[0].width = (short)w;
-  return atlas;
-}
-
-void packer_delete(fontatlas_packer_t* atlas) {
-  if (atlas == nullptr) return;
-  std::free(atlas->nodes);
-  std::free(atlas);
-}
-
-int packer_insert_node(fontatlas_packer_t* atlas, int idx, int x, int y, int w) {
-  if (atlas->nnodes + 1 > atlas->cnodes) {
-    int cnodes = atlas->cnodes == 0 ? 8 : atlas->cnodes * 2;
-    auto* nodes = static_cast<fontatlas_packer_node_t*>(
-        std::realloc(atlas->nodes, sizeof(fontatlas_packer_node_t) * (size_t)cnodes));
-    if (nodes == nullptr) return 0;
-    atlas->nodes = nodes;
-    atlas->cnodes = cnodes;
-  }
-  for (int i = atlas->nnodes; i > idx; i--) atlas->nodes[i] = atlas->nodes[i - 1];
-  atlas->nodes[idx].x = (short)x;
-  atlas->nodes[idx].y = (short)y;
-  atlas->nodes[idx].width = (short)w;
-  atlas->nnodes++;
-  return 1;
-}
-
-void packer_remove_node(fontatlas_packer_t* atlas, int idx) {
-  if (atlas->nnodes == 0) return;
-  for (int i = idx; i < atlas->nnodes - 1; i++) atlas->nodes[i] = atlas->nodes[i + 1];
-  atlas->nnodes--;
-}
-
-void packer_expand(fontatlas_packer_t* atlas, int w, int h) {
-  if (w > atlas->width) packer_insert_node(atlas, atlas->nnodes, atlas->width, 0, w - atlas->width);
-  atlas->width = w;
-  atlas->height = h;
-}
-
-void packer_reset(fontatlas_packer_t* atlas, int w, int h) {
-  atlas->width = w;
-  atlas->height = h;
-  atlas->nnodes = 0;
-  atlas->nodes[0].x = 0;
-  atlas->nodes[0].y = 0;
-  atlas->nodes[0].width = (short)w;
-  atlas->nnodes++;
-}
-
-int packer_add_skyline_level(fontatlas_packer_t* atlas, int idx, int x, int y, int w, int h) {
-  if (packer_insert_node(atlas, idx, x, y + h, w) == 0) return 0;
-  // The nodes the new one overlaps are cut from the left or removed.
-  for (int i = idx + 1; i < atlas->nnodes; i++) {
-    if (atlas->nodes[i].x < atlas->nodes[i - 1].x + atlas->nodes[i - 1].width) {
-      int shrink = atlas->nodes[i - 1].x + atlas->nodes[i - 1].width - atlas->nodes[i].x;
-      atlas->nodes[i].x = (short)(atlas->nodes[i].x + shrink);
-      atlas->nodes[i].width = (short)(atlas->nodes[i].width - shrink);
-      if (atlas->nodes[i].width <= 0) {
-        packer_remove_node(atlas, i);
-        i--;
-      } else {
-        break;
-      }
-    } else {
-      break;
-    }
-  }
-  for (int i = 0; i < atlas->nnodes - 1; i++) {
-    if (atlas->nodes[i].y == atlas->nodes[i + 1].y) {
-      atlas->nodes[i].width = (short)(atlas->nodes[i].width + atlas->nodes[i + 1].width);
-      packer_remove_node(atlas, i + 1);
-      i--;
-    }
-  }
-  return 1;
-}
-
-int packer_rect_fits(fontatlas_packer_t* atlas, int i, int w, int h) {
-  int x = atlas->nodes[i].x;
-  int y = atlas->nodes[i].y;
-  if (x + w > atlas->width) return -1;
-  int space_left = w;
-  while (space_left > 0) {
-    if (i == atlas->nnodes) return -1;
-    y = std::max(y, (int)atlas->nodes[i].y);
-    if (y + h > atlas->height) return -1;
-    space_left -= atlas->nodes[i].width;
-    ++i;
-  }
-  return y;
-}
-
-int packer_add_rect(fontatlas_packer_t* atlas, int rw, int rh, int* rx, int* ry) {
-  int besth = atlas->height, bestw = atlas->width, besti = -1;
-  int bestx = -1, besty = -1;
-  for (int i = 0; i < atlas->nnodes; i++) {
-    int y = packer_rect_fits(atlas, i, rw, rh);
-    if (y != -1) {
-      if (y + rh < besth || (y + rh == besth && atlas->nodes[i].width < bestw)) {
-        besti = i;
-        bestw = atlas->nodes[i].width;
-        besth = y + rh;
-        bestx = atlas->nodes[i].x;
-        besty = y;
-      }
-    }
-  }
-  if (besti == -1) return 0;
-  if (packer_add_skyline_level(atlas, besti, bestx, besty, rw, rh) == 0) return 0;
-  *rx = bestx;
-  *ry = besty;
-  return 1;
-}
-
 // --- atlas helpers -----------------------------------------------------------------------
 
 void add_white_rect(fontatlas_t* stash, int w, int h) {
   int gx, gy;
-  if (packer_add_rect(stash->atlas, w, h, &gx, &gy) == 0) return;
+  if (fontatlas_packer_add_rect(stash->atlas, w, h, &gx, &gy) == 0) return;
   unsigned char* dst = &stash->tex_data[gx + gy * stash->params.width];
   for (int y = 0; y < h; y++) {
     for (int x = 0; x < w; x++) dst[x] = 0xff;
@@ -417,7 +287,7 @@ fontatlas_t* fontatlas_create(const fontatlas_params_t* params) {
                                   stash->params.height) == 0)
     goto error;
 
-  stash->atlas = packer_create(stash->params.width, stash->params.height, FONTATLAS_INIT_ATLAS_NODES);
+  stash->atlas = fontatlas_packer_create(stash->params.width, stash->params.height, FONTATLAS_INIT_ATLAS_NODES);
   if (stash->atlas == nullptr) goto error;
 
   stash->fonts = static_cast<fontatlas_font_t**>(
@@ -453,7 +323,7 @@ void fontatlas_delete(fontatlas_t* stash) {
   if (stash == nullptr) return;
   if (stash->params.render_delete != nullptr) stash->params.render_delete(stash->params.user_ptr);
   for (int i = 0; i < stash->nfonts; ++i) free_font(stash->fonts[i]);
-  packer_delete(stash->atlas);
+  fontatlas_packer_delete(stash->atlas);
   std::free(stash->fonts);
   std::free(stash->tex_data);
   std::free(stash->scratch);
@@ -494,7 +364,7 @@ int fontatlas_expand_atlas(fontatlas_t* stash, int width, int height) {
   std::free(stash->tex_data);
   stash->tex_data = data;
 
-  packer_expand(stash->atlas, width, height);
+  fontatlas_packer_expand(stash->atlas, width, height);
 
   short maxy = 0;
   for (int i = 0; i < stash->atlas->nnodes; i++) maxy = std::max(maxy, stash->atlas->nodes[i].y);
@@ -516,7 +386,7 @@ int fontatlas_reset_atlas(fontatlas_t* stash, int width, int height) {
       stash->params.render_resize(stash->params.user_ptr, width, height) == 0)
     return 0;
 
-  packer_reset(stash->atlas, width, height);
+  fontatlas_packer_reset(stash->atlas, width, height);
 
   auto* data = static_cast<unsigned char*>(
       std::realloc(stash->tex_data, (size_t)width * (size_t)height));
@@ -740,10 +610,10 @@ fontatlas_glyph_t* fontatlas_get_glyph(fontatlas_t* stash, fontatlas_font_t* fon
 
   int gx, gy;
   if (bitmap_option == FONTATLASGLYPH_Required) {
-    int added = packer_add_rect(stash->atlas, gw, gh, &gx, &gy);
+    int added = fontatlas_packer_add_rect(stash->atlas, gw, gh, &gx, &gy);
     if (added == 0 && stash->handle_error != nullptr) {
       stash->handle_error(stash->error_uptr, FONTATLASERROR_AtlasFull, 0);
-      added = packer_add_rect(stash->atlas, gw, gh, &gx, &gy);
+      added = fontatlas_packer_add_rect(stash->atlas, gw, gh, &gx, &gy);
     }
     if (added == 0) return nullptr;
   } else {
