@@ -91,6 +91,10 @@ class ExternalApi {
   void* m_publisher = nullptr;
   String m_serverEndpoint;
   String m_publisherEndpoint;
+  String m_serverBound;        // the address the socket holds, for unbinding
+  String m_publisherBound;
+  String m_serverPrevious;     // the endpoint the last server socket was bound to
+  String m_publisherPrevious;
   int m_lastReadError = 0;
   uint32_t m_requestIn = 0;
   uint32_t m_replyOut = 0;

@@ -10,6 +10,7 @@
 
 #include "ob/api/api.h"
 #include "ob/core/core_assert.h"
+#include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 
 namespace ob {
@@ -24,10 +25,39 @@ namespace {
 // all answered at once must not hold the tick for ever.
 constexpr int kMaxRequestsPerTick = 256;
 
-void close_socket(void*& socket) {
+// Unbinding first gives the address back at once where ZeroMQ can (inproc);
+// closing alone leaves that to its own thread, a moment later.
+void close_socket(void*& socket, String& bound) {
   if (socket == nullptr) return;
+  if (!string_is_empty(bound)) zmq_unbind(socket, bound.c_str());
+  bound = "";
   zmq_close(socket);
   socket = nullptr;
+}
+
+// The address of a socket of ours that just closed may still be held for a
+// moment by ZeroMQ's thread: binding the same endpoint again waits for it.
+bool bind_socket(void* socket, const String& endpoint, const String& previous) {
+  for (int attempt = 0;; ++attempt) {
+    if (zmq_bind(socket, endpoint.c_str()) == 0) return true;
+    const int error = zmq_errno();
+    if (error != EADDRINUSE || attempt >= 200 || string_neq(endpoint, previous)) {
+      errno = error;
+      return false;
+    }
+    time_sleep(1, TIMEUNIT_Milliseconds);
+  }
+}
+
+// What a bound socket is to be unbound from (the port a wildcard got).
+void last_endpoint(void* socket, String& out) {
+  char text[256] = {};
+  size_t size = sizeof(text) - 1;
+  if (zmq_getsockopt(socket, ZMQ_LAST_ENDPOINT, text, &size) == 0) {
+    out = text;
+  } else {
+    out = "";
+  }
 }
 
 bool is_loopback_host(const char* host, size_t length) {
@@ -107,7 +137,7 @@ void ExternalApi::updateSettings(const externalapisettings_t& settings) {
 
 void ExternalApi::openPublisher() {
   if (m_context == nullptr) return;
-  close_socket(m_publisher);
+  close_socket(m_publisher, m_publisherBound);
   m_publisher = zmq_socket(m_context, ZMQ_PUB);
   if (m_publisher == nullptr) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open External API publisher socket: %s",
@@ -118,24 +148,26 @@ void ExternalApi::openPublisher() {
   if (zmq_setsockopt(m_publisher, ZMQ_LINGER, &linger, sizeof(linger)) != 0)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set linger socket option: %d %s", zmq_errno(),
                zmq_strerror(zmq_errno()));
-  if (zmq_bind(m_publisher, m_publisherEndpoint.c_str()) != 0) {
+  if (!externalapi_endpoint_is_local(m_publisherEndpoint.c_str()))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+               "External API publisher is open to the network on %s: anyone who can reach it receives every event",
+               m_publisherEndpoint.c_str());
+  if (!bind_socket(m_publisher, m_publisherEndpoint, m_publisherPrevious)) {
     // The unbound socket stays: events sent to it reach nobody until the
     // endpoint or the enable option changes.
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API publisher socket: %s",
                zmq_strerror(zmq_errno()));
     return;
   }
+  m_publisherPrevious = m_publisherEndpoint;
+  last_endpoint(m_publisher, m_publisherBound);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API event publisher on: %s",
              m_publisherEndpoint.c_str());
-  if (!externalapi_endpoint_is_local(m_publisherEndpoint.c_str()))
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
-               "External API publisher is open to the network on %s: anyone who can reach it receives every event",
-               m_publisherEndpoint.c_str());
 }
 
 void ExternalApi::openServer() {
   if (m_context == nullptr) return;
-  close_socket(m_server);
+  close_socket(m_server, m_serverBound);
   // A new socket serves new clients: whatever the old one read and never
   // answered can no longer be answered on it.
   m_requestIn = m_replyOut = 0;
@@ -154,23 +186,25 @@ void ExternalApi::openServer() {
   if (zmq_setsockopt(m_server, ZMQ_MAXMSGSIZE, &limit, sizeof(limit)) != 0)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
                zmq_errno(), zmq_strerror(zmq_errno()));
-  if (zmq_bind(m_server, m_serverEndpoint.c_str()) != 0) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API server socket: %s",
-               zmq_strerror(zmq_errno()));
-    return;
-  }
-  m_lastReadError = 0;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API req/rep server on:  %s", m_serverEndpoint.c_str());
   if (!externalapi_endpoint_is_local(m_serverEndpoint.c_str()))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API server is open to the network on %s: it accepts commands from the network "
                "without authentication",
                m_serverEndpoint.c_str());
+  if (!bind_socket(m_server, m_serverEndpoint, m_serverPrevious)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API server socket: %s",
+               zmq_strerror(zmq_errno()));
+    return;
+  }
+  m_lastReadError = 0;
+  m_serverPrevious = m_serverEndpoint;
+  last_endpoint(m_server, m_serverBound);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API req/rep server on:  %s", m_serverEndpoint.c_str());
 }
 
 void ExternalApi::close() {
-  close_socket(m_server);
-  close_socket(m_publisher);
+  close_socket(m_server, m_serverBound);
+  close_socket(m_publisher, m_publisherBound);
   if (m_isOpen) log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "closed External API");
   m_isOpen = false;
   m_serverEndpoint = "";
