@@ -136,7 +136,7 @@ class ApiTest : public grid_test::GridTest {
   std::string await(void* socket, int ticks = 200) {
     for (int i = 0; i < ticks; ++i) {
       tick();
-      const std::string frame = recv_frame(socket, i < 3 ? 0 : 5);
+      const std::string frame = recv_frame(socket, i < 20 ? 0 : 5);
       if (frame != "<none>") return frame;
     }
     return "<none>";
