@@ -20,6 +20,8 @@ struct appblock_t {
   Resources resources;
   Sparkle sparkle;
   Db db;
+  Api api{grid};
+  ExternalApi externalApi{api};
 };
 
 }  // namespace ob
@@ -44,6 +46,8 @@ Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
 Resources& AppContext::resources() { return m_block->resources; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
 Db& AppContext::db() { return m_block->db; }
+Api& AppContext::api() { return m_block->api; }
+ExternalApi& AppContext::externalApi() { return m_block->externalApi; }
 
 }  // namespace ob
 

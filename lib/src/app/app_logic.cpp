@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTimer>
 #include <clocale>
+#include <zmq.h>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_shell.h"
@@ -26,6 +27,8 @@ namespace ob {
 namespace {
 
 void ignore_message(msgnode_t&, const msg_t*, void*) {}
+
+bool api_liveview_consumer(void* userctx) { return static_cast<Options*>(userctx)->apiLiveviewConsumer; }
 
 void camera_thread_main(void* arg) {
   auto* node = static_cast<msgnode_t*>(arg);
@@ -125,6 +128,13 @@ bool AppLogic::init() {
   grid_add_listener(m_grid, &gridListener);
   grid_open(m_grid);
 
+  zmqContext = zmq_ctx_new();
+  if (zmqContext == nullptr) log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to create ZeroMQ context");
+  Api& api = ctx.api();
+  api.hooks.userctx = &m_options;
+  api.hooks.liveview_consumer = &api_liveview_consumer;
+  api.open();
+
   ratecounter_start(rateCounter);
   set_plugin_folder();
 
@@ -201,6 +211,13 @@ bool AppLogic::cameraThreadRunning() const { return m_cameraThreadStarted && thr
 void AppLogic::shutdown() {
   ratecounter_stop(rateCounter);
   log_channel_detach();
+  {
+    AppContext ctx;
+    ctx.externalApi().close();
+    ctx.api().close();
+  }
+  if (zmqContext != nullptr) zmq_ctx_term(zmqContext);
+  zmqContext = nullptr;
   grid_disconnect_node(grid_local_node(m_grid));
 
   m_options.save();

@@ -69,6 +69,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   if (version_sync(optionsVersion, m_options.changeStamp)) {
     mask |= APPCHANGE_Options;
     updateFilenameValidation();
+    updateApiSettings();
   }
   if (firstTick) {
     startCameraThread();
@@ -82,6 +83,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   timer_start(budget, count, unit);
   msg_dispatch(0, TIMEUNIT_Zero);
   msg_dispatch(0, TIMEUNIT_Zero);
+  if (app_context_block() != nullptr) AppContext().externalApi().update();
   grid_update(m_grid);
   SchemaContext(false).radio().dispatch();
   if (unit == TIMEUNIT_Zero) {
@@ -114,6 +116,16 @@ uint32_t AppLogic::compareGrid() {
   lastCameraLost = lost;
   lastGridSummary = summary;
   return mask;
+}
+
+void AppLogic::updateApiSettings() {
+  if (app_context_block() == nullptr) return;
+  externalapisettings_t settings;
+  settings.enabled = m_options.enableAPI;
+  settings.server = m_options.apiServerEndpoint.c_str();
+  settings.publisher = m_options.apiPublisherEndpoint.c_str();
+  settings.context = zmqContext;
+  AppContext().externalApi().updateSettings(settings);
 }
 
 void AppLogic::onPhotoSaved(void* userctx, int64_t photoId) {

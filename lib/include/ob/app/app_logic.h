@@ -64,6 +64,9 @@ class AppLogic {
   void startCameraThread();
   bool cameraThreadRunning() const;
 
+  // The external API server takes the options' enableAPI and endpoints.
+  void updateApiSettings();
+
   static void onPhotoSaved(void* userctx, int64_t photoId);
   static void onOptionsReceived(void* userctx, const gridoptions_t& options);
   void updateFilenameValidation();
@@ -91,6 +94,9 @@ class AppLogic {
   thread_t cameraThread;
   gridlistener_t gridListener;
   gridsummary_t lastGridSummary;
+  // The ZeroMQ context the external API opens its sockets in (libzmq handle),
+  // made at init and ended at shutdown; the node network will own it.
+  void* zmqContext = nullptr;
 
  private:
   grid_t& m_grid;
