@@ -20,6 +20,8 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/db/schema_context.h"
 #include "ob/db/schema_import.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace ob {
 
@@ -201,6 +203,11 @@ bool AppLogic::cameraThreadRunning() const { return m_cameraThreadStarted && thr
 void AppLogic::shutdown() {
   ratecounter_stop(rateCounter);
   log_channel_detach();
+  if (m_discovery != nullptr) {
+    DiscoverySettings off;
+    m_discovery->updateSettings(off);
+  }
+  if (m_network != nullptr) m_network->close();
   grid_disconnect_node(grid_local_node(m_grid));
 
   m_options.save();

@@ -8,7 +8,8 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty), Db.
+// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty),
+// DiscoveryManager, Network, Db.
 // Members that do not exist yet (barcode component, discovery, API, node
 // network, notices, presets, script parameters, backup) take their places in
 // that order when they land.
@@ -21,6 +22,8 @@
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace ob {
 
@@ -48,6 +51,8 @@ class AppContext {
   Resources& resources();
   Sparkle& sparkle();
   Db& db();
+  Network& network();
+  DiscoveryManager& discovery();
 
  private:
   appblock_t* m_block;

@@ -19,6 +19,9 @@
 namespace ob {
 
 class Options;
+class Network;
+class DiscoveryManager;
+struct NetworkSettings;
 
 // The change mask of one tick.
 enum : uint32_t {
@@ -59,6 +62,14 @@ class AppLogic {
   // grid's numbers), camera lost, cameras, nodes, transfers and bandwidth,
   // each against what the previous call saw.
   uint32_t compareGrid();
+  // The node network and discovery of the run (none in tests of the tick).
+  void attachNetwork(Network* network, DiscoveryManager* discovery);
+  // Hands the network options to the node network and discovery.
+  void configureNetwork();
+  // 0x80 when the node network's status, port or address changed since the
+  // previous call; a chosen address goes back into the options.
+  uint32_t compareNetwork();
+  static void onNetworkSettings(void* userctx, const NetworkSettings& settings);
   float pulse() const { return m_pulse; }
 
   void startCameraThread();
@@ -83,6 +94,9 @@ class AppLogic {
   thread_t cameraThread;
   gridlistener_t gridListener;
   gridsummary_t lastGridSummary;
+  uint8_t lastNetworkStatus = 0;
+  int32_t lastNetworkPort = 0;
+  String lastNetworkAddress;
 
  private:
   grid_t& m_grid;
@@ -90,6 +104,8 @@ class AppLogic {
   float m_pulse = 0.0f;
   bool m_cameraThreadStarted = false;
   bool m_logicAttached = false;
+  Network* m_network = nullptr;
+  DiscoveryManager* m_discovery = nullptr;
 };
 
 }  // namespace ob
