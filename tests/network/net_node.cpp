@@ -9,6 +9,7 @@
 // Log lines go to stdout (the console sink). Commands on stdin, one per line:
 //   status   prints "NODE <address> <status> <peer session>" per network node, then "STATUS done"
 //   quit     closes everything and exits 0
+// and the photo commands of net_node_photos.h.
 #include <net/if.h>
 #include <poll.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob/network/network.h"
+#include "net_node_photos.h"
 // Qt last: it defines keywords as macros.
 #include "ob/network/discovery.h"
 
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
       for (bool running = true; running;) {
         msg_dispatch(0, TIMEUNIT_Zero);
         grid_update(grid);
+        net_node_photo_tick(grid);
         network.update(5, TIMEUNIT_Milliseconds);
         if (!configured && network.status() == ob::NETWORK_Up) {
           discovery.updateSettings(settings);
@@ -174,6 +177,7 @@ int main(int argc, char** argv) {
         for (const std::string& command : commands) {
           if (command == "status") print_status(grid);
           if (command == "quit") running = false;
+          net_node_photo_command(grid, command);
         }
       }
       discovery.updateSettings(ob::DiscoverySettings());
