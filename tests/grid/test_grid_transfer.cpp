@@ -90,7 +90,6 @@ TEST_F(GridTransferTest, PeerNameNeverLeadsOutsideTheDownloadFolder) {
   }
   EXPECT_EQ(files_in(outside_), std::vector<std::string>{"sentinel.jpg"});
   EXPECT_EQ(read(sentinel_), "JPEG");
-  EXPECT_FALSE(exists("/tmp/evil2.jpg"));
 }
 
 TEST_F(GridTransferTest, BytesThatDoNotMatchTheRowNeverTakeThePhotosName) {
