@@ -266,7 +266,9 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     path_free(temp);
     ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);
     if (!ok) string_clear(t.temp_path);
-  } else {
+  } else if (p.num_bytes > grid.options.transfer_size) {
+    // Room for every chunk at once; a photo that comes in one chunk is saved
+    // from the reply itself and needs none.
     ok = buffer_reserve(t.data, p.num_bytes);
   }
   ok = ok && request_chunk(grid, node, p, 0);
@@ -390,11 +392,10 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t, const
       saved = true;
     }
   } else if (matches_row(p, t.local_path, &data, buffer_num_bytes(data), why) && grid_transfer_path(grid, p, true, t)) {
-    // An atomic save: the name shows the whole file or none of it.
-    fileresource file;
-    fileresource_init(file);
-    saved = fileresource_save(file, t.local_path, FILEFLAG_Write | FILEFLAG_Atomic | FILEFLAG_CreateFolder, data);
-    fileresource_free(file);
+    // An atomic save: the name shows the whole file or none of it. The name is
+    // new (unique), so no shared copy of an older file under it needs a new
+    // version, and the bytes are written straight from the received message.
+    saved = file_save_buffer(t.local_path, data, FILEFLAG_Write | FILEFLAG_Atomic | FILEFLAG_CreateFolder);
   }
   fileinfo_t info;
   if (saved) saved = file_query(info, t.local_path) && !info.is_dir;
