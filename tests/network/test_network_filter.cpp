@@ -201,6 +201,40 @@ TEST_F(NetTest, RefusedBytesAreLoggedOnceAndDropAConnectedPeerOnlyWhenTheyNameIt
   EXPECT_EQ(node("127.0.0.8"), nullptr);
 }
 
+// The header words a reader does not look at in full: the id's upper half and
+// the type's upper bytes, and a type nobody handles.
+TEST_F(NetTest, HeaderWordsAreTakenAsReadersSeeThemAndUnknownTypesAreRefused) {
+  up();
+  PeerMsg hello;
+  hello.endpoint = peer_endpoint("127.0.0.2");
+  frame(hello);
+  gridnode_t* peer = node("127.0.0.2");
+  ASSERT_NE(peer, nullptr);
+  struct Case {
+    const char* what;
+    uint32_t id_word, type_word;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"id with its upper half set", 0x21000000u | GRIDMSG_NetworkPing, MSGTYPE_Request, true},
+      {"type with upper bytes set", GRIDMSG_NetworkPing, 0x00ff0000u | MSGTYPE_Request, true},
+      {"type 3", GRIDMSG_NetworkPing, 3, false},
+      {"type 0xff", GRIDMSG_NodeUpdated, 0xff, false},
+  };
+  for (const Case& c : cases) {
+    Words w = build_peer(hello);
+    msg_t* m = reinterpret_cast<msg_t*>(w.data());
+    m->msg_id = c.id_word;
+    m->msg_type = c.type_word;
+    ob_test::LogCapture log;
+    const int32_t before = peer->bytes_received;
+    EXPECT_EQ(frame(w), c.taken) << c.what;
+    EXPECT_EQ(peer->bytes_received > before, c.taken) << c.what;
+    EXPECT_TRUE(log.asserts().empty()) << c.what << ": " << (log.asserts().empty() ? "" : log.asserts()[0]);
+    EXPECT_EQ(log.count("corrupt data detected from node: " + hello.endpoint), c.taken ? 0u : 1u) << c.what;
+  }
+}
+
 // Who accepts whom: a Master everybody, a P2P node P2P and Master peers (and
 // peers that name no mode), a Slave only Masters.
 TEST_F(NetTest, ModeMatrixDecidesWhichPeersAreCreatedAndConnected) {

@@ -81,12 +81,13 @@ TEST_F(NetTest, MutatedFramesAreRefusedOrFilteredAndNeverCrash) {
   constexpr int kLogged = 3000;  // cases whose log lines are counted
   int refused = 0, passed = 0;
   auto log = std::make_unique<ob_test::LogCapture>();
+  bool checking_lines = true;
   std::vector<uint32_t> bytes;
   for (int i = 0; i < kCases; ++i) {
     if (i == kLogged) {
-      // The rest runs without the console and the capture: the counts below
-      // are checked.
-      log.reset();
+      // The rest runs without log lines (assertions are still caught): the
+      // counts below are checked.
+      checking_lines = false;
       for (uint32_t level : {LOGLEVEL_Info, LOGLEVEL_Warning, LOGLEVEL_Error}) {
         log_set_enabled(level, LOGCATEGORY_Network, false);
         log_set_enabled(level, LOGCATEGORY_Message, false);
@@ -104,11 +105,15 @@ TEST_F(NetTest, MutatedFramesAreRefusedOrFilteredAndNeverCrash) {
     });
     bytes.assign((b.size() + 3) / 4 + 1, 0);
     if (!b.empty()) std::memcpy(bytes.data(), b.data(), b.size());
-    const bool deep_ok = msg_cast_deep(bytes.data(), b.size(), false) != nullptr;
-    if (log) log->clear();
+    // Refused beyond the validation: a type that is neither request, reply nor event.
+    const bool deep_ok = msg_cast_deep(bytes.data(), b.size(), false) != nullptr &&
+                         msg_type(reinterpret_cast<const msg_t*>(bytes.data())) <= MSGTYPE_Event;
+    if (checking_lines) log->clear();
     const bool taken = net_->receiveFrame(bytes.data(), b.size());
     ASSERT_EQ(taken, deep_ok) << "case " << i;
-    if (log) ASSERT_EQ(log->count_containing("corrupt data detected from node: "), deep_ok ? 0u : 1u) << "case " << i;
+    ASSERT_TRUE(log->asserts().empty()) << "case " << i << ": " << log->asserts()[0];
+    if (checking_lines)
+      ASSERT_EQ(log->count_containing("corrupt data detected from node: "), deep_ok ? 0u : 1u) << "case " << i;
     (taken ? passed : refused) += 1;
   }
   for (uint32_t level : {LOGLEVEL_Info, LOGLEVEL_Warning, LOGLEVEL_Error}) {

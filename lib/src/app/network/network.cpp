@@ -113,9 +113,14 @@ void Network::configure() {
   String found;
   if (!findInterface(settings.mac, found)) return;
   if (settings.address.empty() || !isAddressUp(settings.address)) settings.address = found;
+  String endpoint;
+  string_printf(endpoint, "tcp://%s:%d", settings.address.c_str(), settings.port);
+  // An option that resolves to the endpoint already bound changes nothing; a
+  // rebind of the same port right after closing it may be refused meanwhile.
+  if (m_status == NETWORK_Up && string_eq(endpoint, m_endpoint)) return;
   m_port = settings.port;
   m_address = settings.address;
-  string_printf(m_endpoint, "tcp://%s:%d", m_address.c_str(), m_port);
+  m_endpoint = endpoint;
   open();
 }
 

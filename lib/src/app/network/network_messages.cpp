@@ -213,6 +213,21 @@ bool Network::receiveFrame(void* bytes, uint64_t size) {
   msg_t* msg = static_cast<msg_t*>(bytes);
   msg->src_id = 0;
   msg->dst_id = 0;
+  // Readers take the id's low 16 bits and the type's low byte; the words are
+  // cut to that, so code that compares whole words sees what readers see.
+  msg->msg_id &= 0xffffu;
+  msg->msg_type &= 0xffu;
+  if (msg_type(msg) > MSGTYPE_Event) {
+    // Nothing handles another type: a faulty peer, refused like broken bytes.
+    const msgdata_t* root = msg_data(msg);
+    if (root != nullptr && msgdata_type(root) == MSGDATATYPE_Object) {
+      find_text(root, GRIDPARAM_NetworkAddress, address);
+      find_text(root, GRIDPARAM_NetworkEndpoint, endpoint);
+    }
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s",
+               !endpoint.empty() ? endpoint.c_str() : !address.empty() ? address.c_str() : "unknown sender");
+    return false;
+  }
   if ((msg_flags(msg) & MSGFLAG_Untracked) == 0) {
     if (msg_type(msg) == MSGTYPE_Request)
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "network request: %s", msg_id_name(msg_id(msg)).cstr);
