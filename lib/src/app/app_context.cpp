@@ -6,6 +6,8 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_memory.h"
 #include "ob/db/db_path.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace ob {
 
@@ -19,6 +21,8 @@ struct appblock_t {
   AppLogic logic{grid, options};
   Resources resources;
   Sparkle sparkle;
+  DiscoveryManager discovery{network, grid};  // binds the network that follows; used from the first tick
+  Network network{grid};
   Db db;
   Api api{grid};
   ExternalApi externalApi{api};
@@ -48,6 +52,8 @@ Sparkle& AppContext::sparkle() { return m_block->sparkle; }
 Db& AppContext::db() { return m_block->db; }
 Api& AppContext::api() { return m_block->api; }
 ExternalApi& AppContext::externalApi() { return m_block->externalApi; }
+Network& AppContext::network() { return m_block->network; }
+DiscoveryManager& AppContext::discovery() { return m_block->discovery; }
 
 }  // namespace ob
 
@@ -55,6 +61,7 @@ ob::appblock_t* app_context_create(uint32_t tag, uint32_t flags) {
   void* data = memory_alloc(sizeof(ob::appblock_t), 8, tag, flags);
   if (data == nullptr) return nullptr;
   auto* block = new (data) ob::appblock_t();
+  block->logic.attachNetwork(&block->network, &block->discovery);
   memory_set_atfree(data, &app_context_destroy, nullptr);
   return block;
 }

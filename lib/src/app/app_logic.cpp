@@ -21,6 +21,8 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/db/schema_context.h"
 #include "ob/db/schema_import.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace ob {
 
@@ -218,6 +220,11 @@ void AppLogic::shutdown() {
   }
   if (zmqContext != nullptr) zmq_ctx_term(zmqContext);
   zmqContext = nullptr;
+  if (m_discovery != nullptr) {
+    DiscoverySettings off;
+    m_discovery->updateSettings(off);
+  }
+  if (m_network != nullptr) m_network->close();
   grid_disconnect_node(grid_local_node(m_grid));
 
   m_options.save();

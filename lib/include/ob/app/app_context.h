@@ -8,11 +8,10 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty), Db,
-// the JSON API and the external API server.
-// Members that do not exist yet (barcode component, discovery, node
-// network, notices, presets, script parameters, backup) take their places in
-// that order when they land.
+// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty),
+// DiscoveryManager, Network, Db, the JSON API and the external API server.
+// Members that do not exist yet (barcode component, notices, presets, script
+// parameters, backup) take their places in that order when they land.
 #include <cstdint>
 
 #include "ob/api/api.h"
@@ -24,6 +23,8 @@
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace ob {
 
@@ -53,6 +54,8 @@ class AppContext {
   Db& db();
   Api& api();
   ExternalApi& externalApi();
+  Network& network();
+  DiscoveryManager& discovery();
 
  private:
   appblock_t* m_block;
