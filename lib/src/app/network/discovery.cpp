@@ -66,6 +66,13 @@ void DiscoveryManager::update() {
     stopListening();
     return;
   }
+  // The network came up (or moved) after the settings were taken: listen on
+  // its interface now.
+  if (m_configured && m_network.interfaceIndex() != m_interfaceIndex) {
+    const DiscoverySettings settings = m_settings;
+    m_configured = false;
+    updateSettings(settings);
+  }
   if (timer_update(m_sendTimer)) return;
   if (m_socket == nullptr) startListening();
   sendDiscoveryMessage();
