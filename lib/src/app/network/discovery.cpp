@@ -4,6 +4,7 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 #include <cstring>
 
@@ -87,6 +88,9 @@ void DiscoveryManager::startListening() {
     m_reported = true;
     return;
   }
+  // Datagrams to the local network never go through a proxy; asking the
+  // system for one would also start Qt's proxy-lookup thread.
+  m_socket->setProxy(QNetworkProxy::NoProxy);
   const QHostAddress bind = m_routed ? m_bind : QHostAddress(QHostAddress::AnyIPv4);
   if (!m_socket->bind(bind, static_cast<quint16>(m_settings.port), QUdpSocket::ShareAddress)) {
     if (!m_reported) {
