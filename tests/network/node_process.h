@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "net_fixture.h"
+
+extern char** environ;
 
 namespace net_test {
 
@@ -29,14 +32,31 @@ class NodeProcess {
     EXPECT_EQ(pipe(in), 0);
     EXPECT_EQ(pipe(out), 0);
     const std::string port_text = std::to_string(port);
+    // The child's environment, made before the fork (the reader threads of
+    // other nodes may hold the allocator's lock then). The suppressions only
+    // matter in the ThreadSanitizer build: libzmq's own threads.
+    std::vector<std::string> env;
+    std::string tsan = "TSAN_OPTIONS=";
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (std::strncmp(*e, "TSAN_OPTIONS=", 13) == 0) {
+        tsan = *e;
+      } else {
+        env.emplace_back(*e);
+      }
+    }
+    env.push_back(tsan + " suppressions=" + NET_TSAN_SUPPRESSIONS);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(in[0], 0);
       dup2(out[1], 1);
       ::close(in[1]);
       ::close(out[0]);
-      execl(NET_NODE_PATH, NET_NODE_PATH, "--address", address.c_str(), "--port", port_text.c_str(), "--peers",
-            peers.c_str(), "--db", db.c_str(), "--version", version, "--mode", mode, static_cast<char*>(nullptr));
+      execle(NET_NODE_PATH, NET_NODE_PATH, "--address", address.c_str(), "--port", port_text.c_str(), "--peers",
+             peers.c_str(), "--db", db.c_str(), "--version", version, "--mode", mode, static_cast<char*>(nullptr),
+             envp.data());
       _exit(127);
     }
     ::close(in[0]);

@@ -23,10 +23,11 @@
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
-#include "ob/network/discovery.h"
-#include "ob/network/network.h"
 
 namespace ob {
+
+class Network;           // ob/network/network.h
+class DiscoveryManager;  // ob/network/discovery.h (Qt: kept out of this header)
 
 // The update installer's slot in the block; it does nothing on this platform.
 class Sparkle {

@@ -4,6 +4,7 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 #include <cstring>
 
@@ -66,6 +67,13 @@ void DiscoveryManager::update() {
     stopListening();
     return;
   }
+  // The network came up (or moved) after the settings were taken: listen on
+  // its interface now.
+  if (m_configured && m_network.interfaceIndex() != m_interfaceIndex) {
+    const DiscoverySettings settings = m_settings;
+    m_configured = false;
+    updateSettings(settings);
+  }
   if (timer_update(m_sendTimer)) return;
   if (m_socket == nullptr) startListening();
   sendDiscoveryMessage();
@@ -80,6 +88,9 @@ void DiscoveryManager::startListening() {
     m_reported = true;
     return;
   }
+  // Datagrams to the local network never go through a proxy; asking the
+  // system for one would also start Qt's proxy-lookup thread.
+  m_socket->setProxy(QNetworkProxy::NoProxy);
   const QHostAddress bind = m_routed ? m_bind : QHostAddress(QHostAddress::AnyIPv4);
   if (!m_socket->bind(bind, static_cast<quint16>(m_settings.port), QUdpSocket::ShareAddress)) {
     if (!m_reported) {
