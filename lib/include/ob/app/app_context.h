@@ -8,29 +8,26 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty), Db.
-// Members that do not exist yet (barcode component, discovery, API, node
-// network, notices, presets, script parameters, backup) take their places in
+// ProductVersion, the grid, Options, AppLogic, Notice, Resources, Sparkle (the
+// updater), Db. Members that do not exist yet (barcode component, discovery,
+// API, node network, presets, script parameters, backup) take their places in
 // that order when they land.
 #include <cstdint>
 
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
+#include "ob/app/app_notice.h"
 #include "ob/app/app_options.h"
 #include "ob/app/app_resources.h"
+#include "ob/app/app_updater.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
 
 namespace ob {
 
-// The update installer's slot in the block; it does nothing on this platform.
-class Sparkle {
- public:
-  virtual ~Sparkle() = default;
-  bool enabled = false;
-  void* impl = nullptr;
-};
+// The update installer's slot in the block is the updater.
+using Sparkle = Updater;
 
 struct appblock_t;
 
@@ -44,9 +41,11 @@ class AppContext {
   ProductVersion& productVersion();
   grid_t& grid();
   AppLogic& logic();
+  Notice& notice();
   Options& options();
   Resources& resources();
   Sparkle& sparkle();
+  Updater& updater() { return sparkle(); }
   Db& db();
 
  private:
