@@ -96,11 +96,12 @@ QString updater_release_notes(const QList<UpdateInfo>& items, const ProductVersi
   for (const UpdateInfo& item : items) {
     if (!newer(parse_version(item.version), current)) break;
     if (!notes.isEmpty()) notes += QStringLiteral("<hr>");
-    QString heading = QStringLiteral("v%1").arg(item.version);
+    // the version is the feed's text, not markup
+    QString heading = QStringLiteral("v%1").arg(item.version.toHtmlEscaped());
     if (item.pubDate.isValid()) {
       heading += QStringLiteral(" &mdash; %1").arg(english.toString(item.pubDate, QStringLiteral("d MMMM yyyy")));
     }
-    notes += QStringLiteral("<h3>%1</h3>").arg(heading.toHtmlEscaped());
+    notes += QStringLiteral("<h3>%1</h3>").arg(heading);
     notes += item.notes;
   }
   return notes;
