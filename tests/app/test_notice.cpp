@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <ctime>
 #include <string>
 #include <thread>
 
 #include "http_test_server.h"
+#include "ob/app/app_context.h"
+#include "ob/core/core_memory.h"
 #include "ob/app/app_notice.h"
 #include "ob/app/app_options.h"
 #include "ob/grid/grid.h"
@@ -374,6 +378,46 @@ TEST_F(NoticeFetchTest, CloseDuringAStalledDownloadCancelsAndKeepsTheCopy) {
     EXPECT_FALSE(notice.downloading());
     EXPECT_EQ(ob_test::read_file(kept_), kKept);
   }
+}
+
+// The run's check takes the product's address and keeps its copy beside the
+// options file; the documentation-screenshot mode checks nothing.
+TEST_F(NoticeFetchTest, TheRunsCheckUsesTheProductAndTheApplicationFolder) {
+  server_->route("/n.json", R"({"status": 200, "body": )" + ob_test::json_quote(kPublished) + "}");
+  const std::string address = server_->url("/n.json");
+  productinfo_t product = ob_test::kTestProduct;
+  product.notice_address = address.c_str();
+  product_info_set(&product);
+  const std::string kept = home_->data() + "/Quillon 6/quillon6_notice.json";
+  struct Case {
+    std::vector<std::string> args;
+    bool downloads;
+  };
+  const Case cases[] = {{{"quillon"}, true}, {{"quillon", "--screenshot", "1"}, false}};
+  for (const Case& c : cases) {
+    std::remove(kept.c_str());
+    std::vector<char*> argv;
+    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    ASSERT_TRUE(args_parse(static_cast<int>(argv.size()), argv.data()));
+    ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
+    ASSERT_NE(block, nullptr);
+    app_context_set_block(block);
+    {
+      ob::AppContext ctx;
+      std::filesystem::create_directories(home_->data() + "/Quillon 6");
+      ctx.notice().check();
+      if (c.downloads) {
+        EXPECT_TRUE(wait_done(ctx.notice()));
+        EXPECT_EQ(ctx.notice().fetchResult(), ob::NOTICEFETCH_Published);
+      }
+      ctx.notice().close();
+    }
+    app_context_set_block(nullptr);
+    app_context_release(block);
+    args_reset();
+    EXPECT_EQ(::access(kept.c_str(), F_OK) == 0, c.downloads) << c.args.size();
+  }
+  product_info_set(&ob_test::kTestProduct);
 }
 
 TEST_F(NoticeFetchTest, NoAddressNoCheck) {
