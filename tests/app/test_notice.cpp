@@ -15,6 +15,7 @@
 #include "ob/core/core_memory.h"
 #include "ob/app/app_notice.h"
 #include "ob/app/app_options.h"
+#include "ob/app/app_shell.h"
 #include "ob/grid/grid.h"
 #include "ob_test/hang_guard.h"
 #include "ob_test/log_capture.h"
@@ -235,6 +236,44 @@ TEST_F(NoticeTest, MarkShownRecordsTheAnswerAndPublishesTheOptions) {
   EXPECT_EQ(str(options.noticeShownDate), "");
   EXPECT_EQ(options.changeStamp.counter.load(), stamp + 1);
   EXPECT_FALSE(notice.isDueAt(options, local(2026, 1, 1)));
+}
+
+TEST_F(NoticeTest, OnlyWebLinksReachTheDesktop) {
+  struct Case {
+    const char* link;
+    const char* opened;  // empty: nothing is started
+  };
+  const Case cases[] = {
+      {"https://orbelle.example/news?id=1", "https://orbelle.example/news?id=1"},
+      {"HTTP://orbelle.example/", "http://orbelle.example/"},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"ftp://orbelle.example/x", ""},
+      {"/usr/bin/xterm", ""},
+      {"-e sh", ""},
+      {"", ""},
+  };
+  std::vector<std::vector<std::string>> started;
+  ob::shell_set_opener(
+      [](void* user, const std::vector<std::string>& argv) {
+        static_cast<std::vector<std::vector<std::string>>*>(user)->push_back(argv);
+      },
+      &started);
+  Notice notice;
+  for (const Case& c : cases) {
+    started.clear();
+    notice.parse(text_ref(std::string(R"({"id":"a","title":"T","message":"M","link":)") +
+                          ob_test::json_quote(c.link) + "}"),
+                 text_ref(""));
+    notice.openLink();
+    if (c.opened[0] == '\0') {
+      EXPECT_TRUE(started.empty()) << c.link;
+    } else {
+      ASSERT_EQ(started.size(), 1u) << c.link;
+      EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", c.opened}));
+    }
+  }
+  ob::shell_set_opener(nullptr, nullptr);
 }
 
 // --- the download -------------------------------------------------------------

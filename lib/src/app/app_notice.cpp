@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "ob/app/app_options.h"
+#include "ob/app/app_shell.h"
 #include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
@@ -141,6 +142,10 @@ bool Notice::isDueAt(const Options& options, int64_t now) const {
     return now >= notice_date_plus_days(options.noticeShownDate.c_str(), 3);
   }
   return true;
+}
+
+void Notice::openLink() const {
+  if (!link.empty()) open_url(link.c_str());
 }
 
 void Notice::markShown(Options& options, grid_t& grid, bool dismissed, bool remindLater) {

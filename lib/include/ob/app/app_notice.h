@@ -72,6 +72,10 @@ class Notice {
   void markShown(Options& options, grid_t& grid, bool dismissed, bool remindLater);
   void markShownAt(Options& options, grid_t& grid, bool dismissed, bool remindLater, int64_t now);
 
+  // Opens the notice's link with the desktop's browser; only http and https
+  // addresses get there (the document comes from the web).
+  void openLink() const;
+
   // Sets the cancel flag and wakes the download's wait.
   void cancel();
   // Cancels, waits for the download thread, destroys the multi handle.
