@@ -104,6 +104,7 @@ TEST_F(NoticeTest, ParseFillsTheFieldsAndPicksTranslations) {
       // translations apply only to a present notice
       {R"({"id": "a", "title": "T", "translations": {"de": {"message": "M"}}})", "de", false, "T", "", ""},
   };
+  ob_test::LogCapture log;
   Notice notice;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " / " + c.language);
@@ -114,6 +115,8 @@ TEST_F(NoticeTest, ParseFillsTheFieldsAndPicksTranslations) {
     EXPECT_EQ(str(notice.title), c.title);
     EXPECT_EQ(str(notice.message), c.message);
     EXPECT_EQ(str(notice.link), c.link);
+    EXPECT_EQ(log.asserts().size(), 0u) << (log.asserts().empty() ? "" : log.asserts()[0]);
+    log.clear();
   }
 }
 

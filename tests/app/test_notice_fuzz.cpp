@@ -11,6 +11,7 @@
 #include "feed_fuzz.h"
 #include "ob_test/byte_mutations.h"
 #include "ob_test/context_fixture.h"
+#include "ob_test/log_capture.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ const char* kFragments[] = {
 class NoticeFuzz : public ob_test::ContextFixture {};
 
 TEST_F(NoticeFuzz, SeededMutationsHoldTheInvariants) {
+  ob_test::LogCapture log;  // an assertion is a broken invariant too
   ob_test::SeededRandom rng(0x5eed0114u);
   for (int round = 0; round < 4000; ++round) {
     const char* seed = kSeeds[rng.below(sizeof(kSeeds) / sizeof(kSeeds[0]))];
@@ -44,6 +46,7 @@ TEST_F(NoticeFuzz, SeededMutationsHoldTheInvariants) {
         ob_test::notice_fuzz_round(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     ASSERT_EQ(broken, "") << "round " << round << ": "
                           << std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(log.asserts().empty()) << "round " << round << ": " << log.asserts()[0];
   }
 }
 

@@ -49,8 +49,9 @@ const jsonnode_t* translation(const jsonnode_t* root, const string_t& language) 
   if (json_type(entry) == JSONTYPE_Object) return entry;
   const char* underscore = std::strchr(string_cstr(language), '_');
   if (underscore == nullptr) return nullptr;
-  string_t base;
-  string_init_n(base, string_cstr(language), static_cast<uint64_t>(underscore - string_cstr(language)));
+  // a copy: the base language is a prefix, not a text that ends in a NUL
+  String base;
+  string_set_n(base, string_cstr(language), static_cast<uint64_t>(underscore - string_cstr(language)));
   entry = json_member(translations, base);
   return json_type(entry) == JSONTYPE_Object ? entry : nullptr;
 }

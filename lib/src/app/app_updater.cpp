@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 
