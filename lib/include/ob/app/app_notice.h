@@ -24,7 +24,7 @@
 #include "ob/core/core_string.h"
 #include "ob/core/core_thread.h"
 
-struct grid_t;
+class grid_t;
 
 namespace ob {
 
