@@ -642,4 +642,27 @@ TEST_F(UpdaterTest, TheStartChecksTheSignatureAgainAndRunsTheProgramWithoutArgum
   installer_remove(path);
 }
 
+// What main does after the run: the scheduled installer starts only while
+// its signature still holds.
+TEST_F(UpdaterTest, TheLaunchAtExitStartsOnlyTheFileThatWasVerified) {
+  const std::string marker = home_->path() + "/launched";
+  const std::string script = file("launch.run", "#!/bin/sh\necho launched > '" + marker + "'\n");
+  const std::vector<uint8_t> signature = bytes_of(keys().sign(script));
+
+  write_file(script + ".evil", "#!/bin/sh\necho evil > '" + marker + "'\n");
+  const std::string good = read_file(script);
+  write_file(script, read_file(script + ".evil"));
+  installer_schedule(script, keys().public_pem, signature);
+  launch_installer();  // refused before anything starts
+  EXPECT_EQ(::access(marker.c_str(), F_OK), -1);
+  installer_schedule(script);  // no key kept: never started
+  write_file(script, good);
+  launch_installer();
+  EXPECT_EQ(::access(marker.c_str(), F_OK), -1);
+
+  installer_schedule(script, keys().public_pem, signature);
+  launch_installer();
+  EXPECT_TRUE(pump([&] { return read_file(marker) == "launched\n"; })) << "the installer did not run";
+}
+
 }  // namespace
