@@ -19,6 +19,7 @@ struct appblock_t {
   grid_t grid;
   Options options;
   AppLogic logic{grid, options};
+  Notice notice;
   Resources resources;
   Sparkle sparkle;
   DiscoveryManager discovery{network, grid};  // binds the network that follows; used from the first tick
@@ -45,6 +46,7 @@ AppContext::AppContext() : m_block(gblCtx) { OB_ASSERT(gblCtx != nullptr); }
 ProductVersion& AppContext::productVersion() { return m_block->productVersion; }
 grid_t& AppContext::grid() { return m_block->grid; }
 AppLogic& AppContext::logic() { return m_block->logic; }
+Notice& AppContext::notice() { return m_block->notice; }
 Options& AppContext::options() { return m_block->options; }
 Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
 Resources& AppContext::resources() { return m_block->resources; }

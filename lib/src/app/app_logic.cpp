@@ -231,6 +231,7 @@ void AppLogic::shutdown() {
   log_flush();
 
   if (m_cameraThreadStarted) msg_send_eom(msgnode_id(cameraNode));
+  AppContext().notice().cancel();
 
   if (m_logicAttached) msgnode_detach(logicNode);
   m_logicAttached = false;
@@ -248,6 +249,7 @@ void AppLogic::shutdown() {
   }
   if (m_cameraThreadStarted) thread_join(cameraThread, 0, TIMEUNIT_Infinite);
   m_cameraThreadStarted = false;
+  AppContext().notice().close();
   CameraContext(false).close();
 }
 

@@ -8,9 +8,9 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty),
-// DiscoveryManager, Network, Db, the JSON API and the external API server.
-// Members that do not exist yet (barcode component, notices, presets, script
+// ProductVersion, the grid, Options, AppLogic, Notice, Resources, Sparkle (the
+// updater), DiscoveryManager, Network, Db, the JSON API and the external API
+// server. Members that do not exist yet (barcode component, presets, script
 // parameters, backup) take their places in that order when they land.
 #include <cstdint>
 
@@ -18,8 +18,10 @@
 #include "ob/api/api_external.h"
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
+#include "ob/app/app_notice.h"
 #include "ob/app/app_options.h"
 #include "ob/app/app_resources.h"
+#include "ob/app/app_updater.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
@@ -29,13 +31,8 @@ namespace ob {
 class Network;           // ob/network/network.h
 class DiscoveryManager;  // ob/network/discovery.h (Qt: kept out of this header)
 
-// The update installer's slot in the block; it does nothing on this platform.
-class Sparkle {
- public:
-  virtual ~Sparkle() = default;
-  bool enabled = false;
-  void* impl = nullptr;
-};
+// The update installer's slot in the block is the updater.
+using Sparkle = Updater;
 
 struct appblock_t;
 
@@ -49,9 +46,11 @@ class AppContext {
   ProductVersion& productVersion();
   grid_t& grid();
   AppLogic& logic();
+  Notice& notice();
   Options& options();
   Resources& resources();
   Sparkle& sparkle();
+  Updater& updater() { return sparkle(); }
   Db& db();
   Api& api();
   ExternalApi& externalApi();
