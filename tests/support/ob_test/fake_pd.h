@@ -113,6 +113,9 @@ class FakePd {
   std::deque<std::unique_ptr<FakePdDevice>> devices;
 
   // --- the backend (static entries reach the one instance) ---
+  // Held by every entry: the camera thread, transfer threads and the test's
+  // own thread meet here. Tests that change a device while another thread
+  // uses it take it too.
   std::recursive_mutex mutex;
   pdchange_fn watcher = nullptr;
   void* watcher_user = nullptr;

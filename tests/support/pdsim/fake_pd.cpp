@@ -24,13 +24,19 @@ FakePdDevice* find(const char* id) {
 }
 
 uint32_t fk_start() {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   ++g_fake->starts;
   return g_fake->start_error;
 }
-void fk_stop() { ++g_fake->stops; }
-uint32_t fk_refresh() { return g_fake->refresh_error; }
+void fk_stop() {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
+  ++g_fake->stops;
+}
+uint32_t fk_refresh() {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex); return g_fake->refresh_error; }
 
 uint32_t fk_list_devices(std::vector<std::string>* ids, uint32_t& count) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   if (g_fake->list_error != 0) return g_fake->list_error;
   std::vector<std::string> all;
   for (auto& d : g_fake->devices)
@@ -48,6 +54,7 @@ uint32_t fk_list_devices(std::vector<std::string>* ids, uint32_t& count) {
 }
 
 uint32_t fk_list_interfaces(std::vector<pdinterface_t>& out) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   out.clear();
   for (auto& d : g_fake->devices)
     if (!d->removed) out.push_back(pdinterface_t{d->id, d->location_paths});
@@ -63,6 +70,7 @@ uint32_t fk_watch(pdchange_fn fn, void* user) {
 }
 
 uint32_t fk_create_device(pddevice_t** out) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   *out = nullptr;
   if (g_fake->create_failures > 0) {
     --g_fake->create_failures;
@@ -92,6 +100,7 @@ void fk_release_device(pddevice_t* h) {
 }
 
 uint32_t fk_open(pddevice_t* h, const char* id, const pdvalues_t& client) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   if (pdvalues_find(client, PDKEY_ClientName) == nullptr) return PDRESULT_BadArgument;
   FakePdDevice* d = find(id);
   if (d == nullptr) return PDRESULT_PathGone;
@@ -103,6 +112,7 @@ uint32_t fk_open(pddevice_t* h, const char* id, const pdvalues_t& client) {
 }
 
 uint32_t fk_close(pddevice_t* h) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   if (h->dev == nullptr) return PDRESULT_DeviceNotOpen;
   ++h->dev->closes;
   return PDRESULT_Ok;
@@ -132,6 +142,7 @@ uint32_t fk_unadvise(pddevice_t* h, uint64_t cookie) {
 }
 
 uint32_t fk_categories(pddevice_t* h, std::vector<pdvalue_t>& out) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   if (h->dev == nullptr) return PDRESULT_DeviceNotOpen;
   out.clear();
   out.push_back(pdvalue_guid(PDGUID_FunctionStorage));
@@ -140,6 +151,7 @@ uint32_t fk_categories(pddevice_t* h, std::vector<pdvalue_t>& out) {
 }
 
 uint32_t fk_properties(pddevice_t* h, pdvalues_t& out) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   if (h->dev == nullptr) return PDRESULT_DeviceNotOpen;
   if (h->dev->property_failures > 0) {
     --h->dev->property_failures;
@@ -190,6 +202,7 @@ bool take_answer(FakePdDevice& d, FakePdAnswer& out) {
 }
 
 uint32_t fk_send(pddevice_t* h, const pdvalues_t& params, pdvalues_t& results) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   if (h->dev == nullptr) return PDRESULT_DeviceNotOpen;
   FakePdDevice& d = *h->dev;
   uint32_t command = 0;
@@ -364,6 +377,7 @@ FakePdDevice& FakePd::add(FakePdDevice device) {
 }
 
 void FakePd::remove(FakePdDevice& device) {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
   device.removed = true;
   emit(device, event(PDGUID_EventDeviceGone));
   notify(PDCHANGE_Removed);
