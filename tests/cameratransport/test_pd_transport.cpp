@@ -300,6 +300,26 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"end without response code", PDCOMMAND_EndTransfer, no_code(),
                  {PDCOMMAND_BeginRead, PDCOMMAND_ReadData, PDCOMMAND_EndTransfer}, false, 0x2002}));
 
+TEST_F(PdFixture, EndFollowsOnlyAKnownTransferContext) {
+  ASSERT_TRUE(open());
+  const uint32_t handle = cam->add_object("a.jpg", pattern(100));
+  Data data;
+  // Without its total the read has no data loop, but its context is known: it ends.
+  dev->omit_total = true;
+  EXPECT_EQ(read(kGetObject, {handle}, data), 0x2001);
+  EXPECT_EQ(commands_since(0), cmds({PDCOMMAND_BeginRead, PDCOMMAND_EndTransfer}));
+  // Without a context neither a read nor a write can be ended.
+  dev->omit_total = false;
+  dev->omit_context = true;
+  size_t from = dev->commands.size();
+  EXPECT_EQ(read(kGetObject, {handle}, data), 0x2002);
+  EXPECT_EQ(commands_since(from), cmds({PDCOMMAND_BeginRead}));
+  from = dev->commands.size();
+  EXPECT_EQ(write(kSetPropValue, {0x500F}, {0x90, 0x01}), 0x2002);
+  EXPECT_EQ(commands_since(from), cmds({PDCOMMAND_BeginWrite}));
+  EXPECT_EQ(tr.pd.last_error, uint32_t(PDRESULT_NoSuchValue));
+}
+
 TEST(PdHang, OnlyTheServiceOwnClassesMeanAHungDevice) {
   struct Row {
     uint32_t rc;

@@ -60,6 +60,8 @@ struct FakePdDevice {
   std::map<uint32_t, FakePdFault> faults;     // by command id, for ever
   std::deque<FakePdAnswer> answers;           // data commands consume them
   int64_t announced_total = -1;               // a begin-read's total (-1: the payload's)
+  bool omit_context = false;                  // a begin answers without a transfer context
+  bool omit_total = false;                    // a begin-read answers without its total
   std::vector<uint32_t> extra_response_params;  // appended to every response's params
   bool omit_response_params = false;
 

@@ -252,7 +252,8 @@ uint32_t fk_send(pddevice_t* h, const pdvalues_t& params, pdvalues_t& results) {
       d.payload.clear();
       d.written.clear();
       ok(results);
-      pdvalues_set(results, PDKEY_TransferContext, pdvalue_text("transfer-" + std::to_string(d.next_context++)));
+      if (!d.omit_context)
+        pdvalues_set(results, PDKEY_TransferContext, pdvalue_text("transfer-" + std::to_string(d.next_context++)));
       if (!d.writing) {
         mtpbuffer_t data;
         mtpbuffer_init(data);
@@ -263,7 +264,7 @@ uint32_t fk_send(pddevice_t* h, const pdvalues_t& params, pdvalues_t& results) {
           d.payload.assign(mtpbuffer_ptr(data), mtpbuffer_ptr(data) + mtpbuffer_num_bytes(data));
         mtpbuffer_free(data);
         const uint64_t total = d.announced_total >= 0 ? uint64_t(d.announced_total) : d.payload.size();
-        pdvalues_set(results, PDKEY_TransferTotal, pdvalue_int(PDVALUE_UInt64, int64_t(total)));
+        if (!d.omit_total) pdvalues_set(results, PDKEY_TransferTotal, pdvalue_int(PDVALUE_UInt64, int64_t(total)));
       }
       return PDRESULT_Ok;
     }
