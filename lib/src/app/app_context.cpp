@@ -17,7 +17,9 @@ struct appblock_t {
   grid_t grid;
   Options options;
   AppLogic logic{grid, options};
+  Presets presets;
   Resources resources;
+  ScriptParameters scriptParameters;
   Sparkle sparkle;
   Db db;
 };
@@ -42,6 +44,8 @@ AppLogic& AppContext::logic() { return m_block->logic; }
 Options& AppContext::options() { return m_block->options; }
 Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
 Resources& AppContext::resources() { return m_block->resources; }
+Presets& AppContext::presets() { return m_block->presets; }
+ScriptParameters& AppContext::scriptParameters() { return m_block->scriptParameters; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
 Db& AppContext::db() { return m_block->db; }
 

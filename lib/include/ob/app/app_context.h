@@ -8,16 +8,18 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty), Db.
-// Members that do not exist yet (barcode component, discovery, API, node
-// network, notices, presets, script parameters, backup) take their places in
-// that order when they land.
+// ProductVersion, the grid, Options, AppLogic, Presets, Resources,
+// ScriptParameters, Sparkle (empty), Db. Members that do not exist yet (barcode
+// component, discovery, API, node network, notices, backup) take their places
+// in that order when they land.
 #include <cstdint>
 
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
 #include "ob/app/app_options.h"
+#include "ob/app/app_presets.h"
 #include "ob/app/app_resources.h"
+#include "ob/app/app_scriptparams.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
@@ -45,7 +47,9 @@ class AppContext {
   grid_t& grid();
   AppLogic& logic();
   Options& options();
+  Presets& presets();
   Resources& resources();
+  ScriptParameters& scriptParameters();
   Sparkle& sparkle();
   Db& db();
 
