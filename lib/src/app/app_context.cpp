@@ -20,7 +20,9 @@ struct appblock_t {
   Options options;
   AppLogic logic{grid, options};
   Notice notice;
+  Presets presets;
   Resources resources;
+  ScriptParameters scriptParameters;
   Sparkle sparkle;
   DiscoveryManager discovery{network, grid};  // binds the network that follows; used from the first tick
   Network network{grid};
@@ -50,6 +52,8 @@ Notice& AppContext::notice() { return m_block->notice; }
 Options& AppContext::options() { return m_block->options; }
 Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
 Resources& AppContext::resources() { return m_block->resources; }
+Presets& AppContext::presets() { return m_block->presets; }
+ScriptParameters& AppContext::scriptParameters() { return m_block->scriptParameters; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
 Db& AppContext::db() { return m_block->db; }
 Api& AppContext::api() { return m_block->api; }

@@ -8,6 +8,7 @@
 #include <zmq.h>
 
 #include "ob/app/app_context.h"
+#include "ob/app/app_python.h"
 #include "ob/app/app_shell.h"
 #include "ob/camera/camera_context.h"
 #include "ob/cameraserver/cameraserver.h"
@@ -123,6 +124,8 @@ bool AppLogic::init() {
     migrate_previous_versions();
     db.setImported();
   }
+  ctx.presets().prepare();
+  ctx.scriptParameters().load(m_options.scriptParametersFile.path);
 
   gridListener.userctx = this;
   gridListener.on_photo_saved = &AppLogic::onPhotoSaved;
@@ -228,6 +231,7 @@ void AppLogic::shutdown() {
   grid_disconnect_node(grid_local_node(m_grid));
 
   m_options.save();
+  AppContext().scriptParameters().save(m_options.scriptParametersFile.path);
   log_flush();
 
   if (m_cameraThreadStarted) msg_send_eom(msgnode_id(cameraNode));
@@ -237,6 +241,7 @@ void AppLogic::shutdown() {
   m_logicAttached = false;
   grid_remove_listener(m_grid, &gridListener);
   grid_close(m_grid);
+  AppContext().presets().release();
   AppContext().db().close();
 
   OB_ASSERT(msgchannel_num_attached() == 0);
@@ -251,6 +256,9 @@ void AppLogic::shutdown() {
   m_cameraThreadStarted = false;
   AppContext().notice().close();
   CameraContext(false).close();
+  // The Python host's own state goes; the interpreter itself stays (it cannot
+  // reliably start twice in one process).
+  PythonInterp().shutdown();
 }
 
 }  // namespace ob

@@ -8,10 +8,10 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Notice, Resources, Sparkle (the
-// updater), DiscoveryManager, Network, Db, the JSON API and the external API
-// server. Members that do not exist yet (barcode component, presets, script
-// parameters, backup) take their places in that order when they land.
+// ProductVersion, the grid, Options, AppLogic, Notice, Presets, Resources,
+// ScriptParameters, Sparkle (the updater), DiscoveryManager, Network, Db, the
+// JSON API and the external API server. Members that do not exist yet (barcode
+// component, backup) take their places in that order when they land.
 #include <cstdint>
 
 #include "ob/api/api.h"
@@ -20,8 +20,10 @@
 #include "ob/app/app_logic.h"
 #include "ob/app/app_notice.h"
 #include "ob/app/app_options.h"
+#include "ob/app/app_presets.h"
 #include "ob/app/app_resources.h"
 #include "ob/app/app_updater.h"
+#include "ob/app/app_scriptparams.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
@@ -48,7 +50,9 @@ class AppContext {
   AppLogic& logic();
   Notice& notice();
   Options& options();
+  Presets& presets();
   Resources& resources();
+  ScriptParameters& scriptParameters();
   Sparkle& sparkle();
   Updater& updater() { return sparkle(); }
   Db& db();
