@@ -10,8 +10,9 @@
 #include "ob/image/image_exif.h"
 #include "ob/image/image_jpeg.h"
 
-// One per thread, set up on first use and kept until the thread ends. It holds
-// no core memory, so it outlives core context attach and detach.
+// One per thread, set up on first use and kept until the thread ends. Apart
+// from an open scratch it holds no core memory, so it outlives core context
+// attach and detach.
 struct imagestate_t {
   bool is_open = false;
   jpegcodec_t jpeg;
@@ -94,8 +95,6 @@ void ImageContext::closeScratch() {
   for (pixels_t& pixels : m_tls->scratch) pixels_free(pixels);
   m_tls->scratch_open = false;
 }
-
-bool ImageContext::hasScratch() const { return m_tls->scratch_open; }
 
 image_t* ImageContext::scratchImage() { return m_tls->scratch_open ? &m_tls->scratch_image : nullptr; }
 

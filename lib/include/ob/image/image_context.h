@@ -58,7 +58,6 @@ class ImageContext {
   // scratch every photo takes fresh buffers.
   void openScratch();
   void closeScratch();
-  bool hasScratch() const;
   // The scratch decode target, or null when the scratch is not open. It stays
   // the thread's: callers clear it rather than free it.
   image_t* scratchImage();
