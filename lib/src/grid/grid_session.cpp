@@ -187,13 +187,16 @@ bool node_receive(gridnode_t& obj, const msg_t* msg) {
   grid_t& grid = *obj.grid;
   const bool is_reply = msg_type(msg) == MSGTYPE_Reply;
   if (is_reply) node_remove_pending(obj, msg);
-  if (obj.is_network && obj.nodeId > 0) {
+  const msgdata_t* root = msg_data(msg);
+  String mode_name;
+  const bool names_mode = root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_NetworkMode, mode_name);
+  // Only a reply or a message naming the peer's mode can change its row; the
+  // rest (a stream of events above all) goes by without reading it.
+  if (obj.is_network && obj.nodeId > 0 && (is_reply || names_mode)) {
     SchemaContext schema(true);
     ob::NodeRecord row = schema.getNode(ob::NodeId(obj.nodeId));
     bool changed = false;
-    const msgdata_t* root = msg_data(msg);
-    String mode_name;
-    if (root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_NetworkMode, mode_name)) {
+    if (names_mode) {
       const GridNetworkMode mode = NetworkMode_from_string(mode_name);
       if (NetworkMode_is_valid(mode) && mode != row.network_mode) {
         row.network_mode = mode;
