@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/free_port.h"
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_msg_names.h"
@@ -43,19 +44,7 @@ constexpr int kBatch = 500;
 constexpr uint32_t kPayload = 120;
 const char* const kVersion = "v6.8";
 
-int free_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof(addr);
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-    port = ntohs(addr.sin_port);
-  ::close(fd);
-  return port;
-}
+using ob_test::free_port;
 
 std::string g_address;  // this process's loopback address, offered through the seam
 std::vector<ob::NetworkInterfaceInfo> interfaces(void*) {

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/free_port.h"
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
@@ -52,19 +53,7 @@ const std::string& photo_file() {
   return path;
 }
 
-int free_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof(addr);
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-    port = ntohs(addr.sin_port);
-  ::close(fd);
-  return port;
-}
+using ob_test::free_port;
 
 // A net_node process: commands in, lines out.
 class Node {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/free_port.h"
 #include "fuzz_common.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/db/db_scripts.h"
@@ -38,19 +39,7 @@ std::vector<ob::NetworkInterfaceInfo> interfaces(void*) {
   return {info};
 }
 
-int free_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof(addr);
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-    port = ntohs(addr.sin_port);
-  ::close(fd);
-  return port;
-}
+using ob_test::free_port;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 
 // Before any Qt header: Qt defines `emit` as a macro.
 #include "grid/grid_harness.h"
+#include "ob_test/free_port.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/network/network.h"
 
@@ -25,21 +26,7 @@ namespace net_test {
 
 using grid_test::Words;
 
-// A TCP port that nothing listens on right now (the kernel's choice).
-inline int free_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof(addr);
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-    port = ntohs(addr.sin_port);
-  ::close(fd);
-  return port;
-}
+using ob_test::free_port;
 
 inline ob::NetworkInterfaceInfo iface(const char* name, const char* mac, std::vector<const char*> addresses,
                                       bool up = true) {

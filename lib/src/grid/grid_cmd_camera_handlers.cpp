@@ -13,15 +13,6 @@ using ob::CameraSelection;
 
 namespace {
 
-constexpr uint32_t kAllCameraFlags = CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Metadata |
-                                     CAMERAUPDATEFLAG_DeviceInfo | CAMERAUPDATEFLAG_PropertyValue |
-                                     CAMERAUPDATEFLAG_PropertyRange | CAMERAUPDATEFLAG_Power |
-                                     CAMERAUPDATEFLAG_DateTime | CAMERAUPDATEFLAG_Capture |
-                                     CAMERAUPDATEFLAG_Autofocus | CAMERAUPDATEFLAG_LiveviewStatus |
-                                     CAMERAUPDATEFLAG_Video | CAMERAUPDATEFLAG_Bulb | CAMERAUPDATEFLAG_MirrorLockup |
-                                     CAMERAUPDATEFLAG_MemoryCard | CAMERAUPDATEFLAG_ShutterButton |
-                                     CAMERAUPDATEFLAG_PowerZoom;
-constexpr uint32_t kAllProperties = (1u << GRID_NUM_PROPERTIES) - 1;
 
 // A command with a camera selection: `issue` reads the other values and issues
 // the command; it returns false when a required value is missing.
@@ -262,7 +253,7 @@ bool on_get_camera(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* 
     if (!msgbuilder_begin(b, MSGPARAM_CameraInfo, MSGDATATYPE_Array)) return false;
     for (int64_t id : ids) {
       if (!msgbuilder_begin(b, MSGPARAM_CameraInfo, MSGDATATYPE_Object) ||
-          !grid_write_camera(b, id, kAllCameraFlags, kAllProperties, kAllProperties))
+          !grid_write_camera(b, id, GRID_AllCameraFlags, GRID_AllProperties, GRID_AllProperties))
         return false;
       const int64_t owner = schema.findNodeIdByCameraId(ob::CameraId(id)).value;
       if (owner > 0 && owner == local && !string_is_empty(grid.local_address) &&

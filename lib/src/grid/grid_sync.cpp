@@ -12,15 +12,6 @@ using ob::SchemaContext;
 
 namespace {
 
-constexpr uint32_t kAllCameraFlags = CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Metadata |
-                                     CAMERAUPDATEFLAG_DeviceInfo | CAMERAUPDATEFLAG_PropertyValue |
-                                     CAMERAUPDATEFLAG_PropertyRange | CAMERAUPDATEFLAG_Power |
-                                     CAMERAUPDATEFLAG_DateTime | CAMERAUPDATEFLAG_Capture |
-                                     CAMERAUPDATEFLAG_Autofocus | CAMERAUPDATEFLAG_LiveviewStatus |
-                                     CAMERAUPDATEFLAG_Video | CAMERAUPDATEFLAG_Bulb | CAMERAUPDATEFLAG_MirrorLockup |
-                                     CAMERAUPDATEFLAG_MemoryCard | CAMERAUPDATEFLAG_ShutterButton |
-                                     CAMERAUPDATEFLAG_PowerZoom;
-constexpr uint32_t kAllProperties = (1u << GRID_NUM_PROPERTIES) - 1;
 
 #define TRY(expr) \
   if (!(expr)) return false
@@ -55,8 +46,8 @@ bool write_sync_state(grid_t& grid, msgbuilder_t& b, gridnode_t& node, bool sync
     const bool mine = owner > 0 && owner == local;
     const bool all = mine || !sync_local;
     TRY(msgbuilder_begin(b, MSGPARAM_CameraInfo, MSGDATATYPE_Object));
-    TRY(grid_write_camera(b, camera.value, all ? kAllCameraFlags : CAMERAUPDATEFLAG_Metadata | CAMERAUPDATEFLAG_DeviceInfo,
-                          all ? kAllProperties : 0, all ? kAllProperties : 0));
+    TRY(grid_write_camera(b, camera.value, all ? GRID_AllCameraFlags : CAMERAUPDATEFLAG_Metadata | CAMERAUPDATEFLAG_DeviceInfo,
+                          all ? GRID_AllProperties : 0, all ? GRID_AllProperties : 0));
     TRY(node_key_if_local(grid, b, owner));
     TRY(msgbuilder_end(b, nullptr));
   }

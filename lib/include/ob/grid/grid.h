@@ -213,6 +213,14 @@ void grid_notify_warnings(grid_t& grid);
 void grid_photo_saved(grid_t& grid, int64_t photoId);
 
 // --- camera and photo records -------------------------------------------------------
+// Every update flag and every property: a whole record (GetCamera, Synchronise).
+constexpr uint32_t GRID_AllCameraFlags =
+    CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Metadata | CAMERAUPDATEFLAG_DeviceInfo |
+    CAMERAUPDATEFLAG_PropertyValue | CAMERAUPDATEFLAG_PropertyRange | CAMERAUPDATEFLAG_Power |
+    CAMERAUPDATEFLAG_DateTime | CAMERAUPDATEFLAG_Capture | CAMERAUPDATEFLAG_Autofocus |
+    CAMERAUPDATEFLAG_LiveviewStatus | CAMERAUPDATEFLAG_Video | CAMERAUPDATEFLAG_Bulb | CAMERAUPDATEFLAG_MirrorLockup |
+    CAMERAUPDATEFLAG_MemoryCard | CAMERAUPDATEFLAG_ShutterButton | CAMERAUPDATEFLAG_PowerZoom;
+constexpr uint32_t GRID_AllProperties = (1u << GRID_NUM_PROPERTIES) - 1;
 bool grid_write_camera(msgbuilder_t& builder, int64_t cameraId, uint32_t flags, uint32_t value_mask,
                        uint32_t range_mask);
 bool grid_read_camera_model(ob::CameraModelRecord& model, const msgdata_t* data);
