@@ -19,6 +19,7 @@ struct appblock_t {
   AppLogic logic{grid, options};
   Resources resources;
   Sparkle sparkle;
+  Backup backup{grid, logic};
   Db db;
 };
 
@@ -43,6 +44,7 @@ Options& AppContext::options() { return m_block->options; }
 Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
 Resources& AppContext::resources() { return m_block->resources; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
+Backup& AppContext::backup() { return m_block->backup; }
 Db& AppContext::db() { return m_block->db; }
 
 }  // namespace ob

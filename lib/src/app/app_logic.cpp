@@ -8,12 +8,14 @@
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_shell.h"
+#include "ob/app/app_workers.h"
 #include "ob/camera/camera_context.h"
 #include "ob/cameraserver/cameraserver.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_channel.h"
 #include "ob/core/core_context.h"
+#include "ob/core/core_file.h"
 #include "ob/core/core_folder.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_file.h"
@@ -48,6 +50,17 @@ void send_local(grid_t& grid, uint16_t id, uint16_t field, const uint32_t* value
 }
 
 }  // namespace
+
+AppLogic::Worker::Worker() {
+  msgnode_init(node);
+  thread_init(thread);
+  start.node = &node;
+}
+
+AppLogic::Worker::~Worker() {
+  thread_free(thread);
+  msgnode_free(node);
+}
 
 AppLogic::AppLogic(grid_t& grid, Options& options) : m_grid(grid), m_options(options) {
   ratecounter_init(rateCounter);
@@ -198,6 +211,70 @@ void AppLogic::startCameraThread() {
 
 bool AppLogic::cameraThreadRunning() const { return m_cameraThreadStarted && thread_is_running(cameraThread); }
 
+msgnode_t& AppLogic::startWorker(Worker& worker, const char* what, const char* thread_name, void (*body)(void*)) {
+  if (worker.started) return worker.node;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "starting %s thread", what);
+  if (!thread_start(worker.thread, String(thread_name), body, &worker.start)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to start %s thread", what);
+    return worker.node;
+  }
+  worker.started = true;
+  // A body that cannot attach ends at once: stop waiting then.
+  while (!msgnode_is_attached(worker.node) && thread_is_running(worker.thread))
+    msgnode_wait_attached(worker.node, 16, TIMEUNIT_Milliseconds);
+  return worker.node;
+}
+
+msgnode_t& AppLogic::startImageThread() { return startWorker(imageWorker, "image", "ob image", &image_thread_main); }
+
+msgnode_t& AppLogic::startBarcodeThread() {
+  return startWorker(barcodeWorker, "barcode", "ob barcode", &barcode_thread_main);
+}
+
+msgnode_t& AppLogic::startPythonThread() {
+  if (!pythonWorker.started) pythonWorker.start.api_node = m_apiNode;
+  return startWorker(pythonWorker, "python", "ob script", &python_thread_main);
+}
+
+msgnode_t& AppLogic::startBackupThread() {
+  return startWorker(backupWorker, "backup", "ob backup", &backup_thread_main);
+}
+
+bool AppLogic::workersRunning() const {
+  for (const Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker})
+    if (w->started && thread_is_running(w->thread)) return true;
+  return cameraThreadRunning();
+}
+
+void AppLogic::stopWorkers() {
+  for (Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker})
+    if (w->started) msg_send_eom(msgnode_id(w->node));
+}
+
+void AppLogic::joinWorkers() {
+  for (Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker}) {
+    if (w->started) thread_join(w->thread, 0, TIMEUNIT_Infinite);
+    w->started = false;
+  }
+}
+
+bool AppLogic::runScript(const char* path) {
+  if (path == nullptr || !file_exists(String(path))) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "script file does not exist: %s", path != nullptr ? path : "");
+    return false;
+  }
+  msgnode_t& node = startPythonThread();
+  msgbuilder_t& b = m_grid.builder;
+  msgbuilder_lock(b);
+  msg_t* msg = nullptr;
+  const bool sent = msgbuilder_begin(b, PYTHONMSG_RunScript, MSGDATATYPE_Object) &&
+                    msgbuilder_add_cstr(b, PYTHONPARAM_Script, path) && msgbuilder_end(b, &msg) &&
+                    msgnode_send_request(logicNode, msgnode_id(node), 0, msg);
+  msgbuilder_unlock(b);
+  if (!sent) log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "failed to start script execution");
+  return sent;
+}
+
 void AppLogic::shutdown() {
   ratecounter_stop(rateCounter);
   log_channel_detach();
@@ -206,22 +283,25 @@ void AppLogic::shutdown() {
   m_options.save();
   log_flush();
 
+  stopWorkers();
   if (m_cameraThreadStarted) msg_send_eom(msgnode_id(cameraNode));
 
   if (m_logicAttached) msgnode_detach(logicNode);
   m_logicAttached = false;
   grid_remove_listener(m_grid, &gridListener);
+  if (app_context_block() != nullptr) AppContext().backup().close();
   grid_close(m_grid);
   AppContext().db().close();
 
   OB_ASSERT(msgchannel_num_attached() == 0);
-  while (cameraThreadRunning()) {
+  while (workersRunning()) {
     if (QCoreApplication::instance() != nullptr) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
     } else {
       time_sleep(1, TIMEUNIT_Milliseconds);
     }
   }
+  joinWorkers();
   if (m_cameraThreadStarted) thread_join(cameraThread, 0, TIMEUNIT_Infinite);
   m_cameraThreadStarted = false;
   CameraContext(false).close();

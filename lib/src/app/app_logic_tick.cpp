@@ -58,6 +58,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   if (version_sync(optionsVersion, m_options.changeStamp)) {
     mask |= APPCHANGE_Options;
     updateFilenameValidation();
+    if (app_context_block() != nullptr) AppContext().backup().update(m_options.autoBackup);
   }
   if (firstTick) {
     startCameraThread();

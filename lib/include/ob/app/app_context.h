@@ -8,12 +8,14 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty), Db.
+// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty),
+// Backup, Db.
 // Members that do not exist yet (barcode component, discovery, API, node
 // network, notices, presets, script parameters, backup) take their places in
 // that order when they land.
 #include <cstdint>
 
+#include "ob/app/app_backup.h"
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
 #include "ob/app/app_options.h"
@@ -47,6 +49,7 @@ class AppContext {
   Options& options();
   Resources& resources();
   Sparkle& sparkle();
+  Backup& backup();
   Db& db();
 
  private:

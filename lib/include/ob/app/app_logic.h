@@ -14,6 +14,7 @@
 #include "ob/core/core_stats.h"
 #include "ob/core/core_string.h"
 #include "ob/core/core_thread.h"
+#include "ob/app/app_workers.h"
 #include "ob/grid/grid.h"
 
 namespace ob {
@@ -64,6 +65,21 @@ class AppLogic {
   void startCameraThread();
   bool cameraThreadRunning() const;
 
+  // Worker starters: start the thread on first need, wait until its node is
+  // attached and return the node (its id is the address for requests). A
+  // worker that cannot be started gives a node that is not attached.
+  msgnode_t& startImageThread();
+  msgnode_t& startBarcodeThread();
+  msgnode_t& startPythonThread();
+  msgnode_t& startBackupThread();
+  // Any worker (camera thread included) still running.
+  bool workersRunning() const;
+  // The JSON API's node, handed to the script thread (0 while there is none).
+  void setApiNode(uint32_t id) { m_apiNode = id; }
+  // Hands a script file to the script thread ("-r" on the command line):
+  // false, logged, when the file does not exist or the request cannot be sent.
+  bool runScript(const char* path);
+
   static void onPhotoSaved(void* userctx, int64_t photoId);
   static void onOptionsReceived(void* userctx, const gridoptions_t& options);
   void updateFilenameValidation();
@@ -84,7 +100,26 @@ class AppLogic {
   gridlistener_t gridListener;
   gridsummary_t lastGridSummary;
 
+  // One worker: its node, thread and start-up record.
+  struct Worker {
+    Worker();
+    virtual ~Worker();
+    msgnode_t node;
+    thread_t thread;
+    workerstart_t start;
+    bool started = false;
+  };
+  Worker imageWorker;
+  Worker barcodeWorker;
+  Worker pythonWorker;
+  Worker backupWorker;
+
  private:
+  msgnode_t& startWorker(Worker& worker, const char* what, const char* thread_name, void (*body)(void*));
+  void stopWorkers();
+  void joinWorkers();
+
+  uint32_t m_apiNode = 0;
   grid_t& m_grid;
   Options& m_options;
   float m_pulse = 0.0f;
