@@ -74,6 +74,10 @@ class AppLogic {
   msgnode_t& startBackupThread();
   // Any worker (camera thread included) still running.
   bool workersRunning() const;
+  // End-of-messages to every started image, barcode, script and backup
+  // worker; then waiting for each to end.
+  void stopWorkers();
+  void joinWorkers();
   // The JSON API's node, handed to the script thread (0 while there is none).
   void setApiNode(uint32_t id) { m_apiNode = id; }
   // Hands a script file to the script thread ("-r" on the command line):
@@ -116,8 +120,6 @@ class AppLogic {
 
  private:
   msgnode_t& startWorker(Worker& worker, const char* what, const char* thread_name, void (*body)(void*));
-  void stopWorkers();
-  void joinWorkers();
 
   uint32_t m_apiNode = 0;
   grid_t& m_grid;
