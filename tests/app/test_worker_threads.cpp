@@ -15,6 +15,7 @@
 #include "ob/app/app_backup.h"
 #include "ob/app/app_logic.h"
 #include "ob/app/app_options.h"
+#include "ob/app/app_python.h"
 #include "ob/app/app_workers.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_thread.h"
@@ -125,6 +126,8 @@ TEST_F(WorkerThreads, EveryRequestIsAnsweredAlsoWhenEndOfMessagesFollowsAtOnce) 
       {"backup", &backup_thread_main, [&] { return backup_of(missing, home_->path() + "/backup"); }},
   };
   for (const Case& c : cases) {
+    const bool script = c.body == &python_thread_main;
+    if (script) ob::PythonInterp(true);
     msgnode_t node;
     msgnode_init(node);
     workerstart_t start{&node, 0};
@@ -144,6 +147,7 @@ TEST_F(WorkerThreads, EveryRequestIsAnsweredAlsoWhenEndOfMessagesFollowsAtOnce) 
     EXPECT_EQ(client.answers, std::vector<bool>(5, false)) << c.what;
     thread_free(thread);
     msgnode_free(node);
+    if (script) ob::PythonInterp().shutdown();
   }
 }
 

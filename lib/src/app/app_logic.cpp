@@ -7,6 +7,7 @@
 #include <clocale>
 
 #include "ob/app/app_context.h"
+#include "ob/app/app_python.h"
 #include "ob/app/app_shell.h"
 #include "ob/app/app_workers.h"
 #include "ob/camera/camera_context.h"
@@ -28,6 +29,8 @@ namespace ob {
 namespace {
 
 void ignore_message(msgnode_t&, const msg_t*, void*) {}
+
+app_cli_runner_fn g_cli_runner = nullptr;
 
 void camera_thread_main(void* arg) {
   auto* node = static_cast<msgnode_t*>(arg);
@@ -167,6 +170,7 @@ int AppLogic::runSelfTest() {
 // 16 ms budget, so the main thread sleeps in the message wait, not in the
 // timer, and a message that arrives is handled at once.
 int AppLogic::runCli() {
+  if (g_cli_runner != nullptr) return g_cli_runner();
   int* argc = args_argc();
   QCoreApplication app(*argc, args_argv());
   std::setlocale(LC_ALL, "C");
@@ -177,6 +181,12 @@ int AppLogic::runCli() {
     if (mask & APPCHANGE_Quit) {
       timer.stop();
       app.quit();
+    } else if (mask & APPCHANGE_FirstTick) {
+      const char* path = get_run_script_path();
+      if (path != nullptr && path[0] != '\0') {
+        log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "running script from command line: %s", path);
+        runScript(path);
+      }
     }
   });
   timer.start();
@@ -232,7 +242,12 @@ msgnode_t& AppLogic::startBarcodeThread() {
 }
 
 msgnode_t& AppLogic::startPythonThread() {
-  if (!pythonWorker.started) pythonWorker.start.api_node = m_apiNode;
+  if (!pythonWorker.started) {
+    // The interpreter comes up on the main thread, before its thread runs.
+    PythonInterp interp(true);
+    interp.setApiNode(m_apiNode);
+    pythonWorker.start.api_node = m_apiNode;
+  }
   return startWorker(pythonWorker, "python", "ob script", &python_thread_main);
 }
 
@@ -247,11 +262,20 @@ bool AppLogic::workersRunning() const {
 }
 
 void AppLogic::stopWorkers() {
+  // A running script is stopped first: the script thread reads its
+  // end-of-messages only after the script has returned.
+  if (pythonWorker.started) PythonInterp().interrupt();
   for (Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker})
     if (w->started) msg_send_eom(msgnode_id(w->node));
 }
 
 void AppLogic::joinWorkers() {
+  // The interpreter stays for the process; the host's own node, builder and
+  // queues go once the script thread has ended, so the leak report is clean.
+  if (pythonWorker.started) {
+    thread_join(pythonWorker.thread, 0, TIMEUNIT_Infinite);
+    PythonInterp().shutdown();
+  }
   for (Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker}) {
     if (w->started) thread_join(w->thread, 0, TIMEUNIT_Infinite);
     w->started = false;
@@ -308,3 +332,5 @@ void AppLogic::shutdown() {
 }
 
 }  // namespace ob
+
+void app_set_cli_runner(app_cli_runner_fn runner) { ob::g_cli_runner = runner; }

@@ -131,6 +131,12 @@ class AppLogic {
 
 }  // namespace ob
 
+// The headless mode's application object lives above this library (it needs
+// Qt Widgets for its tray icon): the program installs its runner, which
+// AppLogic::runCli calls. Without one runCli runs a plain event loop.
+typedef int (*app_cli_runner_fn)();
+void app_set_cli_runner(app_cli_runner_fn runner);
+
 // SIGINT and SIGTERM set the interrupt flag; the next tick ends the run.
 void signal_handler_install();
 // Default handling again: a second signal ends the process at once.
