@@ -137,4 +137,52 @@ TEST_F(Tick, FilenameValidationCompilesOnlyWhatIsAskedForAndMatchesWholeNames) {
   }
 }
 
+struct ClipboardCase {
+  const char* clipboard;
+  bool session_on, tag_on;
+  const char* session_before;
+  const char* session_after;
+  const char* tag_after;
+  std::vector<std::string> lines;
+};
+
+void read_fake_clipboard(void* userctx, String& text) { text = static_cast<const char*>(userctx); }
+
+TEST_F(Tick, ClipboardFillsOnlyTheOptionsThatFollowItAndOnlyWhenItDiffers) {
+  const std::vector<ClipboardCase> cases = {
+      {"", true, true, "s", "s", "t", {}},  // an empty clipboard changes nothing
+      {"shoot 7", true, false, "s", "shoot 7", "t", {"updating Session Name from clipboard: shoot 7"}},
+      {"shoot 7", true, false, "shoot 7", "shoot 7", "t", {}},  // equal text: no change, no line
+      {"tag 9", false, true, "s", "s", "tag 9", {"updating Unique Tag from clipboard: tag 9"}},
+      {"both", true, true, "s", "both", "both",
+       {"updating Session Name from clipboard: both", "updating Unique Tag from clipboard: both"}},
+  };
+  for (const ClipboardCase& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    options_->autofillSessionName = c.session_on;
+    options_->autofillUniqueTag = c.tag_on;
+    options_->sessionName = String(c.session_before);
+    options_->uniqueTag = String("t");
+    logic_->setClipboardReader(&read_fake_clipboard, const_cast<char*>(c.clipboard));
+    ob_test::LogCapture log;
+    logic_->autofillFromClipboard();
+    EXPECT_STREQ(options_->sessionName.c_str(), c.session_after);
+    EXPECT_STREQ(options_->uniqueTag.c_str(), c.tag_after);
+    EXPECT_EQ(log.messages(), c.lines);
+  }
+}
+
+// The tick asks the clipboard only while an option follows it.
+TEST_F(Tick, TickReadsTheClipboardOnlyWhenAnOptionFollowsIt) {
+  int reads = 0;
+  logic_->setClipboardReader([](void* ctx, String&) { ++*static_cast<int*>(ctx); }, &reads);
+  logic_->firstTick = false;
+  logic_->update(0, TIMEUNIT_Zero);
+  EXPECT_EQ(reads, 0);
+  options_->autofillUniqueTag = true;
+  logic_->update(0, TIMEUNIT_Zero);
+  logic_->update(0, TIMEUNIT_Zero);
+  EXPECT_EQ(reads, 2);
+}
+
 }  // namespace

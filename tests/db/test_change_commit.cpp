@@ -309,3 +309,39 @@ TEST_F(ChangeCommitTest, ClosingKeepsWhatOtherConnectionsQueued) {
 }
 
 }  // namespace
+
+// The commit count lets a reader skip work when nothing changed: reads and
+// rolled-back or refused writes leave it alone, and every committed write
+// raises it by the time the committing call returns, truncating deletes too
+// (SQLite's update hook does not see those rows).
+TEST_F(ChangeCommitTest, CommitGenerationCountsOnlyCompletedWrites) {
+  DbConnection connection;
+  openNew(connection, "generation.sqlite");
+  ob_test::LogCapture quiet;
+  struct GenerationCase {
+    Step::Kind kind;
+    const char* sql;
+    bool succeeds;
+    bool raises;
+  };
+  const std::vector<GenerationCase> cases = {
+      {Step::Execute, "SELECT COUNT(*) FROM items", true, false},
+      {Step::Statement, "INSERT INTO items (name) VALUES ('a')", true, true},
+      {Step::Statement, "SELECT name FROM items", true, false},
+      {Step::Execute, "BEGIN IMMEDIATE", true, false},
+      {Step::Execute, "INSERT INTO items (name) VALUES ('b')", true, false},
+      {Step::Execute, "COMMIT", true, true},
+      {Step::Execute, "BEGIN IMMEDIATE; INSERT INTO items (name) VALUES ('c'); ROLLBACK", true, false},
+      {Step::Execute, "INSERT INTO items (name) VALUES ('a')", false, false},
+      {Step::Statement, "DELETE FROM items", true, true},
+      {Step::Execute, "BEGIN; SELECT * FROM owners; COMMIT", true, false},
+  };
+  for (const GenerationCase& c : cases) {
+    SCOPED_TRACE(c.sql);
+    const uint64_t before = DbConnection::commitGeneration();
+    const bool ok = c.kind == Step::Execute ? connection.execute(c.sql) : run_statement(connection, c.sql);
+    EXPECT_EQ(ok, c.succeeds);
+    EXPECT_EQ(DbConnection::commitGeneration() != before, c.raises);
+  }
+  EXPECT_TRUE(connection.close());
+}

@@ -284,9 +284,11 @@ TEST_F(GridEventTest, OptionsGoToTheNodesAndTheLocalRow) {
   }
   EXPECT_EQ(thread.requests(), (std::vector<uint16_t>{GRIDMSG_SetOptions, GRIDMSG_SetOptions}));
   EXPECT_TRUE(told.empty());  // set here: the listeners are not told
-  // Options received in a synchronisation are taken and the listeners told.
+  // Options received in a synchronisation from a Master are taken and the
+  // listeners told.
   Words reply = build(GRIDMSG_Synchronise, MSGTYPE_Reply, [](msgbuilder_t& b) {
-    return msgbuilder_begin(b, MSGPARAM_OptionsInfo, MSGDATATYPE_Object) &&
+    return msgbuilder_add_cstr(b, GRIDPARAM_NetworkMode, "Master") &&
+           msgbuilder_begin(b, MSGPARAM_OptionsInfo, MSGDATATYPE_Object) &&
            msgbuilder_add_cstr(b, MSGPARAM_FilenameExpression, "X_[S]") && msgbuilder_end(b, nullptr);
   });
   from_peer(peer, reply);

@@ -283,8 +283,10 @@ TEST_F(GridRecordTest, PeerCannotHandACameraToThisComputersCameraThread) {
 
 TEST_F(GridRecordTest, PeerOptionsNeverMoveThisComputersFolders) {
   grid_->options.application_name = "here";
+  // A Master's options (only a Master's are taken).
   from_peer(peer_, build(GRIDMSG_Synchronise, MSGTYPE_Reply, [&](msgbuilder_t& b) {
-              return msgbuilder_begin(b, MSGPARAM_OptionsInfo, MSGDATATYPE_Object) &&
+              return msgbuilder_add_cstr(b, GRIDPARAM_NetworkMode, "Master") &&
+                     msgbuilder_begin(b, MSGPARAM_OptionsInfo, MSGDATATYPE_Object) &&
                      msgbuilder_add_str(b, MSGPARAM_DownloadPath, String(outside_.c_str())) &&
                      msgbuilder_add_str(b, MSGPARAM_FallbackPath, String(outside_.c_str())) &&
                      msgbuilder_add_cstr(b, MSGPARAM_BackupPath, "/") &&

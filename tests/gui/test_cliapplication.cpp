@@ -18,6 +18,7 @@
 #include "ob/app/app_shell.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
+#include "ob/core/core_log_file.h"
 #include "ob/gui/gui_cliapplication.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/temp_home.h"
@@ -56,7 +57,10 @@ class CliApp : public ob_test::ContextFixture {
     home_.reset();
     ContextFixture::TearDown();
   }
-  std::vector<QAction*> entries() { return app_->trayIcon()->contextMenu()->actions(); }
+  std::vector<QAction*> entries() {
+    const QList<QAction*> list = app_->trayIcon()->contextMenu()->actions();
+    return std::vector<QAction*>(list.begin(), list.end());
+  }
   QAction* entry(const QString& text) {
     for (QAction* a : entries())
       if (a->text() == text) return a;
@@ -127,6 +131,8 @@ TEST_F(CliApp, BrowsePhotosMakesAMissingPhotoFolderAndOpensIt) {
 }
 
 TEST_F(CliApp, LocateLogOpensTheApplicationDataFolder) {
+  ASSERT_TRUE(log_open("Quillon 6", "v6.8", 0));  // names the data folder (no files)
+  ASSERT_TRUE(folder_has_text(context_app_folder()));
   app_->createTrayIcon();
   entry("Locate Log File")->trigger();
   ASSERT_EQ(opened_.size(), 1u);

@@ -21,6 +21,8 @@ struct appblock_t {
   Sparkle sparkle;
   Backup backup{grid, logic};
   Db db;
+  Api api{grid};
+  ExternalApi externalApi{api};
 };
 
 }  // namespace ob
@@ -46,6 +48,8 @@ Resources& AppContext::resources() { return m_block->resources; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
 Backup& AppContext::backup() { return m_block->backup; }
 Db& AppContext::db() { return m_block->db; }
+Api& AppContext::api() { return m_block->api; }
+ExternalApi& AppContext::externalApi() { return m_block->externalApi; }
 
 }  // namespace ob
 

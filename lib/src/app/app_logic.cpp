@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTimer>
 #include <clocale>
+#include <zmq.h>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_python.h"
@@ -22,6 +23,7 @@
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/db/schema_context.h"
+#include "ob/mtp/mtp_context.h"
 #include "ob/db/schema_import.h"
 
 namespace ob {
@@ -32,11 +34,21 @@ void ignore_message(msgnode_t&, const msg_t*, void*) {}
 
 app_cli_runner_fn g_cli_runner = nullptr;
 
+bool api_liveview_consumer(void* userctx) { return static_cast<Options*>(userctx)->apiLiveviewConsumer; }
+
+// The API starts scripts on the script thread, which it starts on first need.
+uint32_t api_script_node(void*) { return msgnode_id(AppContext().logic().startPythonThread()); }
+
 void camera_thread_main(void* arg) {
   auto* node = static_cast<msgnode_t*>(arg);
   if (!OB_ASSERT(node != nullptr)) return;
-  CameraServer server;
-  server.run(*node);
+  {
+    CameraServer server;
+    server.run(*node);
+  }
+  // The thread's PTP record (scratch buffer, scanner, cache folder) goes
+  // with the thread, or the leak report at the last detach shows it.
+  MtpContext(false).close();
 }
 
 // A request with one u32 value (or none) to the local node.
@@ -141,6 +153,16 @@ bool AppLogic::init() {
   grid_add_listener(m_grid, &gridListener);
   grid_open(m_grid);
 
+  zmqContext = zmq_ctx_new();
+  if (zmqContext == nullptr) log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to create ZeroMQ context");
+  Api& api = ctx.api();
+  api.hooks.userctx = &m_options;
+  api.hooks.liveview_consumer = &api_liveview_consumer;
+  api.hooks.script_node = &api_script_node;
+  api.open();
+  // Scripts talk to the application through the API's node.
+  setApiNode(msgnode_id(api.node));
+
   ratecounter_start(rateCounter);
   set_plugin_folder();
 
@@ -185,7 +207,7 @@ int AppLogic::runCli() {
       const char* path = get_run_script_path();
       if (path != nullptr && path[0] != '\0') {
         log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "running script from command line: %s", path);
-        runScript(path);
+        AppContext().api().runScript(String(path));
       }
     }
   });
@@ -282,26 +304,19 @@ void AppLogic::joinWorkers() {
   }
 }
 
-bool AppLogic::runScript(const char* path) {
-  if (path == nullptr || !file_exists(String(path))) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "script file does not exist: %s", path != nullptr ? path : "");
-    return false;
-  }
-  msgnode_t& node = startPythonThread();
-  msgbuilder_t& b = m_grid.builder;
-  msgbuilder_lock(b);
-  msg_t* msg = nullptr;
-  const bool sent = msgbuilder_begin(b, PYTHONMSG_RunScript, MSGDATATYPE_Object) &&
-                    msgbuilder_add_cstr(b, PYTHONPARAM_Script, path) && msgbuilder_end(b, &msg) &&
-                    msgnode_send_request(logicNode, msgnode_id(node), 0, msg);
-  msgbuilder_unlock(b);
-  if (!sent) log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "failed to start script execution");
-  return sent;
-}
 
 void AppLogic::shutdown() {
   ratecounter_stop(rateCounter);
   log_channel_detach();
+  // A running script is told to stop before the API it talks to goes away.
+  if (pythonWorker.started) PythonInterp().interrupt();
+  {
+    AppContext ctx;
+    ctx.externalApi().close();
+    ctx.api().close();
+  }
+  if (zmqContext != nullptr) zmq_ctx_term(zmqContext);
+  zmqContext = nullptr;
   grid_disconnect_node(grid_local_node(m_grid));
 
   m_options.save();

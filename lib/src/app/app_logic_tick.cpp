@@ -2,11 +2,15 @@
 // and the interrupt signals.
 #include <signal.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <atomic>
 #include <cmath>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_logic.h"
+#include "ob/app/app_qtconvert.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
@@ -17,6 +21,13 @@ namespace {
 std::atomic<bool> g_interrupted{false};
 
 constexpr int kSignals[] = {SIGINT, SIGTERM};
+
+// The GUI application's clipboard; the headless run has none.
+void read_system_clipboard(void*, String& text) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr || QGuiApplication::clipboard() == nullptr) return;
+  ob::string_from_qstring(text, QGuiApplication::clipboard()->text());
+}
 
 }  // namespace
 
@@ -58,6 +69,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   if (version_sync(optionsVersion, m_options.changeStamp)) {
     mask |= APPCHANGE_Options;
     updateFilenameValidation();
+    updateApiSettings();
     if (app_context_block() != nullptr) AppContext().backup().update(m_options.autoBackup);
   }
   if (firstTick) {
@@ -65,12 +77,14 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
     updateFilenameValidation();
     m_options.apply(m_grid);
   }
+  if (m_options.autofillSessionName || m_options.autofillUniqueTag) autofillFromClipboard();
 
   stopwatch_t budget;
   timer_init(budget);
   timer_start(budget, count, unit);
   msg_dispatch(0, TIMEUNIT_Zero);
   msg_dispatch(0, TIMEUNIT_Zero);
+  if (app_context_block() != nullptr) AppContext().externalApi().update();
   grid_update(m_grid);
   SchemaContext(false).radio().dispatch();
   if (unit == TIMEUNIT_Zero) {
@@ -105,6 +119,16 @@ uint32_t AppLogic::compareGrid() {
   return mask;
 }
 
+void AppLogic::updateApiSettings() {
+  if (app_context_block() == nullptr) return;
+  externalapisettings_t settings;
+  settings.enabled = m_options.enableAPI;
+  settings.server = m_options.apiServerEndpoint.c_str();
+  settings.publisher = m_options.apiPublisherEndpoint.c_str();
+  settings.context = zmqContext;
+  AppContext().externalApi().updateSettings(settings);
+}
+
 void AppLogic::onPhotoSaved(void* userctx, int64_t photoId) {
   auto* self = static_cast<AppLogic*>(userctx);
   if (!OB_ASSERT(photoId > 0) || self == nullptr || !self->filenameValidationActive) return;
@@ -133,6 +157,31 @@ void AppLogic::updateFilenameValidation() {
                m_options.filenameValidation.c_str());
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "error: %d - %s", int(e.code()), e.what());
   }
+}
+
+void AppLogic::autofillFromClipboard() {
+  String text;
+  if (m_clipboardReader != nullptr) m_clipboardReader(m_clipboardContext, text);
+  if (string_is_empty(text)) return;
+  bool changed = false;
+  if (m_options.autofillSessionName && string_neq(text, m_options.sessionName)) {
+    m_options.sessionName = text;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Session Name from clipboard: %s", text.c_str());
+    changed = true;
+  }
+  if (m_options.autofillUniqueTag && string_neq(text, m_options.uniqueTag)) {
+    m_options.uniqueTag = text;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Unique Tag from clipboard: %s", text.c_str());
+    changed = true;
+  }
+  if (changed) m_options.apply(m_grid);
+}
+
+AppLogic::ClipboardReader AppLogic::systemClipboard() { return &read_system_clipboard; }
+
+void AppLogic::setClipboardReader(ClipboardReader reader, void* userctx) {
+  m_clipboardReader = reader;
+  m_clipboardContext = userctx;
 }
 
 bool AppLogic::filenameValid(const char* name) const {

@@ -71,6 +71,10 @@ struct channelimpl_t {
   std::atomic<uint64_t> red{0};  // size of the record being read, 0 when none
   uint64_t put_seen = 0;
   uint32_t put_seen_generation = UINT32_MAX;
+  // Whether the reader's last wait ran out with nothing to read. An idle
+  // reader (a thread ticking on a timeout) then goes straight to sleep: the
+  // looks before sleeping only pay off when records are flowing.
+  bool reader_idle = false;
 
   // Writers waiting for their turn look at this line only.
   alignas(64) channellock_t write_lock;  // held by one writer from reserve to commit

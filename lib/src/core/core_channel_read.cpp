@@ -48,7 +48,10 @@ bool channel_read_begin(channel_t& obj, const void*& ptr, uint64_t& n) {
 }
 
 bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, uint8_t unit) {
-  if (channel_read_begin(obj, ptr, n)) return true;
+  if (channel_read_begin(obj, ptr, n)) {
+    obj.impl->reader_idle = false;
+    return true;
+  }
   if (obj.impl == nullptr) return false;
   const int64_t micros = time_convert(count, unit, TIMEUNIT_Microseconds);
   if (unit != TIMEUNIT_Infinite && micros <= 0) return false;
@@ -65,7 +68,8 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
   // spaced out, since each one pulls the line with `put` and the locks away
   // from the writers (looking often slows them down more than it gains), and
   // end by giving the processor to the writers.
-  for (int look = 0; look < CHANNEL_READ_LOOKS; ++look) {
+  const int looks = impl.reader_idle ? 0 : CHANNEL_READ_LOOKS;
+  for (int look = 0; look < looks; ++look) {
     if (look < CHANNEL_READ_SPIN_LOOKS) {
       for (int pause = 0; pause < CHANNEL_READ_LOOK_PAUSES; ++pause) channel_relax();
     } else {
@@ -91,7 +95,9 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
     }
     impl.reader_waits.store(false, std::memory_order_relaxed);
   }
-  return channel_read_begin(obj, ptr, n);
+  const bool found = channel_read_begin(obj, ptr, n);
+  impl.reader_idle = !found;
+  return found;
 }
 
 void channel_read_end(channel_t& obj) {

@@ -33,6 +33,9 @@ LibraryCount& library() {
 // the changes of a closed connection from those of a later one at the same address.
 std::atomic<uint64_t> g_lastSource{0};
 
+// Write transactions committed by every connection of the process.
+std::atomic<uint64_t> commit_generation{0};
+
 constexpr int kOpenFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
 
@@ -254,6 +257,8 @@ void DbConnection::onUpdate(void* user, int operation, const char* /*database*/,
   self->m_statement.push_back(DbChange{operation, self->internTable(table), rowId});
 }
 
+uint64_t DbConnection::commitGeneration() { return commit_generation.load(std::memory_order_acquire); }
+
 int DbConnection::onCommit(void* user) {
   DbConnection* self = static_cast<DbConnection*>(user);
   // Called before the commit is durable, and it may still fail: with SQLITE_BUSY
@@ -261,6 +266,7 @@ int DbConnection::onCommit(void* user) {
   // drops everything), otherwise SQLite rolls back. So the rows are only staged;
   // statementEnded publishes them once no transaction is open any more. An
   // autocommit statement commits inside its own last step, so its rows come too.
+  self->m_commitBegun = true;
   std::vector<DbChange>& staged = self->m_staged;
   staged.insert(staged.end(), self->m_pending.begin(), self->m_pending.end());
   staged.insert(staged.end(), self->m_statement.begin(), self->m_statement.end());
@@ -286,14 +292,20 @@ void DbConnection::statementEnded(bool succeeded) {
 }
 
 void DbConnection::dropChanges() {
+  m_commitBegun = false;
   m_statement.clear();
   m_pending.clear();
   m_staged.clear();
 }
 
 void DbConnection::publishIfCommitted() {
-  if (m_staged.empty() || m_sqldb == nullptr) return;
+  if ((!m_commitBegun && m_staged.empty()) || m_sqldb == nullptr) return;
   if (sqlite3_get_autocommit(m_sqldb) == 0) return;  // the COMMIT failed and its transaction is open
+  if (m_commitBegun) {
+    m_commitBegun = false;
+    commit_generation.fetch_add(1, std::memory_order_release);
+  }
+  if (m_staged.empty()) return;
   DbRadio::broadcastCommitted(m_tables, m_staged, m_source);
   m_staged.clear();
 }

@@ -1,5 +1,6 @@
 // The grid object, its open and close, and the tick.
 #include "ob/grid/grid.h"
+#include "ob/grid/grid_commands.h"
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
@@ -8,6 +9,7 @@
 #include "ob/core/core_geometry.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_memory.h"
+#include "ob/db/db_connection.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_camera.h"
@@ -38,6 +40,7 @@ grid_t::grid_t() {
   tasklist_init(tasks);
   request_handlers[GRIDMSG_NetworkPing] = grid_handle_ping_request;
   request_handlers[GRIDMSG_Synchronise] = grid_handle_synchronise_request;
+  grid_install_command_handlers(*this);
 }
 
 grid_t::~grid_t() {
@@ -262,6 +265,15 @@ bool first_row(ob::DbStatement& statement, F&& read) {
 }  // namespace
 
 void grid_update_warnings(grid_t& grid) {
+  // Every input of the warnings lives in the database, and nothing committed
+  // since the last read means the same flags again.
+  const uint64_t generation = ob::DbConnection::commitGeneration();
+  const int64_t local_node = grid.local_node != nullptr ? grid.local_node->nodeId : 0;
+  if (grid.warnings_read && generation == grid.warnings_generation && local_node == grid.warnings_local_node) return;
+  grid.warnings_read = true;
+  grid.warnings_generation = generation;
+  grid.warnings_local_node = local_node;
+
   gridwarnings_t w;
   gridstatements_t& st = grid.statements;
   if (grid.local_node != nullptr && st.count_version_mismatch.isPrepared()) {
@@ -319,6 +331,9 @@ bool grid_memory_changed(uint64_t stored, uint64_t now) {
 
 void grid_update_local_node(grid_t& grid) {
   if (grid.local_node == nullptr || grid.local_node->nodeId <= 0) return;
+  // The row is read only when there is something to compare with it.
+  const bool sample_memory = !timer_update(grid.local_node_timer);
+  if (!grid.disk_dirty && !sample_memory) return;
   SchemaContext schema(true);
   ob::NodeRecord row = schema.getNode(ob::NodeId(grid.local_node->nodeId));
   if (!row.id.isValid()) return;
@@ -338,7 +353,7 @@ void grid_update_local_node(grid_t& grid) {
       changed = true;
     }
   }
-  if (!timer_update(grid.local_node_timer)) {
+  if (sample_memory) {
     timer_start(grid.local_node_timer, 1, TIMEUNIT_Seconds);
     grid.mem_usage = memory_stats().live_bytes;
     if (grid_memory_changed(row.mem_usage, grid.mem_usage)) {

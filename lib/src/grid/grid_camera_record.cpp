@@ -135,7 +135,7 @@ bool grid_write_camera(msgbuilder_t& b, int64_t cameraId, uint32_t flags, uint32
       if (((value_mask | range_mask) & bit) == 0) continue;
       const ob::CameraPropertyRecord prop =
           schema.findCameraPropertyByCameraId(cam.id, static_cast<CameraPropertyType>(type));
-      TRY(msgbuilder_begin(b, MSGPARAM_CameraPropertyInfo, MSGDATATYPE_Object));
+      TRY(msgbuilder_begin(b, 0, MSGDATATYPE_Object));
       TRY(msgbuilder_add_str(b, MSGPARAM_CameraPropertyType, CameraPropertyType_to_string(type)));
       TRY(msgbuilder_add_str(b, MSGPARAM_CameraPropertyValue, prop.value));
       TRY(msgbuilder_add_bool(b, MSGPARAM_CameraPropertyIsWriteable, prop.is_writeable));

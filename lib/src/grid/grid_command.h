@@ -15,3 +15,25 @@ bool grid_issue(grid_t& grid, uint16_t id, Write&& write, Route&& route) {
   msgbuilder_unlock(grid.builder);
   return built;
 }
+
+// Answers a received request with a reply built by `write`, or with the failure
+// reply when it cannot be built or sent. The handler's own part of the task
+// ends with the answer.
+template <class Write>
+bool grid_answer(grid_t& grid, const msg_t* request, gridtask_t* task, uint32_t flags, Write&& write) {
+  msgbuilder_lock(grid.builder);
+  msg_t* reply = nullptr;
+  bool ok = grid_msg_begin(grid, grid.builder, msg_id(request)) && write(grid.builder) &&
+            grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply);
+  if (ok) {
+    reply->flags |= flags;
+    ok = grid_reply(grid, request, reply);
+  }
+  msgbuilder_unlock(grid.builder);
+  if (ok) {
+    task_complete(task, true);
+  } else {
+    grid_task_done(grid, task, false);
+  }
+  return ok;
+}

@@ -4,6 +4,7 @@
 #include "ob/core/core_context.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
+#include "ob/grid/grid_commands.h"
 
 bool grid_msg_begin(grid_t& grid, msgbuilder_t& builder, uint16_t id) {
   if (!msgbuilder_begin(builder, id, MSGDATATYPE_Object)) return false;
@@ -74,6 +75,7 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
   switch (msg_id(reply)) {
     case GRIDMSG_NetworkPing: grid_handle_ping_reply(grid, node, reply); break;
     case GRIDMSG_Synchronise: grid_handle_synchronise_reply(grid, node, reply); break;
+    case GRIDMSG_TransferLog: grid_handle_transfer_log_reply(grid, node, reply); break;
     default: break;
   }
   if (msg_user_id(reply) != 0) grid_complete_task(grid, msg_user_id(reply), !msg_is_nack(reply));

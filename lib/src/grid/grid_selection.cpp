@@ -83,6 +83,28 @@ bool PhotoSelection::isValid() const {
   }
 }
 
+void BarcodeSelection::init() {
+  mode = 0;
+  barcodeId = -1;
+}
+void BarcodeSelection::clear() {
+  init();
+  barcodeIds.clear();
+}
+void BarcodeSelection::assign(const BarcodeSelection& o) {
+  mode = o.mode;
+  barcodeId = o.barcodeId;
+  barcodeIds = o.barcodeIds;
+}
+bool BarcodeSelection::isValid() const {
+  switch (mode) {
+    case 1: return barcodeId > 0;
+    case 2: return !barcodeIds.empty();
+    case 3: return true;
+    default: return false;
+  }
+}
+
 }  // namespace ob
 
 namespace {
@@ -146,6 +168,16 @@ void grid_photo_ids(grid_t& grid, const PhotoSelection& s, std::vector<int64_t>&
     case PHOTOSELECTIONMODE_Single: out.push_back(s.photoId); break;
     case PHOTOSELECTIONMODE_Multiple: out = s.photoIds; break;
     case PHOTOSELECTIONMODE_All: out = values(SchemaContext(true).findAllPhotoIds()); break;
+    default: OB_ASSERT(false); break;
+  }
+}
+
+void grid_barcode_ids(grid_t& grid, const ob::BarcodeSelection& s, std::vector<int64_t>& out) {
+  out.clear();
+  switch (s.mode) {
+    case 1: out.push_back(s.barcodeId); break;
+    case 2: out = s.barcodeIds; break;
+    case 3: out = values(SchemaContext(true).findAllBarcodeIds()); break;
     default: OB_ASSERT(false); break;
   }
 }

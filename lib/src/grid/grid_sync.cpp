@@ -1,10 +1,12 @@
 // Keeping peers in step: the ping round trip, the synchronisation exchange that
 // follows when a peer's counter moved, node records, received state records and
 // handing the options to the nodes.
+#include "grid_command.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
+#include "ob/grid/grid_commands.h"
 
 using ob::SchemaContext;
 
@@ -22,27 +24,6 @@ constexpr uint32_t kAllProperties = (1u << GRID_NUM_PROPERTIES) - 1;
 
 #define TRY(expr) \
   if (!(expr)) return false
-
-// Answers a request with a reply built by `write`; a failure reply when it
-// cannot be built or sent. The handler's own part ends with the answer.
-template <class F>
-bool answer(grid_t& grid, const msg_t* request, gridtask_t* task, uint32_t flags, F&& write) {
-  msgbuilder_lock(grid.builder);
-  msg_t* reply = nullptr;
-  bool ok = grid_msg_begin(grid, grid.builder, msg_id(request)) && write(grid.builder) &&
-            grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply);
-  if (ok) {
-    reply->flags |= flags;
-    ok = grid_reply(grid, request, reply);
-  }
-  msgbuilder_unlock(grid.builder);
-  if (ok) {
-    task_complete(task, true);
-  } else {
-    grid_task_done(grid, task, false);
-  }
-  return ok;
-}
 
 bool node_key_if_local(grid_t& grid, msgbuilder_t& b, int64_t nodeId) {
   if (!grid_is_local_node_id(grid, nodeId) || string_is_empty(grid.local_address)) return true;
@@ -104,7 +85,7 @@ bool grid_handle_ping_request(grid_t& grid, gridnode_t& node, const msg_t* reque
     grid_task_done(grid, task, false);
     return false;
   }
-  return answer(grid, request, task, MSGFLAG_Untracked, [&](msgbuilder_t& b) {
+  return grid_answer(grid, request, task, MSGFLAG_Untracked, [&](msgbuilder_t& b) {
     return msgbuilder_add_s64(b, GRIDPARAM_NetworkTimestamp, stamp) &&
            msgbuilder_add_u32(b, GRIDPARAM_NodeSyncVersion, static_cast<uint32_t>(node.sync_version));
   });
@@ -114,7 +95,7 @@ bool grid_handle_synchronise_request(grid_t& grid, gridnode_t& node, const msg_t
   bool sync_local = false;
   if (msg_data(request) != nullptr) msgdata_find_bool(msg_data(request), nullptr, GRIDPARAM_NodeSyncLocal, sync_local);
   node.sync_version += 1;
-  return answer(grid, request, task, 0,
+  return grid_answer(grid, request, task, 0,
                 [&](msgbuilder_t& b) { return write_sync_state(grid, b, node, sync_local); });
 }
 
@@ -205,21 +186,7 @@ bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data) {
       grid_upsert_photo(grid, key, &node, data);
       return true;
     case GRIDPARAM_NodeInfo: grid_handle_node_info(grid, node, data); return true;
-    case MSGPARAM_OptionsInfo: {
-      // This computer's folders and name are its own: a peer's values for
-      // them are never taken.
-      const String download(grid.options.download_path), fallback(grid.options.fallback_path),
-          backup(grid.options.backup_path), name(grid.options.application_name);
-      const bool changed = grid.options.readValues(data);
-      if (node.is_network) {
-        grid.options.download_path = download;
-        grid.options.fallback_path = fallback;
-        grid.options.backup_path = backup;
-        grid.options.application_name = name;
-      }
-      if (changed) grid_send_options(grid, true);
-      return true;
-    }
+    case MSGPARAM_OptionsInfo: grid_take_options(grid, node, data); return true;
     default: return false;
   }
 }

@@ -9,12 +9,14 @@
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
 // ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty),
-// Backup, Db.
-// Members that do not exist yet (barcode component, discovery, API, node
-// network, notices, presets, script parameters, backup) take their places in
+// Backup, Db, the JSON API and the external API server.
+// Members that do not exist yet (barcode component, discovery, node
+// network, notices, presets, script parameters) take their places in
 // that order when they land.
 #include <cstdint>
 
+#include "ob/api/api.h"
+#include "ob/api/api_external.h"
 #include "ob/app/app_backup.h"
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
@@ -51,6 +53,8 @@ class AppContext {
   Sparkle& sparkle();
   Backup& backup();
   Db& db();
+  Api& api();
+  ExternalApi& externalApi();
 
  private:
   appblock_t* m_block;

@@ -80,13 +80,20 @@ class AppLogic {
   void joinWorkers();
   // The JSON API's node, handed to the script thread (0 while there is none).
   void setApiNode(uint32_t id) { m_apiNode = id; }
-  // Hands a script file to the script thread ("-r" on the command line):
-  // false, logged, when the file does not exist or the request cannot be sent.
-  bool runScript(const char* path);
+  // The external API server takes the options' enableAPI and endpoints.
+  void updateApiSettings();
 
   static void onPhotoSaved(void* userctx, int64_t photoId);
   static void onOptionsReceived(void* userctx, const gridoptions_t& options);
   void updateFilenameValidation();
+  // Copies the clipboard's text into the session name and unique tag options
+  // that are set to follow it; applies the options when either changed.
+  void autofillFromClipboard();
+  // Where the clipboard's text comes from: the GUI application's clipboard
+  // by default (nothing in the headless run); tests put a fake here.
+  using ClipboardReader = void (*)(void* userctx, String& text);
+  void setClipboardReader(ClipboardReader reader, void* userctx);
+  static ClipboardReader systemClipboard();
   // Whether a photo name passes the compiled validation (true when off).
   bool filenameValid(const char* name) const;
 
@@ -103,6 +110,9 @@ class AppLogic {
   thread_t cameraThread;
   gridlistener_t gridListener;
   gridsummary_t lastGridSummary;
+  // The ZeroMQ context the external API opens its sockets in (libzmq handle),
+  // made at init and ended at shutdown; the node network will own it.
+  void* zmqContext = nullptr;
 
   // One worker: its node, thread and start-up record.
   struct Worker {
@@ -127,6 +137,8 @@ class AppLogic {
   float m_pulse = 0.0f;
   bool m_cameraThreadStarted = false;
   bool m_logicAttached = false;
+  ClipboardReader m_clipboardReader = systemClipboard();
+  void* m_clipboardContext = nullptr;
 };
 
 }  // namespace ob

@@ -90,6 +90,12 @@ class DbConnection {
   static void acquireLibrary();
   static void releaseLibrary();
 
+  // Counts the write transactions that any connection of this process has
+  // committed, raised once each commit is complete. A reader that sees the
+  // same number before two reads knows that no row changed in between, so a
+  // result computed from the first read still holds.
+  static uint64_t commitGeneration();
+
  private:
   bool configure();
   void opened(sqlite3* db);
@@ -107,6 +113,7 @@ class DbConnection {
   uint32_t m_numOps = 0;
   uint32_t m_numTrs = 0;
   uint64_t m_source = 0;
+  bool m_commitBegun = false;  // the commit hook ran; counted once no transaction is open
 
   std::vector<DbChange> m_statement;  // made by the running statement
   std::vector<DbChange> m_pending;    // made by finished statements of the open transaction

@@ -128,6 +128,11 @@ class grid_t {
   bool counts_dirty = true;
   bool node_counts_dirty = true;
   bool disk_dirty = true;
+  // The database commit count and local node the warnings were last read
+  // at: while neither moves, the warning queries would give the same answer.
+  bool warnings_read = false;
+  uint64_t warnings_generation = 0;
+  int64_t warnings_local_node = 0;
   int64_t bulb_timer_ms = -1;
   gridnode_t* handler_requestnode = nullptr;
   gridnode_t* handler_replynode = nullptr;
@@ -231,6 +236,7 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
 void grid_camera_ids(grid_t& grid, const ob::CameraSelection& selection, std::vector<int64_t>& out);
 void grid_node_ids(grid_t& grid, const ob::NodeSelection& selection, std::vector<int64_t>& out);
 void grid_photo_ids(grid_t& grid, const ob::PhotoSelection& selection, std::vector<int64_t>& out);
+void grid_barcode_ids(grid_t& grid, const ob::BarcodeSelection& selection, std::vector<int64_t>& out);
 bool grid_write_camera_selection(grid_t& grid, msgbuilder_t& builder, const ob::CameraSelection& selection);
 bool grid_write_node_selection(grid_t& grid, msgbuilder_t& builder, const ob::NodeSelection& selection);
 bool grid_write_photo_selection(grid_t& grid, msgbuilder_t& builder, const ob::PhotoSelection& selection);

@@ -45,4 +45,15 @@ struct PhotoSelection {
   bool isValid() const;
 };
 
+struct BarcodeSelection {
+  uint8_t mode = 0;  // None 0, Single 1, Multiple 2, All 3
+  int64_t barcodeId = -1;
+  std::vector<int64_t> barcodeIds;
+
+  void init();
+  void clear();
+  void assign(const BarcodeSelection& other);
+  bool isValid() const;
+};
+
 }  // namespace ob

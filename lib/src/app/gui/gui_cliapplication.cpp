@@ -49,7 +49,7 @@ void CLIApplication::handleUpdate() {
     const char* path = get_run_script_path();
     if (path != nullptr && path[0] != '\0') {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "running script from command line: %s", path);
-      ctx.logic().runScript(path);
+      ctx.api().runScript(String(path));
     }
   }
 }

@@ -1,0 +1,141 @@
+#pragma once
+// Api: the one place where JSON requests from outside the grid enter it, and
+// where replies and events leave it as JSON. Two kinds of client use it: the
+// external API server (api_external.h) hands it the text of each request frame,
+// and scripts send an APICommand request to its message node "api".
+//
+//   Api api(grid);  api.hooks = {...};  ExternalApi server(api);
+//   api.open();                       // after grid_open
+//   ... requests arrive through handleExternalRequest and the "api" node ...
+//   api.close();                      // after the external server closed
+//
+// SetConfig, Shutdown and SetActiveCamera are answered here; every other
+// request goes to the grid as a grid request from the API's relay node, and
+// the grid's reply becomes the client's JSON reply, stamped with the client's
+// own sequence number and user id. Every event the grid relays goes out as one
+// compact JSON line to the external API and to subscribed scripts.
+//
+// Everything a client sends is outside input: a request is parsed, converted
+// and (for SetOptions) type-checked before anything acts on it, and every
+// refused request from the external API is answered with a JSON rejection.
+// Main thread only.
+#include <cstdint>
+
+#include "ob/core/core_json.h"
+#include "ob/core/core_msg.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_msgnode.h"
+#include "ob/core/core_string.h"
+#include "ob/core/inline/core_task.h"
+
+class grid_t;
+struct gridnode_t;
+
+namespace ob {
+
+class ExternalApi;
+
+// Where a request came from.
+enum : uint8_t {
+  APIORIGIN_Script = 0,
+  APIORIGIN_External = 1,
+};
+
+// What the API asks of the application above it. Every hook is optional; the
+// application fills the table before open.
+struct apihooks_t {
+  void* userctx = nullptr;
+  // The script thread's message node, the thread started when it is not
+  // running; 0 when scripts cannot run.
+  uint32_t (*script_node)(void* userctx) = nullptr;
+  // Makes a single-camera selection in the camera panel. Unset while the
+  // program runs without its GUI.
+  void (*select_camera)(void* userctx, int64_t cameraId) = nullptr;
+  // The option apiLiveviewConsumer: live-view frames go to the external API.
+  bool (*liveview_consumer)(void* userctx) = nullptr;
+};
+
+// One request in flight (the payload of its task).
+struct apirequest_t {
+  uint8_t origin = APIORIGIN_Script;
+  uint16_t msg_id = 0;
+  uint32_t seq_num = 0;  // the client's "msg_seq_num"
+  uint32_t user_id = 0;  // the client's "msg_user_id"
+  // The external server's socket session the request arrived on: a reply is
+  // delivered only to the socket that read the request.
+  uint32_t server_session = 0;
+  msg_t script_request{};  // header of a script's APICommand request
+  String error;            // why the request failed here, if it did
+};
+typedef task_t<apirequest_t> apitask_t;
+
+// Texts a client can receive in "msg_error".
+extern const char* const API_ERROR_NOT_JSON;
+extern const char* const API_ERROR_BAD_FIELD;
+extern const char* const API_ERROR_UNKNOWN_ID;
+
+class Api {
+ public:
+  explicit Api(grid_t& grid);
+  virtual ~Api();  // requires m_gnode to be none (closed)
+  Api(const Api&) = delete;
+  Api& operator=(const Api&) = delete;
+
+  // The external server that receives replies and events (none: scripts only).
+  void setExternal(ExternalApi* external) { m_external = external; }
+
+  // Attaches the "api" node to this thread, subscribes it to the grid's relay
+  // events and registers the API as the grid's relay node. False when the
+  // grid node cannot be made.
+  bool open();
+  // Answers every request still in flight with "msg_result" false, leaves the
+  // grid and detaches the node.
+  void close();
+
+  // A request frame's text from the external server. False: nothing was
+  // answered, and the server sends its fallback reply.
+  bool handleExternalRequest(const string_t& text);
+  // The common entry: true when a task owns the request or a rejection was sent.
+  bool handleRequest(const string_t& text, const msg_t* script_request, uint8_t origin);
+  void handleScriptRequest(const msg_t* request);
+  void handleReply(const msg_t* reply);
+  void publishEvent(const msg_t* event);
+  // The JSON reply of a finished task: the grid's reply (stamped with the
+  // client's numbers) or, without one, a reply of the task's own result.
+  void sendReply(apitask_t* task, const msg_t* grid_reply);
+  // A refused request: the JSON rejection for the external API (true), or
+  // false for a script, whose request then gets a bare failed reply.
+  bool reject(const jsondoc_t* doc, uint8_t origin, const char* error);
+  // Starts a script file on the script thread.
+  void runScript(const string_t& path);
+
+  static void onMessage(msgnode_t& node, const msg_t* msg, void* userctx);
+
+  uint64_t numPending() const { return array_size(pending.tasks); }
+
+  apihooks_t hooks;
+  msgnode_t node;
+  gridnode_t* m_gnode = nullptr;
+  msgbuilder_t requestBuilder;
+  msgbuilder_t replyBuilder;
+  jsonwriter_t writer;
+  tasklist_t<apirequest_t> pending;
+
+ private:
+  void dispatch(apitask_t* task, msg_t* msg);
+  void fail(apitask_t* task, const char* error);
+  void succeed(apitask_t* task);
+  void deliver(apitask_t* task, const string_t& text);
+
+  grid_t& m_grid;
+  ExternalApi* m_external = nullptr;
+  bool m_attached = false;
+};
+
+// The SetOptions check: the first member of the request's root object that is
+// not an option of the right JSON type, as the rejection text; empty when every
+// member passes. Members "NodeSelection", "NodeKey", "NodeEndpoint",
+// "NodeNetworkMode" and names beginning "msg_" are skipped.
+void api_check_options(const jsonnode_t* root, string_t& error);
+
+}  // namespace ob

@@ -1,0 +1,111 @@
+#pragma once
+// ExternalApi: other programs drive the application over ZeroMQ. A REP socket
+// takes one JSON request per frame and returns one JSON reply per frame; a PUB
+// socket publishes every API event as one JSON text per frame, without a topic
+// prefix (subscribe to "" to receive everything). The JSON API (api.h) parses
+// the requests and writes the replies and events; this is only the transport.
+//
+//   ExternalApi server(api);           // becomes the API's external server
+//   on every options change: server.updateSettings({enableAPI, endpoints, ctx});
+//   every tick:              server.update();
+//   at shutdown:             server.close();
+//
+// The request cycle strictly alternates, as a REP socket demands: a request is
+// read only once the previous one was answered. Requests answered at once are
+// served in the same tick; a request passed to the grid holds the server until
+// its reply goes out. Every frame that arrives gets exactly one reply: a frame
+// the JSON API cannot take at all (empty, several parts, no task) gets the
+// fallback reply. Recreating the server socket starts the request counters
+// afresh, and a late reply to a request read on the old socket is dropped.
+//
+// Runs on the main thread, in the ZeroMQ context of the node network.
+#include <cstdint>
+
+#include "ob/core/core_string.h"
+
+namespace ob {
+
+class Api;
+
+// The reply to a request that produced none of its own (one line).
+extern const char* const EXTERNALAPI_FALLBACK_REPLY;
+
+// Largest request frame taken; a client that sends more is disconnected by
+// ZeroMQ before the frame is read.
+constexpr int64_t EXTERNALAPI_MAX_REQUEST_BYTES = 64 * 1024 * 1024;
+
+// What the options say, and the context to open sockets in.
+struct externalapisettings_t {
+  bool enabled = false;           // option enableAPI
+  const char* server = "";        // option apiServerEndpoint
+  const char* publisher = "";     // option apiPublisherEndpoint
+  void* context = nullptr;        // the node network's ZeroMQ context, or none
+};
+
+class ExternalApi {
+ public:
+  explicit ExternalApi(Api& api);  // registers itself with the API
+  virtual ~ExternalApi();  // closes
+  ExternalApi(const ExternalApi&) = delete;
+  ExternalApi& operator=(const ExternalApi&) = delete;
+
+  // Opens when enabled turns on (and a context exists), closes when it turns
+  // off; while open, a changed endpoint recreates only that endpoint's socket.
+  void updateSettings(const externalapisettings_t& settings);
+  // Serves every request that can be answered now.
+  void update();
+  void close();
+
+  // One reply frame for the request read on socket session `session` (the
+  // fallback reply when text is empty). A reply for another session than the
+  // current one is dropped. True when sent.
+  bool sendReply(const string_t& text, uint32_t session);
+  // One event frame; true when sent.
+  bool publishEvent(const string_t& text);
+
+  bool isOpen() const { return m_isOpen; }
+  // Session of the current server socket; raised whenever it is recreated or
+  // closed.
+  uint32_t session() const { return m_session; }
+  uint32_t requestsIn() const { return m_requestIn; }
+  uint32_t repliesOut() const { return m_replyOut; }
+  uint32_t eventsOut() const { return m_eventsOut; }
+  const String& serverEndpoint() const { return m_serverEndpoint; }
+  const String& publisherEndpoint() const { return m_publisherEndpoint; }
+  // The sockets (libzmq handles), or null.
+  void* serverSocket() const { return m_server; }
+  void* publisherSocket() const { return m_publisher; }
+
+ private:
+  enum class Frame { None, Text, Unusable };
+  Frame receive(String& text);
+  void openPublisher();
+  void openServer();
+  bool sendText(void* socket, const char* text, uint64_t length);
+
+  Api& m_api;
+  bool m_isOpen = false;
+  bool m_enabled = false;
+  void* m_context = nullptr;
+  void* m_server = nullptr;
+  void* m_publisher = nullptr;
+  String m_serverEndpoint;
+  String m_publisherEndpoint;
+  String m_serverBound;        // the address the socket holds, for unbinding
+  String m_publisherBound;
+  String m_serverPrevious;     // the endpoint the last server socket was bound to
+  String m_publisherPrevious;
+  int m_lastReadError = 0;
+  uint32_t m_requestIn = 0;
+  uint32_t m_replyOut = 0;
+  uint32_t m_eventsOut = 0;
+  uint32_t m_session = 1;
+};
+
+// True when binding the endpoint keeps the API on this computer: tcp on a
+// loopback address (127.0.0.0/8, ::1, localhost), ipc and inproc. Anything
+// else (a wildcard, an interface, another address or transport) lets the
+// network in.
+bool externalapi_endpoint_is_local(const char* endpoint);
+
+}  // namespace ob

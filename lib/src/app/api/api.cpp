@@ -1,0 +1,272 @@
+// The JSON API: open and close, the request entry (parse, convert, check,
+// dispatch) and the rejection reply.
+#include "ob/api/api.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+#include "ob/api/api_external.h"
+#include "ob/camera/camera_camera.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_config.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_msgjson.h"
+#include "ob/core/core_vocab.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+
+namespace ob {
+
+const char* const API_ERROR_NOT_JSON = "request is not valid JSON";
+const char* const API_ERROR_BAD_FIELD = "request has a field that is unknown or has an invalid value";
+const char* const API_ERROR_UNKNOWN_ID = "missing or unknown msg_id";
+
+namespace {
+
+bool starts_with(const string_t& text, const char* prefix) {
+  const uint64_t n = std::strlen(prefix);
+  return string_length(text) >= n && std::memcmp(string_cstr(text), prefix, n) == 0;
+}
+
+// Members of a SetOptions request that address nodes, not options.
+bool skipped_option_member(const string_t& name) {
+  static const char* const kSkipped[] = {"NodeSelection", "NodeKey", "NodeEndpoint", "NodeNetworkMode"};
+  for (const char* s : kSkipped)
+    if (std::strcmp(string_cstr(name), s) == 0) return true;
+  return starts_with(name, "msg_");
+}
+
+}  // namespace
+
+void api_check_options(const jsonnode_t* root, string_t& error) {
+  string_clear(error);
+  for (const jsonnode_t* m = json_next(root, nullptr); m != nullptr; m = json_next(root, m)) {
+    const string_t& name = json_name(m);
+    if (skipped_option_member(name)) continue;
+    const uint16_t field = msg_field_from_name(name);
+    const uint8_t type = field == 0 ? 11 : OptionsInfo::parameterType(field);
+    const uint8_t json = json_type(m);
+    const char* expected = nullptr;
+    bool ok = false;
+    switch (type) {
+      case MSGDATATYPE_Bool:
+        expected = "true or false";
+        ok = json == JSONTYPE_True || json == JSONTYPE_False;
+        break;
+      case MSGDATATYPE_Str:
+        expected = "a string";
+        ok = json == JSONTYPE_String;
+        break;
+      case MSGDATATYPE_U32:
+        expected = "a whole number of 0 or more";
+        ok = json == JSONTYPE_Number && !json_is_float(m) && json_int(m) >= 0 && json_int(m) <= 4294967295LL;
+        break;
+      default:
+        string_printf(error, "unknown option: %s", string_cstr(name));
+        return;
+    }
+    if (!ok) {
+      string_printf(error, "invalid value for %s: expected %s", string_cstr(name), expected);
+      return;
+    }
+  }
+}
+
+Api::Api(grid_t& grid) : m_grid(grid) {
+  msgnode_init(node);
+  msgbuilder_init(requestBuilder);
+  msgbuilder_init(replyBuilder);
+  tasklist_init(pending);
+}
+
+Api::~Api() {
+  OB_ASSERT(m_gnode == nullptr);
+  if (m_attached) {
+    msgnode_unsubscribe(node, msgnode_id(m_grid.node_relayevent));
+    msgnode_detach(node);
+  }
+  tasklist_purge(pending);
+  tasklist_free(pending);
+  msgbuilder_free(requestBuilder);
+  msgbuilder_free(replyBuilder);
+  msgnode_free(node);
+}
+
+bool Api::open() {
+  msgnode_set_name(msgnode_id(node), String("api"));
+  if (!m_attached) {
+    m_attached = msgnode_attach(node, &Api::onMessage, this);
+    msgnode_subscribe(node, msgnode_id(m_grid.node_relayevent));
+  }
+  if (m_gnode == nullptr) {
+    m_gnode = grid_add_node(m_grid, String("api"), String("API"));
+    if (m_gnode == nullptr) return false;
+    grid_set_relay_node(m_gnode);
+    grid_attach_node(m_gnode, String("api"), msgnode_id(node), nullptr, nullptr, nullptr);
+  }
+  return m_attached;
+}
+
+bool Api::handleExternalRequest(const string_t& text) { return handleRequest(text, nullptr, APIORIGIN_External); }
+
+bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8_t origin) {
+  JsonDocument doc;
+  if (!json_parse_n(doc.doc, string_cstr(text), string_length(text))) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "received invalid API request:\n%s", string_cstr(text));
+    return reject(nullptr, origin, API_ERROR_NOT_JSON);
+  }
+  msgbuilder_lock(requestBuilder);
+  msg_t* msg = msg_from_json(requestBuilder, doc.doc);
+  bool result = false;
+  apitask_t* task = nullptr;
+  if (msg == nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "received invalid API request:\n%s", string_cstr(text));
+    result = reject(&doc.doc, origin, API_ERROR_BAD_FIELD);
+  } else if (msg_id(msg) == 0) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "received API request with unknown msg_id:\n%s", string_cstr(text));
+    result = reject(&doc.doc, origin, API_ERROR_UNKNOWN_ID);
+  } else {
+    String error;
+    if (msg_id(msg) == GRIDMSG_SetOptions) api_check_options(doc.root(), error);
+    if (!string_is_empty(error)) {
+      result = reject(&doc.doc, origin, string_cstr(error));
+    } else {
+      const bool ping = msg_id(msg) == GRIDMSG_NetworkPing;
+      if (ping) msg->flags |= MSGFLAG_Untracked;
+      log_printf(ping ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script, "received API request:\n%s",
+                 string_cstr(text));
+      task = tasklist_open(pending);
+      if (task == nullptr) {
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "failed to create API request");
+      } else {
+        apirequest_t& request = task->payload;
+        request.origin = origin;
+        request.msg_id = msg_id(msg);
+        request.seq_num = msg->seq_num;
+        request.user_id = msg->user_id;
+        request.server_session = m_external != nullptr ? m_external->session() : 0;
+        if (script_request != nullptr) {
+          request.script_request = *script_request;
+          request.script_request.data_offset = 0;
+          request.script_request.num_bytes = sizeof(msg_t);
+        }
+        dispatch(task, msg);
+        result = true;
+      }
+    }
+  }
+  msgbuilder_unlock(requestBuilder);
+  if (task != nullptr) tasklist_finish(pending, task);
+  return result;
+}
+
+void Api::dispatch(apitask_t* task, msg_t* msg) {
+  const msgdata_t* root = msg_data(msg);
+  const bool local = msg_type(msg) == MSGTYPE_Request;
+  switch (local ? msg_id(msg) : 0) {
+    case APIMSG_SetConfig: {
+      String key;
+      String value;
+      if (root == nullptr || !msgdata_find_str(root, nullptr, APIPARAM_ConfigKey, key) ||
+          !msgdata_find_str(root, nullptr, APIPARAM_ConfigValue, value)) {
+        fail(task, "missing ConfigKey or ConfigValue");
+        return;
+      }
+      Config config;
+      config.init(key, String(""));
+      config.set(value);
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "set config[%s]: %s", key.c_str(), value.c_str());
+      succeed(task);
+      return;
+    }
+    case APIMSG_Shutdown:
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "request to shutdown application");
+      // The event loop ends after the current tick, so the reply goes out first.
+      QCoreApplication::exit(0);
+      succeed(task);
+      return;
+    case APIMSG_SetActiveCamera: {
+      String key;
+      if (root == nullptr || !msgdata_find_str(root, nullptr, MSGPARAM_CameraKey, key)) {
+        fail(task, "missing CameraKey");
+        return;
+      }
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "request to set active camera: %s", key.c_str());
+      if (hooks.select_camera == nullptr) {
+        fail(task, "there is no camera panel when the app runs without its GUI");
+        return;
+      }
+      const CameraId id = SchemaContext(true).findCameraIdByUuid(key);
+      if (!id.isValid()) {
+        String error;
+        string_printf(error, "unknown camera: %s", key.c_str());
+        fail(task, error.c_str());
+        return;
+      }
+      hooks.select_camera(hooks.userctx, id.value);
+      succeed(task);
+      return;
+    }
+    default:
+      if (!msgnode_send_request(node, msgnode_id(m_grid.node_grid), task_mapping(task), msg))
+        fail(task, "failed to pass the request on");
+      return;
+  }
+}
+
+void Api::fail(apitask_t* task, const char* error) {
+  string_set_cstr(task->payload.error, error);
+  if (task_complete(task, false)) sendReply(task, nullptr);
+}
+
+void Api::succeed(apitask_t* task) {
+  if (task_complete(task, true)) sendReply(task, nullptr);
+}
+
+bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "rejected API request: %s", error);
+  if (origin != APIORIGIN_External) return false;
+  const jsonnode_t* root = doc != nullptr ? json_root(*doc) : nullptr;
+  const jsonnode_t* id = json_member(root, "msg_id"_str);
+  const jsonnode_t* seq = json_member(root, "msg_seq_num"_str);
+  const jsonnode_t* user = json_member(root, "msg_user_id"_str);
+  String empty;
+  jsonwriter_lock(writer);
+  jsonwriter_block_t block;
+  jsonwriter_begin(writer, JSONTYPE_Object, block, true);
+  jsonwriter_add_str(writer, "msg_type"_str, "Reply"_str);
+  jsonwriter_add_str(writer, "msg_id"_str, json_type(id) == JSONTYPE_String ? json_string(id) : empty);
+  jsonwriter_add_int(writer, "msg_seq_num"_str, json_type(seq) == JSONTYPE_Number ? json_int(seq) : 0);
+  jsonwriter_add_int(writer, "msg_user_id"_str, json_type(user) == JSONTYPE_Number ? json_int(user) : 0);
+  jsonwriter_add_bool(writer, "msg_result"_str, false);
+  jsonwriter_add_str(writer, "msg_error"_str, String(error));
+  const string_t& text = jsonwriter_end(writer);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "sending API reply:\n%s", string_cstr(text));
+  if (m_external != nullptr) m_external->sendReply(text, m_external->session());
+  jsonwriter_unlock(writer);
+  return true;
+}
+
+void Api::onMessage(msgnode_t&, const msg_t* msg, void* userctx) {
+  auto* self = static_cast<Api*>(userctx);
+  if (self == nullptr) return;
+  switch (msg_type(msg)) {
+    case MSGTYPE_Request: self->handleScriptRequest(msg); break;
+    case MSGTYPE_Reply: self->handleReply(msg); break;
+    case MSGTYPE_Event: self->publishEvent(msg); break;
+    default: break;
+  }
+}
+
+void Api::handleScriptRequest(const msg_t* request) {
+  String text;
+  const msgdata_t* root = msg_data(request);
+  if (msg_id(request) == PYTHONMSG_APICommand && root != nullptr &&
+      msgdata_find_str(root, nullptr, PYTHONPARAM_JSONContent, text) &&
+      handleRequest(text, request, APIORIGIN_Script))
+    return;
+  msgnode_nack(node, request, nullptr);
+}
+
+}  // namespace ob

@@ -1,0 +1,307 @@
+// The external API server: a ZeroMQ REP socket for requests and a PUB socket
+// for events around the JSON API.
+#include "ob/api/api_external.h"
+
+#include <zmq.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "ob/api/api.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_log.h"
+
+namespace ob {
+
+const char* const EXTERNALAPI_FALLBACK_REPLY =
+    "{ \"msg_type\": \"Reply\", \"msg_id\": 0, \"msg_seq_num\": 0, \"msg_result\": false, "
+    "\"msg_error\": \"the request could not be handled\" }";
+
+namespace {
+
+// Requests served in one tick at most: a crowd of clients whose requests are
+// all answered at once must not hold the tick for ever.
+constexpr int kMaxRequestsPerTick = 256;
+
+// Unbinding first gives the address back at once where ZeroMQ can (inproc);
+// closing alone leaves that to its own thread, a moment later.
+void close_socket(void*& socket, String& bound) {
+  if (socket == nullptr) return;
+  if (!string_is_empty(bound)) zmq_unbind(socket, bound.c_str());
+  bound = "";
+  zmq_close(socket);
+  socket = nullptr;
+}
+
+// The address of a socket of ours that just closed may still be held for a
+// moment by ZeroMQ's thread: binding the same endpoint again waits for it.
+bool bind_socket(void* socket, const String& endpoint, const String& previous) {
+  for (int attempt = 0;; ++attempt) {
+    if (zmq_bind(socket, endpoint.c_str()) == 0) return true;
+    const int error = zmq_errno();
+    if (error != EADDRINUSE || attempt >= 200 || string_neq(endpoint, previous)) {
+      errno = error;
+      return false;
+    }
+    time_sleep(1, TIMEUNIT_Milliseconds);
+  }
+}
+
+// What a bound socket is to be unbound from (the port a wildcard got).
+void last_endpoint(void* socket, String& out) {
+  char text[256] = {};
+  size_t size = sizeof(text) - 1;
+  if (zmq_getsockopt(socket, ZMQ_LAST_ENDPOINT, text, &size) == 0) {
+    out = text;
+  } else {
+    out = "";
+  }
+}
+
+bool is_loopback_host(const char* host, size_t length) {
+  std::string h(host, length);
+  if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+  if (h == "localhost" || h == "::1" || h == "0:0:0:0:0:0:0:1") return true;
+  // 127.0.0.0/8 written as a dotted quad.
+  if (h.compare(0, 4, "127.") != 0) return false;
+  int parts = 1;
+  int digits = 0;
+  int value = 0;
+  for (size_t i = 4; i <= h.size(); ++i) {
+    const char c = i < h.size() ? h[i] : '.';
+    if (c == '.') {
+      if (digits == 0) return false;
+      if (++parts > 4) return false;
+      digits = 0;
+      value = 0;
+    } else if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      if (++digits > 3 || value > 255) return false;
+    } else {
+      return false;
+    }
+  }
+  return parts == 4;
+}
+
+}  // namespace
+
+bool externalapi_endpoint_is_local(const char* endpoint) {
+  if (endpoint == nullptr) return false;
+  if (std::strncmp(endpoint, "inproc://", 9) == 0 || std::strncmp(endpoint, "ipc://", 6) == 0) return true;
+  if (std::strncmp(endpoint, "tcp://", 6) != 0) return false;
+  const char* address = endpoint + 6;
+  // A source address ("tcp://source;destination") only matters to connect.
+  const char* port = std::strrchr(address, ':');
+  if (port == nullptr || port == address) return false;
+  return is_loopback_host(address, static_cast<size_t>(port - address));
+}
+
+ExternalApi::ExternalApi(Api& api) : m_api(api) { m_api.setExternal(this); }
+
+ExternalApi::~ExternalApi() {
+  close();
+  m_api.setExternal(nullptr);
+  OB_ASSERT(!m_isOpen);
+  OB_ASSERT(m_requestIn == m_replyOut);
+}
+
+void ExternalApi::updateSettings(const externalapisettings_t& settings) {
+  if (settings.enabled != m_enabled) {
+    m_enabled = settings.enabled;
+    if (m_enabled) {
+      if (settings.context != nullptr) {
+        m_context = settings.context;
+        m_isOpen = true;
+      } else {
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open External API");
+      }
+    } else {
+      close();
+    }
+  }
+  if (!m_isOpen) return;
+  const char* publisher = settings.publisher != nullptr ? settings.publisher : "";
+  const char* server = settings.server != nullptr ? settings.server : "";
+  if (std::strcmp(m_publisherEndpoint.c_str(), publisher) != 0) {
+    m_publisherEndpoint = publisher;
+    openPublisher();
+  }
+  if (std::strcmp(m_serverEndpoint.c_str(), server) != 0) {
+    m_serverEndpoint = server;
+    openServer();
+  }
+}
+
+void ExternalApi::openPublisher() {
+  if (m_context == nullptr) return;
+  close_socket(m_publisher, m_publisherBound);
+  m_publisher = zmq_socket(m_context, ZMQ_PUB);
+  if (m_publisher == nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open External API publisher socket: %s",
+               zmq_strerror(zmq_errno()));
+    return;
+  }
+  const int linger = 0;
+  if (zmq_setsockopt(m_publisher, ZMQ_LINGER, &linger, sizeof(linger)) != 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set linger socket option: %d %s", zmq_errno(),
+               zmq_strerror(zmq_errno()));
+  if (!externalapi_endpoint_is_local(m_publisherEndpoint.c_str()))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+               "External API publisher is open to the network on %s: anyone who can reach it receives every event",
+               m_publisherEndpoint.c_str());
+  if (!bind_socket(m_publisher, m_publisherEndpoint, m_publisherPrevious)) {
+    // The unbound socket stays: events sent to it reach nobody until the
+    // endpoint or the enable option changes.
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API publisher socket: %s",
+               zmq_strerror(zmq_errno()));
+    return;
+  }
+  m_publisherPrevious = m_publisherEndpoint;
+  last_endpoint(m_publisher, m_publisherBound);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API event publisher on: %s",
+             m_publisherEndpoint.c_str());
+}
+
+void ExternalApi::openServer() {
+  if (m_context == nullptr) return;
+  close_socket(m_server, m_serverBound);
+  // A new socket serves new clients: whatever the old one read and never
+  // answered can no longer be answered on it.
+  m_requestIn = m_replyOut = 0;
+  m_session += 1;
+  m_server = zmq_socket(m_context, ZMQ_REP);
+  if (m_server == nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open External API server socket: %s",
+               zmq_strerror(zmq_errno()));
+    return;
+  }
+  const int linger = 0;
+  if (zmq_setsockopt(m_server, ZMQ_LINGER, &linger, sizeof(linger)) != 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set linger socket option: %d %s", zmq_errno(),
+               zmq_strerror(zmq_errno()));
+  const int64_t limit = EXTERNALAPI_MAX_REQUEST_BYTES;
+  if (zmq_setsockopt(m_server, ZMQ_MAXMSGSIZE, &limit, sizeof(limit)) != 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
+               zmq_errno(), zmq_strerror(zmq_errno()));
+  if (!externalapi_endpoint_is_local(m_serverEndpoint.c_str()))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+               "External API server is open to the network on %s: it accepts commands from the network "
+               "without authentication",
+               m_serverEndpoint.c_str());
+  if (!bind_socket(m_server, m_serverEndpoint, m_serverPrevious)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API server socket: %s",
+               zmq_strerror(zmq_errno()));
+    return;
+  }
+  m_lastReadError = 0;
+  m_serverPrevious = m_serverEndpoint;
+  last_endpoint(m_server, m_serverBound);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API req/rep server on:  %s", m_serverEndpoint.c_str());
+}
+
+void ExternalApi::close() {
+  close_socket(m_server, m_serverBound);
+  close_socket(m_publisher, m_publisherBound);
+  if (m_isOpen) log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "closed External API");
+  m_isOpen = false;
+  m_serverEndpoint = "";
+  m_publisherEndpoint = "";
+  m_requestIn = m_replyOut = 0;
+  m_session += 1;
+}
+
+ExternalApi::Frame ExternalApi::receive(String& text) {
+  string_clear(text);
+  if (m_replyOut < m_requestIn) return Frame::None;
+  zmq_msg_t frame;
+  zmq_msg_init(&frame);
+  if (zmq_msg_recv(&frame, m_server, ZMQ_DONTWAIT) < 0) {
+    const int error = zmq_errno();
+    if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "network read error: %s", zmq_strerror(error));
+    m_lastReadError = error;
+    zmq_msg_close(&frame);
+    return Frame::None;
+  }
+  m_requestIn += 1;
+  m_lastReadError = 0;
+  Frame result = Frame::Text;
+  if (zmq_msg_more(&frame)) {
+    // The REP socket takes no reply before the whole message was read: drain
+    // it, and answer a message that is not one frame with the fallback reply.
+    zmq_msg_t part;
+    zmq_msg_init(&part);
+    while (zmq_msg_more(&frame) && zmq_msg_recv(&part, m_server, ZMQ_DONTWAIT) >= 0) zmq_msg_move(&frame, &part);
+    zmq_msg_close(&part);
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an External API request of several frames");
+    result = Frame::Unusable;
+  } else if (zmq_msg_size(&frame) == 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an empty External API request");
+    result = Frame::Unusable;
+  } else {
+    string_set_n(text, static_cast<const char*>(zmq_msg_data(&frame)), zmq_msg_size(&frame));
+    if (string_length(text) != zmq_msg_size(&frame)) result = Frame::Unusable;
+  }
+  zmq_msg_close(&frame);
+  return result;
+}
+
+void ExternalApi::update() {
+  if (!m_isOpen || m_server == nullptr) return;
+  String text;
+  for (int i = 0; i < kMaxRequestsPerTick; ++i) {
+    const Frame frame = receive(text);
+    if (frame == Frame::None) break;
+    const uint32_t session = m_session;
+    if (frame == Frame::Unusable || !m_api.handleExternalRequest(text)) sendReply(String(), session);
+  }
+}
+
+bool ExternalApi::sendReply(const string_t& text, uint32_t session) {
+  if (session != m_session) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "discarding a late reply to a request read on an earlier External API server socket");
+    return false;
+  }
+  if (!OB_ASSERT(m_requestIn > m_replyOut)) return false;
+  if (m_server == nullptr) return false;
+  const bool sent = string_is_empty(text)
+                        ? sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY))
+                        : sendText(m_server, string_cstr(text), string_length(text));
+  if (sent) m_replyOut += 1;
+  return sent;
+}
+
+bool ExternalApi::publishEvent(const string_t& text) {
+  if (m_publisher == nullptr) return false;
+  const bool sent = sendText(m_publisher, string_cstr(text), string_length(text));
+  if (sent) m_eventsOut += 1;
+  return sent;
+}
+
+bool ExternalApi::sendText(void* socket, const char* text, uint64_t length) {
+  zmq_msg_t frame;
+  if (zmq_msg_init_size(&frame, length) != 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to create External API message: %s",
+               zmq_strerror(zmq_errno()));
+    return false;
+  }
+  if (zmq_msg_size(&frame) < length) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to allocate External API message: %s",
+               zmq_strerror(zmq_errno()));
+    zmq_msg_close(&frame);
+    return false;
+  }
+  if (length > 0) std::memcpy(zmq_msg_data(&frame), text, length);
+  if (zmq_msg_send(&frame, socket, 0) < 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to send External API message: %s",
+               zmq_strerror(zmq_errno()));
+    zmq_msg_close(&frame);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ob

@@ -1,0 +1,159 @@
+// The JSON API's way out: replies to finished requests, the grid's replies,
+// relayed events, closing with requests in flight, and starting scripts.
+#include "ob/api/api_external.h"
+#include "ob/api/api.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_msgjson.h"
+#include "ob/core/core_vocab.h"
+#include "ob/grid/grid.h"
+
+namespace ob {
+
+void Api::handleReply(const msg_t* reply) {
+  if (msg_src(reply) != msgnode_id(m_grid.node_grid)) return;
+  const uint32_t mapping = msg_user_id(reply);
+  // A reply whose task is gone (the API closed in between) is ignored.
+  if (mapping == 0 || !ob_task_detail::contains(tasklist_tasks(pending), mapping)) return;
+  apitask_t* task = tasklist_find(pending, mapping);
+  if (task_complete(task, !msg_is_nack(reply))) sendReply(task, reply);
+  tasklist_finish(pending, task);
+}
+
+void Api::sendReply(apitask_t* task, const msg_t* grid_reply) {
+  if (!OB_ASSERT(task != nullptr)) return;
+  const apirequest_t& request = task->payload;
+  String empty;
+  const string_t* text = &empty;
+  jsonwriter_lock(writer);
+  if (grid_reply != nullptr) {
+    // The text lives in the writer, so the copy goes before it is delivered.
+    msgbuilder_lock(replyBuilder);
+    msg_t* copy = nullptr;
+    if (msgbuilder_add_msg(replyBuilder, grid_reply, &copy) && copy != nullptr) {
+      copy->seq_num = request.seq_num;
+      copy->user_id = request.user_id;
+      text = &jsonwriter_add_msg(writer, copy, true);
+    }
+    msgbuilder_unlock(replyBuilder);
+  } else {
+    const bool ok = task_is_ok(task);
+    jsonwriter_block_t block;
+    jsonwriter_begin(writer, JSONTYPE_Object, block, true);
+    jsonwriter_add_str(writer, "msg_type"_str, "Reply"_str);
+    jsonwriter_add_str(writer, "msg_id"_str, msg_id_name(request.msg_id));
+    jsonwriter_add_int(writer, "msg_seq_num"_str, request.seq_num);
+    jsonwriter_add_int(writer, "msg_user_id"_str, request.user_id);
+    jsonwriter_add_bool(writer, "msg_result"_str, ok);
+    if (!ok && !string_is_empty(request.error)) jsonwriter_add_str(writer, "msg_error"_str, request.error);
+    text = &jsonwriter_end(writer);
+  }
+  if (request.msg_id == GRIDMSG_Synchronise) {
+    // Its records can be large: the header members only.
+    const bool ok = grid_reply != nullptr ? !msg_is_nack(grid_reply) : task_is_ok(task);
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script,
+               "sending API reply:\n{\n  \"msg_type\": \"Reply\",\n  \"msg_id\": \"Synchronise\",\n"
+               "  \"msg_seq_num\": %u,\n  \"msg_user_id\": %u,\n  \"msg_result\": %s ...",
+               request.seq_num, request.user_id, ok ? "true" : "false");
+  } else {
+    log_printf(request.msg_id == GRIDMSG_NetworkPing ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script,
+               "sending API reply:\n%s", string_cstr(*text));
+  }
+  deliver(task, *text);
+  jsonwriter_unlock(writer);
+}
+
+void Api::deliver(apitask_t* task, const string_t& text) {
+  apirequest_t& request = task->payload;
+  if (request.origin == APIORIGIN_External) {
+    // An empty text (a reply that could not be written) becomes the server's
+    // fallback reply, so the client is answered all the same.
+    if (m_external != nullptr) m_external->sendReply(text, request.server_session);
+    return;
+  }
+  msgbuilder_lock(replyBuilder);
+  msg_t* reply = nullptr;
+  const bool sent = !string_is_empty(text) &&
+                    msgbuilder_begin(replyBuilder, PYTHONMSG_APICommand, MSGDATATYPE_Object) &&
+                    msgbuilder_add_str(replyBuilder, PYTHONPARAM_JSONContent, text) &&
+                    msgbuilder_end(replyBuilder, &reply) && msgnode_ack(node, &request.script_request, reply);
+  msgbuilder_unlock(replyBuilder);
+  if (!sent) msgnode_nack(node, &request.script_request, nullptr);
+}
+
+void Api::publishEvent(const msg_t* event) {
+  bool to_external = m_external != nullptr && m_external->isOpen();
+  // The grid listens to the node as it does to every local node; scripts are
+  // the other subscribers.
+  bool to_scripts = false;
+  if (msgnode_num_subscribers(node) > 0) {
+    for (uint64_t i = 0; i < array_size(node.subscribers) && !to_scripts; ++i)
+      to_scripts = *array_at(node.subscribers, i) != msgnode_id(m_grid.node_grid);
+  }
+  if (msg_id(event) == GRIDMSG_LiveviewUpdated &&
+      (hooks.liveview_consumer == nullptr || !hooks.liveview_consumer(hooks.userctx)))
+    to_external = false;
+  if (!to_external && !to_scripts) return;
+  jsonwriter_lock(writer);
+  const string_t& text = jsonwriter_add_msg(writer, event, false);
+  if (!string_is_empty(text)) {
+    if (m_gnode != nullptr) m_gnode->bytes_sent += static_cast<int32_t>(string_length(text));
+    if ((msg_flags(event) & MSGFLAG_Untracked) == 0)
+      log_printf(LOGLEVEL_Trace, LOGCATEGORY_Script, "sending API event:\n%s", string_cstr(text));
+    if (to_external) m_external->publishEvent(text);
+    if (to_scripts) {
+      msgbuilder_lock(replyBuilder);
+      msg_t* msg = nullptr;
+      if (msgbuilder_begin(replyBuilder, PYTHONMSG_APIEvent, MSGDATATYPE_Object) &&
+          msgbuilder_add_str(replyBuilder, PYTHONPARAM_JSONContent, text) && msgbuilder_end(replyBuilder, &msg)) {
+        msg->msg_type = MSGTYPE_Event;
+        msgnode_send_event(node, msg);
+      }
+      msgbuilder_unlock(replyBuilder);
+    }
+  }
+  jsonwriter_unlock(writer);
+}
+
+void Api::close() {
+  if (m_gnode != nullptr) {
+    grid_disconnect_node(m_gnode);
+    m_gnode = nullptr;
+  }
+  array_t<apitask_t*>& open = tasklist_tasks(pending);
+  if (!array_is_empty(open)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Script, "discarding %llu API requests",
+               static_cast<unsigned long long>(array_size(open)));
+    for (uint64_t i = 0; i < array_size(open); ++i) {
+      apitask_t* task = *array_at(open, i);
+      string_clear(task->payload.error);
+      task_cancel(task);
+      sendReply(task, nullptr);
+    }
+    tasklist_purge(pending);
+  }
+  if (m_attached) {
+    msgnode_unsubscribe(node, msgnode_id(m_grid.node_relayevent));
+    msgnode_detach(node);
+    m_attached = false;
+  }
+}
+
+void Api::runScript(const string_t& path) {
+  if (!file_exists(path)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "script file does not exist: %s", string_cstr(path));
+    return;
+  }
+  const uint32_t script = hooks.script_node != nullptr ? hooks.script_node(hooks.userctx) : 0;
+  msgbuilder_lock(replyBuilder);
+  msg_t* msg = nullptr;
+  const bool sent = script != 0 && msgbuilder_begin(replyBuilder, PYTHONMSG_RunScript, MSGDATATYPE_Object) &&
+                    msgbuilder_add_str(replyBuilder, PYTHONPARAM_Script, path) &&
+                    msgbuilder_end(replyBuilder, &msg) && msgnode_send_request(node, script, 0, msg);
+  msgbuilder_unlock(replyBuilder);
+  if (!sent) log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "failed to start script execution");
+}
+
+}  // namespace ob

@@ -1,0 +1,320 @@
+// Received camera commands: each handler reads the request back and issues the
+// same command here through its grid task, so the answer to the requester waits
+// for this computer's camera threads. A missing required value fails the
+// request; an unknown enumeration name is acknowledged and changes nothing.
+#include "grid_cmd_handlers.h"
+
+#include "grid_command.h"
+#include "ob/core/core_stringarray.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid_commands.h"
+
+using ob::CameraSelection;
+
+namespace {
+
+constexpr uint32_t kAllCameraFlags = CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Metadata |
+                                     CAMERAUPDATEFLAG_DeviceInfo | CAMERAUPDATEFLAG_PropertyValue |
+                                     CAMERAUPDATEFLAG_PropertyRange | CAMERAUPDATEFLAG_Power |
+                                     CAMERAUPDATEFLAG_DateTime | CAMERAUPDATEFLAG_Capture |
+                                     CAMERAUPDATEFLAG_Autofocus | CAMERAUPDATEFLAG_LiveviewStatus |
+                                     CAMERAUPDATEFLAG_Video | CAMERAUPDATEFLAG_Bulb | CAMERAUPDATEFLAG_MirrorLockup |
+                                     CAMERAUPDATEFLAG_MemoryCard | CAMERAUPDATEFLAG_ShutterButton |
+                                     CAMERAUPDATEFLAG_PowerZoom;
+constexpr uint32_t kAllProperties = (1u << GRID_NUM_PROPERTIES) - 1;
+
+// A command with a camera selection: `issue` reads the other values and issues
+// the command; it returns false when a required value is missing.
+template <class Issue>
+bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
+  const msgdata_t* root = msg_data(request);
+  CameraSelection s;
+  const bool ok = root != nullptr && grid_read_camera_selection(grid, root, s) && issue(root, s);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+// A command for every node, without a selection.
+template <class Issue>
+bool without_selection(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
+  const msgdata_t* root = msg_data(request);
+  const bool ok = root != nullptr && issue(root);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+#define CAMERA_HANDLER(name, ...)                                                                     \
+  bool name(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {                      \
+    return with_cameras(grid, request, task, [&](const msgdata_t* root, const CameraSelection& s) __VA_ARGS__); \
+  }
+
+#define PLAIN_CAMERA_HANDLER(name, task_fn) \
+  CAMERA_HANDLER(name, {                    \
+    (void)root;                             \
+    task_fn(grid, s);                       \
+    return true;                            \
+  })
+
+PLAIN_CAMERA_HANDLER(on_connect, grid_task_connect)
+PLAIN_CAMERA_HANDLER(on_disconnect, grid_task_disconnect)
+PLAIN_CAMERA_HANDLER(on_autofocus, grid_task_autofocus)
+PLAIN_CAMERA_HANDLER(on_identify, grid_task_identify)
+PLAIN_CAMERA_HANDLER(on_format, grid_task_format)
+PLAIN_CAMERA_HANDLER(on_check_clocks, grid_task_check_clocks)
+PLAIN_CAMERA_HANDLER(on_power_zoom_stop, grid_task_power_zoom_stop)
+PLAIN_CAMERA_HANDLER(on_engage_trigger, grid_task_engage_trigger)
+PLAIN_CAMERA_HANDLER(on_import_photos, grid_task_import_photos)
+
+#define ENABLE_HANDLER(name, task_fn)                                         \
+  CAMERA_HANDLER(name, {                                                      \
+    bool enable = false;                                                      \
+    if (!msgdata_find_bool(root, nullptr, GRIDPARAM_Enable, enable)) return false; \
+    task_fn(grid, s, enable);                                                 \
+    return true;                                                              \
+  })
+
+ENABLE_HANDLER(on_enable_liveview, grid_task_enable_liveview)
+ENABLE_HANDLER(on_enable_liveview_zoom, grid_task_enable_liveview_zoom)
+ENABLE_HANDLER(on_enable_liveview_dof, grid_task_enable_liveview_dof)
+ENABLE_HANDLER(on_enable_video, grid_task_enable_video)
+
+CAMERA_HANDLER(on_rename_camera, {
+  String name;
+  if (s.mode != CAMERASELECTIONMODE_Single || !msgdata_find_str(root, nullptr, MSGPARAM_CameraName, name))
+    return false;
+  grid_task_rename_camera(grid, s.cameraId, name);
+  return true;
+})
+
+CAMERA_HANDLER(on_shoot, {
+  int64_t bulb = -1;
+  String origin;
+  msgdata_find_s64(root, nullptr, GRIDPARAM_BulbTimer, bulb);
+  msgdata_find_str(root, nullptr, MSGPARAM_PhotoOrigin, origin);
+  grid_task_shoot(grid, s, bulb, origin);
+  return true;
+})
+
+CAMERA_HANDLER(on_liveview_focus, {
+  String step;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraLiveviewFocusStep, step)) return false;
+  grid_task_liveview_focus(grid, s, CameraFocusStep_from_string(step));
+  return true;
+})
+
+CAMERA_HANDLER(on_liveview_position, {
+  int32_t x = 0, y = 0;
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewPositionX, x) ||
+      !msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewPositionY, y))
+    return false;
+  grid_task_liveview_position(grid, s, x, y);
+  return true;
+})
+
+CAMERA_HANDLER(on_set_property, {
+  String type_name, value;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyType, type_name) ||
+      !msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyValue, value))
+    return false;
+  const CameraPropertyType type = CameraPropertyType_from_string(type_name);
+  if (CameraPropertyType_is_valid(type)) grid_task_set_property(grid, s, type, value);
+  return true;
+})
+
+CAMERA_HANDLER(on_sync_clocks, {
+  int64_t offset = 0;
+  if (!msgdata_find_s64(root, nullptr, MSGPARAM_CameraDateTimeOffset, offset)) return false;
+  grid_task_sync_clocks(grid, s, offset);
+  return true;
+})
+
+CAMERA_HANDLER(on_liveview_fps, {
+  int32_t fps = -1, video = -1;
+  const bool has_fps = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewFPS, fps);
+  const bool has_video = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewVideoFPS, video);
+  if (!has_fps && !has_video) return false;
+  grid_task_set_liveview_fps(grid, s, has_fps ? fps : -1, has_video ? video : -1);
+  return true;
+})
+
+CAMERA_HANDLER(on_set_shutter_button, {
+  String name;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraShutterButton, name)) return false;
+  const CameraShutterButtonState state = CameraShutterButtonState_from_string(name);
+  if (CameraShutterButtonState_is_valid(state)) grid_task_set_shutter_button(grid, s, state);
+  return true;
+})
+
+CAMERA_HANDLER(on_set_camera_group, {
+  // A Group selection names its group with the first CameraGroup; the new
+  // name is the one after it.
+  const msgdata_t* cursor = nullptr;
+  String group;
+  if (s.mode == CAMERASELECTIONMODE_Group && !msgdata_find_str(root, &cursor, MSGPARAM_CameraGroup, group))
+    return false;
+  const msgdata_t* first = cursor;
+  if (!msgdata_find_str(root, &cursor, MSGPARAM_CameraGroup, group) || (first != nullptr && cursor == first))
+    return false;
+  grid_task_set_camera_group(grid, s, group);
+  return true;
+})
+
+CAMERA_HANDLER(on_set_camera_orientation, {
+  String name;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraOrientation, name)) return false;
+  const Orientation orientation = Orientation_from_string(name);
+  if (Orientation_is_valid(orientation)) grid_task_set_camera_orientation(grid, s, orientation);
+  return true;
+})
+
+CAMERA_HANDLER(on_set_camera_trigger_index, {
+  int32_t index = 0;
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerIndex, index)) return false;
+  grid_task_set_camera_trigger_index(grid, s, index);
+  return true;
+})
+
+CAMERA_HANDLER(on_increment_property, {
+  String type_name;
+  int32_t step = 0;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyType, type_name) ||
+      !msgdata_find_s32(root, nullptr, MSGPARAM_CameraPropertyStep, step))
+    return false;
+  const CameraPropertyType type = CameraPropertyType_from_string(type_name);
+  if (CameraPropertyType_is_valid(type)) grid_task_increment_property(grid, s, type, step);
+  return true;
+})
+
+CAMERA_HANDLER(on_power_zoom_position, {
+  int32_t position = 0;
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraPowerZoomPosition, position)) return false;
+  grid_task_power_zoom_position(grid, s, position);
+  return true;
+})
+
+CAMERA_HANDLER(on_power_zoom_direction, {
+  String name;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPowerZoomDirection, name)) return false;
+  const CameraPowerZoomDirection direction = CameraPowerZoomDirection_from_string(name);
+  if (CameraPowerZoomDirection_is_valid(direction)) grid_task_power_zoom_direction(grid, s, direction);
+  return true;
+})
+
+CAMERA_HANDLER(on_engage_latch, {
+  int32_t latch = 0;
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return false;
+  grid_task_engage_latch(grid, s, latch);
+  return true;
+})
+
+bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
+  grid_detect_cameras(grid);
+  grid_task_done(grid, task, true);
+  return true;
+}
+
+bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return without_selection(grid, request, task, [&](const msgdata_t* root) {
+    int32_t latch = 0;
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return false;
+    grid_release_latch(grid, latch);
+    return true;
+  });
+}
+
+bool on_cancel_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return without_selection(grid, request, task, [&](const msgdata_t* root) {
+    int32_t latch = 0;
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return false;
+    grid_task_cancel_latch(grid, latch);
+    return true;
+  });
+}
+
+bool on_release_trigger(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return without_selection(grid, request, task, [&](const msgdata_t* root) {
+    int32_t interval = 0;
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerInterval, interval)) return false;
+    grid_release_trigger(grid, interval);
+    return true;
+  });
+}
+
+bool on_cancel_trigger(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
+  grid_cancel_trigger(grid);
+  grid_task_done(grid, task, true);
+  return true;
+}
+
+// The query of API clients: the selected cameras' full records, each with this
+// computer's address when it belongs to this computer's camera thread.
+bool on_get_camera(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  CameraSelection s;
+  if (msg_data(request) == nullptr || !grid_read_camera_selection(grid, msg_data(request), s)) {
+    grid_task_done(grid, task, false);
+    return false;
+  }
+  std::vector<int64_t> ids;
+  grid_camera_ids(grid, s, ids);
+  const int64_t local = grid_local_node_id(grid);
+  ob::SchemaContext schema(true);
+  return grid_answer(grid, request, task, 0, [&](msgbuilder_t& b) {
+    if (!msgbuilder_begin(b, MSGPARAM_CameraInfo, MSGDATATYPE_Array)) return false;
+    for (int64_t id : ids) {
+      if (!msgbuilder_begin(b, MSGPARAM_CameraInfo, MSGDATATYPE_Object) ||
+          !grid_write_camera(b, id, kAllCameraFlags, kAllProperties, kAllProperties))
+        return false;
+      const int64_t owner = schema.findNodeIdByCameraId(ob::CameraId(id)).value;
+      if (owner > 0 && owner == local && !string_is_empty(grid.local_address) &&
+          !msgbuilder_add_str(b, GRIDPARAM_NodeKey, grid.local_address))
+        return false;
+      if (!msgbuilder_end(b, nullptr)) return false;
+    }
+    return msgbuilder_end(b, nullptr);
+  });
+}
+
+}  // namespace
+
+void grid_install_camera_handlers(grid_t& grid) {
+  const struct {
+    uint16_t id;
+    gridrequest_fn fn;
+  } rows[] = {
+      {GRIDMSG_RenameCamera, on_rename_camera},
+      {GRIDMSG_DetectCameras, on_detect_cameras},
+      {GRIDMSG_Connect, on_connect},
+      {GRIDMSG_Disconnect, on_disconnect},
+      {GRIDMSG_Shoot, on_shoot},
+      {GRIDMSG_Autofocus, on_autofocus},
+      {GRIDMSG_Identify, on_identify},
+      {GRIDMSG_LiveviewFocus, on_liveview_focus},
+      {GRIDMSG_LiveviewPosition, on_liveview_position},
+      {GRIDMSG_EnableLiveview, on_enable_liveview},
+      {GRIDMSG_EnableLiveviewZoom, on_enable_liveview_zoom},
+      {GRIDMSG_EnableLiveviewDOF, on_enable_liveview_dof},
+      {GRIDMSG_EnableVideo, on_enable_video},
+      {GRIDMSG_SetProperty, on_set_property},
+      {GRIDMSG_Format, on_format},
+      {GRIDMSG_SyncClocks, on_sync_clocks},
+      {GRIDMSG_CheckClocks, on_check_clocks},
+      {GRIDMSG_LiveviewFPS, on_liveview_fps},
+      {GRIDMSG_SetShutterButton, on_set_shutter_button},
+      {GRIDMSG_SetCameraGroup, on_set_camera_group},
+      {GRIDMSG_SetCameraOrientation, on_set_camera_orientation},
+      {GRIDMSG_SetCameraTriggerIndex, on_set_camera_trigger_index},
+      {GRIDMSG_IncrementProperty, on_increment_property},
+      {GRIDMSG_GetCamera, on_get_camera},
+      {GRIDMSG_PowerZoomPosition, on_power_zoom_position},
+      {GRIDMSG_PowerZoomDirection, on_power_zoom_direction},
+      {GRIDMSG_PowerZoomStop, on_power_zoom_stop},
+      {GRIDMSG_EngageLatch, on_engage_latch},
+      {GRIDMSG_ReleaseLatch, on_release_latch},
+      {GRIDMSG_CancelLatch, on_cancel_latch},
+      {GRIDMSG_EngageTrigger, on_engage_trigger},
+      {GRIDMSG_ReleaseTrigger, on_release_trigger},
+      {GRIDMSG_CancelTrigger, on_cancel_trigger},
+      {GRIDMSG_ImportPhotos, on_import_photos},
+  };
+  for (const auto& row : rows) grid_set_request_handler(grid, row.id, row.fn);
+}

@@ -1,0 +1,330 @@
+// Received options, numbering, photo and node commands, and the table of every
+// request handler. Values from another computer are checked before they reach
+// this computer's options, rows or files.
+#include "grid_cmd_handlers.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "grid_command.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_path.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid_commands.h"
+#include "ob/image/image_photofile.h"
+
+using ob::NodeSelection;
+using ob::PhotoSelection;
+using ob::SchemaContext;
+
+namespace {
+
+// The tail of the log that a TransferLog reply carries at most.
+constexpr uint64_t kLogTail = 8388608;
+// Longest part of a saved log's name taken from a peer.
+constexpr size_t kMaxNamePart = 64;
+
+template <class Issue>
+bool with_photos(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
+  const msgdata_t* root = msg_data(request);
+  PhotoSelection s;
+  const bool ok = root != nullptr && grid_read_photo_selection(grid, root, s) && issue(root, s);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+template <class Issue>
+bool with_nodes(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
+  const msgdata_t* root = msg_data(request);
+  NodeSelection s;
+  const bool ok = root != nullptr && grid_read_node_selection(grid, root, s) && issue(root, s);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+// Only a Master hands its options to the other computers.
+bool options_accepted_from(const gridnode_t& source) {
+  if (!source.is_network) return true;
+  return source.nodeId > 0 &&
+         SchemaContext(true).getNode(ob::NodeId(source.nodeId)).network_mode == GRIDNETWORKMODE_Master;
+}
+
+bool on_set_options(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
+  const msgdata_t* root = msg_data(request);
+  const bool ok = root != nullptr && options_accepted_from(node);
+  if (ok) grid_take_options(grid, node, root);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+bool on_set_sequence_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  uint32_t number = 0;
+  const bool ok =
+      msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoSequenceNum, number);
+  if (ok) grid_set_sequence_num(grid, number);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+bool on_set_batch_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  uint32_t number = 0;
+  const bool ok =
+      msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoBatchNum, number);
+  if (ok) grid_set_batch_num(grid, number);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+bool on_rename_node(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
+  return with_nodes(grid, request, task, [&](const msgdata_t* root, const NodeSelection& s) {
+    String name;
+    if (s.mode != NODESELECTIONMODE_Single || !msgdata_find_str(root, nullptr, GRIDPARAM_NodeName, name))
+      return false;
+    // This computer's own name is its application name, an option no other
+    // computer sets.
+    if (from.is_network && grid_is_local_node_id(grid, s.nodeId)) return false;
+    grid_task_rename_node(grid, s.nodeId, name);
+    return true;
+  });
+}
+
+bool on_rename_photo(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s) {
+    String name;
+    if (s.mode != PHOTOSELECTIONMODE_Single || !msgdata_find_str(root, nullptr, MSGPARAM_PhotoComputedName, name))
+      return false;
+    grid_task_rename_photo(grid, s.photoId, name);
+    return true;
+  });
+}
+
+bool on_download(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s) {
+    grid_task_download(grid, s);
+    return true;
+  });
+}
+
+bool on_reshoot(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s) {
+    grid_task_reshoot(grid, s);
+    return true;
+  });
+}
+
+bool on_delete(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s) {
+    bool files = true;
+    msgdata_find_bool(root, nullptr, GRIDPARAM_DeleteFiles, files);
+    grid_task_delete_photos(grid, s, files);
+    return true;
+  });
+}
+
+bool on_transfer(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s) {
+    grid_task_check_transfer(grid, s);
+    return true;
+  });
+}
+
+bool on_set_photo_rating(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s) {
+    uint32_t rating = 0;
+    if (s.mode != PHOTOSELECTIONMODE_Single || !msgdata_find_u32(root, nullptr, MSGPARAM_PhotoRating, rating))
+      return false;
+    grid_task_set_photo_rating(grid, s.photoId, rating);
+    return true;
+  });
+}
+
+bool on_remove_node(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_nodes(grid, request, task, [&](const msgdata_t*, const NodeSelection& s) {
+    grid_task_remove_nodes(grid, s, false);
+    return true;
+  });
+}
+
+bool on_sync_batch_num(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
+  grid_task_sync_batch_num(grid);
+  grid_task_done(grid, task, true);
+  return true;
+}
+
+bool on_set_network_mode(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_nodes(grid, request, task, [&](const msgdata_t* root, const NodeSelection& s) {
+    String name;
+    if (!msgdata_find_str(root, nullptr, GRIDPARAM_NodeNetworkMode, name)) return false;
+    const GridNetworkMode mode = NetworkMode_from_string(name);
+    if (NetworkMode_is_valid(mode)) grid_task_set_network_mode(grid, s, mode);
+    return true;
+  });
+}
+
+bool on_clean_node(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  return with_nodes(grid, request, task, [&](const msgdata_t*, const NodeSelection& s) {
+    grid_task_clean_nodes(grid, s);
+    return true;
+  });
+}
+
+// The last 8 MiB of this computer's log file (all of a smaller one).
+bool read_log_tail(buffer_t& out) {
+  log_flush();
+  const path_t& log = context_log_path();
+  if (!path_has_text(log)) return false;
+  buffer_t whole;
+  buffer_init(whole);
+  const bool loaded = file_load(path_string(log), whole, nullptr);
+  bool ok = false;
+  if (loaded && whole.num_bytes > 0) {
+    const uint64_t count = std::min<uint64_t>(whole.num_bytes, kLogTail);
+    buffer_append(out, static_cast<const uint8_t*>(whole.data) + (whole.num_bytes - count), count);
+    ok = true;
+  }
+  buffer_free(whole);
+  return ok;
+}
+
+bool on_transfer_log(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  NodeSelection s;
+  if (msg_data(request) == nullptr || !grid_read_node_selection(grid, msg_data(request), s)) {
+    grid_task_done(grid, task, false);
+    return false;
+  }
+  std::vector<int64_t> ids;
+  grid_node_ids(grid, s, ids);
+  const bool selected = std::any_of(ids.begin(), ids.end(), [&](int64_t id) { return grid_is_local_node_id(grid, id); });
+  if (!selected) {
+    grid_task_done(grid, task, true);
+    return true;
+  }
+  buffer_t tail;
+  buffer_init(tail);
+  bool ok = read_log_tail(tail);
+  if (ok) {
+    ok = grid_answer(grid, request, task, 0, [&](msgbuilder_t& b) {
+      return msgbuilder_add_str(b, GRIDPARAM_NodeSelection, NodeSelectionMode_to_string(NODESELECTIONMODE_Single)) &&
+             msgbuilder_add_str(b, GRIDPARAM_NodeKey, grid.local_address) &&
+             msgbuilder_add_raw(b, GRIDPARAM_TransferData, tail);
+    });
+  } else {
+    grid_task_done(grid, task, false);
+  }
+  buffer_free(tail);
+  return ok;
+}
+
+// One file-name component: separators, colons, spaces and control characters
+// become "_", and a part that would still be "." or ".." is changed too.
+std::string safe_part(const string_t& text) {
+  size_t length = std::min<size_t>(string_length(text), kMaxNamePart);
+  // A cut never splits a UTF-8 character.
+  if (length < string_length(text))
+    while (length > 0 && (static_cast<unsigned char>(string_cstr(text)[length]) & 0xC0) == 0x80) --length;
+  std::string out(string_cstr(text), length);
+  for (char& c : out) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || c == ':' || c == ' ' || u < 0x20 || u == 0x7f) c = '_';
+  }
+  if (out == "." || out == "..") out.assign(out.size(), '_');
+  return out;
+}
+
+}  // namespace
+
+bool grid_take_options(grid_t& grid, gridnode_t& source, const msgdata_t* data) {
+  if (data == nullptr || !options_accepted_from(source)) return false;
+  bool changed = false;
+  if (source.is_network) {
+    // The peer's folders and name are taken as if they were ours for the read,
+    // so they count as no change, and ours are put back afterwards.
+    String* fields[] = {&grid.options.download_path, &grid.options.fallback_path, &grid.options.backup_path,
+                        &grid.options.application_name};
+    const uint16_t ids[] = {MSGPARAM_DownloadPath, MSGPARAM_FallbackPath, MSGPARAM_BackupPath,
+                            MSGPARAM_ApplicationName};
+    String saved[4];
+    for (int i = 0; i < 4; ++i) {
+      saved[i] = *fields[i];
+      String theirs;
+      if (msgdata_find_str(data, nullptr, ids[i], theirs)) *fields[i] = String(theirs);
+    }
+    changed = grid.options.readValues(data);
+    for (int i = 0; i < 4; ++i) *fields[i] = saved[i];
+  } else {
+    changed = grid.options.readValues(data);
+  }
+  if (changed) grid_send_options(grid, true);
+  return changed;
+}
+
+String grid_log_file_name(const string_t& prefix, const string_t& address, const string_t& name) {
+  std::string text = std::string(string_cstr(prefix), string_length(prefix)) + "_log_" + safe_part(address) + "_" +
+                     safe_part(name) + ".txt";
+  for (char& c : text)
+    if (c == ' ' || c == ':' || c == '/' || c == '\\') c = '_';
+  return String(text.c_str());
+}
+
+void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
+  const msgdata_t* root = msg_data(reply);
+  if (root == nullptr || msg_is_nack(reply)) return;
+  NodeSelection s;
+  buffer_t data;
+  buffer_init(data);
+  if (!grid_read_node_selection(grid, root, s) || s.mode != NODESELECTIONMODE_Single ||
+      !msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, data)) {
+    buffer_free(data);
+    return;
+  }
+  const ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(s.nodeId));
+  const String file = grid_log_file_name(context_file_prefix(), row.address, row.name);
+  path_t path;
+  path_init(path);
+  path_set_in_folder(path, context_app_folder(), file);
+  String folder(folder_string(context_app_folder()));
+  const std::string base = std::string(folder.c_str()).substr(
+      0, string_length(folder) > 1 && folder.c_str()[string_length(folder) - 1] == '/' ? string_length(folder) - 1
+                                                                                        : string_length(folder));
+  // The name is one component; the check keeps it so whatever the folder is.
+  if (!base.empty() && photo_path_is_under(String(base.c_str()), path_string(path)) &&
+      file_save_buffer(path_string(path), data, 0)) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "remote node log transferred to: %s", path_cstr(path));
+  } else {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to save remote node log file: %s", path_cstr(path));
+  }
+  path_free(path);
+  buffer_free(data);
+}
+
+void grid_install_other_handlers(grid_t& grid) {
+  const struct {
+    uint16_t id;
+    gridrequest_fn fn;
+  } rows[] = {
+      {GRIDMSG_SetOptions, on_set_options},
+      {GRIDMSG_SetSequenceNum, on_set_sequence_num},
+      {GRIDMSG_SetBatchNum, on_set_batch_num},
+      {GRIDMSG_RenameNode, on_rename_node},
+      {GRIDMSG_RenamePhoto, on_rename_photo},
+      {GRIDMSG_Download, on_download},
+      {GRIDMSG_Reshoot, on_reshoot},
+      {GRIDMSG_Delete, on_delete},
+      {GRIDMSG_RemoveNode, on_remove_node},
+      {GRIDMSG_SyncBatchNum, on_sync_batch_num},
+      {GRIDMSG_SetNetworkMode, on_set_network_mode},
+      {GRIDMSG_CleanNode, on_clean_node},
+      {GRIDMSG_TransferLog, on_transfer_log},
+      {GRIDMSG_Transfer, on_transfer},
+      {GRIDMSG_SetPhotoRating, on_set_photo_rating},
+  };
+  for (const auto& row : rows) grid_set_request_handler(grid, row.id, row.fn);
+}
+
+void grid_install_command_handlers(grid_t& grid) {
+  grid_install_camera_handlers(grid);
+  grid_install_other_handlers(grid);
+}

@@ -1,0 +1,183 @@
+#!/usr/bin/python3
+"""An outside program driving a headless run over the external API.
+
+Starts `quillon --cli --api` in a temporary home whose options put the API on
+two free loopback ports, then talks to it with pyzmq as any client would:
+requests and replies on the REQ/REP pair, events on the PUB socket.
+
+Usage: api_client.py <path to quillon>
+"""
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+import zmq
+
+FALLBACK = ('{ "msg_type": "Reply", "msg_id": 0, "msg_seq_num": 0, "msg_result": false, '
+            '"msg_error": "the request could not be handled" }')
+failures = []
+
+
+def check(what, ok, detail=""):
+    if not ok:
+        failures.append(what)
+        print("FAIL: %s %s" % (what, detail))
+
+
+def free_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for_line(path, text, proc, seconds=60):
+    """Hang guard only: the run logs the line once it is listening."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and proc.poll() is None:
+        with open(path, "rb") as f:
+            if text.encode() in f.read():
+                return True
+        time.sleep(0.05)
+    return False
+
+
+class Client:
+    def __init__(self, ctx, endpoint):
+        self.req = ctx.socket(zmq.REQ)
+        self.req.setsockopt(zmq.LINGER, 0)
+        self.req.connect(endpoint)
+
+    def frames(self, *frames):
+        self.req.send_multipart([f if isinstance(f, bytes) else f.encode() for f in frames])
+        if not self.req.poll(30000):  # hang guard
+            raise RuntimeError("no reply")
+        return self.req.recv().decode()
+
+    def ask(self, message):
+        text = self.frames(message if isinstance(message, (bytes, str)) else json.dumps(message))
+        try:
+            return text, json.loads(text)
+        except ValueError:
+            return text, None
+
+
+def request(msg_id, seq, user, **params):
+    r = {"msg_type": "Request", "msg_id": msg_id, "msg_seq_num": seq, "msg_user_id": user}
+    r.update(params)
+    return r
+
+
+def main():
+    exe = sys.argv[1]
+    root = tempfile.mkdtemp()
+    proc = None
+    try:
+        data = os.path.join(root, "data", "Quillon 6")
+        os.makedirs(data)
+        server, publisher = free_port(), free_port()
+        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
+            json.dump({"apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
+        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
+        env.pop("XDG_RUNTIME_DIR", None)
+        out = os.path.join(root, "out.txt")
+        with open(out, "wb") as log:
+            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+        check("server listening", wait_for_line(out, "opened External API req/rep server on:", proc))
+
+        ctx = zmq.Context()
+        sub = ctx.socket(zmq.SUB)
+        sub.setsockopt(zmq.LINGER, 0)
+        sub.setsockopt(zmq.SUBSCRIBE, b"")
+        sub.connect("tcp://127.0.0.1:%d" % publisher)
+        client = Client(ctx, "tcp://127.0.0.1:%d" % server)
+
+        # A subscription takes effect a moment after the connect: a request
+        # that changes nothing is answered once the subscriber is in place.
+        text, r = client.ask(request("SetConfig", 1, 2, ConfigKey="api.client.hello", ConfigValue="1"))
+        check("SetConfig answered", r is not None and r["msg_result"] is True and r["msg_id"] == "SetConfig", text)
+        check("SetConfig carries the client's numbers", r is not None and r["msg_seq_num"] == 1 and
+              r["msg_user_id"] == 2, text)
+        time.sleep(0.5)
+
+        # Simulated cameras: their arrival reaches the subscriber as events.
+        text, r = client.ask(request("SetConfig", 3, 4, ConfigKey="obcamera.num_test_devices", ConfigValue="2"))
+        check("simulated cameras turned on", r is not None and r["msg_result"] is True, text)
+        events = []
+        keys = set()
+        end = time.monotonic() + 60
+        while len(keys) < 2 and time.monotonic() < end:
+            if sub.poll(500):
+                line = sub.recv().decode()
+                check("event is one compact line", "\n" not in line, line[:200])
+                e = json.loads(line)
+                events.append(e)
+                if e.get("msg_id") == "CameraUpdated" and "CameraKey" in e:
+                    keys.add(e["CameraKey"])
+        check("both simulated cameras published", len(keys) == 2, str(keys))
+        check("events are Events", all(e.get("msg_type") == "Event" for e in events))
+
+        text, r = client.ask(request("DetectCameras", 5, 6))
+        check("DetectCameras replied", r is not None and r["msg_type"] == "Reply" and r["msg_id"] == "DetectCameras" and
+              r["msg_seq_num"] == 5 and r["msg_user_id"] == 6, text)
+        key = sorted(keys)[0] if keys else "Nikon|Z 6 II|TEST_0_0_windows"
+        text, r = client.ask(request("Shoot", 7, 8, CameraSelection="Single", CameraKey=key))
+        check("Shoot replied", r is not None and r["msg_id"] == "Shoot" and r["msg_seq_num"] == 7 and
+              r["msg_user_id"] == 8, text)
+        text, r = client.ask(request("GetCamera", 9, 10, CameraSelection="Single", CameraKey=key))
+        check("GetCamera replied", r is not None and r["msg_id"] == "GetCamera" and r["msg_seq_num"] == 9 and
+              r["msg_user_id"] == 10, text)
+
+        text, r = client.ask("{")
+        check("'{' rejected", r is not None and r == {"msg_type": "Reply", "msg_id": "", "msg_seq_num": 0,
+                                                       "msg_user_id": 0, "msg_result": False,
+                                                       "msg_error": "request is not valid JSON"}, text)
+        text, r = client.ask(request("NoSuchMessage", 11, 12))
+        check("unknown msg_id echoed", r is not None and r["msg_id"] == "NoSuchMessage" and r["msg_seq_num"] == 11 and
+              r["msg_error"] == "missing or unknown msg_id" and r["msg_result"] is False, text)
+        for value, error in [(-5, "invalid value for NodeTimeout: expected a whole number of 0 or more"),
+                             (2.5, "invalid value for NodeTimeout: expected a whole number of 0 or more")]:
+            text, r = client.ask(request("SetOptions", 13, 14, NodeTimeout=value))
+            check("SetOptions NodeTimeout %r refused" % value,
+                  r is not None and r["msg_result"] is False and r["msg_error"] == error, text)
+        text, r = client.ask(request("SetOptions", 15, 16, NoSuchOption=True))
+        check("SetOptions unknown option refused", r is not None and r["msg_result"] is False and
+              r["msg_error"] == "unknown option: NoSuchOption", text)
+
+        check("0-byte frame gets the fallback reply", client.frames(b"") == FALLBACK)
+        check("several frames get the fallback reply", client.frames(b'{"msg_id": "Shutdown"}', b"") == FALLBACK)
+        text, r = client.ask(request("SetConfig", 17, 18, ConfigKey="api.client.after", ConfigValue="2"))
+        check("server keeps serving", r is not None and r["msg_result"] is True and r["msg_seq_num"] == 17, text)
+
+        text, r = client.ask(request("Shutdown", 19, 20))
+        check("Shutdown answered", r is not None and r["msg_result"] is True and r["msg_id"] == "Shutdown", text)
+        try:
+            code = proc.wait(60)
+        except subprocess.TimeoutExpired:
+            code = None
+        check("the run ends with 0 after Shutdown", code == 0, str(code))
+        with open(out, "rb") as f:
+            log = f.read().decode(errors="replace")
+        for line in ["set config[obcamera.num_test_devices]: 2", "request to shutdown application",
+                     "received an empty External API request", "closed External API"]:
+            check("log has: " + line, line in log)
+        check("no network warning for loopback", "open to the network" not in log)
+        ctx.destroy(linger=0)
+        if failures:
+            print(log[-4000:])
+    finally:
+        if proc is not None and proc.poll() is None:
+            proc.send_signal(signal.SIGKILL)
+            proc.wait()
+        shutil.rmtree(root, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,175 @@
+// The external server as a transport: one reply for every frame that arrives
+// (also frames the JSON API cannot take), the strict request/reply order,
+// which socket a settings change recreates, and what becomes of a request
+// that was still unanswered when its socket went away.
+#include "api_harness.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace api_test;
+
+const char* const kSetConfig = R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 1, "msg_user_id": 2,)"
+                               R"( "ConfigKey": "api.test.key", "ConfigValue": "v"})";
+
+TEST(ExternalApiEndpoint, OnlyLoopbackAndLocalTransportsCountAsLocal) {
+  const std::vector<std::pair<const char*, bool>> cases = {
+      {"tcp://127.0.0.1:54544", true},     {"tcp://127.1.2.3:1", true},        {"tcp://localhost:5", true},
+      {"tcp://[::1]:54544", true},         {"ipc:///tmp/quillon.sock", true},  {"inproc://api", true},
+      {"tcp://*:54544", false},            {"tcp://0.0.0.0:54544", false},     {"tcp://192.168.1.20:54544", false},
+      {"tcp://eth0:54544", false},         {"tcp://[::]:54544", false},        {"tcp://127.0.0.1.5:1", false},
+      {"tcp://127.0.0.256:1", false},      {"tcp://127.0.0:1", false},         {"tcp://127..0.1:1", false},
+      {"tcp://1270.0.0.1:1", false},       {"tcp://127.0.0.1", false},         {"tcp://:5", false},
+      {"udp://127.0.0.1:5", false},        {"ws://127.0.0.1:5", false},        {"", false},
+      {"tcp://127.0.0.1x:5", false},       {"tcp://localhost.example.com:5", false},
+  };
+  for (const auto& [endpoint, local] : cases)
+    EXPECT_EQ(ob::externalapi_endpoint_is_local(endpoint), local) << endpoint;
+  EXPECT_FALSE(ob::externalapi_endpoint_is_local(nullptr));
+}
+
+TEST_F(ApiTest, FramesTheApiCannotTakeGetTheFallbackReplyAndTheServerKeepsServing) {
+  ob_test::LogCapture log;
+  const std::string fallback = ob::EXTERNALAPI_FALLBACK_REPLY;
+  EXPECT_EQ(fallback,
+            R"({ "msg_type": "Reply", "msg_id": 0, "msg_seq_num": 0, "msg_result": false, )"
+            R"("msg_error": "the request could not be handled" })");
+  // An empty frame.
+  send(client_, "");
+  EXPECT_EQ(await(client_), fallback);
+  EXPECT_EQ(server_->requestsIn(), 1u) << "the empty frame counts as a request";
+  EXPECT_EQ(server_->repliesOut(), 1u);
+  // A request of two frames.
+  ASSERT_EQ(zmq_send(client_, kSetConfig, std::strlen(kSetConfig), ZMQ_SNDMORE), int(std::strlen(kSetConfig)));
+  send(client_, kSetConfig);
+  EXPECT_EQ(await(client_), fallback);
+  // And the next request is served as usual.
+  const Reply r = ask(kSetConfig);
+  EXPECT_TRUE(r.result) << r.raw;
+  EXPECT_EQ(server_->requestsIn(), 3u);
+  EXPECT_EQ(server_->repliesOut(), 3u);
+  EXPECT_TRUE(log.has("received an empty External API request"));
+  EXPECT_TRUE(log.has("received an External API request of several frames"));
+}
+
+TEST_F(ApiTest, ASecondRequestWaitsInZeroMqUntilTheFirstIsAnswered) {
+  hold_camera();
+  void* second = connect(ZMQ_REQ, server_endpoint_);
+  send(client_, request_json("Shoot", 1, 1, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+  ASSERT_EQ(held_.size(), 1u) << "the first request reached the camera thread";
+  send(second, kSetConfig);
+  for (int i = 0; i < 20; ++i) tick();
+  EXPECT_EQ(server_->requestsIn(), 1u) << "nothing read while the first is unanswered";
+  EXPECT_EQ(recv_frame(second, 0), "<none>");
+  answer_held(true);
+  const Reply first = parse_reply(await(client_));
+  EXPECT_EQ(first.id, "Shoot");
+  EXPECT_TRUE(first.result);
+  const Reply next = parse_reply(await(second));
+  EXPECT_EQ(next.id, "SetConfig");
+  EXPECT_TRUE(next.result);
+}
+
+TEST_F(ApiTest, ChangingThePublisherKeepsTheServerAndItsPendingRequest) {
+  ob_test::LogCapture log;
+  hold_camera();
+  void* server_socket = server_->serverSocket();
+  void* publisher_socket = server_->publisherSocket();
+  send(client_, request_json("Shoot", 5, 6, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+  ASSERT_EQ(held_.size(), 1u);
+
+  const std::string moved = publisher_endpoint_ + "-moved";
+  configure(true, server_endpoint_, moved);
+  EXPECT_EQ(server_->serverSocket(), server_socket) << "the server socket stays";
+  EXPECT_NE(server_->publisherSocket(), publisher_socket);
+  EXPECT_STREQ(server_->publisherEndpoint().c_str(), moved.c_str());
+  EXPECT_EQ(log.count_containing("opened External API req/rep server"), 0u);
+  EXPECT_EQ(log.count("opened External API event publisher on: " + moved), 1u);
+
+  answer_held(true);
+  const Reply r = parse_reply(await(client_));
+  EXPECT_EQ(r.id, "Shoot");
+  EXPECT_EQ(r.seq, 5);
+  EXPECT_TRUE(r.result);
+  EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
+}
+
+TEST_F(ApiTest, TurningTheApiOffAndOnRecreatesBothSockets) {
+  ob_test::LogCapture log;
+  configure(false, server_endpoint_, publisher_endpoint_);
+  EXPECT_FALSE(server_->isOpen());
+  EXPECT_EQ(server_->serverSocket(), nullptr);
+  EXPECT_EQ(server_->publisherSocket(), nullptr);
+  EXPECT_TRUE(log.has("closed External API"));
+  configure(true, server_endpoint_, publisher_endpoint_);
+  EXPECT_TRUE(server_->isOpen());
+  EXPECT_EQ(log.count("opened External API req/rep server on:  " + server_endpoint_), 1u);
+  EXPECT_EQ(log.count("opened External API event publisher on: " + publisher_endpoint_), 1u);
+  void* client = connect(ZMQ_REQ, server_endpoint_);
+  send(client, kSetConfig);
+  EXPECT_TRUE(parse_reply(await(client)).result);
+}
+
+TEST_F(ApiTest, WithoutAContextNothingOpens) {
+  configure(false, server_endpoint_, publisher_endpoint_);
+  ob_test::LogCapture log;
+  configure(true, server_endpoint_, publisher_endpoint_, false);
+  EXPECT_FALSE(server_->isOpen());
+  EXPECT_EQ(server_->serverSocket(), nullptr);
+  EXPECT_EQ(server_->publisherSocket(), nullptr);
+  EXPECT_TRUE(log.has("failed to open External API"));
+  EXPECT_EQ(log.count_containing("opened External API"), 0u);
+}
+
+TEST_F(ApiTest, ALateReplyForAClosedSocketIsDroppedAndTheNewSocketServesAfresh) {
+  ob_test::LogCapture log;
+  hold_camera();
+  send(client_, request_json("Shoot", 5, 6, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+  ASSERT_EQ(held_.size(), 1u);
+  ASSERT_EQ(server_->requestsIn(), 1u);
+  // The server closes with the request unanswered and opens again.
+  configure(false, server_endpoint_, publisher_endpoint_);
+  configure(true, server_endpoint_, publisher_endpoint_);
+  EXPECT_EQ(server_->requestsIn(), 0u) << "counters start afresh with the new socket";
+  EXPECT_EQ(server_->repliesOut(), 0u);
+
+  void* fresh = connect(ZMQ_REQ, server_endpoint_);
+  send(fresh, kSetConfig);
+  const Reply served = parse_reply(await(fresh));
+  EXPECT_EQ(served.id, "SetConfig") << "the new socket reads at once";
+  EXPECT_TRUE(served.result);
+
+  // A second request now waits on the camera thread; then the old one's reply comes.
+  send(fresh, request_json("Shoot", 7, 8, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.size() < 2; ++i) tick();
+  ASSERT_EQ(held_.size(), 2u);
+  const msg_t newer = held_[1];
+  held_.pop_back();
+  answer_held(true);  // the old request's reply
+  for (int i = 0; i < 20; ++i) tick();
+  EXPECT_EQ(recv_frame(fresh, 0), "<none>") << "the old reply is never sent on the new socket";
+  EXPECT_EQ(server_->repliesOut(), 1u);
+  EXPECT_TRUE(log.has("discarding a late reply to a request read on an earlier External API server socket"));
+  held_.push_back(newer);
+  answer_held(false);
+  const Reply own = parse_reply(await(fresh));
+  EXPECT_EQ(own.seq, 7) << "the client gets the reply to its own request";
+  EXPECT_FALSE(own.result);
+}
+
+TEST_F(ApiTest, AnEndpointBeyondLoopbackIsWarnedAbout) {
+  ob_test::LogCapture log;
+  // A documentation address: nothing on this computer has it, so the bind is
+  // refused and nothing is opened to any network.
+  configure(true, "tcp://192.0.2.1:54544", publisher_endpoint_);
+  EXPECT_EQ(log.count_containing("it accepts commands from the network without authentication"), 1u);
+  EXPECT_EQ(log.count_containing("failed to bind External API server socket"), 1u);
+  log.clear();
+  configure(true, server_endpoint_, "tcp://127.0.0.1:*");
+  EXPECT_EQ(log.count_containing("open to the network"), 0u) << "loopback and inproc are local";
+}
+
+}  // namespace

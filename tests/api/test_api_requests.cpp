@@ -1,0 +1,198 @@
+// JSON requests from an outside client through the external server into the
+// JSON API: what is refused and with which text, what the API answers itself,
+// what goes to the grid and how the grid's reply comes back to the client.
+#include "api_harness.h"
+#include "ob/core/core_config.h"
+#include "ob_test/log_capture.h"
+// After the harness: Qt's "emit" keyword would rename its fake thread's emit.
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+using namespace api_test;
+
+struct Refusal {
+  const char* what;
+  std::string frame;
+  const char* id;  // the echoed "msg_id"
+  int64_t seq, user;
+  const char* error;
+};
+
+TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
+  const std::vector<Refusal> cases = {
+      {"an opening brace alone", "{", "", 0, 0, "request is not valid JSON"},
+      {"not JSON at all", "hello", "", 0, 0, "request is not valid JSON"},
+      {"a parameter whose value cannot be carried",
+       request_json("SetConfig", 4, 5, R"(, "ConfigKey": null, "ConfigValue": "1")"), "SetConfig", 4, 5,
+       "request has a field that is unknown or has an invalid value"},
+      {"a message nobody registered: its name is echoed", request_json("NoSuchMessage", 6, 7), "NoSuchMessage", 6, 7,
+       "missing or unknown msg_id"},
+      {"no msg_id", R"({"msg_type": "Request", "msg_seq_num": 8})", "", 8, 0, "missing or unknown msg_id"},
+      {"msg_id that is not a string", R"({"msg_id": 2003, "msg_seq_num": "9"})", "", 0, 0,
+       "missing or unknown msg_id"},
+      {"true-or-false option given a number", request_json("SetOptions", 1, 2, R"(, "AutoConnect": 1)"), "SetOptions",
+       1, 2, "invalid value for AutoConnect: expected true or false"},
+      {"whole-number option given -5", request_json("SetOptions", 1, 2, R"(, "NodeTimeout": -5)"), "SetOptions", 1, 2,
+       "invalid value for NodeTimeout: expected a whole number of 0 or more"},
+      {"whole-number option given 2.5", request_json("SetOptions", 1, 2, R"(, "NodeTimeout": 2.5)"), "SetOptions", 1,
+       2, "invalid value for NodeTimeout: expected a whole number of 0 or more"},
+      {"whole-number option beyond 32 bits", request_json("SetOptions", 1, 2, R"(, "PhotoSessionNum": 4294967296)"),
+       "SetOptions", 1, 2, "invalid value for PhotoSessionNum: expected a whole number of 0 or more"},
+      {"whole-number option given a string", request_json("SetOptions", 1, 2, R"(, "DefaultVideoFPS": "30")"),
+       "SetOptions", 1, 2, "invalid value for DefaultVideoFPS: expected a whole number of 0 or more"},
+      {"string option given true", request_json("SetOptions", 1, 2, R"(, "FilenameExpression": true)"), "SetOptions",
+       1, 2, "invalid value for FilenameExpression: expected a string"},
+      {"a member named after no option", request_json("SetOptions", 1, 2, R"(, "NoSuchOption": 1)"), "SetOptions", 1,
+       2, "unknown option: NoSuchOption"},
+      {"a parameter that is not an option", request_json("SetOptions", 1, 2, R"(, "CameraKey": "a|b|c")"),
+       "SetOptions", 1, 2, "unknown option: CameraKey"},
+      {"the first failure in document order counts",
+       request_json("SetOptions", 1, 2, R"(, "AutoBackup": true, "Barcode": 3, "AutoConnect": 0)"), "SetOptions", 1, 2,
+       "invalid value for Barcode: expected a string"},
+  };
+  for (const Refusal& c : cases) {
+    const Reply r = ask(c.frame);
+    ASSERT_TRUE(r.parsed) << c.what << ": " << r.raw;
+    EXPECT_EQ(r.type, "Reply") << c.what;
+    EXPECT_TRUE(r.id_is_string) << c.what;
+    EXPECT_EQ(r.id, c.id) << c.what;
+    EXPECT_EQ(r.seq, c.seq) << c.what;
+    EXPECT_EQ(r.user, c.user) << c.what;
+    EXPECT_FALSE(r.result) << c.what;
+    EXPECT_EQ(r.error, c.error) << c.what;
+  }
+  EXPECT_TRUE(held_.empty());
+  EXPECT_TRUE(camera_->requests().empty()) << "nothing refused reached a camera thread";
+  EXPECT_EQ(api_->numPending(), 0u);
+  EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
+}
+
+TEST_F(ApiTest, OptionsThatPassTheCheckGoToTheGrid) {
+  hold_camera();
+  // Node members and msg_ members are not options; the bounds of a whole number pass.
+  const Reply r = ask(request_json("SetOptions", 11, 12,
+                                   R"(, "NodeSelection": "All", "NodeKey": 5, "msg_extra": [1], "AutoConnect": false,)"
+                                   R"( "NodeTimeout": 0, "PhotoSessionNum": 4294967295, "UniqueTag": "t")"));
+  ASSERT_TRUE(r.parsed) << r.raw;
+  EXPECT_EQ(r.id, "SetOptions");
+  EXPECT_EQ(r.seq, 11);
+  EXPECT_EQ(r.user, 12);
+  EXPECT_FALSE(r.has_error) << "the grid's answer carries no text of its own";
+}
+
+TEST_F(ApiTest, GridReplyCarriesTheClientsOwnNumbersAndResult) {
+  for (bool ok : {true, false}) {
+    camera_->ok = ok;
+    const Reply r = ask(request_json("Shoot", 70 + ok, 900 + ok, R"(, "CameraSelection": "All")"));
+    ASSERT_TRUE(r.parsed) << r.raw;
+    EXPECT_EQ(r.type, "Reply");
+    EXPECT_EQ(r.id, "Shoot");
+    EXPECT_EQ(r.seq, 70 + ok) << "not the grid's sequence number";
+    EXPECT_EQ(r.user, 900 + ok) << "not the task's mapping";
+    EXPECT_EQ(r.result, ok);
+    EXPECT_FALSE(r.has_error);
+  }
+  EXPECT_EQ(camera_->requests(), (std::vector<uint16_t>{GRIDMSG_Shoot, GRIDMSG_Shoot}));
+  EXPECT_EQ(api_->numPending(), 0u);
+}
+
+TEST_F(ApiTest, SetConfigCreatesAnUnknownKeyAndAnswersAtOnce) {
+  ob_test::LogCapture log;
+  send(client_, request_json("SetConfig", 3, 4, R"(, "ConfigKey": "api.test.fresh", "ConfigValue": "on")"));
+  // Answered within the tick that read it: no grid round trip.
+  for (int i = 0; i < 50 && server_->requestsIn() == 0; ++i) server_->update();
+  EXPECT_EQ(server_->repliesOut(), 1u);
+  const Reply r = parse_reply(recv_frame(client_, 1000));
+  EXPECT_TRUE(r.result) << r.raw;
+  EXPECT_EQ(r.id, "SetConfig");
+  EXPECT_EQ(r.seq, 3);
+  Config config;
+  ASSERT_TRUE(config.init(String("api.test.fresh"), String("default")));
+  EXPECT_STREQ(config.get().cstr, "on") << "the entry exists with the value";
+  EXPECT_TRUE(log.has("set config[api.test.fresh]: on"));
+
+  const Reply missing = ask(request_json("SetConfig", 5, 6, R"(, "ConfigKey": "api.test.fresh")"));
+  EXPECT_FALSE(missing.result);
+  EXPECT_EQ(missing.error, "missing ConfigKey or ConfigValue");
+  EXPECT_EQ(missing.seq, 5);
+}
+
+TEST_F(ApiTest, OnlyRequestsAreHandledHereAnythingElseGoesToTheGridAsARequest) {
+  const Reply r = ask(R"({"msg_type": "Event", "msg_id": "SetConfig", "msg_seq_num": 2,)"
+                      R"( "ConfigKey": "api.test.event", "ConfigValue": "1"})");
+  ASSERT_TRUE(r.parsed) << r.raw;
+  EXPECT_EQ(r.id, "SetConfig");
+  EXPECT_FALSE(r.result) << "the grid has no handler for it";
+  Config config;
+  config.init(String("api.test.event"), String("untouched"));
+  EXPECT_STREQ(config.get().cstr, "untouched");
+}
+
+TEST_F(ApiTest, SetActiveCameraNeedsTheGuiAndAKnownCamera) {
+  struct Case {
+    const char* what;
+    bool gui;
+    std::string extra;
+    bool ok;
+    const char* error;
+  };
+  const int64_t id = camera("Nikon|Z 6 II|S1", "Ready", 0);
+  const std::vector<Case> cases = {
+      {"no key", true, "", false, "missing CameraKey"},
+      {"headless", false, R"(, "CameraKey": "Nikon|Z 6 II|S1")", false,
+       "there is no camera panel when the app runs without its GUI"},
+      {"unknown camera", true, R"(, "CameraKey": "Nikon|Z 6 II|S9")", false, "unknown camera: Nikon|Z 6 II|S9"},
+      {"known camera", true, R"(, "CameraKey": "Nikon|Z 6 II|S1")", true, ""},
+  };
+  static std::vector<int64_t> selected;
+  selected.clear();
+  for (const Case& c : cases) {
+    api_->hooks.select_camera = nullptr;
+    if (c.gui) api_->hooks.select_camera = [](void*, int64_t cameraId) { selected.push_back(cameraId); };
+    const Reply r = ask(request_json("SetActiveCamera", 1, 1, c.extra));
+    EXPECT_EQ(r.result, c.ok) << c.what;
+    EXPECT_EQ(r.error, c.error) << c.what;
+    EXPECT_EQ(r.has_error, !c.ok) << c.what;
+  }
+  EXPECT_EQ(selected, std::vector<int64_t>{id});
+}
+
+TEST_F(ApiTest, ShutdownIsAnsweredBeforeTheEventLoopEnds) {
+  int argc = 1;
+  char arg0[] = "api_test";
+  char* argv[] = {arg0, nullptr};
+  QCoreApplication app(argc, argv);
+  send(client_, request_json("Shutdown", 21, 22));
+  int ticks = 0;
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    tick();
+    if (++ticks > 2000) QCoreApplication::exit(3);  // hang guard
+  });
+  timer.start();
+  EXPECT_EQ(app.exec(), 0);
+  EXPECT_EQ(server_->repliesOut(), 1u) << "the reply went out before the loop ended";
+  const Reply r = parse_reply(recv_frame(client_, 1000));
+  EXPECT_TRUE(r.result) << r.raw;
+  EXPECT_EQ(r.id, "Shutdown");
+  EXPECT_EQ(r.seq, 21);
+}
+
+TEST_F(ApiTest, NetworkPingIsUntrackedAndLoggedAtTrace) {
+  ob_test::LogCapture log;
+  log_set_enabled(LOGLEVEL_Trace, LOGCATEGORY_Script, true);
+  const Reply r = ask(request_json("NetworkPing", 1, 2, R"(, "NetworkTimestamp": 5)"));
+  log_set_enabled(LOGLEVEL_Trace, LOGCATEGORY_Script, false);
+  ASSERT_TRUE(r.parsed) << r.raw;
+  EXPECT_EQ(r.id, "NetworkPing");
+  EXPECT_EQ(log.count_containing("received API request:"), 1u);
+  for (const std::string& line : log.lines()) {
+    if (line.find("API re") != std::string::npos) EXPECT_NE(line.find("Trace"), std::string::npos) << line;
+  }
+  EXPECT_EQ(msgnode_num_outstanding(api_->node), 0u) << "the ping is not on record as outstanding";
+}
+
+}  // namespace
