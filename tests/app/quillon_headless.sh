@@ -46,4 +46,15 @@ done
 check "no leaked block" 'grep -qE "memory usage: .* 0 leaks" "$out"'
 check "no unanswered requests at shutdown" '! grep -q "unanswered" "$out"'
 [ $fail -eq 0 ] || tail -60 "$out"
+
+# A script that does not exist is reported once and the run goes on.
+"$exe" --cli -r "$root/missing.py" >"$root/missing.txt" 2>&1 &
+pid=$!
+check "missing script reported" 'wait_for_line "$root/missing.txt" "script file does not exist: $root/missing.py"'
+check "still ticking after it (camera thread started)" 'wait_for_line "$root/missing.txt" "starting camera thread"'
+check "still running" 'kill -0 $pid'
+kill -TERM $pid; wait $pid; rc=$?
+check "ended by SIGTERM with 0 (rc $rc)" '[ $rc -eq 0 ]'
+check "reported once" '[ "$(grep -c "script file does not exist" "$root/missing.txt")" -eq 1 ]'
+check "no script thread for it" '! grep -q "starting python thread" "$root/missing.txt"'
 exit $fail
