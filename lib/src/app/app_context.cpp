@@ -17,7 +17,9 @@ struct appblock_t {
   grid_t grid;
   Options options;
   AppLogic logic{grid, options};
+  Presets presets;
   Resources resources;
+  ScriptParameters scriptParameters;
   Sparkle sparkle;
   Backup backup{grid, logic};
   Db db;
@@ -45,6 +47,8 @@ AppLogic& AppContext::logic() { return m_block->logic; }
 Options& AppContext::options() { return m_block->options; }
 Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
 Resources& AppContext::resources() { return m_block->resources; }
+Presets& AppContext::presets() { return m_block->presets; }
+ScriptParameters& AppContext::scriptParameters() { return m_block->scriptParameters; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
 Backup& AppContext::backup() { return m_block->backup; }
 Db& AppContext::db() { return m_block->db; }

@@ -146,6 +146,8 @@ bool AppLogic::init() {
     migrate_previous_versions();
     db.setImported();
   }
+  ctx.presets().prepare();
+  ctx.scriptParameters().load(m_options.scriptParametersFile.path);
 
   gridListener.userctx = this;
   gridListener.on_photo_saved = &AppLogic::onPhotoSaved;
@@ -320,6 +322,7 @@ void AppLogic::shutdown() {
   grid_disconnect_node(grid_local_node(m_grid));
 
   m_options.save();
+  AppContext().scriptParameters().save(m_options.scriptParametersFile.path);
   log_flush();
 
   stopWorkers();
@@ -330,6 +333,7 @@ void AppLogic::shutdown() {
   grid_remove_listener(m_grid, &gridListener);
   if (app_context_block() != nullptr) AppContext().backup().close();
   grid_close(m_grid);
+  AppContext().presets().release();
   AppContext().db().close();
 
   OB_ASSERT(msgchannel_num_attached() == 0);
@@ -344,6 +348,9 @@ void AppLogic::shutdown() {
   if (m_cameraThreadStarted) thread_join(cameraThread, 0, TIMEUNIT_Infinite);
   m_cameraThreadStarted = false;
   CameraContext(false).close();
+  // The Python host's own state goes; the interpreter itself stays (it cannot
+  // reliably start twice in one process).
+  PythonInterp().shutdown();
 }
 
 }  // namespace ob

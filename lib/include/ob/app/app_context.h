@@ -8,11 +8,10 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Resources, Sparkle (empty),
-// Backup, Db, the JSON API and the external API server.
-// Members that do not exist yet (barcode component, discovery, node
-// network, notices, presets, script parameters) take their places in
-// that order when they land.
+// ProductVersion, the grid, Options, AppLogic, Presets, Resources,
+// ScriptParameters, Sparkle (empty), Backup, Db, the JSON API and the external
+// API server. Members that do not exist yet (barcode component, discovery,
+// node network, notices) take their places in that order when they land.
 #include <cstdint>
 
 #include "ob/api/api.h"
@@ -21,7 +20,9 @@
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
 #include "ob/app/app_options.h"
+#include "ob/app/app_presets.h"
 #include "ob/app/app_resources.h"
+#include "ob/app/app_scriptparams.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
 #include "ob/grid/grid.h"
@@ -49,7 +50,9 @@ class AppContext {
   grid_t& grid();
   AppLogic& logic();
   Options& options();
+  Presets& presets();
   Resources& resources();
+  ScriptParameters& scriptParameters();
   Sparkle& sparkle();
   Backup& backup();
   Db& db();

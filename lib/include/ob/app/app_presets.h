@@ -1,12 +1,13 @@
 #pragma once
 // Presets: named sets of up to fourteen camera settings in the tables
 // camera_presets and camera_preset_settings, stored once and applied to the
-// selected cameras with one command. Presets owns five prepared statements on
+// selected cameras with one command. Presets owns its prepared statements on
 // the main thread's connection (prepare at start, release at shutdown).
 //
-// Replacing a preset is one transaction: the old preset of the same name is
-// deleted inside the transaction that inserts the new one, so a failed save
-// keeps the operator's existing preset.
+// Replacing a preset is one transaction: the old preset of the same name and
+// its settings are deleted inside the transaction that inserts the new one, so
+// a failed save keeps the operator's existing preset. Settings are deleted
+// explicitly (connections do not turn on the schema's cascading keys).
 //
 // Applying goes through a PresetActions target (the GUI's command hub
 // implements it), one call per stored setting, in the order the query returns
@@ -89,7 +90,7 @@ class Presets {
   // False also when the statement is unprepared or the query fails.
   bool exists(const string_t& name);
   // Stores the preset, replacing one of the same name in the same
-  // transaction. True when committed.
+  // transaction. True when committed; the stamp is raised once.
   bool add(const CameraPreset& preset);
   // Deletes the preset and (by cascade) its settings. True when the statement
   // ran, also when nothing matched.
@@ -108,6 +109,7 @@ class Presets {
   DbStatement m_insert;
   DbStatement m_setting;
   DbStatement m_select;
+  DbStatement m_deleteSettings;  // the settings of a name, before the preset goes
 };
 
 }  // namespace ob

@@ -59,7 +59,9 @@ class PythonInterp {
   // alternating, visible to the script as str globals. True when the script ran
   // to completion; false when the file cannot be opened, it raised an
   // exception, ended through SystemExit, or was stopped. `result` is emptied
-  // first and receives the repr of a result object other than None.
+  // first and receives the repr of a result object other than None. Not from
+  // inside a message handler: apphooks dispatch the thread's messages (the
+  // script thread queues RunScript requests and runs them between dispatches).
   bool run(const string_t& path, const stringarray_t& argv, const stringarray_t& locals, string_t& result);
 
   // Asks the running script to stop (any thread): sets the stopped flag, raises
