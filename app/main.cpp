@@ -15,6 +15,29 @@
 
 namespace {
 
+// The key that signs the installers the update feed offers.
+const char kUpdatePublicKey[] =
+    "-----BEGIN PUBLIC KEY-----\n"
+    "MIIDQjCCAjUGByqGSM44BAEwggIoAoIBAQCN7R/RveNtWGJix4YNbDA17xNf2oJJ\n"
+    "07nU/6gP6d/E165B2AqPI/lUvUwOJIAxiU90ij13jf7qinOJaQiUf7ZnNTH7hFM+\n"
+    "A+Qf0+6YouVUtwqGvGZ0IHvU7IvNEPCQGhxTd1vZB4j6G6hwx/p0An8CymvS5q48\n"
+    "4u4clNlvlHm2jc40P661rQmL7c+ybni2FGVqJ7nAd59qKtBH1/9/pi5MaU3Rmj/g\n"
+    "L5NT+raNB6oe9/ZHrtoEQAfB7FF3E2QDZgm4hw1Xz2WSZ5aTNtpJdiEIKkbhPO7I\n"
+    "VvcyzKYe1595I76MG1IRIBH4FgehNGdYpu2576tljciPUDAEn/v0EomtAh0AqcOb\n"
+    "0NFwbPC3fSf3Yjeyepw0DCBYCzvnHWzkGwKCAQAYHs5upZ02QchdiejU/6Gr53uc\n"
+    "cgrxj/zVfQHSzFM6yiGjWCp8aZlWOOWXr5hyxXKVyR/jSdkjE9awwr4AfMNvtV7h\n"
+    "DPn9kh7JLXU+zHDrIQSUApTDm3jiQY7svQcjvyLUoRcc9U8LkSJaxGmNp7dz+fKg\n"
+    "u74sRKkZKFNzb+c5BuLgn2pvBf5aFpE4CW3NFPrR2+Yw8QM6IVP7LrliBXb5zE1v\n"
+    "x60wd1BCtkfjANViCL1W76O2ml3EXQ3vwBRAPMmpWruPe5LYJ/aVVrct8swrVgvy\n"
+    "70WHeA/htb98Ydv06n0D31thQeszbqX1Gh8fzI9W/ar7ZDljZwWZX+L5nG31A4IB\n"
+    "BQACggEATLxq6sg4J7txZAQi6uBXHZt1+dkcWVyxHEtLX9FABd3JjKociapnYBa0\n"
+    "31mztSukoNEcCjytZjYyet9JZ4vwjm1OzfkBFD3SQFJyJvgz/mMZ3UWYirjhqhNH\n"
+    "zGtZp87pnj2DswdTvhpvSAQ1PjXZCc68gBOjKDkyQ11buKZZXyL/iQVrhW7ZT6My\n"
+    "c9E2PLbUxtMLuGi/Fkjojkzbg8e4R88iiVJiS1ZS4BiXRmlV3w53/d41v5jR8xUK\n"
+    "cXrFcborGlNTriv2yTsnL3nyVBNfNB3RgU36UEPG7BlAc6sHFNrrDlZ0EZ2eUufg\n"
+    "/6yqAZpeGUSfFxjgKGsj0kxMLI5XlQ==\n"
+    "-----END PUBLIC KEY-----\n";
+
 const productinfo_t kProduct = {
     "v6.8",                  // version text
     "Quillon 6",             // display name
@@ -23,6 +46,9 @@ const productinfo_t kProduct = {
     "Orbelle",               // maker name
     "orbelle.example",       // maker domain
     "com.orbelle.quillon6",  // application id
+    "https://orbelle.example/quillon6/notice.json",   // notice document
+    "https://orbelle.example/quillon6/appcast.xml",   // update feed
+    kUpdatePublicKey,
 };
 
 }  // namespace

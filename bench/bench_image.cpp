@@ -9,18 +9,18 @@
 //   BM_LevelsAndHistogram   levels 0..6 and the histogram file of the decoded photo
 //   BM_PhotoPath            what a transfer thread does with a downloaded photo:
 //                           header and summary probed, metadata written (XMP),
-//                           file saved, hashed, decoded once (into the buffer it
-//                           keeps from photo to photo), levels and histogram made
+//                           file saved, hashed, decoded once, levels and
+//                           histogram made
 // Aim: the decoder chain within 1.2 times the baseline and the whole photo
 // path within 2.5 times. Levels are made from the decoded photo and then from
 // each other; level 0 dominates (a bilinear reduction of the full-size photo
 // and a 4096 x 2730 JPEG file).
-// Each photo's levels are new memory (they stay published after the job), and
-// glibc maps blocks this large freshly from the kernel every time, so the
-// page faults of about 60 MB per photo are part of the path. Where faults are
-// slow (virtual machines) they outweigh the work; running with
-//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=4294967295
-// keeps freed blocks in the heap and shows the work alone.
+// Like a transfer thread, the levels and photo benchmarks keep the thread's
+// image scratch open: the decode target and the level buffers are reused from
+// photo to photo, so the 150 MB of pixel memory a photo needs is taken (and
+// faulted in) by the first photo only, which is not timed. Without it every
+// photo maps that memory freshly, and where page faults are slow (virtual
+// machines) they outweigh the work.
 //   BM_Memcpy / BM_Hash     the photo hash (FarmHash Hash32) against a plain copy
 //                           of the same 64 MB (memory bandwidth), bytes per second
 #include <benchmark/benchmark.h>
@@ -118,6 +118,9 @@ BENCHMARK(BM_DecodeChain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 
 void BM_LevelsAndHistogram(benchmark::State& state) {
   context_attach();
+  // Made in the thread's scratch buffers, as on a transfer thread; the first
+  // set, which takes them, is not timed.
+  ImageContext(true).openScratch();
   const std::vector<uint8_t>& bytes = photo();
   buffer_t buffer;
   buffer_init(buffer);
@@ -131,53 +134,53 @@ void BM_LevelsAndHistogram(benchmark::State& state) {
     String root((temp_folder() + "/cache").c_str());
     folder_set(cache, root);
   }
+  auto levels = [&](const std::string& name) {
+    cachedimage_t job;
+    cachedimage_init(job);
+    cachedimage_create(job, cache, image, String(name.c_str()), OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE);
+    cachedimage_free(job);
+  };
+  std::error_code ec;
+  levels("warm-up");
+  std::filesystem::remove_all(temp_folder() + "/cache", ec);
   uint32_t run = 0;
   for (auto _ : state) {
-    {
-      String name(("photo-" + std::to_string(run++)).c_str());
-      cachedimage_t job;
-      cachedimage_init(job);
-      cachedimage_create(job, cache, image, name, OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE);
-      cachedimage_free(job);
-    }
+    levels("photo-" + std::to_string(run++));
     state.PauseTiming();
-    std::error_code ec;
     std::filesystem::remove_all(temp_folder() + "/cache", ec);
     state.ResumeTiming();
   }
   folder_free(cache);
   image_free(image);
   buffer_free(buffer);
+  ImageContext(true).closeScratch();
   context_detach();
 }
 BENCHMARK(BM_LevelsAndHistogram)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-void photo_path(benchmark::State& state) {
+// What a transfer thread does with one downloaded photo.
+struct PhotoPath {
   const std::vector<uint8_t>& bytes = photo();
-  String downloads((temp_folder() + "/photos").c_str());
-  String fallback("");
-  String extension(".JPG");
+  String downloads{(temp_folder() + "/photos").c_str()};
+  String fallback{""};
+  String extension{".JPG"};
   stringarray_t metadata;
-  stringarray_init(metadata);
-  for (const char* value : {"session 12, camera 3", "studio portrait", "(c) Quillon", "Q. Photographer"}) {
-    stringarray_append(metadata, String(value));
-  }
   folder_t cache;
-  folder_init(cache);
-  folder_set(cache, String((temp_folder() + "/cache").c_str()));
-  // A transfer thread keeps its decode buffer from photo to photo; its first
-  // use is not timed.
-  image_t image;
-  image_init(image);
-  {
-    buffer_t first;
-    buffer_init_reference(first, bytes.data(), bytes.size());
-    if (!image_decode(image, first)) state.SkipWithError("decode failed");
-    buffer_free(first);
+
+  PhotoPath() {
+    stringarray_init(metadata);
+    for (const char* value : {"session 12, camera 3", "studio portrait", "(c) Quillon", "Q. Photographer"}) {
+      stringarray_append(metadata, String(value));
+    }
+    folder_init(cache);
+    folder_set(cache, String((temp_folder() + "/cache").c_str()));
   }
-  uint32_t run = 0;
-  for (auto _ : state) {
-    const std::string name = "photo-" + std::to_string(run++);
+  ~PhotoPath() {
+    folder_free(cache);
+    stringarray_free(metadata);
+  }
+
+  bool run(const std::string& name) {
     // The download buffer: the bytes as the camera sent them.
     buffer_t download;
     buffer_init(download);
@@ -193,6 +196,8 @@ void photo_path(benchmark::State& state) {
     String relative, full, hash;
     ok = ok && photo_save(downloads, fallback, String(name.c_str()), extension, true, relative, full, download);
     ok = ok && photo_hash_buffer(hash, full, download);
+    // Decoded into the thread's scratch image, as the transfer thread does.
+    image_t& image = *context.scratchImage();
     ok = ok && image_decode(image, download);
     if (ok) {
       cachedimage_t job;
@@ -201,20 +206,36 @@ void photo_path(benchmark::State& state) {
       ok = imageresource_is_valid(job.levels[0]);
       cachedimage_free(job);
     }
+    image_clear(image);
     buffer_free(download);
-    if (!ok) {
+    return ok;
+  }
+
+  static void clean() {
+    std::error_code ec;
+    std::filesystem::remove_all(temp_folder() + "/cache", ec);
+    std::filesystem::remove_all(temp_folder() + "/photos", ec);
+  }
+};
+
+void photo_path(benchmark::State& state) {
+  // A transfer thread keeps its scratch buffers from photo to photo; the
+  // first photo, which takes them, is not timed.
+  ImageContext(true).openScratch();
+  PhotoPath path;
+  if (!path.run("warm-up")) state.SkipWithError("photo path failed");
+  PhotoPath::clean();
+  uint32_t run = 0;
+  for (auto _ : state) {
+    if (!path.run("photo-" + std::to_string(run++))) {
       state.SkipWithError("photo path failed");
       break;
     }
     state.PauseTiming();
-    std::error_code ec;
-    std::filesystem::remove_all(temp_folder() + "/cache", ec);
-    std::filesystem::remove_all(temp_folder() + "/photos", ec);
+    PhotoPath::clean();
     state.ResumeTiming();
   }
-  image_free(image);
-  folder_free(cache);
-  stringarray_free(metadata);
+  ImageContext(true).closeScratch();
 }
 
 void BM_PhotoPath(benchmark::State& state) {

@@ -70,8 +70,9 @@ TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
 }
 
 TEST_F(ApiTest, OptionsThatPassTheCheckGoToTheGrid) {
-  hold_camera();
-  // Node members and msg_ members are not options; the bounds of a whole number pass.
+  // Node members and msg_ members are not options; the bounds of a whole number
+  // pass. The grid takes the options and hands them on to the camera thread,
+  // whose answer completes the request.
   const Reply r = ask(request_json("SetOptions", 11, 12,
                                    R"(, "NodeSelection": "All", "NodeKey": 5, "msg_extra": [1], "AutoConnect": false,)"
                                    R"( "NodeTimeout": 0, "PhotoSessionNum": 4294967295, "UniqueTag": "t")"));
@@ -80,6 +81,10 @@ TEST_F(ApiTest, OptionsThatPassTheCheckGoToTheGrid) {
   EXPECT_EQ(r.seq, 11);
   EXPECT_EQ(r.user, 12);
   EXPECT_FALSE(r.has_error) << "the grid's answer carries no text of its own";
+  EXPECT_TRUE(r.result);
+  bool handed_on = false;
+  for (const auto& seen : camera_->rec.seen) handed_on |= msg_id(&seen.header) == GRIDMSG_SetOptions;
+  EXPECT_TRUE(handed_on) << "the camera thread got the options";
 }
 
 TEST_F(ApiTest, GridReplyCarriesTheClientsOwnNumbersAndResult) {

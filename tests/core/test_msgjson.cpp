@@ -160,19 +160,6 @@ TEST_F(MsgJsonTest, ValuesThatCannotBeWrittenGiveTheEmptyText) {
          msgbuilder_end(b_, nullptr);
        }},
       {"id 0 inside an Object", [&] { msgbuilder_add_u32(b_, 0, 1); }},
-      {"scalar with an id inside an Array",
-       [&] {
-         msgbuilder_begin(b_, TESTPARAM_TestArray, MSGDATATYPE_Array);
-         msgbuilder_add_u32(b_, TESTPARAM_var1, 1);
-         msgbuilder_end(b_, nullptr);
-       }},
-      {"named block inside an Array",
-       [&] {
-         msgbuilder_begin(b_, TESTPARAM_TestArray, MSGDATATYPE_Array);
-         msgbuilder_begin(b_, TESTPARAM_var1, MSGDATATYPE_Object);
-         msgbuilder_end(b_, nullptr);
-         msgbuilder_end(b_, nullptr);
-       }},
       {"unnamed block inside an Object",
        [&] {
          msgbuilder_begin(b_, 60000, MSGDATATYPE_Object);
@@ -184,6 +171,18 @@ TEST_F(MsgJsonTest, ValuesThatCannotBeWrittenGiveTheEmptyText) {
     const msg_t* msg = build(TESTMSG_Test, adds);
     EXPECT_EQ(to_json(msg), "") << what;
   }
+  // Children of an Array are its elements whatever their ids: a reply holding
+  // an Array of named camera records reaches a client as a list of objects.
+  const msg_t* named = build(TESTMSG_Test, [&] {
+    msgbuilder_begin(b_, TESTPARAM_TestArray, MSGDATATYPE_Array);
+    msgbuilder_add_u32(b_, TESTPARAM_var1, 1);
+    msgbuilder_begin(b_, TESTPARAM_var1, MSGDATATYPE_Object);
+    msgbuilder_add_bool(b_, TESTPARAM_var3, true);
+    msgbuilder_end(b_, nullptr);
+    msgbuilder_end(b_, nullptr);
+  });
+  EXPECT_EQ(to_json(named), R"({"msg_type":"Request","msg_id":"Test","msg_seq_num":0,"msg_user_id":0,"msg_result":true,)"
+                            R"("TestArray":[1,{"var3":true}]})");
   // An unnamed scalar id is written with the empty key.
   const msg_t* msg = build(TESTMSG_Test, [&] { msgbuilder_add_u32(b_, 60000, 3); });
   EXPECT_EQ(to_json(msg),

@@ -82,15 +82,12 @@ TEST_F(GridTaskTest, SavedScannedPhotoTakesItsBarcodeIntoTheOptionsOnce) {
 }
 
 TEST_F(GridTaskTest, AutoBackupAsksForTheBackupOfEverySavedPhoto) {
-  std::vector<int64_t> backed;
-  grid_->hooks.userctx = &backed;
-  grid_->hooks.backup_photo = [](void* c, int64_t id) { static_cast<std::vector<int64_t>*>(c)->push_back(id); };
   const int64_t id = saved_photo("p1", "IMG_1.jpg");
   grid_photo_saved(*grid_, id);
-  EXPECT_TRUE(backed.empty());
+  EXPECT_EQ(query("SELECT backup_status FROM photos"), "None");
   grid_->options.auto_backup = true;
   grid_photo_saved(*grid_, id);
-  EXPECT_EQ(backed, std::vector<int64_t>{id});
+  EXPECT_EQ(query("SELECT backup_status FROM photos"), "Pending");
 }
 
 TEST_F(GridTaskTest, PhotoOfThisComputerAnnouncedToPeersCarriesItsAddress) {

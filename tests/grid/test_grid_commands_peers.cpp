@@ -152,9 +152,6 @@ TEST_F(GridPeerTest, NumberingRequestsSetTheNumbersAndReachTheThread) {
 
 TEST_F(GridPeerTest, PhotoRequestsActOnThisComputersPhotos) {
   const int64_t mine = saved_photo("p-1", "QNP_0001.jpg", 1);
-  std::vector<int64_t> queued;
-  grid_->hooks.userctx = &queued;
-  grid_->hooks.queue_transfer = [](void* c, int64_t id) { static_cast<std::vector<int64_t>*>(c)->push_back(id); };
   auto single = [](msgbuilder_t& b) {
     return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "p-1");
   };
@@ -164,8 +161,10 @@ TEST_F(GridPeerTest, PhotoRequestsActOnThisComputersPhotos) {
   EXPECT_EQ(answers(), std::vector<bool>{true});
   receive(build(GRIDMSG_Reshoot, MSGTYPE_Request, single));
   EXPECT_EQ(thread_got_, std::vector<std::string>{"Reshoot(" + sel + ")"});
+  // A photo saved here has nothing to pull.
   receive(build(GRIDMSG_Transfer, MSGTYPE_Request, single));
-  EXPECT_EQ(queued, std::vector<int64_t>{mine});
+  EXPECT_EQ(answers(), std::vector<bool>{true});
+  EXPECT_EQ(grid_->transfers.count(mine), 0u);
   EXPECT_TRUE(thread_got_.empty());
   // A rating is this computer's business only; above 5 is 5.
   receive(build(GRIDMSG_SetPhotoRating, MSGTYPE_Request,

@@ -146,9 +146,6 @@ TEST_F(GridEventTest, NewPhotoRaisesNumbersAndTellsListenersOnce) {
 }
 
 TEST_F(GridEventTest, PeerPhotoKeepsLocalNameBackupStatusAndFeedsTransfers) {
-  std::vector<int64_t> queued;
-  grid_->hooks.userctx = &queued;
-  grid_->hooks.queue_transfer = [](void* c, int64_t id) { static_cast<std::vector<int64_t>*>(c)->push_back(id); };
   grid_->options.transfer_mode = NETWORKTRANSFERMODE_JPEG;
   std::vector<Words> sent;
   gridnode_t* peer = ready_peer("10.0.0.2", sent);
@@ -157,14 +154,15 @@ TEST_F(GridEventTest, PeerPhotoKeepsLocalNameBackupStatusAndFeedsTransfers) {
   raw.name = "theirs.cr3";
   raw.node = "10.0.0.2";
   from_peer(peer, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [&](msgbuilder_t& b) { return photo_values(b, raw); }));
-  EXPECT_TRUE(queued.empty());
+  EXPECT_TRUE(grid_->transfers.empty());
   EXPECT_EQ(query("SELECT name, format FROM photos"), "|Raw");
   exec("UPDATE photos SET backup_status = 'Complete';");
   PhotoValues jpeg;
   jpeg.backup = "None";  // never undoes a finished backup here
   jpeg.node = "10.0.0.2";
   from_peer(peer, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [&](msgbuilder_t& b) { return photo_values(b, jpeg); }));
-  EXPECT_EQ(queued.size(), 1u);
+  ASSERT_EQ(grid_->transfers.size(), 1u);
+  EXPECT_EQ(grid_->transfers.begin()->second->state, GRIDTRANSFER_Pending);
   EXPECT_EQ(query("SELECT backup_status, format, node_id FROM photos"),
             "Complete|JPEG|" + std::to_string(peer->nodeId));
   exec("UPDATE photos SET backup_status = 'Failed';");

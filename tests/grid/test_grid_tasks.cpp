@@ -341,11 +341,11 @@ TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
 }
 
 TEST_F(GridTaskTest, CheckTransferHandsEverySelectedPhotoToTheTransfers) {
-  std::vector<int64_t> queued;
-  grid_->hooks.userctx = &queued;
-  grid_->hooks.queue_transfer = [](void* c, int64_t id) { static_cast<std::vector<int64_t>*>(c)->push_back(id); };
   const int64_t a = photo("a", peer_->nodeId, "Camera", false), b = photo("b", peer_->nodeId, "Camera", false);
   grid_task_check_transfer(*grid_, photos({a, b}));
+  std::vector<int64_t> queued;
+  for (const auto& [id, t] : grid_->transfers)
+    if (t->state == GRIDTRANSFER_Pending) queued.push_back(id);
   EXPECT_EQ(queued, (std::vector<int64_t>{a, b}));
 }
 

@@ -6,6 +6,8 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_memory.h"
 #include "ob/db/db_path.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace ob {
 
@@ -17,10 +19,13 @@ struct appblock_t {
   grid_t grid;
   Options options;
   AppLogic logic{grid, options};
+  Notice notice;
   Presets presets;
   Resources resources;
   ScriptParameters scriptParameters;
   Sparkle sparkle;
+  DiscoveryManager discovery{network, grid};  // binds the network that follows; used from the first tick
+  Network network{grid};
   Backup backup{grid, logic};
   Db db;
   Api api{grid};
@@ -44,6 +49,7 @@ AppContext::AppContext() : m_block(gblCtx) { OB_ASSERT(gblCtx != nullptr); }
 ProductVersion& AppContext::productVersion() { return m_block->productVersion; }
 grid_t& AppContext::grid() { return m_block->grid; }
 AppLogic& AppContext::logic() { return m_block->logic; }
+Notice& AppContext::notice() { return m_block->notice; }
 Options& AppContext::options() { return m_block->options; }
 Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }
 Resources& AppContext::resources() { return m_block->resources; }
@@ -54,6 +60,8 @@ Backup& AppContext::backup() { return m_block->backup; }
 Db& AppContext::db() { return m_block->db; }
 Api& AppContext::api() { return m_block->api; }
 ExternalApi& AppContext::externalApi() { return m_block->externalApi; }
+Network& AppContext::network() { return m_block->network; }
+DiscoveryManager& AppContext::discovery() { return m_block->discovery; }
 
 }  // namespace ob
 
@@ -61,6 +69,7 @@ ob::appblock_t* app_context_create(uint32_t tag, uint32_t flags) {
   void* data = memory_alloc(sizeof(ob::appblock_t), 8, tag, flags);
   if (data == nullptr) return nullptr;
   auto* block = new (data) ob::appblock_t();
+  block->logic.attachNetwork(&block->network, &block->discovery);
   memory_set_atfree(data, &app_context_destroy, nullptr);
   return block;
 }

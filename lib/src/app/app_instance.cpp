@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ob/app/app_updater_install.h"
 #include "ob/core/core_args.h"
 
 extern char** environ;
@@ -23,6 +24,8 @@ namespace {
 
 int g_lock_fd = -1;
 std::string g_installer;
+std::string g_installer_key;
+std::vector<uint8_t> g_installer_signature;
 bool g_restart = false;
 
 bool is_folder(const char* path) {
@@ -136,17 +139,23 @@ bool single_instance_check() {
   return !instance_lock_acquire(instance_lock_folder(display), compact);
 }
 
-void installer_schedule(const std::string& path) { g_installer = path; }
+void installer_schedule(const std::string& path) { installer_schedule(path, std::string(), {}); }
+void installer_schedule(const std::string& path, const std::string& public_key_pem,
+                        const std::vector<uint8_t>& signature) {
+  g_installer = path;
+  g_installer_key = public_key_pem;
+  g_installer_signature = signature;
+}
 bool installer_pending() { return !g_installer.empty(); }
 void restart_schedule(bool flag) { g_restart = flag; }
 bool restart_pending() { return g_restart; }
 
 void launch_installer() {
   if (g_installer.empty()) return;
-  char* argv[] = {const_cast<char*>("xdg-open"), g_installer.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-  if (rc != 0) std::fprintf(stderr, "launch_installer: xdg-open failed (%d)\n", rc);
+  std::string error;
+  if (installer_start(g_installer, g_installer_key, g_installer_signature, error) < 0) {
+    std::fprintf(stderr, "launch_installer: %s: %s\n", g_installer.c_str(), error.c_str());
+  }
 }
 
 int64_t restart_self(int argc, char** argv) {

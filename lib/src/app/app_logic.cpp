@@ -25,6 +25,8 @@
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/db/schema_import.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace ob {
 
@@ -319,6 +321,11 @@ void AppLogic::shutdown() {
   }
   if (zmqContext != nullptr) zmq_ctx_term(zmqContext);
   zmqContext = nullptr;
+  if (m_discovery != nullptr) {
+    DiscoverySettings off;
+    m_discovery->updateSettings(off);
+  }
+  if (m_network != nullptr) m_network->close();
   grid_disconnect_node(grid_local_node(m_grid));
 
   m_options.save();
@@ -327,6 +334,7 @@ void AppLogic::shutdown() {
 
   stopWorkers();
   if (m_cameraThreadStarted) msg_send_eom(msgnode_id(cameraNode));
+  AppContext().notice().cancel();
 
   if (m_logicAttached) msgnode_detach(logicNode);
   m_logicAttached = false;
@@ -347,6 +355,7 @@ void AppLogic::shutdown() {
   joinWorkers();
   if (m_cameraThreadStarted) thread_join(cameraThread, 0, TIMEUNIT_Infinite);
   m_cameraThreadStarted = false;
+  AppContext().notice().close();
   CameraContext(false).close();
   // The Python host's own state goes; the interpreter itself stays (it cannot
   // reliably start twice in one process).

@@ -15,6 +15,8 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/db/schema_context.h"
+#include "ob/network/discovery.h"
+#include "ob/network/network.h"
 
 namespace {
 
@@ -69,6 +71,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   if (version_sync(optionsVersion, m_options.changeStamp)) {
     mask |= APPCHANGE_Options;
     updateFilenameValidation();
+    configureNetwork();
     updateApiSettings();
     if (app_context_block() != nullptr) AppContext().backup().update(m_options.autoBackup);
   }
@@ -87,6 +90,15 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   if (app_context_block() != nullptr) AppContext().externalApi().update();
   grid_update(m_grid);
   SchemaContext(false).radio().dispatch();
+  if (m_network != nullptr) {
+    // The node network waits for frames within the tick's own budget.
+    if (unit == TIMEUNIT_Zero) {
+      m_network->update(0, TIMEUNIT_Zero);
+    } else {
+      m_network->update(timer_remaining(budget, TIMEUNIT_Microseconds), TIMEUNIT_Microseconds);
+    }
+    if (m_discovery != nullptr) m_discovery->update();
+  }
   if (unit == TIMEUNIT_Zero) {
     msg_dispatch(0, TIMEUNIT_Zero);
   } else {
@@ -95,6 +107,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   timer_free(budget);
 
   mask |= compareGrid();
+  mask |= compareNetwork();
 
   if (ratecounter_update(rateCounter))
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_General, "app logic:     %.2f hz", double(ratecounter_rate(rateCounter)));
@@ -127,6 +140,54 @@ void AppLogic::updateApiSettings() {
   settings.publisher = m_options.apiPublisherEndpoint.c_str();
   settings.context = zmqContext;
   AppContext().externalApi().updateSettings(settings);
+}
+
+void AppLogic::attachNetwork(Network* network, DiscoveryManager* discovery) {
+  m_network = network;
+  m_discovery = discovery;
+  if (m_network != nullptr) m_network->setHooks(NetworkHooks{this, &AppLogic::onNetworkSettings});
+}
+
+void AppLogic::configureNetwork() {
+  if (m_network == nullptr) return;
+  NetworkSettings& settings = m_network->settings;
+  settings.enabled = m_options.enableNetwork;
+  settings.port = m_options.networkPort;
+  settings.address = m_options.networkAddress;
+  settings.mac = m_options.networkMACAddress;
+  m_network->configure();
+  if (m_discovery == nullptr) return;
+  DiscoverySettings discovery;
+  discovery.enabled = m_options.enableNetwork;
+  const NetworkDiscoveryMode mode = NetworkDiscoveryMode_from_string(m_options.networkDiscoveryMode);
+  discovery.mode = NetworkDiscoveryMode_is_valid(mode) ? mode : NETWORKDISCOVERYMODE_Broadcast;
+  discovery.group = m_options.networkMulticastGroup;
+  discovery.port = m_options.networkPort;
+  discovery.send = m_options.networkSendDiscovery;
+  discovery.network_mode = m_options.networkMode;
+  m_discovery->updateSettings(discovery);
+}
+
+uint32_t AppLogic::compareNetwork() {
+  if (m_network == nullptr) return 0;
+  // The interface choice may have replaced an address that is not on the host.
+  if (!m_network->settings.address.empty() && !string_eq(m_network->settings.address, m_options.networkAddress))
+    m_options.networkAddress = m_network->settings.address;
+  const bool changed = m_network->status() != lastNetworkStatus || m_network->port() != lastNetworkPort ||
+                       !string_eq(m_network->address(), lastNetworkAddress);
+  lastNetworkStatus = m_network->status();
+  lastNetworkPort = m_network->port();
+  lastNetworkAddress = m_network->address();
+  return changed ? APPCHANGE_Network : 0;
+}
+
+void AppLogic::onNetworkSettings(void* userctx, const NetworkSettings& settings) {
+  auto* self = static_cast<AppLogic*>(userctx);
+  if (self == nullptr) return;
+  self->m_options.networkAddress = settings.address;
+  self->m_options.networkMACAddress = settings.mac;
+  self->m_options.networkPort = settings.port;
+  self->m_options.apply(self->m_grid);
 }
 
 void AppLogic::onPhotoSaved(void* userctx, int64_t photoId) {

@@ -6,6 +6,7 @@
 void trdriver_init(trdriver_t& obj) {
   usbdriver_init(obj.usb);
   testdriver_init(obj.test);
+  pddriver_init(obj.pd);
   for (int i = 0; i < 4; ++i) {
     obj.enabled[i] = 1;
     obj.open[i] = 0;
@@ -16,6 +17,7 @@ void trdriver_init(trdriver_t& obj) {
 void trdriver_free(trdriver_t& obj) {
   usbdriver_free(obj.usb);
   testdriver_free(obj.test);
+  pddriver_free(obj.pd);
   obj.backend.reset();
 }
 
@@ -23,11 +25,13 @@ void trdriver_open(trdriver_t& obj) {
   // The backend text selects nothing on this system; reading it only marks it seen.
   obj.backend.get();
   if (obj.enabled[TRANSPORTTYPE_USB]) obj.open[TRANSPORTTYPE_USB] = usbdriver_open(obj.usb) ? 1 : 0;
+  if (obj.enabled[TRANSPORTTYPE_WPD]) obj.open[TRANSPORTTYPE_WPD] = pddriver_open(obj.pd) ? 1 : 0;
   if (obj.enabled[TRANSPORTTYPE_Test]) obj.open[TRANSPORTTYPE_Test] = testdriver_open(obj.test) ? 1 : 0;
 }
 
 void trdriver_close(trdriver_t& obj) {
   if (obj.open[TRANSPORTTYPE_USB]) usbdriver_close(obj.usb);
+  if (obj.open[TRANSPORTTYPE_WPD]) pddriver_close(obj.pd);
   if (obj.open[TRANSPORTTYPE_Test]) testdriver_close(obj.test);
   for (int i = 0; i < 4; ++i) {
     obj.enabled[i] = 0;
@@ -39,6 +43,7 @@ void trdriver_close(trdriver_t& obj) {
 bool trdriver_detect(trdriver_t& obj, array_t<transportinfo_t>& list) {
   bool ok = true;
   if (obj.open[TRANSPORTTYPE_USB] && !usbdriver_detect(obj.usb, list)) ok = false;
+  if (obj.open[TRANSPORTTYPE_WPD] && !pddriver_detect(obj.pd, list)) ok = false;
   if (obj.open[TRANSPORTTYPE_Test] && !testdriver_detect(obj.test, list)) ok = false;
   return ok;
 }
@@ -47,6 +52,8 @@ bool trdriver_accepts(trdriver_t& obj, const transportinfo_t& info) {
   switch (info.type) {
     case TRANSPORTTYPE_USB:
       return obj.open[TRANSPORTTYPE_USB] && usbdriver_accepts(obj.usb, info);
+    case TRANSPORTTYPE_WPD:
+      return obj.open[TRANSPORTTYPE_WPD] && pddriver_accepts(obj.pd, info);
     case TRANSPORTTYPE_Test:
       return obj.open[TRANSPORTTYPE_Test] && testdriver_accepts(obj.test, info);
     default:
@@ -61,6 +68,7 @@ bool trdriver_is_disabled(const trdriver_t& obj, uint8_t type) {
 uint32_t trdriver_update(trdriver_t& obj) {
   uint32_t status = 0;
   if (obj.open[TRANSPORTTYPE_USB]) status |= usbdriver_update(obj.usb);
+  if (obj.open[TRANSPORTTYPE_WPD]) status |= pddriver_update(obj.pd);
   if (obj.open[TRANSPORTTYPE_Test]) status |= testdriver_update(obj.test);
   return status;
 }

@@ -49,6 +49,7 @@ void transport_init(transport_t& obj) {
   array_init(obj.events);
   usbtransport_init(obj.usb);
   testtransport_init(obj.test);
+  pdtransport_init(obj.pd);
 }
 
 void transport_free(transport_t& obj) {
@@ -56,6 +57,7 @@ void transport_free(transport_t& obj) {
   array_free(obj.events);
   usbtransport_free(obj.usb);
   testtransport_free(obj.test);
+  pdtransport_free(obj.pd);
 }
 
 bool transport_open_kind(transport_t& obj, const transportinfo_t& info) {
@@ -71,7 +73,9 @@ bool transport_open_kind(transport_t& obj, const transportinfo_t& info) {
     case TRANSPORTTYPE_Test:
       opened = testtransport_open(obj.test, obj.info);
       break;
-    case TRANSPORTTYPE_WPD:  // no such service on this system
+    case TRANSPORTTYPE_WPD:
+      opened = pdtransport_open(obj.pd, obj.info);
+      break;
     case 2:
       break;
     default:
@@ -101,6 +105,8 @@ void transport_close(transport_t& obj) {
       testtransport_close(obj.test);
       break;
     case TRANSPORTTYPE_WPD:
+      pdtransport_close(obj.pd, lost_or_hung);
+      break;
     case 2:
     case 4:  // never opened
       break;
@@ -118,8 +124,11 @@ uint32_t transport_update(transport_t& obj) {
   switch (obj.info.type) {
     case TRANSPORTTYPE_USB:
       return usbtransport_update(obj.usb, obj.events);
-    case TRANSPORTTYPE_Test:
     case TRANSPORTTYPE_WPD:
+      // A removal the device reported asks for a detection pass, which finds
+      // it gone and closes it as lost.
+      return (pdtransport_update(obj.pd, obj.events) & PDSTATUS_Removed) != 0 ? uint32_t(TRANSPORTSTATUS_Left) : 0u;
+    case TRANSPORTTYPE_Test:
     case 2:
       return 0;
     default:
@@ -151,21 +160,25 @@ bool usable(const transport_t& obj) {
   return obj.is_open && !obj.is_lost && !obj.has_hung;
 }
 
-// Only the portable-devices kind can tell a hung device from its errors; the
-// kinds of this system fail fast through their status word instead.
-void check_hang(transport_t& obj, uint16_t code) { (void)obj, (void)code; }
+// Only the portable-devices kind can tell a hung device from its errors (USB
+// fails fast through its status word instead): a failed operation whose last
+// service result means a hung or vanished device marks the transport hung.
+void check_hang(transport_t& obj, uint16_t code) {
+  if (code == MTPRESPONSE_OK || obj.info.type != TRANSPORTTYPE_WPD) return;
+  if (!obj.has_hung && pdtransport_has_hung(obj.pd)) transport_set_hung(obj);
+}
 
 // One transaction through the kind that owns the device: the same checks
 // around every phase layout.
-template <typename Usb, typename Test>
-uint16_t dispatch(void* user, Usb usb, Test test) {
+template <typename Usb, typename Test, typename Pd>
+uint16_t dispatch(void* user, Usb usb, Test test, Pd pd) {
   transport_t& obj = *static_cast<transport_t*>(user);
   if (!usable(obj)) return MTPRESPONSE_GeneralError;
   uint16_t code = MTPRESPONSE_GeneralError;
   switch (obj.info.type) {
     case TRANSPORTTYPE_USB: code = usb(obj.usb); break;
     case TRANSPORTTYPE_Test: code = test(obj.test); break;
-    case TRANSPORTTYPE_WPD:
+    case TRANSPORTTYPE_WPD: code = pd(obj.pd); break;
     case 2:
       break;
     default:
@@ -183,7 +196,8 @@ uint16_t transport_execute(uint8_t protocol, uint16_t op, const mtpparams_t& com
   return dispatch(
       user,
       [&](usbtransport_t& t) { return usbtransport_execute(t, protocol, op, command, response, transaction_id); },
-      [&](testtransport_t& t) { return testtransport_execute(t, protocol, op, command, response, transaction_id); });
+      [&](testtransport_t& t) { return testtransport_execute(t, protocol, op, command, response, transaction_id); },
+      [&](pdtransport_t& t) { return pdtransport_execute(t, protocol, op, command, response, transaction_id); });
 }
 
 uint16_t transport_read(uint8_t protocol, uint16_t op, const mtpparams_t& command,
@@ -194,7 +208,8 @@ uint16_t transport_read(uint8_t protocol, uint16_t op, const mtpparams_t& comman
       [&](usbtransport_t& t) { return usbtransport_read(t, protocol, op, command, response, transaction_id, data); },
       [&](testtransport_t& t) {
         return testtransport_read(t, protocol, op, command, response, transaction_id, data);
-      });
+      },
+      [&](pdtransport_t& t) { return pdtransport_read(t, protocol, op, command, response, transaction_id, data); });
 }
 
 uint16_t transport_write(uint8_t protocol, uint16_t op, const mtpparams_t& command,
@@ -205,7 +220,8 @@ uint16_t transport_write(uint8_t protocol, uint16_t op, const mtpparams_t& comma
       [&](usbtransport_t& t) { return usbtransport_write(t, protocol, op, command, response, transaction_id, data); },
       [&](testtransport_t& t) {
         return testtransport_write(t, protocol, op, command, response, transaction_id, data);
-      });
+      },
+      [&](pdtransport_t& t) { return pdtransport_write(t, protocol, op, command, response, transaction_id, data); });
 }
 
 bool transport_has_activity(void* user) {
@@ -233,6 +249,8 @@ void transport_arm_latch(int32_t index, void* user) {
       testtransport_set_latch(obj.test, index);
       break;
     case TRANSPORTTYPE_WPD:
+      pdtransport_set_latch(obj.pd, index);
+      break;
     case 2:
       break;
     default:

@@ -47,9 +47,12 @@ bool write_block(jsonwriter_t& obj, uint16_t field, const string_t& name, const 
       start = i + 1;
     }
   } else {
+    // An Array's children are its elements whatever id they were built with
+    // (an Array of CameraInfo Objects reads as a list of objects).
+    const bool elements = type == MSGDATATYPE_Array;
     for (const msgdata_t* child = msgdata_next(value, nullptr); ok && child != nullptr;
          child = msgdata_next(value, child)) {
-      ok = jsonwriter_add_msgdata(obj, msgdata_field(child), child);
+      ok = jsonwriter_add_msgdata(obj, elements ? 0 : msgdata_field(child), child);
     }
   }
   jsonwriter_end(obj);

@@ -41,10 +41,15 @@ grid_t::grid_t() {
   request_handlers[GRIDMSG_NetworkPing] = grid_handle_ping_request;
   request_handlers[GRIDMSG_Synchronise] = grid_handle_synchronise_request;
   grid_install_command_handlers(*this);
+  request_handlers[GRIDMSG_TransferPhoto] = grid_handle_transfer_request;
+  request_handlers[GRIDMSG_Backup] = grid_handle_backup_request;
+  request_handlers[GRIDMSG_CancelBackup] = grid_handle_cancel_backup_request;
 }
 
 grid_t::~grid_t() {
   liveview_slots.clear();
+  transfers.clear();
+  served.clear();
   grid_release_removed_nodes(*this);
   for (uint64_t i = 0; i < array_size(nodes); ++i) memory_release(*array_at(nodes, i));
   nodes_by_key.clear();
@@ -94,6 +99,7 @@ void grid_open(grid_t& grid) {
     }
     if (ok) tr.commit();
   }
+  grid_reset_backups(grid);
   for (const auto& [id, address] : schema.findNodeIdsWithAddress()) grid_add_network_node(grid, address, true);
 }
 
@@ -110,6 +116,8 @@ void grid_close(grid_t& grid) {
     }
     tasklist_purge(grid.tasks);
   }
+  grid_cancel_transfers(grid);
+  grid_release_served(grid);
   gridstatements_release(grid.statements);
   msgnode_detach(grid.node_grid);
   msgnode_detach(grid.node_lvevent);
@@ -343,10 +351,7 @@ void grid_update_local_node(grid_t& grid) {
     uint64_t free_bytes = 0;
     if (!string_is_empty(grid.options.download_path)) {
       file_mkdir(grid.options.download_path);
-      const bool read = grid.hooks.free_space != nullptr
-                            ? grid.hooks.free_space(grid.hooks.userctx, grid.options.download_path.c_str(), &free_bytes)
-                            : platform_free_space(grid.options.download_path.c_str(), &free_bytes);
-      if (!read) free_bytes = 0;
+      if (!platform_free_space(grid.options.download_path.c_str(), &free_bytes)) free_bytes = 0;
     }
     if (free_bytes != row.disk_space) {
       row.disk_space = free_bytes;
@@ -402,6 +407,8 @@ void grid_update(grid_t& grid) {
   grid_liveview_tick(grid);
   grid_update_node_counts(grid);
   grid_update_camera_counts(grid);
+  grid_update_transfers(grid);
+  grid_update_backup(grid);
   grid_update_warnings(grid);
   grid_update_local_node(grid);
   if (!timer_update(grid.ping_timer)) {

@@ -149,8 +149,12 @@ void grid_photo_saved(grid_t& grid, int64_t photoId) {
     if (grid.options.reset_sequence_num_on_edit) grid.sequence_num = p.sequence_num + 1;
     if (grid.options.reset_batch_num_on_edit) grid.batch_num = p.batch_num + 1;
   }
-  if (grid.options.auto_backup && grid.hooks.backup_photo != nullptr)
-    grid.hooks.backup_photo(grid.hooks.userctx, photoId);
+  if (grid.options.auto_backup) {
+    ob::PhotoSelection single;
+    single.mode = PHOTOSELECTIONMODE_Single;
+    single.photoId = photoId;
+    grid_task_backup(grid, single);
+  }
   for (uint64_t i = 0; i < array_size(grid.listeners); ++i) {
     gridlistener_t* l = *array_at(grid.listeners, i);
     if (l->on_photo_saved != nullptr) l->on_photo_saved(l->userctx, photoId);

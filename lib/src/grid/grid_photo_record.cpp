@@ -209,7 +209,7 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   if (changed) {
     const bool wanted = grid.options.transfer_mode == NETWORKTRANSFERMODE_All ||
                         (grid.options.transfer_mode == NETWORKTRANSFERMODE_JPEG && p.format == IMAGEFORMAT_JPEG);
-    if (wanted && grid.hooks.queue_transfer != nullptr) grid.hooks.queue_transfer(grid.hooks.userctx, p.id.value);
+    if (wanted) grid_queue_transfer(grid, p.id.value);
     grid_publish_photo_updated(grid, p.id.value, true);
   }
 }

@@ -76,6 +76,8 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
     case GRIDMSG_NetworkPing: grid_handle_ping_reply(grid, node, reply); break;
     case GRIDMSG_Synchronise: grid_handle_synchronise_reply(grid, node, reply); break;
     case GRIDMSG_TransferLog: grid_handle_transfer_log_reply(grid, node, reply); break;
+    case GRIDMSG_TransferPhoto: grid_handle_transfer_reply(grid, node, reply); break;
+    case GRIDMSG_Backup: grid_handle_backup_reply(grid, node, reply); break;
     default: break;
   }
   if (msg_user_id(reply) != 0) grid_complete_task(grid, msg_user_id(reply), !msg_is_nack(reply));

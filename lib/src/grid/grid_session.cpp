@@ -100,6 +100,8 @@ void node_attach(gridnode_t& obj, const string_t& endpoint, uint32_t dst_id, msg
 }
 
 void node_discard_requests(gridnode_t& obj) {
+  // Transfers from the node start again from the first byte once it is back.
+  if (obj.grid != nullptr && obj.is_network) grid_interrupt_transfers(*obj.grid, &obj);
   const uint64_t count = array_size(obj.pending_requests);
   if (count == 0) return;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "discarding %zu pending GRID request(s)", static_cast<size_t>(count));

@@ -177,7 +177,6 @@ void grid_task_check_transfer(grid_t& grid, const PhotoSelection& s) {
   std::vector<int64_t> ids;
   grid_photo_ids(grid, s, ids);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "checking for transfer: %zu photos", ids.size());
-  if (grid.hooks.queue_transfer == nullptr) return;
   for (int64_t id : ids)
-    if (id > 0) grid.hooks.queue_transfer(grid.hooks.userctx, id);
+    if (id > 0) grid_queue_transfer(grid, id);
 }

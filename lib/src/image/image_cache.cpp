@@ -1,6 +1,7 @@
 // The preview-level cache: level pyramid and histogram files of one photo.
 #include "ob/image/image_cache.h"
 
+#include "image/image_state.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_file.h"
@@ -34,7 +35,20 @@ const image_t* held_image(const imageresource& handle) {
   return imageresource_is_valid(handle) ? imageresource_ptr(handle) : nullptr;
 }
 
-// The source scaled to width x height into a new buffer of its format and
+static_assert(IMAGESCRATCH_Half0 == OBIMAGE_MAX_LEVELS, "one scratch slot per level, then the halvings");
+
+// The buffer a step writes into: the thread's scratch buffer of the slot when
+// the thread keeps one, else the caller's fresh buffer. Emptied first, so a
+// block that is still shared (a published level in use) is dropped, not
+// copied, when the step takes a new one.
+pixels_t& target(uint32_t slot, pixels_t& fresh) {
+  pixels_t* scratch = imagestate_scratch(slot);
+  pixels_t& out = scratch != nullptr ? *scratch : fresh;
+  pixels_clear(out);
+  return out;
+}
+
+// The source scaled to width x height into out, in the source's format and
 // orientation.
 bool scale(const pixels_t& source, pixels_t& out, uint32_t width, uint32_t height) {
   const pixelformat_t& f = pixels_format(source);
@@ -49,9 +63,9 @@ bool scale(const pixels_t& source, pixels_t& out, uint32_t width, uint32_t heigh
 // end with one bilinear step. This costs a small fraction of a Lanczos pass
 // over the full-size photo and does not alias at any ratio.
 bool fit(const pixels_t& photo, pixels_t& out, uint32_t width, uint32_t height) {
-  pixels_t halves[2];
-  pixels_init(halves[0]);
-  pixels_init(halves[1]);
+  pixels_t fresh[2];
+  pixels_init(fresh[0]);
+  pixels_init(fresh[1]);
   const pixels_t* from = &photo;
   uint32_t w = pixels_format(photo).width, h = pixels_format(photo).height;
   bool ok = true;
@@ -59,19 +73,22 @@ bool fit(const pixels_t& photo, pixels_t& out, uint32_t width, uint32_t height) 
   for (int i = 0; ok && w / 2 >= width && h / 2 >= height && (w / 2 != width || h / 2 != height); i ^= 1) {
     w /= 2;
     h /= 2;
-    ok = scale(*from, halves[i], w, h);
-    from = &halves[i];
+    pixels_t& half = target(IMAGESCRATCH_Half0 + i, fresh[i]);
+    ok = scale(*from, half, w, h);
+    from = &half;
   }
   if (ok) ok = scale(*from, out, width, height);
-  pixels_free(halves[0]);
-  pixels_free(halves[1]);
+  pixels_free(fresh[0]);
+  pixels_free(fresh[1]);
   return ok;
 }
 
-// One level: the source scaled into a new buffer, published and written.
+// One level: the source scaled, published and written. The published image
+// shares the bytes; a scratch buffer keeps its reference for the next photo.
 bool make_level(cachedimage_t& obj, uint32_t level, const pixels_t& source, uint32_t width, uint32_t height) {
-  pixels_t scaled;
-  pixels_init(scaled);
+  pixels_t fresh;
+  pixels_init(fresh);
+  pixels_t& scaled = target(IMAGESCRATCH_Level0 + level, fresh);
   bool ok = level == 0 ? fit(source, scaled, width, height) : scale(source, scaled, width, height);
   if (ok) {
     path_t path;
@@ -81,7 +98,7 @@ bool make_level(cachedimage_t& obj, uint32_t level, const pixels_t& source, uint
     imageresource_save(obj.levels[level], path_string(path), kLevelFileFlags, IMAGEFORMAT_JPEG, scaled);
     path_free(path);
   }
-  pixels_free(scaled);
+  pixels_free(fresh);
   return ok;
 }
 

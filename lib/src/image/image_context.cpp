@@ -10,14 +10,20 @@
 #include "ob/image/image_exif.h"
 #include "ob/image/image_jpeg.h"
 
-// One per thread, set up on first use and kept until the thread ends. It holds
-// no core memory, so it outlives core context attach and detach.
+// One per thread, set up on first use and kept until the thread ends. Apart
+// from an open scratch it holds no core memory, so it outlives core context
+// attach and detach.
 struct imagestate_t {
   bool is_open = false;
   jpegcodec_t jpeg;
   rawthumb_t raw;
   cr3decoder_t cr3;
   uint64_t max_pixels = IMAGE_DEFAULT_MAX_PIXELS;
+  // Kept from photo to photo while open (core memory: freed by closeScratch
+  // while the thread is still attached to the core context).
+  bool scratch_open = false;
+  image_t scratch_image;
+  pixels_t scratch[IMAGESCRATCH_Count];
 
   imagestate_t() = default;
   imagestate_t(const imagestate_t&) = delete;
@@ -51,6 +57,10 @@ bool checked_rect(const pixels_t& pixels, const rect* given, rect& out) {
 
 uint64_t imagestate_max_pixels() { return t_state.max_pixels; }
 
+pixels_t* imagestate_scratch(uint32_t slot) {
+  return t_state.scratch_open && slot < IMAGESCRATCH_Count ? &t_state.scratch[slot] : nullptr;
+}
+
 void image_set_max_pixels(uint64_t count) { t_state.max_pixels = count; }
 
 ImageContext::ImageContext(bool open_when_needed) : m_tls(&t_state) {
@@ -70,6 +80,29 @@ bool ImageContext::open() {
   cr3_init(m_tls->cr3.parser);
   m_tls->is_open = true;
   return true;
+}
+
+void ImageContext::openScratch() {
+  if (m_tls->scratch_open) return;
+  image_init(m_tls->scratch_image);
+  for (pixels_t& pixels : m_tls->scratch) pixels_init(pixels);
+  m_tls->scratch_open = true;
+}
+
+void ImageContext::closeScratch() {
+  if (!m_tls->scratch_open) return;
+  image_free(m_tls->scratch_image);
+  for (pixels_t& pixels : m_tls->scratch) pixels_free(pixels);
+  m_tls->scratch_open = false;
+}
+
+image_t* ImageContext::scratchImage() { return m_tls->scratch_open ? &m_tls->scratch_image : nullptr; }
+
+uint64_t ImageContext::scratchBytes() const {
+  if (!m_tls->scratch_open) return 0;
+  uint64_t total = m_tls->scratch_image.pixels.buffer.max_bytes;
+  for (const pixels_t& pixels : m_tls->scratch) total += pixels.buffer.max_bytes;
+  return total;
 }
 
 bool ImageContext::decode(const buffer_t& bytes, image_t& image, pixels_t& pixels) {

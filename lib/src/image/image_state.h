@@ -1,7 +1,23 @@
 #pragma once
-// The per-thread limits of the decoders (private to the image library).
+// The per-thread limits and scratch buffers of the image state (private to the
+// image library).
 #include <cstdint>
+
+#include "ob/core/core_pixels.h"
 
 // Largest image (width x height) a decoder of this thread allocates; larger
 // pictures are refused before any pixel memory is taken.
 uint64_t imagestate_max_pixels();
+
+// Slots of the thread's reusable pixel buffers: one per preview level, and two
+// for the halvings on the way to level 0.
+enum : uint32_t {
+  IMAGESCRATCH_Level0 = 0,
+  IMAGESCRATCH_Half0 = 9,  // after the levels 0..8
+  IMAGESCRATCH_Half1 = 10,
+  IMAGESCRATCH_Count = 11,
+};
+
+// The thread's buffer of the slot while its scratch is open (ImageContext::
+// openScratch), else null: the caller then makes a fresh buffer.
+pixels_t* imagestate_scratch(uint32_t slot);

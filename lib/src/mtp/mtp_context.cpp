@@ -6,6 +6,7 @@
 #include "ob/core/core_config.h"
 #include "ob/core/core_context.h"
 #include "ob/image/image_barcode.h"
+#include "ob/image/image_context.h"
 
 namespace ob {
 
@@ -40,6 +41,8 @@ void MtpContext::open() {
   if (folder_has_text(context_app_folder())) folder_set_sub_folder(m_tls.cache_folder, context_app_folder(), "cache"_str);
   m_tls.cache_images_setting.init(CONFIGKEY_CacheImages);
   m_tls.max_texture_size_setting.init(CONFIGKEY_MaxTextureSize);
+  // Photo after photo reuses the thread's decode and level buffers.
+  ImageContext(false).openScratch();
   m_tls.is_open = true;
 }
 
@@ -51,6 +54,7 @@ void MtpContext::close() {
   folder_free(m_tls.cache_folder);
   delete m_tls.scanner;
   m_tls.scanner = nullptr;
+  ImageContext(false).closeScratch();
   m_tls.is_open = false;
 }
 

@@ -8,6 +8,7 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/image/image.h"
 #include "ob/image/image_barcode.h"
 #include "ob/image/image_cache.h"
 #include "ob/image/image_context.h"
@@ -122,8 +123,13 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
   }
   mtpphoto_probe(p, bytes);
 
-  image_t decoded;
-  image_init(decoded);
+  // Decoded into the thread's scratch image when it keeps one (transfer
+  // threads do), so a 24-megapixel photo's 96 MB of pixels are not taken afresh each time.
+  image_t fresh;
+  image_init(fresh);
+  image_t* scratch = ImageContext(false).scratchImage();
+  image_t& decoded = scratch != nullptr ? *scratch : fresh;
+  image_clear(decoded);
   mtpobject_scan_barcode(obj, camera, bytes, decoded);
 
   // The bytes that are saved and hashed: the camera's, or the tagged copy.
@@ -142,6 +148,7 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
     if (p.is_image) photo_hash_buffer(p.hash, p.filename, file);
   }
   buffer_free(file);
-  image_free(decoded);
+  image_clear(decoded);
+  image_free(fresh);
   return saved;
 }

@@ -8,10 +8,10 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Presets, Resources,
-// ScriptParameters, Sparkle (empty), Backup, Db, the JSON API and the external
-// API server. Members that do not exist yet (barcode component, discovery,
-// node network, notices) take their places in that order when they land.
+// ProductVersion, the grid, Options, AppLogic, Notice, Presets, Resources,
+// ScriptParameters, Sparkle (the updater), DiscoveryManager, Network, Backup,
+// Db, the JSON API and the external API server. Members that do not exist yet
+// (barcode component) take their places in that order when they land.
 #include <cstdint>
 
 #include "ob/api/api.h"
@@ -19,9 +19,11 @@
 #include "ob/app/app_backup.h"
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
+#include "ob/app/app_notice.h"
 #include "ob/app/app_options.h"
 #include "ob/app/app_presets.h"
 #include "ob/app/app_resources.h"
+#include "ob/app/app_updater.h"
 #include "ob/app/app_scriptparams.h"
 #include "ob/core/core_version.h"
 #include "ob/db/db.h"
@@ -29,13 +31,11 @@
 
 namespace ob {
 
-// The update installer's slot in the block; it does nothing on this platform.
-class Sparkle {
- public:
-  virtual ~Sparkle() = default;
-  bool enabled = false;
-  void* impl = nullptr;
-};
+class Network;           // ob/network/network.h
+class DiscoveryManager;  // ob/network/discovery.h (Qt: kept out of this header)
+
+// The update installer's slot in the block is the updater.
+using Sparkle = Updater;
 
 struct appblock_t;
 
@@ -49,15 +49,19 @@ class AppContext {
   ProductVersion& productVersion();
   grid_t& grid();
   AppLogic& logic();
+  Notice& notice();
   Options& options();
   Presets& presets();
   Resources& resources();
   ScriptParameters& scriptParameters();
   Sparkle& sparkle();
   Backup& backup();
+  Updater& updater() { return sparkle(); }
   Db& db();
   Api& api();
   ExternalApi& externalApi();
+  Network& network();
+  DiscoveryManager& discovery();
 
  private:
   appblock_t* m_block;

@@ -13,6 +13,7 @@
 // that process to end, removes the variable, and only then takes the lock.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr const char* RESTART_PARENT_PID_VAR = "OB_RESTART_PARENT_PID";
 constexpr int64_t RESTART_PARENT_WAIT_MS = 60000;
@@ -39,10 +40,14 @@ bool restart_wait_for_parent(int64_t timeout_ms);
 bool process_has_ended(int64_t pid);
 
 void installer_schedule(const std::string& path);
+// With the key and the signature that the start checks once more.
+void installer_schedule(const std::string& path, const std::string& public_key_pem,
+                        const std::vector<uint8_t>& signature);
 bool installer_pending();
 void restart_schedule(bool flag);
 bool restart_pending();
-// Opens the stored installer with xdg-open; failures go to standard error.
+// Starts the stored installer when its signature still holds (see
+// installer_start); failures go to standard error.
 void launch_installer();
 // Starts a new copy of this executable with the same arguments, detached into
 // its own session, with OB_RESTART_PARENT_PID set to this process's id.

@@ -20,6 +20,9 @@
 namespace ob {
 
 class Options;
+class Network;
+class DiscoveryManager;
+struct NetworkSettings;
 
 // The change mask of one tick.
 enum : uint32_t {
@@ -60,6 +63,14 @@ class AppLogic {
   // grid's numbers), camera lost, cameras, nodes, transfers and bandwidth,
   // each against what the previous call saw.
   uint32_t compareGrid();
+  // The node network and discovery of the run (none in tests of the tick).
+  void attachNetwork(Network* network, DiscoveryManager* discovery);
+  // Hands the network options to the node network and discovery.
+  void configureNetwork();
+  // 0x80 when the node network's status, port or address changed since the
+  // previous call; a chosen address goes back into the options.
+  uint32_t compareNetwork();
+  static void onNetworkSettings(void* userctx, const NetworkSettings& settings);
   float pulse() const { return m_pulse; }
 
   void startCameraThread();
@@ -113,6 +124,9 @@ class AppLogic {
   // The ZeroMQ context the external API opens its sockets in (libzmq handle),
   // made at init and ended at shutdown; the node network will own it.
   void* zmqContext = nullptr;
+  uint8_t lastNetworkStatus = 0;
+  int32_t lastNetworkPort = 0;
+  String lastNetworkAddress;
 
   // One worker: its node, thread and start-up record.
   struct Worker {
@@ -139,6 +153,8 @@ class AppLogic {
   bool m_logicAttached = false;
   ClipboardReader m_clipboardReader = systemClipboard();
   void* m_clipboardContext = nullptr;
+  Network* m_network = nullptr;
+  DiscoveryManager* m_discovery = nullptr;
 };
 
 }  // namespace ob

@@ -2,10 +2,11 @@
 // transport_t: what carries one device session's PTP operations to one camera,
 // and trdriver_t, the set of drivers that list the cameras of each kind.
 //
-// Kinds (TransportType, core_vocab.h): USB through libusb and simulated test
-// cameras. The platform's portable-devices service does not exist on this
-// system: an info of kind WPD, like the reserved kind 2, never opens and its
-// driver is never open, so every camera with a PTP interface goes over USB.
+// Kinds (TransportType, core_vocab.h): USB through libusb, the portable-devices
+// service (kind WPD, through its backend, cameratransport_pd.h) and simulated
+// test cameras. The system's portable-devices backend lists no devices here,
+// so every camera with a PTP interface goes over USB; the reserved kind 2
+// never opens.
 //
 // A transport opens one listed camera, attaches itself to the device session
 // through the six callbacks of mtp_transport.h, runs the transactions, queues
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "ob/cameratransport/cameratransport_pd.h"
 #include "ob/cameratransport/cameratransport_test.h"
 #include "ob/cameratransport/cameratransport_usb.h"
 #include "ob/core/core_config.h"
@@ -63,6 +65,7 @@ struct transport_t {
   array_t<mtpevent_t> events;  // received, not yet taken; oldest first
   usbtransport_t usb;
   testtransport_t test;
+  pdtransport_t pd;
 };
 
 void transport_init(transport_t& obj);
@@ -105,6 +108,7 @@ void transport_arm_latch(int32_t index, void* user);
 struct trdriver_t {
   usbdriver_t usb;
   testdriver_t test;
+  pddriver_t pd;
   uint8_t enabled[4] = {};  // by TransportType 0..3
   uint8_t open[4] = {};
   Config backend;           // "obcamera.transport_backend"; selects nothing
@@ -114,7 +118,7 @@ void trdriver_init(trdriver_t& obj);
 void trdriver_free(trdriver_t& obj);
 void trdriver_open(trdriver_t& obj);
 void trdriver_close(trdriver_t& obj);
-// Each open driver appends its cameras (USB, then Test); true when every open
+// Each open driver appends its cameras (USB, portable devices, then Test); true when every open
 // driver succeeded.
 bool trdriver_detect(trdriver_t& obj, array_t<transportinfo_t>& list);
 bool trdriver_accepts(trdriver_t& obj, const transportinfo_t& info);

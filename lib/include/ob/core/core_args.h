@@ -13,6 +13,9 @@ struct productinfo_t {
   const char* maker_name;
   const char* maker_domain;
   const char* application_id;   // reverse-domain identifier
+  const char* notice_address;   // the published notice document (empty: no check)
+  const char* update_address;   // the update feed
+  const char* update_public_key;  // PEM DSA public key that signs installers
 };
 
 void product_info_set(const productinfo_t* info);

@@ -8,6 +8,7 @@
 //   every tick:   grid_update(grid);
 //   at the end:   grid_close(grid);          // nodes detached before
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -25,10 +26,12 @@
 #include "ob/core/inline/core_array.h"
 #include "ob/core/inline/core_task.h"
 #include "ob/db/schema_records.h"
+#include "ob/grid/grid_backup.h"
 #include "ob/grid/grid_node.h"
 #include "ob/grid/grid_selection.h"
 #include "ob/grid/grid_statements.h"
 #include "ob/grid/grid_tasks.h"
+#include "ob/grid/grid_transfer.h"
 
 constexpr uint32_t GRID_NUM_PROPERTIES = 15;
 
@@ -71,19 +74,6 @@ struct gridlistener_t {
   void (*on_photo_saved)(void* userctx, int64_t photoId) = nullptr;
   void (*on_options_updated)(void* userctx, const gridoptions_t& options) = nullptr;
   void (*on_warnings_updated)(void* userctx, const gridwarnings_t& warnings) = nullptr;
-};
-
-// STAND-IN until the application core exists: what the grid asks of it. Every
-// hook is optional; an unset hook means the application does not do that yet.
-// The application logic fills the table before grid_open.
-struct gridapphooks_t {
-  void* userctx = nullptr;
-  // A changed photo of a network node that the transfer mode wants here.
-  void (*queue_transfer)(void* userctx, int64_t photoId) = nullptr;
-  // A photo became saved here while the option AutoBackup is on.
-  void (*backup_photo)(void* userctx, int64_t photoId) = nullptr;
-  // Free bytes of the download folder; unset: the platform's own query.
-  bool (*free_space)(void* userctx, const char* folder, uint64_t* bytes) = nullptr;
 };
 
 // The latest live-view picture of one camera: the accepted JPEG frame and two
@@ -159,7 +149,14 @@ class grid_t {
   gridtask_t* task = nullptr;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
-  gridapphooks_t hooks;
+  // Photos being pulled from network nodes, by PhotoId (in id order, so the
+  // oldest queued photo starts first); the count of Active ones and the
+  // progress in percent as of the last tick.
+  std::map<int64_t, std::unique_ptr<gridtransfer_t>> transfers;
+  int32_t transfers_active = 0;
+  int32_t transfer_progress = 0;
+  // Files this computer is serving, by PhotoId, until their last chunk went out.
+  std::unordered_map<int64_t, std::unique_ptr<gridserved_t>> served;
   // Nodes removed while one of their own messages was being handled; released
   // at the next tick.
   std::vector<gridnode_t*> removed_nodes;

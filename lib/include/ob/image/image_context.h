@@ -47,6 +47,23 @@ class ImageContext {
   // Sets up the codecs of the thread (asserts it was not done yet); true.
   bool open();
 
+  // The thread's scratch: the big pixel buffers of the per-photo path (a
+  // decode target and the buffers the preview levels are made in), kept and
+  // grown from photo to photo instead of taken fresh from the system for
+  // every photo. At most one photo's worth: each buffer is reused when nobody
+  // else holds its bytes any more (a published level still in use makes the
+  // next photo take a new one and leave the old to its holders). Threads that
+  // handle photo after photo open it at their start; closeScratch frees it
+  // and must come before the thread leaves the core context. Without an open
+  // scratch every photo takes fresh buffers.
+  void openScratch();
+  void closeScratch();
+  // The scratch decode target, or null when the scratch is not open. It stays
+  // the thread's: callers clear it rather than free it.
+  image_t* scratchImage();
+  // Capacity held by the scratch buffers (0 when closed).
+  uint64_t scratchBytes() const;
+
   // The decoder chain: sets the image's format and fills the pixel buffer
   // (usually the image's own). After a decoder that could not tell the
   // orientation, the EXIF orientation of the bytes is taken when there is one.

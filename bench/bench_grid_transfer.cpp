@@ -1,0 +1,245 @@
+// Photo transfer between two processes on loopback, against the two things it
+// is made of: moving the bytes over ZeroMQ and writing them to a file.
+//
+//   BM_TransferTwoProcesses  a 50 MiB photo saved by one net_node process is
+//                            pulled by another (default chunk: the whole photo
+//                            in one reply, kept in memory, checked by its hash,
+//                            saved atomically); from the puller's "watch" to its
+//                            "SAVED" line. Counter puller_peak_MiB: the
+//                            puller's peak resident memory.
+//   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
+//                            over a ZeroMQ TCP loopback connection on request
+//   BM_FileCopy              baseline: a plain copy of the photo's file
+//   Aim: the transfer at least 0.8 x the rate of the slower baseline.
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zmq.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench_temp_folder.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_file.h"
+
+namespace {
+
+constexpr size_t kPhotoBytes = 50u * 1048576u;
+
+std::string folder() { return bench_temp_folder("grid_transfer"); }
+
+// The photo's file, made once.
+const std::string& photo_file() {
+  static std::string path;
+  if (path.empty()) {
+    path = folder() + "/photo.jpg";
+    std::string bytes(kPhotoBytes, '\0');
+    std::mt19937 random(7);
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+      const uint32_t v = random();
+      memcpy(&bytes[i], &v, 4);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  return path;
+}
+
+int free_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof(addr);
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+    port = ntohs(addr.sin_port);
+  ::close(fd);
+  return port;
+}
+
+// A net_node process: commands in, lines out.
+class Node {
+ public:
+  Node(const char* address, int port, const char* peer, const std::string& db) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    const std::string port_text = std::to_string(port);
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      ::close(in[1]);
+      ::close(out[0]);
+      execl(NET_NODE_PATH, NET_NODE_PATH, "--address", address, "--port", port_text.c_str(), "--peers", peer, "--db",
+            db.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+  }
+  ~Node() {
+    if (pid_ > 0) {
+      command("quit");
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+    if (in_ >= 0) ::close(in_);
+    if (out_ >= 0) ::close(out_);
+  }
+  void command(const std::string& text) {
+    const std::string line = text + "\n";
+    if (write(in_, line.data(), line.size()) < 0) perror("net_node command");
+  }
+  // Reads lines until one starts with `prefix`; false when the process ends or
+  // two minutes pass.
+  bool wait_for(const std::string& prefix) {
+    for (int waited = 0; waited < 120000;) {
+      for (size_t eol; (eol = pending_.find('\n')) != std::string::npos;) {
+        const std::string line = pending_.substr(0, eol);
+        pending_.erase(0, eol + 1);
+        if (line.rfind(prefix, 0) == 0) return true;
+      }
+      pollfd fd{out_, POLLIN, 0};
+      if (poll(&fd, 1, 100) <= 0) {
+        waited += 100;
+        continue;
+      }
+      char buffer[65536];
+      const ssize_t n = read(out_, buffer, sizeof(buffer));
+      if (n <= 0) return false;
+      pending_.append(buffer, static_cast<size_t>(n));
+    }
+    return false;
+  }
+  // Peak resident memory in MiB (VmHWM).
+  double peak_mib() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string pending_;
+};
+
+void BM_TransferTwoProcesses(benchmark::State& state) {
+  context_attach();
+  const std::string file = photo_file();
+  const std::string download = folder() + "/download";
+  const int port = free_port();
+  Node a("127.0.0.1", port, "127.0.0.2", folder() + "/a.sqlite");
+  Node b("127.0.0.2", port, "127.0.0.1", folder() + "/b.sqlite");
+  b.command("options " + download + " 52428800 20");
+  int n = 0;
+  // One pull before the clock runs: the two find each other first.
+  bool ok = true;
+  auto pull = [&](bool timed) {
+    const std::string uuid = "p" + std::to_string(n++);
+    if (timed) state.PauseTiming();
+    a.command("photo " + uuid + " " + file + " " + uuid + ".jpg image");
+    ok = ok && a.wait_for("PHOTO " + uuid + " ready");
+    if (timed) state.ResumeTiming();
+    b.command("watch " + uuid);
+    ok = ok && b.wait_for("SAVED " + uuid);
+    if (timed) state.PauseTiming();
+    std::remove((download + "/" + uuid + ".jpg").c_str());
+    if (timed) state.ResumeTiming();
+  };
+  pull(false);
+  for (auto _ : state) {
+    pull(true);
+    if (!ok) {
+      state.SkipWithError("the photo did not arrive");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPhotoBytes));
+  state.counters["puller_peak_MiB"] = b.peak_mib();
+  context_detach();
+}
+
+void BM_RawZmqTwoProcesses(benchmark::State& state) {
+  const std::string file = photo_file();
+  const int port = free_port();
+  const std::string endpoint = "tcp://127.0.0.1:" + std::to_string(port);
+  int trigger[2];
+  if (pipe(trigger) != 0) return;
+  const pid_t child = fork();
+  if (child == 0) {
+    // The sender: one message of all the bytes per byte on the pipe.
+    ::close(trigger[1]);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    void* ctx = zmq_ctx_new();
+    void* push = zmq_socket(ctx, ZMQ_PUSH);
+    zmq_connect(push, endpoint.c_str());
+    char c = 0;
+    while (read(trigger[0], &c, 1) == 1) zmq_send(push, bytes.data(), bytes.size(), 0);
+    zmq_close(push);
+    zmq_ctx_term(ctx);
+    _exit(0);
+  }
+  ::close(trigger[0]);
+  void* ctx = zmq_ctx_new();
+  void* pull = zmq_socket(ctx, ZMQ_PULL);
+  zmq_bind(pull, endpoint.c_str());
+  zmq_msg_t msg;
+  auto once = [&] {
+    const char c = 1;
+    if (write(trigger[1], &c, 1) != 1) return false;
+    zmq_msg_init(&msg);
+    const bool got = zmq_msg_recv(&msg, pull, 0) == static_cast<int>(kPhotoBytes);
+    zmq_msg_close(&msg);
+    return got;
+  };
+  once();  // connected before the clock runs
+  for (auto _ : state)
+    if (!once()) {
+      state.SkipWithError("the bytes did not arrive");
+      break;
+    }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPhotoBytes));
+  ::close(trigger[1]);
+  waitpid(child, nullptr, 0);
+  zmq_close(pull);
+  zmq_ctx_term(ctx);
+}
+
+void BM_FileCopy(benchmark::State& state) {
+  context_attach();
+  {
+    const String source(photo_file().c_str());
+    const String target((folder() + "/copy.jpg").c_str());
+    for (auto _ : state) {
+      if (!file_copy(target, source)) {
+        state.SkipWithError("copy failed");
+        break;
+      }
+      state.PauseTiming();
+      file_delete(target);
+      state.ResumeTiming();
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPhotoBytes));
+  context_detach();
+}
+
+}  // namespace
+
+BENCHMARK(BM_TransferTwoProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RawZmqTwoProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FileCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -1,0 +1,39 @@
+#pragma once
+// Photo backup: every photos row keeps a backup status; queued photos saved
+// here go one at a time to the backup node (this computer's backup thread),
+// and photos saved on another computer are handed to that computer, whose own
+// grid backs them up. Main thread only.
+#include <cstdint>
+
+#include "ob/core/core_msg.h"
+#include "ob/core/inline/core_task.h"
+#include "ob/grid/grid_selection.h"
+
+class grid_t;
+struct gridnode_t;
+
+// grid_queue_backup for every photo of the selection.
+void grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection);
+// A row on a local disk whose status is None or Failed becomes Pending (saved
+// here) or is handed to the computer that holds it; Failed when nobody can.
+void grid_queue_backup(grid_t& grid, int64_t photoId);
+// The tick step: the next Pending photo goes to the backup node while no photo
+// is In Progress.
+void grid_update_backup(grid_t& grid);
+void grid_start_backup(grid_t& grid, int64_t photoId);
+// The answer to a Backup request: Complete on success, Failed on failure.
+void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply);
+void grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish);
+// CancelBackup to every network node; every Pending photo here goes back to
+// None (one In Progress finishes).
+void grid_cancel_backup(grid_t& grid);
+void grid_task_cancel_backup(grid_t& grid);
+// At open: a photo left In Progress (its answer lost with a crash or a peer)
+// would hold back every later backup. Saved here it goes back to Pending, else
+// it becomes Failed, since it cannot be backed up from here.
+void grid_reset_backups(grid_t& grid);
+
+// --- wire -----------------------------------------------------------------------
+bool grid_handle_backup_request(grid_t& grid, gridnode_t& node, const msg_t* request, task_t<msg_t>* task);
+bool grid_handle_cancel_backup_request(grid_t& grid, gridnode_t& node, const msg_t* request, task_t<msg_t>* task);
+void grid_handle_backup_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);

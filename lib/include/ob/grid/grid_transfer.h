@@ -1,0 +1,110 @@
+#pragma once
+// Photo transfer between nodes: a photo taken on another computer is pulled
+// into this computer's download folder in chunks (TransferPhoto requests, one
+// chunk per reply), and this computer serves the chunks of the photos it saved
+// itself. The transfer table lives in the grid and advances in its tick. Main
+// thread only.
+//
+// What lands on disk is decided here, never by the peer: the file name is the
+// photo's computed name cleaned of "..", "." and empty components and checked
+// to lie under the download folder before a byte is written; the bytes go to a
+// temporary file (or stay in memory) and take the photo's name only once they
+// are complete and match the row (its hash when it has one, else its size).
+#include <cstdint>
+
+#include "ob/core/core_buffer.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_msg.h"
+#include "ob/core/core_resource_file.h"
+#include "ob/core/core_string.h"
+#include "ob/core/inline/core_task.h"
+#include "ob/db/schema_records.h"
+
+class grid_t;
+struct gridnode_t;
+
+// Images up to this size are pulled into memory; larger files and media are
+// streamed to a temporary file.
+constexpr uint64_t GRIDTRANSFER_MaxInMemory = 104857600;
+
+enum GridTransferState : uint8_t {
+  GRIDTRANSFER_Idle = 0,      // cancelled, failed or finished without a file
+  GRIDTRANSFER_Pending = 1,   // queued
+  GRIDTRANSFER_Active = 2,    // chunks being pulled
+  GRIDTRANSFER_Complete = 3,  // saved here
+};
+
+// One photo being pulled; owned by the grid's transfer table.
+struct gridtransfer_t {
+  gridtransfer_t();
+  ~gridtransfer_t();
+  gridtransfer_t(const gridtransfer_t&) = delete;
+  gridtransfer_t& operator=(const gridtransfer_t&) = delete;
+
+  uint8_t state = GRIDTRANSFER_Idle;
+  uint64_t received = 0;
+  buffer_t data;  // the file while it is pulled into memory
+  stopwatch_t stopwatch;
+  bool streamed = false;
+  file_t file;        // the open temporary file of a streamed transfer
+  String temp_path;   // that file's path; removed unless it became the photo
+  String local_name;  // the photo's name below the download folder
+  String local_path;  // its full path
+};
+
+// A file this computer serves, held loaded between the chunks of one transfer.
+struct gridserved_t {
+  gridserved_t();
+  ~gridserved_t();
+  gridserved_t(const gridserved_t&) = delete;
+  gridserved_t& operator=(const gridserved_t&) = delete;
+  fileresource file;
+};
+
+// --- pulling --------------------------------------------------------------------
+// Asks for a photo of a network node: a row not Deleted and not saved here gets
+// a Pending transfer (an Idle one is queued again).
+void grid_queue_transfer(grid_t& grid, int64_t photoId);
+// The tick step: starts at most max_transfers Pending transfers, counts the
+// progress, and clears the table once every transfer has ended.
+void grid_update_transfers(grid_t& grid);
+// A file already in the download folder with the row's hash (or, for media,
+// size) is adopted instead of pulled again.
+void grid_check_existing_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
+// Sends the first TransferPhoto; false (the transfer Idle) when the photo is
+// saved here already, its node is missing, not a Ready network node, or the
+// photo is not on its disk, or when nothing could be opened or sent.
+bool grid_begin_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
+// The transfer's local name and path from the photo's computed name below the
+// download folder (with unique, "_1", "_2", ... past existing files). False,
+// both empty, when the name is refused or there is no download folder.
+bool grid_transfer_path(grid_t& grid, const ob::PhotoRecord& photo, bool unique, gridtransfer_t& transfer);
+// Puts the complete bytes (the buffer, or the streamed temporary file) under
+// the photo's name when they match the row, and records the photo as saved.
+void grid_finish_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer, const buffer_t& data);
+// Logs the rate of a finished transfer and stores it in the node's row.
+void grid_log_transfer_rate(grid_t& grid, gridnode_t* node, stopwatch_t& stopwatch, uint64_t bytes);
+// One chunk (or the empty end) of a transfer from the photo's node.
+void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply);
+gridtransfer_t* grid_find_transfer(grid_t& grid, int64_t photoId, bool create);
+// Every transfer but the Complete ones ends Idle; the table is cleared.
+void grid_cancel_transfers(grid_t& grid);
+void grid_cancel_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& transfer);
+// The node went away: its Active transfers go back to Pending and start again
+// from the first byte once it is Ready.
+void grid_interrupt_transfers(grid_t& grid, gridnode_t* node);
+void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& transfer);
+
+// --- serving --------------------------------------------------------------------
+// Answers a TransferPhoto request with the chunk at its offset. Only a photo
+// saved by this computer is served (its saved flag and file are never taken
+// from a peer), wherever its file lies.
+bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* request, task_t<msg_t>* task);
+// Drops the files held for serving.
+void grid_release_served(grid_t& grid);
+
+// --- wire -----------------------------------------------------------------------
+// The request and reply handlers of TransferPhoto (a Single photo selection).
+bool grid_handle_transfer_request(grid_t& grid, gridnode_t& node, const msg_t* request, task_t<msg_t>* task);
+void grid_handle_transfer_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);

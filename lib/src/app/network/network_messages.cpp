@@ -1,0 +1,344 @@
+// The node network's message path: frames out to peers, frames in from the
+// PULL socket, the filter every incoming message passes before the grid sees
+// it, sessions, and discovery datagrams.
+#include <zmq.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "network_internal.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_version.h"
+#include "ob/db/schema_context.h"
+#include "ob/network/network.h"
+
+namespace ob {
+
+namespace {
+
+constexpr uint32_t kPeekMaxChildren = 256;
+
+bool read_u32(const uint8_t* bytes, uint64_t limit, uint64_t offset, uint32_t& out) {
+  if (offset + 4 > limit) return false;
+  std::memcpy(&out, bytes + offset, 4);
+  return true;
+}
+
+// The sender's address fields of a message that failed validation, read with
+// every offset checked against the message's own extent: only the root
+// Object's direct children are visited, at most kPeekMaxChildren of them.
+void peek_sender(const uint8_t* bytes, uint64_t size, String& address, String& endpoint) {
+  if (size < sizeof(msg_t)) return;
+  msg_t header;
+  std::memcpy(&header, bytes, sizeof(header));
+  if (header.marker != MSG_MARKER || header.num_bytes < sizeof(msg_t)) return;
+  const uint64_t limit = header.num_bytes < size ? header.num_bytes : size;
+  uint64_t offset = header.data_offset;
+  if (offset < sizeof(msg_t) || offset % 4 != 0 || offset + sizeof(msgdata_t) > limit) return;
+  msgdata_t root;
+  std::memcpy(&root, bytes + offset, sizeof(root));
+  if (root.datatype != MSGDATATYPE_Object || root.base_offset == 0) return;
+  offset += root.base_offset;
+  for (uint32_t n = 0; n < kPeekMaxChildren; ++n) {
+    if (offset % 4 != 0 || offset + sizeof(msgdata_t) > limit) return;
+    msgdata_t child;
+    std::memcpy(&child, bytes + offset, sizeof(child));
+    if (child.datatype == MSGDATATYPE_Str &&
+        (child.field == GRIDPARAM_NetworkAddress || child.field == GRIDPARAM_NetworkEndpoint) &&
+        child.base_offset != 0 && child.num_bytes >= 1) {
+      const uint64_t start = offset + child.base_offset;
+      const uint64_t end = start + child.num_bytes;
+      if (end <= limit && bytes[end - 1] == '\0') {
+        const char* text = reinterpret_cast<const char*>(bytes + start);
+        const uint64_t length = child.num_bytes - 1;
+        bool printable = length > 0;
+        for (uint64_t i = 0; i < length && printable; ++i) printable = text[i] >= 0x20 && text[i] < 0x7f;
+        if (printable) {
+          String& target = child.field == GRIDPARAM_NetworkAddress ? address : endpoint;
+          string_set_n(target, text, length);
+        }
+      }
+    }
+    if (child.next_offset == 0) return;
+    offset += child.next_offset;
+  }
+}
+
+bool find_text(const msgdata_t* root, uint16_t field, String& out) {
+  String found;
+  if (!msgdata_find_str(root, nullptr, field, found) || found.empty()) return false;
+  out = found;  // a copy: the message may go before the text is used
+  return true;
+}
+
+// The mode a message or datagram names: given is false when it names none.
+uint8_t read_mode(const msgdata_t* root, bool& given) {
+  String name;
+  given = msgdata_find_str(root, nullptr, GRIDPARAM_NetworkMode, name);
+  return given ? static_cast<uint8_t>(NetworkMode_from_string(name)) : uint8_t(0);
+}
+
+uint8_t stored_mode(const gridnode_t& node) {
+  if (node.nodeId <= 0) return 3;
+  return static_cast<uint8_t>(SchemaContext(true).getNode(NodeId(node.nodeId)).network_mode);
+}
+
+void log_dump(uint32_t level, const char* prefix, const msg_t* msg) {
+  String dump;
+  msg_dump(msg, dump);
+  log_printf(level, LOGCATEGORY_Network, "%s%s", prefix, dump.c_str());
+}
+
+}  // namespace
+
+const msg_t* network_check_bytes(const void* bytes, uint64_t size, bool log_not_message, String& address,
+                                 String& endpoint) {
+  const msg_t* msg = msg_cast_deep(bytes, size, false);
+  if (msg != nullptr) return msg;
+  const bool is_message = msg_cast_const(bytes, size) != nullptr;
+  if (!is_message && !log_not_message) return nullptr;
+  peek_sender(static_cast<const uint8_t*>(bytes), size, address, endpoint);
+  if (!endpoint.empty()) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s", endpoint.c_str());
+  } else if (!address.empty()) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s", address.c_str());
+  } else {
+    String what;
+    string_printf(what, "%llu bytes", static_cast<unsigned long long>(size));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s", what.c_str());
+  }
+  return nullptr;
+}
+
+bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) {
+  auto* node = static_cast<gridnode_t*>(userctx);
+  if (msg == nullptr || node == nullptr || node->connection == nullptr) return false;
+  auto* peer = static_cast<netpeer_t*>(node->connection);
+  if (!OB_ASSERT(msg_src_session(msg) == msgsocket_session(socket))) return false;
+  const msgdata_t* root = msg_data(msg);
+  String address, endpoint;
+  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_text(root, GRIDPARAM_NetworkAddress, address) ||
+      !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint))
+    log_dump(LOGLEVEL_Error, "outgoing message does not contain node address:\n", msg);
+  const uint32_t size = msg_num_bytes(msg);
+  zmq_msg_t frame;
+  if (zmq_msg_init_size(&frame, size) != 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to create network message: %s", zmq_strerror(zmq_errno()));
+    return false;
+  }
+  if (zmq_msg_size(&frame) < size) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to allocate network message: %s", strerror(ENOMEM));
+    zmq_msg_close(&frame);
+    return false;
+  }
+  std::memcpy(zmq_msg_data(&frame), msg, size);
+  auto* header = static_cast<msg_t*>(zmq_msg_data(&frame));
+  // A reply keeps the session of the request it answers.
+  if (msg_type(msg) != MSGTYPE_Reply) header->dst_session = node->dst_session;
+  if (zmq_msg_send(&frame, peer->socket, ZMQ_DONTWAIT) < 0) {
+    const int error = zmq_errno();
+    zmq_msg_close(&frame);
+    if (error != EAGAIN)
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to send network message to: %s (%s) - %d %s",
+                 node->endpoint.cstr, node->address.cstr, error, zmq_strerror(error));
+    return false;
+  }
+  // Requests are counted by the grid when it routes them.
+  if (msg_type(msg) != MSGTYPE_Request) node->bytes_sent += static_cast<int32_t>(size);
+  if ((msg_flags(msg) & MSGFLAG_Untracked) == 0 && log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network)) {
+    String dump;
+    msg_dump(msg, dump);
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Network, "sent network message to: %s (%s)\n%s", node->endpoint.cstr,
+               node->address.cstr, dump.c_str());
+  }
+  return true;
+}
+
+void Network::readMessages(int64_t count, uint8_t unit) {
+  if (m_receiveSocket == nullptr) return;
+  stopwatch_t deadline;
+  timer_init(deadline);
+  timer_start(deadline, count, unit);
+  for (;;) {
+    drain();
+    if (m_receiveSocket == nullptr || unit == TIMEUNIT_Zero || !timer_update(deadline)) break;
+    zmq_pollitem_t item{m_receiveSocket, 0, ZMQ_POLLIN, 0};
+    long remaining = static_cast<long>(timer_remaining(deadline, TIMEUNIT_Milliseconds));
+    if (remaining < 0) remaining = 0;
+    if (zmq_poll(&item, 1, remaining) <= 0 || (item.revents & ZMQ_POLLIN) == 0) break;
+  }
+  timer_free(deadline);
+}
+
+void Network::drain() {
+  int error = 0;
+  for (;;) {
+    zmq_msg_t frame;
+    zmq_msg_init(&frame);
+    const int n = zmq_msg_recv(&frame, m_receiveSocket, ZMQ_DONTWAIT);
+    if (n < 0) error = zmq_errno();
+    if (n <= 0) {
+      zmq_msg_close(&frame);
+      break;
+    }
+    receiveFrame(zmq_msg_data(&frame), zmq_msg_size(&frame));
+    zmq_msg_close(&frame);
+  }
+  if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "network read error: %s", zmq_strerror(error));
+  m_lastReadError = error;
+}
+
+bool Network::receiveFrame(void* bytes, uint64_t size) {
+  if (bytes == nullptr) return false;
+  if (reinterpret_cast<uintptr_t>(bytes) % 4 != 0) {
+    m_aligned.assign((size + 3) / 4, 0);
+    std::memcpy(m_aligned.data(), bytes, size);
+    bytes = m_aligned.data();
+  }
+  String address, endpoint;
+  const msg_t* checked = network_check_bytes(bytes, size, true, address, endpoint);
+  if (checked == nullptr) {
+    // Only a connected peer that the refused bytes name validly is dropped:
+    // the same address at the endpoint it is connected to.
+    if (!address.empty() && !endpoint.empty()) {
+      gridnode_t* node = grid_add_network_node(m_grid, address, false);
+      if (node != nullptr && !node->is_local && node->connection != nullptr && string_eq(node->endpoint, endpoint))
+        grid_disconnect_node(node);
+    }
+    return false;
+  }
+  msg_t* msg = static_cast<msg_t*>(bytes);
+  msg->src_id = 0;
+  msg->dst_id = 0;
+  // Readers take the id's low 16 bits and the type's low byte; the words are
+  // cut to that, so code that compares whole words sees what readers see.
+  msg->msg_id &= 0xffffu;
+  msg->msg_type &= 0xffu;
+  if (msg_type(msg) > MSGTYPE_Event) {
+    // Nothing handles another type: a faulty peer, refused like broken bytes.
+    const msgdata_t* root = msg_data(msg);
+    if (root != nullptr && msgdata_type(root) == MSGDATATYPE_Object) {
+      find_text(root, GRIDPARAM_NetworkAddress, address);
+      find_text(root, GRIDPARAM_NetworkEndpoint, endpoint);
+    }
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s",
+               !endpoint.empty() ? endpoint.c_str() : !address.empty() ? address.c_str() : "unknown sender");
+    return false;
+  }
+  if ((msg_flags(msg) & MSGFLAG_Untracked) == 0) {
+    if (msg_type(msg) == MSGTYPE_Request)
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "network request: %s", msg_id_name(msg_id(msg)).cstr);
+    if (log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network)) log_dump(LOGLEVEL_Trace, "received network message:\n", msg);
+  }
+  handleMessage(msg);
+  return true;
+}
+
+bool Network::isCompatibleVersion(const msgdata_t* root, const string_t& endpoint) {
+  String version("unknown");
+  if (root != nullptr && msgdata_type(root) == MSGDATATYPE_Object) find_text(root, GRIDPARAM_NetworkVersion, version);
+  ProductVersion own, peer;
+  own.parse(ownVersion);
+  const bool parsed = peer.parse(version);
+  if (parsed && peer.major == own.major) return true;
+  std::string key(string_cstr(endpoint), string_length(endpoint));
+  if (m_incompatible.insert(key).second) {
+    if (parsed) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "ignoring v%d GRID node at: %s (incompatible version %s)",
+                 peer.major, key.c_str(), version.c_str());
+    } else {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "ignoring GRID node at: %s (version unknown)", key.c_str());
+    }
+  }
+  return false;
+}
+
+void Network::handleMessage(msg_t* msg) {
+  const msgdata_t* root = msg_data(msg);
+  String address, endpoint;
+  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_text(root, GRIDPARAM_NetworkAddress, address) ||
+      !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint)) {
+    log_dump(LOGLEVEL_Warning, "incoming message does not contain node address:\n", msg);
+    return;
+  }
+  if (!isCompatibleVersion(root, endpoint)) return;
+  bool given = false;
+  uint8_t mode = read_mode(root, given);
+  const bool create = given ? grid_mode_accepts(m_grid, mode) : m_grid.options.network_mode != GRIDNETWORKMODE_Slave;
+  gridnode_t* node = grid_add_network_node(m_grid, address, create);
+  if (node == nullptr) return;
+  if (!given) mode = stored_mode(*node);
+  const bool local = node->is_local || node == m_grid.local_node;
+  if (!local && !grid_mode_accepts(m_grid, mode)) return;
+  if (!local && !(node->connection != nullptr && string_eq(node->endpoint, endpoint))) {
+    if (!connectNode(node, endpoint)) return;
+  }
+  const uint16_t id = msg_id(msg);
+  const uint8_t type = msg_type(msg);
+  if (local) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "ignoring rogue %s %s from %s (%s %s)", msg_id_name(id).cstr,
+               MsgType_to_string(type).cstr, address.c_str(), endpoint.c_str(),
+               given ? NetworkMode_to_string(mode).cstr : "not given");
+    return;
+  }
+  const uint32_t local_session = msgsocket_session(node->socket);
+  // A session number of 0 never belongs to an attached peer.
+  if (msg_src_session(msg) == 0 || local_session == 0) return;
+  if (msg_dst_session(msg) == local_session && msg_src_session(msg) != node->dst_session) {
+    grid_discard_node_requests(node);
+    grid_reset_node_cameras(node);
+    node->dst_session = msg_src_session(msg);
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "established new node session: %u -> %u, %s (%s)",
+               node->dst_session, local_session, endpoint.c_str(), network_node_name(*node).c_str());
+  }
+  if (msg_dst_session(msg) != local_session) {
+    const bool ping = id == GRIDMSG_NetworkPing && type != MSGTYPE_Reply;
+    if (!ping) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
+                 "ignoring stale %s %s for session: %u -> %u (expected %u -> %u), %s (%s)", msg_id_name(id).cstr,
+                 MsgType_to_string(type).cstr, msg_src_session(msg), msg_dst_session(msg), node->dst_session,
+                 local_session, endpoint.c_str(), network_node_name(*node).c_str());
+      return;
+    }
+  }
+  msgsocket_receive(node->socket, msgnode_id(m_grid.node_grid), msg);
+}
+
+void Network::handleDiscovery(const msg_t* msg) {
+  if (m_status != NETWORK_Up || msg == nullptr || msg_id(msg) != GRIDMSG_NetworkDiscovery) return;
+  const msgdata_t* root = msg_data(msg);
+  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object) return;
+  String address, endpoint;
+  if (!find_text(root, GRIDPARAM_NetworkAddress, address) || !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint))
+    return;
+  if (!isCompatibleVersion(root, endpoint)) return;
+  bool given = false;
+  uint8_t mode = read_mode(root, given);
+  if (given && !grid_mode_accepts(m_grid, mode)) return;
+  gridnode_t* node = grid_add_network_node(m_grid, address, true);
+  if (node == nullptr) return;
+  if (!given) mode = stored_mode(*node);
+  node->num_discoveries += 1;
+  if (node->num_discoveries == 1) {
+    String version;
+    const bool has_version = find_text(root, GRIDPARAM_NetworkVersion, version);
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "discovered GRID node at: %s (version %s)", endpoint.c_str(),
+               has_version ? version.c_str() : "unknown");
+    ProductVersion own, peer;
+    own.parse(ownVersion);
+    // A minor difference may connect; it is only reported.
+    if (has_version && !string_eq(version, ownVersion) && peer.parse(version) &&
+        (peer.major != own.major || peer.minor != own.minor))
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "GRID node version mismatch for: %s - %s (expected %s)",
+                 endpoint.c_str(), version.c_str(), ownVersion.c_str());
+  }
+  const bool local = node->is_local || node == m_grid.local_node;
+  if (!grid_mode_accepts(m_grid, mode) || local) return;
+  if (node->connection != nullptr && string_eq(node->endpoint, endpoint)) return;
+  connectNode(node, endpoint);
+}
+
+}  // namespace ob

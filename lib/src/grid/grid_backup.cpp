@@ -1,0 +1,160 @@
+// Photo backup: the backup status of every photos row, the queue that hands
+// one photo at a time to the backup node, and the Backup and CancelBackup
+// handlers.
+#include <vector>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+
+using ob::PhotoRecord;
+using ob::SchemaContext;
+
+namespace {
+
+// Builds Backup for the photo (with the file values when it is saved here) and
+// sends it; `built` tells whether the message could be made at all.
+bool send_backup(grid_t& grid, gridnode_t* node, const PhotoRecord& p, bool with_file, bool& built) {
+  ob::PhotoSelection single;
+  single.mode = PHOTOSELECTIONMODE_Single;
+  single.photoId = p.id.value;
+  msgbuilder_t& b = grid.builder;
+  msgbuilder_lock(b);
+  msg_t* msg = nullptr;
+  built = grid_msg_begin(grid, b, GRIDMSG_Backup) && grid_write_photo_selection(grid, b, single);
+  if (built && with_file)
+    built = msgbuilder_add_str(b, MSGPARAM_PhotoFilename, p.filename) &&
+            msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, p.computed_name) &&
+            msgbuilder_add_str(b, MSGPARAM_BackupPath, grid.options.backup_path) &&
+            msgbuilder_add_bool(b, MSGPARAM_OverwriteBackup, grid.options.overwrite_backup);
+  built = built && grid_msg_end(grid, b, MSGTYPE_Request, &msg);
+  const bool sent = built && grid_send(grid, node, msg);
+  msgbuilder_unlock(b);
+  return sent;
+}
+
+std::vector<int64_t> ids_of(ob::DbStatement& statement) {
+  std::vector<int64_t> ids;
+  if (!statement.isPrepared()) return ids;
+  ob::DbOperation op = statement.operation();
+  for (;;) {
+    ob::Result<ob::DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != ob::DbOperation::Row) break;
+    if (op.columnInt64(0).isValid()) ids.push_back(op.columnInt64(0).value());
+  }
+  return ids;
+}
+
+}  // namespace
+
+void grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish) {
+  ob::DbStatement& st = grid.statements.update_photo_backup_status;
+  if (photoId <= 0 || !BackupStatus_is_valid(status) || !st.isPrepared()) return;
+  SchemaContext schema(true);
+  ob::DbTransaction tr = schema.beginTransaction();
+  ob::DbOperation op = st.operation();
+  op.bindText(1, BackupStatus_to_string(static_cast<BackupStatus>(status)));
+  op.bindInt64(2, photoId);
+  if (!tr.run(op) || !tr.commit()) return;
+  grid_publish_photo_updated(grid, photoId, publish);
+}
+
+void grid_queue_backup(grid_t& grid, int64_t photoId) {
+  if (photoId <= 0) return;
+  const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid() || p.location != PHOTOLOCATION_LocalDisk ||
+      (p.backup_status != BACKUPSTATUS_None && p.backup_status != BACKUPSTATUS_Failed))
+    return;
+  uint8_t status = BACKUPSTATUS_Pending;
+  if (!p.is_saved) {
+    // The computer that holds the file backs it up; this one only asks.
+    gridnode_t* node = grid_find_node(grid, p.node_id.value);
+    bool built = false;
+    if (node != nullptr && !grid_is_local(node) && !grid_is_local_node_id(grid, node->nodeId))
+      send_backup(grid, node, p, false, built);
+    if (!built) status = BACKUPSTATUS_Failed;
+  }
+  grid_set_backup_status(grid, photoId, status, true);
+}
+
+void grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection) {
+  std::vector<int64_t> ids;
+  grid_photo_ids(grid, selection, ids);
+  for (int64_t id : ids) grid_queue_backup(grid, id);
+}
+
+void grid_start_backup(grid_t& grid, int64_t photoId) {
+  if (grid.backup_node == nullptr) return;  // stays Pending until there is one
+  const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid()) return;
+  bool built = false;
+  if (send_backup(grid, grid.backup_node, p, p.is_saved, built))
+    grid_set_backup_status(grid, photoId, BACKUPSTATUS_InProgress, true);
+}
+
+void grid_update_backup(grid_t& grid) {
+  const std::vector<int64_t> next = ids_of(grid.statements.select_next_backup);
+  if (!next.empty()) grid_start_backup(grid, next.front());
+}
+
+void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply) {
+  const uint8_t status = msg_is_nack(reply) ? BACKUPSTATUS_Failed : BACKUPSTATUS_Complete;
+  // A peer's success only says that it queued the photo; the status its own
+  // backup reaches comes with its photo events.
+  grid_set_backup_status(grid, photoId, status, !node.is_network);
+}
+
+void grid_cancel_backup(grid_t& grid) {
+  msgbuilder_lock(grid.builder);
+  msg_t* msg = nullptr;
+  if (grid_msg_begin(grid, grid.builder, GRIDMSG_CancelBackup) &&
+      msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_All)) &&
+      grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg)) {
+    for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+      gridnode_t* node = *array_at(grid.nodes, i);
+      if (!grid_is_local(node) && node->is_network) grid_send(grid, node, msg);
+    }
+  }
+  msgbuilder_unlock(grid.builder);
+  const std::vector<int64_t> pending = ids_of(grid.statements.select_pending_backups);
+  if (pending.empty()) return;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelled %zu pending photo backup", pending.size());
+  for (int64_t id : pending) grid_set_backup_status(grid, id, BACKUPSTATUS_None, true);
+}
+
+void grid_task_cancel_backup(grid_t& grid) { grid_cancel_backup(grid); }
+
+void grid_reset_backups(grid_t& grid) {
+  ob::DbStatement& st = grid.statements.reset_stuck_backups;
+  if (!st.isPrepared()) return;
+  SchemaContext schema(true);
+  ob::DbTransaction tr = schema.beginTransaction();
+  ob::DbOperation op = st.operation();
+  if (tr.run(op)) tr.commit();
+}
+
+// --- wire ---------------------------------------------------------------------------------
+
+bool grid_handle_backup_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
+  ob::PhotoSelection s;
+  const bool ok = grid_read_photo_selection(grid, msg_data(request), s) && s.mode == PHOTOSELECTIONMODE_Single;
+  if (ok) grid_task_backup(grid, s);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+bool grid_handle_cancel_backup_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
+  ob::PhotoSelection s;
+  const bool ok = grid_read_photo_selection(grid, msg_data(request), s) && s.mode == PHOTOSELECTIONMODE_All;
+  if (ok) grid_task_cancel_backup(grid);
+  grid_task_done(grid, task, ok);
+  return ok;
+}
+
+void grid_handle_backup_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
+  ob::PhotoSelection s;
+  if (grid_read_photo_selection(grid, msg_data(reply), s) && s.mode == PHOTOSELECTIONMODE_Single)
+    grid_backup_reply(grid, s.photoId, node, reply);
+}

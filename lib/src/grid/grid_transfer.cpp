@@ -1,0 +1,465 @@
+// Pulling photos of other computers: the transfer table, its tick, the chunks
+// as they arrive, and putting the finished file under the photo's name.
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
+#include "ob/image/image_photofile.h"
+
+using ob::PhotoRecord;
+using ob::SchemaContext;
+
+gridtransfer_t::gridtransfer_t() {
+  buffer_init(data);
+  timer_init(stopwatch);
+  file_init(file);
+}
+
+gridtransfer_t::~gridtransfer_t() {
+  file_free(file);
+  buffer_free(data);
+  timer_free(stopwatch);
+}
+
+namespace {
+
+// The temporary file of a streamed transfer goes, open or not: only a complete,
+// checked file ever carries the photo's name.
+void drop_partial(gridtransfer_t& t) {
+  if (file_is_open(t.file)) file_close(t.file);
+  if (!string_is_empty(t.temp_path)) file_delete(t.temp_path);
+  string_clear(t.temp_path);
+}
+
+void clear_data(gridtransfer_t& t) {
+  buffer_clear(t.data);
+  drop_partial(t);
+}
+
+void fail(gridtransfer_t& t, const PhotoRecord& p) {
+  t.state = GRIDTRANSFER_Idle;
+  clear_data(t);
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo transfer failed for: %s", p.computed_name.c_str());
+}
+
+bool write_row(PhotoRecord& p) {
+  SchemaContext schema(true);
+  ob::DbTransaction tr = schema.beginTransaction();
+  return schema.insertPhoto(tr, p).isValid() && tr.commit();
+}
+
+// The row now names a file of this computer.
+void adopt(grid_t& grid, PhotoRecord& p, const string_t& name, const string_t& path) {
+  p.is_saved = true;
+  string_copy(p.name, name);
+  string_copy(p.filename, path);
+  write_row(p);
+}
+
+// Builds TransferPhoto for the chunk at `offset` and sends it to the node.
+bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint32_t offset) {
+  msgbuilder_lock(grid.builder);
+  msg_t* msg = nullptr;
+  const bool ok =
+      grid_msg_begin(grid, grid.builder, GRIDMSG_TransferPhoto) &&
+      msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)) &&
+      msgbuilder_add_str(grid.builder, MSGPARAM_PhotoKey, p.uuid) &&
+      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, offset) &&
+      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, grid.options.transfer_size) &&
+      grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg) && grid_send(grid, node, msg);
+  msgbuilder_unlock(grid.builder);
+  return ok;
+}
+
+// The name split into stem and extension (the extension starts at the last
+// "." of the last component, not at its first character).
+void split_name(const string_t& name, std::string& stem, std::string& ext) {
+  const std::string text(string_cstr(name), string_length(name));
+  const size_t slash = text.find_last_of('/');
+  const size_t dot = text.find_last_of('.');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  if (dot == std::string::npos || dot <= start) {
+    stem = text;
+    ext.clear();
+  } else {
+    stem = text.substr(0, dot);
+    ext = text.substr(dot);
+  }
+}
+
+// The bytes at `path` (or in `bytes` when given) are the photo's: its hash when
+// the row has one, else its size. `why` says what differs.
+bool matches_row(const PhotoRecord& p, const string_t& path, const buffer_t* bytes, uint64_t size, std::string& why) {
+  if (!string_is_empty(p.hash)) {
+    String hash;
+    const bool hashed = bytes != nullptr ? photo_hash_buffer(hash, path, *bytes) : photo_hash_file(hash, path);
+    if (hashed && string_eq_nocase(hash, p.hash)) return true;
+    why = std::string("hash ") + hash.c_str() + " (expected " + p.hash.c_str() + ")";
+    return false;
+  }
+  if (size == p.num_bytes) return true;
+  why = "size " + std::to_string(size) + " (expected " + std::to_string(p.num_bytes) + ")";
+  return false;
+}
+
+}  // namespace
+
+// --- the table ------------------------------------------------------------------------
+
+gridtransfer_t* grid_find_transfer(grid_t& grid, int64_t photoId, bool create) {
+  auto it = grid.transfers.find(photoId);
+  if (it != grid.transfers.end()) return it->second.get();
+  if (!create) return nullptr;
+  auto& slot = grid.transfers[photoId];
+  slot = std::make_unique<gridtransfer_t>();
+  return slot.get();
+}
+
+void grid_queue_transfer(grid_t& grid, int64_t photoId) {
+  if (photoId <= 0) return;
+  gridnode_t* node = grid_find_node_by_photo(grid, photoId);
+  if (node == nullptr || grid_is_local(node) || grid_is_local_node_id(grid, node->nodeId)) return;
+  const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid() || p.location == PHOTOLOCATION_Deleted || p.is_saved) return;
+  gridtransfer_t* t = grid_find_transfer(grid, photoId, true);
+  if (t->state != GRIDTRANSFER_Idle) return;
+  t->state = GRIDTRANSFER_Pending;
+  grid_publish_photo_updated(grid, photoId, false);
+}
+
+void grid_update_transfers(grid_t& grid) {
+  const int32_t total = static_cast<int32_t>(grid.transfers.size());
+  int32_t active = 0, started = 0, finished = 0;
+  uint64_t done = 0, sum = 0;
+  SchemaContext schema(true);
+  for (auto& [id, slot] : grid.transfers) {
+    gridtransfer_t& t = *slot;
+    PhotoRecord p = schema.getPhoto(ob::PhotoId(id));
+    sum += p.num_bytes;
+    switch (t.state) {
+      case GRIDTRANSFER_Pending: {
+        if (static_cast<uint32_t>(started) >= grid.options.max_transfers ||
+            static_cast<uint32_t>(active) >= grid.options.max_transfers)
+          break;
+        // A photo whose computer is away (an interrupted transfer) waits for it
+        // to be Ready again instead of being given up.
+        gridnode_t* node = grid_find_node(grid, p.node_id.value);
+        if (node != nullptr && node->is_network && !p.is_saved &&
+            schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready)
+          break;
+        ++started;
+        grid_check_existing_transfer(grid, p, t);
+        if (grid_begin_transfer(grid, p, t)) ++active;
+        break;
+      }
+      case GRIDTRANSFER_Active:
+        ++active;
+        done += t.received;
+        break;
+      default:
+        ++finished;
+        done += p.num_bytes;
+        break;
+    }
+  }
+  grid.summary.transfers_total = total;
+  grid.summary.transfers_done = finished;
+  if (finished == total) {
+    if (total > 0) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete");
+      for (auto& [id, slot] : grid.transfers) clear_data(*slot);
+    }
+    grid.transfers.clear();
+    grid.summary.transfers_total = grid.summary.transfers_done = 0;
+    grid.transfers_active = 0;
+    grid.transfer_progress = 0;
+    return;
+  }
+  grid.transfers_active = active;
+  grid.transfer_progress =
+      done > 0 && sum > 0 ? static_cast<int32_t>(static_cast<float>(done) / static_cast<float>(sum) * 100.0f) : 0;
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "photo transfer progress: %d%%", grid.transfer_progress);
+}
+
+// --- starting ---------------------------------------------------------------------------
+
+bool grid_transfer_path(grid_t& grid, const PhotoRecord& p, bool unique, gridtransfer_t& t) {
+  string_clear(t.local_name);
+  string_clear(t.local_path);
+  if (string_is_empty(grid.options.download_path)) return false;
+  // The computed name comes from the photo's computer: photo_unique_path drops
+  // its "..", "." and empty components and refuses it when what remains (or a
+  // link on the way) does not stay under the download folder.
+  std::string folder(grid.options.download_path.c_str());
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  // The extension given apart keeps the "_1" of a unique name before it.
+  std::string stem, ext;
+  split_name(p.computed_name, stem, ext);
+  return photo_unique_path(String(folder.c_str()), p.computed_name, String(ext.c_str()), unique, t.local_name,
+                           t.local_path);
+}
+
+void grid_check_existing_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
+  if (p.is_saved || !grid_transfer_path(grid, p, false, t) || !file_exists(t.local_path)) return;
+  if (!p.is_image) {
+    fileinfo_t info;
+    if (file_query(info, t.local_path) && !info.is_dir && info.size == p.num_bytes) {
+      adopt(grid, p, t.local_name, t.local_path);
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "media already transferred: %s", t.local_name.c_str());
+    }
+    return;
+  }
+  String hash;
+  photo_hash_file(hash, t.local_path);
+  if (string_eq_nocase(hash, p.hash)) {
+    adopt(grid, p, t.local_name, t.local_path);
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred: %s", t.local_name.c_str());
+    return;
+  }
+  // An earlier pull may have put it under a suffixed name beside a different file.
+  std::string stem, ext;
+  split_name(p.computed_name, stem, ext);
+  PhotoRecord named;
+  gridtransfer_t probe;
+  for (int i = 1;; ++i) {
+    named.computed_name = String((stem + "_" + std::to_string(i) + ext).c_str());
+    if (!grid_transfer_path(grid, named, false, probe) || !file_exists(probe.local_path)) break;
+    String other;
+    if (photo_hash_file(other, probe.local_path) && string_eq_nocase(other, p.hash)) {
+      adopt(grid, p, probe.local_name, probe.local_path);
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred (with new suffix): %s",
+                 probe.local_name.c_str());
+      grid_publish_photo_updated(grid, p.id.value, false);
+      return;
+    }
+  }
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo exists locally but with different hash: %s - %s vs %s",
+             t.local_name.c_str(), p.hash.c_str(), hash.c_str());
+}
+
+bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
+  gridnode_t* node = grid_find_node(grid, p.node_id.value);
+  if (p.is_saved || node == nullptr || !node->is_network || p.location != PHOTOLOCATION_LocalDisk ||
+      SchemaContext(true).getNode(p.node_id).status != GRIDNODESTATUS_Ready) {
+    t.state = GRIDTRANSFER_Idle;
+    return false;
+  }
+  timer_start(t.stopwatch, 0, TIMEUNIT_Infinite);
+  t.state = GRIDTRANSFER_Active;
+  t.received = 0;
+  clear_data(t);
+  t.streamed = !(p.is_image && p.num_bytes <= GRIDTRANSFER_MaxInMemory);
+  // The place is settled before a byte arrives: a name that cannot be made safe
+  // is refused here, whichever way the bytes will travel.
+  bool ok = grid_transfer_path(grid, p, t.streamed, t);
+  if (!ok) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused for transfer: %s", p.computed_name.c_str());
+  } else if (t.streamed) {
+    path_t temp;
+    path_init(temp);
+    path_set_temp_name(temp, t.local_path);
+    string_copy(t.temp_path, temp.path);
+    path_free(temp);
+    ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);
+    if (!ok) string_clear(t.temp_path);
+  } else if (p.num_bytes > grid.options.transfer_size) {
+    // Room for every chunk at once; a photo that comes in one chunk is saved
+    // from the reply itself and needs none.
+    ok = buffer_reserve(t.data, p.num_bytes);
+  }
+  ok = ok && request_chunk(grid, node, p, 0);
+  if (!ok) {
+    t.state = GRIDTRANSFER_Idle;
+    clear_data(t);
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to begin photo network transfer for: %s",
+               p.computed_name.c_str());
+    return false;
+  }
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initiated photo network transfer for: %s", t.local_name.c_str());
+  return true;
+}
+
+// --- chunks ------------------------------------------------------------------------------
+
+void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply) {
+  gridtransfer_t* t = grid_find_transfer(grid, photoId, false);
+  if (t == nullptr || t->state == GRIDTRANSFER_Complete) return;
+  if (t->state != GRIDTRANSFER_Active) {
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "ignoring photo transfer reply for cancelled transfer");
+    return;
+  }
+  PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
+  // Only the computer that holds the photo speaks for its bytes.
+  if (!p.id.isValid() || p.node_id.value != node.nodeId) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer reply from another node ignored: %s",
+               p.computed_name.c_str());
+    return;
+  }
+  const msgdata_t* root = msg_data(reply);
+  uint32_t offset = 0;
+  buffer_t chunk;
+  buffer_init(chunk);
+  const bool read = root != nullptr && msgdata_find_u32(root, nullptr, GRIDPARAM_TransferOffset, offset) &&
+                    msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, chunk);
+  const uint64_t n = buffer_num_bytes(chunk);
+  bool ok = read;
+  if (ok && offset != static_cast<uint32_t>(t->received)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer offset mismatch: %u vs %u",
+               static_cast<uint32_t>(t->received), offset);
+    ok = false;
+  }
+  if (ok && n == 0) {
+    buffer_free(chunk);
+    if (t->received > 0) {
+      grid_finish_transfer(grid, p, *t, t->data);
+    } else {
+      fail(*t, p);
+    }
+    return;
+  }
+  if (ok && t->received + n > p.num_bytes) {
+    // More bytes than the photo has: not the file the row describes.
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer size mismatch: %llu (expected %llu)",
+               static_cast<unsigned long long>(t->received + n), static_cast<unsigned long long>(p.num_bytes));
+    ok = false;
+  }
+  if (ok) {
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "received transfer of %zu bytes for photo: %s",
+               static_cast<size_t>(n), p.computed_name.c_str());
+    t->received += n;
+    if (t->streamed) {
+      const size_t written = std::fwrite(buffer_data(chunk), 1, n, t->file.fp);
+      if (written != n) {
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "file size write mismatch: %llu (expected %llu) - %s",
+                   static_cast<unsigned long long>(written), static_cast<unsigned long long>(n), std::strerror(errno));
+        ok = false;
+      } else if (t->received == p.num_bytes) {
+        grid_finish_transfer(grid, p, *t, t->data);
+      }
+    } else if (offset == 0 && n == p.num_bytes) {
+      grid_finish_transfer(grid, p, *t, chunk);  // the whole file in one chunk: no copy
+    } else {
+      ok = buffer_append(t->data, buffer_data(chunk), n);
+      if (ok && t->received == p.num_bytes) grid_finish_transfer(grid, p, *t, t->data);
+    }
+  }
+  buffer_free(chunk);
+  // The finish may have failed the transfer already (it logged why).
+  if (ok && t->state == GRIDTRANSFER_Idle) return;
+  // The next chunk is asked for after the last one too; its empty answer finds
+  // the transfer Complete.
+  if (ok && !request_chunk(grid, &node, p, static_cast<uint32_t>(t->received))) ok = false;
+  if (!ok && t->state != GRIDTRANSFER_Complete) fail(*t, p);
+  if (!ok && t->state == GRIDTRANSFER_Complete) t->state = GRIDTRANSFER_Idle;
+}
+
+// --- finishing ---------------------------------------------------------------------------
+
+void grid_log_transfer_rate(grid_t& grid, gridnode_t* node, stopwatch_t& stopwatch, uint64_t bytes) {
+  const float ms = timer_elapsed_f(stopwatch, TIMEUNIT_Milliseconds);
+  const float mb = static_cast<float>(bytes) / 1048576.0f;
+  const float rate = ms > 0.0f ? mb / (ms / 1000.0f) : 0.0f;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "network transfer rate: %.2f mbytes in %.2f ms (%.2f mbytes/sec)",
+             double(mb), double(ms), double(rate));
+  if (node == nullptr || node->nodeId <= 0) return;
+  SchemaContext schema(true);
+  ob::NodeRecord row = schema.getNode(ob::NodeId(node->nodeId));
+  if (!row.id.isValid()) return;
+  row.transfer_rate = rate;
+  ob::DbTransaction tr = schema.beginTransaction();
+  schema.updateNode(tr, row);
+  tr.commit();
+}
+
+void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t, const buffer_t& data) {
+  timer_stop(t.stopwatch);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete for photo: %s", p.computed_name.c_str());
+  bool saved = false;
+  std::string why;
+  if (t.streamed) {
+    const bool closed = std::fflush(t.file.fp) == 0 && file_close(t.file);
+    fileinfo_t info;
+    const uint64_t size = file_query(info, t.temp_path) ? info.size : 0;
+    if (!closed) {
+      why = "the file could not be written";
+    } else if (matches_row(p, t.temp_path, nullptr, size, why) && grid_transfer_path(grid, p, true, t) &&
+               file_rename(t.temp_path, t.local_path)) {
+      string_clear(t.temp_path);
+      saved = true;
+    }
+  } else if (matches_row(p, t.local_path, &data, buffer_num_bytes(data), why) && grid_transfer_path(grid, p, true, t)) {
+    // An atomic save: the name shows the whole file or none of it. The name is
+    // new (unique), so no shared copy of an older file under it needs a new
+    // version, and the bytes are written straight from the received message.
+    saved = file_save_buffer(t.local_path, data, FILEFLAG_Write | FILEFLAG_Atomic | FILEFLAG_CreateFolder);
+  }
+  fileinfo_t info;
+  if (saved) saved = file_query(info, t.local_path) && !info.is_dir;
+  if (saved) {
+    gridnode_t* node = grid_find_node(grid, p.node_id.value);
+    grid_log_transfer_rate(grid, node, t.stopwatch, info.size);
+    p.is_saved = true;
+    p.num_bytes = info.size;
+    p.name = t.local_name;
+    p.filename = t.local_path;
+    t.state = GRIDTRANSFER_Complete;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo saved locally as: %s", t.local_path.c_str());
+  } else {
+    if (!why.empty())
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "transferred photo does not match its record: %s - %s",
+                 p.computed_name.c_str(), why.c_str());
+    drop_partial(t);
+    p.is_saved = false;
+    t.state = GRIDTRANSFER_Idle;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save locally: %s", t.local_path.c_str());
+  }
+  write_row(p);
+  buffer_clear(t.data);
+  if (saved) grid_photo_saved(grid, p.id.value);
+  grid_publish_photo_updated(grid, p.id.value, false);
+}
+
+// --- cancelling ------------------------------------------------------------------------------
+
+void grid_cancel_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& t) {
+  if (t.state == GRIDTRANSFER_Complete) return;
+  t.state = GRIDTRANSFER_Idle;
+  clear_data(t);
+  const String name = SchemaContext(true).getPhoto(ob::PhotoId(photoId)).computed_name;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelled pending transfer for photo: %s", name.c_str());
+}
+
+void grid_cancel_transfers(grid_t& grid) {
+  if (grid.transfers.empty()) return;
+  for (auto& [id, slot] : grid.transfers) grid_cancel_transfer(grid, id, *slot);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelled %zu pending photo transfers", grid.transfers.size());
+  grid.transfers.clear();
+  grid.summary.transfers_total = grid.summary.transfers_done = 0;
+  grid.transfers_active = 0;
+  grid.transfer_progress = 0;
+}
+
+void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& t) {
+  t.state = GRIDTRANSFER_Pending;
+  t.received = 0;
+  clear_data(t);
+  const String name = SchemaContext(true).getPhoto(ob::PhotoId(photoId)).computed_name;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "reset pending transfer for photo: %s", name.c_str());
+}
+
+void grid_interrupt_transfers(grid_t& grid, gridnode_t* node) {
+  if (node == nullptr || node->nodeId <= 0) return;
+  int count = 0;
+  SchemaContext schema(true);
+  for (auto& [id, slot] : grid.transfers) {
+    if (slot->state != GRIDTRANSFER_Active || schema.findNodeIdByPhotoId(ob::PhotoId(id)).value != node->nodeId)
+      continue;
+    grid_reset_transfer(grid, id, *slot);
+    ++count;
+  }
+  if (count > 0) log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "interrupted %d pending photo transfers", count);
+}

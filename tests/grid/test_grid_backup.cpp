@@ -1,0 +1,210 @@
+// Photo backup: one photo at a time to the backup node, photos of other
+// computers handed to them, cancelling, and photos left In Progress by a crash.
+#include "grid_transfer_fixture.h"
+#include "ob_test/fake_backup.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace grid_test;
+
+class GridBackupTest : public GridTransferTest {
+ protected:
+  void SetUp() override {
+    GridTransferTest::SetUp();
+    backup_dir_ = home_ + "/backup";
+    grid_->options.backup_path = backup_dir_.c_str();
+    node_ = grid_add_node(*grid_, String("backup"), String("BACKUP"));
+    grid_set_backup_node(node_);
+    grid_attach_node(node_, String("backup"), fake().id(), nullptr, nullptr, nullptr);
+  }
+  void TearDown() override {
+    if (node_->dst_id != 0) node_detach(*node_);
+    fake_ptr_.reset();
+    GridTransferTest::TearDown();
+  }
+  // Made once the core runs (the fixture's SetUp).
+  ob_test::FakeBackup& fake() {
+    if (!fake_ptr_) fake_ptr_ = std::make_unique<ob_test::FakeBackup>();
+    return *fake_ptr_;
+  }
+  std::string status(int64_t id) { return row(id, "backup_status"); }
+  // The last Backup request the peer was sent.
+  Words peer_backup() {
+    Words request;
+    for (const Words& w : sent_)
+      if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_Backup) request = w;
+    EXPECT_FALSE(request.empty());
+    return request;
+  }
+  // The peer answers a Backup request for the photo `key`.
+  void peer_answer(const Words& request, const char* key, bool ok) {
+    Words reply = build(GRIDMSG_Backup, MSGTYPE_Reply, [&](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, key);
+    });
+    msg_t* r = reinterpret_cast<msg_t*>(reply.data());
+    r->seq_num = as_msg(request)->seq_num;
+    r->user_id = as_msg(request)->user_id;
+    r->dst_session = as_msg(request)->src_session;
+    if (!ok) r->flags |= MSGFLAG_Nack;
+    from_peer(peer_, reply);
+    pump();
+  }
+  // Ticks and delivers until nothing is Pending or In Progress (or the rounds
+  // run out).
+  void run(int rounds = 50) {
+    for (int i = 0; i < rounds; ++i) {
+      grid_update(*grid_);
+      pump();
+      if (query("SELECT COUNT(*) FROM photos WHERE backup_status IN ('Pending', 'In Progress')") == "0") break;
+    }
+  }
+
+  std::unique_ptr<ob_test::FakeBackup> fake_ptr_;
+  gridnode_t* node_ = nullptr;
+  std::string backup_dir_;
+};
+
+TEST_F(GridBackupTest, QueuedPhotosAreBackedUpOneAtATime) {
+  std::vector<int64_t> ids;
+  for (int i = 0; i < 10; ++i) ids.push_back(saved_photo(("b" + std::to_string(i)).c_str(), "B" + std::to_string(i) + ".jpg"));
+  exec("UPDATE photos SET computed_name = name;");
+  grid_task_backup(*grid_, photos(ids));
+  for (int64_t id : ids) EXPECT_EQ(status(id), "Pending");
+  // While the backup node holds its answer, further ticks send nothing more.
+  fake().hold = true;
+  for (int i = 0; i < 10; ++i) {
+    for (int tick = 0; tick < 3; ++tick) {
+      grid_update(*grid_);
+      pump();
+    }
+    EXPECT_EQ(fake().held.size(), 1u) << i;
+    EXPECT_EQ(query("SELECT COUNT(*) FROM photos WHERE backup_status = 'In Progress'"), "1");
+    fake().answer_held();
+    pump();
+  }
+  EXPECT_EQ(fake().requests, 10);
+  for (int64_t id : ids) EXPECT_EQ(status(id), "Complete");
+  EXPECT_EQ(fake().copied.size(), 10u);
+  EXPECT_EQ(read(backup_dir_ + "/B3.jpg"), "JPEG");
+  // Done photos are not queued again.
+  grid_task_backup(*grid_, photos(ids));
+  run();
+  EXPECT_EQ(fake().requests, 10);
+}
+
+TEST_F(GridBackupTest, WhatIsQueuedAndWhereItGoes) {
+  write_bytes(backup_dir_ + "/EXISTS.jpg", "old");
+  const int64_t exists_id = saved_photo("x1", "EXISTS.jpg");
+  exec("UPDATE photos SET computed_name = name;");
+  const int64_t camera_id = photo("x2", grid_local_node_id(*grid_), "Camera", false);
+  const int64_t peer_id = photo("x3", peer_->nodeId, "Local Disk", false);
+  const int64_t lost_id = photo("x4", 0, "Local Disk", false);  // no node to ask
+  grid_task_backup(*grid_, photos({exists_id, camera_id, peer_id, lost_id}));
+  EXPECT_EQ(status(camera_id), "None");  // not downloaded: not queued
+  EXPECT_EQ(status(lost_id), "Failed");
+  EXPECT_EQ(status(peer_id), "Pending");
+  // The peer gets the photo's key only; it backs up its own file.
+  const msgdata_t* d = peer_request(GRIDMSG_Backup);
+  ASSERT_NE(d, nullptr);
+  String key, file;
+  EXPECT_TRUE(msgdata_find_str(d, nullptr, MSGPARAM_PhotoKey, key));
+  EXPECT_STREQ(key.c_str(), "x3");
+  EXPECT_FALSE(msgdata_find_str(d, nullptr, MSGPARAM_PhotoFilename, file));
+  const Words forwarded = peer_backup();
+  run(5);
+  EXPECT_EQ(status(exists_id), "Failed");  // a copy exists and overwriting is off
+  EXPECT_EQ(read(backup_dir_ + "/EXISTS.jpg"), "old");
+  // The forwarded photo reached the backup node without file values: its bare
+  // failure changes nothing; the peer's answer decides.
+  EXPECT_EQ(status(peer_id), "In Progress");
+  peer_answer(forwarded, "x3", true);
+  EXPECT_EQ(status(peer_id), "Complete");
+  grid_->options.overwrite_backup = true;
+  grid_task_backup(*grid_, photos({exists_id}));
+  run(5);
+  EXPECT_EQ(status(exists_id), "Complete");
+  EXPECT_EQ(read(backup_dir_ + "/EXISTS.jpg"), "JPEG");
+}
+
+TEST_F(GridBackupTest, CancelReturnsPendingPhotosButLetsTheRunningOneFinish) {
+  fake().hold = true;
+  std::vector<int64_t> ids;
+  for (int i = 0; i < 4; ++i) ids.push_back(saved_photo(("c" + std::to_string(i)).c_str(), "C" + std::to_string(i) + ".jpg"));
+  exec("UPDATE photos SET computed_name = name;");
+  grid_task_backup(*grid_, photos(ids));
+  grid_update(*grid_);
+  pump();
+  ASSERT_EQ(status(ids[0]), "In Progress");
+  ob_test::LogCapture log;
+  sent_.clear();
+  grid_cancel_backup(*grid_);
+  EXPECT_TRUE(log.has("cancelled 3 pending photo backup"));
+  EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_CancelBackup});
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(status(ids[i]), "None");
+  fake().hold = false;
+  fake().answer_held();
+  pump();
+  EXPECT_EQ(status(ids[0]), "Complete");
+  run(5);
+  EXPECT_EQ(fake().requests, 1);
+}
+
+TEST_F(GridBackupTest, PeerRequestsQueueThisComputersPhotoOrCancel) {
+  const int64_t id = saved_photo("r1", "R1.jpg");
+  exec("UPDATE photos SET computed_name = name;");
+  from_peer(peer_, build(GRIDMSG_Backup, MSGTYPE_Request, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "r1");
+            }));
+  pump();
+  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{true});
+  EXPECT_EQ(status(id), "Pending");
+  sent_.clear();
+  from_peer(peer_, build(GRIDMSG_CancelBackup, MSGTYPE_Request, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "All");
+            }));
+  from_peer(peer_, build(GRIDMSG_CancelBackup, MSGTYPE_Request, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "r1");
+            }));
+  pump();
+  EXPECT_EQ(peer_replies(sent_), (std::vector<bool>{true, false}));
+  EXPECT_EQ(status(id), "None");
+  // A peer's answer to a forwarded photo: success Complete, failure Failed.
+  const int64_t theirs = photo("r2", peer_->nodeId, "Local Disk", false);
+  for (bool ok : {true, false}) {
+    exec("UPDATE photos SET backup_status = 'None' WHERE id = " + std::to_string(theirs));
+    sent_.clear();
+    grid_queue_backup(*grid_, theirs);
+    EXPECT_EQ(status(theirs), "Pending");
+    peer_answer(peer_backup(), "r2", ok);
+    EXPECT_EQ(status(theirs), ok ? "Complete" : "Failed");
+  }
+}
+
+// Statuses left by a run that ended during a backup.
+class GridBackupRestartTest : public GridTest {};
+
+TEST_F(GridBackupRestartTest, PhotoLeftInProgressNoLongerHoldsBackEveryLaterBackup) {
+  exec("INSERT INTO photos (uuid, location, is_saved, backup_status, name, filename, computed_name) VALUES "
+       "('saved', 'Local Disk', 1, 'In Progress', 'S.jpg', '/nowhere/S.jpg', 'S.jpg'), "
+       "('theirs', 'Local Disk', 0, 'In Progress', '', '', 'T.jpg'), "
+       "('next', 'Local Disk', 1, 'Pending', 'N.jpg', '/nowhere/N.jpg', 'N.jpg'), "
+       "('done', 'Local Disk', 1, 'Complete', 'D.jpg', '/nowhere/D.jpg', 'D.jpg');");
+  open();
+  EXPECT_EQ(query("SELECT group_concat(uuid || '=' || backup_status, ',') FROM (SELECT * FROM photos ORDER BY id)"),
+            "saved=Pending,theirs=Failed,next=Pending,done=Complete");
+  ob_test::FakeBackup fake;
+  fake.hold = true;
+  gridnode_t* node = grid_add_node(*grid_, String("backup"), String("BACKUP"));
+  grid_set_backup_node(node);
+  grid_attach_node(node, String("backup"), fake.id(), nullptr, nullptr, nullptr);
+  grid_update(*grid_);
+  pump();
+  EXPECT_EQ(fake.requests, 1);  // backups run again
+  EXPECT_EQ(query("SELECT COUNT(*) FROM photos WHERE backup_status = 'In Progress'"), "1");
+  node_detach(*node);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// Pulling photos of another computer: chunks in memory and streamed to a file,
+// the place a peer's name may lead to, the check before a file takes the
+// photo's name, interruption, reuse of a file already here, and the number of
+// transfers started per tick.
+#include <unistd.h>
+
+#include "grid_transfer_fixture.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace grid_test;
+
+TEST_F(GridTransferTest, PhotoArrivesInChunksInMemoryOrStreamedAndIsByteIdentical) {
+  struct Case {
+    const char* name;
+    bool image;
+    size_t size;
+    uint32_t transfer_size;
+    std::vector<uint32_t> offsets;  // every request, the last one answered empty
+  } cases[] = {
+      {"IMG_1.jpg", true, 3000, 1024, {0, 1024, 2048, 3000}},
+      {"IMG_2.jpg", true, 3000, 65536, {0, 3000}},  // one chunk, then the empty end
+      {"MOV_3.mp4", false, 3000, 1024, {0, 1024, 2048, 3000}},
+      {"sub/IMG_4.jpg", true, 2048, 1024, {0, 1024, 2048}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    offsets.clear();
+    answered = 0;
+    grid_->options.transfer_size = c.transfer_size;
+    const std::string bytes = pattern(c.size, ++n);
+    const int64_t id = peer_photo(("p" + std::to_string(n)).c_str(), c.name, bytes, c.image);
+    grid_queue_transfer(*grid_, id);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    grid_update(*grid_);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Active);
+    EXPECT_EQ(grid_find_transfer(*grid_, id, false)->streamed, !c.image);
+    serve(bytes);
+    EXPECT_EQ(offsets, c.offsets);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Complete);
+    const std::string path = download_ + "/" + c.name;
+    EXPECT_EQ(row(id), std::string("1|") + c.name + "|" + path);
+    EXPECT_TRUE(read(path) == bytes);
+    grid_update(*grid_);  // everything ended: the table goes
+    EXPECT_TRUE(grid_->transfers.empty());
+  }
+  // Nothing but the photos: no temporary file stays behind.
+  EXPECT_EQ(files_in(download_),
+            (std::vector<std::string>{"IMG_1.jpg", "IMG_2.jpg", "MOV_3.mp4", "sub/IMG_4.jpg"}));
+}
+
+TEST_F(GridTransferTest, PeerNameNeverLeadsOutsideTheDownloadFolder) {
+  ASSERT_EQ(symlink(outside_.c_str(), (download_ + "/link").c_str()), 0);
+  struct Case {
+    const char* computed;
+    const char* lands;  // below the download folder; null: refused, nothing asked
+  } cases[] = {
+      {"../outside/evil.jpg", "outside/evil.jpg"},
+      {"../../../../../../tmp/evil2.jpg", "tmp/evil2.jpg"},
+      {"/etc/evil3.jpg", "etc/evil3.jpg"},
+      {"a/../../evil4.jpg", "a/evil4.jpg"},
+      {"..", nullptr},
+      {"link/evil5.jpg", nullptr},  // a link inside the folder that leads out
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.computed);
+    for (bool image : {true, false}) {
+      clear();
+      const std::string bytes = pattern(100, ++n);
+      const int64_t id = peer_photo(("h" + std::to_string(n)).c_str(), c.computed, bytes, image);
+      grid_queue_transfer(*grid_, id);
+      grid_update(*grid_);
+      serve(bytes);
+      if (c.lands == nullptr) {
+        EXPECT_TRUE(offsets.empty());
+        EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+        EXPECT_EQ(row(id, "is_saved"), "0");
+      } else {
+        EXPECT_EQ(row(id, "filename"), download_ + "/" + c.lands) << image;
+        EXPECT_TRUE(read(download_ + "/" + c.lands) == bytes);
+        file_delete(String((download_ + "/" + c.lands).c_str()));
+      }
+      offsets.clear();
+      grid_update(*grid_);
+    }
+  }
+  EXPECT_EQ(files_in(outside_), std::vector<std::string>{"sentinel.jpg"});
+  EXPECT_EQ(read(sentinel_), "JPEG");
+}
+
+TEST_F(GridTransferTest, BytesThatDoNotMatchTheRowNeverTakeThePhotosName) {
+  struct Case {
+    const char* name;
+    bool image;
+    bool hash;          // the row has a hash
+    bool same_size;     // the peer serves other bytes of the same size, else fewer
+    size_t transfer_size;
+  } cases[] = {
+      {"A.jpg", true, true, true, 1024},     // in memory, hash differs
+      {"B.jpg", true, true, true, 65536},    // in memory, one chunk
+      {"C.mp4", false, true, true, 1024},    // streamed, hash differs
+      {"D.jpg", true, false, false, 1024},   // no hash: the short file ends early
+      {"E.mp4", false, false, false, 1024},  // streamed, short
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    grid_->options.transfer_size = static_cast<uint32_t>(c.transfer_size);
+    const std::string bytes = pattern(3000, ++n);
+    const std::string served = c.same_size ? pattern(3000, 100 + n) : bytes.substr(0, 2500);
+    const int64_t id = peer_photo(("m" + std::to_string(n)).c_str(), c.name, bytes, c.image, c.hash);
+    ob_test::LogCapture log;
+    grid_queue_transfer(*grid_, id);
+    grid_update(*grid_);
+    serve(served);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+    EXPECT_EQ(row(id), "0||");
+    EXPECT_FALSE(exists(download_ + "/" + c.name));
+    EXPECT_TRUE(log.count_containing("photo transfer failed for: ") + log.count_containing("failed to save locally") > 0);
+    grid_update(*grid_);
+  }
+  EXPECT_TRUE(files_in(download_).empty());
+}
+
+TEST_F(GridTransferTest, InterruptedTransferStartsAgainFromTheFirstByteWhenThePeerIsBack) {
+  for (bool image : {true, false}) {
+    SCOPED_TRACE(image);
+    clear();
+    offsets.clear();
+    answered = 0;
+    grid_->options.transfer_size = 1000;
+    const std::string name = image ? "IMG_9.jpg" : "MOV_9.mp4";
+    const std::string bytes = pattern(3500, image ? 7 : 8);
+    const int64_t id = peer_photo(image ? "i1" : "i2", name, bytes, image);
+    grid_queue_transfer(*grid_, id);
+    grid_update(*grid_);
+    serve(bytes, 2);  // two chunks, then the computer goes away
+    ASSERT_EQ(state(id), GRIDTRANSFER_Active);
+    grid_disconnect_node(peer_);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    EXPECT_EQ(grid_find_transfer(*grid_, id, false)->received, 0u);
+    EXPECT_TRUE(files_in(download_).empty());  // no torn file, no partial one
+    grid_update(*grid_);  // still away: it waits
+    EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    sent_.clear();
+    array_clear(peer_->pending_requests);
+    peer_ = ready_peer("10.0.0.2", sent_);
+    offsets.clear();
+    answered = 0;
+    grid_update(*grid_);
+    serve(bytes);
+    ASSERT_FALSE(offsets.empty());
+    EXPECT_EQ(offsets.front(), 0u);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Complete);
+    EXPECT_TRUE(read(download_ + "/" + name) == bytes);
+    EXPECT_EQ(files_in(download_), std::vector<std::string>{name});
+    file_delete(String((download_ + "/" + name).c_str()));
+    grid_update(*grid_);
+  }
+}
+
+TEST_F(GridTransferTest, FileAlreadyHereIsAdoptedWithoutAskingThePeer) {
+  const std::string bytes = pattern(500, 3);
+  struct Case {
+    const char* name;
+    bool image;
+    std::vector<std::pair<std::string, std::string>> present;  // file, content
+    const char* adopted;  // the file the row takes; null: pulled anew
+  } cases[] = {
+      {"S1.jpg", true, {{"S1.jpg", bytes}}, "S1.jpg"},
+      {"S2.jpg", true, {{"S2.jpg", "other"}, {"S2_1.jpg", "other 1"}, {"S2_2.jpg", bytes}}, "S2_2.jpg"},
+      {"S3.mp4", false, {{"S3.mp4", pattern(500, 99)}}, "S3.mp4"},  // media: the size decides
+      {"S4.jpg", true, {{"S4.jpg", "other"}}, nullptr},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    offsets.clear();
+    for (const auto& [file, content] : c.present) write_bytes(download_ + "/" + file, content);
+    const int64_t id = peer_photo(("e" + std::to_string(++n)).c_str(), c.name, bytes, c.image);
+    grid_queue_transfer(*grid_, id);
+    grid_update(*grid_);
+    serve(bytes);
+    if (c.adopted != nullptr) {
+      EXPECT_TRUE(offsets.empty());
+      EXPECT_EQ(row(id), std::string("1|") + c.adopted + "|" + download_ + "/" + c.adopted);
+    } else {
+      EXPECT_FALSE(offsets.empty());
+      EXPECT_EQ(row(id), std::string("1|S4_1.jpg|") + download_ + "/S4_1.jpg");  // beside the other file
+      EXPECT_EQ(read(download_ + "/S4.jpg"), "other");
+    }
+    grid_update(*grid_);
+  }
+}
+
+TEST_F(GridTransferTest, AtMostMaxTransfersRunAtOnce) {
+  grid_->options.max_transfers = 4;
+  grid_->options.transfer_size = 100;
+  std::vector<int64_t> ids;
+  for (int i = 0; i < 5; ++i) {
+    ids.push_back(peer_photo(("q" + std::to_string(i)).c_str(), "Q" + std::to_string(i) + ".jpg", pattern(150, i)));
+    grid_queue_transfer(*grid_, ids.back());
+  }
+  grid_update(*grid_);
+  std::vector<uint8_t> states;
+  for (int64_t id : ids) states.push_back(state(id));
+  EXPECT_EQ(states, (std::vector<uint8_t>{2, 2, 2, 2, 1}));
+  grid_update(*grid_);  // four still running: the fifth waits
+  EXPECT_EQ(state(ids[4]), GRIDTRANSFER_Pending);
+  EXPECT_EQ(grid_->transfers_active, 4);
+  serve("", SIZE_MAX, [&](const std::string& key) { return pattern(150, key[1] - '0'); });
+  grid_update(*grid_);
+  EXPECT_EQ(state(ids[4]), GRIDTRANSFER_Active);
+  serve("", SIZE_MAX, [&](const std::string& key) { return pattern(150, key[1] - '0'); });
+  for (int64_t id : ids) EXPECT_EQ(row(id, "is_saved"), "1");
+}
+
+TEST_F(GridTransferTest, AnsweringTheWrongOffsetOrFromAnotherNodeFailsOrIsIgnored) {
+  grid_->options.transfer_size = 100;
+  const std::string bytes = pattern(300, 5);
+  const int64_t id = peer_photo("w1", "W.jpg", bytes);
+  grid_queue_transfer(*grid_, id);
+  grid_update(*grid_);
+  pump();
+  Words request;
+  for (const Words& w : sent_)
+    if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto) request = w;
+  ASSERT_FALSE(request.empty());
+  // Another computer answering for the photo changes nothing.
+  std::vector<Words> other_sent;
+  gridnode_t* other = ready_peer("10.0.0.3", other_sent);
+  String key;
+  msgdata_find_str(msg_data(as_msg(request)), nullptr, MSGPARAM_PhotoKey, key);
+  from_peer(other, build(GRIDMSG_TransferPhoto, MSGTYPE_Reply, [&](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                     msgbuilder_add_str(b, MSGPARAM_PhotoKey, key) &&
+                     msgbuilder_add_u32(b, GRIDPARAM_TransferOffset, 0) &&
+                     msgbuilder_add(b, GRIDPARAM_TransferData, MSGDATATYPE_Raw, 300, 1, bytes.data());
+            }));
+  pump();
+  EXPECT_EQ(state(id), GRIDTRANSFER_Active);
+  EXPECT_EQ(grid_find_transfer(*grid_, id, false)->received, 0u);
+  answer(as_msg(request), 100, bytes.substr(100, 100));  // not the offset asked for
+  pump();
+  EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+  EXPECT_EQ(row(id, "is_saved"), "0");
+  array_clear(other->pending_requests);
+}
+
+TEST_F(GridTransferTest, CancelEndsEveryTransferButTheCompleteOnesAndLeavesNoPartialFile) {
+  grid_->options.transfer_size = 100;
+  const std::string a = pattern(300, 1), b = pattern(300, 2);
+  const int64_t done = peer_photo("c1", "C1.jpg", a), running = peer_photo("c2", "C2.mp4", b, false);
+  grid_queue_transfer(*grid_, done);
+  grid_update(*grid_);
+  serve(a);
+  grid_queue_transfer(*grid_, running);
+  grid_update(*grid_);
+  serve(b, 1);
+  ASSERT_EQ(state(running), GRIDTRANSFER_Active);
+  grid_cancel_transfers(*grid_);
+  EXPECT_TRUE(grid_->transfers.empty());
+  EXPECT_EQ(files_in(download_), std::vector<std::string>{"C1.jpg"});
+  EXPECT_EQ(row(running, "is_saved"), "0");
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Photo commands of net_node, for the transfer tests and the transfer
+// benchmark (one command per stdin line):
+//   options <download folder> <chunk bytes> <node timeout s>
+//   photo <uuid> <file> <computed name> <image|media>
+//                 a photo saved here (its hash and size from the file),
+//                 announced to the peers
+//   hang <n>      after serving n chunks the process stops answering (it stays
+//                 alive until it is killed)
+//   watch <uuid>  asks for the photo once it is known here; prints
+//                 "SAVED <uuid> <file>" once it is saved here
+// Every chunk served prints "SERVED <uuid> <offset>".
+#include <string>
+
+class grid_t;
+
+// True when the line was one of these commands.
+bool net_node_photo_command(grid_t& grid, const std::string& line);
+// Once per loop pass.
+void net_node_photo_tick(grid_t& grid);

@@ -1,0 +1,156 @@
+// Photo transfer between two processes on loopback addresses (net_node): a
+// photo saved on A is pulled to B in chunks, into memory or streamed to a
+// file, reused when B has it already, and pulled again from the first byte
+// when A dies half-way and comes back. B's file is byte-identical to A's, and
+// a computed name that points out of B's download folder stays inside it.
+#include <fstream>
+#include <sstream>
+
+#include "node_process.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_stringarray.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/temp_home.h"
+
+namespace {
+
+using net_test::NodeProcess;
+
+std::string pattern(size_t n, uint32_t seed) {
+  std::string s(n, '\0');
+  uint32_t x = seed * 2654435761u + 1;
+  for (size_t i = 0; i < n; ++i) {
+    x = x * 1664525u + 1013904223u;
+    s[i] = static_cast<char>(x >> 24);
+  }
+  return s;
+}
+
+void write(const std::string& path, const std::string& bytes) {
+  file_mkdir(String(path.substr(0, path.find_last_of('/')).c_str()));
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The offsets A served for a photo, in order.
+std::vector<uint32_t> served(NodeProcess& a, const std::string& uuid) {
+  std::vector<uint32_t> out;
+  std::istringstream in(a.dump());
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("SERVED " + uuid + " ", 0) == 0) out.push_back(std::stoul(line.substr(8 + uuid.size())));
+  return out;
+}
+
+class NetworkTransfer : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    home_ = std::make_unique<ob_test::TempHome>();
+    port_ = net_test::free_port();
+    dir_ = home_->path();
+    download_ = dir_ + "/b-download";
+  }
+  std::unique_ptr<NodeProcess> start(const char* address, const char* peer, const char* db) {
+    return std::make_unique<NodeProcess>(address, port_, peer, dir_ + "/" + db);
+  }
+  void TearDown() override {
+    home_.reset();
+    ContextFixture::TearDown();
+  }
+  std::unique_ptr<ob_test::TempHome> home_;
+  int port_ = 0;
+  std::string dir_, download_;
+};
+
+TEST_F(NetworkTransfer, PhotosSavedOnAArePulledToBInChunksOrReusedAndStayInsideTheFolder) {
+  const uint32_t chunk = 262144;
+  struct Case {
+    const char* uuid;
+    const char* name;  // computed name on A
+    const char* kind;
+    size_t size;
+    const char* lands;  // below B's download folder
+    bool present;       // B has the same file under that name already
+  } cases[] = {
+      {"mem", "IMG_1.jpg", "image", 3 * 1048576 + 5, "IMG_1.jpg", false},
+      {"stream", "MOV_2.mp4", "media", 1048576 + 17, "MOV_2.mp4", false},
+      {"hostile", "../../../outside/evil.jpg", "image", 1000, "outside/evil.jpg", false},
+      {"again", "IMG_4.jpg", "image", 700000, "IMG_4.jpg", true},
+  };
+  auto a = start("127.0.0.1", "127.0.0.2", "a.sqlite");
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string file = dir_ + "/a-files/" + c.uuid + ".bin";
+    write(file, pattern(c.size, ++n));
+    if (c.present) write(download_ + "/" + c.lands, pattern(c.size, n));
+    a->command(std::string("photo ") + c.uuid + " " + file + " " + c.name + " " + c.kind);
+    ASSERT_TRUE(a->wait_count(std::string("PHOTO ") + c.uuid + " ready", 1)) << a->dump();
+  }
+  auto b = start("127.0.0.2", "127.0.0.1", "b.sqlite");
+  b->command("options " + download_ + " " + std::to_string(chunk) + " 20");
+  for (const Case& c : cases) b->command(std::string("watch ") + c.uuid);
+  n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uuid);
+    ++n;
+    ASSERT_TRUE(b->wait_count(std::string("SAVED ") + c.uuid + " " + download_ + "/" + c.lands, 1)) << b->dump();
+    EXPECT_TRUE(read(download_ + "/" + c.lands) == pattern(c.size, n));
+    std::vector<uint32_t> offsets;
+    if (!c.present)
+      for (uint64_t at = 0; at <= c.size; at += chunk) offsets.push_back(static_cast<uint32_t>(at));
+    if (!c.present && c.size % chunk != 0) offsets.push_back(static_cast<uint32_t>(c.size));
+    // Every chunk in order, then the request past the end; nothing for a file
+    // B had already.
+    EXPECT_EQ(served(*a, c.uuid), offsets);
+  }
+  EXPECT_FALSE(file_exists(String((dir_ + "/outside/evil.jpg").c_str())));
+  EXPECT_EQ(b->quit(), 0);
+  EXPECT_EQ(a->quit(), 0);
+}
+
+TEST_F(NetworkTransfer, TransferCutByACrashOfTheServingProcessStartsAgainWhenItIsBack) {
+  for (const char* kind : {"image", "media"}) {
+    SCOPED_TRACE(kind);
+    const std::string uuid = std::string("cut-") + kind;
+    const std::string name = std::string("CUT_") + kind + ".bin";
+    const std::string file = dir_ + "/a-files/" + uuid + ".bin";
+    const std::string bytes = pattern(2 * 1048576 + 3, kind[0]);
+    write(file, bytes);
+    auto a = start("127.0.0.1", "127.0.0.2", (uuid + "-a.sqlite").c_str());
+    a->command("hang 3");
+    a->command("photo " + uuid + " " + file + " " + name + " " + kind);
+    ASSERT_TRUE(a->wait_count("PHOTO " + uuid + " ready", 1)) << a->dump();
+    auto b = start("127.0.0.2", "127.0.0.1", (uuid + "-b.sqlite").c_str());
+    b->command("options " + download_ + " 262144 2");
+    b->command("watch " + uuid);
+    ASSERT_TRUE(a->wait_count("HANGING", 1)) << a->dump();
+    a->kill_now();
+    // B gives the silent node up and keeps the transfer for its return; no file
+    // carries the photo's name meanwhile.
+    ASSERT_TRUE(b->wait_count("reset pending transfer for photo: " + name, 1)) << b->dump();
+    EXPECT_FALSE(file_exists(String((download_ + "/" + name).c_str())));
+    a = start("127.0.0.1", "127.0.0.2", (uuid + "-a.sqlite").c_str());
+    ASSERT_TRUE(b->wait_count("SAVED " + uuid + " " + download_ + "/" + name, 1)) << b->dump() << a->dump();
+    const std::vector<uint32_t> offsets = served(*a, uuid);
+    ASSERT_FALSE(offsets.empty());
+    EXPECT_EQ(offsets.front(), 0u);  // from the first byte again
+    EXPECT_TRUE(read(download_ + "/" + name) == bytes);
+    EXPECT_EQ(b->count("SAVED " + uuid), 1);
+    EXPECT_EQ(b->quit(), 0);
+    EXPECT_EQ(a->quit(), 0);
+    file_delete(String((download_ + "/" + name).c_str()));
+  }
+  stringarray_t left;
+  stringarray_init(left);
+  file_list(String(download_.c_str()), true, left);
+  EXPECT_EQ(stringarray_size(left), 0u);  // no partial or temporary file stays
+  stringarray_free(left);
+}
+
+}  // namespace
