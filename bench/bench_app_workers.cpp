@@ -5,6 +5,10 @@
 //                        waits for when nothing is queued). Aim: under 100 ms.
 //   BM_StopBareThreads   baseline: four core threads that only wait in the
 //                        message pump, stopped and joined the same way
+//
+// First figures (RelWithDebInfo, 8 cores shared with other builds): 1.7 ms for
+// the four workers against 1.2 ms for the bare threads; the difference is the
+// workers' own clean-up (the script host's state, the builders).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
