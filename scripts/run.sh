@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts Quillon with the given switches
-# (headless, `--cli`, when none are given; Ctrl+C ends it).
+# Installs what is needed, builds, and starts Quillon with the given switches.
+# With none it runs headless (`--cli`) with scripts/demo.py, which turns on
+# eight simulated cameras over sample photos, detects them and takes one photo
+# on each; Ctrl+C ends it. Without a display Qt draws offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-[ $# -eq 0 ] && set -- --cli
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+[ $# -eq 0 ] && set -- --cli -r "$PWD/scripts/demo.py"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+fi
 exec build/app/quillon "$@"

@@ -26,6 +26,7 @@ struct appblock_t {
   Sparkle sparkle;
   DiscoveryManager discovery{network, grid};  // binds the network that follows; used from the first tick
   Network network{grid};
+  Backup backup{grid, logic};
   Db db;
   Api api{grid};
   ExternalApi externalApi{api};
@@ -55,6 +56,7 @@ Resources& AppContext::resources() { return m_block->resources; }
 Presets& AppContext::presets() { return m_block->presets; }
 ScriptParameters& AppContext::scriptParameters() { return m_block->scriptParameters; }
 Sparkle& AppContext::sparkle() { return m_block->sparkle; }
+Backup& AppContext::backup() { return m_block->backup; }
 Db& AppContext::db() { return m_block->db; }
 Api& AppContext::api() { return m_block->api; }
 ExternalApi& AppContext::externalApi() { return m_block->externalApi; }

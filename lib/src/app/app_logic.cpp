@@ -10,17 +10,20 @@
 #include "ob/app/app_context.h"
 #include "ob/app/app_python.h"
 #include "ob/app/app_shell.h"
+#include "ob/app/app_workers.h"
 #include "ob/camera/camera_context.h"
 #include "ob/cameraserver/cameraserver.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_channel.h"
 #include "ob/core/core_context.h"
+#include "ob/core/core_file.h"
 #include "ob/core/core_folder.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/db/schema_context.h"
+#include "ob/mtp/mtp_context.h"
 #include "ob/db/schema_import.h"
 #include "ob/network/discovery.h"
 #include "ob/network/network.h"
@@ -31,13 +34,23 @@ namespace {
 
 void ignore_message(msgnode_t&, const msg_t*, void*) {}
 
+app_cli_runner_fn g_cli_runner = nullptr;
+
 bool api_liveview_consumer(void* userctx) { return static_cast<Options*>(userctx)->apiLiveviewConsumer; }
+
+// The API starts scripts on the script thread, which it starts on first need.
+uint32_t api_script_node(void*) { return msgnode_id(AppContext().logic().startPythonThread()); }
 
 void camera_thread_main(void* arg) {
   auto* node = static_cast<msgnode_t*>(arg);
   if (!OB_ASSERT(node != nullptr)) return;
-  CameraServer server;
-  server.run(*node);
+  {
+    CameraServer server;
+    server.run(*node);
+  }
+  // The thread's PTP record (scratch buffer, scanner, cache folder) goes
+  // with the thread, or the leak report at the last detach shows it.
+  MtpContext(false).close();
 }
 
 // A request with one u32 value (or none) to the local node.
@@ -54,6 +67,17 @@ void send_local(grid_t& grid, uint16_t id, uint16_t field, const uint32_t* value
 }
 
 }  // namespace
+
+AppLogic::Worker::Worker() {
+  msgnode_init(node);
+  thread_init(thread);
+  start.node = &node;
+}
+
+AppLogic::Worker::~Worker() {
+  thread_free(thread);
+  msgnode_free(node);
+}
 
 AppLogic::AppLogic(grid_t& grid, Options& options) : m_grid(grid), m_options(options) {
   ratecounter_init(rateCounter);
@@ -138,7 +162,10 @@ bool AppLogic::init() {
   Api& api = ctx.api();
   api.hooks.userctx = &m_options;
   api.hooks.liveview_consumer = &api_liveview_consumer;
+  api.hooks.script_node = &api_script_node;
   api.open();
+  // Scripts talk to the application through the API's node.
+  setApiNode(msgnode_id(api.node));
 
   ratecounter_start(rateCounter);
   set_plugin_folder();
@@ -169,6 +196,7 @@ int AppLogic::runSelfTest() {
 // 16 ms budget, so the main thread sleeps in the message wait, not in the
 // timer, and a message that arrives is handled at once.
 int AppLogic::runCli() {
+  if (g_cli_runner != nullptr) return g_cli_runner();
   int* argc = args_argc();
   QCoreApplication app(*argc, args_argv());
   std::setlocale(LC_ALL, "C");
@@ -179,6 +207,12 @@ int AppLogic::runCli() {
     if (mask & APPCHANGE_Quit) {
       timer.stop();
       app.quit();
+    } else if (mask & APPCHANGE_FirstTick) {
+      const char* path = get_run_script_path();
+      if (path != nullptr && path[0] != '\0') {
+        log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "running script from command line: %s", path);
+        AppContext().api().runScript(String(path));
+      }
     }
   });
   timer.start();
@@ -213,9 +247,73 @@ void AppLogic::startCameraThread() {
 
 bool AppLogic::cameraThreadRunning() const { return m_cameraThreadStarted && thread_is_running(cameraThread); }
 
+msgnode_t& AppLogic::startWorker(Worker& worker, const char* what, const char* thread_name, void (*body)(void*)) {
+  if (worker.started) return worker.node;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "starting %s thread", what);
+  if (!thread_start(worker.thread, String(thread_name), body, &worker.start)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to start %s thread", what);
+    return worker.node;
+  }
+  worker.started = true;
+  // A body that cannot attach ends at once: stop waiting then.
+  while (!msgnode_is_attached(worker.node) && thread_is_running(worker.thread))
+    msgnode_wait_attached(worker.node, 16, TIMEUNIT_Milliseconds);
+  return worker.node;
+}
+
+msgnode_t& AppLogic::startImageThread() { return startWorker(imageWorker, "image", "ob image", &image_thread_main); }
+
+msgnode_t& AppLogic::startBarcodeThread() {
+  return startWorker(barcodeWorker, "barcode", "ob barcode", &barcode_thread_main);
+}
+
+msgnode_t& AppLogic::startPythonThread() {
+  if (!pythonWorker.started) {
+    // The interpreter comes up on the main thread, before its thread runs.
+    PythonInterp interp(true);
+    interp.setApiNode(m_apiNode);
+    pythonWorker.start.api_node = m_apiNode;
+  }
+  return startWorker(pythonWorker, "python", "ob script", &python_thread_main);
+}
+
+msgnode_t& AppLogic::startBackupThread() {
+  return startWorker(backupWorker, "backup", "ob backup", &backup_thread_main);
+}
+
+bool AppLogic::workersRunning() const {
+  for (const Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker})
+    if (w->started && thread_is_running(w->thread)) return true;
+  return cameraThreadRunning();
+}
+
+void AppLogic::stopWorkers() {
+  // A running script is stopped first: the script thread reads its
+  // end-of-messages only after the script has returned.
+  if (pythonWorker.started) PythonInterp().interrupt();
+  for (Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker})
+    if (w->started) msg_send_eom(msgnode_id(w->node));
+}
+
+void AppLogic::joinWorkers() {
+  // The interpreter stays for the process; the host's own node, builder and
+  // queues go once the script thread has ended, so the leak report is clean.
+  if (pythonWorker.started) {
+    thread_join(pythonWorker.thread, 0, TIMEUNIT_Infinite);
+    PythonInterp().shutdown();
+  }
+  for (Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker}) {
+    if (w->started) thread_join(w->thread, 0, TIMEUNIT_Infinite);
+    w->started = false;
+  }
+}
+
+
 void AppLogic::shutdown() {
   ratecounter_stop(rateCounter);
   log_channel_detach();
+  // A running script is told to stop before the API it talks to goes away.
+  if (pythonWorker.started) PythonInterp().interrupt();
   {
     AppContext ctx;
     ctx.externalApi().close();
@@ -234,24 +332,27 @@ void AppLogic::shutdown() {
   AppContext().scriptParameters().save(m_options.scriptParametersFile.path);
   log_flush();
 
+  stopWorkers();
   if (m_cameraThreadStarted) msg_send_eom(msgnode_id(cameraNode));
   AppContext().notice().cancel();
 
   if (m_logicAttached) msgnode_detach(logicNode);
   m_logicAttached = false;
   grid_remove_listener(m_grid, &gridListener);
+  if (app_context_block() != nullptr) AppContext().backup().close();
   grid_close(m_grid);
   AppContext().presets().release();
   AppContext().db().close();
 
   OB_ASSERT(msgchannel_num_attached() == 0);
-  while (cameraThreadRunning()) {
+  while (workersRunning()) {
     if (QCoreApplication::instance() != nullptr) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
     } else {
       time_sleep(1, TIMEUNIT_Milliseconds);
     }
   }
+  joinWorkers();
   if (m_cameraThreadStarted) thread_join(cameraThread, 0, TIMEUNIT_Infinite);
   m_cameraThreadStarted = false;
   AppContext().notice().close();
@@ -262,3 +363,5 @@ void AppLogic::shutdown() {
 }
 
 }  // namespace ob
+
+void app_set_cli_runner(app_cli_runner_fn runner) { ob::g_cli_runner = runner; }

@@ -73,6 +73,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
     updateFilenameValidation();
     configureNetwork();
     updateApiSettings();
+    if (app_context_block() != nullptr) AppContext().backup().update(m_options.autoBackup);
   }
   if (firstTick) {
     startCameraThread();

@@ -9,13 +9,14 @@
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
 // ProductVersion, the grid, Options, AppLogic, Notice, Presets, Resources,
-// ScriptParameters, Sparkle (the updater), DiscoveryManager, Network, Db, the
-// JSON API and the external API server. Members that do not exist yet (barcode
-// component, backup) take their places in that order when they land.
+// ScriptParameters, Sparkle (the updater), DiscoveryManager, Network, Backup,
+// Db, the JSON API and the external API server. Members that do not exist yet
+// (barcode component) take their places in that order when they land.
 #include <cstdint>
 
 #include "ob/api/api.h"
 #include "ob/api/api_external.h"
+#include "ob/app/app_backup.h"
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
 #include "ob/app/app_notice.h"
@@ -54,6 +55,7 @@ class AppContext {
   Resources& resources();
   ScriptParameters& scriptParameters();
   Sparkle& sparkle();
+  Backup& backup();
   Updater& updater() { return sparkle(); }
   Db& db();
   Api& api();

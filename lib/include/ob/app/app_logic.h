@@ -14,6 +14,7 @@
 #include "ob/core/core_stats.h"
 #include "ob/core/core_string.h"
 #include "ob/core/core_thread.h"
+#include "ob/app/app_workers.h"
 #include "ob/grid/grid.h"
 
 namespace ob {
@@ -75,6 +76,21 @@ class AppLogic {
   void startCameraThread();
   bool cameraThreadRunning() const;
 
+  // Worker starters: start the thread on first need, wait until its node is
+  // attached and return the node (its id is the address for requests). A
+  // worker that cannot be started gives a node that is not attached.
+  msgnode_t& startImageThread();
+  msgnode_t& startBarcodeThread();
+  msgnode_t& startPythonThread();
+  msgnode_t& startBackupThread();
+  // Any worker (camera thread included) still running.
+  bool workersRunning() const;
+  // End-of-messages to every started image, barcode, script and backup
+  // worker; then waiting for each to end.
+  void stopWorkers();
+  void joinWorkers();
+  // The JSON API's node, handed to the script thread (0 while there is none).
+  void setApiNode(uint32_t id) { m_apiNode = id; }
   // The external API server takes the options' enableAPI and endpoints.
   void updateApiSettings();
 
@@ -112,7 +128,24 @@ class AppLogic {
   int32_t lastNetworkPort = 0;
   String lastNetworkAddress;
 
+  // One worker: its node, thread and start-up record.
+  struct Worker {
+    Worker();
+    virtual ~Worker();
+    msgnode_t node;
+    thread_t thread;
+    workerstart_t start;
+    bool started = false;
+  };
+  Worker imageWorker;
+  Worker barcodeWorker;
+  Worker pythonWorker;
+  Worker backupWorker;
+
  private:
+  msgnode_t& startWorker(Worker& worker, const char* what, const char* thread_name, void (*body)(void*));
+
+  uint32_t m_apiNode = 0;
   grid_t& m_grid;
   Options& m_options;
   float m_pulse = 0.0f;
@@ -125,6 +158,12 @@ class AppLogic {
 };
 
 }  // namespace ob
+
+// The headless mode's application object lives above this library (it needs
+// Qt Widgets for its tray icon): the program installs its runner, which
+// AppLogic::runCli calls. Without one runCli runs a plain event loop.
+typedef int (*app_cli_runner_fn)();
+void app_set_cli_runner(app_cli_runner_fn runner);
 
 // SIGINT and SIGTERM set the interrupt flag; the next tick ends the run.
 void signal_handler_install();

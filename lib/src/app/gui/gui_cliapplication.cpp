@@ -1,0 +1,76 @@
+// The headless application object: its tick and its tray actions.
+#include "ob/gui/gui_cliapplication.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <clocale>
+
+#include "ob/app/app_context.h"
+#include "ob/app/app_logic.h"
+#include "ob/app/app_shell.h"
+#include "ob/core/core_args.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_log_file.h"
+#include "ob/core/core_resource.h"
+
+namespace ob {
+
+CLIApplication::CLIApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  connect(this, &QCoreApplication::aboutToQuit, this, &CLIApplication::handleQuit);
+  connect(&m_timer, &QTimer::timeout, this, &CLIApplication::handleUpdate);
+}
+
+CLIApplication::~CLIApplication() {
+  handleQuit();
+  delete m_trayMenu;
+}
+
+int CLIApplication::run() {
+  createTrayIcon();
+  m_timer.start(0);
+  return QApplication::exec();
+}
+
+void CLIApplication::handleQuit() {
+  resource_cache_clear();
+  m_timer.stop();
+}
+
+void CLIApplication::handleUpdate() {
+  AppContext ctx;
+  const uint32_t mask = ctx.logic().update(16, TIMEUNIT_Milliseconds);
+  if (mask & APPCHANGE_Quit) {
+    QCoreApplication::quit();
+    return;
+  }
+  if (mask & APPCHANGE_FirstTick) {
+    const char* path = get_run_script_path();
+    if (path != nullptr && path[0] != '\0') {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "running script from command line: %s", path);
+      ctx.api().runScript(String(path));
+    }
+  }
+}
+
+void CLIApplication::browsePhotos() {
+  AppContext ctx;
+  const folder_t& folder = ctx.options().photoPath;
+  if (!folder_exists(folder)) folder_create(folder);
+  browse_photos(folder);
+}
+
+void CLIApplication::locateLog() {
+  log_flush();
+  shell_open(folder_cstr(context_app_folder()));
+}
+
+int cli_application_run() {
+  CLIApplication app(*args_argc(), args_argv());
+  // Qt set the locale from the environment; numbers are read and written the C way.
+  std::setlocale(LC_ALL, "C");
+  return app.run();
+}
+
+}  // namespace ob

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The headless product end to end: `quillon --cli -r demo.py` in an empty HOME.
+# The script, through apphooks alone, points eight simulated cameras at sample
+# photos, detects them, shoots once on all and waits for the PhotoUpdated
+# events; the photos must land in the download folder and the database, and
+# SIGTERM must end the run with every worker joined and no leaked block.
+# Usage: quillon_headless.sh <path to quillon> <path to demo.py>
+set -u
+exe=$1
+script=$2
+root=$(mktemp -d)
+trap 'kill -KILL $(jobs -p) 2>/dev/null; rm -rf "$root"' EXIT
+fail=0
+check() { if ! eval "$2"; then echo "FAIL: $1"; fail=1; fi; }
+
+export HOME=$root XDG_DATA_HOME=$root/data TMPDIR=$root/tmp QT_QPA_PLATFORM=offscreen
+unset XDG_RUNTIME_DIR
+mkdir -p "$TMPDIR"
+data="$root/data/Quillon 6"
+out="$root/out.txt"
+
+wait_for_line() {  # file, text: up to 60 s (a hang guard, not a time limit)
+  for _ in $(seq 600); do grep -qF "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
+
+"$exe" --cli -r "$script" >"$out" 2>&1 &
+pid=$!
+check "script started from the command line" 'wait_for_line "$out" "running script from command line: $script"'
+check "eight cameras detected" 'wait_for_line "$out" "cameras detected: 8"'
+check "eight photos saved" 'wait_for_line "$out" "photos saved: 8"'
+check "script completed" 'wait_for_line "$out" "script completed"'
+
+photos=$(find "$root/Pictures" -type f -name '*.jpg' 2>/dev/null | wc -l)
+check "8 photos in the download folder (found $photos)" '[ "$photos" -eq 8 ]'
+rows=$(sqlite3 "$data/quillon6_db.sqlite" "SELECT COUNT(*) FROM photos WHERE location = 'Local Disk';" 2>&1)
+check "8 saved photos in the database (found $rows)" '[ "$rows" = "8" ]'
+cameras=$(sqlite3 "$data/quillon6_db.sqlite" "SELECT COUNT(DISTINCT owner) FROM photos;" 2>&1)
+check "one photo per camera (found $cameras cameras)" '[ "$cameras" = "8" ]'
+
+kill -TERM $pid; wait $pid; rc=$?
+check "SIGTERM ends the run with 0 (rc $rc)" '[ $rc -eq 0 ]'
+for line in "starting python thread" "exit due to signal interrupt" "database closed"; do
+  check "log has: $line" 'grep -qF "$line" "$out"'
+done
+check "no leaked block" 'grep -qE "memory usage: .* 0 leaks" "$out"'
+check "no unanswered requests at shutdown" '! grep -q "unanswered" "$out"'
+[ $fail -eq 0 ] || tail -60 "$out"
+
+# A script that does not exist is reported once and the run goes on.
+"$exe" --cli -r "$root/missing.py" >"$root/missing.txt" 2>&1 &
+pid=$!
+check "missing script reported" 'wait_for_line "$root/missing.txt" "script file does not exist: $root/missing.py"'
+check "still ticking after it (camera thread started)" 'wait_for_line "$root/missing.txt" "starting camera thread"'
+check "still running" 'kill -0 $pid'
+kill -TERM $pid; wait $pid; rc=$?
+check "ended by SIGTERM with 0 (rc $rc)" '[ $rc -eq 0 ]'
+check "reported once" '[ "$(grep -c "script file does not exist" "$root/missing.txt")" -eq 1 ]'
+check "no script thread for it" '! grep -q "starting python thread" "$root/missing.txt"'
+exit $fail

@@ -1,0 +1,249 @@
+// The workers on their own threads: every request gets an answer, also the
+// ones still queued when end-of-messages arrives; the starters start each
+// worker once and return an attached node; the backup controller makes one
+// backup node bound to the backup thread, through which the grid's backup
+// request copies a photo.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../db/query_fixture.h"
+#include "ob/app/app_backup.h"
+#include "ob/app/app_logic.h"
+#include "ob/app/app_options.h"
+#include "ob/app/app_python.h"
+#include "ob/app/app_workers.h"
+#include "ob/core/core_msg_names.h"
+#include "ob/core/core_thread.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/temp_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Built {
+  std::vector<uint32_t> words;
+  msg_t* get() { return reinterpret_cast<msg_t*>(words.data()); }
+};
+
+template <class F>
+Built build(uint16_t id, F add) {
+  msgbuilder_t b;
+  msgbuilder_init(b);
+  msgbuilder_lock(b);
+  Built out;
+  msg_t* msg = nullptr;
+  if (msgbuilder_begin(b, id, MSGDATATYPE_Object) && add(b) && msgbuilder_end(b, &msg)) {
+    out.words.resize((msg->num_bytes + 3) / 4);
+    std::memcpy(out.words.data(), msg, msg->num_bytes);
+  }
+  msgbuilder_unlock(b);
+  msgbuilder_free(b);
+  return out;
+}
+
+class Client {
+ public:
+  Client() {
+    msgnode_init(node);
+    msgnode_attach(node, &Client::handle, this);
+  }
+  ~Client() {
+    msgnode_detach(node);
+    msgnode_free(node);
+  }
+  static void handle(msgnode_t&, const msg_t* msg, void* user) {
+    static_cast<Client*>(user)->answers.push_back(!msg_is_nack(msg));
+  }
+  // Dispatches until n answers came; a hang guard, not a time limit on the
+  // work (a few thousand passes of at most 10 ms each).
+  void wait_for(size_t n) {
+    for (int i = 0; i < 3000 && answers.size() < n; ++i) msg_dispatch(10, TIMEUNIT_Milliseconds);
+  }
+  msgnode_t node;
+  std::vector<bool> answers;
+};
+
+Built decode_missing(const std::string& file) {
+  return build(IMAGEMSG_DecodeImage, [&](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, IMAGEPARAM_ImageFilename, file.c_str()) &&
+           msgbuilder_add_cstr(b, IMAGEPARAM_ImageUUID, "u") && msgbuilder_add_u32(b, IMAGEPARAM_MaxTextureSize, 64) &&
+           msgbuilder_add_bool(b, IMAGEPARAM_LoadTexture1, true);
+  });
+}
+
+Built run_missing_script(const std::string& file) {
+  return build(PYTHONMSG_RunScript,
+               [&](msgbuilder_t& b) { return msgbuilder_add_cstr(b, PYTHONPARAM_Script, file.c_str()); });
+}
+
+Built scan_missing(const std::string& file) {
+  return build(BARCODEMSG_ScanBarcode, [&](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, BARCODEPARAM_BarcodeFilename, file.c_str()) &&
+           msgbuilder_add_cstr(b, BARCODEPARAM_BarcodeFormat, "") &&
+           msgbuilder_add_bool(b, BARCODEPARAM_RestrictFormat, false);
+  });
+}
+
+Built backup_of(const std::string& file, const std::string& folder) {
+  return build(GRIDMSG_Backup, [&](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "k") && msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, file.c_str()) &&
+           msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "a/IMG.jpg") &&
+           msgbuilder_add_cstr(b, MSGPARAM_BackupPath, folder.c_str()) &&
+           msgbuilder_add_bool(b, MSGPARAM_OverwriteBackup, false);
+  });
+}
+
+class WorkerThreads : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    home_ = std::make_unique<ob_test::TempHome>();
+  }
+  void TearDown() override {
+    home_.reset();
+    ContextFixture::TearDown();
+  }
+  std::unique_ptr<ob_test::TempHome> home_;
+};
+
+TEST_F(WorkerThreads, EveryRequestIsAnsweredAlsoWhenEndOfMessagesFollowsAtOnce) {
+  struct Case {
+    const char* what;
+    void (*body)(void*);
+    std::function<Built()> request;
+  };
+  const std::string missing = home_->path() + "/missing.jpg";
+  const std::vector<Case> cases = {
+      {"image", &image_thread_main, [&] { return decode_missing(missing); }},
+      {"barcode", &barcode_thread_main, [&] { return scan_missing(missing); }},
+      {"script", &python_thread_main, [&] { return run_missing_script(home_->path() + "/missing.py"); }},
+      {"backup", &backup_thread_main, [&] { return backup_of(missing, home_->path() + "/backup"); }},
+  };
+  for (const Case& c : cases) {
+    const bool script = c.body == &python_thread_main;
+    if (script) ob::PythonInterp(true);
+    msgnode_t node;
+    msgnode_init(node);
+    workerstart_t start{&node, 0};
+    thread_t thread;
+    thread_init(thread);
+    ASSERT_TRUE(thread_start(thread, String("ob worker"), c.body, &start)) << c.what;
+    msgnode_wait_attached(node, 0, TIMEUNIT_Infinite);
+    Client client;
+    std::vector<Built> requests;
+    for (int i = 0; i < 5; ++i) requests.push_back(c.request());
+    for (Built& r : requests) ASSERT_TRUE(msgnode_send_request(client.node, msgnode_id(node), 0, r.get())) << c.what;
+    ASSERT_TRUE(msg_send_eom(msgnode_id(node))) << c.what;
+    ASSERT_TRUE(thread_join(thread, 0, TIMEUNIT_Infinite)) << c.what;
+    EXPECT_FALSE(msgnode_is_attached(node)) << c.what;
+    client.wait_for(5);
+    // Missing files: every answer is a failure, and none is lost.
+    EXPECT_EQ(client.answers, std::vector<bool>(5, false)) << c.what;
+    thread_free(thread);
+    msgnode_free(node);
+    if (script) ob::PythonInterp().shutdown();
+  }
+}
+
+TEST_F(WorkerThreads, TheBackupThreadCopiesAPhoto) {
+  const std::string photo = home_->path() + "/IMG.jpg";
+  std::ofstream(photo) << "bytes";
+  msgnode_t node;
+  msgnode_init(node);
+  workerstart_t start{&node, 0};
+  thread_t thread;
+  thread_init(thread);
+  ASSERT_TRUE(thread_start(thread, String("ob backup"), &backup_thread_main, &start));
+  msgnode_wait_attached(node, 0, TIMEUNIT_Infinite);
+  {
+    Client client;
+    Built request = backup_of(photo, home_->path() + "/backup");
+    ASSERT_TRUE(msgnode_send_request(client.node, msgnode_id(node), 0, request.get()));
+    client.wait_for(1);
+    EXPECT_EQ(client.answers, std::vector<bool>{true});
+  }
+  EXPECT_TRUE(fs::exists(home_->path() + "/backup/a/IMG.jpg"));
+  msg_send_eom(msgnode_id(node));
+  thread_join(thread, 0, TIMEUNIT_Infinite);
+  thread_free(thread);
+  msgnode_free(node);
+}
+
+// --- starters and the backup controller, against a real grid and database ---------
+
+class Starters : public ob_test::QueryFixture {
+ protected:
+  void SetUp() override {
+    QueryFixture::SetUp();
+    grid_ = std::make_unique<grid_t>();
+    options_ = std::make_unique<ob::Options>();
+    logic_ = std::make_unique<ob::AppLogic>(*grid_, *options_);
+    grid_open(*grid_);
+  }
+  void TearDown() override {
+    logic_->stopWorkers();
+    logic_->joinWorkers();
+    grid_close(*grid_);
+    logic_.reset();
+    options_.reset();
+    grid_.reset();
+    QueryFixture::TearDown();
+  }
+  std::unique_ptr<grid_t> grid_;
+  std::unique_ptr<ob::Options> options_;
+  std::unique_ptr<ob::AppLogic> logic_;
+};
+
+TEST_F(Starters, EachWorkerStartsOnceAndIsAttachedWhenItsStarterReturns) {
+  using Starter = msgnode_t& (ob::AppLogic::*)();
+  const std::vector<std::pair<const char*, Starter>> starters = {
+      {"image", &ob::AppLogic::startImageThread},
+      {"barcode", &ob::AppLogic::startBarcodeThread},
+      {"python", &ob::AppLogic::startPythonThread},
+      {"backup", &ob::AppLogic::startBackupThread},
+  };
+  for (const auto& [what, start] : starters) {
+    msgnode_t& first = ((*logic_).*start)();
+    EXPECT_TRUE(msgnode_is_attached(first)) << what;
+    const uint32_t session = first.session;
+    msgnode_t& again = ((*logic_).*start)();
+    EXPECT_EQ(&first, &again) << what;
+    EXPECT_EQ(again.session, session) << what << ": attached once";
+  }
+  EXPECT_TRUE(logic_->workersRunning());
+  logic_->stopWorkers();
+  logic_->joinWorkers();
+  EXPECT_FALSE(logic_->workersRunning());
+}
+
+TEST_F(Starters, BackupControllerOpensOneNodeOnceAndKeepsItUntilClosed) {
+  ob::Backup backup(*grid_, *logic_);
+  backup.update(false);
+  EXPECT_FALSE(backup.isOpen());
+  EXPECT_FALSE(logic_->backupWorker.started) << "autoBackup off starts nothing";
+
+  backup.open();
+  backup.open();
+  backup.update(true);
+  ASSERT_TRUE(backup.isOpen());
+  int backup_nodes = 0;
+  for (uint64_t i = 0; i < array_size(grid_->nodes); ++i)
+    backup_nodes += std::string(string_cstr((*array_at(grid_->nodes, i))->address)) == "backup";
+  EXPECT_EQ(backup_nodes, 1);
+  EXPECT_EQ(grid_->backup_node, backup.node());
+  EXPECT_EQ(backup.node()->dst_id, msgnode_id(logic_->backupWorker.node));
+
+  backup.update(false);
+  EXPECT_TRUE(backup.isOpen()) << "switching the option off keeps the node";
+  backup.close();
+  EXPECT_FALSE(backup.isOpen());
+  EXPECT_EQ(grid_->backup_node, nullptr);
+}
+
+}  // namespace
