@@ -146,7 +146,9 @@ TEST(PdObjectHandle, HexDigitsAfterTheFirstCharacter) {
   for (const Row& r : rows) {
     uint32_t handle = 0;
     EXPECT_EQ(pdtransport_object_handle(r.id, handle), r.ok) << r.id;
-    if (r.ok) EXPECT_EQ(handle, r.handle) << r.id;
+    if (r.ok) {
+      EXPECT_EQ(handle, r.handle) << r.id;
+    }
   }
 }
 

@@ -61,7 +61,9 @@ TEST_P(PdRead, LoopKeepsWhatEveryCountCoversAndAlwaysEnds) {
   EXPECT_EQ(dev->commands.back(), PDCOMMAND_EndTransfer) << c.what;
   const std::vector<uint8_t> object = pattern(1000);
   EXPECT_EQ(data.payload(), std::vector<uint8_t>(object.begin(), object.begin() + long(c.payload))) << c.what;
-  if (*c.line != 0) EXPECT_TRUE(log.has(c.line)) << c.what;
+  if (*c.line != 0) {
+    EXPECT_TRUE(log.has(c.line)) << c.what;
+  }
   EXPECT_TRUE(log.asserts().empty()) << c.what;
   // Failures inside the loop do not make the device hung when its end went well.
   EXPECT_FALSE(transport_has_hung(tr)) << c.what;
@@ -211,7 +213,9 @@ TEST_P(PdWrite, LoopOffersTheRestAndAlwaysEnds) {
   EXPECT_EQ(dev->commands.front(), PDCOMMAND_BeginWrite) << c.what;
   EXPECT_EQ(dev->commands.back(), PDCOMMAND_EndTransfer) << c.what;
   EXPECT_EQ(seen, std::vector<uint8_t>(payload.begin(), payload.begin() + long(c.delivered))) << c.what;
-  if (*c.line != 0) EXPECT_TRUE(log.has(c.line)) << c.what;
+  if (*c.line != 0) {
+    EXPECT_TRUE(log.has(c.line)) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

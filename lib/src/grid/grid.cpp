@@ -66,18 +66,6 @@ grid_t::~grid_t() {
   timer_free(bandwidth_timer);
 }
 
-namespace {
-
-// One write statement in a transaction of its own.
-void run_write(ob::DbStatement& statement) {
-  if (!statement.isPrepared()) return;
-  SchemaContext schema(true);
-  ob::DbTransaction tr = schema.beginTransaction();
-  DbOperation op = statement.operation();
-  if (tr.run(op)) tr.commit();
-}
-
-}  // namespace
 
 void grid_open(grid_t& grid) {
   msgnode_attach(grid.node_grid, grid_on_message, &grid);

@@ -20,12 +20,6 @@ namespace {
 
 constexpr uint32_t kPeekMaxChildren = 256;
 
-bool read_u32(const uint8_t* bytes, uint64_t limit, uint64_t offset, uint32_t& out) {
-  if (offset + 4 > limit) return false;
-  std::memcpy(&out, bytes + offset, 4);
-  return true;
-}
-
 // The sender's address fields of a message that failed validation, read with
 // every offset checked against the message's own extent: only the root
 // Object's direct children are visited, at most kPeekMaxChildren of them.
