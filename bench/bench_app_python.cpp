@@ -8,6 +8,9 @@
 //   BM_NodeRequestsBaseline    baseline: the same 1,000 request/reply round
 //                              trips between two plain message nodes on the
 //                              same two threads, without Python
+//   BM_ExternalApiRequestsPython  the same number of requests from an outside
+//                              Python client over the external API of a
+//                              running program (SetConfig round trips)
 //
 // The script run includes starting it (namespace, output redirection), which
 // is small against 1,000 round trips.
@@ -19,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -151,3 +155,35 @@ void BM_NodeRequestsBaseline(benchmark::State& state) { measure(state, false); }
 BENCHMARK(BM_NodeRequestsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// The same 1,000 requests from an outside Python program (pyzmq) over the
+// external API of a running `quillon --cli --api`, as SetConfig round trips;
+// the client times them itself and the figure is its own.
+void BM_ExternalApiRequestsPython(benchmark::State& state) {
+  double seconds = 0.0;
+  int runs = 0;
+  for (auto _ : state) {
+    const std::string command = std::string("/usr/bin/python3 ") + OB_SOURCE_DIR + "/tests/api/api_client.py " +
+                                OB_QUILLON_PATH + " --bench " + std::to_string(kRequests) + " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (out == nullptr) break;
+    char line[256];
+    while (std::fgets(line, sizeof(line), out) != nullptr) {
+      int requests = 0, ok = 0;
+      double elapsed = 0.0;
+      if (std::sscanf(line, "BENCH requests %d ok %d seconds %lf", &requests, &ok, &elapsed) == 3 &&
+          ok == requests) {
+        seconds += elapsed;
+        ++runs;
+      }
+    }
+    ::pclose(out);
+    state.SetIterationTime(seconds / std::max(runs, 1));
+  }
+  if (runs != int(state.iterations()) || seconds <= 0.0) {
+    state.SkipWithError("the client did not report its requests");
+    return;
+  }
+  state.counters["requests_per_s"] = double(kRequests) * runs / seconds;
+}
+BENCHMARK(BM_ExternalApiRequestsPython)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,7 +5,8 @@ Starts `quillon --cli --api` in a temporary home whose options put the API on
 two free loopback ports, then talks to it with pyzmq as any client would:
 requests and replies on the REQ/REP pair, events on the PUB socket.
 
-Usage: api_client.py <path to quillon>
+Usage: api_client.py <path to quillon> [--bench N]
+With --bench it only times N sequential SetConfig round trips and prints them.
 """
 import json
 import os
@@ -73,8 +74,14 @@ def request(msg_id, seq, user, **params):
     return r
 
 
+BENCH_REQUESTS = 0
+
+
 def main():
+    global BENCH_REQUESTS
     exe = sys.argv[1]
+    if len(sys.argv) > 3 and sys.argv[2] == "--bench":
+        BENCH_REQUESTS = int(sys.argv[3])
     root = tempfile.mkdtemp()
     proc = None
     try:
@@ -105,6 +112,19 @@ def main():
         check("SetConfig carries the client's numbers", r is not None and r["msg_seq_num"] == 1 and
               r["msg_user_id"] == 2, text)
         time.sleep(0.5)
+
+        if BENCH_REQUESTS:
+            # Sequential round trips, as a script would send them (bench_app).
+            start = time.monotonic()
+            ok = 0
+            for i in range(BENCH_REQUESTS):
+                _, r = client.ask(request("SetConfig", 100 + i, 0, ConfigKey="api.client.bench", ConfigValue=str(i)))
+                ok += 1 if r is not None and r["msg_result"] is True else 0
+            elapsed = time.monotonic() - start
+            print("BENCH requests %d ok %d seconds %.6f" % (BENCH_REQUESTS, ok, elapsed))
+            client.ask(request("Shutdown", 19, 20))
+            proc.wait(timeout=60)
+            return 0 if ok == BENCH_REQUESTS else 1
 
         # Simulated cameras: their arrival reaches the subscriber as events.
         text, r = client.ask(request("SetConfig", 3, 4, ConfigKey="obcamera.num_test_devices", ConfigValue="2"))
