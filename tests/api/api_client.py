@@ -93,6 +93,9 @@ def main():
                        "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
         env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
         env.pop("XDG_RUNTIME_DIR", None)
+        # ThreadSanitizer cannot see libzmq's own hand-off between its threads.
+        if env.get("OB_TSAN_SUPPRESSIONS"):
+            env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
         out = os.path.join(root, "out.txt")
         with open(out, "wb") as log:
             proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
