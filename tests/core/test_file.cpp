@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,20 @@ TEST_F(FileTest, LoadReadsTheWholeFileWithItsTimestamp) {
   ASSERT_TRUE(file_load_text(text(at("b.bin")), loaded, nullptr));
   EXPECT_EQ(str(loaded), bytes);
   EXPECT_FALSE(file_load_text(text(at("none")), loaded, nullptr));
+  EXPECT_TRUE(capture.asserts().empty());
+}
+
+// A file may hold anything; as text it ends at its first zero byte, so the
+// string stays whole (a string never holds a zero byte inside).
+TEST_F(FileTest, TextOfAFileWithAZeroByteEndsThere) {
+  write_raw(at("nul.json"), std::string("{\"a\": 1}\0{\"b\": 2}", 17));
+  LogCapture capture;
+  {
+    String loaded;
+    ASSERT_TRUE(file_load_text(text(at("nul.json")), loaded, nullptr));
+    EXPECT_EQ(str(loaded), "{\"a\": 1}");
+    EXPECT_EQ(string_length(loaded), std::strlen(loaded.c_str()));
+  }
   EXPECT_TRUE(capture.asserts().empty());
 }
 

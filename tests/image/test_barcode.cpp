@@ -4,6 +4,7 @@
 // reduction; format lists; every pixel format.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,3 +251,23 @@ TEST_F(Barcode, AHalvedCopyFindsWhatFullSizeMisses) {
 }
 
 }  // namespace
+
+// A damaged picture (found by fuzzing) on which the Micro QR search of
+// Debian's zxing-cpp trips its own assertion and aborts the process: the scan
+// must come back, with or without a find.
+TEST_F(Barcode, DamagedFinderPatternsDoNotEndTheProcess) {
+  const char* source = std::getenv("OB_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  buffer_t bytes;
+  buffer_init(bytes);
+  ASSERT_TRUE(file_load(String((std::string(source) + "/tests/image/data/damaged_finder_patterns.jpg").c_str()),
+                        bytes, nullptr));
+  ob_test::LogCapture quiet;
+  BarcodeScanner scanner;
+  barcodefind_t find;
+  for (const char* formats : {"", "QRCode|MicroQRCode", "MicroQRCode"}) {
+    barcode_scan_buffer(scanner, bytes, String(formats), find);
+  }
+  EXPECT_FALSE(barcode_scan_buffer(scanner, bytes, String("MicroQRCode"), find)) << "Micro QR is never searched";
+  buffer_free(bytes);
+}

@@ -39,6 +39,16 @@ ZXing::BarcodeFormats parse_formats(const string_t& formats) {
   }
 }
 
+// Debian's zxing-cpp (1.4) is built with its assertions on, and its Micro QR
+// sampler aborts the whole process on some damaged pictures. A photo is outside
+// input, so Micro QR codes are never searched for.
+ZXing::BarcodeFormats searchable(ZXing::BarcodeFormats requested) {
+  ZXing::BarcodeFormats allowed;
+  for (ZXing::BarcodeFormat f : ZXing::BarcodeFormats(ZXing::BarcodeFormat::Any))
+    if (f != ZXing::BarcodeFormat::MicroQRCode) allowed |= f;
+  return requested.empty() ? allowed : (requested & allowed);
+}
+
 }  // namespace
 
 bool barcode_zxing_read(const pixels_t& pixels, const string_t& formats, string_t& text, string_t& format,
@@ -52,8 +62,11 @@ bool barcode_zxing_read(const pixels_t& pixels, const string_t& formats, string_
   const uint32_t stride = pixels_stride(pixels) != 0 ? pixels_stride(pixels) : f.width * pixelformat_bytes(f.format);
   const ZXing::ImageView view(data, int(f.width), int(f.height), zformat, int(stride));
 
+  const ZXing::BarcodeFormats requested = parse_formats(formats);
+  const ZXing::BarcodeFormats allowed = searchable(requested);
+  if (allowed.empty()) return false;  // only Micro QR was asked for
   ZXing::DecodeHints hints;
-  hints.setFormats(parse_formats(formats));
+  hints.setFormats(allowed);
   ZXing::Result result;
   try {
     result = ZXing::ReadBarcode(view, hints);

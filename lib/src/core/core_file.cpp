@@ -48,8 +48,13 @@ bool lock_target(string_t& out, uint64_t count, void** data) {
   *data = text;
   return ok;
 }
-void unlock_target(buffer_t& out, uint64_t count) { buffer_unlock(out, count); }
-void unlock_target(string_t& out, uint64_t count) { string_unlock(out, count); }
+void unlock_target(buffer_t& out, const void*, uint64_t count) { buffer_unlock(out, count); }
+// A text ends at its first zero byte: a string never holds one inside, and a
+// file may have anything in it.
+void unlock_target(string_t& out, const void* data, uint64_t count) {
+  const void* nul = count != 0 ? std::memchr(data, 0, count) : nullptr;
+  string_unlock(out, nul != nullptr ? uint64_t(static_cast<const char*>(nul) - static_cast<const char*>(data)) : count);
+}
 
 // Reads the whole file into the target. An empty file loads as nothing and
 // succeeds; the timestamp is set only on success.
@@ -73,7 +78,7 @@ bool load_whole(const string_t& path, Target& out, int64_t* timestamp) {
   errno = 0;
   const size_t read = std::fread(data, 1, file.size, file.fp);
   const int error = errno;
-  unlock_target(out, read);
+  unlock_target(out, data, read);
   const bool ok = read == file.size;
   if (!ok) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to load file (size mismatch: %llu, expected %llu, err %s): %s",
