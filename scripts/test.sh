@@ -14,6 +14,6 @@ bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DOB_SANITIZE=address,
 (cd build-asan && ctest --output-on-failure -j "$jobs" -LE soak)
 
 bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_SANITIZE=thread -DOB_THREADED_TESTS_ONLY=ON -DOB_BUILD_BENCH=OFF
-(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1" ctest --output-on-failure -j "$jobs")
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1 suppressions=$PWD/../tests/tsan-qt.supp" ctest --output-on-failure -j "$jobs")
 
 bash scripts/fuzz.sh "${OB_FUZZ_SECONDS:-20}"
