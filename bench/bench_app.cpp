@@ -9,13 +9,11 @@
 //                        (database open, camera thread running, no cameras)
 //   BM_BareDispatch      baseline: the main thread's message pump alone
 //
-// First figures (RelWithDebInfo, 8 cores shared with other builds): idle
-// 4.8 % of one core against 0 % for sleep, above the 2 % aim; the empty tick
-// 50 to 100 us against 0.03 to 0.07 us for the bare pump. Where the idle time
-// goes (perf): on the main thread about a third in the message wait's yields
-// before it sleeps, a third in the grid tick's warning and local-node reads,
-// the rest in the wait itself and Qt's loop; the camera thread's 16 ms pass
-// adds about 0.9 points.
+// Figures (RelWithDebInfo): idle 0.9 to 1.0 % of one core on a quiet machine
+// (4.8 % before an idle reader went straight to sleep and the grid's warnings
+// were read only after a commit), against 0 % for sleep; under a load of 20 to
+// 40 it reads about 2.4 %, the cost of the main and camera threads waking about
+// 60 times a second each.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
