@@ -19,6 +19,7 @@
 #include "ob/app/app_workers.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_thread.h"
+#include "ob_test/built_msg.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/temp_home.h"
 
@@ -26,26 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Built {
-  std::vector<uint32_t> words;
-  msg_t* get() { return reinterpret_cast<msg_t*>(words.data()); }
-};
-
-template <class F>
-Built build(uint16_t id, F add) {
-  msgbuilder_t b;
-  msgbuilder_init(b);
-  msgbuilder_lock(b);
-  Built out;
-  msg_t* msg = nullptr;
-  if (msgbuilder_begin(b, id, MSGDATATYPE_Object) && add(b) && msgbuilder_end(b, &msg)) {
-    out.words.resize((msg->num_bytes + 3) / 4);
-    std::memcpy(out.words.data(), msg, msg->num_bytes);
-  }
-  msgbuilder_unlock(b);
-  msgbuilder_free(b);
-  return out;
-}
+using ob_test::Built;
+using ob_test::build;
 
 class Client {
  public:

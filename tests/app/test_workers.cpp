@@ -18,6 +18,7 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_resource_types.h"
 #include "ob/image/image_jpeg.h"
+#include "ob_test/built_msg.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/msgnode_testing.h"
@@ -37,27 +38,8 @@ void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Messages built in a test-owned builder, copied out so several can be kept.
-struct Built {
-  std::vector<uint32_t> words;
-  msg_t* get() { return reinterpret_cast<msg_t*>(words.data()); }
-};
-
-template <class F>
-Built build(uint16_t id, F add) {
-  msgbuilder_t b;
-  msgbuilder_init(b);
-  msgbuilder_lock(b);
-  Built out;
-  msg_t* msg = nullptr;
-  if (msgbuilder_begin(b, id, MSGDATATYPE_Object) && add(b) && msgbuilder_end(b, &msg)) {
-    out.words.resize((msg->num_bytes + 3) / 4);
-    std::memcpy(out.words.data(), msg, msg->num_bytes);
-  }
-  msgbuilder_unlock(b);
-  msgbuilder_free(b);
-  return out;
-}
+using ob_test::Built;
+using ob_test::build;
 
 // A client on the test thread that keeps every reply's header and values.
 struct Reply {
