@@ -21,6 +21,9 @@ gridnode_t& node_init(gridnode_t& obj) {
   obj.bytes_received = obj.bytes_sent = 0;
   obj.ping_ms = 0;
   obj.num_connects = obj.num_failed_connects = obj.num_discoveries = 0;
+  obj.row_known = false;
+  obj.row_mode = 0;
+  obj.row_generation = 0;
   string_init(obj.endpoint);
   array_init(obj.pending_requests);
   timer_init(obj.reconnect_timer);
@@ -191,15 +194,19 @@ bool node_receive(gridnode_t& obj, const msg_t* msg) {
   String mode_name;
   const bool names_mode = root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_NetworkMode, mode_name);
   // Only a reply or a message naming the peer's mode can change its row; the
-  // rest (a stream of events above all) goes by without reading it.
-  if (obj.is_network && obj.nodeId > 0 && (is_reply || names_mode)) {
+  // rest (a stream of events above all) goes by without reading it, and so
+  // does a message naming the mode the row held at its last read while no
+  // commit has happened since.
+  const GridNetworkMode named = names_mode ? NetworkMode_from_string(mode_name) : GRIDNETWORKMODE_P2P;
+  const bool mode_known = names_mode && !is_reply && obj.row_known && named == obj.row_mode &&
+                          obj.row_generation == ob::DbConnection::commitGeneration();
+  if (obj.is_network && obj.nodeId > 0 && (is_reply || names_mode) && !mode_known) {
     SchemaContext schema(true);
     ob::NodeRecord row = schema.getNode(ob::NodeId(obj.nodeId));
     bool changed = false;
     if (names_mode) {
-      const GridNetworkMode mode = NetworkMode_from_string(mode_name);
-      if (NetworkMode_is_valid(mode) && mode != row.network_mode) {
-        row.network_mode = mode;
+      if (NetworkMode_is_valid(named) && named != row.network_mode) {
+        row.network_mode = named;
         changed = true;
       }
     }
@@ -217,6 +224,9 @@ bool node_receive(gridnode_t& obj, const msg_t* msg) {
       write_row(obj, row);
       grid_publish_node_updated(grid, obj.nodeId, false);
     }
+    obj.row_mode = static_cast<uint8_t>(row.network_mode);
+    obj.row_known = row.id.isValid();
+    obj.row_generation = ob::DbConnection::commitGeneration();
   }
   obj.bytes_received += static_cast<int32_t>(msg_num_bytes(msg));
   return grid_handle_message(grid, obj, msg);

@@ -34,6 +34,12 @@ struct gridnode_t {
   int32_t num_connects;
   int32_t num_failed_connects;  // attaches in a row that never got an answer
   int32_t num_discoveries;
+  // The network mode the node's row held when it was last read, and the
+  // database's commit generation then: while no commit happened since, a
+  // message naming that same mode needs no read of the row.
+  bool row_known;
+  uint8_t row_mode;
+  uint64_t row_generation;
   string_t endpoint;
   array_t<msg_t> pending_requests;  // headers of requests sent to a peer, unanswered
   stopwatch_t reconnect_timer;

@@ -148,6 +148,11 @@ class Network {
   String m_hardwareAddress;
   std::vector<String> m_candidates;
   stopwatch_t m_checkTimer;
+  stopwatch_t m_nodesTimer;  // the reconnect and timeout pass over the peers
+  // The last peer version text found compatible, and the own version then:
+  // every frame names its version, and it rarely changes.
+  String m_compatibleVersion;
+  String m_compatibleOwn;
   std::unordered_set<std::string> m_incompatible;
   grid_t& m_grid;
   network_interfaces_fn m_interfacesFn = &network_host_interfaces;

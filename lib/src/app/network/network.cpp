@@ -69,6 +69,7 @@ bool in_subnet(uint32_t ip, uint32_t net, int bits) {
 
 Network::Network(grid_t& grid) : m_grid(grid) {
   timer_init(m_checkTimer);
+  timer_init(m_nodesTimer);
   ownVersion = String(context_app_version());
   try {
     m_context = new zmq::context_t();
@@ -87,6 +88,7 @@ Network::~Network() {
   m_receiveSocket = nullptr;
   delete m_context;
   timer_free(m_checkTimer);
+  timer_free(m_nodesTimer);
 }
 
 void Network::setInterfaceSource(network_interfaces_fn fn, void* userctx) {
@@ -286,6 +288,10 @@ void Network::update(int64_t count, uint8_t unit) {
   }
   if (m_status != NETWORK_Up) return;
   readMessages(count, unit);
+  // The peers' timers count in seconds; a tick that comes round for every
+  // burst of frames need not read their rows each time.
+  if (timer_update(m_nodesTimer)) return;
+  timer_start(m_nodesTimer, 100, TIMEUNIT_Milliseconds);
   for (NodeId id : SchemaContext(true).findNetworkNodeIds()) {
     gridnode_t* node = grid_find_node(m_grid, id.value);
     if (node == nullptr) continue;

@@ -14,6 +14,8 @@ class Network;
 struct netpeer_t {
   void* socket;
   Network* network;
+  bool taking = false;         // a frame has gone out to it since it was connected
+  bool reported_drop = false;  // a dropped frame has been reported for this connection
 };
 
 // The display name of a node (its nodes row), or empty.

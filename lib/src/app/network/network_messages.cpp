@@ -60,6 +60,26 @@ void peek_sender(const uint8_t* bytes, uint64_t size, String& address, String& e
   }
 }
 
+// Sends without blocking. A full queue may only look full: the socket learns
+// of what its I/O thread has passed on through commands that a tight run of
+// sends does not read, so a refused send asks for them once and tries again.
+bool send_frame(void* socket, zmq_msg_t& frame) {
+  if (zmq_msg_send(&frame, socket, ZMQ_DONTWAIT) >= 0) return true;
+  if (zmq_errno() != EAGAIN) return false;
+  int events = 0;
+  size_t length = sizeof(events);
+  if (zmq_getsockopt(socket, ZMQ_EVENTS, &events, &length) != 0 || (events & ZMQ_POLLOUT) == 0) {
+    errno = EAGAIN;
+    return false;
+  }
+  return zmq_msg_send(&frame, socket, ZMQ_DONTWAIT) >= 0;
+}
+
+// A non-empty text of the message, read in place: valid while the message is.
+bool find_view(const msgdata_t* root, uint16_t field, String& out) {
+  return msgdata_find_str(root, nullptr, field, out) && !out.empty();
+}
+
 bool find_text(const msgdata_t* root, uint16_t field, String& out) {
   String found;
   if (!msgdata_find_str(root, nullptr, field, found) || found.empty()) return false;
@@ -113,8 +133,8 @@ bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) 
   if (!OB_ASSERT(msg_src_session(msg) == msgsocket_session(socket))) return false;
   const msgdata_t* root = msg_data(msg);
   String address, endpoint;
-  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_text(root, GRIDPARAM_NetworkAddress, address) ||
-      !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint))
+  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_view(root, GRIDPARAM_NetworkAddress, address) ||
+      !find_view(root, GRIDPARAM_NetworkEndpoint, endpoint))
     log_dump(LOGLEVEL_Error, "outgoing message does not contain node address:\n", msg);
   const uint32_t size = msg_num_bytes(msg);
   zmq_msg_t frame;
@@ -131,14 +151,23 @@ bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) 
   auto* header = static_cast<msg_t*>(zmq_msg_data(&frame));
   // A reply keeps the session of the request it answers.
   if (msg_type(msg) != MSGTYPE_Reply) header->dst_session = node->dst_session;
-  if (zmq_msg_send(&frame, peer->socket, ZMQ_DONTWAIT) < 0) {
+  if (!send_frame(peer->socket, frame)) {
     const int error = zmq_errno();
     zmq_msg_close(&frame);
-    if (error != EAGAIN)
+    if (error != EAGAIN) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to send network message to: %s (%s) - %d %s",
                  node->endpoint.cstr, node->address.cstr, error, zmq_strerror(error));
+    } else if (peer->taking && !peer->reported_drop) {
+      // The peer took frames and now takes none: said once a connection, as
+      // a slow peer may stall and recover many times a second. (Before its
+      // connection stands, frames for it are dropped unsaid.)
+      peer->reported_drop = true;
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "network messages to: %s (%s) dropped, the peer is not taking them",
+                 node->endpoint.cstr, node->address.cstr);
+    }
     return false;
   }
+  peer->taking = true;
   // Requests are counted by the grid when it routes them.
   if (msg_type(msg) != MSGTYPE_Request) node->bytes_sent += static_cast<int32_t>(size);
   if ((msg_flags(msg) & MSGFLAG_Untracked) == 0 && log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network)) {
@@ -232,12 +261,19 @@ bool Network::receiveFrame(void* bytes, uint64_t size) {
 }
 
 bool Network::isCompatibleVersion(const msgdata_t* root, const string_t& endpoint) {
-  String version("unknown");
-  if (root != nullptr && msgdata_type(root) == MSGDATATYPE_Object) find_text(root, GRIDPARAM_NetworkVersion, version);
+  String version;
+  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_view(root, GRIDPARAM_NetworkVersion, version))
+    version = "unknown";
+  if (!m_compatibleVersion.empty() && string_eq(version, m_compatibleVersion) && string_eq(ownVersion, m_compatibleOwn))
+    return true;
   ProductVersion own, peer;
   own.parse(ownVersion);
   const bool parsed = peer.parse(version);
-  if (parsed && peer.major == own.major) return true;
+  if (parsed && peer.major == own.major) {
+    m_compatibleVersion = String(version);
+    m_compatibleOwn = ownVersion;
+    return true;
+  }
   std::string key(string_cstr(endpoint), string_length(endpoint));
   if (m_incompatible.insert(key).second) {
     if (parsed) {
@@ -252,9 +288,11 @@ bool Network::isCompatibleVersion(const msgdata_t* root, const string_t& endpoin
 
 void Network::handleMessage(msg_t* msg) {
   const msgdata_t* root = msg_data(msg);
+  // Read in place: the message outlives this call, and whatever keeps a text
+  // (the node's address and endpoint) copies it.
   String address, endpoint;
-  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_text(root, GRIDPARAM_NetworkAddress, address) ||
-      !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint)) {
+  if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_view(root, GRIDPARAM_NetworkAddress, address) ||
+      !find_view(root, GRIDPARAM_NetworkEndpoint, endpoint)) {
     log_dump(LOGLEVEL_Warning, "incoming message does not contain node address:\n", msg);
     return;
   }

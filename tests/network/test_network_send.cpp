@@ -1,0 +1,115 @@
+// Sending to a peer that keeps up: no frame is dropped however the sends are
+// grouped, and a peer that takes nothing is reported once a connection, not
+// per frame.
+#include <gtest/gtest.h>
+#include <zmq.h>
+
+#include "net_fixture.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace net_test;
+
+// A bare PULL socket standing in for the peer's node network.
+struct RawPeer {
+  void* context = zmq_ctx_new();
+  void* pull = zmq_socket(context, ZMQ_PULL);
+  ~RawPeer() {
+    zmq_close(pull);
+    zmq_ctx_term(context);
+  }
+  bool bind(const std::string& endpoint) { return zmq_bind(pull, endpoint.c_str()) == 0; }
+  // Frames waiting now, or within `wait_ms` for the first.
+  int take(int wait_ms) {
+    int n = 0;
+    zmq_pollitem_t item{pull, 0, ZMQ_POLLIN, 0};
+    if (zmq_poll(&item, 1, wait_ms) <= 0) return 0;
+    zmq_msg_t m;
+    zmq_msg_init(&m);
+    while (zmq_msg_recv(&m, pull, ZMQ_DONTWAIT) >= 0) ++n;
+    zmq_msg_close(&m);
+    return n;
+  }
+};
+
+class NetSendTest : public NetTest {
+ protected:
+  // The node of a peer at 127.0.0.2 whose PULL socket is `peer`, connected
+  // and taking frames.
+  gridnode_t* connect(RawPeer& peer) {
+    const std::string endpoint = peer_endpoint("127.0.0.2");
+    if (!peer.bind(endpoint)) return nullptr;
+    gridnode_t* node = grid_add_network_node(*grid_, String("127.0.0.2"), true);
+    if (node == nullptr || !net_->connectNode(node, String(endpoint.c_str()))) return nullptr;
+    // Until the connection stands a frame for it is dropped.
+    for (int i = 0; i < 500; ++i) {
+      if (send(node) && peer.take(10) > 0) return node;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return nullptr;
+  }
+  bool send(gridnode_t* node) {
+    msgbuilder_t builder;
+    msgbuilder_init(builder);
+    msg_t* event = nullptr;
+    msgbuilder_lock(builder);
+    bool ok = grid_msg_begin(*grid_, builder, GRIDMSG_OptionsUpdated) &&
+              msgbuilder_add_cstr(builder, GRIDPARAM_CustomText, "a burst of events") &&
+              grid_msg_end(*grid_, builder, MSGTYPE_Event, &event);
+    ok = ok && msg_send(msgsocket_id(node->socket), event);
+    msgbuilder_unlock(builder);
+    msgbuilder_free(builder);
+    return ok;
+  }
+};
+
+TEST_F(NetSendTest, RoundsOfFramesThePeerHasTakenAreNeverRefusedAsAFullQueue) {
+  up();
+  RawPeer peer;
+  gridnode_t* node = connect(peer);
+  ASSERT_NE(node, nullptr);
+  ob_test::LogCapture log;
+  // Each round stays below the socket's queue limit and the peer takes all of
+  // it before the next starts, so nothing is ever really queued; the socket
+  // hears of what went out only through its I/O thread's commands.
+  constexpr int kRound = 999;
+  for (int round = 0; round < 20; ++round) {
+    int sent = 0;
+    for (int i = 0; i < kRound; ++i) sent += send(node) ? 1 : 0;
+    ASSERT_EQ(sent, kRound) << "round " << round;
+    int taken = 0;
+    for (int waits = 0; taken < kRound && waits < 1000; ++waits) taken += peer.take(10);
+    ASSERT_EQ(taken, kRound) << "round " << round;
+  }
+  EXPECT_EQ(log.count_containing("dropped"), 0u);
+}
+
+TEST_F(NetSendTest, APeerThatStopsTakingIsReportedOnceAConnection) {
+  up();
+  RawPeer peer;
+  gridnode_t* node = connect(peer);
+  ASSERT_NE(node, nullptr);
+  ob_test::LogCapture log;
+  // Nobody reads: the queues fill and further frames are refused.
+  int refused = 0;
+  for (int i = 0; i < 200000 && refused < 50; ++i) refused += send(node) ? 0 : 1;
+  ASSERT_EQ(refused, 50);
+  const std::string line = "network messages to: " + peer_endpoint("127.0.0.2") +
+                           " (127.0.0.2) dropped, the peer is not taking them";
+  EXPECT_EQ(log.count(line), 1u);
+  // The peer reads again, then stalls again: nothing more is said.
+  bool through = false;
+  for (int waits = 0; waits < 100 && !through; ++waits) {
+    peer.take(10);
+    through = send(node);
+  }
+  ASSERT_TRUE(through);
+  EXPECT_EQ(log.count(line), 1u);
+  refused = 0;
+  for (int i = 0; i < 200000 && refused < 50; ++i) refused += send(node) ? 0 : 1;
+  ASSERT_EQ(refused, 50);
+  EXPECT_EQ(log.count(line), 1u);
+}
+
+}  // namespace
