@@ -132,6 +132,28 @@ TEST_F(GridTest, PeerTurnsReadyOnItsFirstReplyAndTimesOutWithoutReplies) {
   EXPECT_TRUE(node_is_unresponsive(*peer));
 }
 
+// Every message of a peer names its mode; the peer's row must follow it even
+// when something else rewrote the row between two messages naming the same mode.
+TEST_F(GridTest, APeersNamedModeIsWrittenBackAfterTheRowWasChangedElsewhere) {
+  open();
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  auto event_naming = [&](const char* mode) {
+    Words w = grid_test::build(GRIDMSG_OptionsUpdated, MSGTYPE_Event,
+                               [&](msgbuilder_t& b) { return msgbuilder_add_cstr(b, GRIDPARAM_NetworkMode, mode); });
+    msgsocket_receive(peer->socket, msgnode_id(grid_->node_grid), reinterpret_cast<msg_t*>(w.data()));
+  };
+  const std::string mode_sql = "SELECT network_mode FROM nodes WHERE address = '10.0.0.2'";
+  event_naming("Master");
+  event_naming("Master");
+  EXPECT_EQ(query(mode_sql), "Master");
+  exec("UPDATE nodes SET network_mode = 'Slave' WHERE address = '10.0.0.2';");
+  event_naming("Master");
+  EXPECT_EQ(query(mode_sql), "Master");
+  event_naming("P2P");
+  EXPECT_EQ(query(mode_sql), "P2P");
+}
+
 TEST_F(GridTest, ReconnectFollowsTheModeRule) {
   struct Case {
     uint8_t self;
