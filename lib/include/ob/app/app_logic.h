@@ -56,9 +56,14 @@ class AppLogic {
   int runGui();
   void shutdown();
 
-  // One tick; waits for messages at most (count, unit) in its last dispatch
-  // (TIMEUNIT_Zero: never). Returns the APPCHANGE_ bits.
+  // One tick; returns the APPCHANGE_ bits. It lasts at most (count, unit)
+  // (TIMEUNIT_Zero: never waits), and ends as soon as a request reaches the
+  // external API, a frame the node network or a message from another thread
+  // this thread, once that is served.
   uint32_t update(int64_t count, uint8_t unit);
+  // The tick's wait: up to `micros`, until the external API's server socket,
+  // the node network's socket or this thread's message channel has work.
+  void waitForWork(int64_t micros);
   // The part of the tick read off the grid: numbering (options take the
   // grid's numbers), camera lost, cameras, nodes, transfers and bandwidth,
   // each against what the previous call saw.
