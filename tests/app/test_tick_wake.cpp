@@ -6,6 +6,7 @@
 // its budget was woken, one that ends later was not.
 #include <gtest/gtest.h>
 #include <zmq.h>
+#include <zmq.hpp>
 
 #include <chrono>
 #include <functional>
@@ -223,6 +224,30 @@ TEST_F(TickWake, ZeroBudgetNeverWaitsButServesWhatHasArrived) {
   EXPECT_LT(longest, kWokenWithin);
   char buffer[1024] = {};
   EXPECT_GT(zmq_recv(client.socket, buffer, sizeof(buffer) - 1, 0), 0);
+}
+
+// One ZeroMQ context serves the API and the node network: a client in the
+// network's context reaches the API over inproc, which only joins sockets of
+// the same context.
+TEST_F(TickWake, TheApiServesInTheNodeNetworksContext) {
+  ob::AppContext ctx;
+  ASSERT_NE(ctx.network().context(), nullptr);
+  ctx.options().apiServerEndpoint = "inproc://tick-wake-api";
+  version_raise(ctx.options().changeStamp);
+  ctx.logic().update(0, TIMEUNIT_Zero);
+  ASSERT_NE(ctx.externalApi().serverSocket(), nullptr);
+  void* client = zmq_socket(ctx.network().context()->handle(), ZMQ_REQ);
+  const int linger = 0, timeout = 10000;
+  zmq_setsockopt(client, ZMQ_LINGER, &linger, sizeof(linger));
+  zmq_setsockopt(client, ZMQ_RCVTIMEO, &timeout, sizeof(timeout));
+  ASSERT_EQ(zmq_connect(client, "inproc://tick-wake-api"), 0);
+  ASSERT_EQ(zmq_send(client, kSetConfig, sizeof(kSetConfig) - 1, 0), int(sizeof(kSetConfig) - 1));
+  const auto give_up = Clock::now() + std::chrono::seconds(kLongBudgetSeconds);
+  while (ctx.externalApi().repliesOut() == 0 && Clock::now() < give_up) ctx.logic().update(0, TIMEUNIT_Zero);
+  EXPECT_EQ(ctx.externalApi().repliesOut(), 1u);
+  char buffer[1024] = {};
+  EXPECT_GT(zmq_recv(client, buffer, sizeof(buffer) - 1, 0), 0);
+  zmq_close(client);
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ class AppLogic {
   gridlistener_t gridListener;
   gridsummary_t lastGridSummary;
   // The ZeroMQ context the external API opens its sockets in (libzmq handle),
-  // made at init and ended at shutdown; the node network will own it.
+  // taken at init: the node network's when one is attached (the network owns
+  // it and ends it), else one of its own, ended at shutdown.
   void* zmqContext = nullptr;
   uint8_t lastNetworkStatus = 0;
   int32_t lastNetworkPort = 0;
@@ -156,6 +157,7 @@ class AppLogic {
   float m_pulse = 0.0f;
   bool m_cameraThreadStarted = false;
   bool m_logicAttached = false;
+  bool m_ownsZmqContext = false;
   ClipboardReader m_clipboardReader = systemClipboard();
   void* m_clipboardContext = nullptr;
   Network* m_network = nullptr;
