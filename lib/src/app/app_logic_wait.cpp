@@ -18,8 +18,9 @@ void AppLogic::waitForWork(int64_t micros) {
   int count = 0;
   void* network = m_network != nullptr ? m_network->receiveSocket() : nullptr;
   if (network != nullptr) items[count++] = zmq_pollitem_t{network, 0, ZMQ_POLLIN, 0};
-  // A REP socket is readable only while it may take the next request: one
-  // that waits for the grid's reply to the last wakes the tick through it.
+  // A REP socket is readable only while it may take the next request; while
+  // a request waits for the grid's reply, that reply wakes the tick as a
+  // message.
   void* server = app_context_block() != nullptr ? AppContext().externalApi().serverSocket() : nullptr;
   if (server != nullptr) items[count++] = zmq_pollitem_t{server, 0, ZMQ_POLLIN, 0};
   if (count == 0) {
