@@ -21,6 +21,11 @@
 // were read only after a commit), against 0 % for sleep; under a load of 20 to
 // 40 it reads about 2.4 %, the cost of the main and camera threads waking about
 // 60 times a second each.
+//
+// SetConfig through the tick (RelWithDebInfo, load 6): 8.3k requests/s, p50
+// 107 us, p99 240 us, against the bare echo's 7.4k/s, 111 us, 345 us in the
+// same run; before the tick woke for the API's socket a request waited for the
+// end of the 16 ms budget: 62 requests/s, p50 16.2 ms, p99 16.7 to 18.8 ms.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
