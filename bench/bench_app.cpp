@@ -9,11 +9,23 @@
 //                        (database open, camera thread running, no cameras)
 //   BM_BareDispatch      baseline: the main thread's message pump alone
 //
+//   BM_TickApiSetConfig  a SetConfig round trip from a REQ client on loopback
+//                        TCP to the external API served by a thread that runs
+//                        AppLogic::update(16 ms) back to back, as the headless
+//                        run does (items_per_second, p50_us, p99_us)
+//   BM_TickApiRawEcho    baseline: the same frame echoed by a bare REP socket
+//                        served as soon as it is readable
+//
 // Figures (RelWithDebInfo): idle 0.9 to 1.0 % of one core on a quiet machine
 // (4.8 % before an idle reader went straight to sleep and the grid's warnings
 // were read only after a commit), against 0 % for sleep; under a load of 20 to
 // 40 it reads about 2.4 %, the cost of the main and camera threads waking about
 // 60 times a second each.
+//
+// SetConfig through the tick (RelWithDebInfo, load 6): 8.3k requests/s, p50
+// 107 us, p99 240 us, against the bare echo's 7.4k/s, 111 us, 345 us in the
+// same run; before the tick woke for the API's socket a request waited for the
+// end of the 16 ms budget: 62 requests/s, p50 16.2 ms, p99 16.7 to 18.8 ms.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -22,13 +34,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 #include <filesystem>
 #include <string>
 
+#include "bench_reqrep.h"
 #include "ob/app/app_context.h"
+#include "ob/app/app_options.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
@@ -141,5 +157,71 @@ void BM_BareDispatch(benchmark::State& state) {
   context_detach();
 }
 BENCHMARK(BM_BareDispatch)->Unit(benchmark::kMicrosecond);
+
+// The application block in a fresh home, its logic started on the calling
+// thread with the external API on a loopback port the system picks; the
+// server endpoint goes to `endpoint`, then the thread ticks until `stop`.
+void tick_with_api(std::atomic<bool>& stop, std::atomic<bool>& ready, std::string& endpoint) {
+  const std::string home = make_home();
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+  product_info_set(&kProduct);
+  char arg0[] = "bench_app";
+  char* argv[] = {arg0, nullptr};
+  args_parse(1, argv);
+  context_attach();
+  log_open(kProduct.display_name, kProduct.version, 0);
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
+  ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
+  app_context_set_block(block);
+  {
+    ob::AppContext ctx;
+    ob::AppLogic& logic = ctx.logic();
+    logic.init();
+    ctx.options().enableAPI = true;
+    ctx.options().apiServerEndpoint = "tcp://127.0.0.1:*";
+    ctx.options().apiPublisherEndpoint = "inproc://bench-app-events";
+    logic.update(0, TIMEUNIT_Zero);  // opens the server; starts the camera thread
+    void* server = ctx.externalApi().serverSocket();
+    endpoint = server != nullptr ? ob_bench::last_endpoint(server) : std::string();
+    ready.store(true);
+    while (!stop.load()) logic.update(16, TIMEUNIT_Milliseconds);
+    logic.shutdown();
+  }
+  app_context_set_block(nullptr);
+  app_context_release(block);
+  args_reset();
+  context_detach();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+}
+
+void BM_TickApiSetConfig(benchmark::State& state) {
+  std::atomic<bool> stop{false};
+  std::atomic<bool> ready{false};
+  std::string endpoint;
+  std::thread server([&] { tick_with_api(stop, ready, endpoint); });
+  while (!ready.load()) std::this_thread::yield();
+  if (endpoint.empty()) {
+    state.SkipWithError("the external API did not open");
+  } else {
+    void* context = zmq_ctx_new();
+    ob_bench::run_client(state, context, endpoint);
+    zmq_ctx_term(context);
+  }
+  stop.store(true);
+  server.join();
+}
+BENCHMARK(BM_TickApiSetConfig)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_TickApiRawEcho(benchmark::State& state) {
+  void* context = zmq_ctx_new();
+  {
+    ob_bench::RawEcho echo(context);
+    ob_bench::run_client(state, context, echo.endpoint);
+  }
+  zmq_ctx_term(context);
+}
+BENCHMARK(BM_TickApiRawEcho)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -11,14 +11,11 @@
 #include <benchmark/benchmark.h>
 #include <zmq.h>
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <cstring>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "bench_reqrep.h"
 #include "ob/api/api.h"
 #include "ob/api/api_external.h"
 #include "ob/core/core_context.h"
@@ -28,52 +25,9 @@
 
 namespace {
 
-const char kRequest[] =
-    R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 1, "msg_user_id": 2, )"
-    R"("ConfigKey": "bench.api.key", "ConfigValue": "value"})";
-
-std::string last_endpoint(void* socket) {
-  char text[256] = {};
-  size_t size = sizeof(text) - 1;
-  zmq_getsockopt(socket, ZMQ_LAST_ENDPOINT, text, &size);
-  return text;
-}
-
-// Waits until the socket is readable or the stop flag is up.
-bool wait_readable(void* socket, const std::atomic<bool>& stop) {
-  zmq_pollitem_t item{socket, 0, ZMQ_POLLIN, 0};
-  while (!stop.load()) {
-    if (zmq_poll(&item, 1, 10) > 0) return true;
-  }
-  return false;
-}
-
-// One round trip per iteration from a REQ client; the percentiles as counters.
-void run_client(benchmark::State& state, void* context, const std::string& endpoint) {
-  void* client = zmq_socket(context, ZMQ_REQ);
-  const int linger = 0;
-  zmq_setsockopt(client, ZMQ_LINGER, &linger, sizeof(linger));
-  zmq_connect(client, endpoint.c_str());
-  std::vector<double> micros;
-  micros.reserve(200000);
-  char reply[4096];
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    zmq_send(client, kRequest, sizeof(kRequest) - 1, 0);
-    const int n = zmq_recv(client, reply, sizeof(reply), 0);
-    const auto end = std::chrono::steady_clock::now();
-    if (n <= 0) {
-      state.SkipWithError("no reply");
-      break;
-    }
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  zmq_close(client);
-  if (micros.empty()) return;
-  std::sort(micros.begin(), micros.end());
-  state.counters["p50_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-}
+using ob_bench::last_endpoint;
+using ob_bench::run_client;
+using ob_bench::wait_readable;
 
 void BM_ExternalApiSetConfig(benchmark::State& state) {
   context_attach();
@@ -116,23 +70,10 @@ BENCHMARK(BM_ExternalApiSetConfig)->Unit(benchmark::kMicrosecond)->UseRealTime()
 
 void BM_RawReqRepEcho(benchmark::State& state) {
   void* context = zmq_ctx_new();
-  std::atomic<bool> stop{false};
-  void* rep = zmq_socket(context, ZMQ_REP);
-  const int linger = 0;
-  zmq_setsockopt(rep, ZMQ_LINGER, &linger, sizeof(linger));
-  zmq_bind(rep, "tcp://127.0.0.1:*");
-  const std::string endpoint = last_endpoint(rep);
-  std::thread server([&] {
-    char buffer[4096];
-    while (wait_readable(rep, stop)) {
-      const int n = zmq_recv(rep, buffer, sizeof(buffer), ZMQ_DONTWAIT);
-      if (n >= 0) zmq_send(rep, buffer, static_cast<size_t>(std::min<int>(n, sizeof(buffer))), 0);
-    }
-  });
-  run_client(state, context, endpoint);
-  stop.store(true);
-  server.join();
-  zmq_close(rep);
+  {
+    ob_bench::RawEcho echo(context);
+    run_client(state, context, echo.endpoint);
+  }
   zmq_ctx_term(context);
 }
 BENCHMARK(BM_RawReqRepEcho)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <clocale>
 #include <zmq.h>
+#include <zmq.hpp>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_python.h"
@@ -157,7 +158,11 @@ bool AppLogic::init() {
   grid_add_listener(m_grid, &gridListener);
   grid_open(m_grid);
 
-  zmqContext = zmq_ctx_new();
+  // One context for the process: the node network's, which outlives the run;
+  // a run without a network makes its own.
+  zmqContext = m_network != nullptr && m_network->context() != nullptr ? m_network->context()->handle() : nullptr;
+  m_ownsZmqContext = zmqContext == nullptr;
+  if (m_ownsZmqContext) zmqContext = zmq_ctx_new();
   if (zmqContext == nullptr) log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to create ZeroMQ context");
   Api& api = ctx.api();
   api.hooks.userctx = &m_options;
@@ -319,8 +324,9 @@ void AppLogic::shutdown() {
     ctx.externalApi().close();
     ctx.api().close();
   }
-  if (zmqContext != nullptr) zmq_ctx_term(zmqContext);
+  if (zmqContext != nullptr && m_ownsZmqContext) zmq_ctx_term(zmqContext);
   zmqContext = nullptr;
+  m_ownsZmqContext = false;
   if (m_discovery != nullptr) {
     DiscoverySettings off;
     m_discovery->updateSettings(off);

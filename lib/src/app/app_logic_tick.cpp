@@ -91,20 +91,16 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   grid_update(m_grid);
   SchemaContext(false).radio().dispatch();
   if (m_network != nullptr) {
-    // The node network waits for frames within the tick's own budget.
-    if (unit == TIMEUNIT_Zero) {
-      m_network->update(0, TIMEUNIT_Zero);
-    } else {
-      m_network->update(timer_remaining(budget, TIMEUNIT_Microseconds), TIMEUNIT_Microseconds);
-    }
+    m_network->update(0, TIMEUNIT_Zero);
     if (m_discovery != nullptr) m_discovery->update();
   }
-  if (unit == TIMEUNIT_Zero) {
-    msg_dispatch(0, TIMEUNIT_Zero);
-  } else {
-    msg_dispatch(timer_remaining(budget, TIMEUNIT_Microseconds), TIMEUNIT_Microseconds);
-  }
+  // The rest of the budget is one wait for whichever comes first; what woke
+  // it is served before the tick returns.
+  if (unit != TIMEUNIT_Zero) waitForWork(timer_remaining(budget, TIMEUNIT_Microseconds));
   timer_free(budget);
+  if (m_network != nullptr) m_network->readMessages(0, TIMEUNIT_Zero);
+  if (app_context_block() != nullptr) AppContext().externalApi().update();
+  msg_dispatch(0, TIMEUNIT_Zero);
 
   mask |= compareGrid();
   mask |= compareNetwork();

@@ -33,6 +33,7 @@ void channel_free(channel_t& obj) {
   channelimpl_t* impl = obj.impl;
   if (impl == nullptr) return;
   OB_ASSERT(impl->is_attached == false);
+  channel_wake_fd_close(*impl);
   memory_release(impl->retired_ring);
   memory_release(impl->ring.load());
   memory_release(impl);

@@ -91,12 +91,28 @@ struct channelimpl_t {
   // record had to grow the ring under it: kept until that record is released.
   // Set and released on the reader thread only.
   uint8_t* retired_ring = nullptr;
-  // The reader waits on `cond` with the ring lock; `reader_waits` is set under
-  // the ring lock before it checks for a record, so a writer that commits
-  // after that check sees it and signals, and other commits signal nothing.
-  alignas(64) std::atomic<bool> reader_waits{false};
+  // The reader waits on `cond` with the ring lock, or on `wake_fd` outside
+  // it; `reader_waits` says which (CHANNELWAIT_*). It is set under the ring
+  // lock together with the check for a record, so a writer that commits after
+  // that check sees it and signals, and other commits signal nothing.
+  alignas(64) std::atomic<uint8_t> reader_waits{0};
+  // An eventfd made by the reader's first wait through a descriptor, kept
+  // until the channel is freed; -1 while there is none.
+  std::atomic<int> wake_fd{-1};
   std::condition_variable_any cond;
 };
+
+// How the reader waits, if at all.
+enum : uint8_t {
+  CHANNELWAIT_None = 0,
+  CHANNELWAIT_Cond = 1,  // on `cond`
+  CHANNELWAIT_Fd = 2,    // in a poll that includes `wake_fd`
+};
+
+// Makes `wake_fd` readable (from a writer's commit).
+void channel_wake_fd_signal(channelimpl_t& impl);
+// Closes `wake_fd` (from channel_free).
+void channel_wake_fd_close(channelimpl_t& impl);
 
 // A consistent picture of ring, size and positions.
 struct channelview_t {

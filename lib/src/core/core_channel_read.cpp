@@ -83,7 +83,7 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
     std::unique_lock<channellock_t> lock(impl.ring_lock);
     if (!OB_ASSERT(impl.is_attached)) return false;
     // Set before the first check: a writer that commits after it signals.
-    impl.reader_waits.store(true, std::memory_order_relaxed);
+    impl.reader_waits.store(CHANNELWAIT_Cond, std::memory_order_relaxed);
     // `put` is advanced under the ring lock, so no record slips past this check.
     auto has_record = [&impl] {
       return impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed);
@@ -93,7 +93,7 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
     } else {
       impl.cond.wait_until(lock, deadline, has_record);
     }
-    impl.reader_waits.store(false, std::memory_order_relaxed);
+    impl.reader_waits.store(CHANNELWAIT_None, std::memory_order_relaxed);
   }
   const bool found = channel_read_begin(obj, ptr, n);
   impl.reader_idle = !found;

@@ -346,7 +346,12 @@ void channel_commit(channel_t& obj, bool eom) {
   // nor makes the reader run into a lock. A reader that is about to wait set
   // its flag under the ring lock before it looked at `put`: either it saw
   // this record or this load sees the flag.
-  if (impl.reader_waits.load(std::memory_order_relaxed)) impl.cond.notify_one();
+  const uint8_t waits = impl.reader_waits.load(std::memory_order_relaxed);
+  if (waits == CHANNELWAIT_Cond) {
+    impl.cond.notify_one();
+  } else if (waits == CHANNELWAIT_Fd) {
+    channel_wake_fd_signal(impl);
+  }
 }
 
 void channel_write_end(channel_t& obj) { channel_commit(obj, false); }

@@ -110,6 +110,21 @@ void msg_dispatch(int64_t count, uint8_t unit) {
   drain(t, *t.channel, count, unit);
 }
 
+bool msg_wait_begin(int& fd) {
+  fd = -1;
+  msgtls_t& t = get_tls().msg;
+  if (!OB_ASSERT(t.channel_active == nullptr)) return false;
+  if (t.channel == nullptr || t.num_attached == 0) return true;
+  // Messages to itself are handled at the next dispatch: nothing to wait for.
+  if (channel_has_data(t.self[0]) || channel_has_data(t.self[1])) return false;
+  return channel_wait_begin(*t.channel, fd);
+}
+
+void msg_wait_end() {
+  msgtls_t& t = get_tls().msg;
+  if (t.channel != nullptr && t.num_attached > 0) channel_wait_end(*t.channel);
+}
+
 bool msg_receive(msgnode_t*& node, const msg_t*& msg, int64_t count, uint8_t unit) {
   msgtls_t& t = get_tls().msg;
   if (!OB_ASSERT(t.channel_active == nullptr)) return false;

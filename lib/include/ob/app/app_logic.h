@@ -56,9 +56,14 @@ class AppLogic {
   int runGui();
   void shutdown();
 
-  // One tick; waits for messages at most (count, unit) in its last dispatch
-  // (TIMEUNIT_Zero: never). Returns the APPCHANGE_ bits.
+  // One tick; returns the APPCHANGE_ bits. It lasts at most (count, unit)
+  // (TIMEUNIT_Zero: never waits), and ends as soon as a request reaches the
+  // external API, a frame the node network or a message from another thread
+  // this thread, once that is served.
   uint32_t update(int64_t count, uint8_t unit);
+  // The tick's wait: up to `micros`, until the external API's server socket,
+  // the node network's socket or this thread's message channel has work.
+  void waitForWork(int64_t micros);
   // The part of the tick read off the grid: numbering (options take the
   // grid's numbers), camera lost, cameras, nodes, transfers and bandwidth,
   // each against what the previous call saw.
@@ -122,7 +127,8 @@ class AppLogic {
   gridlistener_t gridListener;
   gridsummary_t lastGridSummary;
   // The ZeroMQ context the external API opens its sockets in (libzmq handle),
-  // made at init and ended at shutdown; the node network will own it.
+  // taken at init: the node network's when one is attached (the network owns
+  // it and ends it), else one of its own, ended at shutdown.
   void* zmqContext = nullptr;
   uint8_t lastNetworkStatus = 0;
   int32_t lastNetworkPort = 0;
@@ -151,6 +157,7 @@ class AppLogic {
   float m_pulse = 0.0f;
   bool m_cameraThreadStarted = false;
   bool m_logicAttached = false;
+  bool m_ownsZmqContext = false;
   ClipboardReader m_clipboardReader = systemClipboard();
   void* m_clipboardContext = nullptr;
   Network* m_network = nullptr;

@@ -83,6 +83,28 @@ bool channel_read_begin(channel_t& obj, const void*& ptr, uint64_t& n);
 bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, uint8_t unit);
 void channel_read_end(channel_t& obj);
 
+// --- waiting through a descriptor (the reader thread only) ------------------
+// For a reader that waits for other things too, in one poll: while the wait is
+// armed, a record committed makes the channel's wake descriptor readable.
+//
+//   int fd = -1;
+//   if (channel_wait_begin(ch, fd)) {        // nothing to read yet
+//     poll {fd, the reader's sockets ...} for the timeout;
+//     channel_wait_end(ch);
+//   }
+//   then read what is there without waiting
+//
+// The descriptor (an eventfd) is made by the first wait and closed by
+// channel_free. begin arms nothing and returns false when a record (or the
+// end-of-messages record) is already at the front; it returns true with fd -1
+// when no descriptor could be made, and records then do not end the poll.
+// Every true begin is followed by one end. A descriptor may turn readable once
+// without a record (a writer that looked just before the wait ended); the
+// reader then finds nothing and waits again. Other waits (channel_read) are
+// signalled as before, at the same cost.
+bool channel_wait_begin(channel_t& obj, int& fd);
+void channel_wait_end(channel_t& obj);
+
 // --- state --------------------------------------------------------------------
 bool channel_is_empty(channel_t& obj);
 bool channel_has_data(channel_t& obj);

@@ -169,6 +169,16 @@ bool msg_is_attached(uint32_t id);
 // (TIMEUNIT_*) bounds the wait for the first message from another thread. Not
 // re-entrant.
 void msg_dispatch(int64_t count, uint8_t unit);
+// A thread that waits for its sockets too waits for messages from other
+// threads in the same poll, through a descriptor:
+//   int fd = -1;
+//   if (msg_wait_begin(fd)) { poll {fd (when >= 0), sockets ...}; msg_wait_end(); }
+//   msg_dispatch(0, TIMEUNIT_Zero);
+// begin returns false when a message is already waiting (wait for nothing);
+// fd is -1 when the thread reads no channel or has no descriptor. A true begin
+// is followed by one end. See channel_wait_begin.
+bool msg_wait_begin(int& fd);
+void msg_wait_end();
 // The next record of this thread's inbound channel is end-of-messages.
 bool msgchannel_is_eom();
 uint32_t msgchannel_num_attached();

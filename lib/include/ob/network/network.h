@@ -106,6 +106,9 @@ class Network {
   int32_t interfaceIndex() const { return m_interfaceIndex; }
   const std::vector<String>& candidateAddresses() const { return m_candidates; }
   zmq::context_t* context() const { return m_context; }
+  // The PULL socket every peer's frames arrive at (libzmq handle), or null;
+  // the application tick waits on it with its other sources.
+  void* receiveSocket() const { return m_receiveSocket; }
   grid_t& grid() const { return m_grid; }
 
   // --- seams ---

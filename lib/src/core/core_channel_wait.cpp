@@ -1,0 +1,76 @@
+// The reader's wait through a descriptor: an eventfd that the commits signal
+// while the wait is armed, so the reader can poll it with its sockets.
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core_channel_internal.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_log.h"
+
+namespace {
+
+// A descriptor that could not be made is not tried again (nor logged again)
+// for the channel: the reader's poll then ends on its timeout.
+constexpr int kNoDescriptor = -2;
+
+int wake_descriptor(channel_t& obj) {
+  channelimpl_t& impl = *obj.impl;
+  const int fd = impl.wake_fd.load(std::memory_order_relaxed);
+  if (fd != -1) return fd;
+  const int made = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (made < 0 && (obj.channel_flags & CHANNELFLAG_Quiet) == 0) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to make the wake descriptor of channel[%u]: %s",
+               impl.number, std::strerror(errno));
+  }
+  impl.wake_fd.store(made < 0 ? kNoDescriptor : made, std::memory_order_relaxed);
+  return made < 0 ? kNoDescriptor : made;
+}
+
+}  // namespace
+
+bool channel_wait_begin(channel_t& obj, int& fd) {
+  fd = -1;
+  // The thread record before any lock: making it may take the context mutex.
+  const uint32_t self = get_tls().id;
+  if (!OB_ASSERT(obj.impl != nullptr)) return false;
+  channelimpl_t& impl = *obj.impl;
+  if (!OB_ASSERT(impl.is_attached && impl.attachment_id == self)) return false;
+  const int wake = wake_descriptor(obj);
+  std::lock_guard<channellock_t> lock(impl.ring_lock);
+  // `put` moves under the ring lock: a writer that commits after this check
+  // sees the flag and signals.
+  if (impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed)) return false;
+  if (wake >= 0) {
+    impl.reader_waits.store(CHANNELWAIT_Fd, std::memory_order_relaxed);
+    fd = wake;
+  }
+  return true;
+}
+
+void channel_wait_end(channel_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  channelimpl_t& impl = *obj.impl;
+  impl.reader_waits.store(CHANNELWAIT_None, std::memory_order_relaxed);
+  const int fd = impl.wake_fd.load(std::memory_order_relaxed);
+  if (fd < 0) return;
+  // Reset for the next wait; EAGAIN when nobody signalled.
+  uint64_t count = 0;
+  while (::read(fd, &count, sizeof(count)) < 0 && errno == EINTR) {
+  }
+}
+
+void channel_wake_fd_signal(channelimpl_t& impl) {
+  const int fd = impl.wake_fd.load(std::memory_order_relaxed);
+  if (fd < 0) return;
+  const uint64_t one = 1;
+  while (::write(fd, &one, sizeof(one)) < 0 && errno == EINTR) {
+  }
+}
+
+void channel_wake_fd_close(channelimpl_t& impl) {
+  const int fd = impl.wake_fd.exchange(-1);
+  if (fd >= 0) ::close(fd);
+}
