@@ -70,11 +70,13 @@ TEST_F(NetSendTest, RoundsOfFramesThePeerHasTakenAreNeverRefusedAsAFullQueue) {
   gridnode_t* node = connect(peer);
   ASSERT_NE(node, nullptr);
   ob_test::LogCapture log;
-  // Each round stays below the socket's queue limit and the peer takes all of
-  // it before the next starts, so nothing is ever really queued; the socket
-  // hears of what went out only through its I/O thread's commands.
-  constexpr int kRound = 999;
-  for (int round = 0; round < 20; ++round) {
+  // The peer takes each round whole before the next starts, so nothing is
+  // ever really queued; the socket hears of what its I/O thread has passed on
+  // only through commands, one for every 500 frames (half its queue limit of
+  // 1000). A round of 500 therefore fits whatever that thread has yet to
+  // report, even when it is slow to run.
+  constexpr int kRound = 500;
+  for (int round = 0; round < 40; ++round) {
     int sent = 0;
     for (int i = 0; i < kRound; ++i) sent += send(node) ? 1 : 0;
     ASSERT_EQ(sent, kRound) << "round " << round;
