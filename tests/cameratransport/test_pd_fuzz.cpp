@@ -6,6 +6,9 @@
 // sanitizer build.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "ob/core/core_log.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/fake_clock.h"
@@ -52,6 +55,17 @@ TEST_F(PdFuzz, DataPhasesKeepTheirInvariants) {
 
 TEST_F(PdFuzz, WritePhasesKeepTheirInvariants) {
   run(9403, 4000, [](PdFuzzRig& rig, SeededPdChoices& in, std::string& why) { return rig.run_write(in, why); });
+}
+
+// The libFuzzer target's way in: arbitrary bytes decoded into cases of every
+// kind, short inputs ending in the plain choices.
+TEST_F(PdFuzz, ByteInputsKeepTheirInvariants) {
+  run(515, 6000, [](PdFuzzRig& rig, SeededPdChoices& in, std::string& why) {
+    std::vector<uint8_t> bytes(in.below(96));
+    for (uint8_t& b : bytes) b = uint8_t(in.next());
+    ob_test::BytePdChoices choices(bytes.data(), bytes.size());
+    return rig.run_any(choices, why);
+  });
 }
 
 }  // namespace

@@ -73,6 +73,15 @@ struct PdDataScript {
   int64_t announced_total = -1;             // read: the size the begin announces (-1: the object's)
   uint32_t extra_response_params = 0;       // values past the eight a response may carry
   uint64_t max_payload = 0;                 // read: the buffer's limit (0: none)
+  // The begin and end commands: a begin that fails or gives no transfer
+  // context (then no transfer began), a read's begin without its total, an
+  // end that fails or answers without its code, responses without params.
+  uint32_t begin_call_result = 0;
+  bool omit_context = false;
+  bool omit_total = false;
+  FakePdFault end_fault;
+  bool omit_response_params = false;
+  bool begins_transfer() const { return begin_call_result == 0 && !omit_context; }
 };
 PdDataScript pd_fuzz_read_script(PdChoices& in);
 PdDataScript pd_fuzz_write_script(PdChoices& in);
@@ -103,8 +112,11 @@ class PdFuzzRig {
  private:
   // False when a hung transport did not open again.
   bool reopen_if_hung();
-  // Empty when the operation began with `begin` and ended its transfer.
-  std::string check_transfer(size_t before, uint32_t begin) const;
+  // Sets the device up for the script's begin and end.
+  void script_phase(const PdDataScript& s);
+  // Empty when the operation sent `begin` first and then ended the transfer
+  // the device began, or sent nothing more when none began.
+  std::string check_transfer(size_t before, uint32_t begin, const PdDataScript& s) const;
 
   std::unique_ptr<FakePd> pd_;
   std::unique_ptr<PtpResponder> cam_;

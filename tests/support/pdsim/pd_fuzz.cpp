@@ -44,6 +44,25 @@ std::vector<FakePdAnswer> fuzz_answers(PdChoices& in) {
   return out;
 }
 
+// What goes wrong around the data commands: appended after the data
+// choices, so a script's counts keep their place in the input, and 0 (the end
+// of a fuzzer's input) means nothing goes wrong.
+void fuzz_phase_faults(PdChoices& in, PdDataScript& s, bool read) {
+  switch (in.below(8)) {
+    case 5: s.begin_call_result = PDRESULT_Failed; break;
+    case 6: s.omit_context = true; break;
+    case 7: s.omit_total = read; break;
+    default: break;
+  }
+  switch (in.below(8)) {
+    case 5: s.end_fault.call_result = in.below(2) ? PDRESULT_Failed : PDRESULT_DeviceHung; break;
+    case 6: s.end_fault.command_result = PDRESULT_Failed; break;
+    case 7: s.end_fault.omit_response_code = true; break;
+    default: break;
+  }
+  s.omit_response_params = in.below(4) == 3;
+}
+
 std::string case_text(const char* what, uint64_t value) { return std::string(what) + " " + std::to_string(value); }
 
 // The first broken invariant of a case.
@@ -124,6 +143,7 @@ PdDataScript pd_fuzz_read_script(PdChoices& in) {
   s.announced_total = in.below(3) == 0 ? k_totals[in.below(7)] : -1;
   s.extra_response_params = in.below(12);
   s.max_payload = in.below(2) != 0 ? (1u << 20) : 0;
+  fuzz_phase_faults(in, s, true);
   return s;
 }
 
@@ -132,6 +152,7 @@ PdDataScript pd_fuzz_write_script(PdChoices& in) {
   s.object_bytes = in.below(6000);
   s.answers = fuzz_answers(in);
   s.extra_response_params = in.below(12);
+  fuzz_phase_faults(in, s, false);
   return s;
 }
 
@@ -178,11 +199,31 @@ bool PdFuzzRig::reopen_if_hung() {
   return open();
 }
 
-std::string PdFuzzRig::check_transfer(size_t before, uint32_t begin) const {
+void PdFuzzRig::script_phase(const PdDataScript& s) {
+  dev_->answers.assign(s.answers.begin(), s.answers.end());
+  dev_->extra_response_params.assign(s.extra_response_params, 0xC0FFEE);
+  dev_->omit_context = s.omit_context;
+  dev_->omit_total = s.omit_total;
+  dev_->omit_response_params = s.omit_response_params;
+  dev_->faults.clear();
+  if (s.begin_call_result != 0) {
+    dev_->faults[PDCOMMAND_BeginRead].call_result = s.begin_call_result;
+    dev_->faults[PDCOMMAND_BeginWrite].call_result = s.begin_call_result;
+  }
+  dev_->faults[PDCOMMAND_EndTransfer] = s.end_fault;
+  dev_->asked.clear();
+  dev_->offered.clear();
+  dev_->written.clear();  // a begin that fails leaves the last case's bytes
+}
+
+std::string PdFuzzRig::check_transfer(size_t before, uint32_t begin, const PdDataScript& s) const {
   const std::vector<uint32_t> sent(dev_->commands.begin() + long(before), dev_->commands.end());
   if (sent.empty() || sent.front() != begin) return "the operation did not start with its begin command";
-  if (sent.back() != PDCOMMAND_EndTransfer || dev_->in_transfer)
+  if (!s.begins_transfer()) {
+    if (sent.size() != 1) return case_text("commands sent after a begin without a transfer:", sent.size() - 1);
+  } else if (sent.back() != PDCOMMAND_EndTransfer) {
     return case_text("a begun transfer was not ended; the last command was", sent.back());
+  }
   return std::string();
 }
 
@@ -214,10 +255,8 @@ bool PdFuzzRig::run_read(PdChoices& in, std::string& why) {
   Verdict v{why};
   const PdDataScript s = pd_fuzz_read_script(in);
   const uint32_t handle = cam_->add_object("f.jpg", pattern(s.object_bytes));
-  dev_->answers.assign(s.answers.begin(), s.answers.end());
+  script_phase(s);
   dev_->announced_total = s.announced_total;
-  dev_->extra_response_params.assign(s.extra_response_params, 0xC0FFEE);
-  dev_->asked.clear();
   const size_t before = dev_->commands.size();
   mtpbuffer_t data;
   mtpbuffer_init(data);
@@ -230,7 +269,6 @@ bool PdFuzzRig::run_read(PdChoices& in, std::string& why) {
   const uint64_t kept = mtpbuffer_ptr(data) != nullptr ? mtpbuffer_num_bytes(data) : 0;
   mtpbuffer_free(data);
   cam_->objects.erase(handle);
-  dev_->answers.clear();
 
   if (rc != 0x2001 && rc != 0x2002) v.fail(case_text("the read answered", rc));
   if (id != 0) v.fail("the transaction id was not cleared");
@@ -241,8 +279,9 @@ bool PdFuzzRig::run_read(PdChoices& in, std::string& why) {
     asked += a;
   }
   if (kept > asked) v.fail(case_text("kept", kept) + case_text(" bytes, asked for", asked));
-  const std::string transfer = check_transfer(before, PDCOMMAND_BeginRead);
+  const std::string transfer = check_transfer(before, PDCOMMAND_BeginRead, s);
   if (!transfer.empty()) v.fail(transfer);
+  script_phase(PdDataScript());  // the device answers plainly again
   if (!reopen_if_hung()) v.fail("the camera did not open again after a hang");
   return v.ok;
 }
@@ -251,11 +290,8 @@ bool PdFuzzRig::run_write(PdChoices& in, std::string& why) {
   Verdict v{why};
   const PdDataScript s = pd_fuzz_write_script(in);
   const std::vector<uint8_t> payload = pattern(s.object_bytes);
-  dev_->answers.assign(s.answers.begin(), s.answers.end());
+  script_phase(s);
   dev_->announced_total = -1;
-  dev_->extra_response_params.assign(s.extra_response_params, 0xC0FFEE);
-  dev_->asked.clear();
-  dev_->offered.clear();
   const size_t before = dev_->commands.size();
   mtpbuffer_t data;
   mtpbuffer_init(data);
@@ -271,7 +307,6 @@ bool PdFuzzRig::run_write(PdChoices& in, std::string& why) {
   uint32_t id = 7;
   transport_write(0, 0x1016, command, response, id, data, &tr_);
   mtpbuffer_free(data);
-  dev_->answers.clear();
 
   if (id != 0) v.fail("the transaction id was not cleared");
   if (response.count > 8) v.fail(case_text("a response with params:", response.count));
@@ -284,8 +319,9 @@ bool PdFuzzRig::run_write(PdChoices& in, std::string& why) {
   // start of the payload, never more.
   if (dev_->written.size() > payload.size() || !std::equal(dev_->written.begin(), dev_->written.end(), payload.begin()))
     v.fail(case_text("the camera got", dev_->written.size()) + " bytes that are not the start of the payload");
-  const std::string transfer = check_transfer(before, PDCOMMAND_BeginWrite);
+  const std::string transfer = check_transfer(before, PDCOMMAND_BeginWrite, s);
   if (!transfer.empty()) v.fail(transfer);
+  script_phase(PdDataScript());  // the device answers plainly again
   if (!reopen_if_hung()) v.fail("the camera did not open again after a hang");
   return v.ok;
 }
