@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ob/cameratransport/cameratransport_context.h"
 #include "ob/mtp/mtp_buffer.h"
 
 namespace ob_test {
