@@ -15,6 +15,7 @@
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/grid/grid_commands.h"
+#include "ob_test/log_capture.h"
 
 namespace {
 
@@ -66,6 +67,48 @@ class GridPeerTest : public GridTaskTest {
     EXPECT_EQ(std::string(grid_->options.fallback_path.c_str()), fallback_) << what;
     EXPECT_STREQ(grid_->options.backup_path.c_str(), "") << what;
     EXPECT_STREQ(grid_->options.application_name.c_str(), "here") << what;
+  }
+
+  // This computer asks the peer for its log; the request as sent.
+  Words ask_for_log() {
+    grid_task_transfer_log(*grid_, nodes({peer_->nodeId}));
+    return last_request(sent_, GRIDMSG_TransferLog);
+  }
+  static Words last_request(const std::vector<Words>& sent, uint16_t id) {
+    for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+      if (msg_type(as_msg(*it)) == MSGTYPE_Request && msg_id(as_msg(*it)) == id) return *it;
+    return Words();
+  }
+  // A peer's log reply carrying `text`, answering `request` (its sequence
+  // number and task), or with sequence number 0xBAD when null.
+  Words log_reply(const std::string& text, const msg_t* request) {
+    Words w = build(GRIDMSG_TransferLog, MSGTYPE_Reply, [&](msgbuilder_t& b) {
+      buffer_t data;
+      buffer_init(data);
+      buffer_append(data, text.data(), text.size());
+      const bool ok = msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
+                      msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, "10.0.0.2") &&
+                      msgbuilder_add_raw(b, GRIDPARAM_TransferData, data);
+      buffer_free(data);
+      return ok;
+    });
+    if (w.empty()) return w;
+    msg_t* reply = reinterpret_cast<msg_t*>(w.data());
+    reply->seq_num = request != nullptr ? request->seq_num : 0xBAD;
+    reply->user_id = request != nullptr ? request->user_id : 0;
+    reply->dst_session = request != nullptr ? request->src_session : 0;
+    return w;
+  }
+  // Names of the saved peer logs in the application folder.
+  static std::vector<std::string> saved_logs() {
+    std::vector<std::string> out;
+    const fs::path app = folder_string(context_app_folder()).cstr;
+    if (!fs::exists(app)) return out;
+    for (const auto& entry : fs::directory_iterator(app)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find("_log_10.0.0.") != std::string::npos) out.push_back(name);
+    }
+    return out;
   }
 
   std::vector<std::string> thread_got_;
@@ -297,16 +340,9 @@ TEST_F(GridPeerTest, TransferLogSendsTheTailAndTheReplyIsSavedInsideTheAppFolder
   // The peer's answer to this computer's request, from a peer with a hostile name.
   exec("UPDATE nodes SET name = '../../x/y: z' WHERE id = " + std::to_string(peer_->nodeId) + ";");
   const std::string text = "remote log line\n";
-  from_peer(peer_, build(GRIDMSG_TransferLog, MSGTYPE_Reply, [&](msgbuilder_t& b) {
-              buffer_t data;
-              buffer_init(data);
-              buffer_append(data, text.data(), text.size());
-              const bool ok = msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
-                              msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, "10.0.0.2") &&
-                              msgbuilder_add_raw(b, GRIDPARAM_TransferData, data);
-              buffer_free(data);
-              return ok;
-            }));
+  const Words request = ask_for_log();
+  ASSERT_FALSE(request.empty());
+  from_peer(peer_, log_reply(text, as_msg(request)));
   const std::string saved = app + "/quillontest_log_10.0.0.2_.._.._x_y__z.txt";
   ASSERT_TRUE(fs::exists(saved));
   std::ifstream in(saved);
@@ -317,6 +353,52 @@ TEST_F(GridPeerTest, TransferLogSendsTheTailAndTheReplyIsSavedInsideTheAppFolder
   EXPECT_FALSE(fs::exists(fs::path(app).parent_path().parent_path() / "x"));
   for (const auto& entry : fs::directory_iterator(app))
     EXPECT_EQ(entry.path().parent_path().string(), app);
+}
+
+// A log is saved only as the answer to a request this computer sent to that
+// very peer and that is still waiting. Everything else leaves no file and one
+// warning naming the sender.
+TEST_F(GridPeerTest, OnlyTheAnswerToAWaitingLogRequestIsSaved) {
+  ASSERT_TRUE(log_open("Quillon Test", "v1", LOGOPEN_Files));  // gives the application folder
+  std::vector<Words> other_sent;
+  gridnode_t* other = ready_peer("10.0.0.3", other_sent);
+  struct Case {
+    const char* name;
+    uint16_t asked;                // what this computer asks the peer first; 0: nothing
+    bool from_other;               // the answer comes from another peer
+    std::vector<bool> saved;       // per answer sent in a row: whether it was saved
+  } cases[] = {
+      {"asked", GRIDMSG_TransferLog, false, {true}},
+      {"never asked", 0, false, {false}},
+      {"answered twice", GRIDMSG_TransferLog, false, {true, false}},
+      {"answered by another peer", GRIDMSG_TransferLog, true, {false}},
+      {"answer to another request", GRIDMSG_SetSequenceNum, false, {false}},
+  };
+  for (const Case& c : cases) {
+    clear();
+    array_clear(other->pending_requests);
+    for (const std::string& name : saved_logs()) fs::remove(fs::path(folder_string(context_app_folder()).cstr) / name);
+    Words request;
+    if (c.asked == GRIDMSG_TransferLog) request = ask_for_log();
+    if (c.asked == GRIDMSG_SetSequenceNum) {
+      grid_set_sequence_num(*grid_, 12);
+      request = last_request(sent_, GRIDMSG_SetSequenceNum);
+    }
+    ASSERT_EQ(request.empty(), c.asked == 0) << c.name;
+    gridnode_t* from = c.from_other ? other : peer_;
+    for (size_t i = 0; i < c.saved.size(); ++i) {
+      ob_test::LogCapture log;
+      from_peer(from, log_reply("their log\n", request.empty() ? nullptr : as_msg(request)));
+      EXPECT_EQ(saved_logs().size(), c.saved[i] ? 1u : 0u) << c.name << ", answer " << i;
+      const std::string warning = std::string("dropped a log from node ") + string_cstr(from->address);
+      EXPECT_EQ(log.count_containing(warning), c.saved[i] ? 0u : 1u) << c.name << ", answer " << i;
+      for (const std::string& line : log.lines())
+        if (line.find(warning) != std::string::npos)
+          EXPECT_TRUE(line.find("Network") != std::string::npos && line.find("Warning") != std::string::npos) << line;
+      for (const std::string& name : saved_logs()) fs::remove(fs::path(folder_string(context_app_folder()).cstr) / name);
+    }
+  }
+  array_clear(other->pending_requests);
 }
 
 }  // namespace

@@ -270,6 +270,15 @@ String grid_log_file_name(const string_t& prefix, const string_t& address, const
 }
 
 void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
+  // A log is written only when this computer asked the node for it and the
+  // request was still waiting: anything else would let a peer write files here
+  // at will.
+  const msg_t* asked = grid.handler_answered;
+  if (asked == nullptr || msg_id(asked) != GRIDMSG_TransferLog) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "dropped a log from node %s that was not asked for",
+               string_cstr(node.address));
+    return;
+  }
   const msgdata_t* root = msg_data(reply);
   if (root == nullptr || msg_is_nack(reply)) return;
   NodeSelection s;

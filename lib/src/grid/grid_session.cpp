@@ -176,20 +176,25 @@ void node_disconnect(gridnode_t& obj) {
   if (obj.is_network) node_detach(obj);
 }
 
-void node_remove_pending(gridnode_t& obj, const msg_t* reply) {
+bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered) {
   for (uint64_t i = 0; i < array_size(obj.pending_requests); ++i) {
     const msg_t* entry = array_at(obj.pending_requests, i);
     if (entry->seq_num != reply->seq_num) continue;
     OB_ASSERT(entry->user_id == reply->user_id);
+    if (answered != nullptr) *answered = *entry;
     array_remove(obj.pending_requests, i);
-    return;
+    return true;
   }
+  return false;
 }
 
 bool node_receive(gridnode_t& obj, const msg_t* msg) {
   grid_t& grid = *obj.grid;
   const bool is_reply = msg_type(msg) == MSGTYPE_Reply;
-  if (is_reply) node_remove_pending(obj, msg);
+  // The entry goes now, so a second reply to the same request finds none; the
+  // handlers see what it was through grid.handler_answered.
+  msg_t answered;
+  const bool answers = is_reply && node_remove_pending(obj, msg, &answered);
   const msgdata_t* root = msg_data(msg);
   String mode_name;
   const bool names_mode = root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_NetworkMode, mode_name);
@@ -229,7 +234,11 @@ bool node_receive(gridnode_t& obj, const msg_t* msg) {
     obj.row_generation = ob::DbConnection::commitGeneration();
   }
   obj.bytes_received += static_cast<int32_t>(msg_num_bytes(msg));
-  return grid_handle_message(grid, obj, msg);
+  const msg_t* saved = grid.handler_answered;
+  grid.handler_answered = answers ? &answered : nullptr;
+  const bool handled = grid_handle_message(grid, obj, msg);
+  grid.handler_answered = saved;
+  return handled;
 }
 
 bool node_is_unresponsive(gridnode_t& obj) {

@@ -127,6 +127,9 @@ class grid_t {
   gridnode_t* handler_requestnode = nullptr;
   gridnode_t* handler_replynode = nullptr;
   gridnode_t* handler_eventnode = nullptr;
+  // While a network node's reply is handled: the header of the pending request
+  // it answers (taken off the node's list on receipt); null when it answers none.
+  const msg_t* handler_answered = nullptr;
   gridnode_t* relay_node = nullptr;
   gridnode_t* local_node = nullptr;
   gridnode_t* backup_node = nullptr;

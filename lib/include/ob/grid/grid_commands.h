@@ -91,7 +91,9 @@ void grid_install_command_handlers(grid_t& grid);
 // when the grid's options changed (they are then handed on to the nodes).
 bool grid_take_options(grid_t& grid, gridnode_t& source, const msgdata_t* data);
 // A node's log arrived: saved in the application folder as
-// "<prefix>_log_<address>_<name>.txt", each part one safe file-name component.
+// "<prefix>_log_<address>_<name>.txt", each part one safe file-name component,
+// only when it answers this computer's waiting log request to that node
+// (grid.handler_answered); otherwise dropped with a warning.
 void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);
 // The file name of such a log (no folder).
 String grid_log_file_name(const string_t& prefix, const string_t& address, const string_t& name);
