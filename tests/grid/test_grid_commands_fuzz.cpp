@@ -116,8 +116,9 @@ TEST_F(GridTaskTest, SeededCommandsFromAPeerKeepTheGridServingAndItsFoldersItsOw
   from_peer(peer_, build(GRIDMSG_NetworkPing, MSGTYPE_Request,
                          [](msgbuilder_t& b) { return msgbuilder_add_s64(b, GRIDPARAM_NetworkTimestamp, 1); }));
   EXPECT_EQ(peer_replies(sent_), std::vector<bool>{true});
-  for (const std::string& a : log.asserts())
-    EXPECT_TRUE(a.find("core_task.h") != std::string::npos || a.find("msg_user_id") != std::string::npos) << a;
+  // Only an unknown task mapping in a reply is reported; repeated numbers and
+  // mismatched tasks are no precondition a peer can break.
+  for (const std::string& a : log.asserts()) EXPECT_TRUE(a.find("core_task.h") != std::string::npos) << a;
 }
 
 }  // namespace

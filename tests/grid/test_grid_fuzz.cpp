@@ -131,11 +131,11 @@ TEST_F(GridTest, SeededPeerMessagesNeitherCrashNorStopTheGrid) {
   EXPECT_EQ(peer_replies(sent), std::vector<bool>{true});
   grid_update(*grid_);
   array_clear(peer->pending_requests);
-  // The only preconditions a peer may break are reported replies it was never
-  // asked for (unknown task mappings, mismatched user ids); a record of the
-  // wrong shape must be skipped, not read.
-  for (const std::string& a : log.asserts())
-    EXPECT_TRUE(a.find("core_task.h") != std::string::npos || a.find("msg_user_id") != std::string::npos) << a;
+  // The only precondition a peer may break is a reported reply it was never
+  // asked for (an unknown task mapping); repeated numbers and mismatched
+  // tasks are no precondition at all, and a record of the wrong shape must
+  // be skipped, not read.
+  for (const std::string& a : log.asserts()) EXPECT_TRUE(a.find("core_task.h") != std::string::npos) << a;
 }
 
 }  // namespace

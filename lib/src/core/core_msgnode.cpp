@@ -29,11 +29,12 @@ void warn_outstanding(msgnode_t& obj, array_t<msg_t>& list, const char* what) {
 
 // The first entry answered by the reply: same sequence number, and requested by
 // (or of) the peer the reply goes to (or comes from).
-bool find_answered(const array_t<msg_t>& list, uint32_t seq_num, uint32_t peer, bool peer_is_src, uint64_t& index) {
+bool find_answered(const array_t<msg_t>& list, uint32_t seq_num, uint32_t user_id, uint32_t peer, bool peer_is_src,
+                   uint64_t& index) {
   const msg_t* entries = array_data(list);
   for (uint64_t i = 0; i < array_size(list); ++i) {
     const msg_t& entry = entries[i];
-    if (entry.seq_num == seq_num && (peer_is_src ? entry.src_id : entry.dst_id) == peer) {
+    if (entry.seq_num == seq_num && entry.user_id == user_id && (peer_is_src ? entry.src_id : entry.dst_id) == peer) {
       index = i;
       return true;
     }
@@ -300,8 +301,10 @@ void msgnode_track_reply_as(msgnode_t& obj, const msg_t* msg, bool sent) {
   // reply it received answers a request it sent to the reply's source.
   array_t<msg_t>& list = sent ? obj.outstanding_replies : obj.outstanding_requests;
   uint64_t index = 0;
-  if (!find_answered(list, msg_seq_num(msg), sent ? msg_dst(msg) : msg_src(msg), sent, index)) return;
-  OB_ASSERT(msg_user_id(msg) == msg_user_id(array_get(list, index)));
+  // Messages from outside the process (a peer's) may repeat a number or name
+  // any task, so the task is part of the match: a reply that matches nothing
+  // is simply not counted.
+  if (!find_answered(list, msg_seq_num(msg), msg_user_id(msg), sent ? msg_dst(msg) : msg_src(msg), sent, index)) return;
   array_remove(list, index);
 }
 

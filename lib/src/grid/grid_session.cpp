@@ -179,8 +179,10 @@ void node_disconnect(gridnode_t& obj) {
 bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered) {
   for (uint64_t i = 0; i < array_size(obj.pending_requests); ++i) {
     const msg_t* entry = array_at(obj.pending_requests, i);
-    if (entry->seq_num != reply->seq_num) continue;
-    OB_ASSERT(entry->user_id == reply->user_id);
+    // A peer's reply is outside input: it answers a request only when it
+    // names the request's number, kind and task alike.
+    if (entry->seq_num != reply->seq_num || entry->msg_id != reply->msg_id || entry->user_id != reply->user_id)
+      continue;
     if (answered != nullptr) *answered = *entry;
     array_remove(obj.pending_requests, i);
     return true;

@@ -73,8 +73,9 @@ void node_disconnect(gridnode_t& obj);  // node_detach for network nodes only
 void node_discard_requests(gridnode_t& obj);
 // Accounts for a message from the node and hands it to grid_handle_message.
 bool node_receive(gridnode_t& obj, const msg_t* msg);
-// Takes the pending request `reply` answers off the node's list; false when
-// none is pending. `answered` (may be null) gets the request's header.
+// Takes the pending request `reply` answers (same number, kind and task) off
+// the node's list; false when none is pending. `answered` (may be null) gets
+// the request's header.
 bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered);
 bool node_is_unresponsive(gridnode_t& obj);
 bool node_needs_reconnect(gridnode_t& obj);
