@@ -120,19 +120,27 @@ BENCHMARK(BM_SleepIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond
 const productinfo_t kProduct = {"v6.8", "Quillon 6", "quillon6", "Quillon6", "Orbelle", "orbelle.example",
                                 "com.orbelle.quillon6"};
 
-void BM_TickEmptyQueues(benchmark::State& state) {
-  const std::string home = make_home();
+// The application block in a fresh home with the product set and Info lines
+// off; `home` gets the folder, which the caller removes after the block.
+ob::appblock_t* open_app_block(std::string& home) {
+  home = make_home();
   ::setenv("HOME", home.c_str(), 1);
   ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
   product_info_set(&kProduct);
-  char arg0[] = "bench_app";
-  char* argv[] = {arg0, nullptr};
+  static char arg0[] = "bench_app";
+  static char* argv[] = {arg0, nullptr};
   args_parse(1, argv);
   context_attach();
   log_open(kProduct.display_name, kProduct.version, 0);
   for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
   ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
   app_context_set_block(block);
+  return block;
+}
+
+void BM_TickEmptyQueues(benchmark::State& state) {
+  std::string home;
+  ob::appblock_t* block = open_app_block(home);
   ob::AppLogic& logic = ob::AppContext().logic();
   logic.init();
   logic.update(0, TIMEUNIT_Zero);  // the first tick starts the camera thread
@@ -162,18 +170,8 @@ BENCHMARK(BM_BareDispatch)->Unit(benchmark::kMicrosecond);
 // thread with the external API on a loopback port the system picks; the
 // server endpoint goes to `endpoint`, then the thread ticks until `stop`.
 void tick_with_api(std::atomic<bool>& stop, std::atomic<bool>& ready, std::string& endpoint) {
-  const std::string home = make_home();
-  ::setenv("HOME", home.c_str(), 1);
-  ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-  product_info_set(&kProduct);
-  char arg0[] = "bench_app";
-  char* argv[] = {arg0, nullptr};
-  args_parse(1, argv);
-  context_attach();
-  log_open(kProduct.display_name, kProduct.version, 0);
-  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
-  ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
-  app_context_set_block(block);
+  std::string home;
+  ob::appblock_t* block = open_app_block(home);
   {
     ob::AppContext ctx;
     ob::AppLogic& logic = ctx.logic();

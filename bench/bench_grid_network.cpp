@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "ob_test/free_port.h"
+#include "ob_test/one_interface.h"
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_msg_names.h"
@@ -47,16 +48,7 @@ const char* const kVersion = "v6.8";
 using ob_test::free_port;
 
 std::string g_address;  // this process's loopback address, offered through the seam
-std::vector<ob::NetworkInterfaceInfo> interfaces(void*) {
-  ob::NetworkInterfaceInfo info;
-  info.name = "bench0";
-  info.mac = "02:00:00:00:00:01";
-  info.index = 1;
-  ob::NetworkAddressEntry entry;
-  entry.address = g_address.c_str();
-  info.entries.push_back(entry);
-  return {info};
-}
+std::vector<ob::NetworkInterfaceInfo> interfaces(void*) { return ob_test::one_interface("bench0", g_address.c_str()); }
 
 bool open_db(const char* name) {
   const char* text = nullptr;

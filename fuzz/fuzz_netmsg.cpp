@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ob_test/free_port.h"
+#include "ob_test/one_interface.h"
 #include "fuzz_common.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/db/db_scripts.h"
@@ -28,16 +29,7 @@ namespace {
 grid_t* g_grid = nullptr;
 ob::Network* g_network = nullptr;
 
-std::vector<ob::NetworkInterfaceInfo> interfaces(void*) {
-  ob::NetworkInterfaceInfo info;
-  info.name = "fuzz0";
-  info.mac = "02:00:00:00:00:01";
-  info.index = 1;
-  ob::NetworkAddressEntry entry;
-  entry.address = "127.0.0.1";
-  info.entries.push_back(entry);
-  return {info};
-}
+std::vector<ob::NetworkInterfaceInfo> interfaces(void*) { return ob_test::one_interface("fuzz0", "127.0.0.1"); }
 
 using ob_test::free_port;
 

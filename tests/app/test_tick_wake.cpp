@@ -24,6 +24,7 @@
 #include "ob_test/channel_testing.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/free_port.h"
+#include "ob_test/one_interface.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/msgnode_testing.h"
 #include "ob_test/temp_home.h"
@@ -47,16 +48,7 @@ constexpr auto kWokenWithin = std::chrono::seconds(5);
 constexpr auto kSendAfter = std::chrono::milliseconds(200);
 
 // The host offers the loopback address as a wired interface.
-std::vector<ob::NetworkInterfaceInfo> loopback_interface(void*) {
-  ob::NetworkInterfaceInfo info;
-  info.name = "test0";
-  info.mac = "02:00:00:00:00:01";
-  info.index = 1;
-  ob::NetworkAddressEntry entry;
-  entry.address = "127.0.0.1";
-  info.entries.push_back(entry);
-  return {info};
-}
+std::vector<ob::NetworkInterfaceInfo> loopback_interface(void*) { return ob_test::one_interface("test0", "127.0.0.1"); }
 
 // A ZeroMQ socket of the test's own context (as another process would have),
 // connected to the endpoint. With a linger, the end waits (that long at most)
