@@ -39,6 +39,7 @@ namespace {
 constexpr int kQuality = 92;
 constexpr size_t kFirstOutput = 64 * 1024;
 constexpr JDIMENSION kRowsPerRead = 16;
+constexpr JDIMENSION kRowsPerWrite = 64;
 
 jpegcodec_impl_t* impl_of(j_common_ptr cinfo) { return static_cast<jpegcodec_impl_t*>(cinfo->client_data); }
 
@@ -183,8 +184,13 @@ bool encode_run(jpegcodec_impl_t* impl, const uint8_t* rows, uint32_t stride, ui
   jpeg_start_compress(c, TRUE);
   jpeg_write_marker(c, JPEG_APP0 + 1, marker, marker_size);
   while (c->next_scanline < c->image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(rows + static_cast<size_t>(c->next_scanline) * stride);
-    if (jpeg_write_scanlines(c, &row, 1) != 1) {
+    // Several rows per call: each call costs a pass through the whole
+    // compression pipeline's bookkeeping.
+    JSAMPROW batch[kRowsPerWrite];
+    const JDIMENSION first = c->next_scanline;
+    const JDIMENSION wanted = c->image_height - first < kRowsPerWrite ? c->image_height - first : kRowsPerWrite;
+    for (JDIMENSION i = 0; i < wanted; ++i) batch[i] = const_cast<JSAMPROW>(rows + static_cast<size_t>(first + i) * stride);
+    if (jpeg_write_scanlines(c, batch, wanted) == 0) {
       jpeg_abort_compress(c);
       impl->out_used = 0;
       return false;
