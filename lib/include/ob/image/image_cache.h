@@ -34,6 +34,10 @@ bool imageresource_load(imageresource& obj, const string_t& path);
 // published even when encoding or writing fails (then with timestamp 0).
 bool imageresource_save(imageresource& obj, const string_t& path, uint32_t flags, ImageFormat format,
                         const pixels_t& pixels);
+// The same with the pixels already encoded: publishes them and writes the
+// bytes (none: nothing is written, as after a failed encode).
+bool imageresource_save_encoded(imageresource& obj, const string_t& path, uint32_t flags, ImageFormat format,
+                                const pixels_t& pixels, const buffer_t& encoded);
 // The histogram file's values in the resource named by the path (read on every
 // call). True with read access held.
 bool histogramresource_load(histogramresource& obj, const string_t& path);
