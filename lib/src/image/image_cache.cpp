@@ -10,6 +10,7 @@
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
 #include "ob/image/image_histogram_json.h"
+#include "ob/image/image_jpeg.h"
 
 namespace {
 
@@ -82,31 +83,29 @@ bool fit(const pixels_t& photo, pixels_t& out, uint32_t width, uint32_t height) 
 
 // Publishes a level and writes its file. Published even when the file cannot
 // be written.
-void publish_level(cachedimage_t& obj, uint32_t level, const pixels_t& pixels, const buffer_t* encoded) {
+void publish_level(cachedimage_t& obj, uint32_t level, const pixels_t& pixels, const buffer_t& encoded) {
   path_t path;
   path_init(path);
   cachedimage_level_path(obj, level, path);
-  if (encoded != nullptr) {
-    imageresource_save_encoded(obj.levels[level], path_string(path), kLevelFileFlags, IMAGEFORMAT_JPEG, pixels,
-                               *encoded);
-  } else {
-    imageresource_save(obj.levels[level], path_string(path), kLevelFileFlags, IMAGEFORMAT_JPEG, pixels);
-  }
+  imageresource_save_encoded(obj.levels[level], path_string(path), kLevelFileFlags, IMAGEFORMAT_JPEG, pixels, encoded);
   path_free(path);
 }
 
-// Level 0, the largest file, is encoded and written on a helper thread while
-// this thread makes the smaller levels from its pixels. The helper touches
-// only level 0's handle and reads the pixels; it is joined before the photo's
-// job returns.
+// Level 0, the largest file, is encoded on a helper thread while this thread
+// makes and encodes the smaller levels from its pixels. The helper only reads
+// the pixels and encodes with a codec this thread lends it (whose output
+// buffer stays warm from photo to photo); it is joined before anything is
+// published or written.
 struct levelzero_t {
-  cachedimage_t* obj;
+  jpegcodec_t* codec;
   const pixels_t* pixels;
+  const uint8_t* bytes;
+  uint64_t count;
 };
 
-void write_level_zero(void* userctx) {
+void encode_level_zero(void* userctx) {
   levelzero_t* job = static_cast<levelzero_t*>(userctx);
-  publish_level(*job->obj, 0, *job->pixels, nullptr);
+  if (!jpeg_encode_kept(*job->codec, *job->pixels, &job->bytes, &job->count)) job->count = 0;
 }
 
 // The histogram of level 1, counted while level 0 is written and written
@@ -153,7 +152,7 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
   const pixels_t* levels[OBIMAGE_MAX_LEVELS] = {};
   thread_t helper;
   thread_init(helper);
-  levelzero_t zero{&obj, nullptr};
+  levelzero_t zero{imagestate_helper_jpeg(), nullptr, nullptr, 0};
   bool helper_running = false;
   const pixels_t* previous = &image.pixels;
   bool ok = true;
@@ -173,8 +172,14 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
     ok = fit(image.pixels, level0, width, height);
     if (ok) {
       zero.pixels = &level0;
-      helper_running = thread_start(helper, String("ob level"), write_level_zero, &zero);
-      if (!helper_running) write_level_zero(&zero);
+      levels[0] = &level0;
+      if (zero.codec == nullptr) {
+        ImageContext context(true);
+        if (!context.encode(IMAGEFORMAT_JPEG, level0, encoded[0])) buffer_clear(encoded[0]);
+      } else {
+        helper_running = thread_start(helper, String("ob level"), encode_level_zero, &zero);
+        if (!helper_running) encode_level_zero(&zero);
+      }
       previous = &level0;
     }
   }
@@ -196,7 +201,12 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
   histogram_init(histogram);
   const bool counted = made > 1 && count_histogram(obj, *levels[1], histogram);
   if (helper_running) thread_join(helper, 0, TIMEUNIT_Infinite);
-  for (uint32_t level = 1; level < made; ++level) publish_level(obj, level, *levels[level], &encoded[level]);
+  if (levels[0] != nullptr) {
+    // The helper's bytes are read where they lie; the file cache keeps its own copy.
+    if (zero.count > 0) buffer_set_reference(encoded[0], zero.bytes, zero.count);
+    publish_level(obj, 0, *levels[0], encoded[0]);
+  }
+  for (uint32_t level = 1; level < made; ++level) publish_level(obj, level, *levels[level], encoded[level]);
   log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed %ux%u image thumbnails in: %.2f ms", w, h,
              timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
   if (counted) write_histogram(obj, histogram);

@@ -274,8 +274,10 @@ bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageForm
   return true;
 }
 
-bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out) {
-  if (obj.impl == nullptr || format != IMAGEFORMAT_JPEG) return false;
+bool jpeg_encode_kept(jpegcodec_t& obj, const pixels_t& pixels, const uint8_t** bytes, uint64_t* count) {
+  *bytes = nullptr;
+  *count = 0;
+  if (obj.impl == nullptr) return false;
   const pixelformat_t& f = pixels_format(pixels);
   int components = 0;
   J_COLOR_SPACE space = JCS_UNKNOWN;
@@ -298,7 +300,16 @@ bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, b
     return false;
   }
   if (obj.impl->out_used == 0) return false;
-  return buffer_set_data(out, obj.impl->out, obj.impl->out_used);
+  *bytes = obj.impl->out;
+  *count = obj.impl->out_used;
+  return true;
+}
+
+bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out) {
+  if (format != IMAGEFORMAT_JPEG) return false;
+  const uint8_t* bytes = nullptr;
+  uint64_t count = 0;
+  return jpeg_encode_kept(obj, pixels, &bytes, &count) && buffer_set_data(out, bytes, count);
 }
 
 uint64_t jpeg_expected_size(const uint8_t* s, uint64_t n) {

@@ -30,6 +30,9 @@ bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageForm
 // RGB, RGBA, ABGR or luminance pixels to a baseline JPEG of quality 92 with one
 // APP1 Exif marker that holds only the orientation. Only format JPEG.
 bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out);
+// The same, leaving the file's bytes in the codec's output buffer (valid until
+// the codec's next encode or its free) instead of copying them out.
+bool jpeg_encode_kept(jpegcodec_t& obj, const pixels_t& pixels, const uint8_t** bytes, uint64_t* count);
 // Length up to and including the end-of-image marker, 0 when not found.
 uint64_t jpeg_expected_size(const uint8_t* bytes, uint64_t count);
 
