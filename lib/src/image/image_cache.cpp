@@ -108,7 +108,7 @@ void encode_level_zero(void* userctx) {
   if (!jpeg_encode_kept(*job->codec, *job->pixels, &job->bytes, &job->count)) job->count = 0;
 }
 
-// The histogram of level 1, counted while level 0 is written and written
+// The histogram of level 1, counted while level 0 is encoded and written
 // after the levels.
 bool count_histogram(cachedimage_t& obj, const pixels_t& level1, histogram_t& histogram) {
   stopwatch_t timer;
@@ -134,8 +134,8 @@ void write_histogram(const cachedimage_t& obj, const histogram_t& histogram) {
 
 // The levels and the histogram of the photo. Files appear in level order and
 // the histogram last, as readers expect: a level-1 file means level 0 is
-// there too. The smaller levels are made and encoded while level 0 is
-// written, and written themselves after it.
+// there too. The smaller levels are made and encoded while the helper
+// encodes level 0; every file is written after it.
 void make_cache(cachedimage_t& obj, const image_t& image) {
   stopwatch_t timer;
   timer_init(timer);

@@ -16,7 +16,10 @@
 // size and one last step, so the full-size photo is read once and no
 // reduction skips source pixels. A photo counts as cached when its
 // level-1 file exists. Every file is written by a safe save (temporary file and
-// rename), so a reader never takes a torn file for the cache.
+// rename), so a reader never takes a torn file for the cache. Level 0, by far
+// the largest file, is encoded by a short-lived helper thread (one per job,
+// joined before the job returns) while the calling thread makes the smaller
+// levels; the files still appear in level order.
 #include <cstdint>
 
 #include "ob/core/core_path.h"
