@@ -21,8 +21,10 @@
 #include "ob_test/temp_home.h"
 
 // OpenCV's codec registration starts GDAL, which takes its own two mutexes in
-// both orders on one thread; that is GDAL's affair, not a race of ours.
-extern "C" const char* __tsan_default_suppressions() { return "deadlock:libgdal.so\n"; }
+// both orders on one thread; that is GDAL's affair, not a race of ours. Resizes
+// of a few hundred pixels and more run on OpenCV's TBB pool, whose own
+// (uninstrumented) synchronisation the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "deadlock:libgdal.so\nrace:libtbb.so\n"; }
 
 namespace {
 
