@@ -369,8 +369,8 @@ TEST_F(CacheTest, LevelFilesAreReplacedNotRewrittenInPlace) {
 TEST_F(CacheTest, LevelFilesAreTheBilinearChainEncodedThePlainWay) {
   // Every level file, byte for byte: cv::resize (bilinear) of the level
   // before, level 0 straight from the photo, each encoded by plain libjpeg.
-  // Catches any change of pixels or encoder output, whichever thread or
-  // however many rows at a time the levels are made with.
+  // Catches any change of pixels or encoder output, whichever thread, however
+  // many rows at a time or in how many parts the levels are encoded.
   struct Case {
     uint32_t w, h, max;
     Orientation orientation;
@@ -380,6 +380,7 @@ TEST_F(CacheTest, LevelFilesAreTheBilinearChainEncodedThePlainWay) {
       {999, 1501, 1024, ORIENTATION_Rotate90},   // portrait, odd sides
       {700, 300, 4096, ORIENTATION_Rotate180},   // no level 0
   };
+  ob_test::LogCapture log;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " max " << c.max);
     fs::remove_all(home_->path() + "/cache");
@@ -418,6 +419,7 @@ TEST_F(CacheTest, LevelFilesAreTheBilinearChainEncodedThePlainWay) {
     EXPECT_GE(made, 4);
     EXPECT_FALSE(fs::exists(level_path(OBIMAGE_MAX_LEVELS - 1)));
   }
+  EXPECT_EQ(log.count("level 0 parts did not join; encoding it whole"), 0u) << "level 0 made in two parts";
 }
 
 }  // namespace

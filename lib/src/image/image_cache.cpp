@@ -91,21 +91,57 @@ void publish_level(cachedimage_t& obj, uint32_t level, const pixels_t& pixels, c
   path_free(path);
 }
 
-// Level 0, the largest file, is encoded on a helper thread while this thread
-// makes and encodes the smaller levels from its pixels. The helper only reads
-// the pixels and encodes with a codec this thread lends it (whose output
-// buffer stays warm from photo to photo); it is joined before anything is
-// published or written.
+// Level 0, the largest file, is encoded in two parts at once: a helper thread
+// encodes its top rows while this thread makes and encodes the smaller levels
+// and then the remaining rows, and the two are joined into the bytes of one
+// encode (jpeg_join_bands). The helper only reads the pixels and encodes with
+// a codec this thread lends it (whose output buffer stays warm from photo to
+// photo); it is joined before anything is published or written.
 struct levelzero_t {
   jpegcodec_t* codec;
   const pixels_t* pixels;
+  uint32_t rows;  // rows [0, rows) of the level
   const uint8_t* bytes;
   uint64_t count;
 };
 
 void encode_level_zero(void* userctx) {
   levelzero_t* job = static_cast<levelzero_t*>(userctx);
-  if (!jpeg_encode_kept(*job->codec, *job->pixels, &job->bytes, &job->count)) job->count = 0;
+  if (!jpeg_encode_rows_kept(*job->codec, *job->pixels, 0, job->rows, &job->bytes, &job->count)) job->count = 0;
+}
+
+// The top part's share of level 0 in MCU rows (0: not split). This thread
+// makes and encodes the smaller levels first, about half as much work as
+// level 0's encode, so the helper takes four fifths of the rows and both
+// finish at about the same time (measured: 70 to 90 % of the rows, 80 % best).
+constexpr uint32_t kMinSplitMcuRows = 8;
+uint32_t split_mcu_rows(const pixels_t& level0, uint32_t* mcu) {
+  const pixelformat_t& f = pixels_format(level0);
+  *mcu = f.format == PIXELFORMAT_L_8 ? 8 : 16;  // the encoder's sampling: 4:2:0 for colour
+  const uint32_t n = (f.height + *mcu - 1) / *mcu;
+  if (n < kMinSplitMcuRows) return 0;
+  const uint32_t s = n * 4 / 5;
+  return s < 2 ? 2 : (s > n - 2 ? n - 2 : s);
+}
+
+// The rows of a split level 0 below the helper's top, encoded on this thread
+// while the helper works: the rest from two MCU rows above the split (kept in
+// this thread's codec) and the last two MCU rows (copied out first).
+struct levelrest_t {
+  const uint8_t* bytes = nullptr;
+  uint64_t count = 0;
+  buffer_t last;
+};
+
+bool encode_level_rest(const pixels_t& pixels, uint32_t mcu, uint32_t split, levelrest_t& rest) {
+  jpegcodec_t* codec = imagestate_jpeg();
+  if (codec == nullptr) return false;
+  const uint32_t h = pixels_format(pixels).height, n = (h + mcu - 1) / mcu;
+  const uint8_t* bytes = nullptr;
+  uint64_t count = 0;
+  return jpeg_encode_rows_kept(*codec, pixels, (n - 2) * mcu, h - (n - 2) * mcu, &bytes, &count) &&
+         buffer_set_data(rest.last, bytes, count) &&
+         jpeg_encode_rows_kept(*codec, pixels, (split - 2) * mcu, h - (split - 2) * mcu, &rest.bytes, &rest.count);
 }
 
 // The histogram of level 1, counted while level 0 is encoded and written
@@ -134,8 +170,8 @@ void write_histogram(const cachedimage_t& obj, const histogram_t& histogram) {
 
 // The levels and the histogram of the photo. Files appear in level order and
 // the histogram last, as readers expect: a level-1 file means level 0 is
-// there too. The smaller levels are made and encoded while the helper
-// encodes level 0; every file is written after it.
+// there too. The smaller levels and the rest of level 0 are made and encoded
+// while the helper encodes level 0's top; every file is written after it.
 void make_cache(cachedimage_t& obj, const image_t& image) {
   stopwatch_t timer;
   timer_init(timer);
@@ -152,8 +188,9 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
   const pixels_t* levels[OBIMAGE_MAX_LEVELS] = {};
   thread_t helper;
   thread_init(helper);
-  levelzero_t zero{imagestate_helper_jpeg(), nullptr, nullptr, 0};
+  levelzero_t zero{imagestate_helper_jpeg(), nullptr, 0, nullptr, 0};
   bool helper_running = false;
+  uint32_t mcu = 0, split = 0;
   const pixels_t* previous = &image.pixels;
   bool ok = true;
   if (w > m || h > m) {
@@ -171,15 +208,12 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
     pixels_t& level0 = target(IMAGESCRATCH_Level0, fresh[0]);
     ok = fit(image.pixels, level0, width, height);
     if (ok) {
-      zero.pixels = &level0;
       levels[0] = &level0;
-      if (zero.codec == nullptr) {
-        ImageContext context(true);
-        if (!context.encode(IMAGEFORMAT_JPEG, level0, encoded[0])) buffer_clear(encoded[0]);
-      } else {
-        helper_running = thread_start(helper, String("ob level"), encode_level_zero, &zero);
-        if (!helper_running) encode_level_zero(&zero);
-      }
+      split = split_mcu_rows(level0, &mcu);
+      zero.pixels = &level0;
+      zero.rows = split != 0 ? split * mcu : height;
+      helper_running = zero.codec != nullptr && thread_start(helper, String("ob level"), encode_level_zero, &zero);
+      if (!helper_running) split = 0;  // no helper: one encode of the whole, below
       previous = &level0;
     }
   }
@@ -200,10 +234,26 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
   histogram_t histogram;
   histogram_init(histogram);
   const bool counted = made > 1 && count_histogram(obj, *levels[1], histogram);
+  // The rest of a split level 0 last, so the helper's top has the longest time.
+  levelrest_t rest;
+  buffer_init(rest.last);
+  const bool rest_made = split != 0 && encode_level_rest(*levels[0], mcu, split, rest);
   if (helper_running) thread_join(helper, 0, TIMEUNIT_Infinite);
   if (levels[0] != nullptr) {
-    // The helper's bytes are read where they lie; the file cache keeps its own copy.
-    if (zero.count > 0) buffer_set_reference(encoded[0], zero.bytes, zero.count);
+    if (rest_made && zero.count > 0 &&
+        jpeg_join_bands(zero.bytes, zero.count, rest.bytes, rest.count, buffer_data(rest.last),
+                        buffer_num_bytes(rest.last), pixels_format(*levels[0]).height, encoded[0])) {
+      // one file from the two parts
+    } else if (helper_running && split == 0 && zero.count > 0) {
+      // The helper's bytes are read where they lie; the file cache keeps its own copy.
+      buffer_set_reference(encoded[0], zero.bytes, zero.count);
+    } else {
+      if (rest_made && zero.count > 0) {
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "level 0 parts did not join; encoding it whole");
+      }
+      ImageContext context(true);
+      if (!context.encode(IMAGEFORMAT_JPEG, *levels[0], encoded[0])) buffer_clear(encoded[0]);
+    }
     publish_level(obj, 0, *levels[0], encoded[0]);
   }
   for (uint32_t level = 1; level < made; ++level) publish_level(obj, level, *levels[level], encoded[level]);
@@ -211,6 +261,7 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
              timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
   if (counted) write_histogram(obj, histogram);
   histogram_free(histogram);
+  buffer_free(rest.last);
   for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
     pixels_free(fresh[level]);
     buffer_free(encoded[level]);

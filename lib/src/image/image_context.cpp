@@ -63,6 +63,11 @@ pixels_t* imagestate_scratch(uint32_t slot) {
   return t_state.scratch_open && slot < IMAGESCRATCH_Count ? &t_state.scratch[slot] : nullptr;
 }
 
+jpegcodec_t* imagestate_jpeg() {
+  ImageContext context(true);
+  return t_state.jpeg.impl != nullptr ? &t_state.jpeg : nullptr;
+}
+
 jpegcodec_t* imagestate_helper_jpeg() {
   return jpegcodec_init(t_state.helper_jpeg) ? &t_state.helper_jpeg : nullptr;
 }

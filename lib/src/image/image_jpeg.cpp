@@ -189,7 +189,9 @@ bool encode_run(jpegcodec_impl_t* impl, const uint8_t* rows, uint32_t stride, ui
     JSAMPROW batch[kRowsPerWrite];
     const JDIMENSION first = c->next_scanline;
     const JDIMENSION wanted = c->image_height - first < kRowsPerWrite ? c->image_height - first : kRowsPerWrite;
-    for (JDIMENSION i = 0; i < wanted; ++i) batch[i] = const_cast<JSAMPROW>(rows + static_cast<size_t>(first + i) * stride);
+    for (JDIMENSION i = 0; i < wanted; ++i) {
+      batch[i] = const_cast<JSAMPROW>(rows + static_cast<size_t>(first + i) * stride);
+    }
     if (jpeg_write_scanlines(c, batch, wanted) == 0) {
       jpeg_abort_compress(c);
       impl->out_used = 0;
@@ -274,9 +276,10 @@ bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageForm
   return true;
 }
 
-bool jpeg_encode_kept(jpegcodec_t& obj, const pixels_t& pixels, const uint8_t** bytes, uint64_t* count) {
+bool jpeg_encode_rows_kept(jpegcodec_t& obj, const pixels_t& pixels, uint32_t first, uint32_t count,
+                           const uint8_t** bytes, uint64_t* size) {
   *bytes = nullptr;
-  *count = 0;
+  *size = 0;
   if (obj.impl == nullptr) return false;
   const pixelformat_t& f = pixels_format(pixels);
   int components = 0;
@@ -289,20 +292,24 @@ bool jpeg_encode_kept(jpegcodec_t& obj, const pixels_t& pixels, const uint8_t** 
     default: OB_ASSERT(f.format != PIXELFORMAT_None); return false;
   }
   const uint8_t* rows = pixels_data(pixels);
-  if (rows == nullptr || !pixels_is_valid(pixels) ||
+  if (rows == nullptr || !pixels_is_valid(pixels) || count == 0 || first > f.height || count > f.height - first ||
       pixels_num_bytes(pixels) < uint64_t(pixels_stride(pixels)) * f.height) {
     return false;
   }
   uint8_t marker[32];
   make_orientation_marker(marker, orientation_to_exif(f.orientation));
-  if (!encode_run(obj.impl, rows, pixels_stride(pixels), f.width, f.height, components, space, marker,
-                  sizeof(marker))) {
+  if (!encode_run(obj.impl, rows + size_t(first) * pixels_stride(pixels), pixels_stride(pixels), f.width, count,
+                  components, space, marker, sizeof(marker))) {
     return false;
   }
   if (obj.impl->out_used == 0) return false;
   *bytes = obj.impl->out;
-  *count = obj.impl->out_used;
+  *size = obj.impl->out_used;
   return true;
+}
+
+bool jpeg_encode_kept(jpegcodec_t& obj, const pixels_t& pixels, const uint8_t** bytes, uint64_t* count) {
+  return jpeg_encode_rows_kept(obj, pixels, 0, pixels_format(pixels).height, bytes, count);
 }
 
 bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out) {

@@ -27,3 +27,6 @@ pixels_t* imagestate_scratch(uint32_t slot);
 // file while this thread goes on with other work (its output buffer is kept
 // from photo to photo like the scratch). Null when it cannot be made.
 jpegcodec_t* imagestate_helper_jpeg();
+// The thread's own JPEG codec (set up when needed), for encodes whose bytes
+// are read where the codec keeps them. Null when it cannot be made.
+jpegcodec_t* imagestate_jpeg();

@@ -17,9 +17,11 @@
 // reduction skips source pixels. A photo counts as cached when its
 // level-1 file exists. Every file is written by a safe save (temporary file and
 // rename), so a reader never takes a torn file for the cache. Level 0, by far
-// the largest file, is encoded by a short-lived helper thread (one per job,
-// joined before the job returns) while the calling thread makes the smaller
-// levels; the files still appear in level order.
+// the largest file, is encoded in two row bands at once, the top by a
+// short-lived helper thread (one per job, joined before the job returns) and
+// the rest by the calling thread after the smaller levels, and the bands are
+// joined into the bytes one encode gives; the files still appear in level
+// order.
 #include <cstdint>
 
 #include "ob/core/core_path.h"
