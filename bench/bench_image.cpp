@@ -14,7 +14,8 @@
 // Aim: the decoder chain within 1.2 times the baseline and the whole photo
 // path within 2.5 times. Levels are made from the decoded photo and then from
 // each other; level 0 dominates (a bilinear reduction of the full-size photo
-// and a 4096 x 2730 JPEG file).
+// and a 4096 x 2730 JPEG file, encoded in two parts at once: a helper thread
+// takes most rows while the smaller levels are made).
 // Like a transfer thread, the levels and photo benchmarks keep the thread's
 // image scratch open: the decode target and the level buffers are reused from
 // photo to photo, so the 150 MB of pixel memory a photo needs is taken (and

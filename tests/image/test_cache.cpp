@@ -3,6 +3,7 @@
 #include "ob/image/image_cache.h"
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,38 @@ std::string read_file(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The JPEG file a level must be, made the plain way: libjpeg fed one row per
+// call, quality 92, the 32-byte Exif body with the orientation as its one tag.
+std::string plain_jpeg(const cv::Mat& rgba, uint32_t orientation_code) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &bytes, &size);
+  c.image_width = static_cast<JDIMENSION>(rgba.cols);
+  c.image_height = static_cast<JDIMENSION>(rgba.rows);
+  c.input_components = 4;
+  c.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 92, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  uint8_t marker[32] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                        0x12, 0x01, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  marker[24] = static_cast<uint8_t>(orientation_code);
+  jpeg_write_marker(&c, JPEG_APP0 + 1, marker, sizeof(marker));
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgba.ptr<uint8_t>(static_cast<int>(c.next_scanline)));
+    jpeg_write_scanlines(&c, &row, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::string out(reinterpret_cast<const char*>(bytes), size);
+  free(bytes);
+  return out;
 }
 
 class CacheTest : public ob_test::ContextFixture {
@@ -331,6 +364,62 @@ TEST_F(CacheTest, LevelFilesAreReplacedNotRewrittenInPlace) {
   cachedimage_create(job_, folder_, image_, name, 4096);
   EXPECT_TRUE(read_file(other) == "earlier bytes") << "the other name's bytes were overwritten";
   EXPECT_TRUE(file_size(old_level) == (Size{100, 75}));
+}
+
+TEST_F(CacheTest, LevelFilesAreTheBilinearChainEncodedThePlainWay) {
+  // Every level file, byte for byte: cv::resize (bilinear) of the level
+  // before, level 0 straight from the photo, each encoded by plain libjpeg.
+  // Catches any change of pixels or encoder output, whichever thread, however
+  // many rows at a time or in how many parts the levels are encoded.
+  struct Case {
+    uint32_t w, h, max;
+    Orientation orientation;
+  };
+  const Case cases[] = {
+      {1500, 1000, 1024, ORIENTATION_None},      // level 0 by one bilinear step, then halvings
+      {999, 1501, 1024, ORIENTATION_Rotate90},   // portrait, odd sides
+      {700, 300, 4096, ORIENTATION_Rotate180},   // no level 0
+  };
+  ob_test::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " max " << c.max);
+    fs::remove_all(home_->path() + "/cache");
+    cachedimage_free(job_);
+    cachedimage_init(job_);
+    pixels_t px;
+    pixels_init(px);
+    ASSERT_TRUE(image_test::make_pixels(px, c.w, c.h, PIXELFORMAT_RGBA, c.orientation));
+    ASSERT_TRUE(image_set(image_, IMAGEFORMAT_JPEG, px));
+    pixels_free(px);
+    String name("photo");
+    cachedimage_create(job_, folder_, image_, name, c.max);
+
+    const pixels_t& photo = image_.pixels;
+    cv::Mat level(int(c.h), int(c.w), CV_8UC4, const_cast<uint8_t*>(pixels_data(photo)), pixels_stride(photo));
+    cv::Mat previous = level.clone();
+    uint32_t w = c.w, h = c.h;
+    if (c.w > c.max || c.h > c.max) {  // reductions of less than two: one bilinear step
+      w = c.w < c.h ? uint32_t(float(c.w) * (float(c.max) / float(c.h))) : c.max;
+      h = c.w < c.h ? c.max : uint32_t(float(c.h) * (float(c.max) / float(c.w)));
+    }
+    int made = 0;
+    for (uint32_t l = w != c.w ? 0 : 1; l < OBIMAGE_MAX_LEVELS; ++l) {
+      if (l > 0) {
+        w >>= 1;
+        h >>= 1;
+      }
+      if (!(w > 32 || h > 32)) break;
+      cv::Mat next;
+      cv::resize(previous, next, cv::Size(int(w), int(h)), 0, 0, cv::INTER_LINEAR);
+      EXPECT_TRUE(read_file(level_path(l)) == plain_jpeg(next, orientation_to_exif(c.orientation)))
+          << "level " << l;
+      previous = next;
+      ++made;
+    }
+    EXPECT_GE(made, 4);
+    EXPECT_FALSE(fs::exists(level_path(OBIMAGE_MAX_LEVELS - 1)));
+  }
+  EXPECT_EQ(log.count("level 0 parts did not join; encoding it whole"), 0u) << "level 0 made in two parts";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +21,10 @@
 #include "ob_test/temp_home.h"
 
 // OpenCV's codec registration starts GDAL, which takes its own two mutexes in
-// both orders on one thread; that is GDAL's affair, not a race of ours.
-extern "C" const char* __tsan_default_suppressions() { return "deadlock:libgdal.so\n"; }
+// both orders on one thread; that is GDAL's affair, not a race of ours. Resizes
+// of a few hundred pixels and more run on OpenCV's TBB pool, whose own
+// (uninstrumented) synchronisation the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "deadlock:libgdal.so\nrace:libtbb.so\n"; }
 
 namespace {
 
@@ -122,6 +126,76 @@ TEST_F(ImageThreadsTest, ThreadsTagAndRatePhotosAtOnce) {
     }
   }
   EXPECT_EQ(good.load(), kThreads * kRounds);
+}
+
+// Every level file and the histogram file of one photo's cache, in order.
+std::vector<std::string> cache_files(const std::string& root, const std::string& name) {
+  std::vector<std::string> files;
+  auto read = [&](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    files.push_back(in ? s.str() : std::string("missing"));
+  };
+  for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
+    read(root + "/" + std::to_string(level) + "/" + name + "_" + std::to_string(level) + ".jpeg");
+  }
+  read(root + "/histogram/" + name + "_h.json");
+  return files;
+}
+
+void build_cache(const std::string& root, const image_t& photo, const std::string& name) {
+  folder_t folder;
+  folder_init(folder);
+  folder_set(folder, String(root.c_str()));
+  cachedimage_t job;
+  cachedimage_init(job);
+  cachedimage_create(job, folder, photo, String(name.c_str()), 300);
+  cachedimage_free(job);
+  folder_free(folder);
+}
+
+TEST_F(ImageThreadsTest, PhotosCachedAtOnceGiveEachPhotosFilesAlone) {
+  // Each photo's level 0 is encoded beside its thread by a helper; several
+  // transfer threads at once (each with its scratch open, as they run) must
+  // still write exactly the files the photo gets when it is the only one.
+  ob_test::TempHome home;
+  const std::pair<uint32_t, uint32_t> sizes[] = {{900, 500}, {500, 700}, {640, 640}, {777, 333}};
+  constexpr int kPhotos = 4, kThreads = 4, kRounds = 3;
+  std::vector<image_t> photos(kPhotos);
+  std::vector<std::vector<std::string>> alone(kPhotos);
+  for (int i = 0; i < kPhotos; ++i) {
+    image_init(photos[i]);
+    pixels_t px;
+    pixels_init(px);
+    ASSERT_TRUE(image_test::make_pixels(px, sizes[i].first, sizes[i].second, PIXELFORMAT_RGBA));
+    ASSERT_TRUE(image_set(photos[i], IMAGEFORMAT_JPEG, px));
+    pixels_free(px);
+    const std::string name = "photo" + std::to_string(i);
+    build_cache(home.path() + "/alone", photos[i], name);
+    alone[i] = cache_files(home.path() + "/alone", name);
+    ASSERT_NE(alone[i][0], "missing") << "every photo has a level 0";
+    ASSERT_NE(alone[i][1], "missing");
+  }
+  std::atomic<int> same{0};
+  {
+    std::vector<std::unique_ptr<ob_test::AttachedThread>> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.push_back(std::make_unique<ob_test::AttachedThread>([&, t] {
+        ImageContext(true).openScratch();
+        for (int round = 0; round < kRounds; ++round) {
+          const int i = (t + round) % kPhotos;
+          const std::string root = home.path() + "/t" + std::to_string(t) + "r" + std::to_string(round);
+          const std::string name = "photo" + std::to_string(i);
+          build_cache(root, photos[i], name);
+          if (cache_files(root, name) == alone[i]) same.fetch_add(1);
+        }
+        ImageContext(true).closeScratch();
+      }));
+    }
+  }
+  EXPECT_EQ(same.load(), kThreads * kRounds);
+  for (image_t& photo : photos) image_free(photo);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_thread.h"
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
 #include "ob/image/image_histogram_json.h"
+#include "ob/image/image_jpeg.h"
 
 namespace {
 
@@ -29,10 +31,6 @@ bool level_file_exists(const cachedimage_t& obj, uint32_t level) {
   const bool exists = path_exists(path);
   path_free(path);
   return exists;
-}
-
-const image_t* held_image(const imageresource& handle) {
-  return imageresource_is_valid(handle) ? imageresource_ptr(handle) : nullptr;
 }
 
 static_assert(IMAGESCRATCH_Half0 == OBIMAGE_MAX_LEVELS, "one scratch slot per level, then the halvings");
@@ -83,33 +81,118 @@ bool fit(const pixels_t& photo, pixels_t& out, uint32_t width, uint32_t height) 
   return ok;
 }
 
-// One level: the source scaled, published and written. The published image
-// shares the bytes; a scratch buffer keeps its reference for the next photo.
-bool make_level(cachedimage_t& obj, uint32_t level, const pixels_t& source, uint32_t width, uint32_t height) {
-  pixels_t fresh;
-  pixels_init(fresh);
-  pixels_t& scaled = target(IMAGESCRATCH_Level0 + level, fresh);
-  bool ok = level == 0 ? fit(source, scaled, width, height) : scale(source, scaled, width, height);
-  if (ok) {
-    path_t path;
-    path_init(path);
-    cachedimage_level_path(obj, level, path);
-    // Published even when the file cannot be written; the next level is made from it.
-    imageresource_save(obj.levels[level], path_string(path), kLevelFileFlags, IMAGEFORMAT_JPEG, scaled);
-    path_free(path);
-  }
-  pixels_free(fresh);
-  return ok;
+// Publishes a level and writes its file. Published even when the file cannot
+// be written.
+void publish_level(cachedimage_t& obj, uint32_t level, const pixels_t& pixels, const buffer_t& encoded) {
+  path_t path;
+  path_init(path);
+  cachedimage_level_path(obj, level, path);
+  imageresource_save_encoded(obj.levels[level], path_string(path), kLevelFileFlags, IMAGEFORMAT_JPEG, pixels, encoded);
+  path_free(path);
 }
 
-void make_levels(cachedimage_t& obj, const image_t& image) {
+// Level 0, the largest file, is encoded in two parts at once: a helper thread
+// encodes its top rows while this thread makes and encodes the smaller levels
+// and then the remaining rows, and the two are joined into the bytes of one
+// encode (jpeg_join_bands). The helper only reads the pixels and encodes with
+// a codec this thread lends it (whose output buffer stays warm from photo to
+// photo); it is joined before anything is published or written.
+struct levelzero_t {
+  jpegcodec_t* codec;
+  const pixels_t* pixels;
+  uint32_t rows;  // rows [0, rows) of the level
+  const uint8_t* bytes;
+  uint64_t count;
+};
+
+void encode_level_zero(void* userctx) {
+  levelzero_t* job = static_cast<levelzero_t*>(userctx);
+  if (!jpeg_encode_rows_kept(*job->codec, *job->pixels, 0, job->rows, &job->bytes, &job->count)) job->count = 0;
+}
+
+// The top part's share of level 0 in MCU rows (0: not split). This thread
+// makes and encodes the smaller levels first, about half as much work as
+// level 0's encode, so the helper takes four fifths of the rows and both
+// finish at about the same time (measured: 70 to 90 % of the rows, 80 % best).
+constexpr uint32_t kMinSplitMcuRows = 8;
+uint32_t split_mcu_rows(const pixels_t& level0, uint32_t* mcu) {
+  const pixelformat_t& f = pixels_format(level0);
+  *mcu = f.format == PIXELFORMAT_L_8 ? 8 : 16;  // the encoder's sampling: 4:2:0 for colour
+  const uint32_t n = (f.height + *mcu - 1) / *mcu;
+  if (n < kMinSplitMcuRows) return 0;
+  const uint32_t s = n * 4 / 5;
+  return s < 2 ? 2 : (s > n - 2 ? n - 2 : s);
+}
+
+// The rows of a split level 0 below the helper's top, encoded on this thread
+// while the helper works: the rest from two MCU rows above the split (kept in
+// this thread's codec) and the last two MCU rows (copied out first).
+struct levelrest_t {
+  const uint8_t* bytes = nullptr;
+  uint64_t count = 0;
+  buffer_t last;
+};
+
+bool encode_level_rest(const pixels_t& pixels, uint32_t mcu, uint32_t split, levelrest_t& rest) {
+  jpegcodec_t* codec = imagestate_jpeg();
+  if (codec == nullptr) return false;
+  const uint32_t h = pixels_format(pixels).height, n = (h + mcu - 1) / mcu;
+  const uint8_t* bytes = nullptr;
+  uint64_t count = 0;
+  return jpeg_encode_rows_kept(*codec, pixels, (n - 2) * mcu, h - (n - 2) * mcu, &bytes, &count) &&
+         buffer_set_data(rest.last, bytes, count) &&
+         jpeg_encode_rows_kept(*codec, pixels, (split - 2) * mcu, h - (split - 2) * mcu, &rest.bytes, &rest.count);
+}
+
+// The histogram of level 1, counted while level 0 is encoded and written
+// after the levels.
+bool count_histogram(cachedimage_t& obj, const pixels_t& level1, histogram_t& histogram) {
+  stopwatch_t timer;
+  timer_init(timer);
+  timer_start(timer, 0, TIMEUNIT_Infinite);
+  if (!histogram_compute(histogram, level1)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to compute image histogram: %s",
+               path_cstr(obj.source_path));
+    return false;
+  }
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed image histogram in: %.2f ms",
+             timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
+  return true;
+}
+
+void write_histogram(const cachedimage_t& obj, const histogram_t& histogram) {
+  path_t path;
+  path_init(path);
+  cachedimage_histogram_path(obj, path);
+  histogram_write_json(histogram, path);
+  path_free(path);
+}
+
+// The levels and the histogram of the photo. Files appear in level order and
+// the histogram last, as readers expect: a level-1 file means level 0 is
+// there too. The smaller levels and the rest of level 0 are made and encoded
+// while the helper encodes level 0's top; every file is written after it.
+void make_cache(cachedimage_t& obj, const image_t& image) {
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
   const uint32_t w = image_pixelinfo(image).width, h = image_pixelinfo(image).height;
   const uint32_t m = obj.max_texture_size;
   uint32_t width = w, height = h;
+  pixels_t fresh[OBIMAGE_MAX_LEVELS];
+  buffer_t encoded[OBIMAGE_MAX_LEVELS];
+  for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
+    pixels_init(fresh[level]);
+    buffer_init(encoded[level]);
+  }
+  const pixels_t* levels[OBIMAGE_MAX_LEVELS] = {};
+  thread_t helper;
+  thread_init(helper);
+  levelzero_t zero{imagestate_helper_jpeg(), nullptr, 0, nullptr, 0};
+  bool helper_running = false;
+  uint32_t mcu = 0, split = 0;
   const pixels_t* previous = &image.pixels;
+  bool ok = true;
   if (w > m || h > m) {
     // In 32-bit floats with truncation, so the sizes match every other reader
     // of this cache.
@@ -122,47 +205,67 @@ void make_levels(cachedimage_t& obj, const image_t& image) {
     }
     log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image to max texture size %dx%d -> %dx%d", w, h, width,
                height);
-    if (!make_level(obj, 0, image.pixels, width, height)) return;
-    const image_t* level0 = held_image(obj.levels[0]);
-    if (level0 != nullptr) previous = &level0->pixels;
-  }
-  for (uint32_t level = 1; level < OBIMAGE_MAX_LEVELS; ++level) {
-    if (level >= 2) {
-      const image_t* before = held_image(obj.levels[level - 1]);
-      if (before == nullptr) break;
-      previous = &before->pixels;
+    pixels_t& level0 = target(IMAGESCRATCH_Level0, fresh[0]);
+    ok = fit(image.pixels, level0, width, height);
+    if (ok) {
+      levels[0] = &level0;
+      split = split_mcu_rows(level0, &mcu);
+      zero.pixels = &level0;
+      zero.rows = split != 0 ? split * mcu : height;
+      helper_running = zero.codec != nullptr && thread_start(helper, String("ob level"), encode_level_zero, &zero);
+      if (!helper_running) split = 0;  // no helper: one encode of the whole, below
+      previous = &level0;
     }
+  }
+  uint32_t made = 1;  // levels 1 .. made - 1
+  for (; ok && made < OBIMAGE_MAX_LEVELS; ++made) {
     width >>= 1;
     height >>= 1;
     if (!(width > 32 || height > 32)) break;
-    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image for level[%d] -> %dx%d", level, width, height);
-    if (!make_level(obj, level, *previous, width, height)) break;
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image for level[%d] -> %dx%d", made, width, height);
+    pixels_t& scaled = target(IMAGESCRATCH_Level0 + made, fresh[made]);
+    if (!scale(*previous, scaled, width, height)) break;
+    ImageContext context(true);
+    // An encoder failure leaves the bytes empty: the level is published without a file.
+    if (!context.encode(IMAGEFORMAT_JPEG, scaled, encoded[made])) buffer_clear(encoded[made]);
+    levels[made] = &scaled;
+    previous = &scaled;
   }
-  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed %ux%u image thumbnails in: %.2f ms", w, h,
-             timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
-}
-
-void make_histogram(cachedimage_t& obj) {
-  const image_t* level1 = held_image(obj.levels[1]);
-  if (level1 == nullptr) return;
-  stopwatch_t timer;
-  timer_init(timer);
-  timer_start(timer, 0, TIMEUNIT_Infinite);
   histogram_t histogram;
   histogram_init(histogram);
-  if (!histogram_compute(histogram, level1->pixels)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to compute image histogram: %s",
-               path_cstr(obj.source_path));
-  } else {
-    path_t path;
-    path_init(path);
-    cachedimage_histogram_path(obj, path);
-    histogram_write_json(histogram, path);
-    path_free(path);
-    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed image histogram in: %.2f ms",
-               timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
+  const bool counted = made > 1 && count_histogram(obj, *levels[1], histogram);
+  // The rest of a split level 0 last, so the helper's top has the longest time.
+  levelrest_t rest;
+  buffer_init(rest.last);
+  const bool rest_made = split != 0 && encode_level_rest(*levels[0], mcu, split, rest);
+  if (helper_running) thread_join(helper, 0, TIMEUNIT_Infinite);
+  if (levels[0] != nullptr) {
+    if (rest_made && zero.count > 0 &&
+        jpeg_join_bands(zero.bytes, zero.count, rest.bytes, rest.count, buffer_data(rest.last),
+                        buffer_num_bytes(rest.last), pixels_format(*levels[0]).height, encoded[0])) {
+      // one file from the two parts
+    } else if (helper_running && split == 0 && zero.count > 0) {
+      // The helper's bytes are read where they lie; the file cache keeps its own copy.
+      buffer_set_reference(encoded[0], zero.bytes, zero.count);
+    } else {
+      if (rest_made && zero.count > 0) {
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "level 0 parts did not join; encoding it whole");
+      }
+      ImageContext context(true);
+      if (!context.encode(IMAGEFORMAT_JPEG, *levels[0], encoded[0])) buffer_clear(encoded[0]);
+    }
+    publish_level(obj, 0, *levels[0], encoded[0]);
   }
+  for (uint32_t level = 1; level < made; ++level) publish_level(obj, level, *levels[level], encoded[level]);
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "computed %ux%u image thumbnails in: %.2f ms", w, h,
+             timer_elapsed_f(timer, TIMEUNIT_Milliseconds));
+  if (counted) write_histogram(obj, histogram);
   histogram_free(histogram);
+  buffer_free(rest.last);
+  for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
+    pixels_free(fresh[level]);
+    buffer_free(encoded[level]);
+  }
 }
 
 }  // namespace
@@ -201,8 +304,7 @@ bool cachedimage_load(cachedimage_t& obj, const folder_t& folder, const path_t& 
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to decode image: %s", path_cstr(source));
     return false;
   }
-  make_levels(obj, *imageresource_ptr(obj.source));
-  make_histogram(obj);
+  make_cache(obj, *imageresource_ptr(obj.source));
   return true;
 }
 
@@ -211,8 +313,7 @@ void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_
   store(obj, folder, name, max_texture_size);
   path_clear(obj.source_path);
   OB_ASSERT(level_file_exists(obj, 1) == false);
-  make_levels(obj, image);
-  make_histogram(obj);
+  make_cache(obj, image);
 }
 
 uint64_t cachedimage_level(cachedimage_t& obj, uint32_t level) {

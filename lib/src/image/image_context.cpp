@@ -18,6 +18,7 @@ struct imagestate_t {
   jpegcodec_t jpeg;
   rawthumb_t raw;
   cr3decoder_t cr3;
+  jpegcodec_t helper_jpeg;  // made on first use
   uint64_t max_pixels = IMAGE_DEFAULT_MAX_PIXELS;
   // Kept from photo to photo while open (core memory: freed by closeScratch
   // while the thread is still attached to the core context).
@@ -32,6 +33,7 @@ struct imagestate_t {
     jpegcodec_free(jpeg);
     rawthumb_free(raw);
     jpegcodec_free(cr3.jpeg);
+    jpegcodec_free(helper_jpeg);
     cr3_free(cr3.parser);
   }
 };
@@ -59,6 +61,15 @@ uint64_t imagestate_max_pixels() { return t_state.max_pixels; }
 
 pixels_t* imagestate_scratch(uint32_t slot) {
   return t_state.scratch_open && slot < IMAGESCRATCH_Count ? &t_state.scratch[slot] : nullptr;
+}
+
+jpegcodec_t* imagestate_jpeg() {
+  ImageContext context(true);
+  return t_state.jpeg.impl != nullptr ? &t_state.jpeg : nullptr;
+}
+
+jpegcodec_t* imagestate_helper_jpeg() {
+  return jpegcodec_init(t_state.helper_jpeg) ? &t_state.helper_jpeg : nullptr;
 }
 
 void image_set_max_pixels(uint64_t count) { t_state.max_pixels = count; }

@@ -39,6 +39,7 @@ namespace {
 constexpr int kQuality = 92;
 constexpr size_t kFirstOutput = 64 * 1024;
 constexpr JDIMENSION kRowsPerRead = 16;
+constexpr JDIMENSION kRowsPerWrite = 64;
 
 jpegcodec_impl_t* impl_of(j_common_ptr cinfo) { return static_cast<jpegcodec_impl_t*>(cinfo->client_data); }
 
@@ -183,8 +184,15 @@ bool encode_run(jpegcodec_impl_t* impl, const uint8_t* rows, uint32_t stride, ui
   jpeg_start_compress(c, TRUE);
   jpeg_write_marker(c, JPEG_APP0 + 1, marker, marker_size);
   while (c->next_scanline < c->image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(rows + static_cast<size_t>(c->next_scanline) * stride);
-    if (jpeg_write_scanlines(c, &row, 1) != 1) {
+    // Several rows per call: each call costs a pass through the whole
+    // compression pipeline's bookkeeping.
+    JSAMPROW batch[kRowsPerWrite];
+    const JDIMENSION first = c->next_scanline;
+    const JDIMENSION wanted = c->image_height - first < kRowsPerWrite ? c->image_height - first : kRowsPerWrite;
+    for (JDIMENSION i = 0; i < wanted; ++i) {
+      batch[i] = const_cast<JSAMPROW>(rows + static_cast<size_t>(first + i) * stride);
+    }
+    if (jpeg_write_scanlines(c, batch, wanted) == 0) {
       jpeg_abort_compress(c);
       impl->out_used = 0;
       return false;
@@ -268,8 +276,11 @@ bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageForm
   return true;
 }
 
-bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out) {
-  if (obj.impl == nullptr || format != IMAGEFORMAT_JPEG) return false;
+bool jpeg_encode_rows_kept(jpegcodec_t& obj, const pixels_t& pixels, uint32_t first, uint32_t count,
+                           const uint8_t** bytes, uint64_t* size) {
+  *bytes = nullptr;
+  *size = 0;
+  if (obj.impl == nullptr) return false;
   const pixelformat_t& f = pixels_format(pixels);
   int components = 0;
   J_COLOR_SPACE space = JCS_UNKNOWN;
@@ -281,18 +292,31 @@ bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, b
     default: OB_ASSERT(f.format != PIXELFORMAT_None); return false;
   }
   const uint8_t* rows = pixels_data(pixels);
-  if (rows == nullptr || !pixels_is_valid(pixels) ||
+  if (rows == nullptr || !pixels_is_valid(pixels) || count == 0 || first > f.height || count > f.height - first ||
       pixels_num_bytes(pixels) < uint64_t(pixels_stride(pixels)) * f.height) {
     return false;
   }
   uint8_t marker[32];
   make_orientation_marker(marker, orientation_to_exif(f.orientation));
-  if (!encode_run(obj.impl, rows, pixels_stride(pixels), f.width, f.height, components, space, marker,
-                  sizeof(marker))) {
+  if (!encode_run(obj.impl, rows + size_t(first) * pixels_stride(pixels), pixels_stride(pixels), f.width, count,
+                  components, space, marker, sizeof(marker))) {
     return false;
   }
   if (obj.impl->out_used == 0) return false;
-  return buffer_set_data(out, obj.impl->out, obj.impl->out_used);
+  *bytes = obj.impl->out;
+  *size = obj.impl->out_used;
+  return true;
+}
+
+bool jpeg_encode_kept(jpegcodec_t& obj, const pixels_t& pixels, const uint8_t** bytes, uint64_t* count) {
+  return jpeg_encode_rows_kept(obj, pixels, 0, pixels_format(pixels).height, bytes, count);
+}
+
+bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out) {
+  if (format != IMAGEFORMAT_JPEG) return false;
+  const uint8_t* bytes = nullptr;
+  uint64_t count = 0;
+  return jpeg_encode_kept(obj, pixels, &bytes, &count) && buffer_set_data(out, bytes, count);
 }
 
 uint64_t jpeg_expected_size(const uint8_t* s, uint64_t n) {

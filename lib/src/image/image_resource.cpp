@@ -60,6 +60,20 @@ bool imageresource_load(imageresource& obj, const string_t& path) {
 
 bool imageresource_save(imageresource& obj, const string_t& path, uint32_t flags, ImageFormat format,
                         const pixels_t& pixels) {
+  buffer_t encoded;
+  buffer_init(encoded);
+  image_t image;
+  image_init(image);
+  // An encoder failure leaves the bytes empty: the image is still published.
+  if (!image_set(image, format, pixels) || !image_encode(image, encoded)) buffer_clear(encoded);
+  image_free(image);
+  const bool ok = imageresource_save_encoded(obj, path, flags, format, pixels, encoded);
+  buffer_free(encoded);
+  return ok;
+}
+
+bool imageresource_save_encoded(imageresource& obj, const string_t& path, uint32_t flags, ImageFormat format,
+                                const pixels_t& pixels, const buffer_t& encoded) {
   imageresource_reset(obj);
   if (string_is_empty(path) || !resource_open(obj.resource, path)) return false;
   image_t* image = nullptr;
@@ -69,9 +83,7 @@ bool imageresource_save(imageresource& obj, const string_t& path, uint32_t flags
   image_set(*image, format, pixels);
   value = 0;
   version_reset(version);
-  buffer_t encoded;
-  buffer_init(encoded);
-  if (image_encode(*image, encoded)) {
+  if (buffer_num_bytes(encoded) > 0) {
     fileresource file;
     fileresource_init(file);
     if (fileresource_save(file, path, flags, encoded)) {
@@ -80,7 +92,6 @@ bool imageresource_save(imageresource& obj, const string_t& path, uint32_t flags
     }
     fileresource_free(file);
   }
-  buffer_free(encoded);
   return imageresource_unlock(obj, image, value, version);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ob/core/core_pixels.h"
+#include "ob/image/image_jpeg.h"
 
 // Largest image (width x height) a decoder of this thread allocates; larger
 // pictures are refused before any pixel memory is taken.
@@ -21,3 +22,11 @@ enum : uint32_t {
 // The thread's buffer of the slot while its scratch is open (ImageContext::
 // openScratch), else null: the caller then makes a fresh buffer.
 pixels_t* imagestate_scratch(uint32_t slot);
+
+// A second JPEG codec of the thread, lent to a helper thread that encodes a
+// file while this thread goes on with other work (its output buffer is kept
+// from photo to photo like the scratch). Null when it cannot be made.
+jpegcodec_t* imagestate_helper_jpeg();
+// The thread's own JPEG codec (set up when needed), for encodes whose bytes
+// are read where the codec keeps them. Null when it cannot be made.
+jpegcodec_t* imagestate_jpeg();

@@ -16,7 +16,12 @@
 // size and one last step, so the full-size photo is read once and no
 // reduction skips source pixels. A photo counts as cached when its
 // level-1 file exists. Every file is written by a safe save (temporary file and
-// rename), so a reader never takes a torn file for the cache.
+// rename), so a reader never takes a torn file for the cache. Level 0, by far
+// the largest file, is encoded in two row bands at once, the top by a
+// short-lived helper thread (one per job, joined before the job returns) and
+// the rest by the calling thread after the smaller levels, and the bands are
+// joined into the bytes one encode gives; the files still appear in level
+// order.
 #include <cstdint>
 
 #include "ob/core/core_path.h"
@@ -34,6 +39,10 @@ bool imageresource_load(imageresource& obj, const string_t& path);
 // published even when encoding or writing fails (then with timestamp 0).
 bool imageresource_save(imageresource& obj, const string_t& path, uint32_t flags, ImageFormat format,
                         const pixels_t& pixels);
+// The same with the pixels already encoded: publishes them and writes the
+// bytes (none: nothing is written, as after a failed encode).
+bool imageresource_save_encoded(imageresource& obj, const string_t& path, uint32_t flags, ImageFormat format,
+                                const pixels_t& pixels, const buffer_t& encoded);
 // The histogram file's values in the resource named by the path (read on every
 // call). True with read access held.
 bool histogramresource_load(histogramresource& obj, const string_t& path);

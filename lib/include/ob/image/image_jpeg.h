@@ -30,6 +30,20 @@ bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageForm
 // RGB, RGBA, ABGR or luminance pixels to a baseline JPEG of quality 92 with one
 // APP1 Exif marker that holds only the orientation. Only format JPEG.
 bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, buffer_t& out);
+// The same, leaving the file's bytes in the codec's output buffer (valid until
+// the codec's next encode or its free) instead of copying them out.
+bool jpeg_encode_kept(jpegcodec_t& obj, const pixels_t& pixels, const uint8_t** bytes, uint64_t* count);
+// Rows [first, first + count) of the pixels encoded as a picture of their own,
+// bytes kept in the codec as above.
+bool jpeg_encode_rows_kept(jpegcodec_t& obj, const pixels_t& pixels, uint32_t first, uint32_t count,
+                           const uint8_t** bytes, uint64_t* size);
+// The file one encode of a whole picture gives, from three files of its row
+// bands (in MCU rows, n of them; s at least 2, n - s at least 2): the top
+// [0, s), the rest [s - 2, n) and the last [n - 2, n), all made by
+// jpeg_encode_rows_kept. False (out unchanged) when the files do not have that
+// shape; the caller then encodes the whole.
+bool jpeg_join_bands(const uint8_t* top, uint64_t top_count, const uint8_t* rest, uint64_t rest_count,
+                     const uint8_t* last, uint64_t last_count, uint32_t height, buffer_t& out);
 // Length up to and including the end-of-image marker, 0 when not found.
 uint64_t jpeg_expected_size(const uint8_t* bytes, uint64_t count);
 
