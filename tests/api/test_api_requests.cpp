@@ -195,7 +195,9 @@ TEST_F(ApiTest, NetworkPingIsUntrackedAndLoggedAtTrace) {
   EXPECT_EQ(r.id, "NetworkPing");
   EXPECT_EQ(log.count_containing("received API request:"), 1u);
   for (const std::string& line : log.lines()) {
-    if (line.find("API re") != std::string::npos) EXPECT_NE(line.find("Trace"), std::string::npos) << line;
+    if (line.find("API re") != std::string::npos) {
+      EXPECT_NE(line.find("Trace"), std::string::npos) << line;
+    }
   }
   EXPECT_EQ(msgnode_num_outstanding(api_->node), 0u) << "the ping is not on record as outstanding";
 }

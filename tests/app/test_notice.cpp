@@ -362,7 +362,9 @@ TEST_F(NoticeFetchTest, TheAnswerDecidesWhatHappensToTheKeptCopy) {
       EXPECT_EQ(str(notice.id), "old");
       notice.close();
     }
-    if (c.log != nullptr) EXPECT_EQ(log.count_containing(c.log), 1u) << c.log;
+    if (c.log != nullptr) {
+      EXPECT_EQ(log.count_containing(c.log), 1u) << c.log;
+    }
     const bool exists = ::access(kept_.c_str(), F_OK) == 0;
     switch (c.kept) {
       case Replaced:

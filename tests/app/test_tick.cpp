@@ -133,7 +133,9 @@ TEST_F(Tick, FilenameValidationCompilesOnlyWhatIsAskedForAndMatchesWholeNames) {
     EXPECT_EQ(logic_->filenameValidationActive, c.active) << c.pattern;
     EXPECT_EQ(logic_->filenameValid(c.name), c.valid) << c.pattern << " " << c.name;
     EXPECT_EQ(log.messages().size(), c.warnings) << c.pattern;
-    if (c.warnings > 0) EXPECT_EQ(log.messages()[0], std::string("failed to compile filename validation regex: ") + c.pattern);
+    if (c.warnings > 0) {
+      EXPECT_EQ(log.messages()[0], std::string("failed to compile filename validation regex: ") + c.pattern);
+    }
   }
 }
 

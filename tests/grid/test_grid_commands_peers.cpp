@@ -392,9 +392,11 @@ TEST_F(GridPeerTest, OnlyTheAnswerToAWaitingLogRequestIsSaved) {
       EXPECT_EQ(saved_logs().size(), c.saved[i] ? 1u : 0u) << c.name << ", answer " << i;
       const std::string warning = std::string("dropped a log from node ") + string_cstr(from->address);
       EXPECT_EQ(log.count_containing(warning), c.saved[i] ? 0u : 1u) << c.name << ", answer " << i;
-      for (const std::string& line : log.lines())
-        if (line.find(warning) != std::string::npos)
+      for (const std::string& line : log.lines()) {
+        if (line.find(warning) != std::string::npos) {
           EXPECT_TRUE(line.find("Network") != std::string::npos && line.find("Warning") != std::string::npos) << line;
+        }
+      }
       for (const std::string& name : saved_logs()) fs::remove(fs::path(folder_string(context_app_folder()).cstr) / name);
     }
   }

@@ -112,8 +112,9 @@ TEST_F(NetTest, MutatedFramesAreRefusedOrFilteredAndNeverCrash) {
     const bool taken = net_->receiveFrame(bytes.data(), b.size());
     ASSERT_EQ(taken, deep_ok) << "case " << i;
     ASSERT_TRUE(log->asserts().empty()) << "case " << i << ": " << log->asserts()[0];
-    if (checking_lines)
+    if (checking_lines) {
       ASSERT_EQ(log->count_containing("corrupt data detected from node: "), deep_ok ? 0u : 1u) << "case " << i;
+    }
     (taken ? passed : refused) += 1;
   }
   for (uint32_t level : {LOGLEVEL_Info, LOGLEVEL_Warning, LOGLEVEL_Error}) {

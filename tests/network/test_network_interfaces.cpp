@@ -51,7 +51,9 @@ TEST_F(NetTest, InterfaceChoiceFollowsTheClassesInOrder) {
     String out;
     EXPECT_EQ(net_->findInterface(String(c.mac), out), c.chosen[0] != 0) << c.what;
     EXPECT_STREQ(out.c_str(), c.chosen) << c.what;
-    if (c.expected != nullptr) EXPECT_EQ(log.count(c.expected), 1u) << c.what;
+    if (c.expected != nullptr) {
+      EXPECT_EQ(log.count(c.expected), 1u) << c.what;
+    }
   }
   log_set_enabled(LOGLEVEL_Verbose, LOGCATEGORY_Network, false);
   // Loopback is never offered, but the usable addresses are, in scan order.

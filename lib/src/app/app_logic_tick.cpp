@@ -67,7 +67,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
     return APPCHANGE_Quit;
   }
 
-  uint32_t mask = firstTick ? APPCHANGE_FirstTick : 0;
+  uint32_t mask = firstTick ? uint32_t(APPCHANGE_FirstTick) : 0u;
   if (version_sync(optionsVersion, m_options.changeStamp)) {
     mask |= APPCHANGE_Options;
     updateFilenameValidation();
@@ -174,7 +174,7 @@ uint32_t AppLogic::compareNetwork() {
   lastNetworkStatus = m_network->status();
   lastNetworkPort = m_network->port();
   lastNetworkAddress = m_network->address();
-  return changed ? APPCHANGE_Network : 0;
+  return changed ? uint32_t(APPCHANGE_Network) : 0u;
 }
 
 void AppLogic::onNetworkSettings(void* userctx, const NetworkSettings& settings) {

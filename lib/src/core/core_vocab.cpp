@@ -26,7 +26,7 @@ constexpr int32_t vocab_datatype_Str = MSGDATATYPE_Str;
 constexpr int32_t vocab_datatype_AStr = MSGDATATYPE_AStr;
 constexpr int32_t vocab_datatype_Raw = MSGDATATYPE_Raw;
 constexpr int32_t vocab_datatype_Object = MSGDATATYPE_Object;
-constexpr int32_t vocab_datatype_Array = MSGDATATYPE_Array;
+[[maybe_unused]] constexpr int32_t vocab_datatype_Array = MSGDATATYPE_Array;
 }  // namespace
 
 int32_t msg_field_datatype(uint32_t field) {

@@ -374,7 +374,7 @@ void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, c
   bool written = false;
   if (CameraStatus_is_attached(cam.status) || !cam.node_id.isValid()) {
     if (changed || node_changed)
-      written = grid_write_camera_rows(grid, flags | (node_changed ? CAMERAUPDATEFLAG_Status : 0), cam, model, meta,
+      written = grid_write_camera_rows(grid, flags | (node_changed ? uint32_t(CAMERAUPDATEFLAG_Status) : 0u), cam, model, meta,
                                        props);
   } else {
     // Absent or Lost: the camera is no longer on any node.

@@ -12,7 +12,7 @@
 #include "ob/core/core_string.h"
 #include "ob/core/inline/core_array.h"
 
-struct grid_t;
+class grid_t;
 struct gridnode_t;
 
 typedef void (*gridnode_detach_fn)(gridnode_t& node);

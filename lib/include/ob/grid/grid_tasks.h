@@ -8,7 +8,7 @@
 #include "ob/core/core_string.h"
 #include "ob/grid/grid_selection.h"
 
-struct grid_t;
+class grid_t;
 
 // --- commands that only build and route ---------------------------------------------
 // To the nodes of the selected cameras.
