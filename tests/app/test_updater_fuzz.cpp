@@ -36,11 +36,7 @@ TEST_F(UpdaterFuzz, SeededMutationsHoldTheInvariants) {
   for (int round = 0; round < 4000; ++round) {
     const char* seed = kSeeds[rng.below(sizeof(kSeeds) / sizeof(kSeeds[0]))];
     std::vector<uint8_t> bytes(seed, seed + std::char_traits<char>::length(seed));
-    ob_test::mutate_rounds(rng, bytes, [](ob_test::SeededRandom& r, std::vector<uint8_t>& b) {
-      const char* piece = kFragments[r.below(sizeof(kFragments) / sizeof(kFragments[0]))];
-      const uint32_t at = r.below(uint32_t(b.size()));
-      b.insert(b.begin() + at, piece, piece + std::char_traits<char>::length(piece));
-    });
+    ob_test::mutate_rounds(rng, bytes, ob_test::insert_one_of(kFragments));
     const std::string broken =
         ob_test::appcast_fuzz_round(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     ASSERT_EQ(broken, "") << "round " << round << ": "

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "grid_msg_dump.h"
-#include "grid_task_fixture.h"
+#include "grid_peer_request_fixture.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/grid/grid_commands.h"
 
@@ -18,28 +17,13 @@ using namespace grid_test;
 
 const char* const kHere = "CameraSelection=\"Single\" CameraKey=\"K|M|1\"";
 
-class GridHandlerTest : public GridTaskTest {
+class GridHandlerTest : public GridPeerRequestTest {
  protected:
   void SetUp() override {
-    GridTaskTest::SetUp();
-    msg_register_vocabulary();
+    GridPeerRequestTest::SetUp();
     here_ = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
-    // The camera thread's requests, as dumps.
-    auto answer = thread_->rec.on;
-    thread_->rec.on = [this, answer](msgnode_t& node, const msg_t* msg) {
-      if (msg_type(msg) == MSGTYPE_Request) thread_got_.push_back(dump_msg(msg));
-      answer(node, msg);
-    };
     clear();
   }
-  // The peer sends a request; the camera thread answers what it is passed.
-  void receive(const Words& request) {
-    clear();
-    thread_got_.clear();
-    from_peer(peer_, request);
-    pump();
-  }
-  std::vector<bool> answers() { return peer_replies(sent_); }
   // The last reply the peer was sent.
   const msg_t* last_reply() {
     for (auto it = sent_.rbegin(); it != sent_.rend(); ++it)
@@ -55,7 +39,6 @@ class GridHandlerTest : public GridTaskTest {
   }
 
   int64_t here_ = 0;
-  std::vector<std::string> thread_got_;
 };
 
 using Write = std::function<bool(msgbuilder_t&)>;

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "grid_msg_dump.h"
-#include "grid_task_fixture.h"
+#include "grid_peer_request_fixture.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_msg_names.h"
@@ -22,27 +21,13 @@ namespace {
 using namespace grid_test;
 namespace fs = std::filesystem;
 
-class GridPeerTest : public GridTaskTest {
+class GridPeerTest : public GridPeerRequestTest {
  protected:
   void SetUp() override {
-    GridTaskTest::SetUp();
-    msg_register_vocabulary();
+    GridPeerRequestTest::SetUp();
     grid_->options.application_name = "here";
     grid_->options.filename_expression = "QNP_[S]";
-    auto answer = thread_->rec.on;
-    thread_->rec.on = [this, answer](msgnode_t& node, const msg_t* msg) {
-      if (msg_type(msg) == MSGTYPE_Request) thread_got_.push_back(dump_msg(msg));
-      answer(node, msg);
-    };
-    clear();
   }
-  void receive(const Words& request) {
-    clear();
-    thread_got_.clear();
-    from_peer(peer_, request);
-    pump();
-  }
-  std::vector<bool> answers() { return peer_replies(sent_); }
   std::vector<std::string> thread_ids() {
     std::vector<std::string> out;
     for (const std::string& d : thread_got_) out.push_back(d.substr(0, d.find('(')));
@@ -110,8 +95,6 @@ class GridPeerTest : public GridTaskTest {
     }
     return out;
   }
-
-  std::vector<std::string> thread_got_;
 };
 
 // Only a Master hands out options, and never this computer's folders or name,

@@ -5,6 +5,7 @@
 // bytes, erases a span or overwrites one byte.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ob_test/seeded_random.h"
@@ -43,6 +44,16 @@ void mutate_rounds(SeededRandom& rng, std::vector<uint8_t>& b, WriteValue&& writ
         break;
     }
   }
+}
+
+// A value round for text formats: one of `pieces` inserted at a random place.
+template <size_t N>
+auto insert_one_of(const char* const (&pieces)[N]) {
+  return [&pieces](SeededRandom& rng, std::vector<uint8_t>& b) {
+    const char* piece = pieces[rng.below(uint32_t(N))];
+    const uint32_t at = rng.below(uint32_t(b.size()));
+    b.insert(b.begin() + at, piece, piece + std::char_traits<char>::length(piece));
+  };
 }
 
 }  // namespace ob_test
