@@ -10,6 +10,7 @@
 
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_vocab.h"
+#include "ob_test/wait_until.h"
 #include "ob_test/log_capture.h"
 #include "server_fixture.h"
 
@@ -137,10 +138,12 @@ TEST_F(ThreadTest, ShotUnderWayStartsTheDownloadThreadAhead) {
     EXPECT_TRUE(trdevice_is_available(a)) << c.name;  // nothing to download yet
 
     ASSERT_TRUE(mtpdevice_add_object(trdevice_mtp(a), uint32_t(n + 1), false));
-    for (int i = 0; i < 1000 && trdevice_is_available(a); ++i) {
+    ob_test::wait_until([&] {
+      if (!trdevice_is_available(a)) return true;
       step();
       msgnode_wait_attached(slot.node, 10, TIMEUNIT_Milliseconds);
-    }
+      return false;
+    });
     EXPECT_FALSE(trdevice_is_available(a)) << c.name;
     wait_for_replies();
     step();

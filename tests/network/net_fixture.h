@@ -17,6 +17,7 @@
 // Before any Qt header: Qt defines `emit` as a macro.
 #include "grid/grid_harness.h"
 #include "ob_test/free_port.h"
+#include "ob_test/wait_until.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/network/network.h"
 
@@ -113,10 +114,12 @@ class NetTest : public grid_test::GridTest {
   template <class F>
   void reopen(F&& step) {
     step();
-    for (int i = 0; i < 500 && net_->status() != ob::NETWORK_Up; ++i) {
+    ob_test::wait_until([&] {
+      if (net_->status() == ob::NETWORK_Up) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       net_->open();
-    }
+      return false;
+    });
     ASSERT_EQ(net_->status(), ob::NETWORK_Up);
   }
   std::string peer_endpoint(const char* address) const {

@@ -6,6 +6,7 @@
 
 #include "net_fixture.h"
 #include "ob_test/log_capture.h"
+#include "ob_test/wait_until.h"
 
 namespace {
 
@@ -43,11 +44,17 @@ class NetSendTest : public NetTest {
     gridnode_t* node = grid_add_network_node(*grid_, String("127.0.0.2"), true);
     if (node == nullptr || !net_->connectNode(node, String(endpoint.c_str()))) return nullptr;
     // Until the connection stands a frame for it is dropped.
-    for (int i = 0; i < 500; ++i) {
-      if (send(node) && peer.take(10) > 0) return node;
+    const bool through = ob_test::wait_until([&] {
+      if (send(node) && peer.take(10) > 0) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return false;
+    });
+    if (!through) return nullptr;
+    // Probes sent while an earlier one was still on its way arrive late: take
+    // them all, so each test counts only its own frames.
+    while (peer.take(200) > 0) {
     }
-    return nullptr;
+    return node;
   }
   bool send(gridnode_t* node) {
     msgbuilder_t builder;
@@ -81,7 +88,10 @@ TEST_F(NetSendTest, RoundsOfFramesThePeerHasTakenAreNeverRefusedAsAFullQueue) {
     for (int i = 0; i < kRound; ++i) sent += send(node) ? 1 : 0;
     ASSERT_EQ(sent, kRound) << "round " << round;
     int taken = 0;
-    for (int waits = 0; taken < kRound && waits < 1000; ++waits) taken += peer.take(10);
+    ob_test::wait_until([&] {
+      taken += peer.take(10);
+      return taken >= kRound;
+    });
     ASSERT_EQ(taken, kRound) << "round " << round;
   }
   EXPECT_EQ(log.count_containing("dropped"), 0u);
@@ -95,21 +105,29 @@ TEST_F(NetSendTest, APeerThatStopsTakingIsReportedOnceAConnection) {
   ob_test::LogCapture log;
   // Nobody reads: the queues fill and further frames are refused.
   int refused = 0;
-  for (int i = 0; i < 200000 && refused < 50; ++i) refused += send(node) ? 0 : 1;
+  ob_test::wait_until([&] {
+    refused += send(node) ? 0 : 1;
+    return refused >= 50;
+  });
   ASSERT_EQ(refused, 50);
   const std::string line = "network messages to: " + peer_endpoint("127.0.0.2") +
                            " (127.0.0.2) dropped, the peer is not taking them";
   EXPECT_EQ(log.count(line), 1u);
-  // The peer reads again, then stalls again: nothing more is said.
-  bool through = false;
-  for (int waits = 0; waits < 100 && !through; ++waits) {
+  // The peer reads again, then stalls again: nothing more is said. How many
+  // frames must be taken before a send gets through depends on what the
+  // kernel's buffers and the socket's credit steps still hold, so the peer
+  // takes until one does; it fails only if the node never recovers.
+  const bool through = ob_test::wait_until([&] {
     peer.take(10);
-    through = send(node);
-  }
-  ASSERT_TRUE(through);
+    return send(node);
+  });
+  ASSERT_TRUE(through) << "no send got through while the peer took frames again";
   EXPECT_EQ(log.count(line), 1u);
   refused = 0;
-  for (int i = 0; i < 200000 && refused < 50; ++i) refused += send(node) ? 0 : 1;
+  ob_test::wait_until([&] {
+    refused += send(node) ? 0 : 1;
+    return refused >= 50;
+  });
   ASSERT_EQ(refused, 50);
   EXPECT_EQ(log.count(line), 1u);
 }
