@@ -33,3 +33,11 @@ function(ob_add_tests module)
       ENVIRONMENT "OB_SOURCE_DIR=${CMAKE_SOURCE_DIR};OB_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
   endforeach()
 endfunction()
+
+# ob_qt_precompile(<target>)
+# The widget headers in cmake/ob_qt_pch.h become the target's precompiled
+# header: a Qt library of many sources parses them once. Only for targets that
+# link Qt Widgets; single-source programs gain nothing from it.
+function(ob_qt_precompile target)
+  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/ob_qt_pch.h)
+endfunction()

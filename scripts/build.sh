@@ -13,6 +13,8 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+  # Precompiled headers are cached too: their macros and time stamps are ours.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 fi
 # Debian's Python, the one the embedding and python3-zmq belong to.
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DPython3_EXECUTABLE=/usr/bin/python3 "$@" >/dev/null

@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only the program and the libraries it needs: the tests, benchmarks and tools
+# are scripts/test.sh's to build.
+OB_TARGETS=quillon bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 [ $# -eq 0 ] && set -- --cli -r "$PWD/scripts/demo.py"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}

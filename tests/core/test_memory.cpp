@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "ob/core/core_sanitizer.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_memory.h"
 #include "ob_test/context_fixture.h"
@@ -22,10 +23,10 @@
 
 // Under a sanitizer, reading a freed block is an error of its own, and the
 // out-of-memory case (an impossible size) must fail with null instead of stopping.
-#if defined(__SANITIZE_ADDRESS__)
+#if OB_ADDRESS_SANITIZER
 #define OB_TEST_SANITIZED 1
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
-#elif defined(__SANITIZE_THREAD__)
+#elif OB_THREAD_SANITIZER
 #define OB_TEST_SANITIZED 1
 extern "C" const char* __tsan_default_options() { return "allocator_may_return_null=1"; }
 #else

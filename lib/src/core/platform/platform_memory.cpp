@@ -2,11 +2,12 @@
 #include <cstdlib>
 
 #include "ob/core/core_platform.h"
+#include "ob/core/core_sanitizer.h"
 
 namespace {
 // What plain malloc guarantees. The address sanitizer promises less than glibc,
 // so there only the smallest alignment goes through malloc.
-#if defined(__SANITIZE_ADDRESS__)
+#if OB_ADDRESS_SANITIZER
 constexpr size_t MALLOC_ALIGNMENT = 8;
 #else
 constexpr size_t MALLOC_ALIGNMENT = alignof(std::max_align_t);
