@@ -538,6 +538,7 @@ TEST_F(NikonDriver, BatteryReportsMainsFromExternalPower) {
   EXPECT_EQ(dev.camera.power_source, CAMERAPOWERSOURCE_AC);
 }
 
+// Every slot that holds a card is formatted, wherever the empty slots are.
 TEST_F(NikonDriver, FormattingSwitchesToCardAndApplicationModeOff) {
   cam->storages = {0x00010001, 0x00020001};
   connect();
@@ -548,15 +549,28 @@ TEST_F(NikonDriver, FormattingSwitchesToCardAndApplicationModeOff) {
     if (q.op == 0x100F) appmode_while_formatting.push_back(r.property(0xD1F0)->current);
     return inner(r, q, rc);
   };
-  const size_t from = cam->trace.size();
-  ASSERT_TRUE(mtpdevice_format_cards(dev));
-  const std::vector<std::pair<uint16_t, uint32_t>> want = {
-      {0x1016, 0xD10B}, {0x1016, 0xD1F0}, {0x100F, 0x00010001}, {0x100F, 0x00020001},
-      {0x1016, 0xD1F0}, {0x1016, 0xD10B}};
-  EXPECT_EQ(commands_since(from), want);
-  EXPECT_EQ(appmode_while_formatting, (std::vector<int64_t>{0, 0}));
-  EXPECT_EQ(value(0xD1F0), 1);
-  EXPECT_EQ(value(0xD10B), 1);  // the buffer again
+  struct Case {
+    std::vector<uint32_t> storages;
+    std::vector<uint32_t> formatted;
+  } cases[] = {
+      {{0x00010001, 0x00020001}, {0x00010001, 0x00020001}},
+      {{0x00010000, 0x00020001}, {0x00020001}},
+      {{0x00010001, 0x00020000}, {0x00010001}},
+  };
+  for (const Case& c : cases) {
+    cam->storages = c.storages;
+    appmode_while_formatting.clear();
+    const size_t from = cam->trace.size();
+    ASSERT_TRUE(mtpdevice_format_cards(dev)) << c.storages[0];
+    std::vector<std::pair<uint16_t, uint32_t>> want = {{0x1016, 0xD10B}, {0x1016, 0xD1F0}};
+    for (uint32_t id : c.formatted) want.push_back({0x100F, id});
+    want.push_back({0x1016, 0xD1F0});
+    want.push_back({0x1016, 0xD10B});
+    EXPECT_EQ(commands_since(from), want) << c.storages[0];
+    EXPECT_EQ(appmode_while_formatting, std::vector<int64_t>(c.formatted.size(), 0)) << c.storages[0];
+    EXPECT_EQ(value(0xD1F0), 1);
+    EXPECT_EQ(value(0xD10B), 1);  // the buffer again
+  }
   EXPECT_EQ(calls(0x9209).size() >= 1, true);
 }
 
