@@ -340,6 +340,7 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
       if (data_in) mtpbuffer_reset(scratch_);
     } else {
       rc = handle(request, response);
+      if (data_in && rc == MTPRESPONSE_OK && rewrite_data) rewrite_data(op, command, scratch_);
     }
     if (data_in && data != nullptr) {
       uint64_t n = rc == MTPRESPONSE_OK ? mtpbuffer_num_bytes(scratch_) : 0;
