@@ -286,6 +286,37 @@ TEST_F(FujifilmDriver, IdentifyPicturesAreDeletedAndPollingGoesOn) {
   EXPECT_EQ(array_size(dev.objects_list), 0u);
 }
 
+// A body may describe a property the driver reads as a number as text, or as
+// an array without a form: it reads as absent, without an assertion, through
+// connect, refreshes, the writable rule, focus and capture.
+TEST_F(FujifilmDriver, PropertiesDescribedAsTextOrArraysReadAsAbsent) {
+  struct Case {
+    uint16_t code;
+    uint16_t datatype;
+  } cases[] = {
+      {0x500E, MTPDATATYPE_STR}, {0x500E, MTPDATATYPE_AUINT16}, {0x500A, MTPDATATYPE_STR},
+      {0x500A, MTPDATATYPE_AUINT16}, {0xD36A, MTPDATATYPE_STR}, {0xD36A, MTPDATATYPE_AUINT8},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    ob_test::PtpProperty* p = cam->property(c.code);
+    ASSERT_NE(p, nullptr) << std::hex << c.code;
+    p->datatype = c.datatype;
+    p->form = 0;
+    p->current_text = "1";
+    p->values = {1, 3};
+    ob_test::LogCapture log;
+    connect();
+    mtpdevice_raise_flags(dev, MTPDEVICEFLAG_Battery);
+    poll(2, 100);
+    mtpdevice_capture(dev, "t"_str, 8);
+    poll(2, 100);
+    const auto asserts = log.asserts();
+    EXPECT_TRUE(asserts.empty()) << std::hex << c.code << " " << c.datatype << ": " << asserts.front();
+  }
+}
+
 TEST_F(FujifilmDriver, BatteryStateAndLevelFromTheLowByte) {
   const struct {
     uint8_t b;

@@ -538,6 +538,43 @@ TEST_F(NikonDriver, BatteryReportsMainsFromExternalPower) {
   EXPECT_EQ(dev.camera.power_source, CAMERAPOWERSOURCE_AC);
 }
 
+// A body may describe a property the driver reads as a number as text or as
+// an array: the driver reads it as absent (a battery of 0), without an
+// assertion, through connect, refreshes, live view and formatting.
+TEST_F(NikonDriver, PropertiesDescribedAsTextOrArraysReadAsAbsent) {
+  struct Case {
+    uint16_t code;
+    uint16_t datatype;
+  } cases[] = {
+      {0x5001, MTPDATATYPE_STR},    {0x5001, MTPDATATYPE_AUINT8}, {0xD101, MTPDATATYPE_STR},
+      {0xD10B, MTPDATATYPE_STR},    {0xD10C, MTPDATATYPE_STR},    {0xD161, MTPDATATYPE_STR},
+      {0xD161, MTPDATATYPE_AUINT8}, {0xD1A2, MTPDATATYPE_STR},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    ob_test::PtpProperty* p = cam->property(c.code);
+    ASSERT_NE(p, nullptr) << std::hex << c.code;
+    p->datatype = c.datatype;
+    p->form = 0;
+    p->current_text = "75";
+    p->values = {75, 1};
+    ob_test::LogCapture log;
+    connect();
+    mtpdevice_raise_flags(dev, MTPDEVICEFLAG_Battery);
+    poll(2);
+    mtpdevice_enable_liveview(dev, true);
+    poll();
+    mtpdevice_enable_liveview(dev, false);
+    mtpdevice_format_cards(dev);
+    const auto asserts = log.asserts();
+    EXPECT_TRUE(asserts.empty()) << std::hex << c.code << " " << c.datatype << ": " << asserts.front();
+    if (c.code == 0x5001) {
+      EXPECT_EQ(dev.camera.battery_level, 0) << c.datatype;
+    }
+  }
+}
+
 // Every slot that holds a card is formatted, wherever the empty slots are.
 TEST_F(NikonDriver, FormattingSwitchesToCardAndApplicationModeOff) {
   cam->storages = {0x00010001, 0x00020001};

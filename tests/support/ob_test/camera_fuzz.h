@@ -55,4 +55,8 @@ class CameraFuzzRig {
 // a new temporary folder, whose path it returns (empty when that failed).
 std::string open_fuzz_database();
 
+// What a libFuzzer target needs once: a FakeClock, the database and a rig in a
+// new temporary folder, kept until the process ends; null without a database.
+CameraFuzzRig* camera_fuzz_start();
+
 }  // namespace ob_test

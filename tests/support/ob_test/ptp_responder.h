@@ -29,7 +29,8 @@
 namespace ob_test {
 
 // One device property of the model. Integer datatypes keep their values in
-// `current`, `factory` and `values`; STR properties in the *_text members.
+// `current`, `factory` and `values`; STR properties in the *_text members; an
+// integer array property's every value is the whole of `values` (no form).
 struct PtpProperty {
   uint16_t code = 0;
   uint16_t datatype = 0;  // MTPDATATYPE_*

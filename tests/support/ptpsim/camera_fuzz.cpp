@@ -480,4 +480,12 @@ std::string open_fuzz_database() {
   return folder;
 }
 
+CameraFuzzRig* camera_fuzz_start() {
+  // Poll periods and time-outs move the fake clock instead of waiting.
+  static FakeClock* clock = new FakeClock();
+  (void)clock;
+  const std::string folder = open_fuzz_database();
+  return folder.empty() ? nullptr : new CameraFuzzRig(folder);
+}
+
 }  // namespace ob_test
