@@ -283,6 +283,43 @@ TEST_F(CanonCaptureTest, InMemoryObjectIsReadInChunksWithPositions) {
   }
 }
 
+// The size the transfer request declares decides the read: an object of no
+// bytes is read at once and saved empty; one that reads 0xFFFFFFFF (4 GiB or
+// more) is refused before any request, and its transfer is cancelled.
+TEST_F(CanonCaptureTest, InMemoryObjectsOfNoBytesAndOf4GiB) {
+  connect_canon();
+  struct Case {
+    uint32_t declared;
+    size_t held;  // bytes the camera has
+    bool saved;
+    uint16_t release;
+  } cases[] = {
+      {0, 0, true, MTPCANON_OP_TransferComplete},
+      {0xFFFFFFFFu, 100, false, MTPCANON_OP_CancelTransfer},
+  };
+  for (const Case& c : cases) {
+    const uint32_t handle = cam->add_object("IMG.JPG", pattern(c.held, 4), 0x3801);
+    canon.queue(ob_test::canon_transfer_request(handle, 0x3801, c.declared));
+    poll();
+    const int complete = dev.camera.num_downloads_complete, failed = dev.camera.num_downloads_failed;
+    ob_test::LogCapture log;
+    const size_t from = cam->trace.size();
+    drain();
+    bool released = false;
+    for (const Op& o : sent_since(from)) {
+      EXPECT_NE(o.op, MTPOP_GetPartialObject) << c.declared;
+      released = released || (o.op == c.release && o.params == std::vector<uint32_t>{handle});
+    }
+    EXPECT_TRUE(released) << c.declared;
+    EXPECT_EQ(dev.camera.num_downloads_complete - complete, c.saved ? 1 : 0) << c.declared;
+    EXPECT_EQ(dev.camera.num_downloads_failed - failed, c.saved ? 0 : 1) << c.declared;
+    EXPECT_EQ(log.count_containing("object too large to download (4 GiB or more): "), c.saved ? 0u : 1u);
+  }
+  const auto files = saved_files();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_TRUE(files[0].empty());
+}
+
 // A chunk shorter than asked moves the offset by what arrived: the next request
 // asks for the rest, and the saved photo has no hole.
 TEST_F(CanonCaptureTest, ShortChunkAdvancesByTheBytesReceived) {

@@ -298,6 +298,32 @@ TEST_F(CanonSetupTest, BatteryFromCanonPowerAndSource) {
   }
 }
 
+// A body that lists the standard battery level describes it as text or as an
+// array: the level reads as absent (0), without an assertion.
+class CanonStandardBattery : public CanonFixture {
+ protected:
+  void configure(ob_test::CanonCamera& c) override { c.standard_props = {MTPPROP_BatteryLevel}; }
+};
+
+TEST_F(CanonStandardBattery, LevelDescribedAsTextOrArrayReadsAsAbsent) {
+  for (uint16_t datatype : {uint16_t(MTPDATATYPE_STR), uint16_t(MTPDATATYPE_AUINT8), uint16_t(MTPDATATYPE_UINT8)}) {
+    TearDown();
+    SetUp();
+    ob_test::PtpProperty* p = cam->property(MTPPROP_BatteryLevel);
+    ASSERT_NE(p, nullptr);
+    p->datatype = datatype;
+    p->form = 0;
+    p->current = 75;
+    p->current_text = "75";
+    p->values = {75};
+    ob_test::LogCapture log;
+    connect_canon();
+    mtpcanon_refresh_battery(dev);
+    EXPECT_TRUE(log.asserts().empty()) << datatype << ": " << log.asserts().front();
+    EXPECT_EQ(dev.camera.battery_level, datatype == MTPDATATYPE_UINT8 ? 75 : 0) << datatype;
+  }
+}
+
 TEST_F(CanonSetupTest, ClockReadsAndWritesUtcSeconds) {
   connect_canon();
   EXPECT_EQ(dev.hooks.read_clock, mtpcanon_read_clock);

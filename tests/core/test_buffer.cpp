@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include <farmhash.h>
 
 #include "ob/core/core_buffer.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_memory.h"
+#include "ob/core/core_string.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
@@ -278,13 +278,37 @@ TEST_F(BufferTest, CompareAndEquality) {
   buffer_free(c3);
 }
 
+// FarmHash Hash32 values of the portable variant, from an implementation of
+// FarmHash that is not the library this program links: one input per length
+// class of the function (up to 4 bytes, up to 12, up to 24, longer), and the
+// same for strings, whose hashes key the name maps.
+TEST_F(BufferTest, HashIsThePortableFarmHashValue) {
+  struct Case {
+    std::string bytes;
+    uint32_t hash;
+  } cases[] = {
+      {"", 0xDC56D17Au},
+      {"abc", 0x2F635EC7u},
+      {"0123456789", 0x9741CA1Au},
+      {"hello world, this is a longer buffer", 0x39137D8Du},
+  };
+  for (const Case& c : cases) {
+    buffer_t b;
+    buffer_init_reference(b, c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(buffer_hash(b), c.hash) << c.bytes;
+    buffer_free(b);
+    String s;
+    string_set_n(s, c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(string_hash(s), c.hash) << c.bytes;
+  }
+}
+
 TEST_F(BufferTest, HashIsFarmHashOfTheValidBytes) {
   buffer_t owned, ref;
   buffer_init(owned);
   buffer_set_flags(owned, 0, BUFFERFLAG_Grow);  // capacity beyond the valid bytes
   ASSERT_TRUE(buffer_set_data(owned, "hash me", 7));
   buffer_init_reference(ref, "hash me", 7);
-  EXPECT_EQ(buffer_hash(owned), util::Hash32("hash me", 7));
   EXPECT_EQ(buffer_hash(owned), buffer_hash(ref));
   ASSERT_TRUE(buffer_append(owned, "!", 1));
   EXPECT_NE(buffer_hash(owned), buffer_hash(ref));

@@ -69,7 +69,9 @@ TEST_F(FujifilmDriver, BindingsUseTheFujifilmCodes) {
   EXPECT_EQ(b[CAMERAPROPERTYTYPE_Aperture].codes[0], 0x5007);
   EXPECT_EQ(b[CAMERAPROPERTYTYPE_ShutterSpeed].codes[0], 0x500D);
   for (const mtpcameraproperty_t& p : dev.bindings)
-    if (p.refresh != nullptr) EXPECT_EQ(p.compute_str, mtpfujifilm_compute_str);
+    if (p.refresh != nullptr) {
+      EXPECT_EQ(p.compute_str, mtpfujifilm_compute_str);
+    }
 }
 
 TEST_F(FujifilmDriver, ConnectLeavesCameraPriorityAndRecordingOff) {
@@ -197,18 +199,22 @@ TEST_F(FujifilmDriver, DisconnectRestoresTheSavedReleasePriorities) {
 
 // A picture in camera memory is its only copy: it is deleted only after it was
 // read whole. A transient failure is retried as the same object; a picture
-// that keeps failing stays on the camera and later pictures still come.
+// that keeps failing stays on the camera and later pictures still come. One of
+// 4 GiB or more (its size reads 0xFFFFFFFF) cannot be read whole at all: it is
+// refused once, without a request.
 TEST_F(FujifilmDriver, FailedDownloadLeavesThePictureOnTheCamera) {
   struct Case {
     const char* name;
     int failures;  // GetObject answers General_Error (or a cut payload) this often
     bool saved;
     bool cut = false;
+    bool huge = false;
   } cases[] = {{"transient", 1, true},
                {"two", 2, true},
                {"persistent", 100, false},
                {"cut short once", 1, true, true},
-               {"always cut short", 100, false, true}};
+               {"always cut short", 100, false, true},
+               {"4 GiB", 0, false, false, true}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();
@@ -220,6 +226,7 @@ TEST_F(FujifilmDriver, FailedDownloadLeavesThePictureOnTheCamera) {
     ASSERT_EQ(array_size(dev.objects_list), 1u) << c.name;
     mtpobject_t* object = *array_at(dev.objects_list, 0);
     const uint32_t handle = mtpobject_handle(*object);
+    if (c.huge) object->objectinfo.num_bytes = MTPOBJECTINFO_SIZE_4GIB;
     cam->fail(MTPOP_GetObject, c.cut ? PtpFault{PtpFault::ShortData, 0x2001, 100, 0, c.failures}
                                      : PtpFault{PtpFault::Response, 0x2002, 0, 0, c.failures});
     download_all();
@@ -227,7 +234,9 @@ TEST_F(FujifilmDriver, FailedDownloadLeavesThePictureOnTheCamera) {
     EXPECT_EQ(object->is_saved, c.saved) << c.name;
     EXPECT_EQ(cam->objects.count(handle), c.saved ? 0u : 1u) << c.name;
     EXPECT_EQ(calls(MTPOP_DeleteObject, handle), c.saved ? 1u : 0u) << c.name;
-    EXPECT_EQ(calls(MTPOP_GetObject, handle), size_t(std::min(c.failures + 1, MTPFUJIFILM_DOWNLOAD_TRIES))) << c.name;
+    const size_t reads = c.huge ? 0 : size_t(std::min(c.failures + 1, MTPFUJIFILM_DOWNLOAD_TRIES));
+    EXPECT_EQ(calls(MTPOP_GetObject, handle), reads) << c.name;
+    EXPECT_EQ(log.count_containing("object too large to download (4 GiB or more)"), c.huge ? 1u : 0u) << c.name;
     EXPECT_EQ(log.count_containing("left on the camera"), c.saved ? 0u : 1u) << c.name;
     // One photo record, however many tries.
     EXPECT_EQ(array_size(dev.objects_list), 1u) << c.name;
@@ -275,6 +284,37 @@ TEST_F(FujifilmDriver, IdentifyPicturesAreDeletedAndPollingGoesOn) {
   EXPECT_TRUE(cam->objects.empty());
   EXPECT_TRUE(dev.fujifilm.check_objects);
   EXPECT_EQ(array_size(dev.objects_list), 0u);
+}
+
+// A body may describe a property the driver reads as a number as text, or as
+// an array without a form: it reads as absent, without an assertion, through
+// connect, refreshes, the writable rule, focus and capture.
+TEST_F(FujifilmDriver, PropertiesDescribedAsTextOrArraysReadAsAbsent) {
+  struct Case {
+    uint16_t code;
+    uint16_t datatype;
+  } cases[] = {
+      {0x500E, MTPDATATYPE_STR}, {0x500E, MTPDATATYPE_AUINT16}, {0x500A, MTPDATATYPE_STR},
+      {0x500A, MTPDATATYPE_AUINT16}, {0xD36A, MTPDATATYPE_STR}, {0xD36A, MTPDATATYPE_AUINT8},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    ob_test::PtpProperty* p = cam->property(c.code);
+    ASSERT_NE(p, nullptr) << std::hex << c.code;
+    p->datatype = c.datatype;
+    p->form = 0;
+    p->current_text = "1";
+    p->values = {1, 3};
+    ob_test::LogCapture log;
+    connect();
+    mtpdevice_raise_flags(dev, MTPDEVICEFLAG_Battery);
+    poll(2, 100);
+    mtpdevice_capture(dev, "t"_str, 8);
+    poll(2, 100);
+    const auto asserts = log.asserts();
+    EXPECT_TRUE(asserts.empty()) << std::hex << c.code << " " << c.datatype << ": " << asserts.front();
+  }
 }
 
 TEST_F(FujifilmDriver, BatteryStateAndLevelFromTheLowByte) {

@@ -3,7 +3,12 @@
 // who may write what, the lens's F-number list, Quality, ControlMode, Storage.
 #include "fujifilm_fixture.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "ob/mtp/mtp_generic.h"
+#include "ob_test/log_capture.h"
 
 using namespace fujifilm_test;
 
@@ -118,8 +123,12 @@ TEST_F(FujifilmTexts, WhoMayWriteWhat) {
     SetUp();
     cam->property(0x500E)->current = c.program;
     connect();
-    if (c.app) ASSERT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_ControlMode, "App"_str));
-    if (c.liveview) ASSERT_TRUE(mtpdevice_enable_liveview(dev, true)) << c.name;
+    if (c.app) {
+      ASSERT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_ControlMode, "App"_str));
+    }
+    if (c.liveview) {
+      ASSERT_TRUE(mtpdevice_enable_liveview(dev, true)) << c.name;
+    }
     for (uint16_t code : {0x5007, 0x500D, 0x500F, 0xD207}) mtpdevice_get_property(dev, code, true);
     EXPECT_EQ(mtpdevice_find_property(dev, 0x5007)->getset != 0, c.fnumber) << c.name;
     EXPECT_EQ(mtpdevice_find_property(dev, 0x500D)->getset != 0, c.exposure) << c.name;
@@ -168,6 +177,36 @@ TEST_F(FujifilmTexts, FNumberListParsing) {
     EXPECT_EQ(got, c.want) << c.text;
     mtpvalue_free(list);
   }
+}
+
+// A camera listing 300 sizes and 300 qualities, each twice: every value is
+// offered once, at most 64 of each list are taken (with one warning each) and
+// the range stays small enough to build at once. The current pair still reads.
+TEST_F(FujifilmTexts, QualityOfLongListsTakesEachValueOnceAndIsBounded) {
+  std::vector<std::string> sizes = {"6240x4160", "4416x2944", "3120x2080"};
+  for (int w = 1000; w < 1297; ++w) sizes.push_back(std::to_string(w) + "x1");
+  std::vector<int64_t> qualities;
+  for (int64_t v = 1; v <= 300; ++v) qualities.push_back(v);
+  cam->property(0x5003)->texts = sizes;
+  cam->property(0x5003)->texts.insert(cam->property(0x5003)->texts.end(), sizes.begin(), sizes.end());
+  cam->property(0x5003)->current_text = "6240x4160";
+  cam->property(0xD018)->values = qualities;
+  cam->property(0xD018)->values.insert(cam->property(0xD018)->values.end(), qualities.begin(), qualities.end());
+  cam->property(0xD018)->current = 4;
+  ob_test::LogCapture log;
+  connect();
+  const cameraproperty_t& q = prop(CAMERAPROPERTYTYPE_Quality);
+  std::set<std::string> texts;
+  for (uint64_t i = 0; i < stringarray_size(q.range); ++i) texts.insert(str(stringarray_get(q.range, i)));
+  EXPECT_EQ(texts.size(), stringarray_size(q.range));  // no choice twice
+  // 64 sizes with the six JPEG qualities of the first 64, the 58 others alone.
+  EXPECT_EQ(texts.size(), 64u * 6u + 58u);
+  EXPECT_TRUE(texts.count("JPEG Fine Large") == 1 && texts.count("JPEG Fine Small") == 1);
+  EXPECT_EQ(texts.count("JPEG Fine Medium62"), 1u);  // 4416 wide: rank 62 of the 64 kept
+  EXPECT_EQ(log.count_containing("quality: ImageSize lists 236 more values than the 64 offered"), 1u);
+  EXPECT_EQ(log.count_containing("lists 236 more values than the 64 offered"), 2u);
+  EXPECT_EQ(str(q.value), "RAW + JPEG Fine Large");
+  EXPECT_EQ(log.count_containing("quality out of sync"), 0u);
 }
 
 TEST_F(FujifilmTexts, QualityCombinesSizesAndQualities) {

@@ -71,14 +71,17 @@ class PhotoFile : public ob_test::ContextFixture {
   std::string root_, fallback_;
 };
 
-TEST_F(PhotoFile, HashMatchesFarmHashGoldenValues) {
+// FarmHash Hash32 values of the portable variant, as an implementation of
+// FarmHash other than the linked library computes them.
+TEST_F(PhotoFile, HashMatchesFarmHashValues) {
   struct Case {
     std::string bytes;
     const char* hash;
   } cases[] = {
-      {"", "65466984"},
-      {"abc", "08081477"},  // leading zero kept
-      {"hello world, this is a longer buffer", "627DBDAA"},
+      {"", "DC56D17A"},
+      {"abc", "2F635EC7"},
+      {"hello world, this is a longer buffer", "39137D8D"},
+      {"photo4", "0F50C1D7"},  // leading zero kept
   };
   for (const Case& c : cases) {
     buffer_t b;

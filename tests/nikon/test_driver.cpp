@@ -538,6 +538,44 @@ TEST_F(NikonDriver, BatteryReportsMainsFromExternalPower) {
   EXPECT_EQ(dev.camera.power_source, CAMERAPOWERSOURCE_AC);
 }
 
+// A body may describe a property the driver reads as a number as text or as
+// an array: the driver reads it as absent (a battery of 0), without an
+// assertion, through connect, refreshes, live view and formatting.
+TEST_F(NikonDriver, PropertiesDescribedAsTextOrArraysReadAsAbsent) {
+  struct Case {
+    uint16_t code;
+    uint16_t datatype;
+  } cases[] = {
+      {0x5001, MTPDATATYPE_STR},    {0x5001, MTPDATATYPE_AUINT8}, {0xD101, MTPDATATYPE_STR},
+      {0xD10B, MTPDATATYPE_STR},    {0xD10C, MTPDATATYPE_STR},    {0xD161, MTPDATATYPE_STR},
+      {0xD161, MTPDATATYPE_AUINT8}, {0xD1A2, MTPDATATYPE_STR},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    ob_test::PtpProperty* p = cam->property(c.code);
+    ASSERT_NE(p, nullptr) << std::hex << c.code;
+    p->datatype = c.datatype;
+    p->form = 0;
+    p->current_text = "75";
+    p->values = {75, 1};
+    ob_test::LogCapture log;
+    connect();
+    mtpdevice_raise_flags(dev, MTPDEVICEFLAG_Battery);
+    poll(2);
+    mtpdevice_enable_liveview(dev, true);
+    poll();
+    mtpdevice_enable_liveview(dev, false);
+    mtpdevice_format_cards(dev);
+    const auto asserts = log.asserts();
+    EXPECT_TRUE(asserts.empty()) << std::hex << c.code << " " << c.datatype << ": " << asserts.front();
+    if (c.code == 0x5001) {
+      EXPECT_EQ(dev.camera.battery_level, 0) << c.datatype;
+    }
+  }
+}
+
+// Every slot that holds a card is formatted, wherever the empty slots are.
 TEST_F(NikonDriver, FormattingSwitchesToCardAndApplicationModeOff) {
   cam->storages = {0x00010001, 0x00020001};
   connect();
@@ -548,15 +586,28 @@ TEST_F(NikonDriver, FormattingSwitchesToCardAndApplicationModeOff) {
     if (q.op == 0x100F) appmode_while_formatting.push_back(r.property(0xD1F0)->current);
     return inner(r, q, rc);
   };
-  const size_t from = cam->trace.size();
-  ASSERT_TRUE(mtpdevice_format_cards(dev));
-  const std::vector<std::pair<uint16_t, uint32_t>> want = {
-      {0x1016, 0xD10B}, {0x1016, 0xD1F0}, {0x100F, 0x00010001}, {0x100F, 0x00020001},
-      {0x1016, 0xD1F0}, {0x1016, 0xD10B}};
-  EXPECT_EQ(commands_since(from), want);
-  EXPECT_EQ(appmode_while_formatting, (std::vector<int64_t>{0, 0}));
-  EXPECT_EQ(value(0xD1F0), 1);
-  EXPECT_EQ(value(0xD10B), 1);  // the buffer again
+  struct Case {
+    std::vector<uint32_t> storages;
+    std::vector<uint32_t> formatted;
+  } cases[] = {
+      {{0x00010001, 0x00020001}, {0x00010001, 0x00020001}},
+      {{0x00010000, 0x00020001}, {0x00020001}},
+      {{0x00010001, 0x00020000}, {0x00010001}},
+  };
+  for (const Case& c : cases) {
+    cam->storages = c.storages;
+    appmode_while_formatting.clear();
+    const size_t from = cam->trace.size();
+    ASSERT_TRUE(mtpdevice_format_cards(dev)) << c.storages[0];
+    std::vector<std::pair<uint16_t, uint32_t>> want = {{0x1016, 0xD10B}, {0x1016, 0xD1F0}};
+    for (uint32_t id : c.formatted) want.push_back({0x100F, id});
+    want.push_back({0x1016, 0xD1F0});
+    want.push_back({0x1016, 0xD10B});
+    EXPECT_EQ(commands_since(from), want) << c.storages[0];
+    EXPECT_EQ(appmode_while_formatting, std::vector<int64_t>(c.formatted.size(), 0)) << c.storages[0];
+    EXPECT_EQ(value(0xD1F0), 1);
+    EXPECT_EQ(value(0xD10B), 1);  // the buffer again
+  }
   EXPECT_EQ(calls(0x9209).size() >= 1, true);
 }
 

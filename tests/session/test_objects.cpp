@@ -254,6 +254,44 @@ TEST_F(ObjectTest, ObjectDataBeyondTheDeclaredSizeIsRefusedNotReserved) {
   EXPECT_EQ(log.count_containing("PTP download size mismatch: 5000 (expected 0)"), 1u);
 }
 
+// An object of 4 GiB or more reads 0xFFFFFFFF as its size. Whatever path would
+// read it (GetObject for an object held in camera memory, and for every object
+// of a camera without GetPartialObject), it is refused before any data is
+// asked for: saving the bytes that arrive would count a truncated photo.
+TEST_F(ObjectTest, ObjectsOf4GiBOrMoreAreRefusedOnEveryReadPath) {
+  connect();
+  dev.hooks.release_object = [](mtpdevice_t&, uint32_t, bool, bool) { return true; };
+  struct Case {
+    const char* name;
+    bool in_memory;
+    bool partial_offered;
+  } cases[] = {
+      {"MEMORY.JPG", true, true},
+      {"NOPARTIAL.JPG", false, false},
+      {"NOPARTIAL.MOV", false, false},
+  };
+  bool (*const partial)(mtpdevice_t&, mtpobject_t&) = dev.hooks.download_object;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dev.hooks.download_object = c.partial_offered ? partial : nullptr;
+    const uint32_t h = add(c.name, 112);
+    cam->objects[h].reported_size = 0xFFFFFFFFll;
+    ASSERT_TRUE(mtpdevice_add_object(dev, h, c.in_memory));
+    const int failed = dev.camera.num_downloads_failed;
+    cam->clear_trace();
+    ob_test::LogCapture log;
+    drain();
+    for (const ob_test::PtpTransaction& t : cam->trace) {
+      EXPECT_NE(t.op, MTPOP_GetObject);
+      EXPECT_NE(t.op, MTPOP_GetPartialObject);
+    }
+    EXPECT_EQ(log.count_containing(std::string("] object too large to download (4 GiB or more): ") + c.name), 1u);
+    EXPECT_EQ(dev.camera.num_downloads_failed, failed + 1);
+  }
+  EXPECT_EQ(dev.camera.num_downloads_complete, 0);
+  EXPECT_TRUE(downloads().empty());
+}
+
 TEST_F(ObjectTest, DatasetsAreCappedAt16MiB) {
   connect();
   cam->personality.operation = [](ob_test::PtpResponder&, const ob_test::PtpRequest& r, uint16_t& rc) {

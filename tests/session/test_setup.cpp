@@ -55,23 +55,30 @@ TEST_F(SetupTest, StandardCameraIsIdentifiedAndRecorded) {
   EXPECT_EQ(schema.findAllCameraMetadataIds().size(), 1u);
 }
 
-class NoSerialTest : public SessionFixture {
-  ob_test::PtpPersonality personality() override {
-    ob_test::PtpPersonality p;
-    p.serial = "  ";
-    return p;
+// Serials that hold nothing the DeviceInfo parse keeps (printable ASCII) once
+// trimmed: spaces, control characters, and characters beyond ASCII (each
+// byte goes over the wire as one UTF-16 unit, 0x80 and above).
+TEST_F(SetupTest, CameraWithoutSerialFailsSetUpAndWritesNoRows) {
+  const char* serials[] = {"  ", "\t\x01", "\xC3\xA9\xC3\xA9", "\x7F\xFF", " \xE2\x80\x94 "};
+  for (const char* serial : serials) {
+    cam->personality.serial = serial;
+    mtpdevice_free(dev);
+    mtpdevice_init(dev);
+    ob_test::LogCapture log;
+    EXPECT_FALSE(setup()) << serial;
+    EXPECT_EQ(log.count("camera reports no serial number, not set up: Generic PTP Camera"), 1u) << serial;
+    EXPECT_TRUE(string_is_empty(dev.camera.key)) << serial;
   }
-};
-
-TEST_F(NoSerialTest, CameraWithoutSerialFailsSetUpAndWritesNoRows) {
-  ob_test::LogCapture log;
-  EXPECT_FALSE(setup());
-  EXPECT_EQ(log.count("camera reports no serial number, not set up: Generic PTP Camera"), 1u);
-  EXPECT_TRUE(string_is_empty(dev.camera.key));
   ob::SchemaContext schema(true);
   EXPECT_TRUE(schema.findAllCameraIds().empty());
   EXPECT_FALSE(schema.findCameraModelByMakeAndModel("Generic"_str, "PTP Camera"_str).id.isValid());
   EXPECT_TRUE(schema.findAllCameraMetadataIds().empty());
+}
+
+TEST_F(SetupTest, SerialWithOnePrintableCharacterIsASerial) {
+  cam->personality.serial = "\xC3\xA9 7\xC3\xA9";
+  ASSERT_TRUE(setup());
+  EXPECT_EQ(str(dev.camera.key), "Generic|PTP Camera|7");
 }
 
 TEST_F(SetupTest, SerialOfZerosIsStillASerial) {

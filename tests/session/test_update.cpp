@@ -421,7 +421,7 @@ TEST_F(DownloadTest, ObjectOf4GiBOrMoreFailsWithoutTruncating) {
   cam->clear_trace();
   EXPECT_FALSE(mtpgeneric_download_object(dev, object));
   EXPECT_TRUE(cam->trace.empty());
-  EXPECT_EQ(log.count("123456] object too large for a partial download (4 GiB or more): IMG_1.JPG"), 1u);
+  EXPECT_EQ(log.count("123456] object too large to download (4 GiB or more): IMG_1.JPG"), 1u);
   EXPECT_FALSE(std::ifstream(path).good());
 }
 

@@ -3,6 +3,9 @@
 // in-memory buffer), power zoom pulses and oscillation, the shutter button,
 // battery, value texts, the Quality composite and live view.
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ob/mtp/mtp_context.h"
 #include "ob_test/nikon_personality.h"
@@ -181,7 +184,9 @@ TEST_F(SonyDriver, ValueTexts) {
     String out;
     const bool found = mtpsony_value_text(c.protocol, c.code, v, out);
     EXPECT_EQ(found, c.text != nullptr) << std::hex << c.code << " " << c.value;
-    if (c.text != nullptr) EXPECT_EQ(str(out), c.text) << std::hex << c.code << " " << c.value;
+    if (c.text != nullptr) {
+      EXPECT_EQ(str(out), c.text) << std::hex << c.code << " " << c.value;
+    }
     mtpvalue_free(v);
   }
 }
@@ -203,6 +208,35 @@ TEST_F(SonyDriver, QualityRangeIsSortedAndRawJpegMakesTwoFiles) {
   cam->property(MTPSONY_PROP_ImageSize)->current = 3;
   poll();
   EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_Quality).value), "RAW");
+}
+
+// A body listing every size and file-format value, each twice: every value is
+// offered once, at most 64 of each list are taken and at most 1024 choices
+// made, in the order of the sizes; the current pair still reads.
+TEST_F(SonyDriver, QualityOfLongListsTakesEachValueOnceAndIsBounded) {
+  std::vector<int64_t> all;
+  for (int64_t v = 1; v <= 255; ++v) all.push_back(v);
+  for (uint16_t code : {uint16_t(MTPSONY_PROP_ImageSize), uint16_t(MTPSONY_PROP_FileFormat)}) {
+    cam->property(code)->values = all;
+    cam->property(code)->values.insert(cam->property(code)->values.end(), all.begin(), all.end());
+  }
+  cam->property(MTPSONY_PROP_ImageSize)->current = 1;
+  cam->property(MTPSONY_PROP_FileFormat)->current = 3;
+  ob_test::LogCapture log;
+  connect();
+  const cameraproperty_t& q = prop(CAMERAPROPERTYTYPE_Quality);
+  std::set<std::string> texts;
+  for (uint64_t i = 0; i < stringarray_size(q.range); ++i) texts.insert(str(stringarray_get(q.range, i)));
+  EXPECT_EQ(stringarray_size(q.range), 1024u);
+  EXPECT_EQ(texts.size(), 1024u);  // no choice twice
+  EXPECT_EQ(texts.count("RAW"), 1u);
+  EXPECT_EQ(texts.count("RAW + JPEG Small"), 1u);
+  EXPECT_EQ(log.count_containing("lists 191 more values than the 64 offered"), 2u);
+  EXPECT_EQ(log.count_containing("quality: only the first 1024 choices are offered"), 1u);
+  EXPECT_EQ(str(q.value), "JPEG Large");
+  ASSERT_TRUE(mtpdevice_set_camera_property(dev, CAMERAPROPERTYTYPE_Quality, "RAW + JPEG Medium"_str));
+  poll();
+  EXPECT_EQ(str(prop(CAMERAPROPERTYTYPE_Quality).value), "RAW + JPEG Medium");
 }
 
 // A body without FileFormat: Quality combines ImageSize with CompressionSetting.

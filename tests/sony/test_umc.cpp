@@ -215,7 +215,9 @@ TEST_F(Umc, ValueTexts) {
     v.as.u64 = c.value;
     String out;
     EXPECT_EQ(mtpumc_value_text(c.code, v, out), c.text != nullptr) << std::hex << c.code << " " << c.value;
-    if (c.text != nullptr) EXPECT_EQ(str(out), c.text) << std::hex << c.code;
+    if (c.text != nullptr) {
+      EXPECT_EQ(str(out), c.text) << std::hex << c.code;
+    }
     mtpvalue_free(v);
   }
   mtpvalue_t zoom;

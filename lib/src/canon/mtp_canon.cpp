@@ -171,7 +171,7 @@ bool encode_property(mtpdevice_t& device, mtpbuffer_t& buffer, uint16_t code, co
   }
   if (code == MTPCANON_PROP_MirrorLockupState) {
     if (value.type == 0 || MtpDataType_is_array(value.type) || value.type == MTPDATATYPE_STR) return false;
-    const uint32_t v = mtpvalue_get_uint(value);
+    const uint32_t v = mtpvalue_uint_or_zero(value);
     if (c.cf_mirrorlockup_id >= 0 && c.cf_mirrorlockup_group >= 0) {
       const uint32_t words[] = {32, 1, uint32_t(c.cf_mirrorlockup_group), 20, 1, MTPCANON_CF_MirrorLockup, 1, v};
       if (!write_record_header(buffer, sizeof(words), MTPCANON_PROP_CustomFuncEx)) return false;
@@ -460,7 +460,7 @@ bool mtpcanon_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop) {
   if (desc == nullptr) return false;
   if (mtpversion_sync(prop.range_seen[0], desc->desc_version)) {
     int32_t raw[4] = {-1, -1, -1, -1};
-    const uint64_t n = mtpvalue_array_size(desc->dataset.values);
+    const uint64_t n = mtpvalue_int_array_size(desc->dataset.values);
     for (uint64_t i = 0; i < n; ++i) {
       const int32_t v = mtpvalue_array_get_int(desc->dataset.values, i);
       switch (v) {
@@ -491,7 +491,7 @@ bool mtpcanon_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop) {
     array_free(values);
   }
   if (mtpversion_sync(prop.value_seen[0], desc->value_version)) {
-    const int32_t v = mtpvalue_get_int(desc->current_value);
+    const int32_t v = mtpvalue_int_or_zero(desc->current_value);
     switch (v) {
       case 1:
       case 2: c.capture_destination = CAMERASTORAGE_Card; break;
@@ -538,14 +538,14 @@ bool mtpcanon_set_storage(mtpdevice_t& device, mtpcameraproperty_t& prop, uint64
 void mtpcanon_refresh_battery(mtpdevice_t& device) {
   int32_t level = 0;
   if (mtpdevicepropdesc_t* battery = mtpdevice_get_property(device, MTPPROP_BatteryLevel, false)) {
-    level = int32_t(mtpvalue_get_uint(battery->current_value) & 0xFF);
+    level = int32_t(mtpvalue_uint_or_zero(battery->current_value) & 0xFF);
   } else if (mtpdevicepropdesc_t* power = mtpdevice_get_property(device, MTPCANON_PROP_BatteryPower, false)) {
-    const int32_t v = mtpvalue_get_int(power->current_value);
+    const int32_t v = mtpvalue_int_or_zero(power->current_value);
     level = v == 0 ? 10 : v == 1 ? 50 : v == 2 ? 100 : 0;
   }
   uint8_t source = CAMERAPOWERSOURCE_Unknown;
   if (mtpdevicepropdesc_t* select = mtpdevice_get_property(device, MTPCANON_PROP_BatterySelect, false))
-    source = mtpvalue_get_uint(select->current_value) != 0 ? CAMERAPOWERSOURCE_AC : CAMERAPOWERSOURCE_Battery;
+    source = mtpvalue_uint_or_zero(select->current_value) != 0 ? CAMERAPOWERSOURCE_AC : CAMERAPOWERSOURCE_Battery;
   mtpdevice_set_battery(device, source, level);
 }
 
@@ -561,7 +561,7 @@ bool mtpcanon_read_clock(mtpdevice_t& device) {
   datetime_t now, camera;
   datetime_now(now);
   datetime_init(camera);
-  datetime_set_time(camera, int64_t(mtpvalue_get_uint(desc->current_value)), TIMEUNIT_Seconds);
+  datetime_set_time(camera, int64_t(mtpvalue_uint_or_zero(desc->current_value)), TIMEUNIT_Seconds);
   device.camera.datetime_offset = datetime_diff(now, camera, TIMEUNIT_Milliseconds);
   mtpdevice_set_changed(device, CAMERAUPDATEFLAG_DateTime);
   return true;

@@ -22,7 +22,7 @@ bool has_op(const mtpdevice_t& device, uint16_t op) {
 
 bool is_manual_focus(mtpdevice_t& device) {
   mtpdevicepropdesc_t* focus = mtpdevice_get_property(device, MTPCANON_PROP_FocusMode, true);
-  return focus != nullptr && mtpvalue_get_uint(focus->current_value) == 3;
+  return focus != nullptr && mtpvalue_uint_or_zero(focus->current_value) == 3;
 }
 
 // GetPartialObject with the chunk position: 1 for the first chunk (also when it
@@ -97,7 +97,7 @@ void mtpcanon_drive_timer_override(mtpdevice_t& device, bool on) {
   if (on) {
     mtpdevicepropdesc_t* drive = mtpdevice_get_property(device, MTPCANON_PROP_DriveMode, false);
     if (drive == nullptr) return;
-    const uint32_t mode = mtpvalue_get_uint(drive->current_value);
+    const uint32_t mode = mtpvalue_uint_or_zero(drive->current_value);
     if (mode != 7 && mode != 16 && mode != 17) return;
     target = 0;
     saved = int32_t(mode);
@@ -194,8 +194,9 @@ bool mtpcanon_release_object(mtpdevice_t& device, uint32_t handle, bool release,
 
 bool mtpcanon_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t& destination) {
   if (!object.in_memory) return mtpgeneric_read_object(device, object, destination);
+  if (mtpgeneric_refuse_oversized(device, object)) return false;
+  // An object of size 0 is read at once: the loop asks for nothing.
   const uint64_t size = object.objectinfo.num_bytes;
-  if (size == 0) return false;
   mtpbuffer_reset(destination);
   stopwatch_t timer;
   timer_init(timer);
@@ -224,6 +225,7 @@ bool mtpcanon_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t&
 }
 
 bool mtpcanon_download_object(mtpdevice_t& device, mtpobject_t& object) {
+  if (mtpgeneric_refuse_oversized(device, object)) return false;
   const uint64_t size = object.objectinfo.num_bytes;
   FILE* file = nullptr;
   if (!mtpobject_open_file(object, file)) return false;

@@ -102,7 +102,7 @@ void react(mtpdevice_t& device, mtpdevicepropdesc_t& desc, const string_t& text)
   mtpcanon_t& c = device.canon;
   const mtpvalue_t& v = desc.current_value;
   const bool scalar = !MtpDataType_is_array(v.type) && v.type != MTPDATATYPE_STR && v.type != 0;
-  const uint32_t u = scalar ? mtpvalue_get_uint(v) : 0;
+  const uint32_t u = scalar ? mtpvalue_uint_or_zero(v) : 0;
   switch (desc.code) {
     case MTPCANON_PROP_ShutterSpeed: update_bulb(device, c.ae_bulb || string_eq_nocase(text, "Bulb"_str)); break;
     case MTPCANON_PROP_AutoExposureMode:
@@ -444,7 +444,8 @@ bool mtpcanon_propertyinfo_read(mtpdevice_t& device, mtpdevicepropdesc_t& desc, 
       }
     }
   }
-  if (reset && form == 2 && mtpvalue_array_size(desc.dataset.values) > 0)
+  const mtpvalue_t& listed = desc.dataset.values;
+  if (reset && form == 2 && MtpDataType_is_array(listed.type) && mtpvalue_array_size(listed) > 0)
     mtpvalue_array_get(desc.current_value, desc.dataset.values, 0);
   mtpcanon_propertyinfo_fix_enum(desc);
   return true;

@@ -28,7 +28,7 @@ bool read_uint32(mtpdevice_t& device, uint16_t code, uint32_t& out) {
   mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, code, true);
   if (desc == nullptr) return false;
   const uint16_t t = desc->current_value.type;
-  out = t != 0 && t != MTPDATATYPE_STR && !MtpDataType_is_array(t) ? mtpvalue_get_uint(desc->current_value) : 0;
+  out = t != 0 && t != MTPDATATYPE_STR && !MtpDataType_is_array(t) ? mtpvalue_uint_or_zero(desc->current_value) : 0;
   return true;
 }
 

@@ -227,7 +227,10 @@ bool buffer_discard_front(buffer_t& obj, uint64_t count) {
 
 uint32_t buffer_hash(const buffer_t& obj) {
   const char* bytes = obj.data != nullptr ? reinterpret_cast<const char*>(obj.data) : "";
-  return util::Hash32(bytes, obj.data != nullptr ? obj.num_bytes : 0);
+  // Fingerprint32 is FarmHash's Hash32 of the portable variant, without the
+  // debug tweak that Hash32 applies in a library built without NDEBUG (as
+  // Debian's is): the same value on every computer and every build.
+  return util::Fingerprint32(bytes, obj.data != nullptr ? obj.num_bytes : 0);
 }
 
 int32_t buffer_compare(const buffer_t& a, const buffer_t& b) {

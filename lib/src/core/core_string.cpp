@@ -389,7 +389,8 @@ bool string_contains_nocase(const string_t& obj, const string_t& other) {
   return false;
 }
 
-uint32_t string_hash(const string_t& obj) { return util::Hash32(obj.cstr, obj.length); }
+// The portable Hash32 value, as buffer_hash.
+uint32_t string_hash(const string_t& obj) { return util::Fingerprint32(obj.cstr, obj.length); }
 
 // --- conversions out ----------------------------------------------------------
 

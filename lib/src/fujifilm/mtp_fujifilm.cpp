@@ -21,7 +21,7 @@ bool has_prop(const mtpdevice_t& device, uint16_t code) {
 
 bool is_manual_focus(mtpdevice_t& device) {
   mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPFUJIFILM_PROP_FocusMode, true);
-  return desc != nullptr && mtpvalue_get_int(desc->current_value) == 1;
+  return desc != nullptr && mtpvalue_int_or_zero(desc->current_value) == 1;
 }
 
 bool write_af_priority(mtpdevice_t& device, uint16_t code, uint16_t value) {
@@ -49,7 +49,7 @@ void set_release_priority(mtpdevice_t& device) {
     }
     mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, it.code, true);
     if (desc == nullptr) continue;
-    const uint16_t v = uint16_t(mtpvalue_get_uint(desc->current_value));
+    const uint16_t v = uint16_t(mtpvalue_uint_or_zero(desc->current_value));
     if (v == 1) {
       *it.done = true;
     } else if (write_af_priority(device, it.code, 1)) {
@@ -165,7 +165,7 @@ void capture_step(mtpdevice_t& device) {
       capture_failed(device);
       return;
     }
-    if (mtpvalue_get_int(desc->current_value) == 1) {
+    if (mtpvalue_int_or_zero(desc->current_value) == 1) {
       if (!timer_update(f.capture_timer)) capture_failed(device);
       return;
     }
@@ -191,7 +191,7 @@ void autofocus_step(mtpdevice_t& device) {
   mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPFUJIFILM_PROP_AFStatus, true);
   bool result = false;
   if (desc != nullptr) {
-    const int32_t v = mtpvalue_get_int(desc->current_value);
+    const int32_t v = mtpvalue_int_or_zero(desc->current_value);
     if (v == 2) result = true;
     else if (v != 3 && timer_update(device.autofocus_timer)) return;  // still focusing
   }
@@ -468,7 +468,9 @@ bool mtpfujifilm_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer
   // failed read is tried again as the same object, and the picture is deleted
   // only after a complete read.
   bool ok = false;
-  const int32_t tries = object.in_memory ? MTPFUJIFILM_DOWNLOAD_TRIES : 1;
+  // An object too large to read fails the same way every time: no retry.
+  const bool readable = object.objectinfo.num_bytes != MTPOBJECTINFO_SIZE_4GIB;
+  const int32_t tries = object.in_memory && readable ? MTPFUJIFILM_DOWNLOAD_TRIES : 1;
   for (int32_t i = 0; i < tries && !ok; ++i) {
     if (i > 0) {
       mtpdevice_log(device, LOGLEVEL_Warning, "Fujifilm picture download failed, trying again (%d of %d): %s",
@@ -515,6 +517,6 @@ void mtpfujifilm_refresh_battery(mtpdevice_t& device) {
   }
   uint8_t source = 0;
   int32_t level = 0;
-  mtpfujifilm_battery_level(uint8_t(mtpvalue_get_uint(desc->current_value) & 0xFF), &source, &level);
+  mtpfujifilm_battery_level(uint8_t(mtpvalue_uint_or_zero(desc->current_value) & 0xFF), &source, &level);
   mtpdevice_set_battery(device, source, level);
 }

@@ -114,7 +114,7 @@ uint16_t mtpfujifilm_choose_zoom(mtpdevice_t& device, bool zoomed) {
   bool unzoomed_listed = false;
   uint16_t near_code = 0, far_code = 0;
   float near_factor = 0, far_factor = 0;
-  for (uint64_t i = 0; i < mtpvalue_array_size(desc->dataset.values); ++i) {
+  for (uint64_t i = 0; i < mtpvalue_int_array_size(desc->dataset.values); ++i) {
     const uint32_t c = mtpvalue_array_get_uint(desc->dataset.values, i);
     if (c < 32 && (f.zoom_refused & (1u << c)) != 0) continue;
     if (c == 1) unzoomed_listed = true;
@@ -270,7 +270,7 @@ void mtpfujifilm_read_focus_area(mtpdevice_t& device) {
   mtpdevicepropdesc_t* points = has_prop(device, MTPFUJIFILM_PROP_FocusPoints)
                                     ? mtpdevice_get_property(device, MTPFUJIFILM_PROP_FocusPoints, false)
                                     : nullptr;
-  const int32_t n = points != nullptr ? mtpvalue_get_int(points->current_value) : 0;
+  const int32_t n = points != nullptr ? mtpvalue_int_or_zero(points->current_value) : 0;
   f.focus_spacing = n == 2 || n == 4 ? 0.035f : 0.07f;
   f.focus_area_valid = true;
   mtpdevice_log(device, LOGLEVEL_Info, "Fujifilm focus area: \"%s\" (focus points %.1f%% apart)", string_cstr(text),
@@ -349,15 +349,15 @@ bool mtpfujifilm_focus_target(const int32_t limits[6], int32_t current, uint8_t 
 bool mtpfujifilm_liveview_focus(mtpdevice_t& device, uint8_t step) {
   if (!device.camera.liveview.focus_supported) return false;
   mtpdevicepropdesc_t* mode = mtpdevice_get_property(device, MTPFUJIFILM_PROP_FocusMode, true);
-  if (mode == nullptr || mtpvalue_get_int(mode->current_value) != 1) {
+  if (mode == nullptr || mtpvalue_int_or_zero(mode->current_value) != 1) {
     mtpdevice_log(device, LOGLEVEL_Info, "Fujifilm focus move needs the camera in MF");
     return false;
   }
   mtpdevicepropdesc_t* pos = mtpdevice_get_property(device, MTPFUJIFILM_PROP_FocusPos, true);
-  if (pos == nullptr || mtpvalue_array_size(pos->dataset.values) < 6) return false;
+  if (pos == nullptr || mtpvalue_int_array_size(pos->dataset.values) < 6) return false;
   int32_t limits[6];
   for (uint64_t i = 0; i < 6; ++i) limits[i] = mtpvalue_array_get_int(pos->dataset.values, i);
-  const int32_t current = mtpvalue_get_int(pos->current_value);
+  const int32_t current = mtpvalue_int_or_zero(pos->current_value);
   int32_t target = 0;
   if (!mtpfujifilm_focus_target(limits, current, step, &target)) return false;
   mtpvalue_t value;

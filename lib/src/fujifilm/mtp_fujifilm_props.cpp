@@ -1,7 +1,10 @@
 // The Fujifilm driver's property descriptions (who may change what, the lens's
 // F-number list) and its Quality, ControlMode and Storage bindings.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ob/core/core_assert.h"
@@ -11,6 +14,7 @@
 #include "ob/mtp/mtp_fujifilm.h"
 #include "ob/mtp/mtp_generic.h"
 #include "ob/mtp/mtp_ptpcodes.h"
+#include "mtp/mtp_quality.h"
 
 namespace {
 
@@ -31,7 +35,9 @@ void append_current(mtpvalue_t& list, const mtpvalue_t& value) {
       stringarray_clear(list.as.astr);
       stringarray_append(list.as.astr, value.as.str);
       break;
-    default: OB_ASSERT(false); break;
+    // A property the camera describes as an array, or with no type: its
+    // value is no allowed value of its own.
+    default: break;
   }
 }
 
@@ -56,14 +62,15 @@ bool mtpfujifilm_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& d
     }
     mtpvalue_free(list);
   }
-  if (mtpvalue_array_size(desc.dataset.values) == 0 && desc.current_value.type != 0)
+  const mtpvalue_t& values = desc.dataset.values;
+  if ((!MtpDataType_is_array(values.type) || mtpvalue_array_size(values) == 0) && desc.current_value.type != 0)
     append_current(desc.dataset.values, desc.current_value);
   if (desc.code == MTPFUJIFILM_PROP_Priority || desc.code == MTPFUJIFILM_PROP_MediaRecord) return true;
 
   bool writable = !device.camera.liveview.is_enabled && f.priority != MTPFUJIFILM_PRIORITY_Camera;
   if (writable) {
     mtpdevicepropdesc_t* program = mtpdevice_find_property(device, MTPFUJIFILM_PROP_ExposureProgramMode);
-    const int32_t mode = program != nullptr ? mtpvalue_get_int(program->current_value) : 0;
+    const int32_t mode = program != nullptr ? mtpvalue_int_or_zero(program->current_value) : 0;
     if (mode != 1) {
       if (desc.code == MTPPROP_FNumber) writable = mode == 3;
       else if (desc.code == MTPPROP_ExposureTime) writable = mode == 4;
@@ -96,7 +103,7 @@ bool mtpfujifilm_read_fnumbers(mtpdevice_t& device, mtpvalue_t& list) {
   mtpfujifilm_t& f = device.fujifilm;
   mtpdevicepropdesc_t* focal = mtpdevice_get_property(device, MTPFUJIFILM_PROP_FocalLength, false);
   if (focal == nullptr) return false;
-  const uint32_t length = mtpvalue_get_uint(focal->current_value);
+  const uint32_t length = mtpvalue_uint_or_zero(focal->current_value);
   if (length != f.focal_length) {
     f.focal_length = length;
     mtpvalue_t v;
@@ -128,63 +135,44 @@ bool mtpfujifilm_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop)
     mtpvalue_t element;
     mtpvalue_init(element);
     String text;
-    const uint64_t nsizes = mtpvalue_array_size(size->dataset.values);
-    const uint64_t nquality = mtpvalue_array_size(quality->dataset.values);
-    // (index, width) narrowest first; equal widths keep their order.
-    std::vector<std::pair<uint64_t, int>> widths;
-    Stringarray size_texts;
-    uint64_t widest = 0;
+    std::vector<mtpqualityitem_t> sizes = mtpquality_distinct(device, *size);
+    std::vector<mtpqualityitem_t> qualities = mtpquality_distinct(device, *quality);
+    // (position in sizes, width) narrowest first; equal widths keep their order.
+    std::vector<std::pair<size_t, int>> widths;
+    uint32_t widest = 0;
     int best = 0;
-    for (uint64_t i = 0; i < nsizes; ++i) {
-      mtpvalue_array_get(element, size->dataset.values, i);
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      mtpvalue_array_get(element, size->dataset.values, sizes[k].index);
       string_clear(text);
       mtpfujifilm_compute_str(device, text, element, MTPPROP_ImageSize);
-      stringarray_append(size_texts, text);
+      sizes[k].text.assign(string_cstr(text), string_length(text));
       int w = 0;
       if (std::sscanf(string_cstr(text), "%20d", &w) == 1) {
-        auto it = widths.begin();
-        while (it != widths.end() && it->second <= w) ++it;
-        widths.insert(it, {i, w});
+        auto it = std::upper_bound(widths.begin(), widths.end(), w,
+                                   [](int a, const std::pair<size_t, int>& b) { return a < b.second; });
+        widths.insert(it, {k, w});
         if (widths.size() == 1 || w > best) {
           best = w;
-          widest = i;
+          widest = sizes[k].index;
         }
       }
     }
-    Stringarray names;
-    for (uint64_t i = 0; i < nsizes; ++i) {
-      size_t k = 0;
-      while (k < widths.size() && widths[k].first != i) ++k;
-      if (k == widths.size()) string_copy(text, stringarray_get(size_texts, i));
-      else if (k == widths.size() - 1) string_set_cstr(text, "Large");
-      else if (k == 0) string_set_cstr(text, "Small");
-      else if (k == 1) string_set_cstr(text, "Medium");
-      else string_printf(text, "Medium%u", unsigned(k));
-      stringarray_append(names, text);
-    }
-    Stringarray quality_texts;
-    for (uint64_t j = 0; j < nquality; ++j) {
-      mtpvalue_array_get(element, quality->dataset.values, j);
+    std::vector<size_t> by_width;
+    for (const auto& [k, w] : widths) by_width.push_back(k);
+    mtpquality_name_sizes(sizes, by_width);
+    for (mtpqualityitem_t& q : qualities) {
+      mtpvalue_array_get(element, quality->dataset.values, q.index);
       string_clear(text);
       mtpfujifilm_compute_str(device, text, element, MTPFUJIFILM_PROP_ImageQuality);
-      stringarray_append(quality_texts, text);
+      q.text.assign(string_cstr(text), string_length(text));
     }
     mtpvalue_free(element);
     Stringarray range;
     array_t<int32_t> raw;
     array_init(raw);
-    for (uint64_t i = 0; i < nsizes; ++i) {
-      for (uint64_t j = 0; j < nquality; ++j) {
-        const string_t& q = stringarray_get(quality_texts, j);
-        if (string_contains(q, "JPEG"_str)) string_printf(text, "%s %s", string_cstr(q), string_cstr(stringarray_get(names, i)));
-        else if (i == widest) string_copy(text, q);
-        else continue;
-        uint64_t pos = 0;
-        while (pos < stringarray_size(range) && string_compare(stringarray_get(range, pos), text) <= 0) ++pos;
-        stringarray_insert(range, text, pos);
-        array_insert(raw, int32_t(j | (i << 16)), pos);
-      }
-    }
+    // Every quality but a JPEG one (RAW) stands alone, with the widest size.
+    mtpquality_build(device, sizes, widest, qualities,
+                     [](const std::string& q) { return q.find("JPEG") == std::string::npos; }, range, raw);
     mtpcameraproperty_set_range(prop, device, range, raw);
     array_free(raw);
   }
@@ -235,7 +223,7 @@ bool mtpfujifilm_refresh_controlmode(mtpdevice_t& device, mtpcameraproperty_t& p
     array_init(raw);
     array_push(raw, int32_t(-1));
     array_push(raw, int32_t(-1));
-    for (uint64_t i = 0; i < mtpvalue_array_size(desc->dataset.values); ++i) {
+    for (uint64_t i = 0; i < mtpvalue_int_array_size(desc->dataset.values); ++i) {
       const int32_t v = mtpvalue_array_get_int(desc->dataset.values, i);
       if (v == 1) *array_at(raw, 0) = int32_t(i);
       else if (v == 2) *array_at(raw, 1) = int32_t(i);
@@ -245,7 +233,7 @@ bool mtpfujifilm_refresh_controlmode(mtpdevice_t& device, mtpcameraproperty_t& p
     array_free(raw);
   }
   if (mtpversion_sync(prop.value_seen[0], desc->value_version)) {
-    const int32_t v = mtpvalue_get_int(desc->current_value);
+    const int32_t v = mtpvalue_int_or_zero(desc->current_value);
     uint64_t index = 0;
     if (v == 2) index = 1;
     else if (v != 1) mtpdevice_log(device, LOGLEVEL_Error, "Fujilfilm priority invalid: %d", v);
@@ -295,7 +283,7 @@ bool mtpfujifilm_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop)
     array_init(raw);
     array_push(raw, int32_t(-1));
     array_push(raw, int32_t(-1));
-    for (uint64_t i = 0; i < mtpvalue_array_size(desc->dataset.values); ++i) {
+    for (uint64_t i = 0; i < mtpvalue_int_array_size(desc->dataset.values); ++i) {
       const int32_t v = mtpvalue_array_get_int(desc->dataset.values, i);
       if (v == 4) *array_at(raw, 0) = int32_t(i);
       else if (v == 1) *array_at(raw, 1) = int32_t(i);
@@ -305,7 +293,7 @@ bool mtpfujifilm_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop)
     array_free(raw);
   }
   if (mtpversion_sync(prop.value_seen[0], desc->value_version)) {
-    const int32_t v = mtpvalue_get_int(desc->current_value);
+    const int32_t v = mtpvalue_int_or_zero(desc->current_value);
     uint64_t index = 0;
     if (v == 1) index = 1;
     else if (v != 4) mtpdevice_log(device, LOGLEVEL_Error, "Fujilfilm media record invalid: %d", v);

@@ -90,7 +90,7 @@ bool mtpfujifilm_value_text(uint16_t code, int32_t v, const char** text) {
 void mtpfujifilm_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& value, uint16_t code) {
   const char* text = nullptr;
   if (value.type != 0 && value.type != MTPDATATYPE_STR && !MtpDataType_is_array(value.type) &&
-      mtpfujifilm_value_text(code, mtpvalue_get_int(value), &text)) {
+      mtpfujifilm_value_text(code, mtpvalue_int_or_zero(value), &text)) {
     string_set_cstr(out, text);
     return;
   }

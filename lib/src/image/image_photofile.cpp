@@ -1,8 +1,6 @@
 // Saving, renaming and hashing photo files, with names made safe as paths.
 #include "ob/image/image_photofile.h"
 
-#include <farmhash.h>
-
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -156,7 +154,7 @@ bool photo_hash_buffer(string_t& hash, const string_t& path, const buffer_t& byt
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
-  const uint32_t h = util::Hash32(reinterpret_cast<const char*>(buffer_data(bytes)), buffer_num_bytes(bytes));
+  const uint32_t h = buffer_hash(bytes);
   string_printf(hash, "%08X", h);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "computed hash in %.2f ms for photo: %s - %s", elapsed_ms(timer),
              string_cstr(path), string_cstr(hash));

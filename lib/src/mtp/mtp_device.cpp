@@ -34,17 +34,18 @@ void free_properties(mtpdevice_t& obj) {
   array_clear(obj.properties);
 }
 
-
-// The raw serial number as the camera sent it, trimmed: empty when the camera
-// reported none (the parse normalises an empty text to "0").
+// Whether the raw serial number as the camera sent it holds a character that
+// the parse keeps and the trim leaves (printable ASCII but the space): the
+// parse normalises an empty text to "0", and a serial of other characters only
+// would give every such camera of a model the same key.
 bool serial_reported(const mtpdeviceinfo_t& info) {
   if (info.serial_end <= info.serial_begin || info.raw_bytes.data == nullptr) return false;
   const uint8_t* p = info.raw_bytes.data + info.serial_begin;
   const uint64_t n = info.serial_end - info.serial_begin;
   const uint8_t count = p[0];
-  for (uint64_t i = 0; i + 1 < count && 1 + 2 * i + 1 < n; ++i) {
+  for (uint64_t i = 0; i < count && 1 + 2 * i + 1 < n; ++i) {
     const uint16_t unit = uint16_t(p[1 + 2 * i] | (p[2 + 2 * i] << 8));
-    if (unit > 0x20 && unit != 0x7F) return true;
+    if (unit > 0x20 && unit <= 0x7E) return true;
   }
   return false;
 }

@@ -16,6 +16,7 @@
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_ptpcodes.h"
+#include "mtp/mtp_quality.h"
 
 namespace {
 
@@ -144,6 +145,11 @@ void mtpgeneric_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t
     string_copy(out, value.as.str);
     return;
   }
+  // A camera may describe any property as an array: no text of a number.
+  if (MtpDataType_is_array(value.type)) {
+    string_clear(out);
+    return;
+  }
   const int32_t v = mtpvalue_get_int(value);
   switch (code) {
     case MTPPROP_BatteryLevel:
@@ -230,73 +236,45 @@ bool mtpgeneric_refresh_quality(mtpdevice_t& device, mtpcameraproperty_t& prop) 
   if (range_moved0 || range_moved1) {
     mtpvalue_t element;
     mtpvalue_init(element);
-    const uint64_t nsizes = mtpvalue_array_size(size->dataset.values);
-    const uint64_t ncomp = mtpvalue_array_size(comp->dataset.values);
-    Stringarray size_texts;
     String text;
-    // (index, width) kept in ascending width order; equal widths go before.
-    std::vector<std::pair<uint64_t, int>> widths;
-    uint64_t largest = 0;
+    std::vector<mtpqualityitem_t> sizes = mtpquality_distinct(device, *size);
+    std::vector<mtpqualityitem_t> comps = mtpquality_distinct(device, *comp);
+    // (position in sizes, width) kept in ascending width order; equal widths go before.
+    std::vector<std::pair<size_t, int>> widths;
+    uint32_t largest = 0;
     int best = 0;
-    for (uint64_t i = 0; i < nsizes; ++i) {
-      mtpvalue_array_get(element, size->dataset.values, i);
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      mtpvalue_array_get(element, size->dataset.values, sizes[k].index);
       string_clear(text);
       prop.compute_str(device, text, element, MTPPROP_ImageSize);
-      stringarray_append(size_texts, text);
+      sizes[k].text.assign(string_cstr(text), string_length(text));
       int w = 0;
       if (sscanf(string_cstr(text), "%20d", &w) == 1) {
         auto it = std::lower_bound(widths.begin(), widths.end(), w,
-                                   [](const std::pair<uint64_t, int>& a, int b) { return a.second < b; });
-        widths.insert(it, {i, w});
+                                   [](const std::pair<size_t, int>& a, int b) { return a.second < b; });
+        widths.insert(it, {k, w});
         if (w > best) {
           best = w;
-          largest = i;
+          largest = sizes[k].index;
         }
       }
     }
-    Stringarray labels;
-    for (uint64_t i = 0; i < nsizes; ++i) {
-      size_t p = 0;
-      for (; p < widths.size(); ++p)
-        if (widths[p].first == i) break;
-      if (p == widths.size()) {
-        stringarray_append(labels, stringarray_get(size_texts, i));
-        continue;
-      }
-      if (p == widths.size() - 1) string_set_cstr(text, "Large");
-      else if (p == 0) string_set_cstr(text, "Small");
-      else if (p == 1) string_set_cstr(text, "Medium");
-      else string_printf(text, "Medium%u", unsigned(p));
-      stringarray_append(labels, text);
-    }
-    Stringarray comp_texts;
-    for (uint64_t j = 0; j < ncomp; ++j) {
-      mtpvalue_array_get(element, comp->dataset.values, j);
+    std::vector<size_t> by_width;
+    for (const auto& [k, w] : widths) by_width.push_back(k);
+    mtpquality_name_sizes(sizes, by_width);
+    for (mtpqualityitem_t& c : comps) {
+      mtpvalue_array_get(element, comp->dataset.values, c.index);
       string_clear(text);
       prop.compute_str(device, text, element, MTPPROP_CompressionSetting);
-      stringarray_append(comp_texts, text);
+      c.text.assign(string_cstr(text), string_length(text));
     }
     mtpvalue_free(element);
     Stringarray range;
     array_t<int32_t> raw;
     array_init(raw);
-    for (uint64_t i = 0; i < nsizes; ++i) {
-      for (uint64_t j = 0; j < ncomp; ++j) {
-        const string_t& c = stringarray_get(comp_texts, j);
-        if (string_contains(c, "JPEG"_str)) {
-          string_printf(text, "%s %s", string_cstr(c), string_cstr(stringarray_get(labels, i)));
-        } else if (i == largest) {
-          string_copy(text, c);
-        } else {
-          continue;
-        }
-        // Byte order; equal texts side by side (after the existing ones).
-        uint64_t pos = 0;
-        while (pos < stringarray_size(range) && string_compare(stringarray_get(range, pos), text) <= 0) ++pos;
-        stringarray_insert(range, text, pos);
-        array_insert(raw, int32_t((i << 16) | j), pos);
-      }
-    }
+    // Every compression but a JPEG one (RAW) stands alone, with the largest size.
+    mtpquality_build(device, sizes, largest, comps,
+                     [](const std::string& c) { return c.find("JPEG") == std::string::npos; }, range, raw);
     mtpcameraproperty_set_range(prop, device, range, raw);
     array_free(raw);
   }
@@ -400,7 +378,15 @@ void mtpgeneric_poll(mtpdevice_t& device) {
 
 // --- objects and cards ------------------------------------------------------------
 
+bool mtpgeneric_refuse_oversized(mtpdevice_t& device, const mtpobject_t& object) {
+  if (object.objectinfo.num_bytes != MTPOBJECTINFO_SIZE_4GIB) return false;
+  mtpdevice_log(device, LOGLEVEL_Error, "object too large to download (4 GiB or more): %s",
+                string_cstr(object.objectinfo.filename));
+  return true;
+}
+
 bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t& buffer) {
+  if (mtpgeneric_refuse_oversized(device, object)) return false;
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
@@ -419,14 +405,7 @@ bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_
 
 bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object) {
   const uint32_t size = object.objectinfo.num_bytes;
-  // GetPartialObject addresses 32-bit offsets: an object of 4 GiB or more
-  // reports 0xFFFFFFFF and cannot be fetched this way; saving its first 4 GiB
-  // would be a silently truncated photo.
-  if (size == 0xFFFFFFFFu) {
-    mtpdevice_log(device, LOGLEVEL_Error, "object too large for a partial download (4 GiB or more): %s",
-                  string_cstr(object.objectinfo.filename));
-    return false;
-  }
+  if (mtpgeneric_refuse_oversized(device, object)) return false;
   FILE* file = nullptr;
   if (!mtpobject_open_file(object, file)) return false;
   stopwatch_t timer;

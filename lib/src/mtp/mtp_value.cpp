@@ -315,6 +315,13 @@ uint32_t mtpvalue_get_uint(const mtpvalue_t& value) {
   return uint32_t(widen(value.type, s, u));
 }
 
+int32_t mtpvalue_int_or_zero(const mtpvalue_t& value) {
+  if (MtpDataType_is_array(value.type) || value.type == MTPDATATYPE_STR) return 0;
+  return mtpvalue_get_int(value);
+}
+
+uint32_t mtpvalue_uint_or_zero(const mtpvalue_t& value) { return uint32_t(mtpvalue_int_or_zero(value)); }
+
 bool mtpvalue_get_datetime(const mtpvalue_t& value, datetime_t& datetime) {
   if (value.type != MTPDATATYPE_STR) return false;
   return parse_datetime(string_cstr(value.as.str), datetime);
@@ -358,6 +365,10 @@ uint64_t mtpvalue_array_size(const mtpvalue_t& value) {
     case MTPDATATYPE_ASTR: return stringarray_size(value.as.astr);
     default: OB_ASSERT(MtpDataType_is_array(value.type)); return 1;
   }
+}
+
+uint64_t mtpvalue_int_array_size(const mtpvalue_t& value) {
+  return is_int_array(value.type) ? mtpvalue_array_size(value) : 0;
 }
 
 mtpvalue_t& mtpvalue_array_get(mtpvalue_t& out, const mtpvalue_t& value, uint64_t index) {

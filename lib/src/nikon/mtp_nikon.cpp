@@ -241,7 +241,7 @@ bool mtpnikon_connect(mtpdevice_t& device) {
     if (desc != nullptr) {
       String text;
       mtpnikon_compute_str(device, text, desc->current_value, MTPNIKON_PROP_USBSpeed);
-      mtpdevice_log(device, LOGLEVEL_Info, "Nikon USB speed: %u - %s", mtpvalue_get_uint(desc->current_value),
+      mtpdevice_log(device, LOGLEVEL_Info, "Nikon USB speed: %u - %s", mtpvalue_uint_or_zero(desc->current_value),
                     string_cstr(text));
     }
   }
@@ -287,7 +287,7 @@ bool mtpnikon_record_error(mtpdevice_t& device, uint16_t op, uint16_t response) 
 }
 
 bool mtpnikon_find_allowed(const mtpdevicepropdesc_t& desc, int64_t value, uint64_t* index) {
-  const uint64_t n = mtpvalue_array_size(desc.dataset.values);
+  const uint64_t n = mtpvalue_int_array_size(desc.dataset.values);
   for (uint64_t i = 0; i < n; ++i) {
     if (int64_t(mtpvalue_array_get_int(desc.dataset.values, i)) == value ||
         int64_t(mtpvalue_array_get_uint(desc.dataset.values, i)) == value) {

@@ -29,7 +29,7 @@ bool has_prop(const mtpdevice_t& device, uint16_t code) {
 bool read_flag(mtpdevice_t& device, uint16_t code, bool* present) {
   mtpdevicepropdesc_t* desc = has_prop(device, code) ? mtpdevice_get_property(device, code, true) : nullptr;
   if (present != nullptr) *present = desc != nullptr;
-  return desc != nullptr && mtpvalue_get_int(desc->current_value) != 0;
+  return desc != nullptr && mtpvalue_int_or_zero(desc->current_value) != 0;
 }
 
 // Live view state: LiveViewStatus, else CameraLiveViewStatus.
@@ -125,7 +125,7 @@ void mtpnikon_set_af_area(mtpdevice_t& device, bool entering) {
   if (desc == nullptr) return;
   int32_t aim;
   if (entering) {
-    n.af_area_saved = mtpvalue_get_int(desc->current_value);
+    n.af_area_saved = mtpvalue_int_or_zero(desc->current_value);
     aim = 2;  // Normal Area AF: the AF area follows the position hook
   } else {
     aim = n.af_area_saved;
@@ -231,9 +231,9 @@ namespace {
 bool zoom(mtpdevice_t& device, uint16_t code, bool middle_fallback, bool zoomed) {
   auto& lv = device.camera.liveview;
   mtpdevicepropdesc_t* desc = has_prop(device, code) ? mtpdevice_get_property(device, code, true) : nullptr;
-  bool state = desc != nullptr && mtpvalue_get_int(desc->current_value) != 0;
+  bool state = desc != nullptr && mtpvalue_int_or_zero(desc->current_value) != 0;
   if (desc != nullptr && state != zoomed) {
-    const uint64_t count = mtpvalue_array_size(desc->dataset.values);
+    const uint64_t count = mtpvalue_int_array_size(desc->dataset.values);
     uint64_t index = 0;
     if (zoomed) {
       if (!mtpnikon_find_allowed(*desc, device.nikon.liveview_zoom, &index))
@@ -277,7 +277,7 @@ bool mtpnikon_liveview_preview(mtpdevice_t& device, bool on) {
                                   ? mtpdevice_get_property(device, MTPNIKON_PROP_LiveViewExposurePreview, true)
                                   : nullptr;
   if (desc == nullptr) return false;
-  if ((mtpvalue_get_int(desc->current_value) != 0) == on) return true;
+  if ((mtpvalue_int_or_zero(desc->current_value) != 0) == on) return true;
   uint64_t index = 0;
   if (!mtpnikon_find_allowed(*desc, on ? 1 : 0, &index)) {
     mtpdevice_log(device, LOGLEVEL_Error, "failed to map Nikon live view exposure preview");

@@ -69,7 +69,7 @@ void mtpnikon_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& 
     mtpgeneric_compute_str(device, out, value, code);
     return;
   }
-  const int32_t v = mtpvalue_get_int(value);
+  const int32_t v = mtpvalue_int_or_zero(value);
   auto choose = [&](std::initializer_list<const char*> texts, const char* other) {
     if (v >= 0 && size_t(v) < texts.size()) string_set_cstr(out, texts.begin()[v]);
     else if (other != nullptr) string_set_cstr(out, other);
@@ -86,7 +86,7 @@ void mtpnikon_compute_str(mtpdevice_t& device, string_t& out, const mtpvalue_t& 
     case MTPNIKON_PROP_AfAtLiveView:
       choose({"Face Detection AF", "Wide Area AF", "Normal Area AF", "Target Tracking AF"}, nullptr);
       return;
-    case MTPNIKON_PROP_ShutterSpeed: shutter_text(out, mtpvalue_get_uint(value)); return;
+    case MTPNIKON_PROP_ShutterSpeed: shutter_text(out, mtpvalue_uint_or_zero(value)); return;
     case MTPNIKON_PROP_ExternalDCIN: choose({"Not Connected", "Connected"}, nullptr); return;
     case MTPNIKON_PROP_USBSpeed: choose({"Full Speed", "High Speed", "Super Speed"}, nullptr); return;
     case MTPNIKON_PROP_AFModeSelect: choose({"AF Single", "AF Continuous", "AF Auto", "MF (fixed)", "MF"}, "unknown"); return;
@@ -114,7 +114,7 @@ bool mtpnikon_refresh_focusmode(mtpdevice_t& device, mtpcameraproperty_t& prop) 
   if (!mtpgeneric_refresh_property(device, prop)) return false;
   mtpdevicepropdesc_t* desc = mtpdevice_find_property(device, prop.codes[0]);
   if (desc == nullptr) return false;
-  const int32_t v = mtpvalue_get_int(desc->current_value);
+  const int32_t v = mtpvalue_int_or_zero(desc->current_value);
   const bool writable = desc->getset != 0 && v != 3;  // 3: the lens switch says manual
   uint64_t index = 0;
   if (mtpvalue_array_find(desc->dataset.values, desc->current_value, &index) &&
@@ -139,7 +139,7 @@ bool mtpnikon_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop) {
       stringarray_append(texts, CameraStorage_to_string(s));
       array_push(raw, int32_t(-1));
     }
-    const uint64_t count = mtpvalue_array_size(desc->dataset.values);
+    const uint64_t count = mtpvalue_int_array_size(desc->dataset.values);
     for (uint64_t i = 0; i < count; ++i) {
       const int32_t v = mtpvalue_array_get_int(desc->dataset.values, i);
       if (v >= 0 && v <= 2) *array_at(raw, uint64_t(v)) = int32_t(i);
@@ -149,7 +149,7 @@ bool mtpnikon_refresh_storage(mtpdevice_t& device, mtpcameraproperty_t& prop) {
     array_free(raw);
   }
   if (mtpversion_sync(prop.value_seen[0], desc->value_version)) {
-    const int32_t v = mtpvalue_get_int(desc->current_value);
+    const int32_t v = mtpvalue_int_or_zero(desc->current_value);
     if (v >= 0 && v <= 2) n.recording_media = uint8_t(v);
     else mtpdevice_log(device, LOGLEVEL_Error, "Nikon storage value invalid: %d", v);
     const int32_t index = n.storage_override >= 0 ? n.storage_override : n.recording_media;
@@ -198,8 +198,8 @@ void mtpnikon_refresh_battery(mtpdevice_t& device) {
     mtpdevice_set_battery(device, CAMERAPOWERSOURCE_Unknown, 0);
     return;
   }
-  const int32_t percent = int32_t(mtpvalue_get_uint(level->current_value) & 0xFF);
-  mtpdevice_set_battery(device, mtpvalue_get_uint(dcin->current_value) != 0 ? CAMERAPOWERSOURCE_AC
+  const int32_t percent = int32_t(mtpvalue_uint_or_zero(level->current_value) & 0xFF);
+  mtpdevice_set_battery(device, mtpvalue_uint_or_zero(dcin->current_value) != 0 ? CAMERAPOWERSOURCE_AC
                                                                            : CAMERAPOWERSOURCE_Battery,
                         percent);
 }
@@ -233,7 +233,11 @@ bool mtpnikon_format_cards(mtpdevice_t& device) {
   if (has_media) mtpnikon_set_storage(device, storage, CAMERASTORAGE_Card);
   mtpnikon_set_application_mode(device, false);
   bool ok = true;
-  for (uint64_t i = 0; i < array_size(ids) && ok; ++i) ok = mtpgeneric_format_card(device, *array_at(ids, i));
+  for (uint64_t i = 0; i < array_size(ids) && ok; ++i) {
+    // An empty slot has nothing to format; the cards in the others still do.
+    const uint32_t id = *array_at(ids, i);
+    if ((id & 0xFFFF) != 0) ok = mtpgeneric_format_card(device, id);
+  }
   array_free(ids);
   mtpnikon_set_application_mode(device, true);
   if (has_media && previous <= 2) mtpnikon_set_storage(device, storage, previous);

@@ -3,6 +3,8 @@
 // on older bodies and the composite camera-property bindings: Storage,
 // Quality, ColourTemperature and PixelShiftMode.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
@@ -10,6 +12,7 @@
 #include "ob/mtp/mtp_generic.h"
 #include "ob/mtp/mtp_ptpcodes.h"
 #include "ob/mtp/mtp_sony.h"
+#include "mtp/mtp_quality.h"
 
 namespace {
 
@@ -109,8 +112,8 @@ void bind(mtpcameraproperty_t& p, uint16_t first, uint16_t second, mtpcameraprop
 
 // --- texts -----------------------------------------------------------------------------
 
-int32_t mtpsony_int(const mtpvalue_t& value) { return is_integer(value) ? mtpvalue_get_int(value) : 0; }
-uint32_t mtpsony_uint(const mtpvalue_t& value) { return is_integer(value) ? mtpvalue_get_uint(value) : 0; }
+int32_t mtpsony_int(const mtpvalue_t& value) { return mtpvalue_int_or_zero(value); }
+uint32_t mtpsony_uint(const mtpvalue_t& value) { return mtpvalue_uint_or_zero(value); }
 
 bool mtpsony_value_text(uint8_t protocol, uint16_t code, const mtpvalue_t& value, string_t& out) {
   if (!is_integer(value)) return false;
@@ -240,28 +243,25 @@ bool mtpsony_refresh_quality_pair(mtpdevice_t& device, mtpcameraproperty_t& prop
   uint64_t large = 0;
   for (uint64_t i = 0; i < stringarray_size(sizes); ++i)
     if (string_eq(stringarray_get(sizes, i), "Large"_str)) large = i;
+  // A value listed again stands at its first place, as the current value is found.
+  if (large < stringarray_size(sizes)) {
+    mtpvalue_t item;
+    mtpvalue_init(item);
+    mtpvalue_array_get(item, size->dataset.values, large);
+    mtpvalue_array_find(size->dataset.values, item, &large);
+    mtpvalue_free(item);
+  }
   if (range_changed) {
+    std::vector<mtpqualityitem_t> size_items = mtpquality_distinct(device, *size);
+    std::vector<mtpqualityitem_t> second_items = mtpquality_distinct(device, *second);
+    for (mtpqualityitem_t& item : size_items) item.text = string_cstr(stringarray_get(sizes, item.index));
+    for (mtpqualityitem_t& item : second_items) item.text = string_cstr(stringarray_get(seconds, item.index));
     Stringarray texts;
     array_t<int32_t> raw;
     array_init(raw);
-    String text;
-    for (uint64_t i = 0; i < stringarray_size(sizes); ++i) {
-      for (uint64_t j = 0; j < stringarray_size(seconds); ++j) {
-        const string_t& c = stringarray_get(seconds, j);
-        const bool is_raw = string_eq(c, "RAW"_str);
-        if (is_raw && i != large) continue;
-        if (is_raw) string_set_cstr(text, "RAW");
-        else string_printf(text, "%s %s", string_cstr(c), string_cstr(stringarray_get(sizes, i)));
-        // Sorted position by bisection over the texts so far.
-        uint64_t lo = 0, hi = stringarray_size(texts);
-        while (lo < hi) {
-          const uint64_t mid = (lo + hi) / 2;
-          if (string_compare(stringarray_get(texts, mid), text) < 0) lo = mid + 1; else hi = mid;
-        }
-        stringarray_insert(texts, text, lo);
-        array_insert(raw, int32_t(i << 16 | j), lo);
-      }
-    }
+    // RAW stands alone, with the Large size.
+    mtpquality_build(device, size_items, uint32_t(large), second_items,
+                     [](const std::string& c) { return c == "RAW"; }, texts, raw);
     mtpcameraproperty_set_range(prop, device, texts, raw);
     array_free(raw);
   }

@@ -22,44 +22,16 @@
 
 #include "ob/cameratransport/cameratransport_transport.h"
 #include "ob_test/fake_pd.h"
+#include "ob_test/fuzz_choices.h"
 #include "ob_test/ptp_responder.h"
 #include "ob_test/seeded_random.h"
 
 namespace ob_test {
 
-// Where a case's choices come from.
-class PdChoices {
- public:
-  virtual ~PdChoices() = default;
-  virtual uint32_t next() = 0;             // any value
-  virtual uint32_t below(uint32_t n) = 0;  // 0 .. n-1; 0 when n is 0
-};
-
-class SeededPdChoices final : public PdChoices {
- public:
-  explicit SeededPdChoices(uint32_t seed) : rng_(seed) {}
-  uint32_t next() override { return rng_.next(); }
-  uint32_t below(uint32_t n) override { return rng_.below(n); }
-
- private:
-  SeededRandom rng_;
-};
-
-// The fuzzer's bytes, front to back: a choice among at most 256 takes one
-// byte, a larger one or a whole value four. Past the end every choice is 0,
-// so every input makes a case and a short one stays short.
-class BytePdChoices final : public PdChoices {
- public:
-  BytePdChoices(const uint8_t* data, size_t size) : p_(data), n_(size) {}
-  uint32_t next() override;
-  uint32_t below(uint32_t n) override;
-  bool empty() const { return n_ == 0; }
-
- private:
-  uint8_t byte();
-  const uint8_t* p_;
-  size_t n_;
-};
+// Where a case's choices come from (the shared fuzz choices).
+using PdChoices = FuzzChoices;
+using SeededPdChoices = SeededFuzzChoices;
+using BytePdChoices = ByteFuzzChoices;
 
 // A value of any kind (one past the last too), lists nested up to two deep.
 pdvalue_t pd_fuzz_value(PdChoices& in, int depth = 0);

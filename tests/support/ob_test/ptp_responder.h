@@ -29,7 +29,8 @@
 namespace ob_test {
 
 // One device property of the model. Integer datatypes keep their values in
-// `current`, `factory` and `values`; STR properties in the *_text members.
+// `current`, `factory` and `values`; STR properties in the *_text members; an
+// integer array property's every value is the whole of `values` (no form).
 struct PtpProperty {
   uint16_t code = 0;
   uint16_t datatype = 0;  // MTPDATATYPE_*
@@ -151,6 +152,10 @@ class PtpResponder {
   uint32_t next_handle = 0x1000;
   std::vector<uint8_t> capture_data = std::vector<uint8_t>(4096, 0xAB);
   std::vector<int32_t> armed_latches;
+  // Runs on the payload of every data-in phase answered OK, before it is
+  // sent: a fuzz case rewrites what the camera says (a dataset cut, flipped or
+  // replaced) while the model behind it stays whole.
+  std::function<void(uint16_t op, const mtpparams_t& command, mtpbuffer_t& payload)> rewrite_data;
 
   std::vector<uint16_t> supported_operations() const;
   std::vector<uint16_t> supported_events() const;

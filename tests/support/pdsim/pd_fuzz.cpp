@@ -76,26 +76,6 @@ struct Verdict {
 
 }  // namespace
 
-// --- choices ---------------------------------------------------------------------------
-
-uint8_t BytePdChoices::byte() {
-  if (n_ == 0) return 0;
-  --n_;
-  return *p_++;
-}
-
-uint32_t BytePdChoices::next() {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= uint32_t(byte()) << (8 * i);
-  return v;
-}
-
-uint32_t BytePdChoices::below(uint32_t n) {
-  if (n == 0) return 0;
-  if (n <= 256) return byte() % n;
-  return next() % n;
-}
-
 // --- cases -----------------------------------------------------------------------------
 
 pdvalue_t pd_fuzz_value(PdChoices& in, int depth) {

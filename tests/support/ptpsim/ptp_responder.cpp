@@ -7,6 +7,7 @@
 #include "ob/core/core_string.h"
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_ptpcodes.h"
+#include "ob/mtp/mtp_value.h"
 
 namespace ob_test {
 
@@ -225,6 +226,15 @@ void PtpResponder::build_device_info(mtpbuffer_t& out) const {
 
 bool PtpResponder::write_value(mtpbuffer_t& out, const PtpProperty& p, int64_t value,
                                const std::string& text) const {
+  if (MtpDataType_is_array(p.datatype) && p.datatype != MTPDATATYPE_ASTR) {
+    // An array property: every value of it is the whole of `values`.
+    PtpProperty element;
+    element.datatype = MtpDataType_to_scalar(p.datatype);
+    mtpbuffer_write_uint32(out, uint32_t(p.values.size()));
+    for (int64_t v : p.values)
+      if (!write_value(out, element, v, "")) return false;
+    return true;
+  }
   switch (p.datatype) {
     case MTPDATATYPE_INT8: return mtpbuffer_write_int8(out, int8_t(value));
     case MTPDATATYPE_UINT8: return mtpbuffer_write_uint8(out, uint8_t(value));
@@ -340,6 +350,7 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
       if (data_in) mtpbuffer_reset(scratch_);
     } else {
       rc = handle(request, response);
+      if (data_in && rc == MTPRESPONSE_OK && rewrite_data) rewrite_data(op, command, scratch_);
     }
     if (data_in && data != nullptr) {
       uint64_t n = rc == MTPRESPONSE_OK ? mtpbuffer_num_bytes(scratch_) : 0;

@@ -22,10 +22,16 @@ bool mtpgeneric_write_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& 
 void mtpgeneric_poll(mtpdevice_t& device);
 void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param);
 bool mtpgeneric_capture(mtpdevice_t& device);
+// An object of 4 GiB or more reports the size 0xFFFFFFFF: no read path can
+// fetch it whole (GetPartialObject's offsets and a data container's length are
+// 32-bit), and saving what arrives would count a truncated photo as a
+// download. True, with one Error line naming the object, for such an object;
+// every read and download hook asks this first.
+bool mtpgeneric_refuse_oversized(mtpdevice_t& device, const mtpobject_t& object);
+// GetObject into the buffer, bounded by the declared size.
 bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t& buffer);
 // Chunked GetPartialObject into the object's file. Fails after
-// MTPGENERIC_MAX_EMPTY_CHUNKS consecutive empty chunks, and at once for an
-// object whose size reads 0xFFFFFFFF (4 GiB or more: not addressable).
+// MTPGENERIC_MAX_EMPTY_CHUNKS consecutive empty chunks.
 bool mtpgeneric_download_object(mtpdevice_t& device, mtpobject_t& object);
 constexpr int MTPGENERIC_MAX_EMPTY_CHUNKS = 3;
 // Download bookkeeping shared by the drivers: the rate from a stopped timer, and

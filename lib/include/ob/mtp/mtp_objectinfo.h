@@ -16,6 +16,9 @@
 
 struct mtpbuffer_t;
 
+// The size an object of 4 GiB or more reports: its true size does not fit.
+constexpr uint32_t MTPOBJECTINFO_SIZE_4GIB = 0xFFFFFFFFu;
+
 struct mtpobjectinfo_t {
   uint8_t protocol = 0;  // MtpProtocol that names and classifies `format`
   uint32_t handle = 0;   // the object handle the dataset describes

@@ -91,6 +91,11 @@ bool mtpvalue_read_elements(mtpvalue_t& value, const mtpbuffer_t& container, uin
 // only in the result's type: get_uint of INT8 -1 is 0xFFFFFFFF.
 int32_t mtpvalue_get_int(const mtpvalue_t& value);
 uint32_t mtpvalue_get_uint(const mtpvalue_t& value);
+// The same for a value whose type the camera chose (a property it describes as
+// STR or as an array where a number is expected): 0 for any type but the
+// integers, without the report, which is kept for the program's own mistakes.
+int32_t mtpvalue_int_or_zero(const mtpvalue_t& value);
+uint32_t mtpvalue_uint_or_zero(const mtpvalue_t& value);
 // A STR "YYYYMMDDThhmmss..." as local time; false for anything else.
 bool mtpvalue_get_datetime(const mtpvalue_t& value, datetime_t& datetime);
 
@@ -101,6 +106,9 @@ void mtpvalue_print(const mtpvalue_t& value, string_t& out);
 // --- arrays -----------------------------------------------------------------------
 // Element count of an array type (reported, and 1, for other types).
 uint64_t mtpvalue_array_size(const mtpvalue_t& value);
+// Element count of an integer array, 0 for any other type: a loop reading the
+// allowed values of a camera's property as numbers reads none of another type.
+uint64_t mtpvalue_int_array_size(const mtpvalue_t& value);
 // `out` becomes element `index` as a scalar value (an ASTR element a STR).
 mtpvalue_t& mtpvalue_array_get(mtpvalue_t& out, const mtpvalue_t& value, uint64_t index);
 // Element `index` widened as mtpvalue_get_int / get_uint (0 for ASTR).
