@@ -181,6 +181,45 @@ TEST_F(DeviceTest, TroubledTransportKeepsItsQueuesAndIsNotLent) {
   trdevice_end_update(device, manager);
 }
 
+// Closing is the end of the camera: whatever still waits for it fails then,
+// whether or not its transport was in trouble, and the session's own queue
+// is failed by the session.
+TEST_F(DeviceTest, ClosingFailsEveryRequestTheCameraStillHolds) {
+  struct Case {
+    const char* what;
+    bool issues;
+  } cases[] = {{"lost", false}, {"lost after a failed transfer", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!trdevice_is_valid(device)) device = open_camera(1);
+    ASSERT_TRUE(mtpdevice_connect(mtp()));
+    trobject_t photo;
+    ASSERT_TRUE(trobject_alloc(photo, device, add_photo(3)));
+    trdevice_download_object(device, photo, 50);  // reaches the session at once
+    lend();
+    trdevice_set_shutterbutton(device, 51, CAMERASHUTTERBUTTONSTATE_Half);
+    trdevice_disconnect(device, 52);
+    trdevice_download_object(device, photo, 53);
+    if (c.issues) transport_set_issues(trdevice_transport(device));
+    trdevice_set_lost(device);
+    give_back();
+    trobject_release(photo);
+    trdevice_close(device);
+    EXPECT_EQ(ids(trdevice_failed_tasks(device)), std::vector<uint32_t>({51, 52, 53}));
+    EXPECT_TRUE(ids(trdevice_completed_tasks(device)).empty());
+    bool session_failed_50 = false;
+    for (uint64_t i = 0; i < array_size(mtp().completed_tasks); ++i) {
+      const mtpdevice_task_t t = *array_get(mtp().completed_tasks, i);
+      if (t.task_id == 50) session_failed_50 = t.result == 0;
+    }
+    EXPECT_TRUE(session_failed_50);
+    trdevice_update(device, manager);
+    trdevice_end_update(device, manager);
+    trdevice_drain(device);
+    trdevice_release(device);
+  }
+}
+
 TEST_F(DeviceTest, TriggerIndexComesFromCameraMetadata) {
   EXPECT_EQ(trdevice_trigger_index(device), 0);
   set_trigger_index(trdevice_key(device), 3);
