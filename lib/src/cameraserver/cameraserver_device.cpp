@@ -384,6 +384,9 @@ void trdevice_end_update(trdevice_t& obj, trmanager_t& manager) {
   array_clear(rec.failed_tasks);
   if (!rec.is_available) return;
   mtpdevice_clear_changes(rec.mtp);
+  // Photos saved and gone from the camera were published this pass; a request
+  // still waiting here may name one of them.
+  if (array_is_empty(rec.pending_downloads)) trmanager_retire_objects(manager, obj);
   check_communication(rec);
   if (has_trouble(rec)) return;
   if (mtpdevice_can_download(rec.mtp)) {
