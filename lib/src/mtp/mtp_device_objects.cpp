@@ -8,6 +8,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
+#include "ob/mtp/mtp_budget.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
 #include "ob/mtp/mtp_ptpcodes.h"
@@ -62,7 +63,14 @@ struct ScratchHold {
   }
   ~ScratchHold() {
     mtpbuffer_free(scratch_);
-    scratch_ = held_;  // the large block is reused by the next download
+    // A block of photo size is not kept for the next download: it would sit
+    // outside the download budget while the thread is idle.
+    if (mtpbuffer_capacity(held_) > MTPBUDGET_KEEP_BYTES) {
+      mtpbuffer_free(held_);
+      mtpbuffer_init(scratch_);
+    } else {
+      scratch_ = held_;
+    }
   }
   buffer_t payload() const {
     buffer_t b;
@@ -71,6 +79,29 @@ struct ScratchHold {
   }
   mtpbuffer_t& scratch_;
   mtpbuffer_t held_;
+};
+
+// The bytes a download took from the budget, given back when it ends.
+struct BudgetHold {
+  BudgetHold() = default;
+  BudgetHold(const BudgetHold&) = delete;
+  BudgetHold& operator=(const BudgetHold&) = delete;
+  ~BudgetHold() {
+    if (bytes_ != 0) mtpbudget_release(bytes_);
+  }
+  // False when the budget is spent and the caller may stream instead;
+  // otherwise taken, after a wait when there is no other way.
+  bool take(uint64_t bytes, bool may_stream) {
+    if (bytes == 0) return true;
+    if (may_stream) {
+      if (!mtpbudget_try_acquire(bytes)) return false;
+    } else {
+      mtpbudget_acquire(bytes);
+    }
+    bytes_ = bytes;
+    return true;
+  }
+  uint64_t bytes_ = 0;
 };
 
 }  // namespace
@@ -299,8 +330,15 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
     object.is_saved = false;
   }
 
-  const bool to_file = obj.hooks.download_object != nullptr && !object.in_memory &&
-                       (!object.photo.is_image || object.objectinfo.num_bytes > MTPOBJECT_MEMORY_LIMIT);
+  const bool can_stream = obj.hooks.download_object != nullptr && !object.in_memory;
+  bool to_file = can_stream && (!object.photo.is_image || object.objectinfo.num_bytes > MTPOBJECT_MEMORY_LIMIT);
+  // Photos read into memory share one budget across the transfer threads.
+  BudgetHold budget;
+  if (!to_file && !budget.take(object.objectinfo.num_bytes, can_stream)) {
+    mtpdevice_log(obj, LOGLEVEL_Verbose, "download memory in use, streaming to file: %s",
+                  string_cstr(object.photo.computed_name));
+    to_file = true;
+  }
   mtpbuffer_t& scratch = ob::MtpContext(true).buffer();
   bool ok = false;
   if (to_file) {
