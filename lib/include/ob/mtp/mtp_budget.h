@@ -12,7 +12,7 @@ constexpr uint64_t MTPBUDGET_DEFAULT_BYTES = uint64_t(1) << 30;  // 1 GiB
 // The largest scratch block a transfer thread keeps for its next download;
 // a larger one is freed with the photo it held, so that idle threads do not
 // sit on memory outside the budget.
-constexpr uint64_t MTPBUDGET_KEEP_BYTES = uint64_t(8) << 20;
+constexpr uint64_t MTPBUDGET_KEEP_BYTES = uint64_t(1) << 20;
 
 // 0 restores the default.
 void mtpbudget_set_limit(uint64_t bytes);
