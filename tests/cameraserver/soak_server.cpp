@@ -13,7 +13,8 @@
 // Not part of the normal test run (label "soak"). OB_SOAK_CAMERAS and
 // OB_SOAK_SHOTS set the size (default 200 cameras x 100 shots),
 // OB_SOAK_LARGE_EVERY how often a round has realistic photos (default 10),
-// OB_SOAK_RAW_MIB the size of the last round's photos (default 60, 0 skips it).
+// OB_SOAK_RAW_MIB the size of the last round's photos (default 60, 0 skips it),
+// OB_SOAK_BUDGET_MIB the download budget for comparisons (default: the program's).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,13 +110,16 @@ class ServerSoak : public ServerHarness {
   // One round: every camera shoots once; each saved file must equal `picture`.
   // Files of large pictures are removed once checked (the disk of a long run
   // would fill up); their names still count for distinctness.
-  void round(int index, int cameras, const std::vector<uint8_t>& picture, bool keep_files) {
+  void round(int index, int cameras, const std::vector<uint8_t>& picture, bool keep_files, int minutes = 1) {
     serve(picture);
     events.clear();
     replies.clear();
     ASSERT_EQ(request(GRIDMSG_Shoot, all_cameras()), 1) << "round " << index;
-    ASSERT_TRUE(wait_for([&] { return saved_now().size() >= size_t(cameras); }))
-        << "round " << index << ": " << saved_now().size() << " of " << cameras << " saved";
+    // A minute at a time (the harness's limit), up to `minutes`.
+    bool all_saved = false;
+    for (int m = 0; m < minutes && !all_saved; ++m)
+      all_saved = wait_for([&] { return saved_now().size() >= size_t(cameras); });
+    ASSERT_TRUE(all_saved) << "round " << index << ": " << saved_now().size() << " of " << cameras << " saved";
     // One more short pump: an extra photo would be on its way by now.
     msg_dispatch(20, TIMEUNIT_Milliseconds);
     const std::map<std::string, std::string> saved = saved_now();
@@ -146,6 +150,7 @@ TEST_F(ServerSoak, EveryShotOfEveryCameraIsSavedOnceAndIntact) {
   const int shots = env_int("OB_SOAK_SHOTS", 100);
   const int large_every = env_int("OB_SOAK_LARGE_EVERY", 10);
   const int raw_mib = env_int("OB_SOAK_RAW_MIB", 60);
+  mtpbudget_set_limit(uint64_t(env_int("OB_SOAK_BUDGET_MIB", 0)) << 20);
   files.reserve(size_t(cameras) * size_t(shots + 1));
   start(cameras, 1);
   connect_all(cameras);
@@ -194,13 +199,13 @@ TEST_F(ServerSoak, EveryShotOfEveryCameraIsSavedOnceAndIntact) {
   }
   if (raw_mib == 0) return;
   // Raw-sized photos: all of them below the file threshold, so each would be
-  // read into memory; the budget keeps what downloads hold to 1 GiB.
+  // read into memory; the budget bounds what downloads hold at once.
   mtpbudget_reset_peak();
   malloc_trim(0);
   reset_peak_rss();
   const long before = rss_kib();
   const auto t0 = std::chrono::steady_clock::now();
-  round(shots, cameras, noise_jpeg(size_t(raw_mib) << 20, 0xACE), false);
+  round(shots, cameras, noise_jpeg(size_t(raw_mib) << 20, 0xACE), false, 15);
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   malloc_trim(0);
   std::printf("raw-sized round: %d photos of %d MiB in %.1f s, rss %ld KiB before, peak %ld KiB, %ld KiB after; "

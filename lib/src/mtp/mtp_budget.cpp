@@ -25,6 +25,14 @@ Budget& budget() {
 
 bool fits(const Budget& b, uint64_t bytes) { return b.in_use == 0 || bytes <= b.limit - b.in_use; }
 
+// Runs `f` on the budget under its mutex.
+template <typename F>
+auto locked(F f) {
+  Budget& b = budget();
+  std::lock_guard<std::mutex> lock(b.mutex);
+  return f(b);
+}
+
 void take(Budget& b, uint64_t bytes) {
   b.in_use += bytes;
   if (b.in_use > b.peak) b.peak = b.in_use;
@@ -42,33 +50,23 @@ void mtpbudget_set_limit(uint64_t bytes) {
 }
 
 uint64_t mtpbudget_limit() {
-  Budget& b = budget();
-  std::lock_guard<std::mutex> lock(b.mutex);
-  return b.limit;
+  return locked([](Budget& b) { return b.limit; });
 }
 
 uint64_t mtpbudget_in_use() {
-  Budget& b = budget();
-  std::lock_guard<std::mutex> lock(b.mutex);
-  return b.in_use;
+  return locked([](Budget& b) { return b.in_use; });
 }
 
 uint32_t mtpbudget_num_waiting() {
-  Budget& b = budget();
-  std::lock_guard<std::mutex> lock(b.mutex);
-  return b.waiting;
+  return locked([](Budget& b) { return b.waiting; });
 }
 
 uint64_t mtpbudget_peak() {
-  Budget& b = budget();
-  std::lock_guard<std::mutex> lock(b.mutex);
-  return b.peak;
+  return locked([](Budget& b) { return b.peak; });
 }
 
 void mtpbudget_reset_peak() {
-  Budget& b = budget();
-  std::lock_guard<std::mutex> lock(b.mutex);
-  b.peak = b.in_use;
+  locked([](Budget& b) { return b.peak = b.in_use; });
 }
 
 bool mtpbudget_try_acquire(uint64_t bytes) {

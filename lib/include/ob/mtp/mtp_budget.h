@@ -8,7 +8,9 @@
 // than the whole budget still goes, alone.
 #include <cstdint>
 
-constexpr uint64_t MTPBUDGET_DEFAULT_BYTES = uint64_t(1) << 30;  // 1 GiB
+// 512 MiB: with the rest of the program, a round of raw-sized photos from 200
+// cameras stays within about 1 GiB of resident memory.
+constexpr uint64_t MTPBUDGET_DEFAULT_BYTES = uint64_t(512) << 20;
 // The largest scratch block a transfer thread keeps for its next download;
 // a larger one is freed with the photo it held, so that idle threads do not
 // sit on memory outside the budget.
