@@ -181,6 +181,110 @@ TEST_F(DeviceTest, TroubledTransportKeepsItsQueuesAndIsNotLent) {
   trdevice_end_update(device, manager);
 }
 
+// Closing is the end of the camera: whatever still waits for it fails then,
+// whether or not its transport was in trouble, and the session's own queue
+// is failed by the session.
+TEST_F(DeviceTest, ClosingFailsEveryRequestTheCameraStillHolds) {
+  struct Case {
+    const char* what;
+    bool issues;
+  } cases[] = {{"lost", false}, {"lost after a failed transfer", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!trdevice_is_valid(device)) device = open_camera(1);
+    ASSERT_TRUE(mtpdevice_connect(mtp()));
+    trobject_t photo;
+    ASSERT_TRUE(trobject_alloc(photo, device, add_photo(3)));
+    trdevice_download_object(device, photo, 50);  // reaches the session at once
+    lend();
+    trdevice_set_shutterbutton(device, 51, CAMERASHUTTERBUTTONSTATE_Half);
+    trdevice_disconnect(device, 52);
+    trdevice_download_object(device, photo, 53);
+    if (c.issues) transport_set_issues(trdevice_transport(device));
+    trdevice_set_lost(device);
+    give_back();
+    trobject_release(photo);
+    trdevice_close(device);
+    EXPECT_EQ(ids(trdevice_failed_tasks(device)), std::vector<uint32_t>({51, 52, 53}));
+    EXPECT_TRUE(ids(trdevice_completed_tasks(device)).empty());
+    bool session_failed_50 = false;
+    for (uint64_t i = 0; i < array_size(mtp().completed_tasks); ++i) {
+      const mtpdevice_task_t t = *array_get(mtp().completed_tasks, i);
+      if (t.task_id == 50) session_failed_50 = t.result == 0;
+    }
+    EXPECT_TRUE(session_failed_50);
+    trdevice_update(device, manager);
+    trdevice_end_update(device, manager);
+    trdevice_drain(device);
+    trdevice_release(device);
+  }
+}
+
+// Photos saved and then deleted from the camera used to stay in memory until
+// a clean, a few KB each for as long as the program ran; the pass after they
+// left the camera frees them now, all but what the duplicate check and the
+// capture group under way look at, and whatever still needs the object.
+TEST_F(DeviceTest, SavedPhotosGoneFromTheCameraAreFreedAfterThePass) {
+  ASSERT_TRUE(mtpdevice_connect(mtp()));
+  trdevice_update(device, manager);
+  trdevice_end_update(device, manager);
+  ASSERT_EQ(mtp().camera.photos_per_capture, 1u);  // the last two objects stay
+  struct Case {
+    const char* what;
+    bool saved;
+    bool deleted;
+    bool freed;
+  } cases[] = {
+      {"saved, deleted", true, true, true},
+      {"saved, still on the card", true, false, false},
+      {"deleted unsaved", false, true, false},
+      {"saved, deleted, a rename still holds it", true, true, true},
+      {"saved, deleted, the reshoot target", true, true, false},
+      {"saved, deleted, last but one", true, true, false},
+      {"saved, deleted, last", true, true, false},
+  };
+  std::vector<mtpobject_t*> objects;
+  for (uint32_t handle = 1; handle <= std::size(cases); ++handle) objects.push_back(add_photo(handle));
+  mtpdevice_flush_downloads(mtp());  // the camera's own downloads are not what is tested
+  trdevice_update(device, manager);  // into the photo store
+  trdevice_end_update(device, manager);
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    keys.push_back(str(objects[i]->photo.uuid));
+    objects[i]->is_saved = cases[i].saved;
+    if (cases[i].deleted) {
+      EXPECT_TRUE(mtpdevice_delete_object(mtp(), objects[i])) << cases[i].what;
+    }
+  }
+  trobject_t held;
+  trobject_clear(held);
+  ASSERT_TRUE(trobject_copy(held, trmanager_objects(manager).at(keys[3])));
+  mtp().reshoot_object = objects[4];
+
+  trdevice_update(device, manager);
+  trdevice_end_update(device, manager);
+  mtp().reshoot_object = nullptr;
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const bool stored = trmanager_objects(manager).count(keys[i]) != 0;
+    const bool indexed = mtp().objects_by_key.count(keys[i]) != 0;
+    EXPECT_EQ(stored, !cases[i].freed) << cases[i].what;
+    EXPECT_EQ(indexed, !cases[i].freed) << cases[i].what;
+    if (!cases[i].freed) kept.push_back(keys[i]);
+  }
+  EXPECT_FALSE(trobject_is_valid(held));
+  trobject_release(held);
+  // What stays keeps its order and its place numbers.
+  std::vector<std::string> listed;
+  for (uint64_t i = 0; i < array_size(mtp().objects_list); ++i) {
+    const mtpobject_t* object = *array_at(mtp().objects_list, i);
+    EXPECT_EQ(object->owner_index, i);
+    listed.push_back(str(object->photo.uuid));
+  }
+  EXPECT_EQ(listed, kept);
+  EXPECT_EQ(mtp().objects_by_handle.size(), kept.size());
+}
+
 TEST_F(DeviceTest, TriggerIndexComesFromCameraMetadata) {
   EXPECT_EQ(trdevice_trigger_index(device), 0);
   set_trigger_index(trdevice_key(device), 3);

@@ -181,6 +181,39 @@ TEST_F(ServerPhotos, PhotoRequestsThatNeedTheCameraFailWhileItIsLent) {
   EXPECT_FALSE(photo->photo.location == PHOTOLOCATION_Deleted);
 }
 
+// A camera unplugged while it was away on a download: the requests queued for
+// it used to wait for ever (the trouble its transport had kept the last pass
+// from running them), and the API, serving one request at a time, with them.
+TEST_F(ServerPhotos, RequestsQueuedForACameraThatIsClosedAreAnsweredAsFailed) {
+  const auto camera = [this](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());
+  };
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  trdevice_set_available(device, false);
+  const std::vector<uint32_t> seqs = {
+      send(GRIDMSG_Disconnect, camera),
+      send(GRIDMSG_SetShutterButton,
+           [&](msgbuilder_t& b) { return camera(b) && msgbuilder_add_cstr(b, MSGPARAM_CameraShutterButton, "Half"); }),
+      send(GRIDMSG_Download, [](msgbuilder_t&) { return true; }),
+  };
+  pump();
+  for (uint32_t seq : seqs) EXPECT_TRUE(replies_to(seq).empty()) << seq;
+  // Back from its thread after a failed DeleteObject, and gone from detection:
+  // the manager closes it and the server publishes it once more.
+  transport_set_issues(trdevice_transport(device));
+  trdevice_set_lost(device);
+  trdevice_set_available(device, true);
+  trdevice_close(device);
+  server->publishDevice(node, device);
+  pump();
+  for (uint32_t seq : seqs) {
+    ASSERT_EQ(replies_to(seq).size(), 1u) << seq;
+    EXPECT_TRUE(replies_to(seq)[0].nack) << seq;
+  }
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+}
+
 // What one device pass publishes for the change bits its session reports.
 class ServerPublish : public ServerPhotos {
  protected:

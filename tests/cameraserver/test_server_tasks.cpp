@@ -147,6 +147,8 @@ TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
       {"cancel latch -1", GRIDMSG_CancelLatch, s32(MSGPARAM_CameraLatchIndex, -1), false},
       {"release trigger without interval", GRIDMSG_ReleaseTrigger, nullptr, false},
       {"release trigger", GRIDMSG_ReleaseTrigger, s32(MSGPARAM_CameraTriggerInterval, 0), true},
+      {"release trigger, interval of weeks", GRIDMSG_ReleaseTrigger,
+       s32(MSGPARAM_CameraTriggerInterval, 2000000000), false},
       {"cancel trigger", GRIDMSG_CancelTrigger, nullptr, true},
       {"rename without name", GRIDMSG_RenamePhoto, cstr(MSGPARAM_PhotoSelection, "All"), false},
       {"download of no photo", GRIDMSG_Download, cstr(MSGPARAM_PhotoSelection, "All"), true},

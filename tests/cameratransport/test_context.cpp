@@ -152,12 +152,59 @@ TEST_F(TransportContextTest, SequencedReleaseSpacesLatchesByIndex) {
   for (const Case& c : cases) {
     for (int32_t i : c.active) ASSERT_TRUE(ctx.engageLatch(i));
     const int64_t before = clock.slept_ms();
-    ctx.releaseAllLatches(c.interval_ms);
+    ASSERT_TRUE(ctx.releaseAllLatches(c.interval_ms));
+    // The sequence runs on its own thread: the last latch ends it.
+    for (int32_t i : c.active) EXPECT_TRUE(ctx.waitLatch(i));
     EXPECT_EQ(clock.slept_ms() - before, c.slept_ms);
-    for (int32_t i : c.active) {
-      EXPECT_FALSE(ctx.isLatchActive(i));
-      EXPECT_TRUE(ctx.waitLatch(i));
+    for (int32_t i : c.active) EXPECT_FALSE(ctx.isLatchActive(i));
+  }
+}
+
+// A sequence with a long interval used to sleep in the caller (the camera
+// thread) while holding the block's mutex that every transfer thread needs:
+// 3 s here would have held both for 6 s.
+TEST_F(TransportContextTest, ALongSequenceHoldsNeitherTheCallerNorTheBlock) {
+  ASSERT_TRUE(ctx.engageLatch(0));
+  ASSERT_TRUE(ctx.engageLatch(2));
+  ob_test::HangGuard guard([&] {
+    ASSERT_TRUE(ctx.releaseAllLatches(3000));
+    EXPECT_TRUE(ctx.waitLatch(0));
+    // Latch 2 is still 6 s away, and the block takes other work meanwhile.
+    EXPECT_TRUE(ctx.isLatchActive(2));
+    std::atomic<bool> engaged{false};
+    std::thread other([&] { engaged = ob::TransportContext(true).engageLatch(7); });
+    other.join();
+    EXPECT_TRUE(engaged.load());
+    // Cancelling takes latch 2 out of the sequence for good.
+    ASSERT_TRUE(ctx.cancelLatch(2));
+    EXPECT_FALSE(ctx.waitLatch(2));
+    // A new sequence replaces the one under way: latch 7 goes at once.
+    ASSERT_TRUE(ctx.releaseAllLatches(1));
+    EXPECT_TRUE(ctx.waitLatch(7));
+    EXPECT_FALSE(ctx.isLatchActive(2));
+  });
+  ASSERT_TRUE(guard.finish([&] { ctx.cancelAllLatches(); }));
+}
+
+// The interval comes from outside; what no sequence could sensibly use is
+// refused and nothing is released.
+TEST_F(TransportContextTest, TriggerIntervalOutsideItsRangeIsRefused) {
+  struct Case {
+    int64_t interval_ms;
+    bool accepted;
+  } cases[] = {{-1, false}, {ob::TRANSPORT_MAX_TRIGGER_INTERVAL_MS + 1, false}, {2000000000, false},
+               {ob::TRANSPORT_MAX_TRIGGER_INTERVAL_MS, true}, {0, true}};
+  ob_test::LogCapture log;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ctx.engageLatch(0));
+    EXPECT_EQ(ctx.releaseAllLatches(c.interval_ms), c.accepted) << c.interval_ms;
+    // Latch 0 goes at the start of a sequence, so an accepted one releases it.
+    if (c.accepted) {
+      EXPECT_TRUE(ctx.waitLatch(0)) << c.interval_ms;
     }
+    EXPECT_EQ(ctx.isLatchActive(0), !c.accepted) << c.interval_ms;
+    EXPECT_EQ(log.count("trigger interval out of range: " + std::to_string(c.interval_ms) + " ms (0 to 10000)"),
+              c.accepted ? 0u : 1u);
   }
 }
 

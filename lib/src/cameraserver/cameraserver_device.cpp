@@ -80,6 +80,18 @@ bool has_trouble(const trdevicerecord_t& rec) {
   return transport_has_hung(rec.transport) || transport_has_issues(rec.transport);
 }
 
+// A closed camera runs nothing more: each request that still waits for it
+// fails now, so that its requester gets the one reply it waits for (the
+// server publishes a closed device once more and answers them there).
+void fail_held_tasks(trdevicerecord_t& rec) {
+  for (uint64_t i = 0; i < array_size(rec.urgent_tasks); ++i)
+    array_push(rec.failed_tasks, array_get(rec.urgent_tasks, i)->task_id);
+  array_clear(rec.urgent_tasks);
+  for (uint64_t i = 0; i < array_size(rec.pending_downloads); ++i)
+    array_push(rec.failed_tasks, array_get(rec.pending_downloads, i)->task_id);
+  array_clear(rec.pending_downloads);
+}
+
 // Pin table operations: the table holds a reference of its own.
 void pin_retain(void* device) { memory_retain(device); }
 void pin_release(void* device) { memory_release(device); }
@@ -118,6 +130,7 @@ void trdevice_close(trdevice_t& obj) {
   OB_ASSERT(rec.is_available);
   const bool lost = lost_or_hung(rec.transport);
   close_session(rec);
+  fail_held_tasks(rec);
   transport_close(rec.transport);
   if (string_has_text(rec.mtp.camera.key))
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "%s] transport closed (%s): %s", prefix(rec),
@@ -371,6 +384,9 @@ void trdevice_end_update(trdevice_t& obj, trmanager_t& manager) {
   array_clear(rec.failed_tasks);
   if (!rec.is_available) return;
   mtpdevice_clear_changes(rec.mtp);
+  // Photos saved and gone from the camera were published this pass; a request
+  // still waiting here may name one of them.
+  if (array_is_empty(rec.pending_downloads)) trmanager_retire_objects(manager, obj);
   check_communication(rec);
   if (has_trouble(rec)) return;
   if (mtpdevice_can_download(rec.mtp)) {

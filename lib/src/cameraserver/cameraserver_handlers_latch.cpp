@@ -49,8 +49,8 @@ bool CameraServer::engageTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
 bool CameraServer::releaseTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
   int32_t interval = 0;
   if (!request_s32(msg, MSGPARAM_CameraTriggerInterval, interval)) return false;
-  TransportContext(true).releaseAllLatches(interval);
-  return true;
+  // The sequence runs on the transport context's own thread: this pass goes on.
+  return TransportContext(true).releaseAllLatches(interval);
 }
 
 bool CameraServer::cancelTrigger(msgnode_t&, const msg_t*, cameratask_t*) {

@@ -1,6 +1,8 @@
 // Requests about photos: rename, download, reshoot and delete. A photo's
 // camera may be away on a download thread, which then writes the photo
 // records of that camera; what must not overlap that waits on the camera.
+// A camera's pass, run for an earlier photo of the list, may free a saved
+// photo that has left the camera: each photo is checked when its turn comes.
 #include "cameraserver/cameraserver_handlers.h"
 
 namespace ob {
@@ -19,8 +21,13 @@ bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* 
   if (!request_str(msg, MSGPARAM_PhotoComputedName, name)) return false;
   PhotoList list(manager);
   const bool ok = list.select(msg, false);
+  bool renamed = ok;
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
+    if (!trobject_is_valid(object)) {
+      renamed = false;
+      continue;
+    }
     trdevice_t& device = trobject_device(object);
     if (trdevice_is_available(device)) {
       applyRenames(node, device);  // older renames of the camera first
@@ -42,7 +49,7 @@ bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* 
     }
     task_add_pending(task);
   }
-  return ok;
+  return renamed;
 }
 
 void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
@@ -68,6 +75,7 @@ bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* tas
   const bool ok = list.select(msg, false);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
+    if (!trobject_is_valid(object)) continue;  // saved, and gone from the camera
     trdevice_t& device = trobject_device(object);
     task_add_pending(task);
     // Queued on the record when the camera is away; answered once it is back
@@ -83,6 +91,7 @@ bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task
   const bool ok = list.select(msg, true);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
+    if (!trobject_is_valid(object)) continue;
     trdevice_t& device = trobject_device(object);
     if (!trdevice_is_available(device)) continue;
     task_add_pending(task);
@@ -97,8 +106,9 @@ bool CameraServer::deletePhotos(msgnode_t& node, const msg_t* msg, cameratask_t*
   bool ok = list.select(msg, true);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
+    if (!trobject_is_valid(object)) continue;
     trdevice_t& device = trobject_device(object);
-    if (!trdevice_is_available(device) || !trobject_is_valid(object)) continue;
+    if (!trdevice_is_available(device)) continue;
     ok = mtpdevice_delete_object(trdevice_mtp(device), trobject_mtp(object)) && ok;
     publishDevice(node, device);
   }

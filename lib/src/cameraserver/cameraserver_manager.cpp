@@ -22,18 +22,21 @@ void pool_reset(trthreadpool_t& pool) {
   pool.next_thread = 0;
 }
 
-// Takes every object of the device's session out of the photo store; holders
-// of other references see them orphaned.
+// Takes one camera object out of the photo store; holders of other references
+// see it orphaned.
+void forget_object(const mtpobject_t& object, void* user) {
+  trmanagerblock_t& m = *static_cast<trmanagerblock_t*>(user);
+  auto it = m.objects.find(key_of(object.photo.uuid));
+  if (!OB_ASSERT(it != m.objects.end())) return;
+  trobject_orphan(it->second);
+  trobject_release(it->second);
+  m.objects.erase(it);
+}
+
+// Takes every object of the device's session out of the photo store.
 void remove_objects(trmanagerblock_t& m, trdevice_t& device) {
   const mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
-  for (uint64_t i = 0; i < array_size(mtp.objects_list); ++i) {
-    const mtpobject_t* object = *array_get(mtp.objects_list, i);
-    auto it = m.objects.find(key_of(object->photo.uuid));
-    if (!OB_ASSERT(it != m.objects.end())) continue;
-    trobject_orphan(it->second);
-    trobject_release(it->second);
-    m.objects.erase(it);
-  }
+  for (uint64_t i = 0; i < array_size(mtp.objects_list); ++i) forget_object(**array_get(mtp.objects_list, i), &m);
 }
 
 // Closes, drains and releases a device the manager gives up at close.
@@ -348,6 +351,12 @@ void trmanager_add_object(trmanager_t& obj, const trdevice_t& device, mtpobject_
     return;
   }
   m.objects.emplace(key, handle);
+}
+
+uint64_t trmanager_retire_objects(trmanager_t& obj, trdevice_t& device) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return 0;
+  return mtpdevice_retire_objects(
+      trdevice_mtp(device), [](mtpobject_t& object, void* user) { forget_object(object, user); }, obj.impl);
 }
 
 void trmanager_clean_objects(trmanager_t& obj) {

@@ -113,8 +113,19 @@ struct TransportContext::Block {
   std::vector<trpin_t> pinnedDevices;
   struct Latch {
     uint8_t isActive = 0;
+    uint8_t isScheduled = 0;  // due in the sequence under way
     trsignal_t* signal = nullptr;
   } latches[TRANSPORT_NUM_LATCHES];
+  // The sequenced release: started with the first one, stopped when the block
+  // closes. Each new sequence counts up `sequence`; the thread drops one that
+  // is no longer the latest.
+  std::thread sequencer;
+  std::condition_variable sequencerWake;
+  bool sequencerStop = false;
+  uint64_t sequence = 0;
+  uint64_t sequenceDone = 0;
+  int64_t sequenceStart = 0;     // ticks
+  int64_t sequenceInterval = 0;  // ticks
 };
 
 namespace {
@@ -128,6 +139,51 @@ bool valid_latch(int32_t index) {
   if (index >= 0 && index < TRANSPORT_NUM_LATCHES) return true;
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "invalid trigger latch: %d", index);
   return false;
+}
+
+void release(TransportContext::Block::Latch& latch) {
+  latch.isActive = 0;
+  latch.isScheduled = 0;
+  trsignal_set(latch.signal, 1);
+}
+
+void cancel(TransportContext::Block::Latch& latch) {
+  latch.isActive = 0;
+  latch.isScheduled = 0;
+  trsignal_set(latch.signal, 0);
+}
+
+// The sequencer thread. It holds the block's mutex only to look at the latches
+// and to release one: the coarse part of each wait sleeps on the condition
+// (mutex let go, woken by a new sequence or the block closing), the last few
+// milliseconds are the core's precise sleep, outside the mutex.
+void sequencer_main(TransportContext::Block* b) {
+  constexpr int64_t kSpinMs = 20;
+  std::unique_lock<std::mutex> lock(b->mutex);
+  for (;;) {
+    b->sequencerWake.wait(lock, [b] { return b->sequencerStop || b->sequence != b->sequenceDone; });
+    if (b->sequencerStop) return;
+    const uint64_t sequence = b->sequence;
+    const auto superseded = [b, sequence] { return b->sequencerStop || b->sequence != sequence; };
+    for (int32_t k = 0; k < TRANSPORT_NUM_LATCHES && !superseded(); ++k) {
+      if (!b->latches[k].isScheduled) continue;
+      const int64_t due = b->sequenceStart + b->sequenceInterval * k;
+      const int64_t coarse_ms = time_from_ticks(due - time_ticks(), TIMEUNIT_Milliseconds) - kSpinMs;
+      if (coarse_ms > 0 && b->sequencerWake.wait_for(lock, std::chrono::milliseconds(coarse_ms), superseded)) break;
+      lock.unlock();
+      time_sleep(due - time_ticks(), TIMEUNIT_Ticks);
+      lock.lock();
+      if (superseded()) break;
+      TransportContext::Block::Latch& latch = b->latches[k];
+      if (!latch.isActive || !latch.isScheduled) continue;
+      release(latch);
+      // Let the woken waiters run before the next latch.
+      lock.unlock();
+      std::this_thread::yield();
+      lock.lock();
+    }
+    if (b->sequence == sequence) b->sequenceDone = sequence;
+  }
 }
 
 }  // namespace
@@ -151,9 +207,20 @@ void TransportContext::open() {
 }
 
 void TransportContext::close() {
+  std::thread sequencer;
+  {
+    std::lock_guard<std::mutex> lock(m_gbl->mutex);
+    if (!m_gbl->isOpen) return;
+    m_gbl->isOpen = 0;
+    m_gbl->sequencerStop = true;
+    sequencer.swap(m_gbl->sequencer);
+  }
+  // Joined outside the mutex: the thread takes it on its way out.
+  m_gbl->sequencerWake.notify_all();
+  if (sequencer.joinable()) sequencer.join();
   std::lock_guard<std::mutex> lock(m_gbl->mutex);
-  if (!m_gbl->isOpen) return;
-  m_gbl->isOpen = 0;
+  m_gbl->sequencerStop = false;
+  m_gbl->sequenceDone = m_gbl->sequence;
   for (trpin_t& pin : m_gbl->pinnedDevices) {
     if (pin.device == nullptr) continue;
     pin.ops->set_available(pin.device, true);
@@ -163,6 +230,7 @@ void TransportContext::close() {
   for (auto& latch : m_gbl->latches) {
     OB_ASSERT(latch.isActive == 0);
     latch.isActive = 0;
+    latch.isScheduled = 0;
     trsignal_free(latch.signal);
     latch.signal = nullptr;
   }
@@ -180,6 +248,7 @@ bool TransportContext::engageLatch(int32_t index) {
   if (!valid_latch(index)) return false;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "engaging trigger latch: %d", index);
   m_gbl->latches[index].isActive = 1;
+  m_gbl->latches[index].isScheduled = 0;  // a sequence under way was for the last engagement
   trsignal_reset(m_gbl->latches[index].signal);
   return true;
 }
@@ -189,8 +258,7 @@ bool TransportContext::releaseLatch(int32_t index) {
     std::lock_guard<std::mutex> lock(m_gbl->mutex);
     OB_ASSERT(m_gbl->isOpen);
     if (!valid_latch(index)) return false;
-    m_gbl->latches[index].isActive = 0;
-    trsignal_set(m_gbl->latches[index].signal, 1);
+    release(m_gbl->latches[index]);
   }
   // Let the woken waiters run before the caller goes on; the log line comes
   // after them, so writing it never delays a shutter.
@@ -204,55 +272,53 @@ bool TransportContext::cancelLatch(int32_t index) {
   OB_ASSERT(m_gbl->isOpen);
   if (!valid_latch(index)) return false;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelling trigger latch: %d", index);
-  m_gbl->latches[index].isActive = 0;
-  trsignal_set(m_gbl->latches[index].signal, 0);
+  cancel(m_gbl->latches[index]);
   return true;
 }
 
-void TransportContext::releaseAllLatches(int64_t interval_ms) {
-  std::lock_guard<std::mutex> lock(m_gbl->mutex);
-  OB_ASSERT(m_gbl->isOpen);
-  // Latch k goes about k × interval after the call, whatever other latches are
-  // active: the gap counts every index since the last release.
-  int64_t gap = 0;
-  for (auto& latch : m_gbl->latches) {
-    if (latch.isActive) {
-      if (gap > 0) {
-        time_sleep(interval_ms * gap, TIMEUNIT_Milliseconds);
-        gap = 0;
-      }
-      latch.isActive = 0;
-      trsignal_set(latch.signal, 1);
-      // Back to back, a yield per latch hands the processor to each woken
-      // waiter in turn and the later latches wait for all of them: one yield
-      // after the last release lets them run instead.
-      if (interval_ms > 0) std::this_thread::yield();
-    }
-    ++gap;
+bool TransportContext::releaseAllLatches(int64_t interval_ms) {
+  if (interval_ms < 0 || interval_ms > TRANSPORT_MAX_TRIGGER_INTERVAL_MS) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "trigger interval out of range: %lld ms (0 to %lld)",
+               static_cast<long long>(interval_ms), static_cast<long long>(TRANSPORT_MAX_TRIGGER_INTERVAL_MS));
+    return false;
   }
-  if (interval_ms <= 0) std::this_thread::yield();
-  // Logged once the sequence is out: the line would hold back latch 0.
+  {
+    std::lock_guard<std::mutex> lock(m_gbl->mutex);
+    OB_ASSERT(m_gbl->isOpen);
+    // A new sequence replaces one still under way, whatever the interval.
+    m_gbl->sequence += 1;
+    if (interval_ms == 0) {
+      m_gbl->sequenceDone = m_gbl->sequence;
+      for (auto& latch : m_gbl->latches)
+        if (latch.isActive) release(latch);
+    } else {
+      // Latch k goes k × interval after the call, whatever other latches are
+      // active, so the start is now.
+      m_gbl->sequenceStart = time_ticks();
+      m_gbl->sequenceInterval = time_to_ticks(interval_ms, TIMEUNIT_Milliseconds);
+      for (auto& latch : m_gbl->latches) latch.isScheduled = latch.isActive;
+      if (!m_gbl->sequencer.joinable()) m_gbl->sequencer = std::thread(sequencer_main, m_gbl);
+    }
+  }
+  m_gbl->sequencerWake.notify_all();
+  // Back to back, the woken waiters run once the whole set is out.
+  if (interval_ms == 0) std::this_thread::yield();
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing all trigger latches with interval: %lld ms",
              static_cast<long long>(interval_ms));
+  return true;
 }
 
 void TransportContext::cancelAllLatches() {
   std::lock_guard<std::mutex> lock(m_gbl->mutex);
   OB_ASSERT(m_gbl->isOpen);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelling all trigger latches");
-  for (auto& latch : m_gbl->latches) {
-    latch.isActive = 0;
-    trsignal_set(latch.signal, 0);
-  }
+  for (auto& latch : m_gbl->latches) cancel(latch);
 }
 
 void TransportContext::resetLatches() {
   std::lock_guard<std::mutex> lock(m_gbl->mutex);
   if (!m_gbl->isOpen) return;
-  for (auto& latch : m_gbl->latches) {
-    latch.isActive = 0;
-    trsignal_set(latch.signal, 0);
-  }
+  for (auto& latch : m_gbl->latches) cancel(latch);
 }
 
 bool TransportContext::isLatchActive(int32_t index) {

@@ -120,36 +120,42 @@ uint16_t object_info(uint32_t handle, mtpbuffer_t& data) {
   return finish(data, MTPOP_GetObjectInfo);
 }
 
+// The file goes straight into the data container, as a camera's bulk
+// transfer would: the camera side holds no copy of its own.
+bool read_into(const std::string& path, mtpbuffer_t& data) {
+  string_t path_text;
+  string_init_n(path_text, path.data(), path.size());
+  file_t file;
+  file_init(file);
+  bool ok = file_open(file, path_text, FILEFLAG_Read) && file_size(file) != 0;
+  string_free(path_text);
+  uint8_t* room = nullptr;
+  if (ok) ok = mtpbuffer_reserve(data, file_size(file), &room);
+  if (ok) {
+    ok = fread(room, 1, size_t(file_size(file)), file_fp(file)) == file_size(file);
+    mtpbuffer_commit(data, ok ? file_size(file) : 0);
+  }
+  file_free(file);
+  return ok;
+}
+
 uint16_t object(uint32_t handle, mtpbuffer_t& data) {
   stopwatch_t watch;
   timer_init(watch);
   timer_start(watch, 0, TIMEUNIT_Infinite);
   std::string path;
-  buffer_t bytes;
-  buffer_init(bytes);
+  begin(data);
   // Without a photo folder nothing can be delivered: there is no encoder here
   // to make a stand-in picture.
-  bool loaded = false;
-  if (photo_path(handle, path)) {
-    string_t path_text;
-    string_init_n(path_text, path.data(), path.size());
-    loaded = file_load(path_text, bytes, nullptr) && buffer_num_bytes(bytes) != 0;
-    string_free(path_text);
-  }
-  if (!loaded) {
-    buffer_free(bytes);
+  if (!photo_path(handle, path) || !read_into(path, data)) {
     timer_free(watch);
     return MTPRESPONSE_GeneralError;
   }
   const double measured_ms = double(timer_elapsed_f(watch, TIMEUNIT_Milliseconds));
-  const double simulated_ms = double(buffer_num_bytes(bytes)) / k_bytes_per_ms;
+  const double simulated_ms = double(mtpbuffer_num_bytes(data)) / k_bytes_per_ms;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE %.2f ms download", simulated_ms);
   if (simulated_ms - measured_ms > 1.0) time_sleep(int64_t(simulated_ms - measured_ms), TIMEUNIT_Milliseconds);
   timer_free(watch);
-  begin(data);
-  const bool written = mtpbuffer_write_buffer(data, bytes);
-  buffer_free(bytes);
-  if (!written) return MTPRESPONSE_GeneralError;
   return finish(data, MTPOP_GetObject);
 }
 

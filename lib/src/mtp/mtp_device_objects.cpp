@@ -8,6 +8,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
+#include "ob/mtp/mtp_budget.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
 #include "ob/mtp/mtp_ptpcodes.h"
@@ -62,7 +63,14 @@ struct ScratchHold {
   }
   ~ScratchHold() {
     mtpbuffer_free(scratch_);
-    scratch_ = held_;  // the large block is reused by the next download
+    // A block of photo size is not kept for the next download: it would sit
+    // outside the download budget while the thread is idle.
+    if (mtpbuffer_capacity(held_) > MTPBUDGET_KEEP_BYTES) {
+      mtpbuffer_free(held_);
+      mtpbuffer_init(scratch_);
+    } else {
+      scratch_ = held_;
+    }
   }
   buffer_t payload() const {
     buffer_t b;
@@ -71,6 +79,29 @@ struct ScratchHold {
   }
   mtpbuffer_t& scratch_;
   mtpbuffer_t held_;
+};
+
+// The bytes a download took from the budget, given back when it ends.
+struct BudgetHold {
+  BudgetHold() = default;
+  BudgetHold(const BudgetHold&) = delete;
+  BudgetHold& operator=(const BudgetHold&) = delete;
+  ~BudgetHold() {
+    if (bytes_ != 0) mtpbudget_release(bytes_);
+  }
+  // False when the budget is spent and the caller may stream instead;
+  // otherwise taken, after a wait when there is no other way.
+  bool take(uint64_t bytes, bool may_stream) {
+    if (bytes == 0) return true;
+    if (may_stream) {
+      if (!mtpbudget_try_acquire(bytes)) return false;
+    } else {
+      mtpbudget_acquire(bytes);
+    }
+    bytes_ = bytes;
+    return true;
+  }
+  uint64_t bytes_ = 0;
 };
 
 }  // namespace
@@ -212,6 +243,7 @@ void mtpdevice_release_object(mtpdevice_t& obj, mtpobject_t& object, bool succes
     obj.hooks.release_object(obj, mtpobject_handle(object), true, success);
   object.exists = false;
   object.is_acknowledged = true;
+  obj.objects_left = true;
 }
 
 mtpobject_t* mtpdevice_find_object(mtpdevice_t& obj, uint32_t handle) {
@@ -298,8 +330,15 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
     object.is_saved = false;
   }
 
-  const bool to_file = obj.hooks.download_object != nullptr && !object.in_memory &&
-                       (!object.photo.is_image || object.objectinfo.num_bytes > MTPOBJECT_MEMORY_LIMIT);
+  const bool can_stream = obj.hooks.download_object != nullptr && !object.in_memory;
+  bool to_file = can_stream && (!object.photo.is_image || object.objectinfo.num_bytes > MTPOBJECT_MEMORY_LIMIT);
+  // Photos read into memory share one budget across the transfer threads.
+  BudgetHold budget;
+  if (!to_file && !budget.take(object.objectinfo.num_bytes, can_stream)) {
+    mtpdevice_log(obj, LOGLEVEL_Verbose, "download memory in use, streaming to file: %s",
+                  string_cstr(object.photo.computed_name));
+    to_file = true;
+  }
   mtpbuffer_t& scratch = ob::MtpContext(true).buffer();
   bool ok = false;
   if (to_file) {
@@ -354,6 +393,7 @@ bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object) {
   if (!mtpdevice_is_idle(obj) || obj.hooks.delete_object == nullptr || !obj.hooks.delete_object(obj, *object))
     return false;
   object->exists = false;
+  obj.objects_left = true;
   if (!object->is_saved) object->photo.location = PHOTOLOCATION_Deleted;
   object_changed(obj, object);
   return true;
@@ -398,6 +438,7 @@ void mtpdevice_free_objects(mtpdevice_t& obj) {
   obj.objects_by_handle.clear();
   array_clear(obj.changed_objects);
   obj.photos_since_last_capture = 0;
+  obj.objects_left = false;
 }
 
 void mtpdevice_free_card_objects(mtpdevice_t& obj) {
@@ -407,6 +448,52 @@ void mtpdevice_free_card_objects(mtpdevice_t& obj) {
     delete info;
   }
   array_clear(obj.card_objects);
+}
+
+namespace {
+
+bool retirable(const mtpdevice_t& obj, const mtpobject_t& object) {
+  if (!object.is_saved || object.exists || &object == obj.reshoot_object) return false;
+  if (object.in_memory && !object.is_acknowledged) return false;
+  for (uint64_t i = 0; i < array_size(obj.pending_downloads); ++i)
+    if (array_get(obj.pending_downloads, i)->object == &object) return false;
+  return true;
+}
+
+template <typename Map, typename Key>
+void erase_if_holds(Map& map, const Key& key, const mtpobject_t* object) {
+  auto it = map.find(key);
+  if (it != map.end() && it->second == object) map.erase(it);
+}
+
+}  // namespace
+
+uint64_t mtpdevice_retire_objects(mtpdevice_t& obj, void (*forget)(mtpobject_t& object, void* user), void* user) {
+  if (!obj.objects_left) return 0;
+  obj.objects_left = false;
+  OB_ASSERT(array_is_empty(obj.changed_objects));
+  if (!array_is_empty(obj.changed_objects)) return 0;
+  const uint64_t per_capture = obj.camera.photos_per_capture > 0 ? obj.camera.photos_per_capture : 1;
+  const uint64_t keep = 2 * per_capture;
+  const uint64_t n = array_size(obj.objects_list);
+  if (n <= keep) return 0;
+  // One pass that keeps the list's order and renumbers what stays.
+  uint64_t kept = 0;
+  for (uint64_t i = 0; i < n; ++i) {
+    mtpobject_t* object = *array_at(obj.objects_list, i);
+    if (i < n - keep && retirable(obj, *object)) {
+      if (forget != nullptr) forget(*object, user);
+      erase_if_holds(obj.objects_by_key,
+                     std::string(string_cstr(object->photo.uuid), string_length(object->photo.uuid)), object);
+      erase_if_holds(obj.objects_by_handle, mtpobject_handle(*object), object);
+      mtpobject_destroy(object);
+      continue;
+    }
+    object->owner_index = kept;
+    *array_at(obj.objects_list, kept++) = object;
+  }
+  array_resize(obj.objects_list, kept);
+  return n - kept;
 }
 
 bool mtpdevice_clear_objects(mtpdevice_t& obj) {

@@ -2,7 +2,9 @@
 // A clock for tests: while a FakeClock exists it replaces the core's counter,
 // wall clock and sleeps (time_set_clock). Time moves only when the test
 // advances it or when code sleeps (a sleep advances the clock by its length),
-// so time-outs and poll periods are tested without waiting.
+// so time-outs and poll periods are tested without waiting. Any thread may
+// read, sleep on or advance it.
+#include <atomic>
 #include <cstdint>
 
 #include "ob/core/core_datetime.h"
@@ -30,10 +32,10 @@ class FakeClock {
   static void on_sleep(void* user, int64_t ticks);
 
   timeclock_t clock_;
-  int64_t ticks_;
+  std::atomic<int64_t> ticks_;
   int64_t start_ticks_;
   int64_t wall_start_us_;
-  int64_t slept_ticks_ = 0;
+  std::atomic<int64_t> slept_ticks_{0};
 };
 
 }  // namespace ob_test

@@ -86,6 +86,8 @@ inline int array_compare(const trdevice_t& a, const trdevice_t& b) { return arra
 // failure the handle still holds the record: the caller closes and releases.
 bool trdevice_open(trdevice_t& obj, const transportinfo_t& descriptor);
 // Closes session (as lost when the transport is lost or hung) and transport.
+// Every request still queued for the camera fails: its id moves to the failed
+// tasks, which the device's last pass reports.
 void trdevice_close(trdevice_t& obj);
 // Closes and opens the transport again on the same descriptor; a session that
 // was connected is connected again.

@@ -88,6 +88,10 @@ array_t<trdevice_t>& trmanager_lost_devices(trmanager_t& obj);
 void trmanager_clear_lost(trmanager_t& obj);
 // A new or changed camera object of the device, unless its key is stored.
 void trmanager_add_object(trmanager_t& obj, const trdevice_t& device, mtpobject_t* object);
+// Frees the available device's saved photos that have left the camera
+// (mtpdevice_retire_objects), taking them out of the photo store first; they
+// are orphaned for whoever still holds one. Returns how many went.
+uint64_t trmanager_retire_objects(trmanager_t& obj, trdevice_t& device);
 // Empties the photo store and asks every device to drop its objects when idle.
 void trmanager_clean_objects(trmanager_t& obj);
 uint32_t trmanager_node_id(const trmanager_t& obj);

@@ -8,6 +8,10 @@
 // sends nothing). A pinned device is lent to another thread by its pin id; the
 // camera thread leaves it alone until it unpins it.
 //
+// A release with an interval is timed by the block's own sequencer thread, so
+// the caller (the camera thread) goes on at once and the block's mutex is free
+// between two releases: transfer threads pin and take devices meanwhile.
+//
 // One mutex guards the block; each latch signal has its own mutex, which only
 // set and reset take: waiters sleep on the signal's state word and take no
 // lock, so a release can run while threads wait and every waiter of a latch
@@ -60,6 +64,9 @@ struct trpin_t {
 namespace ob {
 
 constexpr int32_t TRANSPORT_NUM_LATCHES = 100;
+// The longest interval of a sequenced release: the last of 100 latches then
+// goes 16.5 minutes after the first, well inside a latch wait's hour.
+constexpr int64_t TRANSPORT_MAX_TRIGGER_INTERVAL_MS = 10000;
 
 class TransportContext {
  public:
@@ -75,8 +82,12 @@ class TransportContext {
   bool releaseLatch(int32_t index);
   bool cancelLatch(int32_t index);
   // Releases the active latches in index order, latch k about k × interval ms
-  // after the call; holds the block's mutex throughout.
-  void releaseAllLatches(int64_t interval_ms);
+  // after the call. With interval 0 all go before the call returns; otherwise
+  // the sequencer thread releases them and the call returns at once. A later
+  // release, cancel or engage of a latch takes it out of the sequence; a new
+  // sequence replaces one still under way. An interval below 0 or above
+  // TRANSPORT_MAX_TRIGGER_INTERVAL_MS is refused (false, nothing released).
+  bool releaseAllLatches(int64_t interval_ms);
   void cancelAllLatches();
   void resetLatches();  // cancel all, silently; only when open
   // Waits at most an hour: true when released, false when cancelled or timed out.

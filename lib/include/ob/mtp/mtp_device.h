@@ -177,6 +177,7 @@ struct mtpdevice_t {
   std::unordered_map<uint32_t, mtpobject_t*> objects_by_handle;
   array_t<mtpobject_t*> changed_objects;    // since the last clear_changes, once per change
   uint32_t photos_since_last_capture = 0;   // images of the open capture group
+  bool objects_left = false;                 // an object left the camera since the last retire
   array_t<mtpdevice_task_t> completed_tasks;
   array_t<mtpdownload_t> pending_downloads;
   array_t<mtpobjectinfo_t*> card_objects;   // last card enumeration, sorted
@@ -326,6 +327,14 @@ bool mtpdevice_can_download(const mtpdevice_t& obj);
 bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object);
 bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id);
 bool mtpdevice_clear_objects(mtpdevice_t& obj);
+// Frees the objects that nothing here needs any more: saved, no longer on the
+// camera (deleted after the download, or an in-memory object released), not
+// queued and not the reshoot target; the last 2 × photos-per-capture objects
+// stay, for the duplicate check and the capture group under way. Runs only
+// when an object left the camera since the last call. `forget` is called with
+// each object just before it is freed, so that holders can let go of it.
+// Returns how many were freed.
+uint64_t mtpdevice_retire_objects(mtpdevice_t& obj, void (*forget)(mtpobject_t& object, void* user), void* user);
 // Frees every object and empties the maps and the changed-objects list
 // (clear_objects and the device's free). The card enumeration outlives a clear:
 // later imports and relinks of the device reuse it; the device's free frees it.
