@@ -56,7 +56,7 @@ void BM_Malloc_Free(benchmark::State& state) {
 // The bytes that memory_alloc asks the platform for (alignment 0).
 size_t block_size(size_t num_bytes) {
   const size_t guard = (HEADER_SIZE + num_bytes + 3) / 4 * 4;
-  return (guard + 4 + 7) / 8 * 8;
+  return (guard + 4 + 15) / 16 * 16;
 }
 
 void BM_Malloc_Free_BlockSize(benchmark::State& state) {
