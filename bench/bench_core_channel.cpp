@@ -181,7 +181,7 @@ void BM_ZmqInproc(benchmark::State& state) { throughput<ZmqQueue>(state); }
 void record_args(benchmark::internal::Benchmark* bench) {
   bench->ArgNames({"bytes", "writers"});
   for (int64_t size : {int64_t{64}, int64_t{2048}, int64_t{262144}}) {
-    for (int64_t writers : {int64_t{1}, int64_t{4}}) bench->Args({size, writers});
+    for (int64_t writers : {int64_t{1}, int64_t{4}, int64_t{16}}) bench->Args({size, writers});
   }
   bench->UseRealTime()->Unit(benchmark::kMillisecond);
 }

@@ -1,5 +1,5 @@
 // Core memory blocks against malloc/free (the baseline), side by side, on one
-// thread and on eight: one block at a time, and a batch of live blocks released
+// thread, eight and sixteen: one block at a time, and a batch of live blocks released
 // in allocation order (which walks the live lists the most). A second baseline
 // asks malloc for the block's whole size (header and guard included): past
 // about 1 KiB the C library's per-thread cache no longer serves the block, and
@@ -56,7 +56,7 @@ void BM_Malloc_Free(benchmark::State& state) {
 // The bytes that memory_alloc asks the platform for (alignment 0).
 size_t block_size(size_t num_bytes) {
   const size_t guard = (HEADER_SIZE + num_bytes + 3) / 4 * 4;
-  return (guard + 4 + 7) / 8 * 8;
+  return (guard + 4 + 15) / 16 * 16;
 }
 
 void BM_Malloc_Free_BlockSize(benchmark::State& state) {
@@ -106,9 +106,9 @@ void BM_MemoryBlock_RetainRelease(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MemoryBlock_AllocRelease)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_Malloc_Free)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_Malloc_Free_BlockSize)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_MemoryBlock_Batch)->Arg(64)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_Malloc_Batch)->Arg(64)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_MemoryBlock_AllocRelease)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->Threads(16)->UseRealTime();
+BENCHMARK(BM_Malloc_Free)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->Threads(16)->UseRealTime();
+BENCHMARK(BM_Malloc_Free_BlockSize)->Arg(64)->Arg(1024)->Threads(1)->Threads(8)->Threads(16)->UseRealTime();
+BENCHMARK(BM_MemoryBlock_Batch)->Arg(64)->Threads(1)->Threads(8)->Threads(16)->UseRealTime();
+BENCHMARK(BM_Malloc_Batch)->Arg(64)->Threads(1)->Threads(8)->Threads(16)->UseRealTime();
 BENCHMARK(BM_MemoryBlock_RetainRelease)->Threads(1)->UseRealTime();

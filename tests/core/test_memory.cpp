@@ -1,6 +1,7 @@
 // Core memory blocks: layout and guards, sharing, fault reports, accounting and
 // the leak report of the last detach.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <barrier>
@@ -296,6 +297,28 @@ TEST_F(MemoryTest, SecondReleaseOfAFreedBlockIsReported) {
 }
 #endif
 
+// A released small block may be handed out again for the next request of a
+// similar size, whatever alignment it was made with: it must hold the whole
+// of that request, guard included.
+TEST_F(MemoryTest, ReusedBlocksHoldEveryRequestTheyServe) {
+  auto guard_end = [](uint64_t n) { return (HEADER_SIZE + n + 3) / 4 * 4 + 4; };
+  // A new thread, so that every block it is handed was made for this test.
+  std::thread([&] {
+    for (uint64_t first = 1; first <= 600; first += 5) {
+      for (uint64_t alignment : {0, 4, 8, 16, 32, 64}) {
+        memory_release(memory_alloc(first, alignment, TAG, 0));
+        for (uint64_t second : {first, first + 1, first + 4, first + 8, first + 12, first + 15}) {
+          void* p = memory_alloc(second, 0, TAG, 0);
+          ASSERT_NE(p, nullptr);
+          EXPECT_GE(malloc_usable_size(memory_header(p)), guard_end(second))
+              << "first " << first << " aligned " << alignment << ", then " << second;
+          memory_release(p);
+        }
+      }
+    }
+  }).join();
+}
+
 TEST_F(MemoryTest, QuietBlocksAreNeverShared) {
   ob_test::LogCapture capture;
   void* p = memory_alloc(8, 0, TAG, MEMORYFLAG_Quiet);
@@ -355,7 +378,7 @@ TEST_F(MemoryTest, AccountingFollowsAllocationsAndReleases) {
   now = memory_stats();
   EXPECT_EQ(now.live_blocks, before.live_blocks);
   EXPECT_EQ(now.live_bytes, before.live_bytes);
-  EXPECT_EQ(now.peak_bytes, before.live_bytes + 1100);
+  EXPECT_GE(now.peak_bytes + now.peak_bound_bytes, before.live_bytes + 1100);
   EXPECT_EQ(corestats_get(stats, CORESTAT_LiveBlocks), before.live_blocks);
   EXPECT_EQ(corestats_get(stats, CORESTAT_Allocations), allocs + 2);  // totals stay
 }
@@ -387,15 +410,23 @@ TEST_F(MemoryTest, BlocksReleasedOnOtherThreadsLeaveTheCountsExact) {
 }
 
 // The peak is the most blocks (and bytes) live at one moment in the whole
-// process. Four threads live at the same time, each with its own shard, take
-// turns to hold 600 blocks; then three new threads hold 300 each at once. Every
-// shard reached a peak of its own, and those add up to far more than the 900
-// blocks that were ever live together.
+// process, true to the bound that the counts give. Four threads live at the
+// same time, each with its own shard, take turns to hold 3000 blocks; then
+// three new threads hold 1500 each at once. Every shard reached a peak of its
+// own, and those add up to far more than the 4500 blocks that were ever live
+// together; the bound is far smaller than either difference.
+void expect_peak_near(const memorystats_t& stats, uint64_t blocks, uint64_t bytes) {
+  EXPECT_LE(stats.peak_blocks, blocks + stats.peak_bound_blocks);
+  EXPECT_GE(stats.peak_blocks + stats.peak_bound_blocks, blocks);
+  EXPECT_LE(stats.peak_bytes, bytes + stats.peak_bound_bytes);
+  EXPECT_GE(stats.peak_bytes + stats.peak_bound_bytes, bytes);
+}
+
 TEST_F(MemoryTest, PeakIsTheMostBlocksLiveAtOnceAcrossThreads) {
-  constexpr int kTurns = 4, kTurnBlocks = 600, kTogether = 3, kTogetherBlocks = 300;
-  constexpr uint64_t kSize = 100;
+  constexpr int kTurns = 4, kTurnBlocks = 3000, kTogether = 3, kTogetherBlocks = 1500;
+  constexpr uint64_t kSize = 1000;
   const memorystats_t before = memory_stats();
-  ASSERT_LT(before.peak_blocks, before.live_blocks + kTurnBlocks);
+  ASSERT_LT(before.peak_blocks, before.live_blocks + kTurnBlocks / 2);
 
   auto hold = [](int count, std::vector<void*>& blocks) {
     for (int i = 0; i < count; ++i) blocks.push_back(memory_alloc(kSize, 0, TAG, 0));
@@ -425,8 +456,11 @@ TEST_F(MemoryTest, PeakIsTheMostBlocksLiveAtOnceAcrossThreads) {
   for (std::thread& t : threads) t.join();
   threads.clear();
   memorystats_t now = memory_stats();
-  EXPECT_EQ(now.peak_blocks, before.live_blocks + kTurnBlocks);
-  EXPECT_EQ(now.peak_bytes, before.live_bytes + kTurnBlocks * kSize);
+  // One batch less one per shard used, and far below the distances that matter here.
+  EXPECT_LE(now.peak_bound_blocks, MEMORY_SHARDS * uint32_t(MEMORY_FOLD_BLOCKS - 1));
+  EXPECT_LT(now.peak_bound_blocks, uint32_t(kTurnBlocks / 4));
+  EXPECT_LT(now.peak_bound_bytes, kTurnBlocks * kSize / 4);
+  expect_peak_near(now, before.live_blocks + kTurnBlocks, before.live_bytes + kTurnBlocks * kSize);
   EXPECT_EQ(now.live_blocks, before.live_blocks);
 
   std::barrier all_held(kTogether);
@@ -440,8 +474,8 @@ TEST_F(MemoryTest, PeakIsTheMostBlocksLiveAtOnceAcrossThreads) {
   }
   for (std::thread& t : threads) t.join();
   now = memory_stats();
-  EXPECT_EQ(now.peak_blocks, before.live_blocks + kTogether * kTogetherBlocks);
-  EXPECT_EQ(now.peak_bytes, before.live_bytes + kTogether * kTogetherBlocks * kSize);
+  expect_peak_near(now, before.live_blocks + kTogether * kTogetherBlocks,
+                   before.live_bytes + kTogether * kTogetherBlocks * kSize);
   EXPECT_EQ(now.live_blocks, before.live_blocks);
   EXPECT_EQ(now.live_bytes, before.live_bytes);
 }
@@ -505,12 +539,28 @@ TEST(MemoryReport, LeakedBlocksAreListedNewestFirstWithTagAndSeq) {
   std::vector<std::string> expected;
   for (const auto& leak : leaks) expected.push_back(leak.second);
   expected.push_back("3 unfreed memory allocations");
-  char usage[200];
-  std::snprintf(usage, sizeof usage, "memory usage: %.02f MB peak (%u blocks), %u allocs, %u leaks",
-                static_cast<double>(static_cast<float>(stats.peak_bytes) / 1048576.0f), stats.peak_blocks,
-                stats.sequence, 3u);
-  expected.push_back(usage);
-  EXPECT_EQ(capture.messages(), expected);
+  std::vector<std::string> messages = capture.messages();
+  ASSERT_EQ(messages.size(), expected.size() + 1);
+  const std::string usage = messages.back();
+  messages.pop_back();
+  EXPECT_EQ(messages, expected);
+
+  // The usage line: the peak with the bound it is true to. The detach releases
+  // blocks of its own before the report, so the peak is checked against the
+  // bound, not to the block.
+  float peak_mb = 0, bound_mb = 0;
+  unsigned peak_blocks = 0, bound_blocks = 0, allocs = 0, leak_count = 0;
+  ASSERT_EQ(std::sscanf(usage.c_str(), "memory usage: %f MB peak (%u blocks), true to %f MB (%u blocks), %u allocs, %u leaks",
+                        &peak_mb, &peak_blocks, &bound_mb, &bound_blocks, &allocs, &leak_count),
+            6)
+      << usage;
+  EXPECT_EQ(leak_count, 3u);
+  EXPECT_GE(allocs, stats.sequence);
+  EXPECT_GE(bound_blocks, stats.peak_bound_blocks);
+  EXPECT_GT(bound_blocks, 0u);
+  EXPECT_LE(peak_blocks, stats.peak_blocks + bound_blocks);
+  EXPECT_GE(peak_blocks + bound_blocks, stats.peak_blocks);
+  EXPECT_NEAR(bound_mb, static_cast<float>(bound_blocks / uint32_t(MEMORY_FOLD_BLOCKS - 1)) * float(MEMORY_FOLD_BYTES - 1) / 1048576.0f, 0.01f);
   // Give the leaked memory back without the (now reset) live list.
   for (void* p : {first, second, third, quiet}) memory_aligned_free(memory_header(p));
 }

@@ -48,7 +48,8 @@ void channel_attach(channel_t& obj) {
   const uint32_t id = get_tls().id;
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   channelimpl_t& impl = *obj.impl;
-  std::lock_guard<channellock_t> lock(impl.ring_lock);
+  channelringlock_t ring{&impl.locks};
+  std::lock_guard<channelringlock_t> lock(ring);
   // A record held by an earlier reader was given up when it detached.
   if (impl.retired_ring != nullptr) {
     memory_release(impl.retired_ring);
@@ -61,7 +62,8 @@ void channel_attach(channel_t& obj) {
 void channel_detach(channel_t& obj) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   channelimpl_t& impl = *obj.impl;
-  std::lock_guard<channellock_t> lock(impl.ring_lock);
+  channelringlock_t ring{&impl.locks};
+  std::lock_guard<channelringlock_t> lock(ring);
   impl.is_attached.store(false);
   impl.attachment_id.store(0);
   // A record still held stays in the ring and is read again after the next
@@ -71,7 +73,8 @@ void channel_detach(channel_t& obj) {
 
 bool channel_is_attached(channel_t& obj) {
   if (obj.impl == nullptr) return false;
-  std::lock_guard<channellock_t> lock(obj.impl->ring_lock);
+  channelringlock_t ring{&obj.impl->locks};
+  std::lock_guard<channelringlock_t> lock(ring);
   return obj.impl->is_attached.load();
 }
 
@@ -92,6 +95,7 @@ bool channel_is_eom(channel_t& obj) {
 
 uint64_t channel_num_bytes(channel_t& obj) {
   if (obj.impl == nullptr) return 0;
-  std::lock_guard<channellock_t> lock(obj.impl->ring_lock);
+  channelringlock_t ring{&obj.impl->locks};
+  std::lock_guard<channelringlock_t> lock(ring);
   return obj.impl->num_bytes.load();
 }

@@ -24,29 +24,70 @@ inline void channel_relax() {
 #endif
 }
 
-// The channel's two locks. Each is held for one reservation and copy (or
-// through a writer's wait for room, which yields), so a waiter spins briefly,
-// then yields. Releasing is one store: no wake-up call to make, and no wait
-// for the record's stores to reach memory inside the critical section.
-// Lockable, so the reader can wait on the ring lock with a condition.
-struct channellock_t {
+// The channel's two locks, the write lock and the ring lock, as two bits of
+// one word. An ordinary writer needs both for every record: one
+// compare-exchange takes them together and one store gives them back, so a
+// record costs one locked instruction (each is a full barrier that waits for
+// the writer's earlier stores to leave its core) and one trip of one cache
+// line between writers, instead of two of each. The ring lock alone (the
+// reader's wait and own writes, attachment, a writer waiting for room) is
+// set and cleared by atomic bit changes, since the write bit may be another
+// thread's meanwhile. Each is held for one reservation and copy (or through a
+// writer's wait for room, which yields), so a waiter spins briefly, then
+// yields; it only reads the word while it is taken, so that the holder keeps
+// the line until it lets go.
+enum : uint32_t {
+  CHANNELLOCK_Write = 1,
+  CHANNELLOCK_Ring = 2,
+  CHANNELLOCK_Both = CHANNELLOCK_Write | CHANNELLOCK_Ring,
+};
+
+struct channellocks_t {
   std::atomic<uint32_t> state{0};
 
-  bool try_lock() {
-    return state.load(std::memory_order_relaxed) == 0 && state.exchange(1, std::memory_order_acquire) == 0;
-  }
-  // Looks come further apart (1, 2, 4 ... 64 pauses): every look pulls the
-  // line away from the holder, which needs it again to release.
-  void lock() {
-    for (int look = 0; !try_lock(); ++look) {
+  // Waits while any of `busy` is set, then sets `bits`.
+  void take(uint32_t busy, uint32_t bits) {
+    uint32_t seen = state.load(std::memory_order_relaxed);
+    for (int look = 0;; ++look) {
+      if ((seen & busy) == 0 &&
+          state.compare_exchange_weak(seen, seen | bits, std::memory_order_acquire, std::memory_order_relaxed)) {
+        return;
+      }
+      // Looks come further apart (1, 2, 4 ... 64 pauses): every look pulls
+      // the line away from the holder, which needs it again to release.
       if (look < CHANNEL_LOCK_SPIN_LOOKS) {
         for (int pause = 0; pause < (1 << (look < 6 ? look : 6)); ++pause) channel_relax();
       } else {
         std::this_thread::yield();
       }
+      seen = state.load(std::memory_order_relaxed);
     }
   }
-  void unlock() { state.store(0, std::memory_order_release); }
+  // Both locks, for an ordinary writer.
+  void lock_both() { take(CHANNELLOCK_Both, CHANNELLOCK_Both); }
+  // Only by the thread that holds both: nobody else can change the word then.
+  void unlock_both() { state.store(0, std::memory_order_release); }
+  // The write lock, when no other writer holds it.
+  bool try_lock_write() {
+    uint32_t seen = state.load(std::memory_order_relaxed);
+    while ((seen & CHANNELLOCK_Write) == 0) {
+      if (state.compare_exchange_weak(seen, seen | CHANNELLOCK_Write, std::memory_order_acquire,
+                                      std::memory_order_relaxed)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  void lock_ring() { take(CHANNELLOCK_Ring, CHANNELLOCK_Ring); }
+  void unlock_ring() { state.fetch_and(~uint32_t(CHANNELLOCK_Ring), std::memory_order_release); }
+};
+
+// The ring lock alone as a Lockable, for lock guards and the reader's
+// condition.
+struct channelringlock_t {
+  channellocks_t* locks;
+  void lock() { locks->lock_ring(); }
+  void unlock() { locks->unlock_ring(); }
 };
 
 // One core block tagged "chn". The reader reads `put` and the markers and
@@ -76,12 +117,11 @@ struct channelimpl_t {
   // looks before sleeping only pay off when records are flowing.
   bool reader_idle = false;
 
-  // Writers waiting for their turn look at this line only.
-  alignas(64) channellock_t write_lock;  // held by one writer from reserve to commit
-  // What the writer holding the write lock changes for every record, on one
-  // line: the ring lock, `put`, and the last `get` the writers loaded (an old
+  // What the writer holding the locks changes for every record, on one
+  // line: the locks, `put`, and the last `get` the writers loaded (an old
   // `get` only means less room).
-  alignas(64) channellock_t ring_lock;  // growth, attachment, reserve/commit, reader's wait
+  alignas(64) channellocks_t locks;  // write: one writer from reserve to commit; ring: growth,
+                                     // attachment, reserve/commit, reader's wait
   std::atomic<uint64_t> put{0};
   uint64_t get_seen = 0;
   // Whether the writer of the reserved record holds the write lock (the

@@ -80,7 +80,8 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
     if (view.get != view.put) return channel_read_begin(obj, ptr, n);
   }
   {
-    std::unique_lock<channellock_t> lock(impl.ring_lock);
+    channelringlock_t ring{&impl.locks};
+    std::unique_lock<channelringlock_t> lock(ring);
     if (!OB_ASSERT(impl.is_attached)) return false;
     // Set before the first check: a writer that commits after it signals.
     impl.reader_waits.store(CHANNELWAIT_Cond, std::memory_order_relaxed);

@@ -39,7 +39,8 @@ bool channel_wait_begin(channel_t& obj, int& fd) {
   channelimpl_t& impl = *obj.impl;
   if (!OB_ASSERT(impl.is_attached && impl.attachment_id == self)) return false;
   const int wake = wake_descriptor(obj);
-  std::lock_guard<channellock_t> lock(impl.ring_lock);
+  channelringlock_t ring{&impl.locks};
+  std::lock_guard<channelringlock_t> lock(ring);
   // `put` moves under the ring lock: a writer that commits after this check
   // sees the flag and signals.
   if (impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed)) return false;

@@ -146,8 +146,11 @@ uint64_t reader_growth(uint64_t size, uint64_t n) {
 }
 
 void release_locks(channelimpl_t& impl, bool write_locked) {
-  impl.ring_lock.unlock();
-  if (write_locked) impl.write_lock.unlock();
+  if (write_locked) {
+    impl.locks.unlock_both();
+  } else {
+    impl.locks.unlock_ring();
+  }
 }
 
 bool ring_is_empty(const channelimpl_t& impl) {
@@ -169,7 +172,7 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown) 
   bool warned = false;
   bool attached = true;
   for (;;) {
-    impl.ring_lock.unlock();
+    impl.locks.unlock_ring();
     while (impl.is_attached.load() && !ring_is_empty(impl)) {
       std::this_thread::yield();
       if (!warned && !timer_update(timer)) {
@@ -180,7 +183,7 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown) 
         }
       }
     }
-    impl.ring_lock.lock();
+    impl.locks.lock_ring();
     attached = impl.is_attached.load();
     // Growth moves records; only an empty ring may grow under a reader that
     // looks at it without a lock. Another writer of a channel without write
@@ -212,9 +215,9 @@ void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet) {
   bool warned = false;
   void* ptr = nullptr;
   while (ptr == nullptr) {
-    impl.ring_lock.unlock();
+    impl.locks.unlock_ring();
     std::this_thread::yield();
-    impl.ring_lock.lock();
+    impl.locks.lock_ring();
     if (!impl.is_attached) break;
     ptr = channel_reserve(impl, n);
     if (ptr == nullptr && !warned && !timer_update(timer)) {
@@ -256,16 +259,16 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
   bool write_locked = false;
   for (;;) {
     reader = impl.is_attached.load() && impl.attachment_id.load() == self;
-    if (use_write_lock) {
-      if (try_lock || reader) {
-        write_locked = impl.write_lock.try_lock();
+    if (use_write_lock && !try_lock && !reader) {
+      impl.locks.lock_both();
+      write_locked = true;
+    } else {
+      if (use_write_lock) {
+        write_locked = impl.locks.try_lock_write();
         if (!write_locked && try_lock) return false;
-      } else {
-        impl.write_lock.lock();
-        write_locked = true;
       }
+      impl.locks.lock_ring();
     }
-    impl.ring_lock.lock();
     if (!impl.is_attached) {
       release_locks(impl, write_locked);
       return false;
@@ -338,10 +341,8 @@ void channel_commit(channel_t& obj, bool eom) {
   write.state = eom ? CHANNELSTATE_EOM : CHANNELSTATE_Ready;
   // The record is whole before the reader can see it.
   impl.put.store(next, std::memory_order_release);
-  // Read before the ring lock goes: the next writer sets it again.
-  const bool write_locked = impl.write_locked;
-  impl.ring_lock.unlock();
-  if (write_locked) impl.write_lock.unlock();
+  // Read before the locks go: the next writer sets it again.
+  release_locks(impl, impl.write_locked);
   // Given after both locks, the wake-up call neither holds up the next writer
   // nor makes the reader run into a lock. A reader that is about to wait set
   // its flag under the ring lock before it looked at `put`: either it saw

@@ -262,6 +262,15 @@ void corestats_reset(corestats_t& obj) {
 
 uint64_t corestats_get(const corestats_t& obj, uint32_t counter) {
   if (!OB_ASSERT(counter < CORESTAT_Count)) return 0;
+  switch (counter) {
+    case CORESTAT_LiveBlocks:
+    case CORESTAT_LiveBytes:
+    case CORESTAT_Allocations:
+    case CORESTAT_BytesAllocated:
+      return memory_stat_counter(counter);
+    default:
+      break;
+  }
   uint64_t sum = 0;
   for (const corestatsstripe_t& stripe : obj.stripes) sum += stripe.counter[counter].load(std::memory_order_relaxed);
   return sum;

@@ -172,10 +172,15 @@ inline void shard_leave(memoryshard_t& shard, Hold hold) {
 
 // Frees the thread's shard when the thread ends, owned or given up, so that a
 // later thread can own it (its blocks stay listed).
+// The thread's cache of freed small blocks (below) is emptied then as well.
+void cache_flush();
+
 struct shardowner_t {
   bool armed = false;
+  bool cache_armed = false;
   ~shardowner_t() {
     t_exiting = true;
+    if (cache_armed) cache_flush();
     if (!armed) return;
     memoryshard_t& shard = state().shards[t_shard];
     lock_spin(shard.lock);
@@ -186,6 +191,83 @@ struct shardowner_t {
   }
 };
 thread_local shardowner_t t_shardowner;
+
+// --- the thread's block cache ---------------------------------------------------
+// Small blocks are allocated and released all the time (strings, messages,
+// records), and the C library's own per-thread cache costs as much as all of
+// the bookkeeping above. So a released small block is kept, raw, in a
+// per-thread bin of its size class and handed out again by the thread's next
+// allocation of that class; only a full bin, a large block or a thread that is
+// ending goes to free(). Every block is asked of malloc at its class size
+// (the size rounded up to CACHE_STEP), so any block of a class holds any
+// request of it. A cached block is no longer live: it is off the lists and
+// out of the counts, and its header still says freed, so a second release
+// of it is caught as before. Under a sanitizer every block goes straight
+// back to the C library, so that use after release stays visible.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define OB_MEMORY_CACHE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define OB_MEMORY_CACHE 0
+#endif
+#endif
+#ifndef OB_MEMORY_CACHE
+#define OB_MEMORY_CACHE 1
+#endif
+
+constexpr uint64_t CACHE_STEP = 16;          // malloc's alignment: every cached block has at least this
+constexpr uint64_t CACHE_LARGEST = 512;      // whole block, header and guard included
+constexpr uint32_t CACHE_CLASSES = uint32_t(CACHE_LARGEST / CACHE_STEP);
+constexpr uint32_t CACHE_DEPTH = 32;         // blocks kept per class: at most 264 KiB a thread
+
+struct blockcache_t {
+  memory_header_t* head[CACHE_CLASSES];  // linked through the header's `prev`
+  uint32_t count[CACHE_CLASSES];
+  bool armed;  // the thread's end empties it
+};
+thread_local constinit blockcache_t t_cache{};
+
+// The class of a block of `total` bytes (a multiple of CACHE_STEP), or
+// CACHE_CLASSES when it is not cached.
+constexpr uint32_t cache_class(uint64_t total) {
+  return total <= CACHE_LARGEST ? uint32_t(total / CACHE_STEP) - 1 : CACHE_CLASSES;
+}
+
+// The bytes a block of num_bytes is asked for with the smallest alignment.
+constexpr uint64_t class_total(uint64_t num_bytes) {
+  return round_up(round_up(HEADER_SIZE + num_bytes, 4) + 4, CACHE_STEP);
+}
+
+inline char* cache_take(uint32_t cls) {
+  if (!OB_MEMORY_CACHE || cls >= CACHE_CLASSES) return nullptr;
+  memory_header_t* ref = t_cache.head[cls];
+  if (ref == nullptr) return nullptr;
+  t_cache.head[cls] = ref->prev;
+  t_cache.count[cls] -= 1;
+  return reinterpret_cast<char*>(ref);
+}
+
+[[gnu::noinline]] void cache_arm() {
+  t_shardowner.cache_armed = true;
+  t_cache.armed = true;
+}
+
+// Keeps the block when its bin has room; false when the caller must free it.
+inline bool cache_keep(memory_header_t* ref, uint32_t cls) {
+  if (!OB_MEMORY_CACHE || cls >= CACHE_CLASSES || t_exiting || t_cache.count[cls] >= CACHE_DEPTH) return false;
+  // The first block kept makes the thread's end empty the cache.
+  if (!t_cache.armed) cache_arm();
+  ref->prev = t_cache.head[cls];
+  t_cache.head[cls] = ref;
+  t_cache.count[cls] += 1;
+  return true;
+}
+
+void cache_flush() {
+  for (uint32_t cls = 0; cls < CACHE_CLASSES; ++cls) {
+    while (char* block = cache_take(cls)) memory_aligned_free(block);
+  }
+}
 
 // First use on a thread: a free shard of its own, else one of the shared ones.
 [[gnu::noinline]] uint32_t assign_shard() {
@@ -274,31 +356,38 @@ void store(std::atomic<T>& counter, T value) {
   counter.store(value, std::memory_order_relaxed);
 }
 
-// The process-wide counts: one atomic add each per allocation or release.
-// Their values, in the order the adds take effect, are the live counts at every
-// moment, so the largest of them is the true peak.
+// A fold that passes a peak raises it; another thread may have raised it
+// further meanwhile.
 [[gnu::noinline]] void raise_peak(std::atomic<int64_t>& peak, int64_t value) {
   int64_t seen = peak.load(std::memory_order_relaxed);
   while (value > seen && !peak.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
   }
 }
 
-inline void totals_add(memorytotals_t& obj, int64_t num_bytes) {
-  const int64_t blocks = obj.live_blocks.fetch_add(1, std::memory_order_relaxed) + 1;
-  const int64_t bytes = obj.live_bytes.fetch_add(num_bytes, std::memory_order_relaxed) + num_bytes;
-  if (blocks > obj.peak_blocks.load(std::memory_order_relaxed)) raise_peak(obj.peak_blocks, blocks);
-  if (bytes > obj.peak_bytes.load(std::memory_order_relaxed)) raise_peak(obj.peak_bytes, bytes);
+// Moves the shard's unfolded counts by a change of the live ones; once they
+// have moved by a batch, passes them on to the process-wide counts (rare, so
+// out of line). The holder calls it.
+[[gnu::noinline]] void totals_fold(memorytotals_t& obj, memoryshard_t& shard, int64_t blocks, int64_t bytes) {
+  shard.unfolded_blocks = 0;
+  shard.unfolded_bytes = 0;
+  const int64_t live_blocks = obj.live_blocks.fetch_add(blocks, std::memory_order_relaxed) + blocks;
+  const int64_t live_bytes = obj.live_bytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+  if (blocks > 0 && live_blocks > obj.peak_blocks.load(std::memory_order_relaxed)) {
+    raise_peak(obj.peak_blocks, live_blocks);
+  }
+  if (bytes > 0 && live_bytes > obj.peak_bytes.load(std::memory_order_relaxed)) raise_peak(obj.peak_bytes, live_bytes);
 }
 
-// A block made before the last reset was never added: its release is taken
-// back, so that the counts do not sink below what is live.
-inline void totals_remove(memorytotals_t& obj, int64_t num_bytes) {
-  if (obj.live_blocks.fetch_sub(1, std::memory_order_relaxed) < 1) {
-    obj.live_blocks.fetch_add(1, std::memory_order_relaxed);
+inline void unfolded_add(memorytotals_t& obj, memoryshard_t& shard, int64_t blocks, int64_t bytes) {
+  blocks += shard.unfolded_blocks;
+  bytes += shard.unfolded_bytes;
+  if (blocks >= MEMORY_FOLD_BLOCKS || blocks <= -MEMORY_FOLD_BLOCKS || bytes >= MEMORY_FOLD_BYTES ||
+      bytes <= -MEMORY_FOLD_BYTES) {
+    totals_fold(obj, shard, blocks, bytes);
+    return;
   }
-  if (obj.live_bytes.fetch_sub(num_bytes, std::memory_order_relaxed) < num_bytes) {
-    obj.live_bytes.fetch_add(num_bytes, std::memory_order_relaxed);
-  }
+  shard.unfolded_blocks = int16_t(blocks);
+  shard.unfolded_bytes = int32_t(bytes);
 }
 
 [[gnu::noinline, gnu::cold]] void report_failed_alloc(uint64_t num_bytes, uint32_t tag) {
@@ -347,11 +436,13 @@ void memory_state_reset(memorystate_t& obj) {
   lock_all(obj, owner_out);
   for (memoryshard_t& shard : obj.shards) {
     shard.head = nullptr;
-    store(shard.allocations, 0u);
-    store(shard.releases, 0u);
+    store(shard.allocations, uint64_t(0));
     store(shard.bytes_allocated, uint64_t(0));
-    store(shard.bytes_released, uint64_t(0));
+    store(shard.live_blocks, 0u);
+    store(shard.live_bytes, uint64_t(0));
     shard.seq_next = 0;
+    shard.unfolded_blocks = 0;
+    shard.unfolded_bytes = 0;
   }
   store(obj.totals.live_blocks, int64_t(0));
   store(obj.totals.live_bytes, int64_t(0));
@@ -375,11 +466,17 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
   // A data pointer HEADER_SIZE bytes into the block cannot honour a larger or a
   // non-power-of-two alignment: fail instead of returning a misaligned block.
   const bool bad_request = a > HEADER_SIZE || (a & (a - 1)) != 0 || num_bytes > MAX_BYTES;
-  const uint64_t A = a < 8 ? 8 : a;
+  const uint64_t A = a < CACHE_STEP ? CACHE_STEP : a;
   const uint64_t trail = round_up(HEADER_SIZE + num_bytes, 4);
+  // At least the class size (A is a multiple of CACHE_STEP), so that any
+  // cached block of the class holds the request.
   const uint64_t total = round_up(trail + 4, A);
 
-  char* block = bad_request ? nullptr : static_cast<char*>(memory_aligned_alloc(total, A));
+  char* block = nullptr;
+  if (!bad_request) {
+    if (A == CACHE_STEP) block = cache_take(cache_class(total));  // total == class_total(num_bytes)
+    if (block == nullptr) block = static_cast<char*>(memory_aligned_alloc(total, A));
+  }
   if (block == nullptr) {
     if ((flags & MEMORYFLAG_Quiet) == 0) report_failed_alloc(num_bytes, tag);
     return nullptr;
@@ -399,7 +496,6 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
 
   memorystate_t& mem = state();
   memoryshard_t& shard = mem.shards[shard_index];
-  corestatsstripe_t& stats = ob_context_detail::g_context.stats.stripes[shard_index];
   const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
   memory_header_t* const head = shard.head;
   ref->next = head;
@@ -409,18 +505,12 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
   if (seq % MEMORY_SEQ_RUN == 0) seq = mem.sequence.fetch_add(MEMORY_SEQ_RUN, std::memory_order_relaxed);
   shard.seq_next = seq + 1;
   ref->seq = seq;
-  const uint32_t allocations = load(shard.allocations) + 1;
-  const uint64_t bytes_allocated = load(shard.bytes_allocated) + num_bytes;
-  store(shard.allocations, allocations);
-  store(shard.bytes_allocated, bytes_allocated);
-  const uint32_t live_blocks = allocations - load(shard.releases);
-  const uint64_t live_bytes = bytes_allocated - load(shard.bytes_released);
-  store(stats.counter[CORESTAT_LiveBlocks], uint64_t(live_blocks));
-  store(stats.counter[CORESTAT_LiveBytes], live_bytes);
-  store(stats.counter[CORESTAT_Allocations], load(stats.counter[CORESTAT_Allocations]) + 1);
-  store(stats.counter[CORESTAT_BytesAllocated], load(stats.counter[CORESTAT_BytesAllocated]) + num_bytes);
+  store(shard.allocations, load(shard.allocations) + 1);
+  store(shard.bytes_allocated, load(shard.bytes_allocated) + num_bytes);
+  store(shard.live_blocks, load(shard.live_blocks) + 1);
+  store(shard.live_bytes, load(shard.live_bytes) + num_bytes);
+  unfolded_add(mem.totals, shard, 1, int64_t(num_bytes));
   shard_leave(shard, hold);
-  totals_add(mem.totals, int64_t(num_bytes));
 
   ref->magic_marker = MAGIC_MARKER;
   *reinterpret_cast<uint32_t*>(block + trail) = MAGIC_MARKER;
@@ -458,7 +548,6 @@ void memory_release(void* ptr) {
   const uint64_t num_bytes = ref->num_bytes;
   memorystate_t& mem = state();
   memoryshard_t& shard = mem.shards[shard_index];
-  corestatsstripe_t& stats = ob_context_detail::g_context.stats.stripes[shard_index];
   const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
   memory_header_t* const prev = ref->prev;
   memory_header_t* const next = ref->next;
@@ -470,21 +559,19 @@ void memory_release(void* ptr) {
   if (next != nullptr) next->prev = prev;
   // A block from before the last reset is no longer counted: the released
   // totals never pass the allocated ones.
-  const uint32_t allocations = load(shard.allocations);
-  const uint64_t bytes_allocated = load(shard.bytes_allocated);
-  uint32_t releases = load(shard.releases);
-  if (releases != allocations) releases += 1;
-  uint64_t bytes_released = load(shard.bytes_released) + num_bytes;
-  if (bytes_released > bytes_allocated) bytes_released = bytes_allocated;
-  store(shard.releases, releases);
-  store(shard.bytes_released, bytes_released);
-  store(stats.counter[CORESTAT_LiveBlocks], uint64_t(allocations - releases));
-  store(stats.counter[CORESTAT_LiveBytes], bytes_allocated - bytes_released);
+  // A block from before the last reset is no longer counted: the live counts
+  // do not sink below zero, and only what was counted in is taken out.
+  const uint32_t live_blocks = load(shard.live_blocks);
+  const uint64_t live_bytes = load(shard.live_bytes);
+  const uint32_t blocks_out = live_blocks != 0 ? 1 : 0;
+  const uint64_t bytes_out = live_bytes < num_bytes ? live_bytes : num_bytes;
+  store(shard.live_blocks, live_blocks - blocks_out);
+  store(shard.live_bytes, live_bytes - bytes_out);
+  unfolded_add(mem.totals, shard, -int64_t(blocks_out), -int64_t(bytes_out));
   shard_leave(shard, hold);
-  totals_remove(mem.totals, int64_t(num_bytes));
 
   ref->freed_marker = MAGIC_MARKER;
-  memory_aligned_free(ref);
+  if (!cache_keep(ref, cache_class(class_total(num_bytes)))) memory_aligned_free(ref);
 }
 
 void memory_retain(void* ptr) {
@@ -521,20 +608,50 @@ void memory_set_atfree(void* ptr, memory_atfree_fn function, void* context) {
 }
 
 // Each counter is read on its own, without keeping the owners out: exact
-// whenever no other thread is allocating or releasing at the same time. The
-// peaks are the process-wide ones, exact at any time.
+// whenever no other thread is allocating or releasing at the same time (and
+// while every shard is held). The peaks are the folded ones, raised to the
+// live counts read here, which were live at once when they are exact.
 memorystats_t memory_stats() {
   memorystate_t& mem = state();
   memorystats_t out{};
+  uint32_t used = 0;
   for (const memoryshard_t& shard : mem.shards) {
-    const uint32_t allocations = load(shard.allocations);
-    out.sequence += allocations;
-    out.live_blocks += allocations - load(shard.releases);
-    out.live_bytes += load(shard.bytes_allocated) - load(shard.bytes_released);
+    const uint64_t allocations = load(shard.allocations);
+    out.sequence += static_cast<uint32_t>(allocations);
+    out.live_blocks += load(shard.live_blocks);
+    out.live_bytes += load(shard.live_bytes);
+    if (allocations != 0) ++used;
   }
-  out.peak_blocks = static_cast<uint32_t>(load(mem.totals.peak_blocks));
-  out.peak_bytes = static_cast<uint64_t>(load(mem.totals.peak_bytes));
+  const int64_t peak_blocks = load(mem.totals.peak_blocks);
+  const int64_t peak_bytes = load(mem.totals.peak_bytes);
+  out.peak_blocks = peak_blocks > int64_t(out.live_blocks) ? static_cast<uint32_t>(peak_blocks) : out.live_blocks;
+  out.peak_bytes = peak_bytes > int64_t(out.live_bytes) ? static_cast<uint64_t>(peak_bytes) : out.live_bytes;
+  out.peak_bound_blocks = used * uint32_t(MEMORY_FOLD_BLOCKS - 1);
+  out.peak_bound_bytes = uint64_t(used) * uint64_t(MEMORY_FOLD_BYTES - 1);
   return out;
+}
+
+uint64_t memory_stat_counter(uint32_t counter) {
+  uint64_t sum = 0;
+  for (const memoryshard_t& shard : state().shards) {
+    switch (counter) {
+      case CORESTAT_LiveBlocks:
+        sum += load(shard.live_blocks);
+        break;
+      case CORESTAT_LiveBytes:
+        sum += load(shard.live_bytes);
+        break;
+      case CORESTAT_Allocations:
+        sum += load(shard.allocations);
+        break;
+      case CORESTAT_BytesAllocated:
+        sum += load(shard.bytes_allocated);
+        break;
+      default:
+        break;
+    }
+  }
+  return sum;
 }
 
 uint32_t memory_last_leak_count() { return g_last_leak_count.load(); }
@@ -556,8 +673,9 @@ void memory_report() {
       leaks.push_back({ref->tag, ref->seq, ref->num_bytes, reinterpret_cast<char*>(ref) + HEADER_SIZE});
     }
   });
-  unlock_all(mem, owner_out);
+  // Read while no thread can allocate: the live counts are exact.
   const memorystats_t stats = memory_stats();
+  unlock_all(mem, owner_out);
 
   for (const leak_t& leak : leaks) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "memory leak: tag=%s seq=%u size=%llu, ptr=%p",
@@ -566,8 +684,11 @@ void memory_report() {
   const uint32_t count = static_cast<uint32_t>(leaks.size());
   if (count > 0) log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "%u unfreed memory allocations", count);
   const float peak_mb = static_cast<float>(stats.peak_bytes) / 1048576.0f;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_General, "memory usage: %.02f MB peak (%u blocks), %u allocs, %u leaks",
-             static_cast<double>(peak_mb), stats.peak_blocks, stats.sequence, count);
+  const float bound_mb = static_cast<float>(stats.peak_bound_bytes) / 1048576.0f;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_General,
+             "memory usage: %.02f MB peak (%u blocks), true to %.02f MB (%u blocks), %u allocs, %u leaks",
+             static_cast<double>(peak_mb), stats.peak_blocks, static_cast<double>(bound_mb), stats.peak_bound_blocks,
+             stats.sequence, count);
   g_last_leak_count.store(count);
 }
 

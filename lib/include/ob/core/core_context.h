@@ -46,14 +46,16 @@ bool context_name_filter(uint32_t c);
 // --- statistics ---------------------------------------------------------------
 // Eight counters read by the rate records. Totals are added, live values stored.
 // Each counter is split into stripes (one per memory shard) so that threads do
-// not share a cache line per update; a read adds the stripes up.
+// not share a cache line per update; a read adds the stripes up. The memory
+// counters are the ones the memory shards keep anyway (memory_stat_counter):
+// the allocation path writes no second line for them.
 enum : uint32_t {
-  CORESTAT_LiveBlocks = 0,      // stored by memory
-  CORESTAT_LiveBytes = 1,       // stored by memory
-  CORESTAT_Allocations = 2,     // +1 per block
+  CORESTAT_LiveBlocks = 0,      // memory shards
+  CORESTAT_LiveBytes = 1,       // memory shards
+  CORESTAT_Allocations = 2,     // memory shards: +1 per block
   CORESTAT_Messages = 3,        // +1 per message handed on
   CORESTAT_LogLines = 4,        // +1 per line written
-  CORESTAT_BytesAllocated = 5,  // + requested size per block
+  CORESTAT_BytesAllocated = 5,  // memory shards: + requested size per block
   CORESTAT_MessageBytes = 6,    // + message size
   CORESTAT_LogBytes = 7,        // + line length + 1
   CORESTAT_Count = 8,

@@ -48,13 +48,23 @@
 // every later update. When the owner thread ends, its shard is freed under the
 // lock for another thread to claim; its live blocks stay on the list.
 //
-// Counters. Each shard keeps running totals (allocations, releases, bytes),
+// Counters. Each shard keeps running totals (allocations, bytes) and live counts,
 // written only by whoever holds the shard and read by memory_stats without a
 // lock (relaxed atomics), so live counts summed over the shards are exact when
 // no other thread is allocating. The peaks cannot come from the shards, which
-// each peak at their own time: every allocation and release also adds to the
-// process-wide live counts in memorystate_t::totals (two relaxed atomic adds),
-// and an allocation that passes a peak raises it by compare-exchange.
+// each peak at their own time, and a shared counter updated by every
+// allocation would put all threads on one cache line. So each shard also
+// keeps what it has not yet passed on (`unfolded_blocks`, `unfolded_bytes`,
+// plain fields under the same hold as its list), and folds that into the
+// process-wide counts in memorystate_t::totals (two relaxed atomic adds) once
+// it has moved by MEMORY_FOLD_BLOCKS blocks or MEMORY_FOLD_BYTES bytes either
+// way; a fold that passes a peak raises it by compare-exchange. The fold is
+// made before the hold ends, so between operations every shard differs from
+// what it has passed on by less than one batch, and the shared count differs
+// from the true live count by less than one batch per shard in use: the
+// peaks, taken at the folds, are within that bound of the true peak, above
+// or below (memorystats_t gives it, the usage line says it). Threads that
+// allocate and release by turns never fold at all.
 // Sequence numbers come from one process-wide counter in runs of
 // MEMORY_SEQ_RUN per shard.
 //
@@ -63,8 +73,9 @@
 // wait for each owner to leave its update: from then on no thread can change
 // any list. They walk the lists together, newest sequence number first. The
 // report (run by the last detach, under the context mutex) copies the leaks
-// out, unlocks, and only then logs them, because logging allocates; its usage
-// line reads the peaks and the sequence counters at that point.
+// and the counters out (the live counts are exact then), unlocks, and only
+// then logs them, because logging allocates; its usage line gives the peak
+// with the bound it is true to.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -138,9 +149,11 @@ T* memory_new(uint32_t tag, uint32_t flags = 0) {
 struct memorystats_t {
   uint32_t sequence;     // allocations since the state was last reset (the report's "allocs")
   uint32_t live_blocks;
-  uint32_t peak_blocks;
+  uint32_t peak_blocks;  // within peak_bound_blocks of the most blocks ever live at once
   uint64_t live_bytes;
-  uint64_t peak_bytes;
+  uint64_t peak_bytes;   // within peak_bound_bytes of the most bytes ever live at once
+  uint32_t peak_bound_blocks;  // one batch less one for every shard used since the reset
+  uint64_t peak_bound_bytes;
 };
 // A sample of the current attach period's counters (zeros when detached).
 memorystats_t memory_stats();
@@ -181,7 +194,12 @@ inline memory_header_t* memory_header(const void* data) {
 constexpr uint32_t MEMORY_SHARDS = 64;
 constexpr uint32_t MEMORY_SHARED_SHARDS = 8;
 constexpr uint32_t MEMORY_SEQ_RUN = 64;
-constexpr uint32_t MEMORYFLAG_ShardShift = 24;  // shard index in the header's flags
+constexpr uint32_t MEMORYFLAG_ShardShift = 24;
+// A shard passes its live counts on to the process-wide ones once they have
+// moved by this many blocks or bytes; the peaks are true to within one batch
+// per shard in use.
+constexpr int32_t MEMORY_FOLD_BLOCKS = 64;
+constexpr int32_t MEMORY_FOLD_BYTES = 65536;  // shard index in the header's flags
 static_assert(MEMORY_SHARDS <= 256 && (MEMORY_SHARDS & (MEMORY_SHARDS - 1)) == 0, "the index fits the flags' top byte");
 
 struct memorylock_t {
@@ -206,11 +224,13 @@ struct alignas(64) memoryshard_t {
   std::atomic<uint32_t> busy{0};     // the owner is inside an update
   std::atomic<uint32_t> waiting{0};  // the owner must take the lock: 1 while a holder waits, 2 once given up
   memory_header_t* head = nullptr;   // newest block of this shard
-  std::atomic<uint32_t> allocations{0};  // since the last reset
-  std::atomic<uint32_t> releases{0};     // never above allocations
+  std::atomic<uint64_t> allocations{0};  // since the last reset
   std::atomic<uint64_t> bytes_allocated{0};
-  std::atomic<uint64_t> bytes_released{0};  // never above bytes_allocated
+  std::atomic<uint64_t> live_bytes{0};   // a release of a block from before the reset takes it no lower than 0
+  std::atomic<uint32_t> live_blocks{0};  // the same
   uint32_t seq_next = 0;  // next number of the shard's run; a multiple of MEMORY_SEQ_RUN: run used up
+  int32_t unfolded_bytes = 0;   // live bytes not yet passed on to the totals; below one batch either way
+  int16_t unfolded_blocks = 0;  // the same in blocks
 };
 static_assert(sizeof(memoryshard_t) == 64, "a shard is one cache line");
 
@@ -220,10 +240,9 @@ struct memoryvisits_t {
   uint32_t count = 0;  // in the current window
 };
 
-// The process-wide live counts and their peaks. Each shard reaches its own
-// peak at its own time, so only counters that every allocation and release
-// pass through give the true peak. Signed: a block that outlived a reset may
-// briefly take a live count below zero before its release is taken back.
+// The process-wide live counts and their peaks, fed by the shards' folds.
+// Signed: a shard that has released more than it has passed on adds a
+// negative batch.
 struct alignas(64) memorytotals_t {
   std::atomic<int64_t> live_blocks{0};
   std::atomic<int64_t> live_bytes{0};
@@ -242,3 +261,6 @@ struct memorystate_t {
 uint32_t memory_thread_shard();
 // Empties the state (first attach and last detach).
 void memory_state_reset(memorystate_t& obj);
+// The statistics counters that the shards keep (CORESTAT_LiveBlocks,
+// _LiveBytes, _Allocations, _BytesAllocated), summed over the shards.
+uint64_t memory_stat_counter(uint32_t counter);
