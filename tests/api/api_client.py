@@ -173,6 +173,21 @@ def main():
         check("SetOptions unknown option refused", r is not None and r["msg_result"] is False and
               r["msg_error"] == "unknown option: NoSuchOption", text)
 
+        # A client that floods the server with garbage, one frame of 16 MiB
+        # among it: every frame is answered, and the log keeps at most a line
+        # a second of it, each cut to a few kilobytes.
+        client.ask(request("SetConfig", 23, 24, ConfigKey="api.client.flood", ConfigValue="start"))
+        start = time.monotonic()
+        big = b"\xc3\xa9" * (8 << 20)
+        answered = 0
+        for i in range(300):
+            text, r = client.ask(big if i == 150 else b"garbage %d" % i)
+            answered += 1 if r is not None and r["msg_error"] == "request is not valid JSON" else 0
+        elapsed = time.monotonic() - start
+        check("every garbage frame answered", answered == 300, str(answered))
+        time.sleep(1.1)  # the client's next rejection is reported again
+        text, r = client.ask(request("SetConfig", 21, 22, ConfigKey="api.client.flood", ConfigValue="done"))
+
         check("0-byte frame gets the fallback reply", client.frames(b"") == FALLBACK)
         check("several frames get the fallback reply", client.frames(b'{"msg_id": "Shutdown"}', b"") == FALLBACK)
         text, r = client.ask(request("SetConfig", 17, 18, ConfigKey="api.client.after", ConfigValue="2"))
@@ -186,7 +201,16 @@ def main():
             code = None
         check("the run ends with 0 after Shutdown", code == 0, str(code))
         with open(out, "rb") as f:
-            log = f.read().decode(errors="replace")
+            everything = f.read()
+        log = everything.decode(errors="replace")
+        # What the flood added: from where it began to the request after it.
+        begin = everything.find(b"set config[api.client.flood]: start")
+        flood = everything[begin:everything.find(b"set config[api.client.flood]: done", begin)]
+        flood = flood.decode(errors="replace")
+        lines = flood.count("received invalid API request")
+        check("garbage logged at most once a second", 1 <= lines <= int(elapsed) + 2,
+              "%d lines in %.1f s" % (lines, elapsed))
+        check("the log grew by kilobytes, not megabytes", len(flood) < 64 * 1024, str(len(flood)))
         for line in ["set config[obcamera.num_test_devices]: 2", "request to shutdown application",
                      "received an empty External API request", "closed External API"]:
             check("log has: " + line, line in log)

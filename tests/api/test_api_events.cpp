@@ -168,4 +168,26 @@ TEST_F(ApiTest, ScriptsStartOnTheScriptThreadFromAFileThatExists) {
   script = nullptr;
 }
 
+TEST_F(ApiTest, ABurstOfARoundOfTheLargestGridReachesASubscriberThatReadsAfterIt) {
+  // The subscriber connected in SetUp; a request that changes nothing makes
+  // sure its subscription is in place before the burst.
+  ask(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "api.test.burst", "ConfigValue": "1")"));
+  const int burst = 20000;  // a shot of 500 cameras
+  for (int i = 0; i < burst; ++i) {
+    const String text(("{\"msg_type\":\"Event\",\"n\":" + std::to_string(i) + "}").c_str());
+    ASSERT_TRUE(server_->publishEvent(text)) << i;
+  }
+  int received = 0;
+  int last = -1;
+  bool in_order = true;
+  for (std::string frame; (frame = recv_frame(sub_, 200)) != "<none>";) {
+    const int n = std::stoi(frame.substr(frame.rfind(':') + 1));
+    in_order = in_order && n == last + 1;
+    last = n;
+    ++received;
+  }
+  EXPECT_EQ(received, burst);
+  EXPECT_TRUE(in_order);
+}
+
 }  // namespace

@@ -44,8 +44,7 @@ class GridHandlerTest : public GridPeerRequestTest {
 using Write = std::function<bool(msgbuilder_t&)>;
 
 // Every camera command with a selection: passed on with the same values, or
-// refused without a required value, or acknowledged without effect for an
-// unknown name.
+// refused without a required value or with a name that names no value.
 TEST_F(GridHandlerTest, CameraCommandsReachTheCameraThreadAsSpecified) {
   auto sel = [](Write more) -> Write { return [more](msgbuilder_t& b) { return here(b) && more(b); }; };
   auto none = [](msgbuilder_t&) { return true; };
@@ -78,9 +77,9 @@ TEST_F(GridHandlerTest, CameraCommandsReachTheCameraThreadAsSpecified) {
        {"Shoot(" + h + " BulbTimer=500L PhotoOrigin=\"api\")"}, true},
       {"focus", GRIDMSG_LiveviewFocus, sel(str(MSGPARAM_CameraLiveviewFocusStep, "Near3")),
        {"LiveviewFocus(" + h + " CameraLiveviewFocusStep=\"Near3\")"}, true},
-      // An unknown step is passed on as an empty name; the camera thread decides.
-      {"focus unknown", GRIDMSG_LiveviewFocus, sel(str(MSGPARAM_CameraLiveviewFocusStep, "Nearest")),
-       {"LiveviewFocus(" + h + " CameraLiveviewFocusStep=\"\")"}, true},
+      // A name that names no value would do nothing: it fails, and no camera
+      // thread is bothered.
+      {"focus unknown", GRIDMSG_LiveviewFocus, sel(str(MSGPARAM_CameraLiveviewFocusStep, "Nearest")), {}, false},
       {"focus missing", GRIDMSG_LiveviewFocus, sel(none), {}, false},
       {"position", GRIDMSG_LiveviewPosition,
        sel(both(s32(MSGPARAM_CameraLiveviewPositionX, 5), s32(MSGPARAM_CameraLiveviewPositionY, -6))),
@@ -96,7 +95,7 @@ TEST_F(GridHandlerTest, CameraCommandsReachTheCameraThreadAsSpecified) {
        sel(both(str(MSGPARAM_CameraPropertyType, "ISO"), str(MSGPARAM_CameraPropertyValue, "400"))),
        {"SetProperty(" + h + " CameraPropertyType=\"ISO\" CameraPropertyValue=\"400\")"}, true},
       {"property bad name", GRIDMSG_SetProperty,
-       sel(both(str(MSGPARAM_CameraPropertyType, "Loudness"), str(MSGPARAM_CameraPropertyValue, "11"))), {}, true},
+       sel(both(str(MSGPARAM_CameraPropertyType, "Loudness"), str(MSGPARAM_CameraPropertyValue, "11"))), {}, false},
       {"property no value", GRIDMSG_SetProperty, sel(str(MSGPARAM_CameraPropertyType, "ISO")), {}, false},
       {"clocks", GRIDMSG_SyncClocks,
        sel([](msgbuilder_t& b) { return msgbuilder_add_s64(b, MSGPARAM_CameraDateTimeOffset, -1500); }),
@@ -110,18 +109,18 @@ TEST_F(GridHandlerTest, CameraCommandsReachTheCameraThreadAsSpecified) {
       {"fps neither", GRIDMSG_LiveviewFPS, sel(none), {}, false},
       {"shutter", GRIDMSG_SetShutterButton, sel(str(MSGPARAM_CameraShutterButton, "Full")),
        {"SetShutterButton(" + h + " CameraShutterButton=\"Full\")"}, true},
-      {"shutter bad name", GRIDMSG_SetShutterButton, sel(str(MSGPARAM_CameraShutterButton, "Pressed")), {}, true},
+      {"shutter bad name", GRIDMSG_SetShutterButton, sel(str(MSGPARAM_CameraShutterButton, "Pressed")), {}, false},
       {"increment", GRIDMSG_IncrementProperty,
        sel(both(str(MSGPARAM_CameraPropertyType, "Aperture"), s32(MSGPARAM_CameraPropertyStep, -1))),
        {"IncrementProperty(" + h + " CameraPropertyType=\"Aperture\" CameraPropertyStep=-1)"}, true},
       {"increment bad name", GRIDMSG_IncrementProperty,
-       sel(both(str(MSGPARAM_CameraPropertyType, "Volume"), s32(MSGPARAM_CameraPropertyStep, 1))), {}, true},
+       sel(both(str(MSGPARAM_CameraPropertyType, "Volume"), s32(MSGPARAM_CameraPropertyStep, 1))), {}, false},
       {"increment no step", GRIDMSG_IncrementProperty, sel(str(MSGPARAM_CameraPropertyType, "Aperture")), {}, false},
       {"zoom position", GRIDMSG_PowerZoomPosition, sel(s32(MSGPARAM_CameraPowerZoomPosition, 80)),
        {"PowerZoomPosition(" + h + " CameraPowerZoomPosition=80)"}, true},
       {"zoom direction", GRIDMSG_PowerZoomDirection, sel(str(MSGPARAM_CameraPowerZoomDirection, "Tele3")),
        {"PowerZoomDirection(" + h + " CameraPowerZoomDirection=\"Tele3\")"}, true},
-      {"zoom direction bad", GRIDMSG_PowerZoomDirection, sel(str(MSGPARAM_CameraPowerZoomDirection, "Up")), {}, true},
+      {"zoom direction bad", GRIDMSG_PowerZoomDirection, sel(str(MSGPARAM_CameraPowerZoomDirection, "Up")), {}, false},
       {"latch", GRIDMSG_EngageLatch, sel(s32(MSGPARAM_CameraLatchIndex, 2)),
        {"EngageLatch(" + h + " CameraLatchIndex=2)"}, true},
       {"latch missing", GRIDMSG_EngageLatch, sel(none), {}, false},
@@ -196,7 +195,7 @@ TEST_F(GridHandlerTest, CameraDataCommandsChangeRowsAndNeverReachTheThread) {
     return here(b) && msgbuilder_add_cstr(b, MSGPARAM_CameraOrientation, "Sideways");
   }));
   EXPECT_EQ(meta(here_, "orientation"), "Rotate180");
-  EXPECT_EQ(answers(), std::vector<bool>{true});
+  EXPECT_EQ(answers(), std::vector<bool>{false});
   receive(request(GRIDMSG_SetCameraTriggerIndex, [](msgbuilder_t& b) {
     return here(b) && msgbuilder_add_s32(b, MSGPARAM_CameraTriggerIndex, 6);
   }));

@@ -9,6 +9,10 @@
 // Log lines go to stdout (the console sink). Commands on stdin, one per line:
 //   status   prints "NODE <address> <status> <peer session>" per network node, then "STATUS done"
 //   quit     closes everything and exits 0
+//   answer <request name> twice|never
+//            a faulty peer: every such request is answered with the same
+//            success reply twice, or never answered (pings still are); each
+//            one received prints "ANSWERING <request name>"
 // and the photo commands of net_node_photos.h.
 #include <net/if.h>
 #include <poll.h>
@@ -97,6 +101,28 @@ void print_status(grid_t& grid) {
   fflush(stdout);
 }
 
+bool answer_twice(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+  printf("ANSWERING %s\n", msg_id_name(msg_id(request)).cstr);
+  fflush(stdout);
+  grid_ack(grid, task);  // the first success reply; the task's own part ends below with the second
+  grid_task_done(grid, task, true);
+  return true;
+}
+
+bool answer_never(grid_t&, gridnode_t&, const msg_t* request, gridtask_t*) {
+  printf("ANSWERING %s\n", msg_id_name(msg_id(request)).cstr);
+  fflush(stdout);
+  return true;  // the task stays open: no reply ever goes out
+}
+
+void answer_command(grid_t& grid, const std::string& line) {
+  const size_t space = line.find(' ', 7);
+  if (space == std::string::npos) return;
+  const uint16_t id = msg_id_from_name(String(line.substr(7, space - 7).c_str()));
+  const std::string how = line.substr(space + 1);
+  if (id != 0) grid_set_request_handler(grid, id, how == "twice" ? answer_twice : answer_never);
+}
+
 // Lines that arrived on stdin, without waiting.
 bool read_commands(std::string& pending, std::vector<std::string>& out) {
   pollfd fd{0, POLLIN, 0};
@@ -177,6 +203,7 @@ int main(int argc, char** argv) {
         for (const std::string& command : commands) {
           if (command == "status") print_status(grid);
           if (command == "quit") running = false;
+          if (command.rfind("answer ", 0) == 0) answer_command(grid, command);
           net_node_photo_command(grid, command);
         }
       }

@@ -125,10 +125,10 @@ TEST_F(NetTest, ANewPeerSessionDiscardsThePendingRequestsAndIsLoggedOnce) {
   gridnode_t* peer = node("127.0.0.2");
   ASSERT_NE(peer, nullptr);
   const uint32_t local = msgsocket_session(peer->socket);
-  msg_t pending;
-  msg_init(&pending);
-  pending.msg_id = GRIDMSG_Synchronise;
-  pending.seq_num = 9;
+  gridpending_t pending{};
+  msg_init(&pending.request);
+  pending.request.msg_id = GRIDMSG_Synchronise;
+  pending.request.seq_num = 9;
   array_push(peer->pending_requests, pending);
 
   ob_test::LogCapture log;

@@ -399,6 +399,7 @@ void grid_update(grid_t& grid) {
   grid_update_backup(grid);
   grid_update_warnings(grid);
   grid_update_local_node(grid);
+  grid_expire_requests(grid);
   if (!timer_update(grid.ping_timer)) {
     grid_ping(grid);
     timer_start(grid.ping_timer, 2, TIMEUNIT_Seconds);

@@ -1,10 +1,12 @@
 // Received camera commands: each handler reads the request back and issues the
 // same command here through its grid task, so the answer to the requester waits
-// for this computer's camera threads. A missing required value fails the
-// request; an unknown enumeration name is acknowledged and changes nothing.
+// for this computer's camera threads. A request that would do nothing (a
+// missing value, an unknown enumeration name, a camera no camera thread here
+// or at a peer can reach) fails with a reply naming what was wrong.
 #include "grid_cmd_handlers.h"
 
 #include "grid_command.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid_commands.h"
@@ -13,37 +15,117 @@ using ob::CameraSelection;
 
 namespace {
 
+void set_error(String& error, const char* what, const string_t& name) {
+  string_printf(error, "%s: %s", what, log_cut(name, 256).c_str());
+}
+
+// Why a request's camera selection could not be read.
+String selection_error(const msgdata_t* root) {
+  String error, text;
+  if (root == nullptr || !msgdata_find_str(root, nullptr, MSGPARAM_CameraSelection, text)) {
+    error = "missing CameraSelection";
+    return error;
+  }
+  switch (CameraSelectionMode_from_string(text)) {
+    case CAMERASELECTIONMODE_Single:
+      if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraKey, text)) {
+        error = "missing CameraKey";
+      } else {
+        set_error(error, "unknown camera", text);
+      }
+      break;
+    case CAMERASELECTIONMODE_Multiple: error = "none of the selected cameras is known"; break;
+    case CAMERASELECTIONMODE_Group: error = "missing CameraGroup"; break;
+    default: set_error(error, "unknown camera selection", text); break;
+  }
+  return error;
+}
+
+// A camera command for one camera goes only to a camera thread that has it:
+// a camera that is gone, or whose computer is not reachable from here, fails.
+bool camera_is_reachable(grid_t& grid, const CameraSelection& s, String& error) {
+  if (s.mode != CAMERASELECTIONMODE_Single) return true;
+  ob::SchemaContext schema(true);
+  const ob::CameraRecord camera = schema.getCamera(ob::CameraId(s.cameraId));
+  const gridnode_t* owner = grid_find_node_by_camera(grid, s.cameraId);
+  if (camera.status != CAMERASTATUS_Absent && camera.status != CAMERASTATUS_Lost && owner != nullptr &&
+      owner->dst_id != 0)
+    return true;
+  set_error(error, "camera is not connected", schema.getCameraKeyById(ob::CameraId(s.cameraId)));
+  return false;
+}
+
+// The handler's part of the task ends: ok, or failed naming the error.
+bool finish(grid_t& grid, gridtask_t* task, const String& error) {
+  if (string_is_empty(error)) {
+    grid_task_done(grid, task, true);
+    return true;
+  }
+  grid_task_fail(grid, task, error);
+  return false;
+}
 
 // A command with a camera selection: `issue` reads the other values and issues
-// the command; it returns false when a required value is missing.
+// the command, or sets `error` to what was wrong. A camera command (`camera`)
+// for a Single camera must also reach a camera thread: issued to none, it fails.
 template <class Issue>
-bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
+bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool camera, Issue&& issue) {
   const msgdata_t* root = msg_data(request);
   CameraSelection s;
-  const bool ok = root != nullptr && grid_read_camera_selection(grid, root, s) && issue(root, s);
-  grid_task_done(grid, task, ok);
-  return ok;
+  String error;
+  if (root == nullptr || !grid_read_camera_selection(grid, root, s)) {
+    error = selection_error(root);
+  } else if (!camera || camera_is_reachable(grid, s, error)) {
+    const uint32_t parts = task->num_pending;
+    issue(root, s, error);
+    if (camera && string_is_empty(error) && s.mode == CAMERASELECTIONMODE_Single && task->num_pending == parts)
+      set_error(error, "camera is not connected", ob::SchemaContext(true).getCameraKeyById(ob::CameraId(s.cameraId)));
+  }
+  return finish(grid, task, error);
 }
 
 // A command for every node, without a selection.
 template <class Issue>
 bool without_selection(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
   const msgdata_t* root = msg_data(request);
-  const bool ok = root != nullptr && issue(root);
-  grid_task_done(grid, task, ok);
-  return ok;
+  String error;
+  if (root == nullptr) {
+    error = "missing values";
+  } else {
+    issue(root, error);
+  }
+  return finish(grid, task, error);
 }
 
-#define CAMERA_HANDLER(name, ...)                                                                     \
-  bool name(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {                      \
-    return with_cameras(grid, request, task, [&](const msgdata_t* root, const CameraSelection& s) __VA_ARGS__); \
+// A required value that is missing.
+void missing(String& error, const char* name) { string_printf(error, "missing %s", name); }
+
+// An enumeration name that converted to no value (`valid` false) is an error
+// naming it.
+bool known_name(String& error, bool valid, const char* what, const string_t& name) {
+  if (!valid) set_error(error, what, name);
+  return valid;
+}
+
+// Requests only the grid carries out (names, groups, orientations, indices).
+#define GRID_HANDLER(name, ...)                                                                                \
+  bool name(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {                               \
+    return with_cameras(grid, request, task, false,                                                            \
+                        [&](const msgdata_t* root, const CameraSelection& s, String& error) __VA_ARGS__);      \
+  }
+
+// Requests the camera threads carry out.
+#define CAMERA_HANDLER(name, ...)                                                                              \
+  bool name(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {                               \
+    return with_cameras(grid, request, task, true,                                                             \
+                        [&](const msgdata_t* root, const CameraSelection& s, String& error) __VA_ARGS__);      \
   }
 
 #define PLAIN_CAMERA_HANDLER(name, task_fn) \
   CAMERA_HANDLER(name, {                    \
     (void)root;                             \
+    (void)error;                            \
     task_fn(grid, s);                       \
-    return true;                            \
   })
 
 PLAIN_CAMERA_HANDLER(on_connect, grid_task_connect)
@@ -59,9 +141,11 @@ PLAIN_CAMERA_HANDLER(on_import_photos, grid_task_import_photos)
 #define ENABLE_HANDLER(name, task_fn)                                         \
   CAMERA_HANDLER(name, {                                                      \
     bool enable = false;                                                      \
-    if (!msgdata_find_bool(root, nullptr, GRIDPARAM_Enable, enable)) return false; \
+    if (!msgdata_find_bool(root, nullptr, GRIDPARAM_Enable, enable)) {       \
+      missing(error, "Enable");                                               \
+      return;                                                                 \
+    }                                                                         \
     task_fn(grid, s, enable);                                                 \
-    return true;                                                              \
   })
 
 ENABLE_HANDLER(on_enable_liveview, grid_task_enable_liveview)
@@ -69,100 +153,101 @@ ENABLE_HANDLER(on_enable_liveview_zoom, grid_task_enable_liveview_zoom)
 ENABLE_HANDLER(on_enable_liveview_dof, grid_task_enable_liveview_dof)
 ENABLE_HANDLER(on_enable_video, grid_task_enable_video)
 
-CAMERA_HANDLER(on_rename_camera, {
+GRID_HANDLER(on_rename_camera, {
   String name;
-  if (s.mode != CAMERASELECTIONMODE_Single || !msgdata_find_str(root, nullptr, MSGPARAM_CameraName, name))
-    return false;
+  if (s.mode != CAMERASELECTIONMODE_Single) {
+    error = "a camera is renamed by a Single selection";
+    return;
+  }
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraName, name)) return missing(error, "CameraName");
   grid_task_rename_camera(grid, s.cameraId, name);
-  return true;
 })
 
 CAMERA_HANDLER(on_shoot, {
+  (void)error;
   int64_t bulb = -1;
   String origin;
   msgdata_find_s64(root, nullptr, GRIDPARAM_BulbTimer, bulb);
   msgdata_find_str(root, nullptr, MSGPARAM_PhotoOrigin, origin);
   grid_task_shoot(grid, s, bulb, origin);
-  return true;
 })
 
 CAMERA_HANDLER(on_liveview_focus, {
   String step;
-  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraLiveviewFocusStep, step)) return false;
-  grid_task_liveview_focus(grid, s, CameraFocusStep_from_string(step));
-  return true;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraLiveviewFocusStep, step))
+    return missing(error, "CameraLiveviewFocusStep");
+  const CameraFocusStep value = CameraFocusStep_from_string(step);
+  if (!known_name(error, CameraFocusStep_is_valid(value), "unknown focus step", step)) return;
+  grid_task_liveview_focus(grid, s, value);
 })
 
 CAMERA_HANDLER(on_liveview_position, {
   int32_t x = 0, y = 0;
   if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewPositionX, x) ||
       !msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewPositionY, y))
-    return false;
+    return missing(error, "CameraLiveviewPositionX or CameraLiveviewPositionY");
   grid_task_liveview_position(grid, s, x, y);
-  return true;
 })
 
 CAMERA_HANDLER(on_set_property, {
   String type_name, value;
   if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyType, type_name) ||
       !msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyValue, value))
-    return false;
+    return missing(error, "CameraPropertyType or CameraPropertyValue");
   const CameraPropertyType type = CameraPropertyType_from_string(type_name);
-  if (CameraPropertyType_is_valid(type)) grid_task_set_property(grid, s, type, value);
-  return true;
+  if (!known_name(error, CameraPropertyType_is_valid(type), "unknown camera property type", type_name)) return;
+  grid_task_set_property(grid, s, type, value);
 })
 
 CAMERA_HANDLER(on_sync_clocks, {
   int64_t offset = 0;
-  if (!msgdata_find_s64(root, nullptr, MSGPARAM_CameraDateTimeOffset, offset)) return false;
+  if (!msgdata_find_s64(root, nullptr, MSGPARAM_CameraDateTimeOffset, offset))
+    return missing(error, "CameraDateTimeOffset");
   grid_task_sync_clocks(grid, s, offset);
-  return true;
 })
 
 CAMERA_HANDLER(on_liveview_fps, {
   int32_t fps = -1, video = -1;
   const bool has_fps = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewFPS, fps);
   const bool has_video = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewVideoFPS, video);
-  if (!has_fps && !has_video) return false;
+  if (!has_fps && !has_video) return missing(error, "CameraLiveviewFPS or CameraLiveviewVideoFPS");
   grid_task_set_liveview_fps(grid, s, has_fps ? fps : -1, has_video ? video : -1);
-  return true;
 })
 
 CAMERA_HANDLER(on_set_shutter_button, {
   String name;
-  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraShutterButton, name)) return false;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraShutterButton, name))
+    return missing(error, "CameraShutterButton");
   const CameraShutterButtonState state = CameraShutterButtonState_from_string(name);
-  if (CameraShutterButtonState_is_valid(state)) grid_task_set_shutter_button(grid, s, state);
-  return true;
+  if (!known_name(error, CameraShutterButtonState_is_valid(state), "unknown shutter button state", name)) return;
+  grid_task_set_shutter_button(grid, s, state);
 })
 
-CAMERA_HANDLER(on_set_camera_group, {
+GRID_HANDLER(on_set_camera_group, {
   // A Group selection names its group with the first CameraGroup; the new
   // name is the one after it.
   const msgdata_t* cursor = nullptr;
   String group;
   if (s.mode == CAMERASELECTIONMODE_Group && !msgdata_find_str(root, &cursor, MSGPARAM_CameraGroup, group))
-    return false;
+    return missing(error, "CameraGroup");
   const msgdata_t* first = cursor;
   if (!msgdata_find_str(root, &cursor, MSGPARAM_CameraGroup, group) || (first != nullptr && cursor == first))
-    return false;
+    return missing(error, "CameraGroup");
   grid_task_set_camera_group(grid, s, group);
-  return true;
 })
 
-CAMERA_HANDLER(on_set_camera_orientation, {
+GRID_HANDLER(on_set_camera_orientation, {
   String name;
-  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraOrientation, name)) return false;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraOrientation, name)) return missing(error, "CameraOrientation");
   const Orientation orientation = Orientation_from_string(name);
-  if (Orientation_is_valid(orientation)) grid_task_set_camera_orientation(grid, s, orientation);
-  return true;
+  if (!known_name(error, Orientation_is_valid(orientation), "unknown orientation", name)) return;
+  grid_task_set_camera_orientation(grid, s, orientation);
 })
 
-CAMERA_HANDLER(on_set_camera_trigger_index, {
+GRID_HANDLER(on_set_camera_trigger_index, {
   int32_t index = 0;
-  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerIndex, index)) return false;
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerIndex, index)) return missing(error, "CameraTriggerIndex");
   grid_task_set_camera_trigger_index(grid, s, index);
-  return true;
 })
 
 CAMERA_HANDLER(on_increment_property, {
@@ -170,32 +255,32 @@ CAMERA_HANDLER(on_increment_property, {
   int32_t step = 0;
   if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyType, type_name) ||
       !msgdata_find_s32(root, nullptr, MSGPARAM_CameraPropertyStep, step))
-    return false;
+    return missing(error, "CameraPropertyType or CameraPropertyStep");
   const CameraPropertyType type = CameraPropertyType_from_string(type_name);
-  if (CameraPropertyType_is_valid(type)) grid_task_increment_property(grid, s, type, step);
-  return true;
+  if (!known_name(error, CameraPropertyType_is_valid(type), "unknown camera property type", type_name)) return;
+  grid_task_increment_property(grid, s, type, step);
 })
 
 CAMERA_HANDLER(on_power_zoom_position, {
   int32_t position = 0;
-  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraPowerZoomPosition, position)) return false;
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraPowerZoomPosition, position))
+    return missing(error, "CameraPowerZoomPosition");
   grid_task_power_zoom_position(grid, s, position);
-  return true;
 })
 
 CAMERA_HANDLER(on_power_zoom_direction, {
   String name;
-  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPowerZoomDirection, name)) return false;
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPowerZoomDirection, name))
+    return missing(error, "CameraPowerZoomDirection");
   const CameraPowerZoomDirection direction = CameraPowerZoomDirection_from_string(name);
-  if (CameraPowerZoomDirection_is_valid(direction)) grid_task_power_zoom_direction(grid, s, direction);
-  return true;
+  if (!known_name(error, CameraPowerZoomDirection_is_valid(direction), "unknown power zoom direction", name)) return;
+  grid_task_power_zoom_direction(grid, s, direction);
 })
 
 CAMERA_HANDLER(on_engage_latch, {
   int32_t latch = 0;
-  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return false;
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return missing(error, "CameraLatchIndex");
   grid_task_engage_latch(grid, s, latch);
-  return true;
 })
 
 bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
@@ -205,29 +290,27 @@ bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task
 }
 
 bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return without_selection(grid, request, task, [&](const msgdata_t* root) {
+  return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return false;
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return missing(error, "CameraLatchIndex");
     grid_release_latch(grid, latch);
-    return true;
   });
 }
 
 bool on_cancel_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return without_selection(grid, request, task, [&](const msgdata_t* root) {
+  return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return false;
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return missing(error, "CameraLatchIndex");
     grid_task_cancel_latch(grid, latch);
-    return true;
   });
 }
 
 bool on_release_trigger(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return without_selection(grid, request, task, [&](const msgdata_t* root) {
+  return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t interval = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerInterval, interval)) return false;
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerInterval, interval))
+      return missing(error, "CameraTriggerInterval");
     grid_release_trigger(grid, interval);
-    return true;
   });
 }
 
@@ -242,7 +325,7 @@ bool on_cancel_trigger(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task
 bool on_get_camera(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   CameraSelection s;
   if (msg_data(request) == nullptr || !grid_read_camera_selection(grid, msg_data(request), s)) {
-    grid_task_done(grid, task, false);
+    grid_task_fail(grid, task, selection_error(msg_data(request)));
     return false;
   }
   std::vector<int64_t> ids;

@@ -2,6 +2,9 @@
 // answering requests when every forwarded part has answered, and sending.
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
+#include "ob/core/core_msg_names.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob/grid/grid_commands.h"
@@ -80,7 +83,26 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
     case GRIDMSG_Backup: grid_handle_backup_reply(grid, node, reply); break;
     default: break;
   }
-  if (msg_user_id(reply) != 0) grid_complete_task(grid, msg_user_id(reply), !msg_is_nack(reply));
+  const uint32_t mapping = msg_user_id(reply);
+  if (mapping != 0) {
+    // A peer's reply is outside input: it completes a task only as the answer
+    // to a request of that task still pending at that peer (node_receive took
+    // it off the list), so a replayed or made-up reply answers nothing. A
+    // local thread answers only what it was sent, but its task may be gone.
+    const bool answers = node.is_network ? grid.handler_answered != nullptr
+                                         : ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping);
+    if (answers && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
+      String reason;
+      if (msg_is_nack(reply) && msg_data(reply) != nullptr &&
+          msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) && !string_is_empty(reason))
+        grid_note_task_error(grid, mapping, log_cut(reason));
+      grid_complete_task(grid, mapping, !msg_is_nack(reply));
+    } else {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
+                 "dropped a %s reply from node %s that answers no waiting request", msg_id_name(msg_id(reply)).cstr,
+                 log_cut(node.address).c_str());
+    }
+  }
   grid.handler_replynode = saved;
   return true;
 }
@@ -137,10 +159,48 @@ void grid_complete_task(grid_t& grid, uint32_t mapping, bool ok) {
   tasklist_finish(grid.tasks, task);
 }
 
+void grid_task_fail(grid_t& grid, gridtask_t* task, const string_t& reason) {
+  const String text = log_cut(reason);
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID request %s failed: %s",
+             msg_id_name(msg_id(&task->payload)).cstr, text.c_str());
+  grid_note_task_error(grid, task_mapping(task), text);
+  grid_task_done(grid, task, false);
+}
+
+void grid_note_task_error(grid_t& grid, uint32_t mapping, const string_t& reason) {
+  if (mapping == 0 || string_is_empty(reason)) return;
+  grid.task_errors.emplace(mapping, String(reason));
+}
+
+namespace {
+
+// The failure reply, naming the reason when there is one.
+void nack_with_reason(grid_t& grid, const msg_t* request, const string_t* reason) {
+  // A reply of our own may be open already (a failed ack): build after it.
+  const bool was_locked = grid.builder.is_locked;
+  if (was_locked) msgbuilder_unlock(grid.builder);
+  msgbuilder_lock(grid.builder);
+  msg_t* msg = nullptr;
+  if (grid_msg_begin(grid, grid.builder, msg_id(request)) &&
+      (reason == nullptr || msgbuilder_add_str(grid.builder, GRIDPARAM_ErrorText, *reason)) &&
+      grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &msg))
+    msgnode_nack(grid.node_grid, request, msg);
+  msgbuilder_unlock(grid.builder);
+  if (was_locked) msgbuilder_lock(grid.builder);
+}
+
+}  // namespace
+
 void grid_ack(grid_t& grid, gridtask_t* task) {
   const msg_t* request = &task->payload;
+  String reason;
+  auto error = grid.task_errors.find(task_mapping(task));
+  if (error != grid.task_errors.end()) {
+    reason = error->second;
+    grid.task_errors.erase(error);
+  }
   if (!task_is_ok(task)) {
-    grid_nack(grid, request, nullptr);
+    nack_with_reason(grid, request, string_is_empty(reason) ? nullptr : &reason);
     return;
   }
   msgbuilder_lock(grid.builder);
@@ -160,15 +220,7 @@ void grid_nack(grid_t& grid, const msg_t* request, msg_t* reply) {
     msgnode_nack(grid.node_grid, request, reply);
     return;
   }
-  // A reply of our own may be open already (a failed ack): build after it.
-  const bool was_locked = grid.builder.is_locked;
-  if (was_locked) msgbuilder_unlock(grid.builder);
-  msgbuilder_lock(grid.builder);
-  msg_t* msg = nullptr;
-  if (grid_msg_begin(grid, grid.builder, msg_id(request)) && grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &msg))
-    msgnode_nack(grid.node_grid, request, msg);
-  msgbuilder_unlock(grid.builder);
-  if (was_locked) msgbuilder_lock(grid.builder);
+  nack_with_reason(grid, request, nullptr);
 }
 
 namespace {
@@ -218,11 +270,15 @@ bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request) {
   if (!msgnode_send_request(grid.node_grid, node->dst_id, user_id, request)) return false;
   node->bytes_sent += static_cast<int32_t>(msg_num_bytes(request));
   if (grid.task != nullptr) task_add_pending(grid.task);
-  if (node->is_network && id != GRIDMSG_NetworkPing) {
-    msg_t header = *request;
-    header.data_offset = 0;
-    header.num_bytes = sizeof(msg_t);
-    array_push(node->pending_requests, header);
+  // A ping of the tick is answered untracked; one a task waits for is kept
+  // like any other request, or its answer could never complete the task.
+  if (node->is_network && (id != GRIDMSG_NetworkPing || user_id != 0)) {
+    gridpending_t pending;
+    pending.request = *request;
+    pending.request.data_offset = 0;
+    pending.request.num_bytes = sizeof(msg_t);
+    pending.sent_ticks = time_ticks();
+    array_push(node->pending_requests, pending);
   }
   return true;
 }
@@ -270,4 +326,13 @@ bool grid_forward_request(grid_t& grid, gridnode_t& node, const msg_t* request, 
   msgbuilder_unlock(grid.builder);
   grid_task_done(grid, task, ok);
   return ok;
+}
+
+void grid_expire_requests(grid_t& grid) {
+  const uint32_t timeout = grid.options.node_timeout;
+  if (timeout == 0) return;
+  for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+    gridnode_t* node = *array_at(grid.nodes, i);
+    if (node->is_network && !array_is_empty(node->pending_requests)) node_expire_requests(*node, timeout);
+  }
 }

@@ -2,6 +2,8 @@
 // to a node, the Pending -> Ready status of network nodes, timers and ping.
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
+#include "ob/core/core_msg_names.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 
@@ -110,12 +112,12 @@ void node_discard_requests(gridnode_t& obj) {
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "discarding %zu pending GRID request(s)", static_cast<size_t>(count));
   grid_t& grid = *obj.grid;
   // Take the list first: completing a task may answer its requester and send.
-  array_t<msg_t> pending;
+  array_t<gridpending_t> pending;
   array_init(pending);
   for (uint64_t i = 0; i < count; ++i) array_push(pending, *array_at(obj.pending_requests, i));
   array_clear(obj.pending_requests);
   for (uint64_t i = 0; i < count; ++i) {
-    const msg_t* request = array_at(pending, i);
+    const msg_t* request = &array_at(pending, i)->request;
     // The failure reply in the node's name keeps the grid node's bookkeeping of
     // outstanding requests straight; it arrives once the node is detached and is
     // dropped then, so the waiting task is completed here.
@@ -178,7 +180,7 @@ void node_disconnect(gridnode_t& obj) {
 
 bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered) {
   for (uint64_t i = 0; i < array_size(obj.pending_requests); ++i) {
-    const msg_t* entry = array_at(obj.pending_requests, i);
+    const msg_t* entry = &array_at(obj.pending_requests, i)->request;
     // A peer's reply is outside input: it answers a request only when it
     // names the request's number, kind and task alike.
     if (entry->seq_num != reply->seq_num || entry->msg_id != reply->msg_id || entry->user_id != reply->user_id)
@@ -241,6 +243,42 @@ bool node_receive(gridnode_t& obj, const msg_t* msg) {
   const bool handled = grid_handle_message(grid, obj, msg);
   grid.handler_answered = saved;
   return handled;
+}
+
+uint32_t node_expire_requests(gridnode_t& obj, uint32_t timeout_s) {
+  if (obj.grid == nullptr || array_is_empty(obj.pending_requests)) return 0;
+  grid_t& grid = *obj.grid;
+  const int64_t limit = time_to_ticks(timeout_s, TIMEUNIT_Seconds);
+  const int64_t now = time_ticks();
+  // Only requests a task waits for: the tick's own exchanges (chunks,
+  // synchronisation, backups) have their own ways of starting again.
+  array_t<msg_t> expired;
+  array_init(expired);
+  for (uint64_t i = 0; i < array_size(obj.pending_requests);) {
+    const gridpending_t* entry = array_at(obj.pending_requests, i);
+    if (msg_user_id(&entry->request) != 0 && now - entry->sent_ticks >= limit) {
+      array_push(expired, entry->request);
+      array_remove(obj.pending_requests, i);
+    } else {
+      ++i;
+    }
+  }
+  const uint32_t count = static_cast<uint32_t>(array_size(expired));
+  for (uint32_t i = 0; i < count; ++i) {
+    const msg_t* request = array_at(expired, i);
+    String reason;
+    string_printf(reason, "no answer from node %s within %u s", log_cut(obj.address).c_str(), timeout_s);
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID request %s given up: %s", msg_id_name(msg_id(request)).cstr,
+               reason.c_str());
+    // Its answer, should it come after all, matches nothing and is dropped.
+    const uint32_t mapping = msg_user_id(request);
+    if (ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
+      grid_note_task_error(grid, mapping, reason);
+      grid_complete_task(grid, mapping, false);
+    }
+  }
+  array_free(expired);
+  return count;
 }
 
 bool node_is_unresponsive(gridnode_t& obj) {

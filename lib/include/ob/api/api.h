@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "ob/core/core_json.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
@@ -106,6 +107,10 @@ class Api {
   // A refused request: the JSON rejection for the external API (true), or
   // false for a script, whose request then gets a bare failed reply.
   bool reject(const jsondoc_t* doc, uint8_t origin, const char* error);
+  // A rejection of the request's sender (the external client's address, or
+  // the scripts): true when its lines may be logged now (at most one round a
+  // second per sender); `note` then says how many went unlogged since.
+  bool mayLogRejection(uint8_t origin, String& note);
   // Starts a script file on the script thread.
   void runScript(const string_t& path);
 
@@ -126,10 +131,15 @@ class Api {
   void fail(apitask_t* task, const char* error);
   void succeed(apitask_t* task);
   void deliver(apitask_t* task, const string_t& text);
+  // The request's text cut to a sane length, after `what`, when the sender's
+  // rejections may be logged now (with `what` null only the decision is made).
+  void logRejected(uint8_t origin, const char* what, const string_t& text);
 
   grid_t& m_grid;
   ExternalApi* m_external = nullptr;
   bool m_attached = false;
+  lograte_t m_rejections;
+  bool m_rejectionLogged = false;  // the rejection being answered was logged
 };
 
 // The SetOptions check: the first member of the request's root object that is

@@ -34,6 +34,14 @@ extern const char* const EXTERNALAPI_FALLBACK_REPLY;
 // ZeroMQ before the frame is read.
 constexpr int64_t EXTERNALAPI_MAX_REQUEST_BYTES = 64 * 1024 * 1024;
 
+// Events the publisher keeps queued for each subscriber before it drops any:
+// a subscriber that keeps up on average must lose nothing of a burst. A shot
+// of every camera is the largest burst: some 40 events a camera (status,
+// capture, download and photo record changes), so a round of the largest grid
+// the program is made for, 500 cameras, is about 20,000 events; the queue
+// holds five such rounds.
+constexpr int EXTERNALAPI_PUBLISHER_QUEUE = 100000;
+
 // What the options say, and the context to open sockets in.
 struct externalapisettings_t {
   bool enabled = false;           // option enableAPI
@@ -72,6 +80,9 @@ class ExternalApi {
   uint32_t eventsOut() const { return m_eventsOut; }
   const String& serverEndpoint() const { return m_serverEndpoint; }
   const String& publisherEndpoint() const { return m_publisherEndpoint; }
+  // The address of the client whose request was read last ("" when the
+  // transport names none).
+  const String& sender() const { return m_sender; }
   // The sockets (libzmq handles), or null.
   void* serverSocket() const { return m_server; }
   void* publisherSocket() const { return m_publisher; }
@@ -95,6 +106,7 @@ class ExternalApi {
   String m_publisherBound;
   String m_serverPrevious;     // the endpoint the last server socket was bound to
   String m_publisherPrevious;
+  String m_sender;
   int m_lastReadError = 0;
   uint32_t m_requestIn = 0;
   uint32_t m_replyOut = 0;

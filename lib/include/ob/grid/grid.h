@@ -150,6 +150,9 @@ class grid_t {
   msgnode_t node_networkevent;
   tasklist_t<msg_t> tasks;
   gridtask_t* task = nullptr;
+  // Why an open task failed, by mapping: its failure reply names it. The first
+  // reason given is kept; the entry goes when the task is answered.
+  std::unordered_map<uint32_t, String> task_errors;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   // Photos being pulled from network nodes, by PhotoId (in id order, so the
@@ -335,6 +338,14 @@ void grid_ack(grid_t& grid, gridtask_t* task);
 bool grid_reply(grid_t& grid, const msg_t* request, msg_t* reply);
 void grid_nack(grid_t& grid, const msg_t* request, msg_t* reply);
 void grid_complete_task(grid_t& grid, uint32_t mapping, bool ok);
+// The handler's own part failed for `reason` (logged as a Warning, cut to a
+// sane length); the failure reply names it in GRIDPARAM_ErrorText.
+void grid_task_fail(grid_t& grid, gridtask_t* task, const string_t& reason);
+// Keeps `reason` for the open task of `mapping` unless it has one already.
+void grid_note_task_error(grid_t& grid, uint32_t mapping, const string_t& reason);
+// Gives up forwarded requests that peers have sat on for the node timeout:
+// each waiting task fails naming the peer (node_expire_requests).
+void grid_expire_requests(grid_t& grid);
 bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request);
 void grid_broadcast(grid_t& grid, msg_t* request);
 bool grid_can_send(const grid_t& grid, uint8_t type);

@@ -17,6 +17,13 @@ struct gridnode_t;
 
 typedef void (*gridnode_detach_fn)(gridnode_t& node);
 
+// A request sent to a peer and not answered yet: its header (never the values)
+// and when it went out, so one the peer sits on can be given up.
+struct gridpending_t {
+  msg_t request;
+  int64_t sent_ticks;
+};
+
 struct gridnode_t {
   string_t address;  // the key: a peer's address or "local", "api", "backup"
   int64_t nodeId;    // row of the nodes table; -1 none
@@ -41,7 +48,7 @@ struct gridnode_t {
   uint8_t row_mode;
   uint64_t row_generation;
   string_t endpoint;
-  array_t<msg_t> pending_requests;  // headers of requests sent to a peer, unanswered
+  array_t<gridpending_t> pending_requests;  // requests sent to a peer, unanswered
   stopwatch_t reconnect_timer;
   stopwatch_t response_timer;
   gridnode_detach_fn on_detach;
@@ -77,6 +84,11 @@ bool node_receive(gridnode_t& obj, const msg_t* msg);
 // the node's list; false when none is pending. `answered` (may be null) gets
 // the request's header.
 bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered);
+// Forwarded requests (those a grid task waits for) that the node has sat on for
+// `timeout_s` seconds or more are taken off its list and their tasks fail: a
+// peer that answers pings but never a request must not hold its requester.
+// Returns how many were given up.
+uint32_t node_expire_requests(gridnode_t& obj, uint32_t timeout_s);
 bool node_is_unresponsive(gridnode_t& obj);
 bool node_needs_reconnect(gridnode_t& obj);
 const string_t& node_key(const gridnode_t& obj);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg.h"
 #include "ob/core/core_msgnode.h"
 #include "ob/core/core_string.h"
@@ -129,6 +130,9 @@ class Network {
   // A deep-validated message from the wire.
   void handleMessage(msg_t* msg);
   bool isCompatibleVersion(const msgdata_t* root, const string_t& endpoint);
+  // Repeated rejections of one sending host (frames and discovery datagrams
+  // alike) are reported at most once a second.
+  lograte_t& rejections() { return m_rejections; }
 
   NetworkSettings settings;
   // This program's version text as peers see it (the context's by default).
@@ -136,6 +140,9 @@ class Network {
 
  private:
   void drain();
+  // A rejection of the frame being handled may be reported now; `note` says
+  // how many of its sender's went unreported since the last line.
+  bool mayReportRejection(String& note);
   std::vector<NetworkInterfaceInfo> interfaces();
 
   uint8_t m_status = NETWORK_Down;
@@ -162,6 +169,8 @@ class Network {
   void* m_interfacesCtx = nullptr;
   NetworkHooks m_hooks;
   std::vector<uint32_t> m_aligned;  // frames that arrive off a 4-byte boundary
+  lograte_t m_rejections;
+  std::string m_frameSender;  // the host the frame being handled came from; empty when handed in
 };
 
 }  // namespace ob

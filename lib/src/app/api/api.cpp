@@ -10,6 +10,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_config.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgjson.h"
 #include "ob/core/core_vocab.h"
@@ -113,7 +114,7 @@ bool Api::handleExternalRequest(const string_t& text) { return handleRequest(tex
 bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8_t origin) {
   JsonDocument doc;
   if (!json_parse_n(doc.doc, string_cstr(text), string_length(text))) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "received invalid API request:\n%s", string_cstr(text));
+    logRejected(origin, "received invalid API request", text);
     return reject(nullptr, origin, API_ERROR_NOT_JSON);
   }
   msgbuilder_lock(requestBuilder);
@@ -121,21 +122,22 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   bool result = false;
   apitask_t* task = nullptr;
   if (msg == nullptr) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "received invalid API request:\n%s", string_cstr(text));
+    logRejected(origin, "received invalid API request", text);
     result = reject(&doc.doc, origin, API_ERROR_BAD_FIELD);
   } else if (msg_id(msg) == 0) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "received API request with unknown msg_id:\n%s", string_cstr(text));
+    logRejected(origin, "received API request with unknown msg_id", text);
     result = reject(&doc.doc, origin, API_ERROR_UNKNOWN_ID);
   } else {
     String error;
     if (msg_id(msg) == GRIDMSG_SetOptions) api_check_options(doc.root(), error);
     if (!string_is_empty(error)) {
+      logRejected(origin, nullptr, text);
       result = reject(&doc.doc, origin, string_cstr(error));
     } else {
       const bool ping = msg_id(msg) == GRIDMSG_NetworkPing;
       if (ping) msg->flags |= MSGFLAG_Untracked;
       log_printf(ping ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script, "received API request:\n%s",
-                 string_cstr(text));
+                 log_cut(text).c_str());
       task = tasklist_open(pending);
       if (task == nullptr) {
         log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "failed to create API request");
@@ -224,8 +226,28 @@ void Api::succeed(apitask_t* task) {
   if (task_complete(task, true)) sendReply(task, nullptr);
 }
 
+bool Api::mayLogRejection(uint8_t origin, String& note) {
+  // Scripts run in this process: only clients on the network are held back.
+  const char* sender = origin == APIORIGIN_External && m_external != nullptr ? m_external->sender().c_str() : "";
+  uint64_t held = 0;
+  m_rejectionLogged = lograte_allow(m_rejections, sender, held);
+  note = lograte_note(held);
+  return m_rejectionLogged;
+}
+
+void Api::logRejected(uint8_t origin, const char* what, const string_t& text) {
+  String note;
+  if (!mayLogRejection(origin, note) || what == nullptr) return;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "%s%s:\n%s", what, note.c_str(), log_cut(text).c_str());
+}
+
 bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "rejected API request: %s", error);
+  // The request's own lines said whether this sender is heard from now.
+  const bool logged = m_rejectionLogged;
+  m_rejectionLogged = false;
+  if (logged)
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "rejected API request: %s",
+               log_cut(error, std::strlen(error)).c_str());
   if (origin != APIORIGIN_External) return false;
   const jsonnode_t* root = doc != nullptr ? json_root(*doc) : nullptr;
   const jsonnode_t* id = json_member(root, "msg_id"_str);
@@ -242,7 +264,7 @@ bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
   jsonwriter_add_bool(writer, "msg_result"_str, false);
   jsonwriter_add_str(writer, "msg_error"_str, String(error));
   const string_t& text = jsonwriter_end(writer);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "sending API reply:\n%s", string_cstr(text));
+  if (logged) log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "sending API reply:\n%s", log_cut(text).c_str());
   if (m_external != nullptr) m_external->sendReply(text, m_external->session());
   jsonwriter_unlock(writer);
   return true;

@@ -148,6 +148,10 @@ void ExternalApi::openPublisher() {
   if (zmq_setsockopt(m_publisher, ZMQ_LINGER, &linger, sizeof(linger)) != 0)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set linger socket option: %d %s", zmq_errno(),
                zmq_strerror(zmq_errno()));
+  const int queue = EXTERNALAPI_PUBLISHER_QUEUE;
+  if (zmq_setsockopt(m_publisher, ZMQ_SNDHWM, &queue, sizeof(queue)) != 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set send queue socket option: %d %s", zmq_errno(),
+               zmq_strerror(zmq_errno()));
   if (!externalapi_endpoint_is_local(m_publisherEndpoint.c_str()))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API publisher is open to the network on %s: anyone who can reach it receives every event",
@@ -228,7 +232,12 @@ ExternalApi::Frame ExternalApi::receive(String& text) {
   }
   m_requestIn += 1;
   m_lastReadError = 0;
+  // The client's address, as ZeroMQ saw the connection: what repeated
+  // rejections are counted by.
+  const char* peer = zmq_msg_gets(&frame, "Peer-Address");
+  m_sender = peer != nullptr ? peer : "";
   Frame result = Frame::Text;
+  String note;
   if (zmq_msg_more(&frame)) {
     // The REP socket takes no reply before the whole message was read: drain
     // it, and answer a message that is not one frame with the fallback reply.
@@ -236,10 +245,13 @@ ExternalApi::Frame ExternalApi::receive(String& text) {
     zmq_msg_init(&part);
     while (zmq_msg_more(&frame) && zmq_msg_recv(&part, m_server, ZMQ_DONTWAIT) >= 0) zmq_msg_move(&frame, &part);
     zmq_msg_close(&part);
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an External API request of several frames");
+    if (m_api.mayLogRejection(APIORIGIN_External, note))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an External API request of several frames%s",
+                 note.c_str());
     result = Frame::Unusable;
   } else if (zmq_msg_size(&frame) == 0) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an empty External API request");
+    if (m_api.mayLogRejection(APIORIGIN_External, note))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an empty External API request%s", note.c_str());
     result = Frame::Unusable;
   } else {
     string_set_n(text, static_cast<const char*>(zmq_msg_data(&frame)), zmq_msg_size(&frame));

@@ -18,7 +18,14 @@ void Api::handleReply(const msg_t* reply) {
   // A reply whose task is gone (the API closed in between) is ignored.
   if (mapping == 0 || !ob_task_detail::contains(tasklist_tasks(pending), mapping)) return;
   apitask_t* task = tasklist_find(pending, mapping);
-  if (task_complete(task, !msg_is_nack(reply))) sendReply(task, reply);
+  // A failure that names its reason is answered like the API's own failures,
+  // the reason in "msg_error".
+  String reason;
+  const bool named = msg_is_nack(reply) && msg_data(reply) != nullptr &&
+                     msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) &&
+                     !string_is_empty(reason);
+  if (named) string_copy(task->payload.error, reason);
+  if (task_complete(task, !msg_is_nack(reply))) sendReply(task, named ? nullptr : reply);
   tasklist_finish(pending, task);
 }
 

@@ -177,12 +177,16 @@ void DiscoveryManager::processPendingDatagrams() {
     const qint64 pending = m_socket->pendingDatagramSize();
     if (pending < 0) break;
     m_datagram.assign(static_cast<size_t>(pending + 3) / 4 + 1, 0);
-    const qint64 n = m_socket->readDatagram(reinterpret_cast<char*>(m_datagram.data()), pending);
+    QHostAddress from;
+    const qint64 n = m_socket->readDatagram(reinterpret_cast<char*>(m_datagram.data()), pending, &from);
     if (n < 0) continue;
     String address, endpoint;
     // Bytes that are not a message at all are skipped without a word (anything
-    // may broadcast on a UDP port); a broken message is reported.
-    const msg_t* msg = network_check_bytes(m_datagram.data(), static_cast<uint64_t>(n), false, address, endpoint);
+    // may broadcast on a UDP port); a broken message is reported, at most once
+    // a second per sending host.
+    const std::string sender = from.toString().toStdString();
+    const msg_t* msg = network_check_bytes(m_datagram.data(), static_cast<uint64_t>(n), false, m_network.rejections(),
+                                           sender.c_str(), address, endpoint);
     if (msg == nullptr) continue;
     if ((msg_flags(msg) & MSGFLAG_Untracked) == 0 && log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network)) {
       String dump;

@@ -9,6 +9,7 @@
 #include "network_internal.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_version.h"
 #include "ob/db/schema_context.h"
@@ -99,31 +100,42 @@ uint8_t stored_mode(const gridnode_t& node) {
   return static_cast<uint8_t>(SchemaContext(true).getNode(NodeId(node.nodeId)).network_mode);
 }
 
-void log_dump(uint32_t level, const char* prefix, const msg_t* msg) {
+// A message's dump, cut like any text from outside.
+void log_dump(uint32_t level, const char* prefix, const char* note, const msg_t* msg) {
   String dump;
   msg_dump(msg, dump);
-  log_printf(level, LOGCATEGORY_Network, "%s%s", prefix, dump.c_str());
+  log_printf(level, LOGCATEGORY_Network, "%s%s%s", prefix, log_cut(dump).c_str(), note);
 }
 
 }  // namespace
 
-const msg_t* network_check_bytes(const void* bytes, uint64_t size, bool log_not_message, String& address,
-                                 String& endpoint) {
+const msg_t* network_check_bytes(const void* bytes, uint64_t size, bool log_not_message, lograte_t& rate,
+                                 const char* sender, String& address, String& endpoint) {
   const msg_t* msg = msg_cast_deep(bytes, size, false);
   if (msg != nullptr) return msg;
   const bool is_message = msg_cast_const(bytes, size) != nullptr;
   if (!is_message && !log_not_message) return nullptr;
   peek_sender(static_cast<const uint8_t*>(bytes), size, address, endpoint);
+  uint64_t held = 0;
+  if (!lograte_allow(rate, sender, held)) return nullptr;
+  String what;
   if (!endpoint.empty()) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s", endpoint.c_str());
+    what = log_cut(endpoint);
   } else if (!address.empty()) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s", address.c_str());
+    what = log_cut(address);
   } else {
-    String what;
     string_printf(what, "%llu bytes", static_cast<unsigned long long>(size));
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s", what.c_str());
   }
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s%s", what.c_str(),
+             lograte_note(held).c_str());
   return nullptr;
+}
+
+bool Network::mayReportRejection(String& note) {
+  uint64_t held = 0;
+  const bool allowed = lograte_allow(m_rejections, m_frameSender.c_str(), held);
+  note = lograte_note(held);
+  return allowed;
 }
 
 bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) {
@@ -135,7 +147,7 @@ bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) 
   String address, endpoint;
   if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_view(root, GRIDPARAM_NetworkAddress, address) ||
       !find_view(root, GRIDPARAM_NetworkEndpoint, endpoint))
-    log_dump(LOGLEVEL_Error, "outgoing message does not contain node address:\n", msg);
+    log_dump(LOGLEVEL_Error, "outgoing message does not contain node address:\n", "", msg);
   const uint32_t size = msg_num_bytes(msg);
   zmq_msg_t frame;
   if (zmq_msg_init_size(&frame, size) != 0) {
@@ -206,7 +218,12 @@ void Network::drain() {
       zmq_msg_close(&frame);
       break;
     }
+    // The sending host as the connection says, not as the bytes claim: what
+    // repeated rejections are counted by.
+    const char* peer = zmq_msg_gets(&frame, "Peer-Address");
+    m_frameSender = peer != nullptr ? peer : "";
     receiveFrame(zmq_msg_data(&frame), zmq_msg_size(&frame));
+    m_frameSender.clear();
     zmq_msg_close(&frame);
   }
   if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
@@ -222,7 +239,7 @@ bool Network::receiveFrame(void* bytes, uint64_t size) {
     bytes = m_aligned.data();
   }
   String address, endpoint;
-  const msg_t* checked = network_check_bytes(bytes, size, true, address, endpoint);
+  const msg_t* checked = network_check_bytes(bytes, size, true, m_rejections, m_frameSender.c_str(), address, endpoint);
   if (checked == nullptr) {
     // Only a connected peer that the refused bytes name validly is dropped:
     // the same address at the endpoint it is connected to.
@@ -247,14 +264,20 @@ bool Network::receiveFrame(void* bytes, uint64_t size) {
       find_text(root, GRIDPARAM_NetworkAddress, address);
       find_text(root, GRIDPARAM_NetworkEndpoint, endpoint);
     }
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s",
-               !endpoint.empty() ? endpoint.c_str() : !address.empty() ? address.c_str() : "unknown sender");
+    String note;
+    if (mayReportRejection(note))
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "corrupt data detected from node: %s%s",
+                 !endpoint.empty()  ? log_cut(endpoint).c_str()
+                 : !address.empty() ? log_cut(address).c_str()
+                                    : "unknown sender",
+                 note.c_str());
     return false;
   }
   if ((msg_flags(msg) & MSGFLAG_Untracked) == 0) {
     if (msg_type(msg) == MSGTYPE_Request)
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "network request: %s", msg_id_name(msg_id(msg)).cstr);
-    if (log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network)) log_dump(LOGLEVEL_Trace, "received network message:\n", msg);
+    if (log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network))
+      log_dump(LOGLEVEL_Trace, "received network message:\n", "", msg);
   }
   handleMessage(msg);
   return true;
@@ -275,12 +298,17 @@ bool Network::isCompatibleVersion(const msgdata_t* root, const string_t& endpoin
     return true;
   }
   std::string key(string_cstr(endpoint), string_length(endpoint));
-  if (m_incompatible.insert(key).second) {
+  // Endpoints are the sender's own words: a flood of made-up ones must not
+  // grow the set for ever.
+  if (m_incompatible.size() >= LOGRATE_MAX_SENDERS) m_incompatible.clear();
+  String note;
+  if (m_incompatible.insert(key).second && mayReportRejection(note)) {
     if (parsed) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "ignoring v%d GRID node at: %s (incompatible version %s)",
-                 peer.major, key.c_str(), version.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "ignoring v%d GRID node at: %s (incompatible version %s)%s",
+                 peer.major, log_cut(endpoint).c_str(), log_cut(version).c_str(), note.c_str());
     } else {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "ignoring GRID node at: %s (version unknown)", key.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "ignoring GRID node at: %s (version unknown)%s",
+                 log_cut(endpoint).c_str(), note.c_str());
     }
   }
   return false;
@@ -293,7 +321,9 @@ void Network::handleMessage(msg_t* msg) {
   String address, endpoint;
   if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object || !find_view(root, GRIDPARAM_NetworkAddress, address) ||
       !find_view(root, GRIDPARAM_NetworkEndpoint, endpoint)) {
-    log_dump(LOGLEVEL_Warning, "incoming message does not contain node address:\n", msg);
+    String note;
+    if (mayReportRejection(note))
+      log_dump(LOGLEVEL_Warning, "incoming message does not contain node address:\n", note.c_str(), msg);
     return;
   }
   if (!isCompatibleVersion(root, endpoint)) return;
@@ -311,9 +341,11 @@ void Network::handleMessage(msg_t* msg) {
   const uint16_t id = msg_id(msg);
   const uint8_t type = msg_type(msg);
   if (local) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "ignoring rogue %s %s from %s (%s %s)", msg_id_name(id).cstr,
-               MsgType_to_string(type).cstr, address.c_str(), endpoint.c_str(),
-               given ? NetworkMode_to_string(mode).cstr : "not given");
+    String note;
+    if (mayReportRejection(note))
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "ignoring rogue %s %s from %s (%s %s)%s", msg_id_name(id).cstr,
+                 MsgType_to_string(type).cstr, log_cut(address).c_str(), log_cut(endpoint).c_str(),
+                 given ? NetworkMode_to_string(mode).cstr : "not given", note.c_str());
     return;
   }
   const uint32_t local_session = msgsocket_session(node->socket);
@@ -324,15 +356,17 @@ void Network::handleMessage(msg_t* msg) {
     grid_reset_node_cameras(node);
     node->dst_session = msg_src_session(msg);
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "established new node session: %u -> %u, %s (%s)",
-               node->dst_session, local_session, endpoint.c_str(), network_node_name(*node).c_str());
+               node->dst_session, local_session, log_cut(endpoint).c_str(), log_cut(network_node_name(*node)).c_str());
   }
   if (msg_dst_session(msg) != local_session) {
     const bool ping = id == GRIDMSG_NetworkPing && type != MSGTYPE_Reply;
     if (!ping) {
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
-                 "ignoring stale %s %s for session: %u -> %u (expected %u -> %u), %s (%s)", msg_id_name(id).cstr,
-                 MsgType_to_string(type).cstr, msg_src_session(msg), msg_dst_session(msg), node->dst_session,
-                 local_session, endpoint.c_str(), network_node_name(*node).c_str());
+      String note;
+      if (mayReportRejection(note))
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
+                   "ignoring stale %s %s for session: %u -> %u (expected %u -> %u), %s (%s)%s", msg_id_name(id).cstr,
+                   MsgType_to_string(type).cstr, msg_src_session(msg), msg_dst_session(msg), node->dst_session,
+                   local_session, log_cut(endpoint).c_str(), log_cut(network_node_name(*node)).c_str(), note.c_str());
       return;
     }
   }
@@ -357,15 +391,15 @@ void Network::handleDiscovery(const msg_t* msg) {
   if (node->num_discoveries == 1) {
     String version;
     const bool has_version = find_text(root, GRIDPARAM_NetworkVersion, version);
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "discovered GRID node at: %s (version %s)", endpoint.c_str(),
-               has_version ? version.c_str() : "unknown");
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "discovered GRID node at: %s (version %s)",
+               log_cut(endpoint).c_str(), has_version ? log_cut(version).c_str() : "unknown");
     ProductVersion own, peer;
     own.parse(ownVersion);
     // A minor difference may connect; it is only reported.
     if (has_version && !string_eq(version, ownVersion) && peer.parse(version) &&
         (peer.major != own.major || peer.minor != own.minor))
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "GRID node version mismatch for: %s - %s (expected %s)",
-                 endpoint.c_str(), version.c_str(), ownVersion.c_str());
+                 log_cut(endpoint).c_str(), log_cut(version).c_str(), ownVersion.c_str());
   }
   const bool local = node->is_local || node == m_grid.local_node;
   if (!grid_mode_accepts(m_grid, mode) || local) return;

@@ -1,0 +1,49 @@
+#pragma once
+// Keeping text from outside (peers on the LAN, API clients, scripts, files)
+// from flooding the log:
+//   - log_cut: the text as it may be logged, at most a few kilobytes, cut on a
+//     code point and saying how long the whole was;
+//   - lograte_t: repeated rejections of one sender make at most one line a
+//     second, and that line says how many were held back since the last one.
+// A limiter belongs to one thread (its owner's); log_cut is safe anywhere.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "ob/core/core_string.h"
+
+// What log_cut keeps of a text by default.
+constexpr uint64_t LOG_OUTSIDE_TEXT_BYTES = 4096;
+
+// The bytes of `text` that fit in `limit`, ending before any code point that
+// would not fit whole (a cut never leaves half a UTF-8 sequence).
+uint64_t log_cut_length(const char* text, uint64_t length, uint64_t limit);
+// The text whole when it fits in `limit` bytes; else its first bytes (by
+// log_cut_length, and never past a NUL) followed by " ... (<length> bytes)".
+String log_cut(const char* text, uint64_t length, uint64_t limit = LOG_OUTSIDE_TEXT_BYTES);
+String log_cut(const string_t& text, uint64_t limit = LOG_OUTSIDE_TEXT_BYTES);
+
+struct lograte_entry_t {
+  int64_t last_ticks = 0;  // when the last line about the sender was made
+  uint64_t held = 0;       // rejections since, without a line
+};
+
+struct lograte_t {
+  std::unordered_map<std::string, lograte_entry_t> senders;
+};
+
+// At most this many senders are remembered; past it, those not heard of for a
+// second are forgotten (a flood from many addresses must not grow the map).
+constexpr uint64_t LOGRATE_MAX_SENDERS = 1024;
+
+void lograte_init(lograte_t& obj);
+void lograte_free(lograte_t& obj);
+// One rejection of `sender` (the network address the transport names it by).
+// True when a line may be made now: the sender's first rejection, or the first
+// one a second or more after its last line. `held` gets how many rejections
+// went without a line since then (0 when none). A sender the transport names
+// not at all (empty: this process, a local socket) is never held back.
+bool lograte_allow(lograte_t& obj, const char* sender, uint64_t& held);
+// The note for a line made after `held` silent rejections: empty for 0, else
+// " (<held> more since the last report)".
+String lograte_note(uint64_t held);

@@ -1,0 +1,172 @@
+// What an outside client is told when its request does nothing or cannot be
+// carried out, and what its bad requests leave in the log: requests that
+// would do nothing fail naming what was wrong; a request a peer sits on ends
+// with a failure after the node timeout and the next request is served; a
+// client's rejections are logged at most once a second with a count, and its
+// text is cut to a few kilobytes on a code point.
+#include <string>
+#include <vector>
+
+#include "api_harness.h"
+#include "ob/core/core_log_limit.h"
+#include "ob/core/core_utf8.h"
+#include "ob/grid/grid_commands.h"
+#include "ob_test/free_port.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace api_test;
+
+TEST_F(ApiTest, RequestsThatWouldDoNothingFailNamingWhatWasWrong) {
+  grid_install_command_handlers(*grid_);
+  const int64_t local = grid_local_node_id(*grid_);
+  camera("Nikon|Z 6 II|READY", "Ready", local);
+  camera("Nikon|Z 6 II|GONE", "Absent", 0);    // its camera thread let it go
+  camera("Nikon|Z 6 II|LOST", "Lost", local);  // unplugged
+  struct Case {
+    const char* what;
+    std::string frame;
+    bool result;
+    const char* error;  // "msg_error" of a failure
+  } cases[] = {
+      {"a property type that names none",
+       request_json("SetProperty", 1, 2,
+                    R"(, "CameraSelection": "All", "CameraPropertyType": "Bogus", "CameraPropertyValue": "1")"),
+       false, "unknown camera property type: Bogus"},
+      {"a shutter button state that names none",
+       request_json("SetShutterButton", 3, 4, R"(, "CameraSelection": "All", "CameraShutterButton": "Bogus")"), false,
+       "unknown shutter button state: Bogus"},
+      {"a zoom direction that names none",
+       request_json("PowerZoomDirection", 5, 6, R"(, "CameraSelection": "All", "CameraPowerZoomDirection": "Bogus")"),
+       false, "unknown power zoom direction: Bogus"},
+      {"a step of properties that names no property",
+       request_json("IncrementProperty", 7, 8,
+                    R"(, "CameraSelection": "All", "CameraPropertyType": "Bogus", "CameraPropertyStep": 1)"),
+       false, "unknown camera property type: Bogus"},
+      {"a shot of a camera that was removed",
+       request_json("Shoot", 9, 10, R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|GONE")"), false,
+       "camera is not connected: Nikon|Z 6 II|GONE"},
+      {"a shot of a camera that was unplugged",
+       request_json("Shoot", 11, 12, R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|LOST")"), false,
+       "camera is not connected: Nikon|Z 6 II|LOST"},
+      {"a shot of a camera nobody knows",
+       request_json("Shoot", 13, 14, R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|NONE")"), false,
+       "unknown camera: Nikon|Z 6 II|NONE"},
+      {"a value that is missing",
+       request_json("SetProperty", 15, 16, R"(, "CameraSelection": "All", "CameraPropertyType": "Aperture")"), false,
+       "missing CameraPropertyType or CameraPropertyValue"},
+      {"a shot of a camera that is there",
+       request_json("Shoot", 17, 18, R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|READY")"), true, ""},
+      {"a known property for every camera",
+       request_json("SetProperty", 19, 20,
+                    R"(, "CameraSelection": "All", "CameraPropertyType": "Aperture", "CameraPropertyValue": "5.6")"),
+       true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    camera_->rec.seen.clear();
+    ob_test::LogCapture log;
+    const Reply r = ask(c.frame);
+    ASSERT_TRUE(r.parsed) << r.raw;
+    EXPECT_EQ(r.result, c.result) << r.raw;
+    EXPECT_EQ(r.error, c.error) << r.raw;
+    EXPECT_EQ(r.has_error, !c.result) << r.raw;
+    // A failure reaches no camera thread; a success does.
+    EXPECT_EQ(camera_->requests().empty(), !c.result);
+    if (!c.result) {
+      EXPECT_EQ(log.count_containing(std::string("failed: ") + c.error), 1u);
+    }
+  }
+}
+
+TEST_F(ApiTest, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutAndTheNextIsServed) {
+  std::vector<grid_test::Words> peer_sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);
+  grid_update(*grid_);
+  grid_->options.node_timeout = 2;
+  send(client_, request_json("Shoot", 1, 2, R"(, "CameraSelection": "All")"));
+  EXPECT_EQ(await(client_, 20), "<none>") << "answered before the peer did";
+  EXPECT_EQ(array_size(peer->pending_requests), 1u);
+  clock_->advance_ms(2000);
+  grid_update(*grid_);
+  const Reply r = parse_reply(await(client_));
+  EXPECT_FALSE(r.result) << r.raw;
+  EXPECT_EQ(r.error, "no answer from node 10.0.0.2 within 2 s") << r.raw;
+  EXPECT_EQ(r.seq, 1);
+  const Reply next = ask(request_json("SetConfig", 3, 4, R"(, "ConfigKey": "api.test.next", "ConfigValue": "1")"));
+  EXPECT_TRUE(next.result) << next.raw;
+  EXPECT_EQ(next.seq, 3);
+}
+
+// The clients below come over TCP on loopback: ZeroMQ names their address,
+// which is what their rejections are counted by.
+class ApiTcpTest : public ApiTest {
+ protected:
+  void SetUp() override {
+    ApiTest::SetUp();
+    tcp_endpoint_ = "tcp://127.0.0.1:" + std::to_string(ob_test::free_port());
+    configure(true, tcp_endpoint_, publisher_endpoint_);
+    tcp_client_ = connect(ZMQ_REQ, tcp_endpoint_);
+  }
+  Reply ask_tcp(const std::string& frame) {
+    send(tcp_client_, frame);
+    return parse_reply(await(tcp_client_));
+  }
+  std::string tcp_endpoint_;
+  void* tcp_client_ = nullptr;
+};
+
+TEST_F(ApiTcpTest, OneClientsRejectionsAreLoggedOnceASecondWithACount) {
+  ob_test::LogCapture log;
+  for (int i = 0; i < 5; ++i) {
+    const Reply r = ask_tcp("garbage " + std::to_string(i));
+    EXPECT_EQ(r.error, "request is not valid JSON") << "every one is answered";
+  }
+  EXPECT_EQ(log.count_containing("received invalid API request"), 1u);
+  EXPECT_EQ(log.count_containing("rejected API request"), 1u);
+  EXPECT_EQ(log.count_containing("sending API reply"), 1u);
+  clock_->advance_ms(1000);
+  ask_tcp("garbage again");
+  EXPECT_EQ(log.count("received invalid API request (4 more since the last report):\ngarbage again"), 1u);
+  EXPECT_EQ(log.count_containing("rejected API request"), 2u);
+  // A good request is logged as ever.
+  ask_tcp(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "api.test.ok", "ConfigValue": "1")"));
+  EXPECT_EQ(log.count_containing("received API request:"), 1u);
+}
+
+TEST_F(ApiTcpTest, LoggedRequestTextIsCutToAFewKilobytesOnACodePoint) {
+  // "x" then two-byte characters: the 4096th byte is the first half of one.
+  std::string text = "x";
+  for (int i = 0; i < 100000; ++i) text += "\xC3\xA9";
+  struct Case {
+    const char* what;
+    std::string frame;
+    const char* line;  // the start of the logged message
+  } cases[] = {
+      {"a frame that is no JSON", text, "received invalid API request:\n"},
+      {"a good request with a long value",
+       request_json("SetConfig", 1, 2, R"(, "ConfigKey": "api.test.long", "ConfigValue": ")" + text + "\""),
+       "received API request:\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clock_->advance_ms(1000);
+    ob_test::LogCapture log;
+    ask_tcp(c.frame);
+    std::string logged;
+    for (const std::string& m : log.messages())
+      if (m.rfind(c.line, 0) == 0) logged = m.substr(std::string(c.line).size());
+    ASSERT_FALSE(logged.empty());
+    const std::string note = " ... (" + std::to_string(c.frame.size()) + " bytes)";
+    ASSERT_GT(logged.size(), note.size());
+    EXPECT_EQ(logged.substr(logged.size() - note.size()), note);
+    const std::string kept = logged.substr(0, logged.size() - note.size());
+    EXPECT_LE(kept.size(), LOG_OUTSIDE_TEXT_BYTES);
+    EXPECT_GE(kept.size(), LOG_OUTSIDE_TEXT_BYTES - 3);
+    EXPECT_TRUE(utf8_is_valid(kept.data(), kept.size()));
+    EXPECT_EQ(kept, c.frame.substr(0, kept.size()));
+  }
+}
+
+}  // namespace

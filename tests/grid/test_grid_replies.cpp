@@ -1,0 +1,184 @@
+// What a peer's reply may complete: only the request of this computer's task
+// that is still pending at that very peer. Replayed, made-up and late replies
+// complete nothing and are dropped with one Warning line each; a forwarded
+// request a live peer sits on fails after the node timeout, naming the peer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid_harness.h"
+#include "ob/core/core_msg_names.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace grid_test;
+
+class GridReplyTest : public GridTest {
+ protected:
+  void SetUp() override {
+    GridTest::SetUp();
+    msg_register_vocabulary();
+    open();
+    api_ = std::make_unique<ob_test::RecordingNode>();
+    relay(*api_);
+    api_->on = [this](msgnode_t&, const msg_t* msg) {
+      if (msg_type(msg) == MSGTYPE_Reply) api_replies_.push_back(copy_msg(msg));
+    };
+    b_ = ready_peer("10.0.0.2", b_sent_);
+    c_ = ready_peer("10.0.0.3", c_sent_);
+    grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
+  }
+  void TearDown() override {
+    array_clear(b_->pending_requests);
+    array_clear(c_->pending_requests);
+    // The API's node goes before the grid's context does, as the API closes.
+    grid_disconnect_node(grid_->relay_node);
+    api_.reset();
+    GridTest::TearDown();
+  }
+  // The API asks for a Shoot, which goes to both peers.
+  void shoot() {
+    b_sent_.clear();
+    c_sent_.clear();
+    request_from(*api_, GRIDMSG_Shoot);
+    pump();
+    ASSERT_EQ(ids_of(b_sent_, MSGTYPE_Request), std::vector<uint16_t>{GRIDMSG_Shoot});
+    ASSERT_EQ(ids_of(c_sent_, MSGTYPE_Request), std::vector<uint16_t>{GRIDMSG_Shoot});
+  }
+  static const msg_t* shoot_in(const std::vector<Words>& sent) {
+    for (const Words& w : sent)
+      if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_Shoot) return as_msg(w);
+    return nullptr;
+  }
+  const msg_t* b_shoot() { return shoot_in(b_sent_); }
+  const msg_t* c_shoot() { return shoot_in(c_sent_); }
+  // A reply from `node` with the header fields of `like`, changed by `edit`.
+  template <class Edit>
+  void reply_from(gridnode_t* node, const msg_t* like, Edit&& edit) {
+    msg_t request = *like;
+    edit(request);
+    peer_reply(node, &request, true);
+    pump();
+  }
+  std::vector<bool> results() const {
+    std::vector<bool> out;
+    for (const Words& w : api_replies_) out.push_back(!msg_is_nack(as_msg(w)));
+    return out;
+  }
+  std::string error_text(size_t i) const {
+    String text;
+    const msgdata_t* root = msg_data(as_msg(api_replies_.at(i)));
+    if (root != nullptr) msgdata_find_str(root, nullptr, GRIDPARAM_ErrorText, text);
+    return text.c_str();
+  }
+
+  std::unique_ptr<ob_test::RecordingNode> api_;  // made once the context is there
+  std::vector<Words> api_replies_;
+  gridnode_t* b_ = nullptr;
+  gridnode_t* c_ = nullptr;
+  std::vector<Words> b_sent_, c_sent_;
+};
+
+TEST_F(GridReplyTest, RepliesThatAnswerNoPendingRequestOfThatPeerCompleteNothing) {
+  struct Case {
+    const char* what;
+    bool from_b;                     // the reply comes from B (else from C)
+    bool after_b_answered;           // B has answered its own request already
+    void (*edit)(msg_t&);            // applied to B's request header
+  } cases[] = {
+      {"B replays its answer", true, true, [](msg_t&) {}},
+      {"C answers with B's request number", false, false, [](msg_t&) {}},
+      {"B answers a number it was never sent", true, false, [](msg_t& m) { m.seq_num += 1000; }},
+      {"B names a task that is not open", true, false, [](msg_t& m) { m.user_id += 1000; }},
+      {"B answers with another request kind", true, false, [](msg_t& m) { m.msg_id = GRIDMSG_Autofocus; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    api_replies_.clear();
+    shoot();
+    const msg_t b_request = *b_shoot();
+    const msg_t c_request = *c_shoot();
+    if (c.after_b_answered) reply_from(b_, &b_request, [](msg_t&) {});
+    ob_test::LogCapture log;
+    reply_from(c.from_b ? b_ : c_, &b_request, c.edit);
+    EXPECT_TRUE(api_replies_.empty()) << "the API was answered while a peer had not";
+    EXPECT_EQ(log.count_containing("that answers no waiting request"), 1u);
+    EXPECT_TRUE(log.asserts().empty());
+    // The real answers still complete the task, once.
+    if (!c.after_b_answered) reply_from(b_, &b_request, [](msg_t&) {});
+    reply_from(c_, &c_request, [](msg_t&) {});
+    EXPECT_EQ(results(), std::vector<bool>{true});
+    EXPECT_TRUE(array_is_empty(b_->pending_requests));
+    EXPECT_TRUE(array_is_empty(c_->pending_requests));
+  }
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+}
+
+TEST_F(GridReplyTest, AStrayReplyFromALocalThreadIsOneWarningAndNoAssertion) {
+  FakeThread& thread = attach_local(grid_local_node(*grid_));
+  ob_test::LogCapture log;
+  msg_t stray;
+  msg_init(&stray);
+  stray.msg_id = GRIDMSG_Shoot;
+  stray.seq_num = 77;
+  stray.user_id = 0xBAD;
+  stray.src_id = msgnode_id(grid_->node_grid);
+  msgnode_ack(thread.rec.node, &stray, nullptr);
+  pump();
+  EXPECT_EQ(log.count("dropped a Shoot reply from node local that answers no waiting request"), 1u);
+  EXPECT_TRUE(log.asserts().empty());
+}
+
+TEST_F(GridReplyTest, AForwardedRequestAPeerSitsOnFailsAfterTheNodeTimeoutNamingThePeer) {
+  grid_->options.node_timeout = 5;
+  shoot();
+  const msg_t b_request = *b_shoot();
+  const msg_t c_request = *c_shoot();
+  reply_from(c_, &c_request, [](msg_t&) {});
+  // B answers every ping meanwhile: it stays Ready and is never detached.
+  for (int second = 1; second < 5; ++second) {
+    clock_->advance_ms(1000);
+    grid_update(*grid_);
+    pump();
+    for (const Words& w : b_sent_)
+      if (msg_id(as_msg(w)) == GRIDMSG_NetworkPing) peer_reply(b_, as_msg(w), true);
+    b_sent_.clear();
+    pump();
+    EXPECT_TRUE(api_replies_.empty()) << second << " s";
+  }
+  ob_test::LogCapture log;
+  clock_->advance_ms(1000);
+  grid_update(*grid_);
+  pump();
+  ASSERT_EQ(results(), std::vector<bool>{false});
+  EXPECT_EQ(error_text(0), "no answer from node 10.0.0.2 within 5 s");
+  EXPECT_EQ(log.count("GRID request Shoot given up: no answer from node 10.0.0.2 within 5 s"), 1u);
+  EXPECT_EQ(status_of(b_), "Ready");
+  // The answer that comes after all is too late and completes nothing.
+  reply_from(b_, &b_request, [](msg_t&) {});
+  EXPECT_EQ(results(), std::vector<bool>{false});
+  EXPECT_EQ(log.count("dropped a Shoot reply from node 10.0.0.2 that answers no waiting request"), 1u);
+  EXPECT_TRUE(log.asserts().empty());
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+}
+
+TEST_F(GridReplyTest, TheTicksOwnRequestsAreNotGivenUp) {
+  grid_->options.node_timeout = 5;
+  // Requests the tick sends on its own (no task waits for them) have their
+  // own ways to start again; only forwarded ones are given up.
+  grid_synchronise_node(*grid_, *b_);
+  pump();
+  ASSERT_EQ(array_size(b_->pending_requests), 1u);
+  clock_->advance_ms(60000);
+  grid_update(*grid_);
+  pump();
+  EXPECT_EQ(array_size(b_->pending_requests), 1u);
+  for (const Words& w : b_sent_)
+    if (msg_id(as_msg(w)) == GRIDMSG_Synchronise) peer_reply(b_, as_msg(w), true);
+  pump();
+}
+
+}  // namespace

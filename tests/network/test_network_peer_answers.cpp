@@ -1,0 +1,164 @@
+// A peer in a process of its own (net_node) that answers this computer's
+// forwarded requests wrongly: twice, or never while it keeps answering pings.
+// This process is the computer that forwards an API request (the relay node)
+// to its camera thread and to the peer; the answer the API gets must stand for
+// every part: a replayed reply completes nothing, and a request the peer sits
+// on fails after the node timeout while the peer stays connected.
+#include <chrono>
+#include <thread>
+
+#include "node_process.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_msg_names.h"
+#include "ob_test/log_capture.h"
+#include "ob_test/temp_home.h"
+
+namespace {
+
+using grid_test::Words;
+using net_test::NodeProcess;
+
+class NetworkPeerAnswers : public net_test::NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    // The version this computer's messages name: a peer ignores one it
+    // cannot read.
+    string_set_cstr(get_context().app_version, "v6.8");
+    up();
+    api_ = std::make_unique<ob_test::RecordingNode>();
+    relay(*api_);
+    api_->on = [this](msgnode_t&, const msg_t* msg) {
+      if (msg_type(msg) == MSGTYPE_Reply) api_replies_.push_back(grid_test::copy_msg(msg));
+    };
+    // The camera thread keeps what it is asked until the test lets it answer.
+    camera_ = &attach_local(grid_local_node(*grid_));
+    camera_->rec.on = [this](msgnode_t&, const msg_t* msg) {
+      if (msg_type(msg) == MSGTYPE_Request) held_.push_back(*msg);
+    };
+  }
+  void TearDown() override {
+    peer_process_.reset();
+    grid_disconnect_node(grid_->relay_node);
+    api_.reset();
+    NetTest::TearDown();
+  }
+
+  // The peer at 127.0.0.2, answering Shoot `how`; connected and Ready here.
+  gridnode_t* start_peer(const char* how) {
+    peer_process_ = std::make_unique<NodeProcess>("127.0.0.2", port_, "127.0.0.1", home_.path() + "/b.sqlite");
+    EXPECT_TRUE(peer_process_->wait_count("waiting for GRID client connection on", 1)) << peer_process_->dump();
+    peer_process_->command(std::string("answer Shoot ") + how);
+    peer_process_->status();  // the command was read
+    gridnode_t* peer = grid_add_network_node(*grid_, String("127.0.0.2"), true);
+    EXPECT_TRUE(net_->connectNode(peer, String(peer_endpoint("127.0.0.2").c_str())));
+    // Frames go out only on connections that stand: pinged until the answer
+    // comes back (the grid tick pings every 2 s; this clock does not run).
+    int passes = 0;
+    EXPECT_TRUE(serve_until([&] {
+      if (++passes % 20 == 0) grid_ping(*grid_);
+      return status_of(peer) == "Ready";
+    })) << peer_process_->dump();
+    return peer;
+  }
+  // Reads the peer's frames and delivers messages until `done` (hang limit only).
+  template <class F>
+  bool serve_until(F&& done) {
+    const auto limit = std::chrono::steady_clock::now() + net_test::kHangLimit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      net_->readMessages(10, TIMEUNIT_Milliseconds);
+      pump();
+    }
+    return true;
+  }
+  // The API asks for a shot of every camera: this computer's and the peer's.
+  void shoot_all() {
+    Words w = grid_test::build(GRIDMSG_Shoot, MSGTYPE_Request, [](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All");
+    });
+    ASSERT_TRUE(msgnode_send_request(api_->node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(w.data())));
+  }
+  void answer_camera() {
+    for (const msg_t& m : held_) msgnode_ack(camera_->rec.node, &m, nullptr);
+    held_.clear();
+    pump();
+  }
+  std::vector<bool> results() const {
+    std::vector<bool> out;
+    for (const Words& w : api_replies_) out.push_back(!msg_is_nack(grid_test::as_msg(w)));
+    return out;
+  }
+  std::string error_text(size_t i) const {
+    String text;
+    const msgdata_t* root = msg_data(grid_test::as_msg(api_replies_.at(i)));
+    if (root != nullptr) msgdata_find_str(root, nullptr, GRIDPARAM_ErrorText, text);
+    return text.c_str();
+  }
+
+  ob_test::TempHome home_;
+  std::unique_ptr<ob_test::RecordingNode> api_;  // made once the context is there
+  std::vector<Words> api_replies_;
+  grid_test::FakeThread* camera_ = nullptr;
+  std::vector<msg_t> held_;
+  std::unique_ptr<NodeProcess> peer_process_;
+};
+
+TEST_F(NetworkPeerAnswers, APeersReplayedReplyCompletesNothingAndIsDroppedWithOneWarning) {
+  gridnode_t* peer = start_peer("twice");
+  ob_test::LogCapture log;
+  shoot_all();
+  pump();
+  ASSERT_EQ(held_.size(), 1u) << "the camera thread got the Shoot";
+  const std::string dropped = "dropped a Shoot reply from node 127.0.0.2 that answers no waiting request";
+  // Both of the peer's replies come in; the camera thread has not answered.
+  ASSERT_TRUE(serve_until([&] { return log.count(dropped) > 0 || !api_replies_.empty(); })) << peer_process_->dump();
+  for (int i = 0; i < 20; ++i) {
+    net_->readMessages(5, TIMEUNIT_Milliseconds);
+    pump();
+  }
+  EXPECT_TRUE(api_replies_.empty()) << "answered although the camera thread never did";
+  EXPECT_EQ(log.count(dropped), 1u);
+  EXPECT_EQ(log.count_containing("ASSERT"), 0u);
+  EXPECT_TRUE(log.asserts().empty());
+  EXPECT_EQ(array_size(peer->pending_requests), 0u);
+  answer_camera();
+  EXPECT_EQ(results(), std::vector<bool>{true});
+  EXPECT_EQ(peer_process_->count("ANSWERING Shoot"), 1);
+}
+
+TEST_F(NetworkPeerAnswers, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutWhileThePeerStaysReady) {
+  grid_->options.node_timeout = 3;
+  gridnode_t* peer = start_peer("never");
+  ob_test::LogCapture log;
+  shoot_all();
+  pump();
+  answer_camera();
+  ASSERT_TRUE(serve_until([&] { return peer_process_->count("ANSWERING Shoot") == 1; })) << peer_process_->dump();
+  // The peer keeps answering pings all along: it is alive, only the request
+  // is stuck.
+  for (int second = 1; second <= 2; ++second) {
+    clock_->advance_ms(1000);
+    grid_update(*grid_);
+    const int32_t received = peer->bytes_received;
+    grid_ping(*grid_);
+    EXPECT_TRUE(serve_until([&] { return peer->bytes_received > received; })) << "the ping was answered";
+    EXPECT_TRUE(api_replies_.empty()) << "given up after " << second << " s";
+    EXPECT_EQ(array_size(peer->pending_requests), 1u);
+  }
+  clock_->advance_ms(1000);
+  grid_update(*grid_);
+  pump();
+  ASSERT_EQ(results(), std::vector<bool>{false});
+  EXPECT_EQ(error_text(0), "no answer from node 127.0.0.2 within 3 s");
+  EXPECT_EQ(log.count("GRID request Shoot given up: no answer from node 127.0.0.2 within 3 s"), 1u);
+  EXPECT_EQ(status_of(peer), "Ready");
+  EXPECT_EQ(array_size(peer->pending_requests), 0u);
+  // The next request is served: the camera thread and the peer get it.
+  shoot_all();
+  pump();
+  EXPECT_EQ(held_.size(), 1u);
+  EXPECT_EQ(array_size(peer->pending_requests), 1u);
+}
+
+}  // namespace
