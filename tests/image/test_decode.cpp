@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "dng_builder.h"
@@ -288,6 +289,62 @@ TEST_F(DecodeTest, PngAndTiffGoThroughTheFallback) {
           if (n == 4) {
             ASSERT_EQ(p[3], s[3]);
           }
+        }
+      }
+    }
+  }
+}
+
+// Where the stored pixel (x, y) of a width x height raster shows up for each
+// EXIF orientation code, as a viewer turns it: {shown x, shown y}.
+std::pair<uint32_t, uint32_t> shown_at(uint32_t code, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
+  switch (code) {
+    case 2: return {w - 1 - x, y};
+    case 3: return {w - 1 - x, h - 1 - y};
+    case 4: return {x, h - 1 - y};
+    case 5: return {y, x};
+    case 6: return {h - 1 - y, x};
+    case 7: return {h - 1 - y, w - 1 - x};
+    case 8: return {y, w - 1 - x};
+    default: return {x, y};
+  }
+}
+
+// A TIFF as a viewer shows it: OpenCV's TIFF reader turns the pixels itself,
+// so the decoded picture, turned once more by the orientation it carries,
+// must still be the picture the file describes (not turned twice).
+TEST_F(DecodeTest, TiffOrientationIsAppliedOnce) {
+  const uint32_t w = 3, h = 2;
+  for (uint16_t channels : {uint16_t(1), uint16_t(3)}) {
+    std::vector<uint8_t> samples;
+    for (uint32_t y = 0; y < h; ++y) {
+      for (uint32_t x = 0; x < w; ++x) {
+        for (uint32_t c = 0; c < channels; ++c) samples.push_back(static_cast<uint8_t>(100 * y + 10 * x + c));
+      }
+    }
+    for (uint16_t code = 1; code <= 8; ++code) {
+      SCOPED_TRACE(::testing::Message() << "channels " << channels << " orientation " << code);
+      ASSERT_TRUE(decode(dng_test::tiff_file(samples, w, h, channels, code)));
+      const pixelformat_t& f = image_pixelinfo(image_);
+      const bool turned = code >= 5;
+      const uint32_t tag = orientation_to_exif(f.orientation);
+      const bool tag_turns = tag >= 5;
+      // The viewer's picture of the decoded pixels.
+      const uint32_t vw = tag_turns ? f.height : f.width, vh = tag_turns ? f.width : f.height;
+      ASSERT_EQ(vw, turned ? h : w);
+      ASSERT_EQ(vh, turned ? w : h);
+      std::vector<int> viewed(vw * vh, -1);
+      for (uint32_t y = 0; y < f.height; ++y) {
+        for (uint32_t x = 0; x < f.width; ++x) {
+          const auto [sx, sy] = shown_at(tag, x, y, f.width, f.height);
+          viewed[sy * vw + sx] = px(x, y)[0];
+        }
+      }
+      // The file's picture as the viewer should show it.
+      for (uint32_t y = 0; y < h; ++y) {
+        for (uint32_t x = 0; x < w; ++x) {
+          const auto [sx, sy] = shown_at(code, x, y, w, h);
+          EXPECT_EQ(viewed[sy * vw + sx], int(samples[(y * w + x) * channels])) << x << "," << y;
         }
       }
     }

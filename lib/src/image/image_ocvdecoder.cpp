@@ -26,6 +26,10 @@ bool to_8bit(cv::Mat& picture) {
   }
 }
 
+bool is_tiff(const uint8_t* s, uint64_t n) {
+  return n >= 4 && (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0);
+}
+
 bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
   const cv::Mat encoded(1, static_cast<int>(count), CV_8UC1, const_cast<uint8_t*>(bytes));
   cv::Mat picture = cv::imdecode(encoded, cv::IMREAD_UNCHANGED);
@@ -42,7 +46,12 @@ bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels
   if (uint64_t(picture.cols) * uint64_t(picture.rows) > imagestate_max_pixels()) return false;
   if (!to_8bit(picture)) return false;
   const uint32_t width = static_cast<uint32_t>(picture.cols), height = static_cast<uint32_t>(picture.rows);
-  if (!pixels_alloc(pixels, width, height, format, ORIENTATION_Unknown)) return false;
+  // OpenCV's TIFF reader hands the pixels over already turned by the file's
+  // orientation tag, whatever the flags say: the tag must not be applied again
+  // (the decoder chain would take it from the file). Other formats come as
+  // stored, and their orientation is read from the file.
+  const Orientation orientation = is_tiff(bytes, count) ? ORIENTATION_None : ORIENTATION_Unknown;
+  if (!pixels_alloc(pixels, width, height, format, orientation)) return false;
   uint32_t stride = 0;
   uint8_t* rows = nullptr;
   if (!pixels_lock(pixels, nullptr, &stride, &rows)) return false;
@@ -66,7 +75,7 @@ bool is_expected_format(const uint8_t* s, uint64_t n) {
   if (n < 12) return false;
   if (s[0] == 0xFF && s[1] == 0xD8) return true;                                         // JPEG (CMYK, ...)
   if (std::memcmp(s, "\x89PNG\r\n\x1a\n", 8) == 0) return true;                    // PNG
-  if (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0) return true;  // TIFF
+  if (is_tiff(s, n)) return true;                                                          // TIFF
   if (s[0] == 'B' && s[1] == 'M') return true;                                           // BMP
   if (std::memcmp(s, "RIFF", 4) == 0 && std::memcmp(s + 8, "WEBP", 4) == 0) return true;  // WebP
   if (s[0] == 'P' && s[1] >= '1' && s[1] <= '6') return true;                            // PBM, PGM, PPM
