@@ -47,6 +47,19 @@ std::map<std::string, std::string> exiftool_tags(const std::string& path) {
   return tags;
 }
 
+// The value exiftool reads for the arguments ("-n -Orientation"), as printed.
+std::string exiftool_value(const std::string& path, const std::string& arguments) {
+  const std::string command = "exiftool -s3 " + arguments + " '" + path + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::string();
+  std::string out;
+  char line[256];
+  while (fgets(line, sizeof line, pipe) != nullptr) out += line;
+  pclose(pipe);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
 // A JPEG as the program writes it: pattern pixels, orientation in APP1 Exif.
 void make_jpeg(buffer_t& out) {
   image_t image;
@@ -127,7 +140,8 @@ TEST_F(XmpTest, FieldsAndRatingReadBackByExiftool) {
 
 // exiftool writes every property the summary reads into the XMP packet of a
 // JPEG, a PNG and a TIFF file (each keeps it elsewhere); our reader finds them
-// all, and they win over the JPEG's own EXIF orientation (Rotate90).
+// all. The JPEG's own EXIF orientation (Rotate90) wins over the packet's, as
+// exiftool itself reads the file.
 TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
   if (std::system("command -v exiftool >/dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
   ob_test::TempHome home;
@@ -137,11 +151,12 @@ TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    bool native_orientation;
   };
   const Case cases[] = {
-      {"photo.jpg", std::vector<uint8_t>(buffer_data(jpeg), buffer_data(jpeg) + buffer_num_bytes(jpeg))},
-      {"photo.png", image_test::encode(".png", image_test::smooth_bgr(40, 30))},
-      {"photo.tif", image_test::encode(".tif", image_test::smooth_bgr(40, 30))},
+      {"photo.jpg", std::vector<uint8_t>(buffer_data(jpeg), buffer_data(jpeg) + buffer_num_bytes(jpeg)), true},
+      {"photo.png", image_test::encode(".png", image_test::smooth_bgr(40, 30)), false},
+      {"photo.tif", image_test::encode(".tif", image_test::smooth_bgr(40, 30)), false},
   };
   buffer_free(jpeg);
   for (const Case& c : cases) {
@@ -166,12 +181,15 @@ TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
     buffer_init(bytes);
     ASSERT_TRUE(file_load(p, bytes, nullptr));
     string_free(p);
+    const Orientation expected = c.native_orientation ? ORIENTATION_Rotate90 : ORIENTATION_Rotate270;
+    const std::string shown = exiftool_value(path, "-n -Orientation");
+    EXPECT_EQ(shown, std::to_string(orientation_to_exif(expected)));
     exif_t s;
     exif_init(s);
     EXPECT_TRUE(exif_read(s, bytes));
     EXPECT_EQ(s.width, 5472u);
     EXPECT_EQ(s.height, 3648u);
-    EXPECT_EQ(s.orientation, ORIENTATION_Rotate270);
+    EXPECT_EQ(s.orientation, expected);
     EXPECT_EQ(std::string(string_cstr(s.date)).substr(0, 19), "2025-03-04T05:06:07");
     EXPECT_EQ(std::string(string_cstr(s.aperture)), "5.6");
     EXPECT_EQ(std::string(string_cstr(s.exposure_time)), "1/125");
@@ -184,7 +202,7 @@ TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
     image_t image;
     image_init(image);
     EXPECT_TRUE(image_decode(image, bytes));
-    EXPECT_EQ(image_pixelinfo(image).orientation, ORIENTATION_Rotate270);
+    EXPECT_EQ(image_pixelinfo(image).orientation, expected);
     image_free(image);
     buffer_free(bytes);
   }

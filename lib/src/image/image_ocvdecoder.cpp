@@ -9,6 +9,7 @@
 #include "image/image_decoders.h"
 #include "image/image_state.h"
 #include "ob/core/core_log.h"
+#include "ob/image/image_exif.h"
 
 namespace {
 
@@ -30,6 +31,21 @@ bool is_tiff(const uint8_t* s, uint64_t n) {
   return n >= 4 && (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0);
 }
 
+// OpenCV's TIFF reader hands the pixels over already turned by the file's own
+// orientation tag, whatever the flags say: that tag must not be applied a
+// second time (None). Without such a tag, and for other formats, the pixels
+// come as stored and the decoder chain takes the orientation from the file's
+// metadata (not known).
+Orientation turned_by_opencv(const uint8_t* bytes, uint64_t count) {
+  if (!is_tiff(bytes, count)) return ORIENTATION_Unknown;
+  exif_t tags;
+  exif_init(tags);
+  exif_read_tiff(tags, bytes, count);
+  const bool tagged = tags.orientation != ORIENTATION_Unknown;
+  exif_free(tags);
+  return tagged ? ORIENTATION_None : ORIENTATION_Unknown;
+}
+
 bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
   const cv::Mat encoded(1, static_cast<int>(count), CV_8UC1, const_cast<uint8_t*>(bytes));
   cv::Mat picture = cv::imdecode(encoded, cv::IMREAD_UNCHANGED);
@@ -46,12 +62,7 @@ bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels
   if (uint64_t(picture.cols) * uint64_t(picture.rows) > imagestate_max_pixels()) return false;
   if (!to_8bit(picture)) return false;
   const uint32_t width = static_cast<uint32_t>(picture.cols), height = static_cast<uint32_t>(picture.rows);
-  // OpenCV's TIFF reader hands the pixels over already turned by the file's
-  // orientation tag, whatever the flags say: the tag must not be applied again
-  // (the decoder chain would take it from the file). Other formats come as
-  // stored, and their orientation is read from the file.
-  const Orientation orientation = is_tiff(bytes, count) ? ORIENTATION_None : ORIENTATION_Unknown;
-  if (!pixels_alloc(pixels, width, height, format, orientation)) return false;
+  if (!pixels_alloc(pixels, width, height, format, turned_by_opencv(bytes, count))) return false;
   uint32_t stride = 0;
   uint8_t* rows = nullptr;
   if (!pixels_lock(pixels, nullptr, &stride, &rows)) return false;
