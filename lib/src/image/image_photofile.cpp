@@ -18,7 +18,6 @@ namespace {
 
 std::string text(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
 
-const char kSafeName[] = "QNP_unnamed";
 constexpr size_t kMaxExtension = 32;
 
 double elapsed_ms(stopwatch_t& timer) {
@@ -163,10 +162,10 @@ bool save_in(const string_t& folder, const string_t& name, const string_t& exten
              string_t& relative, string_t& full, const buffer_t& bytes) {
   if (string_is_empty(folder)) return false;
   if (!photo_unique_path(folder, name, extension, unique, relative, full)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused, saving as %s instead: %s", kSafeName,
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused, saving as %s instead: %s", PHOTOFILE_SafeName,
                string_cstr(name));
     String safe;
-    string_set_cstr(safe, kSafeName);
+    string_set_cstr(safe, PHOTOFILE_SafeName);
     if (!photo_unique_path(folder, safe, extension, true, relative, full)) return false;
   }
   make_parent(full);
@@ -292,10 +291,10 @@ bool photo_save(const string_t& download_folder, const string_t& fallback_folder
     // The name itself may be what fails in both folders (a file where one of
     // its sub-folders should be): one more try under the safe name, which
     // needs no sub-folder, before the photo is lost.
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving photo under the safe name %s instead: %s", kSafeName,
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving photo under the safe name %s instead: %s", PHOTOFILE_SafeName,
                string_cstr(name));
     String safe;
-    string_set_cstr(safe, kSafeName);
+    string_set_cstr(safe, PHOTOFILE_SafeName);
     ok = save_in(download_folder, safe, extension, true, relative, full, bytes) ||
          save_in(fallback_folder, safe, extension, true, relative, full, bytes);
   }

@@ -16,6 +16,8 @@
 
 // Longest file-name component kept (bytes); most file systems allow 255.
 constexpr uint32_t PHOTOFILE_MaxComponent = 200;
+// The name a photo is saved under when its own cannot be used.
+constexpr const char PHOTOFILE_SafeName[] = "QNP_unnamed";
 // Longest file name the file systems take (bytes). The file name of a photo
 // (its last component, with "_<n>" and the extension) is cut so that the
 // temporary name of the atomic save still fits.

@@ -113,7 +113,8 @@ void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded);
 
 // Download to file (drivers' download_object hooks): chooses a unique name
 // under the computed name in the download folder (the fallback folder when
-// that fails) and opens a temporary file beside it; `file_complete` closes it
+// that fails, then the safe name in either) and opens a temporary file beside
+// it; `file_complete` closes it
 // and, on success, renames it to the chosen name (never over a file that
 // appeared there meanwhile: the next unique name is taken), so the final name
 // never holds a partial file. On failure the temporary file is removed and the
