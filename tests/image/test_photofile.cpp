@@ -360,23 +360,35 @@ TEST_F(PhotoFile, RenameMovesAndRefuses) {
   EXPECT_EQ(log.count_containing("failed to rename photo"), 1u);
 }
 
-TEST_F(PhotoFile, JpegWithBytesAfterItsEndIsSavedWithAWarning) {
+// A JPEG that was cut or padded on the way is kept, with a warning: bytes
+// after its end marker, or no end marker at all (measured length 0).
+TEST_F(PhotoFile, DamagedJpegIsSavedWithAWarning) {
   String download, fallback, n, e, rel, full;
   string_set_std(download, root_);
   string_set_cstr(n, "J");
   string_set_cstr(e, ".JPG");
-  const uint8_t jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xD9};
-  for (size_t extra : {size_t(0), size_t(3)}) {
+  const std::string whole("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xD9", 10);
+  struct Case {
+    std::string bytes;
+    const char* warning;  // null: none
+  } cases[] = {
+      {whole, nullptr},
+      {whole + "xxx", "photo may be corrupted, detected size mismatch: 13 (expected 10)"},
+      {whole.substr(0, 8), "photo may be corrupted, detected size mismatch: 8 (expected 0)"},
+      {"not a jpeg", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
     buffer_t b;
     buffer_init(b);
-    buffer_append(b, jpeg, sizeof(jpeg));
-    for (size_t i = 0; i < extra; ++i) buffer_append(b, "x", 1);
+    buffer_append(b, c.bytes.data(), c.bytes.size());
     ob_test::LogCapture log;
     EXPECT_TRUE(photo_save(download, fallback, n, e, true, rel, full, b));
-    EXPECT_EQ(read(str(full)).size(), sizeof(jpeg) + extra);
-    EXPECT_EQ(log.count_containing("photo may be corrupted, detected size mismatch: 13 (expected 10)"),
-              extra == 0 ? 0u : 1u);
-    EXPECT_EQ(log.count_containing("photo may be corrupted"), extra == 0 ? 0u : 1u);
+    EXPECT_EQ(read(str(full)), c.bytes);
+    if (c.warning != nullptr) {
+      EXPECT_EQ(log.count_containing(c.warning), 1u);
+    }
+    EXPECT_EQ(log.count_containing("photo may be corrupted"), c.warning != nullptr ? 1u : 0u);
     buffer_free(b);
   }
 }

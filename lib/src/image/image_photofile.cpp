@@ -307,11 +307,12 @@ bool photo_save(const string_t& download_folder, const string_t& fallback_folder
     return false;
   }
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo saved in %.2f ms to: %s", ms, string_cstr(full));
-  // A JPEG whose end marker is found elsewhere than at its end was probably
-  // cut or padded on the way; the photo is kept either way.
+  // A JPEG whose end marker is found elsewhere than at its end, or not at all
+  // (measured 0), was probably cut or padded on the way; the photo is kept
+  // either way.
   if (image_detect_format(bytes) == IMAGEFORMAT_JPEG) {
     const uint64_t measured = jpeg_expected_size(buffer_data(bytes), buffer_num_bytes(bytes));
-    if (measured != 0 && measured != buffer_num_bytes(bytes))
+    if (measured != buffer_num_bytes(bytes))
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                  "photo may be corrupted, detected size mismatch: %llu (expected %llu)",
                  (unsigned long long)buffer_num_bytes(bytes), (unsigned long long)measured);
