@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <jpeglib.h>
+
 #include "dng_builder.h"
 #include "image_test_util.h"
 #include "ob/image/image.h"
@@ -438,6 +440,58 @@ TEST_F(DecodeTest, CutJpegDecodesWithAWarning) {
   EXPECT_EQ(log.count_containing("JPEG decoder error"), 0u);
 }
 
+// A CMYK JPEG (as print workflows write them) made with libjpeg itself: our
+// RGBA decode refuses the colour conversion, OpenCV reads it.
+std::vector<uint8_t> cmyk_jpeg(uint32_t w, uint32_t h) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = w;
+  c.image_height = h;
+  c.input_components = 4;
+  c.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&c);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<uint8_t> row(w * 4);
+  for (uint32_t y = 0; y < h; ++y) {
+    for (uint32_t x = 0; x < w; ++x) {
+      const uint8_t px[4] = {uint8_t(x * 8), uint8_t(y * 8), 40, 200};
+      std::memcpy(&row[x * 4], px, 4);
+    }
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::vector<uint8_t> bytes(out, out + size);
+  std::free(out);
+  return bytes;
+}
+
+// Lines logged at Error that contain the text.
+size_t errors_containing(const ob_test::LogCapture& log, const std::string& text) {
+  size_t n = 0;
+  for (const std::string& line : log.lines()) {
+    if (line.find(" Error:") != std::string::npos && line.find(text) != std::string::npos) ++n;
+  }
+  return n;
+}
+
+// A JPEG that only the fallback decoder reads is no error: the JPEG
+// decoder's refusal is logged below Error.
+TEST_F(DecodeTest, CmykJpegDecodesThroughTheFallbackWithoutAnError) {
+  ob_test::LogCapture log;
+  ASSERT_TRUE(decode(cmyk_jpeg(24, 16)));
+  EXPECT_EQ(image_pixelinfo(image_).width, 24u);
+  EXPECT_EQ(image_pixelinfo(image_).height, 16u);
+  EXPECT_EQ(errors_containing(log, "JPEG"), 0u);
+  EXPECT_EQ(errors_containing(log, ""), 0u);
+}
+
 TEST_F(DecodeTest, BrokenJpegFailsThroughTheWholeChain) {
   ob_test::LogCapture log;
   std::vector<uint8_t> jpeg = encode(".jpg", smooth_bgr(16, 16));
@@ -447,7 +501,8 @@ TEST_F(DecodeTest, BrokenJpegFailsThroughTheWholeChain) {
   }
   EXPECT_FALSE(decode(jpeg));
   EXPECT_EQ(image_format(image_), IMAGEFORMAT_Unknown);
-  EXPECT_GE(log.count("JPEG decoder error"), 1u);
+  EXPECT_EQ(log.count("JPEG decoder error"), 1u);
+  EXPECT_EQ(errors_containing(log, "JPEG decoder error"), 1u);
   // The codec is usable again after the jump out of the library.
   ASSERT_TRUE(decode(encode(".jpg", smooth_bgr(16, 16))));
   EXPECT_EQ(image_pixelinfo(image_).width, 16u);

@@ -4,6 +4,7 @@
 #include "image/image_decoders.h"
 #include "image/image_state.h"
 #include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
 #include "ob/image/image.h"
 #include "ob/image/image_blit.h"
 #include "ob/image/image_cr3.h"
@@ -128,6 +129,11 @@ bool ImageContext::decode(const buffer_t& bytes, image_t& image, pixels_t& pixel
   if (!ok) ok = cr3_decode(m_tls->cr3, data, count, image, pixels);
   if (!ok) ok = ocvdecoder_decode(data, count, image, pixels);
   if (!ok) {
+    // The JPEG decoder's own refusals are only Verbose: another decoder may
+    // still read the file.
+    if (image_detect_format(data, count) == IMAGEFORMAT_JPEG) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+    }
     image.format = IMAGEFORMAT_Unknown;
     return false;
   }
@@ -148,7 +154,12 @@ bool ImageContext::info(const buffer_t& bytes, ImageFormat* format, pixelformat_
   bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG && jpeg_info(m_tls->jpeg, data, count, format, &found);
   if (!ok && !cr3_is_bmff(data, count)) ok = rawthumb_info(m_tls->raw, data, count, format, &found, summary);
   if (!ok) ok = cr3_info(m_tls->cr3, data, count, format, &found);
-  if (!ok) return false;
+  if (!ok) {
+    if (image_detect_format(data, count) == IMAGEFORMAT_JPEG) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+    }
+    return false;
+  }
   if (found.orientation == ORIENTATION_Unknown) found.orientation = exif_read_orientation(data, count);
   if (summary != nullptr && !summary->valid) {
     // The capture data of the EXIF block; the decoder's size and orientation

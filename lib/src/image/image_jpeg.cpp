@@ -46,7 +46,15 @@ jpegcodec_impl_t* impl_of(j_common_ptr cinfo) { return static_cast<jpegcodec_imp
 [[noreturn]] void on_error_exit(j_common_ptr cinfo) {
   jpegcodec_impl_t* impl = impl_of(cinfo);
   impl->ok = false;
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+  if (cinfo->is_decompressor) {
+    // Not yet an error: the decoder chain goes on with the next decoder (a
+    // CMYK JPEG is read by the fallback) and logs the error when none can.
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "JPEG decoder declined: %.200s", text);
+  } else {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+  }
   longjmp(impl->jump, 1);
 }
 

@@ -67,6 +67,8 @@ class ImageContext {
   // The decoder chain: sets the image's format and fills the pixel buffer
   // (usually the image's own). After a decoder that could not tell the
   // orientation, the EXIF orientation of the bytes is taken when there is one.
+  // JPEG bytes that no decoder reads log Error "JPEG decoder error" (also in
+  // info).
   bool decode(const buffer_t& bytes, image_t& image, pixels_t& pixels);
   // Size and orientation without decoding: JPEG header, raw file header, CR3
   // preview header. The summary, when given, gets the size and orientation.

@@ -5,6 +5,8 @@
 // libjpeg reports fatal errors by calling a handler that must not return; the
 // codec's handler clears the ok flag, logs and jumps back to the operation in
 // progress, which then fails. Only the code in image_jpeg.cpp sees the jump.
+// A decode's failure is logged at Verbose only: the decoder chain
+// (image_context.h) logs the Error when no other decoder reads the file.
 #include <cstdint>
 
 #include "ob/core/core_buffer.h"
