@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "ob/core/core_log.h"
 #include "ob/core/core_msg.h"
@@ -474,6 +475,28 @@ TEST_F(ObjectTest, NameThatFailsInBothFoldersIsSavedUnderTheSafeName) {
     EXPECT_EQ(fs::path(str(o->photo.filename)), fs::path(TestFolders::download()) / c.saved_as);
     EXPECT_EQ(fs::file_size(str(o->photo.filename)), 64u);
     EXPECT_EQ(log.count_containing(c.warning), 1u);
+  }
+}
+
+// Every finished transfer reports its rate at Info, read into memory or
+// streamed to its file.
+TEST_F(ObjectTest, DownloadRateIsLoggedAtInfo) {
+  connect();
+  const std::regex line(".*\\] USB download rate: 1\\.50 mbytes in [0-9]+\\.[0-9]{2} ms \\([0-9]+\\.[0-9]{2} mbytes/sec\\)\n$");
+  for (uint16_t format : {MTPFORMAT_ExifJpeg, MTPFORMAT_Mov}) {
+    SCOPED_TRACE(format);
+    ob_test::LogCapture log;
+    ASSERT_TRUE(mtpdevice_add_object(dev, add(format == MTPFORMAT_Mov ? "R.MOV" : "R.JPG", 3 << 19, format), false));
+    drain();
+    ASSERT_TRUE(object(num_objects() - 1)->is_saved);
+    size_t found = 0;
+    for (const std::string& l : log.lines()) {
+      if (l.find("download rate") == std::string::npos) continue;
+      EXPECT_NE(l.find(" Info:"), std::string::npos) << l;
+      EXPECT_TRUE(std::regex_match(l, line)) << l;
+      ++found;
+    }
+    EXPECT_EQ(found, 1u);
   }
 }
 
