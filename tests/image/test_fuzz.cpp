@@ -12,6 +12,7 @@
 
 #include "ob_test/seeded_random.h"
 #include "cr3_builder.h"
+#include "dng_builder.h"
 #include "exif_builder.h"
 #include "image_test_util.h"
 #include "ob/core/core_log.h"
@@ -136,6 +137,7 @@ TEST_F(ImageFuzzTest, MutatedFilesDecodeSafely) {
       image_test::encode(".jpg", grey),
       image_test::encode(".png", picture),
       image_test::encode(".tif", picture),
+      dng_test::tiff_file(Bytes(6 * 4 * 3, 0x80), 6, 4, 3, 6),  // OpenCV turns it by its tag
       cr3_test::cr3_file({jpeg}, {}),
   };
   const size_t n = sizeof(seeds) / sizeof(seeds[0]);
