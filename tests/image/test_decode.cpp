@@ -88,6 +88,30 @@ TEST_F(DecodeTest, JpegDecodesToRgbaCloseToTheSource) {
   EXPECT_LE(worst, 6);
 }
 
+// A reduced decode takes the smallest of the scalings 1/8, 1/4 and 1/2 that
+// still covers the wanted size, else the full size.
+TEST_F(DecodeTest, JpegDecodedAtLeastTheWantedSize) {
+  const cv::Mat bgr = smooth_bgr(64, 48);
+  image_test::set_buffer(bytes_, encode(".jpg", bgr, {cv::IMWRITE_JPEG_QUALITY, 98}));
+  struct Case {
+    uint32_t min_w, min_h, w, h;
+  } cases[] = {{0, 0, 64, 48}, {30, 20, 32, 24}, {8, 6, 8, 6}, {9, 6, 16, 12},
+               {8, 7, 16, 12}, {64, 48, 64, 48}, {65, 1, 64, 48}, {40, 1, 64, 48}};  // no 5/8
+  ImageContext context;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.min_w << "x" << c.min_h);
+    ASSERT_TRUE(context.decodeAtLeast(bytes_, image_, image_.pixels, c.min_w, c.min_h));
+    EXPECT_EQ(image_pixelinfo(image_).width, c.w);
+    EXPECT_EQ(image_pixelinfo(image_).height, c.h);
+    // The picture, not a crop: the corner colours of the source (a pixel
+    // averages up to 8 x 8 source pixels).
+    const cv::Vec3b s = bgr.at<cv::Vec3b>(47, 63);
+    const uint8_t* p = px(c.w - 1, c.h - 1);
+    EXPECT_NEAR(p[0], s[2], 24);
+    EXPECT_NEAR(p[2], s[0], 24);
+  }
+}
+
 TEST_F(DecodeTest, ExifOrientationOfTheFileIsTaken) {
   const std::vector<uint8_t> plain = encode(".jpg", smooth_bgr(16, 8));
   struct Case {

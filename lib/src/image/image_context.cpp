@@ -118,10 +118,16 @@ uint64_t ImageContext::scratchBytes() const {
 }
 
 bool ImageContext::decode(const buffer_t& bytes, image_t& image, pixels_t& pixels) {
+  return decodeAtLeast(bytes, image, pixels, 0, 0);
+}
+
+bool ImageContext::decodeAtLeast(const buffer_t& bytes, image_t& image, pixels_t& pixels, uint32_t min_width,
+                                 uint32_t min_height) {
   const uint8_t* data = buffer_data(bytes);
   const uint64_t count = buffer_num_bytes(bytes);
   image.format = IMAGEFORMAT_Unknown;
-  bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG && jpeg_decode(m_tls->jpeg, data, count, image, pixels);
+  bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG &&
+            jpeg_decode_at_least(m_tls->jpeg, data, count, min_width, min_height, image, pixels);
   // LibRaw's CR3 parser can loop for ever on a damaged file; the bounded box
   // walk of the CR3 decoder handles these files alone.
   const bool bmff = cr3_is_bmff(data, count);

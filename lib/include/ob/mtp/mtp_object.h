@@ -108,8 +108,9 @@ bool mtpobject_scan_barcode(mtpobject_t& obj, camera_t& camera, const buffer_t& 
 bool mtpobject_apply_metadata(mtpobject_t& obj, const camera_t& camera, buffer_t& bytes);
 // Preview levels and histogram of the saved photo in the thread's cache
 // folder: from `decoded` when the scan decoded the photo, else, when
-// "obcamera.cache_images" is "true", from the saved file.
-void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded);
+// "obcamera.cache_images" is "true", from the bytes just saved (`saved`; the
+// file is not read back).
+void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded, const buffer_t& saved);
 
 // Download to file (drivers' download_object hooks): chooses a unique name
 // under the computed name in the download folder (the fallback folder when
