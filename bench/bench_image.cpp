@@ -14,10 +14,14 @@
 //                           full size: half of 6000 is below level 0's 4096),
 //                           levels and histogram made
 // Aim: the decoder chain within 1.2 times the baseline and the whole photo
-// path within 2.5 times. Levels are made from the decoded photo and then from
-// each other; level 0 dominates (a bilinear reduction of the full-size photo
-// and a 4096 x 2730 JPEG file, encoded in two parts at once: a helper thread
-// takes most rows while the smaller levels are made).
+// path within 2 times, by CPU time (the helper thread's included). Levels are
+// made from the decoded photo and then from each other; level 0 dominates (a
+// bilinear reduction of the full-size photo and a 4096 x 2730 JPEG file,
+// encoded in two parts at once: a helper thread takes most rows while the
+// smaller levels are made). On a noisy photo the decode and that encode are
+// mostly entropy coding. The metadata is written through the XMP toolkit with
+// only the photo's metadata segments, so the 11 MB file is copied once, not
+// written to a temporary file, rewritten and read back.
 // Like a transfer thread, the levels and photo benchmarks keep the thread's
 // image scratch open: the decode target and the level buffers are reused from
 // photo to photo, so the 150 MB of pixel memory a photo needs is taken (and
