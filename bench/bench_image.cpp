@@ -1,21 +1,27 @@
 // The per-photo path against the cost of decoding the photo once.
-// A 6000 x 4000 (24-megapixel) JPEG is made once in the run (smooth content,
-// quality 92) and kept in memory; files go to a memory-backed folder when
+// A 6000 x 4000 (24-megapixel) JPEG is made once in the run (noise on a
+// gradient, quality 92) and kept in memory; files go to a memory-backed folder when
 // possible, so disk noise does not hide the work. Times are of the whole
 // process (OpenCV may spread a resize over its own threads), so they are what
 // one photo costs the machine.
 //   BM_TurboDecode          one full-size decode to RGBA with TurboJPEG   (baseline)
 //   BM_DecodeChain          the same bytes through image_decode (libjpeg API, RGBA)
 //   BM_LevelsAndHistogram   levels 0..6 and the histogram file of the decoded photo
-//   BM_PhotoPath            what a transfer thread does with a downloaded photo:
-//                           header and summary probed, metadata written (XMP),
-//                           file saved, hashed, decoded once, levels and
-//                           histogram made
+//   BM_PhotoPath            what a transfer thread does with a downloaded photo
+//                           when it does not scan for barcodes: header and
+//                           summary probed, metadata written (XMP), file
+//                           saved, hashed, the saved bytes decoded once (at
+//                           full size: half of 6000 is below level 0's 4096),
+//                           levels and histogram made
 // Aim: the decoder chain within 1.2 times the baseline and the whole photo
-// path within 2.5 times. Levels are made from the decoded photo and then from
-// each other; level 0 dominates (a bilinear reduction of the full-size photo
-// and a 4096 x 2730 JPEG file, encoded in two parts at once: a helper thread
-// takes most rows while the smaller levels are made).
+// path within 2 times, by CPU time (the helper thread's included). Levels are
+// made from the decoded photo and then from each other; level 0 dominates (a
+// bilinear reduction of the full-size photo and a 4096 x 2730 JPEG file,
+// encoded in two parts at once: a helper thread takes most rows while the
+// smaller levels are made). On a noisy photo the decode and that encode are
+// mostly entropy coding. The metadata is written through the XMP toolkit with
+// only the photo's metadata segments, so the 11 MB file is copied once, not
+// written to a temporary file, rewritten and read back.
 // Like a transfer thread, the levels and photo benchmarks keep the thread's
 // image scratch open: the decode target and the level buffers are reused from
 // photo to photo, so the 150 MB of pixel memory a photo needs is taken (and
@@ -51,7 +57,7 @@ constexpr uint32_t kWidth = 6000, kHeight = 4000;
 
 std::string temp_folder() { return bench_temp_folder("image"); }
 
-// The photo's bytes, encoded once by our JPEG encoder from a smooth picture.
+// The photo's bytes, encoded once by our JPEG encoder.
 const std::vector<uint8_t>& photo() {
   static std::vector<uint8_t> bytes;
   if (!bytes.empty()) return bytes;
@@ -61,12 +67,19 @@ const std::vector<uint8_t>& photo() {
   uint32_t stride = 0;
   uint8_t* p = nullptr;
   pixels_lock(px, nullptr, &stride, &p);
+  // Sensor-like noise on a colour gradient: every 8 x 8 block carries detail,
+  // as in a camera's photo, so the file is a camera's size (about 11 MB) and
+  // decoding and encoding do a camera photo's work.
+  uint32_t noise = 2463534242u;
   for (uint32_t y = 0; y < kHeight; ++y) {
     for (uint32_t x = 0; x < kWidth; ++x) {
+      noise ^= noise << 13;
+      noise ^= noise >> 17;
+      noise ^= noise << 5;
       uint8_t* q = p + size_t(y) * stride + 3 * x;
-      q[0] = static_cast<uint8_t>(x * 255 / kWidth);
-      q[1] = static_cast<uint8_t>(y * 255 / kHeight);
-      q[2] = static_cast<uint8_t>((x + y) / 40);
+      q[0] = static_cast<uint8_t>(40 + x * 160 / kWidth + (noise & 31));
+      q[1] = static_cast<uint8_t>(50 + y * 150 / kHeight + ((noise >> 5) & 31));
+      q[2] = static_cast<uint8_t>(30 + (x + y) / 60 + ((noise >> 10) & 31));
     }
   }
   pixels_unlock(px);
@@ -197,17 +210,15 @@ struct PhotoPath {
     String relative, full, hash;
     ok = ok && photo_save(downloads, fallback, String(name.c_str()), extension, true, relative, full, download);
     ok = ok && photo_hash_buffer(hash, full, download);
-    // Decoded into the thread's scratch image, as the transfer thread does.
-    image_t& image = *context.scratchImage();
-    ok = ok && image_decode(image, download);
+    // The saved bytes handed to the caching step (decoded into the thread's
+    // scratch image), as the transfer thread does.
     if (ok) {
       cachedimage_t job;
       cachedimage_init(job);
-      cachedimage_create(job, cache, image, String(name.c_str()), OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE);
-      ok = imageresource_is_valid(job.levels[0]);
+      ok = cachedimage_create_from_bytes(job, cache, download, String(name.c_str()), OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE) &&
+           imageresource_is_valid(job.levels[0]);
       cachedimage_free(job);
     }
-    image_clear(image);
     buffer_free(download);
     return ok;
   }

@@ -4,10 +4,13 @@
 // Invariants beyond "no crash": a found CR3 picture lies inside the data and
 // starts a JPEG; a decoded image holds exactly width x height pixels of its
 // format, within the pixel limit; JPEG stream lengths stay inside the data;
-// a capture summary keeps its rating in 0..5 and lists only known properties.
+// a capture summary keeps its rating in 0..5 and lists only known properties;
+// a rating written into a JPEG is in its packet afterwards.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include <opencv2/core/utils/logger.hpp>
 
@@ -64,6 +67,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_fail("failed decode left a format");
   }
   image_free(image);
+
+  // A rating written into a JPEG (split at the end of its metadata segments):
+  // a success leaves a packet with the rating, a failure the bytes unchanged.
+  if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) {
+    buffer_t tagged;
+    buffer_init(tagged);
+    buffer_set_data(tagged, data, size);
+    if (exif_write_rating(tagged, 3)) {
+      uint64_t offset = 0, length = 0;
+      std::string value;
+      if (!exif_find_xmp(buffer_data(tagged), buffer_num_bytes(tagged), &offset, &length) ||
+          !exif_read_xmp_rating(buffer_data(tagged) + offset, length, &value) || value != "3") {
+        fuzz_fail("written rating not in the packet");
+      }
+    } else if (buffer_num_bytes(tagged) != size || std::memcmp(buffer_data(tagged), data, size) != 0) {
+      fuzz_fail("failed rating write changed the bytes");
+    }
+    buffer_free(tagged);
+  }
   buffer_free(bytes);
   return 0;
 }

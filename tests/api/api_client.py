@@ -149,7 +149,7 @@ def main():
         text, r = client.ask(request("DetectCameras", 5, 6))
         check("DetectCameras replied", r is not None and r["msg_type"] == "Reply" and r["msg_id"] == "DetectCameras" and
               r["msg_seq_num"] == 5 and r["msg_user_id"] == 6, text)
-        key = sorted(keys)[0] if keys else "Nikon|Z 6 II|TEST_0_0_windows"
+        key = sorted(keys)[0] if keys else "Nikon|Z 6 II|TEST_0_0_linux"
         text, r = client.ask(request("Shoot", 7, 8, CameraSelection="Single", CameraKey=key))
         check("Shoot replied", r is not None and r["msg_id"] == "Shoot" and r["msg_seq_num"] == 7 and
               r["msg_user_id"] == 8, text)

@@ -18,7 +18,7 @@ using namespace server_test;
 namespace {
 
 std::string camera_key(int index) {
-  return "Nikon|Z 6 II|TEST_" + std::to_string(index % 6) + "_" + std::to_string(index) + "_windows";
+  return "Nikon|Z 6 II|TEST_" + std::to_string(index % 6) + "_" + std::to_string(index) + "_linux";
 }
 
 // One selection parameter of a request: absent when the value is "-".

@@ -74,8 +74,8 @@ TEST_F(ManagerTest, NothingIsDetectedUntilADriverReportsAChange) {
   EXPECT_EQ(detection_passes(log), 1u);
   EXPECT_TRUE(log.has("detected devices: 3 new, 0 stale\nnew:   Test port=0 id=test00\nnew:   Test port=1 "
                       "id=test01\nnew:   Test port=2 id=test02"));
-  EXPECT_EQ(keys(), std::set<std::string>({"Nikon|Z 6 II|TEST_0_0_windows", "Nikon|Z 6 II|TEST_1_1_windows",
-                                           "Nikon|Z 6 II|TEST_2_2_windows"}));
+  EXPECT_EQ(keys(), std::set<std::string>({"Nikon|Z 6 II|TEST_0_0_linux", "Nikon|Z 6 II|TEST_1_1_linux",
+                                           "Nikon|Z 6 II|TEST_2_2_linux"}));
   for (auto& entry : trmanager_devices(manager)) EXPECT_TRUE(trdevice_is_available(entry.second));
 
   // Listed again: nothing new, nothing opened twice.
@@ -141,7 +141,7 @@ TEST_F(ManagerTest, VanishedCamerasAreRetiredOnePerPassAsLost) {
   }
   ASSERT_EQ(trmanager_objects(manager).size(), 4u);
   trdevice_t last;
-  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_3_3_windows"), last));
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_3_3_linux"), last));
   trobject_t photo;
   const String key((*array_get(trdevice_mtp(last).objects_list, 0))->photo.uuid);
   ASSERT_TRUE(trmanager_find_object(manager, key, photo));
@@ -154,17 +154,17 @@ TEST_F(ManagerTest, VanishedCamerasAreRetiredOnePerPassAsLost) {
   trmanager_update(manager);
   EXPECT_TRUE(log.has("detected devices: 0 new, 3 stale\nstale: Test port=1 id=test01\nstale: Test port=2 "
                       "id=test02\nstale: Test port=3 id=test03"));
-  EXPECT_EQ(keys(), std::set<std::string>({"Nikon|Z 6 II|TEST_0_0_windows"}));
+  EXPECT_EQ(keys(), std::set<std::string>({"Nikon|Z 6 II|TEST_0_0_linux"}));
   EXPECT_TRUE(transport_is_lost(trdevice_transport(last)));  // also while lent
   ASSERT_EQ(array_size(trmanager_lost_devices(manager)), 1u);
   EXPECT_EQ(trdevice_camera(*array_at(trmanager_lost_devices(manager), 0)).status, CAMERASTATUS_Lost);
-  EXPECT_EQ(log.count("TEST_1_1_windows] transport closed (lost): test01"), 1u);
+  EXPECT_EQ(log.count("TEST_1_1_linux] transport closed (lost): test01"), 1u);
   EXPECT_EQ(trmanager_objects(manager).size(), 3u);
   trmanager_clear_lost(manager);
 
   trmanager_update(manager);
   ASSERT_EQ(array_size(trmanager_lost_devices(manager)), 1u);
-  EXPECT_EQ(log.count("TEST_2_2_windows] transport closed (lost): test02"), 1u);
+  EXPECT_EQ(log.count("TEST_2_2_linux] transport closed (lost): test02"), 1u);
   trmanager_clear_lost(manager);
 
   // The lent one waits for its return.
@@ -187,16 +187,16 @@ TEST_F(ManagerTest, HungTransportIsReopenedByTheNextDetectionPass) {
   set_config(CONFIGKEY_NumTestDevices, "2");
   trmanager_update(manager);
   trdevice_t device;
-  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_1_1_windows"), device));
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_1_1_linux"), device));
   ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
   transport_set_hung(trdevice_transport(device));
 
   ob_test::LogCapture log;
   EXPECT_EQ(trmanager_update(manager) & TRANSPORTSTATUS_Hung, TRANSPORTSTATUS_Hung);
-  EXPECT_FALSE(log.has("TEST_1_1_windows] transport reopened: test01"));  // the rate limit first
+  EXPECT_FALSE(log.has("TEST_1_1_linux] transport reopened: test01"));  // the rate limit first
   clock->advance_ms(2000);
   trmanager_update(manager);
-  EXPECT_TRUE(log.has("TEST_1_1_windows] transport reopened: test01"));
+  EXPECT_TRUE(log.has("TEST_1_1_linux] transport reopened: test01"));
   EXPECT_FALSE(transport_has_hung(trdevice_transport(device)));
   EXPECT_TRUE(trdevice_mtp(device).connected);
   EXPECT_EQ(num_devices(), 2u);
@@ -213,15 +213,15 @@ TEST_F(ManagerTest, SecondTransportToAnOpenCameraIsClosedNotSwappedIn) {
   string_set_cstr(second.name, "test00-again");  // another listing, the same camera
   ASSERT_TRUE(trmanager_open_device(manager, first));
   trdevice_t open;
-  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_windows"), open));
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_linux"), open));
   const uint32_t refs = memory_refcount(open.impl);
 
   ob_test::LogCapture log;
   EXPECT_FALSE(trmanager_open_device(manager, second));
-  EXPECT_TRUE(log.has("TEST_0_0_windows] camera already open, closing second transport: test00-again"));
+  EXPECT_TRUE(log.has("TEST_0_0_linux] camera already open, closing second transport: test00-again"));
   EXPECT_EQ(num_devices(), 1u);
   trdevice_t still;
-  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_windows"), still));
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_linux"), still));
   EXPECT_EQ(still.impl, open.impl);
   EXPECT_EQ(memory_refcount(open.impl), refs + 1);
   trdevice_release(still);
@@ -235,7 +235,7 @@ TEST_F(ManagerTest, PhotoStoreAddsEachKeyOnceAndCleans) {
   set_config(CONFIGKEY_NumTestDevices, "1");
   trmanager_update(manager);
   trdevice_t device;
-  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_windows"), device));
+  ASSERT_TRUE(trmanager_find_device(manager, String("Nikon|Z 6 II|TEST_0_0_linux"), device));
   mtpdevice_t& mtp = trdevice_mtp(device);
   ASSERT_TRUE(mtpdevice_connect(mtp));
   ASSERT_TRUE(mtpdevice_add_object(mtp, 1, false));

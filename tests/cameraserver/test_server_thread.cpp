@@ -30,7 +30,7 @@ TEST_F(ServerThread, DetectedCamerasArePublishedReady) {
   const std::set<std::string> ready = cameras_with_status("Ready");
   ASSERT_EQ(ready.size(), size_t(kCameras));
   for (int i = 0; i < kCameras; ++i) {
-    const std::string serial = "TEST_" + std::to_string(i % 6) + "_" + std::to_string(i) + "_windows";
+    const std::string serial = "TEST_" + std::to_string(i % 6) + "_" + std::to_string(i) + "_linux";
     bool found = false;
     for (const std::string& key : ready) found = found || key.find(serial) != std::string::npos;
     EXPECT_TRUE(found) << serial;
@@ -227,8 +227,8 @@ TEST_F(ServerThread, FewerSimulatedCamerasCloseTheRestAsLost) {
   EXPECT_EQ(cameras_with_status("Ready").size(), 4u);
   for (const std::string& key : cameras_with_status("Lost")) {
     // The last four: TEST_4_4, TEST_5_5, TEST_0_6, TEST_1_7.
-    const bool last_four = key.find("_4_windows") != std::string::npos || key.find("_5_windows") != std::string::npos ||
-                           key.find("_6_windows") != std::string::npos || key.find("_7_windows") != std::string::npos;
+    const bool last_four = key.find("_4_linux") != std::string::npos || key.find("_5_linux") != std::string::npos ||
+                           key.find("_6_linux") != std::string::npos || key.find("_7_linux") != std::string::npos;
     EXPECT_TRUE(last_four) << key;
   }
 }

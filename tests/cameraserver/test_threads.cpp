@@ -41,7 +41,7 @@ class ThreadTest : public ServerFixture {
   }
   trdevice_t camera(int index) {
     trdevice_t device;
-    const std::string key = "Nikon|Z 6 II|TEST_" + std::to_string(index % 6) + "_" + std::to_string(index) + "_windows";
+    const std::string key = "Nikon|Z 6 II|TEST_" + std::to_string(index % 6) + "_" + std::to_string(index) + "_linux";
     EXPECT_TRUE(trmanager_find_device(manager, String(key.c_str()), device));
     return device;
   }

@@ -143,13 +143,13 @@ TEST_F(DriverSetTest, SimulatedCamerasFollowTheirCount) {
     const transportinfo_t& info = *array_get(list, i);
     EXPECT_EQ(info.type, TRANSPORTTYPE_Test);
     EXPECT_EQ(str(info.name), "test0" + std::to_string(i));
-    EXPECT_EQ(str(info.id), "TEST_" + std::to_string(i) + "_" + std::to_string(i) + "_windows");
+    EXPECT_EQ(str(info.id), "TEST_" + std::to_string(i) + "_" + std::to_string(i) + "_linux");
     EXPECT_EQ(info.port, i);
   }
   transportinfo_t seventh;
   transportinfo_init(seventh);
   testdriver_make_info(7, seventh);
-  EXPECT_EQ(str(seventh.id), "TEST_1_7_windows");
+  EXPECT_EQ(str(seventh.id), "TEST_1_7_linux");
   EXPECT_EQ(seventh.port, 1u);
   transportinfo_free(seventh);
   set(CONFIGKEY_NumTestDevices, "1");

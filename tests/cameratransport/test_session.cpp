@@ -150,7 +150,7 @@ TEST_F(TransportSession, SimulatedCameraSpeaksNikon) {
   transportinfo_free(info);
   EXPECT_EQ(dev.protocol, 3);  // MTPPROTOCOL_Nikon
   EXPECT_EQ(str(dev.camera.make), "Nikon");
-  EXPECT_EQ(str(dev.camera.serial_number), "TEST_0_0_windows");
+  EXPECT_EQ(str(dev.camera.serial_number), "TEST_0_0_linux");
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(SimulatedCamera, IdentifiesAsNikonWithItsSerial) {
   EXPECT_TRUE(mtpdeviceinfo_supports_operation(info, 0x90C7));
   EXPECT_STREQ(string_cstr(info.manufacturer), "Nikon");
   EXPECT_STREQ(string_cstr(info.model), "Z 6 II");
-  EXPECT_STREQ(string_cstr(info.serial_number), "TEST_2_2_windows");
+  EXPECT_STREQ(string_cstr(info.serial_number), "TEST_2_2_linux");
   mtpdeviceinfo_free(info);
 }
 

@@ -2,7 +2,7 @@
 // A minimal DNG file built byte by byte: IFD0 holds a JPEG preview (as real
 // DNG files do) and the TIFF orientation; its sub-IFD holds a small
 // uncompressed 16-bit CFA raw image of 64 x 48. Enough for LibRaw to open the
-// file and unpack the preview.
+// file and unpack the preview. Also a plain TIFF picture with an orientation.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -109,6 +109,32 @@ inline Bytes dng_file(const Bytes& jpeg, uint32_t width, uint32_t height, uint16
   out.insert(out.end(), jpeg.begin(), jpeg.end());
   if (jpeg.size() % 2) out.push_back(0);
   out.insert(out.end(), raw.begin(), raw.end());
+  return out;
+}
+
+// A plain uncompressed TIFF of 8-bit samples (1 channel grey, 3 RGB), one
+// strip, with the given orientation code in IFD0.
+inline Bytes tiff_file(const Bytes& samples, uint32_t width, uint32_t height, uint16_t channels,
+                       uint16_t orientation) {
+  const Bytes bits = channels == 1 ? shorts({8}) : shorts({8, 8, 8});
+  auto entries = [&](uint32_t data_at) {
+    return std::vector<Entry>{{256, 4, 1, longs(width)},
+                              {257, 4, 1, longs(height)},
+                              {258, 3, channels, bits},
+                              {259, 3, 1, shorts({1})},
+                              {262, 3, 1, shorts({uint16_t(channels == 1 ? 1 : 2)})},
+                              {273, 4, 1, longs(data_at)},
+                              {274, 3, 1, shorts({orientation})},
+                              {277, 3, 1, shorts({channels})},
+                              {278, 4, 1, longs(height)},
+                              {279, 4, 1, longs(static_cast<uint32_t>(samples.size()))}};
+  };
+  const uint32_t data_at = 8 + static_cast<uint32_t>(ifd(entries(0), 8).size());
+  Bytes out = {'I', 'I', 42, 0};
+  put32(out, 8);
+  const Bytes directory = ifd(entries(data_at), 8);
+  out.insert(out.end(), directory.begin(), directory.end());
+  out.insert(out.end(), samples.begin(), samples.end());
   return out;
 }
 

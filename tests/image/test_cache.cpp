@@ -323,6 +323,88 @@ TEST_F(CacheTest, LoadFromPhotoFileAndServeLevels) {
   path_free(source);
 }
 
+// Levels made straight from a photo's bytes (a JPEG decoded only at a
+// reduced size that covers level 0) have the sizes and orientation of those made
+// from the full-size picture, and nearly its pixels.
+TEST_F(CacheTest, LevelsFromBytesMatchLevelsFromTheFullPicture) {
+  struct Case {
+    uint32_t w, h, max;
+    bool png;
+  } cases[] = {
+      {1000, 600, 300, false},   // decoded at 1/2: 500 x 300
+      {1003, 601, 250, false},   // at 1/4: the library rounds its sizes up (251 x 151)
+      {601, 1003, 250, false},
+      {1003, 601, 512, false},   // 1/2 is too small: decoded whole
+      {600, 400, 4096, false},   // no level 0: decoded whole
+      {1000, 600, 300, true},    // not a JPEG: the whole decoder chain
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " max " << c.max << (c.png ? " png" : " jpeg"));
+    make_image(c.w, c.h);
+    buffer_t bytes;
+    buffer_init(bytes);
+    if (c.png) {
+      cv::Mat bgr(int(c.h), int(c.w), CV_8UC3);
+      const uint8_t* p = pixels_data(image_.pixels);
+      for (uint32_t y = 0; y < c.h; ++y) {
+        for (uint32_t x = 0; x < c.w; ++x) {
+          const uint8_t* q = p + size_t(y) * pixels_stride(image_.pixels) + 3 * x;
+          bgr.at<cv::Vec3b>(int(y), int(x)) = cv::Vec3b(q[2], q[1], q[0]);
+        }
+      }
+      image_test::set_buffer(bytes, image_test::encode(".png", bgr));
+    } else {
+      ASSERT_TRUE(image_encode(image_, bytes));  // orientation Rotate90 in its marker
+    }
+    // Reference: the full-size picture, decoded and reduced.
+    image_t full;
+    image_init(full);
+    ASSERT_TRUE(image_decode(full, bytes));
+    cachedimage_t reference;
+    cachedimage_init(reference);
+    folder_t other;
+    folder_init(other);
+    folder_set(other, String((home_->path() + "/reference").c_str()));
+    cachedimage_create(reference, other, full, String("r"), c.max);
+
+    fs::remove_all(home_->path() + "/cache");
+    cachedimage_free(job_);
+    cachedimage_init(job_);
+    ASSERT_TRUE(cachedimage_create_from_bytes(job_, folder_, bytes, String("b"), c.max));
+    for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
+      SCOPED_TRACE(level);
+      ASSERT_EQ(imageresource_is_valid(job_.levels[level]), imageresource_is_valid(reference.levels[level]));
+      if (!imageresource_is_valid(job_.levels[level])) continue;
+      const pixels_t& a = imageresource_ptr(job_.levels[level])->pixels;
+      const pixels_t& b = imageresource_ptr(reference.levels[level])->pixels;
+      ASSERT_EQ(pixels_format(a).width, pixels_format(b).width);
+      ASSERT_EQ(pixels_format(a).height, pixels_format(b).height);
+      EXPECT_EQ(pixels_format(a).orientation, c.png ? ORIENTATION_Unknown : ORIENTATION_Rotate90);
+      EXPECT_EQ(pixels_format(a).orientation, pixels_format(b).orientation);
+      EXPECT_TRUE(fs::exists(level_path(level)));
+      double sum = 0;
+      const uint32_t n = pixels_format(a).width * pixels_format(a).height * pixelformat_bytes(pixels_format(a).format);
+      for (uint32_t i = 0; i < n; ++i) sum += std::abs(int(pixels_data(a)[i]) - int(pixels_data(b)[i]));
+      EXPECT_LE(sum / n, 2.0);
+    }
+    EXPECT_TRUE(fs::exists(histogram_path()));
+    cachedimage_free(reference);
+    folder_free(other);
+    image_free(full);
+    buffer_free(bytes);
+  }
+  // Bytes that do not decode write nothing.
+  buffer_t junk;
+  buffer_init(junk);
+  buffer_append(junk, "\xFF\xD8 not a photo", 15);
+  fs::remove_all(home_->path() + "/cache");
+  cachedimage_free(job_);
+  cachedimage_init(job_);
+  EXPECT_FALSE(cachedimage_create_from_bytes(job_, folder_, junk, String("j"), 4096));
+  EXPECT_FALSE(fs::exists(home_->path() + "/cache"));
+  buffer_free(junk);
+}
+
 TEST_F(CacheTest, ExistingLevelOneMeansCachedEvenWithoutSourceOrHistogram) {
   fs::create_directories(home_->path() + "/cache/1");
   String name("gone");

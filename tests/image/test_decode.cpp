@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "dng_builder.h"
 #include "image_test_util.h"
@@ -83,6 +86,30 @@ TEST_F(DecodeTest, JpegDecodesToRgbaCloseToTheSource) {
     }
   }
   EXPECT_LE(worst, 6);
+}
+
+// A reduced decode takes the smallest of the scalings 1/8, 1/4 and 1/2 that
+// still covers the wanted size, else the full size.
+TEST_F(DecodeTest, JpegDecodedAtLeastTheWantedSize) {
+  const cv::Mat bgr = smooth_bgr(64, 48);
+  image_test::set_buffer(bytes_, encode(".jpg", bgr, {cv::IMWRITE_JPEG_QUALITY, 98}));
+  struct Case {
+    uint32_t min_w, min_h, w, h;
+  } cases[] = {{0, 0, 64, 48}, {30, 20, 32, 24}, {8, 6, 8, 6}, {9, 6, 16, 12},
+               {8, 7, 16, 12}, {64, 48, 64, 48}, {65, 1, 64, 48}, {40, 1, 64, 48}};  // no 5/8
+  ImageContext context;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.min_w << "x" << c.min_h);
+    ASSERT_TRUE(context.decodeAtLeast(bytes_, image_, image_.pixels, c.min_w, c.min_h));
+    EXPECT_EQ(image_pixelinfo(image_).width, c.w);
+    EXPECT_EQ(image_pixelinfo(image_).height, c.h);
+    // The picture, not a crop: the corner colours of the source (a pixel
+    // averages up to 8 x 8 source pixels).
+    const cv::Vec3b s = bgr.at<cv::Vec3b>(47, 63);
+    const uint8_t* p = px(c.w - 1, c.h - 1);
+    EXPECT_NEAR(p[0], s[2], 24);
+    EXPECT_NEAR(p[2], s[0], 24);
+  }
 }
 
 TEST_F(DecodeTest, ExifOrientationOfTheFileIsTaken) {
@@ -294,6 +321,62 @@ TEST_F(DecodeTest, PngAndTiffGoThroughTheFallback) {
   }
 }
 
+// Where the stored pixel (x, y) of a width x height raster shows up for each
+// EXIF orientation code, as a viewer turns it: {shown x, shown y}.
+std::pair<uint32_t, uint32_t> shown_at(uint32_t code, uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
+  switch (code) {
+    case 2: return {w - 1 - x, y};
+    case 3: return {w - 1 - x, h - 1 - y};
+    case 4: return {x, h - 1 - y};
+    case 5: return {y, x};
+    case 6: return {h - 1 - y, x};
+    case 7: return {h - 1 - y, w - 1 - x};
+    case 8: return {y, w - 1 - x};
+    default: return {x, y};
+  }
+}
+
+// A TIFF as a viewer shows it: OpenCV's TIFF reader turns the pixels itself,
+// so the decoded picture, turned once more by the orientation it carries,
+// must still be the picture the file describes (not turned twice).
+TEST_F(DecodeTest, TiffOrientationIsAppliedOnce) {
+  const uint32_t w = 3, h = 2;
+  for (uint16_t channels : {uint16_t(1), uint16_t(3)}) {
+    std::vector<uint8_t> samples;
+    for (uint32_t y = 0; y < h; ++y) {
+      for (uint32_t x = 0; x < w; ++x) {
+        for (uint32_t c = 0; c < channels; ++c) samples.push_back(static_cast<uint8_t>(100 * y + 10 * x + c));
+      }
+    }
+    for (uint16_t code = 1; code <= 8; ++code) {
+      SCOPED_TRACE(::testing::Message() << "channels " << channels << " orientation " << code);
+      ASSERT_TRUE(decode(dng_test::tiff_file(samples, w, h, channels, code)));
+      const pixelformat_t& f = image_pixelinfo(image_);
+      const bool turned = code >= 5;
+      const uint32_t tag = orientation_to_exif(f.orientation);
+      const bool tag_turns = tag >= 5;
+      // The viewer's picture of the decoded pixels.
+      const uint32_t vw = tag_turns ? f.height : f.width, vh = tag_turns ? f.width : f.height;
+      ASSERT_EQ(vw, turned ? h : w);
+      ASSERT_EQ(vh, turned ? w : h);
+      std::vector<int> viewed(vw * vh, -1);
+      for (uint32_t y = 0; y < f.height; ++y) {
+        for (uint32_t x = 0; x < f.width; ++x) {
+          const auto [sx, sy] = shown_at(tag, x, y, f.width, f.height);
+          viewed[sy * vw + sx] = px(x, y)[0];
+        }
+      }
+      // The file's picture as the viewer should show it.
+      for (uint32_t y = 0; y < h; ++y) {
+        for (uint32_t x = 0; x < w; ++x) {
+          const auto [sx, sy] = shown_at(code, x, y, w, h);
+          EXPECT_EQ(viewed[sy * vw + sx], int(samples[(y * w + x) * channels])) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DecodeTest, FallbackTakesOnlyExpectedFormats) {
   // BMP and PPM are read; a DICOM file never reaches OpenCV, whose DICOM codec
   // aborts the process on this damaged one (found by the fuzz target).
@@ -381,6 +464,58 @@ TEST_F(DecodeTest, CutJpegDecodesWithAWarning) {
   EXPECT_EQ(log.count_containing("JPEG decoder error"), 0u);
 }
 
+// A CMYK JPEG (as print workflows write them) made with libjpeg itself: our
+// RGBA decode refuses the colour conversion, OpenCV reads it.
+std::vector<uint8_t> cmyk_jpeg(uint32_t w, uint32_t h) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = w;
+  c.image_height = h;
+  c.input_components = 4;
+  c.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&c);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<uint8_t> row(w * 4);
+  for (uint32_t y = 0; y < h; ++y) {
+    for (uint32_t x = 0; x < w; ++x) {
+      const uint8_t px[4] = {uint8_t(x * 8), uint8_t(y * 8), 40, 200};
+      std::memcpy(&row[x * 4], px, 4);
+    }
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::vector<uint8_t> bytes(out, out + size);
+  std::free(out);
+  return bytes;
+}
+
+// Lines logged at Error that contain the text.
+size_t errors_containing(const ob_test::LogCapture& log, const std::string& text) {
+  size_t n = 0;
+  for (const std::string& line : log.lines()) {
+    if (line.find(" Error:") != std::string::npos && line.find(text) != std::string::npos) ++n;
+  }
+  return n;
+}
+
+// A JPEG that only the fallback decoder reads is no error: the JPEG
+// decoder's refusal is logged below Error.
+TEST_F(DecodeTest, CmykJpegDecodesThroughTheFallbackWithoutAnError) {
+  ob_test::LogCapture log;
+  ASSERT_TRUE(decode(cmyk_jpeg(24, 16)));
+  EXPECT_EQ(image_pixelinfo(image_).width, 24u);
+  EXPECT_EQ(image_pixelinfo(image_).height, 16u);
+  EXPECT_EQ(errors_containing(log, "JPEG"), 0u);
+  EXPECT_EQ(errors_containing(log, ""), 0u);
+}
+
 TEST_F(DecodeTest, BrokenJpegFailsThroughTheWholeChain) {
   ob_test::LogCapture log;
   std::vector<uint8_t> jpeg = encode(".jpg", smooth_bgr(16, 16));
@@ -390,7 +525,8 @@ TEST_F(DecodeTest, BrokenJpegFailsThroughTheWholeChain) {
   }
   EXPECT_FALSE(decode(jpeg));
   EXPECT_EQ(image_format(image_), IMAGEFORMAT_Unknown);
-  EXPECT_GE(log.count("JPEG decoder error"), 1u);
+  EXPECT_EQ(log.count("JPEG decoder error"), 1u);
+  EXPECT_EQ(errors_containing(log, "JPEG decoder error"), 1u);
   // The codec is usable again after the jump out of the library.
   ASSERT_TRUE(decode(encode(".jpg", smooth_bgr(16, 16))));
   EXPECT_EQ(image_pixelinfo(image_).width, 16u);

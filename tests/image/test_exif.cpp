@@ -262,19 +262,24 @@ TEST_F(ExifTest, RatingFromXmpPacket) {
   }
 }
 
-// Every property of the XMP packet, wherever the file keeps it, wins over the
-// EXIF block's value of the same kind, and each kind is listed once.
+// Every property of the XMP packet is read wherever the file keeps it. Where
+// the file also has an EXIF block, the camera's own values (size,
+// orientation, capture data) win over a packet that may be stale, as in every
+// viewer; the user's comment and rating, which this program writes into the
+// packet, win over the block's. Each kind is listed once.
 TEST_F(ExifTest, XmpPacketPropertiesInEveryContainer) {
   const std::string packet = exif_test::full_packet();
   struct Case {
     const char* name;
     Bytes file;
+    bool native;  // an EXIF block (full_block) beside the packet
   };
   const Case cases[] = {
-      {"JPEG with EXIF block", exif_test::jpeg_with_packet(exif_test::full_block(false), packet)},
-      {"JPEG, packet only", exif_test::jpeg_with_packet(Bytes(), packet)},
-      {"TIFF XMLPacket tag", exif_test::tiff_with_xmp(packet)},
-      {"PNG iTXt chunk", exif_test::png_with_xmp(packet)},
+      {"JPEG with EXIF block", exif_test::jpeg_with_packet(exif_test::full_block(false), packet), true},
+      {"JPEG with EXIF block (II)", exif_test::jpeg_with_packet(exif_test::full_block(true), packet), true},
+      {"JPEG, packet only", exif_test::jpeg_with_packet(Bytes(), packet), false},
+      {"TIFF XMLPacket tag", exif_test::tiff_with_xmp(packet), false},
+      {"PNG iTXt chunk", exif_test::png_with_xmp(packet), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,14 +287,14 @@ TEST_F(ExifTest, XmpPacketPropertiesInEveryContainer) {
     exif_init(s);
     ASSERT_TRUE(read_bytes(s, c.file));
     EXPECT_TRUE(s.valid);
-    EXPECT_EQ(s.width, 5472u);
-    EXPECT_EQ(s.height, 3648u);
-    EXPECT_EQ(s.orientation, ORIENTATION_Rotate270);
-    EXPECT_EQ(text(s.date), "2025-03-04T05:06:07");
-    EXPECT_EQ(text(s.aperture), "5.6");
-    EXPECT_EQ(text(s.exposure_time), "1/125");
-    EXPECT_EQ(text(s.iso), "800");
-    EXPECT_EQ(text(s.focal_length), "85");
+    EXPECT_EQ(s.width, c.native ? 6000u : 5472u);
+    EXPECT_EQ(s.height, c.native ? 4000u : 3648u);
+    EXPECT_EQ(s.orientation, c.native ? ORIENTATION_Rotate90 : ORIENTATION_Rotate270);
+    EXPECT_EQ(text(s.date), c.native ? "2024:05:06 07:08:09" : "2025-03-04T05:06:07");
+    EXPECT_EQ(text(s.aperture), c.native ? "2.8" : "5.6");
+    EXPECT_EQ(text(s.exposure_time), c.native ? "1/250" : "1/125");
+    EXPECT_EQ(text(s.iso), c.native ? "400" : "800");
+    EXPECT_EQ(text(s.focal_length), c.native ? "50" : "85");
     EXPECT_EQ(text(s.user_comment), "from xmp");
     EXPECT_EQ(s.rating, 4);
     ASSERT_EQ(array_size(s.properties), 10u) << "one entry per kind";
@@ -297,11 +302,32 @@ TEST_F(ExifTest, XmpPacketPropertiesInEveryContainer) {
       const exifproperty_t* p = array_get(s.properties, i);
       EXPECT_EQ(text(p->path), exif_kind_path(p->kind));
       if (p->kind == EXIFKIND_Aperture) {
-        EXPECT_EQ(text(p->value), "56/10");
+        EXPECT_EQ(text(p->value), c.native ? "28/10" : "56/10");
       }
     }
     exif_free(s);
+    // Decoded pixels take the same orientation as the summary.
+    EXPECT_EQ(exif_read_orientation(c.file.data(), c.file.size()),
+              c.native ? ORIENTATION_Rotate90 : ORIENTATION_Rotate270);
   }
+}
+
+// A block with a few values: those win, and the packet fills in the rest (a
+// blank comment in the block is no value).
+TEST_F(ExifTest, XmpPacketFillsWhatTheBlockLacks) {
+  TiffBuilder b(true);
+  b.shortv(false, 0x0112, 3).rational(true, 0x829D, 11, 1).comment_ascii("   ");
+  exif_t s;
+  exif_init(s);
+  ASSERT_TRUE(read_bytes(s, exif_test::jpeg_with_packet(b.build(), exif_test::full_packet())));
+  EXPECT_EQ(s.orientation, ORIENTATION_Rotate180);
+  EXPECT_EQ(text(s.aperture), "11");
+  EXPECT_EQ(text(s.focal_length), "85");
+  EXPECT_EQ(text(s.iso), "800");
+  EXPECT_EQ(s.width, 5472u);
+  EXPECT_EQ(text(s.user_comment), "from xmp");
+  EXPECT_EQ(array_size(s.properties), 10u);
+  exif_free(s);
 }
 
 // A size in the packet that is not a number ends the walk; what came before

@@ -12,6 +12,7 @@
 
 #include "ob_test/seeded_random.h"
 #include "cr3_builder.h"
+#include "dng_builder.h"
 #include "exif_builder.h"
 #include "image_test_util.h"
 #include "ob/core/core_log.h"
@@ -136,6 +137,7 @@ TEST_F(ImageFuzzTest, MutatedFilesDecodeSafely) {
       image_test::encode(".jpg", grey),
       image_test::encode(".png", picture),
       image_test::encode(".tif", picture),
+      dng_test::tiff_file(Bytes(6 * 4 * 3, 0x80), 6, 4, 3, 6),  // OpenCV turns it by its tag
       cr3_test::cr3_file({jpeg}, {}),
   };
   const size_t n = sizeof(seeds) / sizeof(seeds[0]);
@@ -197,6 +199,37 @@ TEST_F(ImageFuzzTest, MutatedExifBlocksReadSafely) {
   }
   buffer_free(bytes);
   exif_free(summary);
+}
+
+// Writing the rating splits a JPEG at the end of its metadata segments; damaged
+// headers must neither crash nor lose the picture data: a write that succeeds
+// gives a file whose packet holds the rating.
+TEST_F(ImageFuzzTest, MutatedJpegHeadersTakeARatingSafely) {
+  const Bytes seeds[] = {
+      exif_test::jpeg_with_exif(exif_test::full_block(true)),
+      exif_test::jpeg_with_packet(exif_test::full_block(false), exif_test::full_packet()),
+      image_test::encode(".jpg", image_test::smooth_bgr(12, 8)),
+  };
+  const size_t n = sizeof(seeds) / sizeof(seeds[0]);
+  buffer_t bytes;
+  buffer_init(bytes);
+  Random random(0x7a7e0005);
+  const int kCases = 1500;
+  for (int i = 0; i < kCases; ++i) {
+    const Bytes file = mutate(random, seeds[i % n]);
+    image_test::set_buffer(bytes, file);
+    const uint32_t rating = 1 + uint32_t(i % 5);
+    if (!exif_write_rating(bytes, rating)) {
+      ASSERT_EQ(Bytes(buffer_data(bytes), buffer_data(bytes) + buffer_num_bytes(bytes)), file) << "case " << i;
+      continue;
+    }
+    uint64_t offset = 0, length = 0;
+    ASSERT_TRUE(exif_find_xmp(buffer_data(bytes), buffer_num_bytes(bytes), &offset, &length)) << "case " << i;
+    std::string value;
+    ASSERT_TRUE(exif_read_xmp_rating(buffer_data(bytes) + offset, length, &value)) << "case " << i;
+    ASSERT_EQ(value, std::to_string(rating)) << "case " << i;
+  }
+  buffer_free(bytes);
 }
 
 }  // namespace

@@ -240,6 +240,56 @@ TEST_F(PhotoFile, OverlongNamesAreRefusedNotLost) {
   EXPECT_EQ(log.count_containing("refused photo name of 1513 bytes"), 1u);
 }
 
+// The longest names a camera or a naming rule can give: a full-length
+// component with the longest extension accepted, also once a unique suffix is
+// added, still fits in one file name together with the temporary suffix of
+// the atomic save; the photo is saved in the download folder and never lost.
+TEST_F(PhotoFile, LongestNamesFitWithTheTemporarySuffix) {
+  struct Case {
+    std::string name;
+    std::string ext;
+  } cases[] = {
+      {std::string(200, 'n'), ".abcdefghijklmn"},                // 200 + 15
+      {std::string(200, 'n'), "." + std::string(31, 'e')},      // the longest extension
+      {"sub/" + std::string(200, 'm'), "." + std::string(31, 'e')},
+      {std::string(198, 'u') + "\xc3\xa9", "." + std::string(31, 'e')},  // cut before a character
+      {std::string(200, 'k'), ""},                               // no extension given
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 8) + "... " + c.ext);
+    for (int copy = 0; copy < 3; ++copy) {  // the second and third get "_1", "_2"
+      ob_test::LogCapture log;
+      std::string full;
+      const std::string rel = save(c.name, true, c.ext, &full);
+      ASSERT_FALSE(rel.empty());
+      EXPECT_EQ(full, root_ + "/" + rel);
+      EXPECT_EQ(read(full), "data");
+      const std::string file = rel.substr(rel.find_last_of('/') + 1);
+      EXPECT_LE(file.size() + std::string(".01234567-89ab-cdef-0123-456789abcdef.tmp").size(), 255u) << file;
+      EXPECT_EQ(file.substr(file.size() - c.ext.size()), c.ext) << "the extension is kept";
+      EXPECT_EQ(file.find("QNP_unnamed"), std::string::npos);
+      EXPECT_EQ(log.count_containing("fallback"), 0u);
+    }
+  }
+}
+
+// When the name cannot be saved in either folder (a file stands where its
+// sub-folder should be), the photo is saved once more under the safe name.
+TEST_F(PhotoFile, UnsavableNameIsSavedUnderTheSafeName) {
+  mkdir(fallback_.c_str(), 0700);
+  touch(root_ + "/x");
+  touch(fallback_ + "/x");
+  ob_test::LogCapture log;
+  std::string full;
+  const std::string rel = save("x/IMG_1", true, ".JPG", &full);
+  EXPECT_EQ(rel, "QNP_unnamed.JPG");
+  EXPECT_EQ(full, root_ + "/QNP_unnamed.JPG");
+  EXPECT_EQ(read(full), "data");
+  EXPECT_EQ(read(root_ + "/x"), "old");
+  EXPECT_EQ(log.count_containing("saving photo under the safe name"), 1u);
+  EXPECT_EQ(log.count_containing("failed to save photo"), 0u);
+}
+
 TEST_F(PhotoFile, InvalidUtf8AndLongComponentsAreCleaned) {
   // Sanitising directly: string_t would already replace invalid bytes.
   String name, out;
@@ -313,23 +363,35 @@ TEST_F(PhotoFile, RenameMovesAndRefuses) {
   EXPECT_EQ(log.count_containing("failed to rename photo"), 1u);
 }
 
-TEST_F(PhotoFile, JpegWithBytesAfterItsEndIsSavedWithAWarning) {
+// A JPEG that was cut or padded on the way is kept, with a warning: bytes
+// after its end marker, or no end marker at all (measured length 0).
+TEST_F(PhotoFile, DamagedJpegIsSavedWithAWarning) {
   String download, fallback, n, e, rel, full;
   string_set_std(download, root_);
   string_set_cstr(n, "J");
   string_set_cstr(e, ".JPG");
-  const uint8_t jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xD9};
-  for (size_t extra : {size_t(0), size_t(3)}) {
+  const std::string whole("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xD9", 10);
+  struct Case {
+    std::string bytes;
+    const char* warning;  // null: none
+  } cases[] = {
+      {whole, nullptr},
+      {whole + "xxx", "photo may be corrupted, detected size mismatch: 13 (expected 10)"},
+      {whole.substr(0, 8), "photo may be corrupted, detected size mismatch: 8 (expected 0)"},
+      {"not a jpeg", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
     buffer_t b;
     buffer_init(b);
-    buffer_append(b, jpeg, sizeof(jpeg));
-    for (size_t i = 0; i < extra; ++i) buffer_append(b, "x", 1);
+    buffer_append(b, c.bytes.data(), c.bytes.size());
     ob_test::LogCapture log;
     EXPECT_TRUE(photo_save(download, fallback, n, e, true, rel, full, b));
-    EXPECT_EQ(read(str(full)).size(), sizeof(jpeg) + extra);
-    EXPECT_EQ(log.count_containing("photo may be corrupted, detected size mismatch: 13 (expected 10)"),
-              extra == 0 ? 0u : 1u);
-    EXPECT_EQ(log.count_containing("photo may be corrupted"), extra == 0 ? 0u : 1u);
+    EXPECT_EQ(read(str(full)), c.bytes);
+    if (c.warning != nullptr) {
+      EXPECT_EQ(log.count_containing(c.warning), 1u);
+    }
+    EXPECT_EQ(log.count_containing("photo may be corrupted"), c.warning != nullptr ? 1u : 0u);
     buffer_free(b);
   }
 }

@@ -2,6 +2,7 @@
 // the files back with exiftool; and the in-memory file object on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,19 @@ std::map<std::string, std::string> exiftool_tags(const std::string& path) {
   }
   pclose(pipe);
   return tags;
+}
+
+// The value exiftool reads for the arguments ("-n -Orientation"), as printed.
+std::string exiftool_value(const std::string& path, const std::string& arguments) {
+  const std::string command = "exiftool -s3 " + arguments + " '" + path + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::string();
+  std::string out;
+  char line[256];
+  while (fgets(line, sizeof line, pipe) != nullptr) out += line;
+  pclose(pipe);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
 }
 
 // A JPEG as the program writes it: pattern pixels, orientation in APP1 Exif.
@@ -127,7 +141,8 @@ TEST_F(XmpTest, FieldsAndRatingReadBackByExiftool) {
 
 // exiftool writes every property the summary reads into the XMP packet of a
 // JPEG, a PNG and a TIFF file (each keeps it elsewhere); our reader finds them
-// all, and they win over the JPEG's own EXIF orientation (Rotate90).
+// all. The JPEG's own EXIF orientation (Rotate90) wins over the packet's, as
+// exiftool itself reads the file.
 TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
   if (std::system("command -v exiftool >/dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
   ob_test::TempHome home;
@@ -137,11 +152,12 @@ TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    bool native_orientation;
   };
   const Case cases[] = {
-      {"photo.jpg", std::vector<uint8_t>(buffer_data(jpeg), buffer_data(jpeg) + buffer_num_bytes(jpeg))},
-      {"photo.png", image_test::encode(".png", image_test::smooth_bgr(40, 30))},
-      {"photo.tif", image_test::encode(".tif", image_test::smooth_bgr(40, 30))},
+      {"photo.jpg", std::vector<uint8_t>(buffer_data(jpeg), buffer_data(jpeg) + buffer_num_bytes(jpeg)), true},
+      {"photo.png", image_test::encode(".png", image_test::smooth_bgr(40, 30)), false},
+      {"photo.tif", image_test::encode(".tif", image_test::smooth_bgr(40, 30)), false},
   };
   buffer_free(jpeg);
   for (const Case& c : cases) {
@@ -166,12 +182,15 @@ TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
     buffer_init(bytes);
     ASSERT_TRUE(file_load(p, bytes, nullptr));
     string_free(p);
+    const Orientation expected = c.native_orientation ? ORIENTATION_Rotate90 : ORIENTATION_Rotate270;
+    const std::string shown = exiftool_value(path, "-n -Orientation");
+    EXPECT_EQ(shown, std::to_string(orientation_to_exif(expected)));
     exif_t s;
     exif_init(s);
     EXPECT_TRUE(exif_read(s, bytes));
     EXPECT_EQ(s.width, 5472u);
     EXPECT_EQ(s.height, 3648u);
-    EXPECT_EQ(s.orientation, ORIENTATION_Rotate270);
+    EXPECT_EQ(s.orientation, expected);
     EXPECT_EQ(std::string(string_cstr(s.date)).substr(0, 19), "2025-03-04T05:06:07");
     EXPECT_EQ(std::string(string_cstr(s.aperture)), "5.6");
     EXPECT_EQ(std::string(string_cstr(s.exposure_time)), "1/125");
@@ -184,10 +203,70 @@ TEST_F(XmpTest, PropertiesWrittenByExiftoolAreRead) {
     image_t image;
     image_init(image);
     EXPECT_TRUE(image_decode(image, bytes));
-    EXPECT_EQ(image_pixelinfo(image).orientation, ORIENTATION_Rotate270);
+    EXPECT_EQ(image_pixelinfo(image).orientation, expected);
     image_free(image);
     buffer_free(bytes);
   }
+}
+
+// The metadata is written into JPEGs of every header layout (and a PNG), and
+// the picture data after the header comes through byte for byte.
+TEST_F(XmpTest, MetadataWrittenWhateverTheHeaderAndThePictureKept) {
+  if (std::system("command -v exiftool >/dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
+  ob_test::TempHome home;
+  buffer_t ours;
+  buffer_init(ours);
+  make_jpeg(ours);
+  const std::vector<uint8_t> opencv = image_test::encode(".jpg", image_test::smooth_bgr(40, 30));  // APP0 JFIF
+  std::vector<uint8_t> bare = opencv;  // no application segment at all
+  ASSERT_EQ(bare[2], 0xFF);
+  ASSERT_EQ(bare[3], 0xE0);
+  bare.erase(bare.begin() + 2, bare.begin() + 4 + (bare[4] << 8 | bare[5]));
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"ours.jpg", std::vector<uint8_t>(buffer_data(ours), buffer_data(ours) + buffer_num_bytes(ours))},
+      {"jfif.jpg", opencv},
+      {"bare.jpg", bare},
+      {"photo.png", image_test::encode(".png", image_test::smooth_bgr(40, 30))},
+  };
+  buffer_free(ours);
+  stringarray_t values;
+  stringarray_init(values);
+  set_values(values, "a comment", "", "", "Cam Era");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buffer_t bytes;
+    buffer_init(bytes);
+    ASSERT_TRUE(buffer_set_data(bytes, c.bytes.data(), c.bytes.size()));
+    ASSERT_TRUE(exif_apply_metadata(bytes, values));
+    const std::string path = home.path() + "/" + c.name;
+    string_t p;
+    string_init_cstr(p, path.c_str());
+    ASSERT_TRUE(file_write(p, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write));
+    string_free(p);
+    std::map<std::string, std::string> tags = exiftool_tags(path);
+    EXPECT_EQ(tags["XMP-dc:Creator"], "Cam Era");
+    EXPECT_EQ(tags["ExifTool:Warning"], "");
+    if (c.name[std::strlen(c.name) - 1] == 'g' && c.bytes[0] == 0xFF) {
+      // Everything from the first marker that is not metadata on is unchanged.
+      size_t at = 2;
+      while (c.bytes[at + 1] >= 0xE0 && c.bytes[at + 1] <= 0xEF) at += 2 + (c.bytes[at + 2] << 8 | c.bytes[at + 3]);
+      const std::vector<uint8_t> picture(c.bytes.begin() + at, c.bytes.end());
+      const uint8_t* b = buffer_data(bytes);
+      const size_t n = buffer_num_bytes(bytes);
+      ASSERT_GE(n, picture.size());
+      EXPECT_TRUE(std::equal(picture.begin(), picture.end(), b + n - picture.size()));
+    }
+    image_t decoded;
+    image_init(decoded);
+    EXPECT_TRUE(image_decode(decoded, bytes));
+    EXPECT_GT(image_pixelinfo(decoded).width, 0u);
+    image_free(decoded);
+    buffer_free(bytes);
+  }
+  stringarray_free(values);
 }
 
 TEST_F(XmpTest, NothingToWriteLeavesBytesAlone) {

@@ -192,7 +192,7 @@ TEST_F(DownloadFinish, PreviewLevelsFollowTheCacheSettingOrTheScansDecodedImage)
     int scans;
   } cases[] = {
       {"false", false, false, false, 0},  // nothing asks for levels
-      {"true", false, false, true, 0},    // built from the saved file
+      {"true", false, false, true, 0},    // built from the saved bytes
       {"false", true, false, false, 0},   // a scanner, but not for this camera
       {"false", true, true, true, 1},     // built from the image decoded for the scan
   };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "ob/core/core_log.h"
 #include "ob/core/core_msg.h"
@@ -481,6 +482,60 @@ TEST_F(ObjectTest, SaveFallsBackWhenTheDownloadFolderCannotBeUsed) {
   EXPECT_TRUE(object(0)->is_saved);
   EXPECT_EQ(fs::path(str(object(0)->photo.filename)).parent_path(), fs::path(TestFolders::fallback()));
   EXPECT_EQ(log.count_containing("saving photo to fallback location"), 1u);
+}
+
+// A name that fails in both folders (a file where its sub-folder should be)
+// is saved under the safe name instead of being lost, read into memory or
+// streamed to its file.
+TEST_F(ObjectTest, NameThatFailsInBothFoldersIsSavedUnderTheSafeName) {
+  connect();
+  fs::create_directories(TestFolders::download());
+  fs::create_directories(TestFolders::fallback());
+  std::ofstream(fs::path(TestFolders::download()) / "x") << "a file";
+  std::ofstream(fs::path(TestFolders::fallback()) / "x") << "a file";
+  struct Case {
+    const char* camera_name;
+    uint16_t format;
+    const char* saved_as;
+    const char* warning;
+  } cases[] = {
+      {"x/p.JPG", MTPFORMAT_ExifJpeg, "QNP_unnamed.JPG", "saving photo under the safe name"},
+      {"x/v.MOV", MTPFORMAT_Mov, "QNP_unnamed.MOV", "saving file under the safe name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.camera_name);
+    ob_test::LogCapture log;
+    ASSERT_TRUE(mtpdevice_add_object(dev, add(c.camera_name, 64, c.format), false));
+    mtpobject_t* o = object(num_objects() - 1);
+    drain();
+    ASSERT_TRUE(o->is_saved);
+    EXPECT_EQ(str(o->photo.name), c.saved_as);
+    EXPECT_EQ(fs::path(str(o->photo.filename)), fs::path(TestFolders::download()) / c.saved_as);
+    EXPECT_EQ(fs::file_size(str(o->photo.filename)), 64u);
+    EXPECT_EQ(log.count_containing(c.warning), 1u);
+  }
+}
+
+// Every finished transfer reports its rate at Info, read into memory or
+// streamed to its file.
+TEST_F(ObjectTest, DownloadRateIsLoggedAtInfo) {
+  connect();
+  const std::regex line(".*\\] USB download rate: 1\\.50 mbytes in [0-9]+\\.[0-9]{2} ms \\([0-9]+\\.[0-9]{2} mbytes/sec\\)\n$");
+  for (uint16_t format : {MTPFORMAT_ExifJpeg, MTPFORMAT_Mov}) {
+    SCOPED_TRACE(format);
+    ob_test::LogCapture log;
+    ASSERT_TRUE(mtpdevice_add_object(dev, add(format == MTPFORMAT_Mov ? "R.MOV" : "R.JPG", 3 << 19, format), false));
+    drain();
+    ASSERT_TRUE(object(num_objects() - 1)->is_saved);
+    size_t found = 0;
+    for (const std::string& l : log.lines()) {
+      if (l.find("download rate") == std::string::npos) continue;
+      EXPECT_NE(l.find(" Info:"), std::string::npos) << l;
+      EXPECT_TRUE(std::regex_match(l, line)) << l;
+      ++found;
+    }
+    EXPECT_EQ(found, 1u);
+  }
 }
 
 // --- the scratch buffer while an in-memory object is released ------------------------

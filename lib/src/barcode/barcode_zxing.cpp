@@ -67,6 +67,10 @@ bool barcode_zxing_read(const pixels_t& pixels, const string_t& formats, string_
   if (allowed.empty()) return false;  // only Micro QR was asked for
   ZXing::DecodeHints hints;
   hints.setFormats(allowed);
+  // The scanner makes its own halved copies of a large picture; zxing-cpp's
+  // reductions (by three, on by default) would read every one of them again at
+  // a third and a ninth of its size.
+  hints.setTryDownscale(false);
   ZXing::Result result;
   try {
     result = ZXing::ReadBarcode(view, hints);

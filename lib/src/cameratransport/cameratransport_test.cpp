@@ -23,7 +23,7 @@ void testdriver_close(testdriver_t& obj) {
 void testdriver_make_info(int32_t index, transportinfo_t& out) {
   out.type = TRANSPORTTYPE_Test;
   string_printf(out.name, "test%02d", index);
-  string_printf(out.id, "TEST_%d_%d_%s", index % 6, index, "windows");
+  string_printf(out.id, "TEST_%d_%d_%s", index % 6, index, "linux");
   out.port = uint32_t(index % 6);
   out.handle = nullptr;
 }

@@ -172,11 +172,30 @@ void write_histogram(const cachedimage_t& obj, const histogram_t& histogram) {
 // the histogram last, as readers expect: a level-1 file means level 0 is
 // there too. The smaller levels and the rest of level 0 are made and encoded
 // while the helper encodes level 0's top; every file is written after it.
-void make_cache(cachedimage_t& obj, const image_t& image) {
+// Level 0's size for a photo of w x h: the photo fitted into the largest
+// texture. False when the photo fits already (no level 0).
+bool level_zero_size(uint32_t w, uint32_t h, uint32_t m, uint32_t* width, uint32_t* height) {
+  *width = w;
+  *height = h;
+  if (w <= m && h <= m) return false;
+  // In 32-bit floats with truncation, so the sizes match every other reader
+  // of this cache.
+  if (w < h) {
+    *width = static_cast<uint32_t>(static_cast<float>(w) * (static_cast<float>(m) / static_cast<float>(h)));
+    *height = m;
+  } else {
+    *width = m;
+    *height = static_cast<uint32_t>(static_cast<float>(h) * (static_cast<float>(m) / static_cast<float>(w)));
+  }
+  return true;
+}
+
+// The photo is w x h; `image` holds it at that size or, decoded reduced, at
+// least at level 0's size (the level sizes always come from the photo's).
+void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h) {
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
-  const uint32_t w = image_pixelinfo(image).width, h = image_pixelinfo(image).height;
   const uint32_t m = obj.max_texture_size;
   uint32_t width = w, height = h;
   pixels_t fresh[OBIMAGE_MAX_LEVELS];
@@ -193,16 +212,7 @@ void make_cache(cachedimage_t& obj, const image_t& image) {
   uint32_t mcu = 0, split = 0;
   const pixels_t* previous = &image.pixels;
   bool ok = true;
-  if (w > m || h > m) {
-    // In 32-bit floats with truncation, so the sizes match every other reader
-    // of this cache.
-    if (w < h) {
-      width = static_cast<uint32_t>(static_cast<float>(w) * (static_cast<float>(m) / static_cast<float>(h)));
-      height = m;
-    } else {
-      width = m;
-      height = static_cast<uint32_t>(static_cast<float>(h) * (static_cast<float>(m) / static_cast<float>(w)));
-    }
+  if (level_zero_size(w, h, m, &width, &height)) {
     log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image to max texture size %dx%d -> %dx%d", w, h, width,
                height);
     pixels_t& level0 = target(IMAGESCRATCH_Level0, fresh[0]);
@@ -304,7 +314,8 @@ bool cachedimage_load(cachedimage_t& obj, const folder_t& folder, const path_t& 
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to decode image: %s", path_cstr(source));
     return false;
   }
-  make_cache(obj, *imageresource_ptr(obj.source));
+  const image_t& photo = *imageresource_ptr(obj.source);
+  make_cache(obj, photo, image_pixelinfo(photo).width, image_pixelinfo(photo).height);
   return true;
 }
 
@@ -313,7 +324,43 @@ void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_
   store(obj, folder, name, max_texture_size);
   path_clear(obj.source_path);
   OB_ASSERT(level_file_exists(obj, 1) == false);
-  make_cache(obj, image);
+  make_cache(obj, image, image_pixelinfo(image).width, image_pixelinfo(image).height);
+}
+
+bool cachedimage_create_from_bytes(cachedimage_t& obj, const folder_t& folder, const buffer_t& bytes,
+                                   const string_t& name, uint32_t max_texture_size) {
+  store(obj, folder, name, max_texture_size);
+  path_clear(obj.source_path);
+  OB_ASSERT(level_file_exists(obj, 1) == false);
+  // A JPEG larger than level 0 is decoded straight at a reduced size that
+  // still covers level 0 (read from its header); anything else at full size.
+  uint32_t w = 0, h = 0, width = 0, height = 0;
+  pixelformat_t header;
+  jpegcodec_t* codec = imagestate_jpeg();
+  const bool reduced = image_detect_format(bytes) == IMAGEFORMAT_JPEG && codec != nullptr &&
+                       jpeg_info(*codec, buffer_data(bytes), buffer_num_bytes(bytes), nullptr, &header) &&
+                       level_zero_size(header.width, header.height, max_texture_size, &width, &height);
+  image_t fresh;
+  image_init(fresh);
+  ImageContext context(true);
+  image_t* scratch = context.scratchImage();
+  image_t& image = scratch != nullptr ? *scratch : fresh;
+  image_clear(image);
+  const bool ok = reduced ? context.decodeAtLeast(bytes, image, image.pixels, width, height)
+                          : context.decode(bytes, image, image.pixels);
+  // The JPEG decoder gives the reduced copy; a JPEG only the fallback decoder
+  // reads (CMYK) comes at full size.
+  const bool scaled = reduced && image_format(image) == IMAGEFORMAT_JPEG;
+  w = scaled ? header.width : image_pixelinfo(image).width;
+  h = scaled ? header.height : image_pixelinfo(image).height;
+  if (ok) {
+    make_cache(obj, image, w, h);
+  } else {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to decode image: %s", string_cstr(name));
+  }
+  image_clear(image);
+  image_free(fresh);
+  return ok;
 }
 
 uint64_t cachedimage_level(cachedimage_t& obj, uint32_t level) {

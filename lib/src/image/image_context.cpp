@@ -4,6 +4,7 @@
 #include "image/image_decoders.h"
 #include "image/image_state.h"
 #include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
 #include "ob/image/image.h"
 #include "ob/image/image_blit.h"
 #include "ob/image/image_cr3.h"
@@ -117,10 +118,16 @@ uint64_t ImageContext::scratchBytes() const {
 }
 
 bool ImageContext::decode(const buffer_t& bytes, image_t& image, pixels_t& pixels) {
+  return decodeAtLeast(bytes, image, pixels, 0, 0);
+}
+
+bool ImageContext::decodeAtLeast(const buffer_t& bytes, image_t& image, pixels_t& pixels, uint32_t min_width,
+                                 uint32_t min_height) {
   const uint8_t* data = buffer_data(bytes);
   const uint64_t count = buffer_num_bytes(bytes);
   image.format = IMAGEFORMAT_Unknown;
-  bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG && jpeg_decode(m_tls->jpeg, data, count, image, pixels);
+  bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG &&
+            jpeg_decode_at_least(m_tls->jpeg, data, count, min_width, min_height, image, pixels);
   // LibRaw's CR3 parser can loop for ever on a damaged file; the bounded box
   // walk of the CR3 decoder handles these files alone.
   const bool bmff = cr3_is_bmff(data, count);
@@ -128,6 +135,11 @@ bool ImageContext::decode(const buffer_t& bytes, image_t& image, pixels_t& pixel
   if (!ok) ok = cr3_decode(m_tls->cr3, data, count, image, pixels);
   if (!ok) ok = ocvdecoder_decode(data, count, image, pixels);
   if (!ok) {
+    // The JPEG decoder's own refusals are only Verbose: another decoder may
+    // still read the file.
+    if (image_detect_format(data, count) == IMAGEFORMAT_JPEG) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+    }
     image.format = IMAGEFORMAT_Unknown;
     return false;
   }
@@ -148,7 +160,12 @@ bool ImageContext::info(const buffer_t& bytes, ImageFormat* format, pixelformat_
   bool ok = image_detect_format(data, count) == IMAGEFORMAT_JPEG && jpeg_info(m_tls->jpeg, data, count, format, &found);
   if (!ok && !cr3_is_bmff(data, count)) ok = rawthumb_info(m_tls->raw, data, count, format, &found, summary);
   if (!ok) ok = cr3_info(m_tls->cr3, data, count, format, &found);
-  if (!ok) return false;
+  if (!ok) {
+    if (image_detect_format(data, count) == IMAGEFORMAT_JPEG) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+    }
+    return false;
+  }
   if (found.orientation == ORIENTATION_Unknown) found.orientation = exif_read_orientation(data, count);
   if (summary != nullptr && !summary->valid) {
     // The capture data of the EXIF block; the decoder's size and orientation

@@ -26,5 +26,7 @@ bool rawthumb_info(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, ImageF
 
 // OpenCV's imdecode as the last resort, for JPEG, PNG, TIFF, BMP, WebP and
 // PNM files only: format Unknown; 1, 3 or 4 channels become L_8, RGB_888 or
-// RGBA_8888, and deeper samples are scaled to 8 bits.
+// RGBA_8888, and deeper samples are scaled to 8 bits. A TIFF with an
+// orientation tag comes already turned upright by OpenCV (orientation None);
+// anything else as stored (orientation not known).
 bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels);

@@ -317,6 +317,15 @@ bool png_xmp(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
   return false;
 }
 
+// A non-empty value of the kind is listed (a blank comment is no value).
+bool has_value(const exif_t& obj, uint32_t kind) {
+  for (uint64_t i = 0; i < array_size(obj.properties); ++i) {
+    const exifproperty_t& p = *array_get(obj.properties, i);
+    if (p.kind == kind && !string_is_empty(p.value)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* exif_kind_path(uint32_t kind) { return kind < EXIFKIND_Count ? kPaths[kind] : ""; }
@@ -419,8 +428,8 @@ bool exif_store(exif_t& obj, uint32_t kind, const char* value) {
       break;
     }
   }
-  // One entry per kind: a later source (the XMP packet after the EXIF block)
-  // replaces the value listed before.
+  // One entry per kind: a later value of the kind replaces the one listed
+  // before.
   exifproperty_t* added = nullptr;
   for (uint64_t i = 0; i < array_size(obj.properties) && added == nullptr; ++i) {
     if (array_at(obj.properties, i)->kind == kind) added = array_at(obj.properties, i);
@@ -497,9 +506,22 @@ bool exif_read(exif_t& obj, const buffer_t& bytes) {
   const uint64_t count = buffer_num_bytes(bytes);
   uint64_t offset = 0, length = 0;
   if (exif_find_tiff(data, count, &offset, &length)) obj.valid = exif_read_tiff(obj, data + offset, length);
-  // The user's metadata and the star rating live only in the XMP packet when
-  // this program wrote them.
-  if (exif_find_xmp(data, count, &offset, &length) && exif_read_xmp(obj, data + offset, length)) obj.valid = true;
+  if (!exif_find_xmp(data, count, &offset, &length)) return obj.valid;
+  exif_t packet;
+  exif_init(packet);
+  if (exif_read_xmp(packet, data + offset, length)) {
+    obj.valid = true;
+    for (uint64_t i = 0; i < array_size(packet.properties); ++i) {
+      const exifproperty_t& p = *array_at(packet.properties, i);
+      // The camera's own values (size, orientation, capture data) win over a
+      // packet that an editor may have left stale, as viewers do. The user's
+      // comment and the star rating live only in the packet when this
+      // program wrote them, so there the packet wins.
+      const bool users = p.kind == EXIFKIND_UserComment || p.kind == EXIFKIND_Rating;
+      if (users || !has_value(obj, p.kind)) exif_store(obj, p.kind, string_cstr(p.value));
+    }
+  }
+  exif_free(packet);
   return obj.valid;
 }
 

@@ -46,7 +46,15 @@ jpegcodec_impl_t* impl_of(j_common_ptr cinfo) { return static_cast<jpegcodec_imp
 [[noreturn]] void on_error_exit(j_common_ptr cinfo) {
   jpegcodec_impl_t* impl = impl_of(cinfo);
   impl->ok = false;
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+  if (cinfo->is_decompressor) {
+    // Not yet an error: the decoder chain goes on with the next decoder (a
+    // CMYK JPEG is read by the fallback) and logs the error when none can.
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Image, "JPEG decoder declined: %.200s", text);
+  } else {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "JPEG decoder error");
+  }
   longjmp(impl->jump, 1);
 }
 
@@ -104,7 +112,20 @@ bool header_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count) {
   return impl->ok;
 }
 
-bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pixels_t* pixels) {
+// The smallest of the scalings 1/8, 1/4 and 1/2 whose picture still has at
+// least the wanted width and height, else full size (0 x 0 too). Only these
+// have SIMD code in libjpeg-turbo: a 3/4 decode takes longer than a full one.
+unsigned scale_for(const jpeg_decompress_struct* d, uint32_t min_width, uint32_t min_height) {
+  if (min_width == 0 && min_height == 0) return 8;
+  for (unsigned n = 1; n < 8; n *= 2) {
+    const uint64_t w = (uint64_t(d->image_width) * n + 7) / 8, h = (uint64_t(d->image_height) * n + 7) / 8;
+    if (w >= min_width && h >= min_height) return n;
+  }
+  return 8;
+}
+
+bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pixels_t* pixels, uint32_t min_width,
+                uint32_t min_height) {
   jpeg_decompress_struct* d = &impl->dinfo;
   volatile bool locked = false;
   jpeg_abort_decompress(d);
@@ -126,12 +147,17 @@ bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pi
     jpeg_abort_decompress(d);
     return false;
   }
-  if (!pixels_alloc(*pixels, d->image_width, d->image_height, PIXELFORMAT_RGBA, ORIENTATION_Unknown)) {
+  // A smaller picture straight from the DCT coefficients: each output pixel
+  // averages its source block, so nothing is skipped.
+  d->scale_num = scale_for(d, min_width, min_height);
+  d->scale_denom = 8;
+  jpeg_calc_output_dimensions(d);
+  if (!pixels_alloc(*pixels, d->output_width, d->output_height, PIXELFORMAT_RGBA, ORIENTATION_Unknown)) {
     jpeg_abort_decompress(d);
     return false;
   }
   jpeg_start_decompress(d);
-  if (!OB_ASSERT(d->image_width == d->output_width) || !OB_ASSERT(d->image_height == d->output_height) ||
+  if (!OB_ASSERT(pixels->format.width == d->output_width) || !OB_ASSERT(pixels->format.height == d->output_height) ||
       d->output_components != 4) {
     jpeg_abort_decompress(d);
     return false;
@@ -257,8 +283,13 @@ void jpegcodec_free(jpegcodec_t& obj) {
 }
 
 bool jpeg_decode(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
+  return jpeg_decode_at_least(obj, bytes, count, 0, 0, image, pixels);
+}
+
+bool jpeg_decode_at_least(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, uint32_t min_width,
+                          uint32_t min_height, image_t& image, pixels_t& pixels) {
   if (obj.impl == nullptr || bytes == nullptr || count == 0) return false;
-  if (!decode_run(obj.impl, bytes, count, &pixels)) return false;
+  if (!decode_run(obj.impl, bytes, count, &pixels, min_width, min_height)) return false;
   image.format = IMAGEFORMAT_JPEG;
   return true;
 }

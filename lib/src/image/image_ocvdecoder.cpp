@@ -9,6 +9,7 @@
 #include "image/image_decoders.h"
 #include "image/image_state.h"
 #include "ob/core/core_log.h"
+#include "ob/image/image_exif.h"
 
 namespace {
 
@@ -24,6 +25,25 @@ bool to_8bit(cv::Mat& picture) {
     case CV_64F: picture.convertTo(picture, CV_8U, 255.0); return true;
     default: return false;
   }
+}
+
+bool is_tiff(const uint8_t* s, uint64_t n) {
+  return n >= 4 && (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0);
+}
+
+// OpenCV's TIFF reader hands the pixels over already turned by the file's own
+// orientation tag, whatever the flags say: that tag must not be applied a
+// second time (None). Without such a tag, and for other formats, the pixels
+// come as stored and the decoder chain takes the orientation from the file's
+// metadata (not known).
+Orientation turned_by_opencv(const uint8_t* bytes, uint64_t count) {
+  if (!is_tiff(bytes, count)) return ORIENTATION_Unknown;
+  exif_t tags;
+  exif_init(tags);
+  exif_read_tiff(tags, bytes, count);
+  const bool tagged = tags.orientation != ORIENTATION_Unknown;
+  exif_free(tags);
+  return tagged ? ORIENTATION_None : ORIENTATION_Unknown;
 }
 
 bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
@@ -42,7 +62,7 @@ bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels
   if (uint64_t(picture.cols) * uint64_t(picture.rows) > imagestate_max_pixels()) return false;
   if (!to_8bit(picture)) return false;
   const uint32_t width = static_cast<uint32_t>(picture.cols), height = static_cast<uint32_t>(picture.rows);
-  if (!pixels_alloc(pixels, width, height, format, ORIENTATION_Unknown)) return false;
+  if (!pixels_alloc(pixels, width, height, format, turned_by_opencv(bytes, count))) return false;
   uint32_t stride = 0;
   uint8_t* rows = nullptr;
   if (!pixels_lock(pixels, nullptr, &stride, &rows)) return false;
@@ -66,7 +86,7 @@ bool is_expected_format(const uint8_t* s, uint64_t n) {
   if (n < 12) return false;
   if (s[0] == 0xFF && s[1] == 0xD8) return true;                                         // JPEG (CMYK, ...)
   if (std::memcmp(s, "\x89PNG\r\n\x1a\n", 8) == 0) return true;                    // PNG
-  if (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0) return true;  // TIFF
+  if (is_tiff(s, n)) return true;                                                          // TIFF
   if (s[0] == 'B' && s[1] == 'M') return true;                                           // BMP
   if (std::memcmp(s, "RIFF", 4) == 0 && std::memcmp(s + 8, "WEBP", 4) == 0) return true;  // WebP
   if (s[0] == 'P' && s[1] >= '1' && s[1] <= '6') return true;                            // PBM, PGM, PPM

@@ -16,7 +16,6 @@ namespace {
 
 std::string text(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
 
-const char kSafeName[] = "QNP_unnamed";
 constexpr size_t kMaxExtension = 32;
 
 double elapsed_ms(stopwatch_t& timer) {
@@ -119,6 +118,29 @@ bool resolves_under(const std::string& folder, const std::string& full) {
   return t != target.end();
 }
 
+// Bytes the core's atomic save adds to a file name for its temporary file.
+size_t temp_suffix_bytes() {
+  String none;
+  path_t temp;
+  path_init(temp);
+  path_set_temp_name(temp, none);
+  const size_t n = string_length(temp.path);
+  path_free(temp);
+  return n;
+}
+
+// The stem with its last component cut (at a character boundary) so that it,
+// the tail after it ("_1", the extension) and the temporary suffix of the
+// atomic save fit in one file name: a longer name would fail in every folder.
+std::string fit_file_name(const std::string& stem, const std::string& tail, size_t temp_suffix) {
+  const size_t slash = stem.find_last_of('/');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const size_t used = tail.size() + temp_suffix;
+  const size_t room = used < PHOTOFILE_MaxFileName ? PHOTOFILE_MaxFileName - used : 0;
+  if (stem.size() - start <= room) return stem + tail;
+  return stem.substr(0, start) + clean_component(stem.substr(start), room) + tail;
+}
+
 bool exists(const std::string& path) {
   String s;
   string_set_std(s, path);
@@ -138,10 +160,10 @@ bool save_in(const string_t& folder, const string_t& name, const string_t& exten
              string_t& relative, string_t& full, const buffer_t& bytes) {
   if (string_is_empty(folder)) return false;
   if (!photo_unique_path(folder, name, extension, unique, relative, full)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused, saving as %s instead: %s", kSafeName,
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused, saving as %s instead: %s", PHOTOFILE_SafeName,
                string_cstr(name));
     String safe;
-    string_set_cstr(safe, kSafeName);
+    string_set_cstr(safe, PHOTOFILE_SafeName);
     if (!photo_unique_path(folder, safe, extension, true, relative, full)) return false;
   }
   make_parent(full);
@@ -229,9 +251,11 @@ bool photo_unique_path(const string_t& folder, const string_t& name, const strin
   }
   const std::string base = folder_base(folder);
   const std::string prefix = base == "/" ? "/" : base + "/";
-  rel = stem + use_ext;
+  const size_t temp_suffix = temp_suffix_bytes();
+  rel = fit_file_name(stem, use_ext, temp_suffix);
   if (unique)
-    for (uint32_t i = 1; exists(prefix + rel); ++i) rel = stem + "_" + std::to_string(i) + use_ext;
+    for (uint32_t i = 1; exists(prefix + rel); ++i)
+      rel = fit_file_name(stem, "_" + std::to_string(i) + use_ext, temp_suffix);
   string_set_std(relative, rel);
   string_set_std(full, prefix + rel);
   if (rel.size() > PHOTOFILE_MaxRelative) {
@@ -261,6 +285,17 @@ bool photo_save(const string_t& download_folder, const string_t& fallback_folder
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving photo to fallback location");
     ok = save_in(fallback_folder, name, extension, unique, relative, full, bytes);
   }
+  if (!ok) {
+    // The name itself may be what fails in both folders (a file where one of
+    // its sub-folders should be): one more try under the safe name, which
+    // needs no sub-folder, before the photo is lost.
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving photo under the safe name %s instead: %s", PHOTOFILE_SafeName,
+               string_cstr(name));
+    String safe;
+    string_set_cstr(safe, PHOTOFILE_SafeName);
+    ok = save_in(download_folder, safe, extension, true, relative, full, bytes) ||
+         save_in(fallback_folder, safe, extension, true, relative, full, bytes);
+  }
   const double ms = elapsed_ms(timer);
   if (!ok) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save photo: %s",
@@ -270,11 +305,12 @@ bool photo_save(const string_t& download_folder, const string_t& fallback_folder
     return false;
   }
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo saved in %.2f ms to: %s", ms, string_cstr(full));
-  // A JPEG whose end marker is found elsewhere than at its end was probably
-  // cut or padded on the way; the photo is kept either way.
+  // A JPEG whose end marker is found elsewhere than at its end, or not at all
+  // (measured 0), was probably cut or padded on the way; the photo is kept
+  // either way.
   if (image_detect_format(bytes) == IMAGEFORMAT_JPEG) {
     const uint64_t measured = jpeg_expected_size(buffer_data(bytes), buffer_num_bytes(bytes));
-    if (measured != 0 && measured != buffer_num_bytes(bytes))
+    if (measured != buffer_num_bytes(bytes))
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                  "photo may be corrupted, detected size mismatch: %llu (expected %llu)",
                  (unsigned long long)buffer_num_bytes(bytes), (unsigned long long)measured);

@@ -101,9 +101,56 @@ std::string temp_write(const buffer_t& bytes) {
 
 using edit_fn = bool (*)(XmpPtr xmp, const void* context);
 
+// Where a JPEG's picture data begins: the first marker after the start of
+// image that is neither an application segment (APP0..APP15, where EXIF, XMP
+// and IPTC live) nor a comment. 0 when the bytes are not such a JPEG.
+uint64_t jpeg_metadata_end(const buffer_t& bytes) {
+  const uint8_t* s = buffer_data(bytes);
+  const uint64_t n = buffer_num_bytes(bytes);
+  if (image_detect_format(bytes) != IMAGEFORMAT_JPEG) return 0;
+  uint64_t p = 2;
+  while (p + 4 <= n && s[p] == 0xFF && ((s[p + 1] >= 0xE0 && s[p + 1] <= 0xEF) || s[p + 1] == 0xFE)) {
+    const uint64_t segment = (uint64_t(s[p + 2]) << 8) | s[p + 3];
+    if (segment < 2 || segment > n - p - 2) return 0;
+    p += 2 + segment;
+  }
+  return p + 2 <= n && s[p] == 0xFF ? p : 0;
+}
+
+bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context);
+
 // Opens the photo for update, applies the edit to its XMP (a fresh packet when
 // it has none), puts it back and replaces the bytes with the updated file.
+// The toolkit reads and rewrites only a JPEG's metadata segments, so it is
+// handed just those (closed by an end of image) instead of the whole photo,
+// and the picture data is joined to what it gives back: a camera's photo is
+// then not written to a file, rewritten and read back for a few hundred bytes
+// of metadata.
 bool xmp_update(buffer_t& bytes, edit_fn edit, const void* context) {
+  const uint64_t end = jpeg_metadata_end(bytes);
+  if (end == 0) return xmp_update_file(bytes, edit, context);
+  buffer_t head;
+  buffer_init(head);
+  bool ok = buffer_set_data(head, buffer_data(bytes), end) && buffer_append(head, "\xFF\xD9", 2) &&
+            xmp_update_file(head, edit, context);
+  const uint64_t n = buffer_num_bytes(head);
+  // What comes back must still be a start of image, segments and the end.
+  ok = ok && n >= 4 && buffer_data(head)[0] == 0xFF && buffer_data(head)[1] == 0xD8 &&
+       buffer_data(head)[n - 2] == 0xFF && buffer_data(head)[n - 1] == 0xD9 && jpeg_metadata_end(head) == n - 2;
+  if (ok) {
+    buffer_t joined;
+    buffer_init(joined);
+    ok = buffer_reserve(joined, n - 2 + buffer_num_bytes(bytes) - end) &&
+         buffer_set_data(joined, buffer_data(head), n - 2) &&
+         buffer_append(joined, buffer_data(bytes) + end, buffer_num_bytes(bytes) - end) && buffer_copy(bytes, joined);
+    buffer_free(joined);
+  }
+  buffer_free(head);
+  // A header the toolkit does not take alone: the whole photo, as any file.
+  return ok || xmp_update_file(bytes, edit, context);
+}
+
+bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context) {
   if (buffer_is_empty(bytes) || !xmp_ready()) return false;
   const std::string path = temp_write(bytes);
   if (path.empty()) return false;

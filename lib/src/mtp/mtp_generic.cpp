@@ -32,7 +32,8 @@ void mtpgeneric_report_download_rate(mtpdevice_t& device, stopwatch_t& timer, ui
   const double mb = double(bytes) / double(1 << 20);
   const double rate = us > 0 ? mb / (double(us) / 1e6) : 0.0;
   device.camera.download_rate = float(rate);
-  mtpdevice_log(device, LOGLEVEL_Verbose, "download rate: %.2f MB/s", rate);
+  mtpdevice_log(device, LOGLEVEL_Info, "USB download rate: %.2f mbytes in %.2f ms (%.2f mbytes/sec)", mb,
+                double(us) / 1000.0, rate);
 }
 
 bool mtpgeneric_finish_download(mtpdevice_t& device, mtpobject_t& object, FILE*& file, stopwatch_t& timer,

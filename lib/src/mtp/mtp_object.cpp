@@ -218,14 +218,26 @@ bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
   String download, fallback, stem, ext;
   mtpobject_folders(download, fallback);
   mtpobject_disk_name(obj, stem, ext);
-  const string_t* tries[2] = {&download, &fallback};
+  // The name in the download folder, then in the fallback folder; when the
+  // name itself fails in both (a file where one of its sub-folders should
+  // be), the safe name, which needs no sub-folder, before the file is lost.
+  String safe;
+  string_set_cstr(safe, PHOTOFILE_SafeName);
+  const struct {
+    const string_t* folder;
+    const string_t* name;
+  } tries[4] = {{&download, &stem}, {&fallback, &stem}, {&download, &safe}, {&fallback, &safe}};
   file = nullptr;
   string_clear(obj.partial_filename);
-  for (int i = 0; i < 2 && file == nullptr; ++i) {
-    const string_t& folder = *tries[i];
+  for (int i = 0; i < 4 && file == nullptr; ++i) {
+    const string_t& folder = *tries[i].folder;
+    if (i == 2) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving file under the safe name %s instead: %s",
+                 PHOTOFILE_SafeName, string_cstr(stem));
+    }
     if (string_is_empty(folder)) continue;
     if (i == 1) log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "saving file to fallback location");
-    if (!photo_unique_path(folder, stem, ext, true, p.name, p.filename)) continue;
+    if (!photo_unique_path(folder, *tries[i].name, ext, true, p.name, p.filename)) continue;
     const std::string full = text(p.filename);
     String parent;
     string_set_std(parent, full.substr(0, full.find_last_of('/')));

@@ -92,7 +92,7 @@ bool mtpobject_apply_metadata(mtpobject_t& obj, const camera_t& camera, buffer_t
   return written;
 }
 
-void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded) {
+void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded, const buffer_t& saved) {
   ob::MtpContext context(true);
   const folder_t& folder = context.cacheFolder();
   if (!folder_has_text(folder)) return;
@@ -103,11 +103,9 @@ void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded) {
   if (from_decoded) {
     cachedimage_create(job, folder, decoded, obj.photo.uuid, context.maxTextureSize());
   } else {
-    path_t source;
-    path_init(source);
-    path_set(source, obj.photo.filename);
-    cachedimage_load(job, folder, source, obj.photo.uuid, context.maxTextureSize());
-    path_free(source);
+    // The bytes just saved, not the file read back (a large JPEG decoded at a
+    // reduced size that its largest level still fits in).
+    cachedimage_create_from_bytes(job, folder, saved, obj.photo.uuid, context.maxTextureSize());
   }
   cachedimage_free(job);
 }
@@ -142,7 +140,7 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
   mtpobject_disk_name(obj, stem, ext);
   const bool saved = photo_save(download, fallback, stem, ext, true, p.name, p.filename, file);
   if (saved) {
-    mtpobject_cache_preview(obj, decoded);
+    mtpobject_cache_preview(obj, decoded, file);
     obj.is_saved = true;
     p.location = PHOTOLOCATION_LocalDisk;
     if (p.is_image) photo_hash_buffer(p.hash, p.filename, file);

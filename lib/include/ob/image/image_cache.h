@@ -70,6 +70,13 @@ bool cachedimage_load(cachedimage_t& obj, const folder_t& folder, const path_t& 
 // The same from an image the caller already decoded.
 void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_t& image, const string_t& name,
                         uint32_t max_texture_size);
+// The same from the photo's bytes (a download still in memory: the file is
+// not read back). A JPEG at least twice level 0's size is decoded only at a
+// reduced size that covers level 0 (1/2, 1/4 or 1/8); the level sizes are
+// still those of the photo. Decoded into the thread's scratch image when it keeps one.
+// False, logged, when the bytes do not decode (nothing written).
+bool cachedimage_create_from_bytes(cachedimage_t& obj, const folder_t& folder, const buffer_t& bytes,
+                                   const string_t& name, uint32_t max_texture_size);
 // A level as a pinned image resource (0: none). Level 0 falls back to the photo
 // itself when it has no level 0.
 uint64_t cachedimage_level(cachedimage_t& obj, uint32_t level);

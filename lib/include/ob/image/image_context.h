@@ -67,7 +67,15 @@ class ImageContext {
   // The decoder chain: sets the image's format and fills the pixel buffer
   // (usually the image's own). After a decoder that could not tell the
   // orientation, the EXIF orientation of the bytes is taken when there is one.
+  // JPEG bytes that no decoder reads log Error "JPEG decoder error" (also in
+  // info).
   bool decode(const buffer_t& bytes, image_t& image, pixels_t& pixels);
+  // The same, except that a JPEG is decoded at the smallest of the scalings
+  // 1/8, 1/4 and 1/2 that still gives at least min_width x min_height (else,
+  // and for other formats, at full size): for callers that only need a
+  // reduced copy.
+  bool decodeAtLeast(const buffer_t& bytes, image_t& image, pixels_t& pixels, uint32_t min_width,
+                     uint32_t min_height);
   // Size and orientation without decoding: JPEG header, raw file header, CR3
   // preview header. The summary, when given, gets the size and orientation.
   bool info(const buffer_t& bytes, ImageFormat* format, pixelformat_t* pixelformat, exif_t* summary);

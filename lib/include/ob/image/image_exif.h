@@ -37,9 +37,11 @@ const char* exif_kind_path(uint32_t kind);
 
 // Resets every field as exif_init does, freeing the listed properties.
 void exif_clear(exif_t& obj);
-// Clears, then reads the EXIF block of the bytes and then their XMP packet,
-// whose values win over the EXIF block's (this program writes only XMP).
-// False (and valid false) when there is neither.
+// Clears, then reads the EXIF block of the bytes and then their XMP packet.
+// The block's own values of size, orientation and capture data win over the
+// packet's (an editor may leave a stale packet); the packet fills in what the
+// block lacks, and its user comment and rating win (this program writes those
+// only into the packet). False (and valid false) when there is neither.
 bool exif_read(exif_t& obj, const buffer_t& bytes);
 // The EXIF walk over a TIFF block (byte-order mark first) of count bytes.
 bool exif_read_tiff(exif_t& obj, const uint8_t* tiff, uint64_t count);
@@ -53,12 +55,12 @@ bool exif_find_xmp(const uint8_t* bytes, uint64_t count, uint64_t* offset, uint6
 // "xmp:Rating" of an XMP packet, as written; false without one.
 bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* value);
 // Stores every recognised property of an XMP packet (the paths above; a
-// localized text by its "x-default" item), each replacing what the EXIF block
-// gave for the same kind. False when the packet does not parse; a size or
+// localized text by its "x-default" item), each replacing what the summary
+// held for the same kind. False when the packet does not parse; a size or
 // orientation that is not a number ends the walk (logged) and keeps what was
 // stored before it.
 bool exif_read_xmp(exif_t& obj, const uint8_t* packet, uint64_t count);
-// The summary's orientation (the XMP packet's over the EXIF block's); not
+// The summary's orientation (the EXIF block's, else the XMP packet's); not
 // known (8) without either.
 Orientation exif_read_orientation(const uint8_t* bytes, uint64_t count);
 // Stores one property value by kind (cleaning and formatting it) and lists it.

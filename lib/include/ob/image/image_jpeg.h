@@ -5,6 +5,8 @@
 // libjpeg reports fatal errors by calling a handler that must not return; the
 // codec's handler clears the ok flag, logs and jumps back to the operation in
 // progress, which then fails. Only the code in image_jpeg.cpp sees the jump.
+// A decode's failure is logged at Verbose only: the decoder chain
+// (image_context.h) logs the Error when no other decoder reads the file.
 #include <cstdint>
 
 #include "ob/core/core_buffer.h"
@@ -24,6 +26,11 @@ void jpegcodec_free(jpegcodec_t& obj);
 // To RGBA_8888 (alpha 255), orientation not known; the image's format becomes
 // JPEG. A stream cut short decodes with what the library could read.
 bool jpeg_decode(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels);
+// The same at the smallest of the scalings 1/8, 1/4 and 1/2 that still gives
+// at least min_width x min_height (else full size): for a reduced copy, far
+// less work than decoding the full size and reducing it.
+bool jpeg_decode_at_least(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, uint32_t min_width,
+                          uint32_t min_height, image_t& image, pixels_t& pixels);
 // The header only: format JPEG, {width, height, RGBA_8888, not known}.
 bool jpeg_info(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, ImageFormat* format,
                pixelformat_t* pixelformat);

@@ -16,6 +16,12 @@
 
 // Longest file-name component kept (bytes); most file systems allow 255.
 constexpr uint32_t PHOTOFILE_MaxComponent = 200;
+// The name a photo is saved under when its own cannot be used.
+constexpr const char PHOTOFILE_SafeName[] = "QNP_unnamed";
+// Longest file name the file systems take (bytes). The file name of a photo
+// (its last component, with "_<n>" and the extension) is cut so that the
+// temporary name of the atomic save still fits.
+constexpr uint32_t PHOTOFILE_MaxFileName = 255;
 // Longest relative name kept (bytes, extension included): longer ones are
 // refused rather than left to fail in the file system with both folders.
 constexpr uint32_t PHOTOFILE_MaxRelative = 1024;
@@ -37,7 +43,9 @@ bool photo_path_is_under(const string_t& folder, const string_t& path);
 
 // relative = the cleaned name with its extension replaced by `extension` (kept
 // when that is empty); full = "<folder>/<relative>". With `unique`, an existing
-// file makes it try "<stem>_1", "<stem>_2", ... False, logged, and both outputs
+// file makes it try "<stem>_1", "<stem>_2", ... The last component of the stem
+// is cut where the file name with the atomic save's temporary suffix would
+// pass PHOTOFILE_MaxFileName. False, logged, and both outputs
 // empty when the name is refused: nothing safe remains, it is longer than
 // PHOTOFILE_MaxRelative, or a link inside the folder leads it outside.
 bool photo_unique_path(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
@@ -46,8 +54,10 @@ bool photo_unique_path(const string_t& folder, const string_t& name, const strin
 // Saves the bytes with the core's atomic save under the download folder, else
 // (Warning "saving photo to fallback location") under the fallback folder;
 // missing sub-folders are created. A refused name is logged as an error and the
-// safe name is used (always unique). False, logged, outputs empty when both
-// folders fail.
+// safe name is used (always unique). When the name fails in both folders, the
+// photo is saved once more under the safe name (download folder, else
+// fallback folder; Warning "saving photo under the safe name ..."). False,
+// logged, outputs empty when that fails too.
 bool photo_save(const string_t& download_folder, const string_t& fallback_folder, const string_t& name,
                 const string_t& extension, bool unique, string_t& relative, string_t& full,
                 const buffer_t& bytes);

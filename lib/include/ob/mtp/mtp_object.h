@@ -108,12 +108,14 @@ bool mtpobject_scan_barcode(mtpobject_t& obj, camera_t& camera, const buffer_t& 
 bool mtpobject_apply_metadata(mtpobject_t& obj, const camera_t& camera, buffer_t& bytes);
 // Preview levels and histogram of the saved photo in the thread's cache
 // folder: from `decoded` when the scan decoded the photo, else, when
-// "obcamera.cache_images" is "true", from the saved file.
-void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded);
+// "obcamera.cache_images" is "true", from the bytes just saved (`saved`; the
+// file is not read back).
+void mtpobject_cache_preview(const mtpobject_t& obj, const image_t& decoded, const buffer_t& saved);
 
 // Download to file (drivers' download_object hooks): chooses a unique name
 // under the computed name in the download folder (the fallback folder when
-// that fails) and opens a temporary file beside it; `file_complete` closes it
+// that fails, then the safe name in either) and opens a temporary file beside
+// it; `file_complete` closes it
 // and, on success, renames it to the chosen name (never over a file that
 // appeared there meanwhile: the next unique name is taken), so the final name
 // never holds a partial file. On failure the temporary file is removed and the
