@@ -19,9 +19,18 @@ bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& de
 bool mtpgeneric_read_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc);
 bool mtpgeneric_write_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc,
                                       const mtpvalue_t& value);
+// Also ends a capture that ran past its limit (below) as failed.
 void mtpgeneric_poll(mtpdevice_t& device);
+// ObjectAdded and CaptureComplete end a pending capture as done; StoreFull, and
+// a CaptureComplete before any ObjectAdded, end it as failed.
 void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param);
+// InitiateCapture; on success the capture's time limit starts.
 bool mtpgeneric_capture(mtpdevice_t& device);
+// How long a standard camera may take from InitiateCapture to its last capture
+// event: the longest of the capture waits (10 s after a bulb exposure), plus
+// the exposure time the camera reports, so a long exposure is not cut short.
+constexpr int64_t MTPGENERIC_CAPTURE_TIMEOUT_MS = 10000;
+int64_t mtpgeneric_capture_timeout_ms(mtpdevice_t& device);
 bool mtpgeneric_read_object(mtpdevice_t& device, mtpobject_t& object, mtpbuffer_t& buffer);
 // Chunked GetPartialObject into the object's file. Fails after
 // MTPGENERIC_MAX_EMPTY_CHUNKS consecutive empty chunks, and at once for an
