@@ -4,6 +4,8 @@
 // packet-by-packet reads, measured against its baseline: one memcpy of the
 // same bytes (what the bus itself costs the fake).
 //
+// BM_UsbReadObjectStatic/<size>/1 reads every object into a new buffer.
+//
 // BM_UsbReadObject queues a fresh copy of the container on the fake device
 // before every read (untimed, but it leaves the caches cold and the fake's
 // queue bookkeeping in the timed part). BM_UsbReadObjectStatic serves every
@@ -140,8 +142,16 @@ void BM_UsbReadObjectStatic(benchmark::State& state) {
     mtpbuffer_t buffer;
     mtpbuffer_init(buffer);
     buffer.max_payload = kObjectBytes;
+    // Second argument 1: every read into a new buffer, as a download thread's
+    // first object is, so the cost of growing the block is in the figure.
+    const bool fresh = state.range(1) != 0;
     for (auto _ : state) {
       g_static_offset = 0;
+      if (fresh) {
+        mtpbuffer_free(buffer);
+        mtpbuffer_init(buffer);
+        buffer.max_payload = kObjectBytes;
+      }
       if (!usbtransport_read_container(t, buffer, 3000, 1, 0x1009)) state.SkipWithError("read failed");
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(container.size()));
@@ -151,6 +161,12 @@ void BM_UsbReadObjectStatic(benchmark::State& state) {
   }
   context_detach();
 }
-BENCHMARK(BM_UsbReadObjectStatic)->Arg(1048576)->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UsbReadObjectStatic)
+    ->Args({1048576, 0})
+    ->Args({-1, 0})
+    ->Args({0, 0})
+    ->Args({1048576, 1})
+    ->Args({-1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
+#include "ob_test/log_capture.h"
 #include "server_fixture.h"
 
 using namespace server_test;
@@ -113,6 +114,22 @@ class ServerPhotos : public ServerFixture {
 
 std::function<bool(msgbuilder_t&)> named(const char* name) {
   return [name](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, name); };
+}
+
+// Connect on a connected camera changes nothing and fails; the log says why.
+TEST_F(ServerPhotos, ConnectOfAConnectedCameraFailsWithTheReason) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  if (!mtp.connected) ASSERT_TRUE(mtpdevice_connect(mtp));
+  ob_test::LogCapture log;
+  const uint32_t seq = send(GRIDMSG_Connect, [&](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());
+  });
+  pump();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_TRUE(replies_to(seq)[0].nack);
+  EXPECT_EQ(log.count(str(mtp.camera.serial_number) + "] Connect refused: the camera is already connected"), 1u);
+  EXPECT_TRUE(mtp.connected);
 }
 
 TEST_F(ServerPhotos, RenameOfAPhotoHereIsDoneAtOnce) {

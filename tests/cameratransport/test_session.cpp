@@ -24,6 +24,7 @@ class TransportSession : public ob_test::DbFileFixture {
     DbFileFixture::SetUp();
     clock = std::make_unique<ob_test::FakeClock>();
     usb = std::make_unique<ob_test::FakeUsb>();
+    camera = std::make_unique<ob_test::PtpResponder>();
     mtpdevice_init(dev);
     transport_init(tr);
     trdriver_init(drivers);
@@ -43,12 +44,15 @@ class TransportSession : public ob_test::DbFileFixture {
     ob::MtpContext(false).close();
     ob::TransportContext(false).close();
     usb.reset();
+    camera.reset();
     clock.reset();
     DbFileFixture::TearDown();
   }
 
   std::unique_ptr<ob_test::FakeClock> clock;
   std::unique_ptr<ob_test::FakeUsb> usb;
+  // A camera that outlives the test body: the transport closes in TearDown.
+  std::unique_ptr<ob_test::PtpResponder> camera;
   mtpdevice_t dev;
   transport_t tr;
   trdriver_t drivers;
@@ -118,6 +122,42 @@ TEST_F(TransportSession, UsbCameraSetsUpAndReportsItsCapture) {
   EXPECT_EQ(cam.ops().back(), 0x1003);
   EXPECT_EQ(device.releases, 1);
   EXPECT_EQ(device.closes, 1);
+}
+
+// A camera that answers InitiateCapture after the read's time-out: that
+// capture fails, but its late answer is not taken for the next transactions'
+// ones, so the camera stays connected, its photo arrives, and the next
+// capture completes.
+TEST_F(TransportSession, LateCaptureAnswerLeavesTheCameraInStep) {
+  ob_test::FakeUsbDevice d;
+  d.camera = camera.get();
+  ob_test::FakeUsbDevice& device = usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  device.late_ops[0x100E] = 3500;
+  auto passes = [&] {
+    for (int pass = 0; pass < 20; ++pass) {
+      trdriver_update(drivers);
+      transport_update(tr);
+      clock->advance_ms(100);
+      mtpdevice_update(dev);
+    }
+  };
+  EXPECT_FALSE(mtpdevice_capture(dev, ""_str, 1));
+  passes();
+  EXPECT_FALSE(dev.comm_failed);
+  EXPECT_FALSE(mtpdevice_check_communication(dev));
+  EXPECT_EQ(array_size(dev.objects_list), 1u);  // the photo of the late capture
+  array_clear(dev.completed_tasks);
+  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 2));
+  passes();
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, 1);
+  EXPECT_EQ(array_size(dev.objects_list), 2u);
+  EXPECT_FALSE(dev.comm_failed);
 }
 
 TEST_F(TransportSession, LostUsbCameraClosesWithoutTalking) {

@@ -29,6 +29,7 @@ struct DetectCase {
   const char* name;  // null: not listed
   const char* id;
   uint32_t port;
+  uint8_t event_attributes = LIBUSB_TRANSFER_TYPE_INTERRUPT;
 };
 
 class UsbDetect : public UsbFixture, public ::testing::WithParamInterface<DetectCase> {};
@@ -44,6 +45,7 @@ TEST_P(UsbDetect, ListsPtpInterfacesNamedByBusPortAndAddress) {
   d.product = c.product;
   d.iface_class = c.iface_class;
   d.num_endpoints = c.endpoints;
+  d.attributes_event = c.event_attributes;
   usb->add(d);
   ASSERT_TRUE(usbdriver_detect(driver, list));
   if (c.name == nullptr) {
@@ -66,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Every maker's PTP camera is taken over USB here.
         DetectCase{"other maker", 2, {4}, 5, 0x04A9, 0x32F4, 6, 3, "2.4.5-4-04a9.32f4", "2.4.5-4", 2},
         DetectCase{"no port path", 3, {}, 0xAB, 0x04B0, 0x0443, 6, 3, "3.0.ab-04b0.0443", "3.0.ab", 3},
+        // USB 3: usage bits above the transfer type of the interrupt endpoint.
+        DetectCase{"usb 3 interrupt", 2, {2}, 7, 0x04A9, 0x32F4, 6, 3, "2.2.7-2-04a9.32f4", "2.2.7-2", 2, 0x13},
+        DetectCase{"isochronous, not interrupt", 2, {2}, 7, 0x04A9, 0x32F4, 6, 3, nullptr, nullptr, 0, 0x01},
         DetectCase{"two endpoints", 1, {1}, 4, 0x054C, 0x0CCC, 6, 2, nullptr, nullptr, 0},
         DetectCase{"mass storage", 1, {1}, 4, 0x054C, 0x0CCC, 8, 3, nullptr, nullptr, 0}));
 
@@ -249,7 +254,10 @@ TEST_F(UsbFixture, ZeroLengthPacketAfterWholePacketsIsSkipped) {
   const std::vector<uint8_t> bytes = pattern(1024 - 12);
   const uint32_t handle = cam->add_object("b.jpg", bytes);
   Data data;
+  const int64_t start = clock->ticks();
   ASSERT_EQ(read(0x1009, {handle}, data.b), 0x2001);
+  // The response read takes the zero-length packet and reads again at once.
+  EXPECT_EQ(time_from_ticks(clock->ticks() - start, TIMEUNIT_Microseconds), 0);
   EXPECT_EQ(data.payload(), bytes);
   EXPECT_FALSE(dev->pending_zlp);
   Data again;
@@ -301,10 +309,26 @@ TEST_F(UsbFixture, ResponseParametersAreCappedAtEight) {
 
 // --- events ---------------------------------------------------------------------------------
 
+// The lines written at Error level.
+std::vector<std::string> error_lines(const ob_test::LogCapture& log) {
+  std::vector<std::string> out;
+  for (const std::string& line : log.lines())
+    if (line.substr(0, line.find(']')).find("Error") != std::string::npos) out.push_back(line);
+  return out;
+}
+
 TEST_F(UsbFixture, CaptureAnnouncesObjectThatDownloads) {
   ASSERT_TRUE(open());
-  EXPECT_EQ(execute(0x100E, {0, 0}), 0x2001);
+  ob_test::LogCapture log;
+  log_set_enabled(LOGLEVEL_Verbose, LOGCATEGORY_Camera, true);
+  uint32_t capture_id = 0;
+  EXPECT_EQ(execute(0x100E, {0, 0}, nullptr, &capture_id), 0x2001);
   EXPECT_EQ(poll(), 0u);
+  log_set_enabled(LOGLEVEL_Verbose, LOGCATEGORY_Camera, false);
+  // The camera's events carry the capture's transaction id, as PTP has it
+  // for events that belong to an operation: a normal shot, no error.
+  EXPECT_EQ(log.count_containing("USB camera event " + std::to_string(capture_id) + ": 4002"), 1u);
+  EXPECT_EQ(error_lines(log), std::vector<std::string>());
   mtpevent_t event;
   ASSERT_TRUE(transport_has_activity(&tr));
   ASSERT_TRUE(transport_next_event(event, &tr));
@@ -340,8 +364,8 @@ TEST_F(UsbFixture, EventsSurviveBadContainersAndSmallPackets) {
   while (transport_next_event(event, &tr)) got.emplace_back(event.code, event.param);
   const std::vector<std::pair<uint16_t, uint32_t>> want = {{0x4002, 0x11}, {0x4004, 0}, {0x4006, 0x22}};
   EXPECT_EQ(got, want);
-  EXPECT_EQ(log.count("USB event transaction id mismatch: 7 (expected 0xffffffff)"), 1u);
   EXPECT_EQ(log.count_containing("USB event container dropped"), 3u);
+  EXPECT_EQ(log.count_containing("transaction id mismatch"), 0u);
 }
 
 TEST_F(UsbFixture, VanishedDeviceStopsEventsAndReportsLeft) {
@@ -427,8 +451,9 @@ TEST_P(UsbHang, StallingCameraFailsWithinTheDeadline) {
   ASSERT_TRUE(guard.finish([&] { dev->script_in.clear(); })) << c.what;
   EXPECT_EQ(rc, 0x2002) << c.what;
   const int64_t elapsed_ms = time_from_ticks(clock->ticks() - start, TIMEUNIT_Milliseconds);
-  // The header deadline is 3000 ms; a data chunk gives up after three empty reads.
-  EXPECT_LE(elapsed_ms, c.in_data ? 3 * 3000 + 100 : 3000 + 3000 + 100) << c.what;
+  // The header deadline is 3000 ms, however the tries before it went; a data
+  // chunk gives up after three empty reads.
+  EXPECT_LE(elapsed_ms, c.in_data ? 3 * 3000 + 100 : 3000 + 100) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -437,11 +462,108 @@ INSTANTIATE_TEST_SUITE_P(
         HangCase{"nothing arrives", {FakeRead{LIBUSB_ERROR_TIMEOUT, 0, -1}}, false},
         HangCase{"empty packets for ever", {FakeRead{0, 0, -1}}, false},
         HangCase{"I/O errors for ever", {FakeRead{LIBUSB_ERROR_IO, 0, -1}}, false},
+        HangCase{"I/O errors, then time-outs", {FakeRead{LIBUSB_ERROR_IO, 0, 299}, FakeRead{LIBUSB_ERROR_TIMEOUT, 0, -1}}, false},
         HangCase{"part of a header, then empty packets", {FakeRead{0, 5, 1}, FakeRead{0, 0, -1}}, false},
         HangCase{"part of a header, then time-outs", {FakeRead{0, 11, 1}, FakeRead{LIBUSB_ERROR_TIMEOUT, 0, -1}}, false},
         HangCase{"one byte at a time, then nothing", {FakeRead{0, 1, 11}, FakeRead{0, 0, -1}}, false},
         HangCase{"data phase of empty packets", {FakeRead{0, 512, 1}, FakeRead{0, 0, -1}}, true},
         HangCase{"data phase of time-outs", {FakeRead{0, 512, 1}, FakeRead{LIBUSB_ERROR_TIMEOUT, 0, -1}}, true}));
+
+// The block of an object grows with the bytes that arrive and ends at the
+// object's size: a camera that announces a huge object and sends a few bytes
+// costs a few megabytes, and one that sends it all costs no margin past it.
+TEST_F(UsbFixture, ObjectBlockGrowsWithTheBytesThatArrive) {
+  ASSERT_TRUE(open());
+  struct Case {
+    const char* what;
+    uint32_t length;       // the container's announced length
+    uint64_t max_payload;  // the bound the device session set
+  } lying[] = {{"512 MiB declared", (512u << 20) + 12, 512u << 20},
+               {"in-memory object of 0xfffffff0 bytes", 0xFFFFFFF0u, 0xFFFFFFF0u - 12}};
+  for (const Case& c : lying) {
+    std::vector<uint8_t> head(12, 0);
+    const uint16_t type = 2, op = 0x1009;
+    const uint32_t id = 42;
+    std::memcpy(head.data(), &c.length, 4);
+    std::memcpy(head.data() + 4, &type, 2);
+    std::memcpy(head.data() + 6, &op, 2);
+    std::memcpy(head.data() + 8, &id, 4);
+    const std::vector<uint8_t> some = pattern(112);
+    head.insert(head.end(), some.begin(), some.end());
+    dev->out_queue.push_back(head);
+    Data data;
+    data.b.max_payload = c.max_payload;
+    EXPECT_FALSE(usbtransport_read_container(tr.usb, data.b, 3000, id, op)) << c.what;
+    EXPECT_LE(mtpbuffer_capacity(data.b), uint64_t(16u << 20)) << c.what;
+    dev->out_queue.clear();
+  }
+  for (const size_t size : {size_t(2621440 - 12 + 100), size_t(20u << 20)}) {
+    const std::vector<uint8_t> bytes = pattern(size);
+    const uint32_t handle = cam->add_object("big.jpg", bytes);
+    Data data;
+    data.b.max_payload = size;
+    ASSERT_EQ(read(0x1009, {handle}, data.b), 0x2001) << size;
+    EXPECT_EQ(data.payload(), bytes) << size;
+    EXPECT_LT(mtpbuffer_capacity(data.b) - size, 2u * 512u) << size;
+  }
+}
+
+// --- late answers -----------------------------------------------------------------------------
+
+std::vector<uint8_t> container(uint16_t type, uint16_t code, uint32_t id, std::vector<uint8_t> payload = {}) {
+  const uint32_t length = uint32_t(12 + payload.size());
+  std::vector<uint8_t> c(length, 0);
+  std::memcpy(c.data(), &length, 4);
+  std::memcpy(c.data() + 4, &type, 2);
+  std::memcpy(c.data() + 6, &code, 2);
+  std::memcpy(c.data() + 8, &id, 4);
+  std::copy(payload.begin(), payload.end(), c.begin() + 12);
+  return c;
+}
+
+// A camera answers a read after its time-out: that transaction has failed,
+// and its late data and response come in front of the next one's. They are
+// dropped, and the transactions after it keep their answers.
+TEST_F(UsbFixture, LateAnswerIsDroppedAndLaterTransactionsStayInStep) {
+  ASSERT_TRUE(open());
+  ob_test::LogCapture log;
+  dev->late_ops[0x1015] = 3500;  // GetDevicePropValue, 3.5 s for a 3 s read
+  Data late;
+  uint32_t late_id = 0;
+  EXPECT_EQ(read(0x1015, {0x5001}, late.b, &late_id), 0x2002);
+  for (const uint16_t code : {0x500F, 0x5001}) {
+    SCOPED_TRACE(code);
+    Data data;
+    ASSERT_EQ(read(0x1015, {code}, data.b), 0x2001);
+    const ob_test::PtpProperty& p = *cam->property(code);
+    const std::vector<uint8_t> want = p.datatype == 0x0004 ? std::vector<uint8_t>{uint8_t(p.current), uint8_t(p.current >> 8)}
+                                                           : std::vector<uint8_t>{uint8_t(p.current)};
+    EXPECT_EQ(data.payload(), want);
+  }
+  EXPECT_EQ(execute(0x100E, {0, 0}), 0x2001);
+  const std::string dropped = "USB late container dropped: transaction " + std::to_string(late_id);
+  EXPECT_EQ(log.count_containing(dropped + " (expected " + std::to_string(late_id + 1) + "), container 2"), 1u);
+  EXPECT_EQ(log.count_containing(dropped + " (expected " + std::to_string(late_id + 1) + "), container 3"), 1u);
+  EXPECT_EQ(log.count_containing("USB late container dropped"), 2u);
+  EXPECT_EQ(log.count_containing("transaction id mismatch"), 0u);
+}
+
+// Answers of an earlier program's transactions wait in a camera that keeps
+// its state across a USB reset: opening drops them instead of resetting the
+// device again and again.
+TEST_F(UsbFixture, CameraKeepingItsStateAcrossResetsOpensOnItsOwnAnswer) {
+  dev->keeps_state_on_reset = true;
+  dev->out_queue.push_back(container(3, 0x2001, 191));
+  dev->out_queue.push_back(container(2, 0x1009, 192, pattern(3000)));
+  dev->out_queue.push_back(container(3, 0x2001, 192, {1, 0, 0, 0}));
+  ASSERT_TRUE(open());
+  EXPECT_EQ(dev->resets, 0);
+  EXPECT_EQ(cam->ops(), std::vector<uint16_t>{0x1002});
+  EXPECT_TRUE(dev->out_queue.empty());
+  uint32_t id = 0;
+  EXPECT_EQ(execute(0x100E, {0, 0}, nullptr, &id), 0x2001);
+  EXPECT_EQ(id, 1u);
+}
 
 TEST_F(UsbFixture, DatasetLargerThanTheLimitFailsBeforeAllocating) {
   ASSERT_TRUE(open());

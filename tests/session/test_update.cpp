@@ -175,6 +175,73 @@ TEST_F(UpdateTest, CaptureWithoutCaptureCompleteEventEndsOnObjectAdded) {
   EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
 }
 
+// A camera that accepts InitiateCapture and then reports no photo: the
+// capture ends as failed (at the event that says so, or at the time limit),
+// its task is answered with a line naming the camera, and the camera takes
+// the next capture.
+struct NoPhotoCase {
+  const char* what;
+  ob_test::PtpResponder::CaptureOutcome outcome;
+  int64_t exposure;  // ExposureTime, tenths of a millisecond
+  int64_t limit_ms;  // 0: the camera's event ends the capture at once
+  const char* line;
+};
+
+class CaptureWithoutPhoto : public SessionFixture, public ::testing::WithParamInterface<NoPhotoCase> {};
+
+TEST_P(CaptureWithoutPhoto, FailsTheTaskAndTheCameraStaysUsable) {
+  const NoPhotoCase& c = GetParam();
+  cam->set_property(0x500D, c.exposure, false);
+  connect();
+  ob_test::LogCapture log;
+  cam->capture_outcome = c.outcome;
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 7));
+  mtpdevice_update(dev);
+  if (c.limit_ms != 0) {
+    // Nothing comes: the capture waits up to its limit, not a moment less.
+    clock->advance_ms(c.limit_ms - 1);
+    mtpdevice_update(dev);
+    EXPECT_TRUE(dev.camera.capture.is_pending);
+    EXPECT_EQ(array_size(dev.completed_tasks), 0u);
+    // Past it, the next poll (within its fast interval) ends the capture.
+    clock->advance_ms(101);
+    mtpdevice_update(dev);
+  }
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 7u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(dev.camera.num_photos_failed, 1);
+  EXPECT_EQ(log.count(c.line), 1u);
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
+  EXPECT_FALSE(dev.comm_failed);
+
+  // The next capture, with a photo, completes; the spent limit does not
+  // touch it.
+  array_clear(dev.completed_tasks);
+  cam->capture_outcome = ob_test::PtpResponder::CaptureOutcome::Photo;
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 8));
+  mtpdevice_update(dev);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
+  mtpdevice_download_step(dev);
+  clock->advance_ms(60000);
+  mtpdevice_update(dev);
+  EXPECT_EQ(dev.camera.num_photos_failed, 1);
+  EXPECT_EQ(dev.camera.num_photos_taken, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaptureWithoutPhoto,
+    ::testing::Values(
+        NoPhotoCase{"store full", ob_test::PtpResponder::CaptureOutcome::StoreFull, 125, 0,
+                    "123456] camera storage full (storage 00010001): capture failed"},
+        NoPhotoCase{"complete without object", ob_test::PtpResponder::CaptureOutcome::CompleteOnly, 125, 0,
+                    "123456] capture completed without a new photo"},
+        NoPhotoCase{"no event", ob_test::PtpResponder::CaptureOutcome::NoEvent, 125, 10012,
+                    "123456] PTP Camera capture timed out after 10012 ms: the camera reported no photo"},
+        NoPhotoCase{"no event, long exposure", ob_test::PtpResponder::CaptureOutcome::NoEvent, 20000, 12000,
+                    "123456] PTP Camera capture timed out after 12000 ms: the camera reported no photo"}));
+
 TEST_F(UpdateTest, RefusedCaptureFailsTheTaskAtOnce) {
   connect();
   cam->fail(0x100E, PtpFault{PtpFault::Response, 0x2019, 0, 0, 1});

@@ -6,7 +6,15 @@
 namespace ob {
 
 bool CameraServer::connect(msgnode_t& node, const msg_t* msg, cameratask_t*) {
-  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_connect(mtp); });
+  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) {
+    // The session changes nothing on a connected camera and says false; the
+    // requester, who sees only the failure, learns why from this line.
+    if (mtp.connected) {
+      mtpdevice_log(mtp, LOGLEVEL_Warning, "Connect refused: the camera is already connected");
+      return false;
+    }
+    return mtpdevice_connect(mtp);
+  });
 }
 
 bool CameraServer::disconnect(msgnode_t& node, const msg_t* msg, cameratask_t* task) {

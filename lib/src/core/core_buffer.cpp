@@ -55,7 +55,8 @@ bool lock_keep(buffer_t& obj, uint64_t num_bytes, uint8_t** out, uint8_t** repla
     kept = std::min(size, obj.num_bytes);
     std::memcpy(block, obj.data, kept);
   }
-  if ((obj.memory_flags & MEMORYFLAG_Zero) == 0) std::memset(block + kept, 0, size - kept);
+  if ((obj.memory_flags & MEMORYFLAG_Zero) == 0 && (obj.flags & BUFFERFLAG_NoZero) == 0)
+    std::memset(block + kept, 0, size - kept);
 
   if (owns_block(obj)) *replaced = obj.mem;
   obj.data = block;

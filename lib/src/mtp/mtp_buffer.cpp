@@ -176,7 +176,9 @@ bool write_str_bytes(mtpbuffer_t& obj, const char* text, uint64_t length) {
 void mtpbuffer_init(mtpbuffer_t& obj) {
   buffer_init(obj.buffer);
   buffer_set_tag(obj.buffer, memory_tag("mtp"));
-  buffer_set_flags(obj.buffer, 0, BUFFERFLAG_Grow);
+  // Readers stop at the committed bytes, so reserved room need not be cleared:
+  // a received object is written over once, not zeroed first.
+  buffer_set_flags(obj.buffer, 0, BUFFERFLAG_Grow | BUFFERFLAG_NoZero);
   obj.ptr = nullptr;
   obj.update_header = true;
   obj.offset = 0;
@@ -254,6 +256,15 @@ void mtpbuffer_commit(mtpbuffer_t& obj, uint64_t num_bytes) {
   }
   obj.ptr = nullptr;
   buffer_unlock(obj.buffer, obj.offset);
+}
+
+bool mtpbuffer_reserve_capacity(mtpbuffer_t& obj, uint64_t num_bytes) {
+  if (!OB_ASSERT(obj.ptr == nullptr)) return false;
+  const uint32_t flags = obj.buffer.flags;
+  buffer_set_flags(obj.buffer, obj.buffer.memory_flags, flags & ~BUFFERFLAG_Grow);
+  const bool ok = buffer_reserve(obj.buffer, num_bytes);
+  buffer_set_flags(obj.buffer, obj.buffer.memory_flags, flags);
+  return ok;
 }
 
 void mtpbuffer_set_header(mtpbuffer_t& obj, uint16_t container, uint16_t op_code, uint32_t id) {

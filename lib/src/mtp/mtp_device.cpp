@@ -324,6 +324,8 @@ void mtpdevice_reset(mtpdevice_t& obj) {
   obj.last_transaction_id = 0;
   obj.storage = 4;
   obj.reshoot_object = nullptr;
+  timer_stop(obj.capture_timer);
+  obj.capture_objects = 0;
   string_clear(obj.saved_drivemode);
   mtpdevice_set_battery(obj, CAMERAPOWERSOURCE_Battery, 0);
   mtpdevice_set_bulb_mode(obj, false);

@@ -344,25 +344,68 @@ bool mtpgeneric_set_storage(mtpdevice_t& device, mtpcameraproperty_t& prop, uint
 
 // --- capture, events, polling ----------------------------------------------------------
 
+int64_t mtpgeneric_capture_timeout_ms(mtpdevice_t& device) {
+  int64_t ms = MTPGENERIC_CAPTURE_TIMEOUT_MS;
+  // ExposureTime counts tenths of a millisecond; 0xFFFFFFFF is bulb, which the
+  // session times itself.
+  const mtpdevicepropdesc_t* desc = mtpdevice_find_property(device, MTPPROP_ExposureTime);
+  if (desc != nullptr && desc->is_valid && desc->current_value.type == MTPDATATYPE_UINT32) {
+    const uint32_t exposure = mtpvalue_get_uint(desc->current_value);
+    if (exposure != 0xFFFFFFFFu) ms += int64_t(exposure) / 10;
+  }
+  return ms;
+}
+
 bool mtpgeneric_capture(mtpdevice_t& device) {
   if (device.camera.liveview.is_enabled && device.hooks.enable_liveview != nullptr)
     device.hooks.enable_liveview(device, false);
   mtpdevice_arm_latch(device);
-  return mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}));
+  device.capture_objects = 0;
+  if (!mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}))) return false;
+  // A camera may accept the capture and then report nothing (no card space it
+  // tells of, a lost event): the limit ends the capture, so its requester is
+  // answered and the camera takes the next task.
+  timer_start(device.capture_timer, mtpgeneric_capture_timeout_ms(device), TIMEUNIT_Milliseconds);
+  return true;
 }
 
+namespace {
+
+void end_capture(mtpdevice_t& device, bool ok) {
+  timer_stop(device.capture_timer);
+  mtpdevice_capture_completed(device, ok);
+}
+
+}  // namespace
+
 void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param) {
+  const bool pending = device.camera.capture.is_pending;
   if (code == MTPEVENT_ObjectAdded) {
     mtpdevice_add_object(device, param, false);
-    if (device.camera.capture.is_pending &&
-        !mtpdeviceinfo_supports_event(device.deviceinfo, MTPEVENT_CaptureComplete))
-      mtpdevice_capture_completed(device, true);
+    if (pending) device.capture_objects += 1;
+    if (pending && !mtpdeviceinfo_supports_event(device.deviceinfo, MTPEVENT_CaptureComplete))
+      end_capture(device, true);
   } else if (code == MTPEVENT_CaptureComplete) {
-    if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, true);
+    if (!pending) return;
+    if (device.capture_objects == 0)
+      mtpdevice_log(device, LOGLEVEL_Error, "capture completed without a new photo");
+    end_capture(device, device.capture_objects != 0);
+  } else if (code == MTPEVENT_StoreFull) {
+    mtpdevice_log(device, LOGLEVEL_Error, "camera storage full (storage %08x)%s", param,
+                  pending ? ": capture failed" : "");
+    if (pending) end_capture(device, false);
   }
 }
 
 void mtpgeneric_poll(mtpdevice_t& device) {
+  // A running limit that has just passed (a stopped one was never started or
+  // has already fired).
+  stopwatch_t& limit = device.capture_timer;
+  if (device.camera.capture.is_pending && limit.start != 0 && !timer_update(limit)) {
+    mtpdevice_log(device, LOGLEVEL_Error, "%s capture timed out after %lld ms: the camera reported no photo",
+                  string_cstr(device.camera.model), (long long)time_from_ticks(limit.elapsed, TIMEUNIT_Milliseconds));
+    mtpdevice_capture_completed(device, false);
+  }
   for (const mtpcameraproperty_t& b : device.bindings) {
     for (uint16_t code : b.codes)
       if (code != MTPPROPERTY_None) array_push(device.refresh_codes, code);

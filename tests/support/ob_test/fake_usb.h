@@ -12,10 +12,12 @@
 //
 // Faults: open and claim errors, a scripted sequence of bulk-in results that
 // runs before normal serving (partial headers, empty packets, time-outs, I/O
-// errors), raw event bytes, and a device that vanishes. A bulk-in read with
+// errors), answers that come late, raw event bytes, a reset the camera
+// ignores, and a device that vanishes. A bulk-in read with
 // nothing to send times out after sleeping its time-out (the fake clock moves).
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -43,6 +45,10 @@ struct FakeUsbDevice {
   uint8_t iface_class = 6, iface_subclass = 1, iface_protocol = 1;
   uint8_t num_endpoints = 3;  // 2 drops the interrupt endpoint
   uint16_t packet_in = 512, packet_out = 512, packet_event = 64;
+  // bmAttributes of the three endpoints; USB 3 devices set usage bits above
+  // the transfer type (an interrupt endpoint of 0x13).
+  uint8_t attributes_in = LIBUSB_TRANSFER_TYPE_BULK, attributes_out = LIBUSB_TRANSFER_TYPE_BULK,
+          attributes_event = LIBUSB_TRANSFER_TYPE_INTERRUPT;
   uint8_t configuration = 1;
 
   PtpResponder* camera = nullptr;
@@ -54,6 +60,13 @@ struct FakeUsbDevice {
   std::set<uint16_t> data_in_ops = {0x1001, 0x1004, 0x1005, 0x1007, 0x1008, 0x1009,
                                     0x100A, 0x1014, 0x1015, 0x101B};
   std::deque<FakeRead> script_in;  // bulk-in results served first
+  // Late answers: the next command of such an operation is answered after this
+  // many milliseconds (on the clock); bulk-in sends nothing until then. Each
+  // entry is used once.
+  std::map<uint16_t, int64_t> late_ops;
+  // A reset that leaves the camera as it was: queued containers and the open
+  // session survive it, as on cameras whose PTP side ignores the bus reset.
+  bool keeps_state_on_reset = false;
 
   // What happened.
   std::vector<std::vector<uint8_t>> sent;  // bulk-out containers as received
@@ -69,6 +82,10 @@ struct FakeUsbDevice {
   uint16_t command_op = 0;
   uint32_t command_id = 0;
   mtpparams_t command_params;
+  // The last InitiateCapture's transaction id: a standard camera puts it into
+  // the events of that capture (ObjectAdded, CaptureComplete, StoreFull).
+  uint32_t capture_id = 0xFFFFFFFF;
+  int64_t hold_until = 0;  // clock ticks before which bulk-in sends nothing
   std::deque<std::vector<uint8_t>> event_queue;  // event containers
   size_t event_offset = 0;
   libusb_transfer* event_transfer = nullptr;

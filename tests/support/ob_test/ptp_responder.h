@@ -149,6 +149,11 @@ class PtpResponder {
   bool session_open = false;
   bool disconnected = false;
   bool send_capture_complete = true;  // InitiateCapture queues CaptureComplete after ObjectAdded
+  // What an accepted InitiateCapture leads to: a photo (ObjectAdded, then
+  // CaptureComplete), a full card (StoreFull, no photo), no event at all, or
+  // CaptureComplete alone.
+  enum class CaptureOutcome { Photo, StoreFull, NoEvent, CompleteOnly };
+  CaptureOutcome capture_outcome = CaptureOutcome::Photo;
   uint32_t next_handle = 0x1000;
   std::vector<uint8_t> capture_data = std::vector<uint8_t>(4096, 0xAB);
   std::vector<int32_t> armed_latches;

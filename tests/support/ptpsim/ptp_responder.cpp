@@ -437,9 +437,17 @@ uint16_t PtpResponder::handle(const PtpRequest& request, mtpparams_t& response) 
       return objects.erase(param(0)) != 0 ? MTPRESPONSE_OK : MTPRESPONSE_InvalidObjectHandle;
     case MTPOP_InitiateCapture: {
       if (storages.empty()) return 0x200C;  // Store_Full stands in for "no card"
-      const uint32_t h = add_object("IMG_" + std::to_string(next_handle) + ".JPG", capture_data);
-      queue_event(MTPEVENT_ObjectAdded, h);
-      if (send_capture_complete) queue_event(MTPEVENT_CaptureComplete, 0);
+      switch (capture_outcome) {
+        case CaptureOutcome::Photo: {
+          const uint32_t h = add_object("IMG_" + std::to_string(next_handle) + ".JPG", capture_data);
+          queue_event(MTPEVENT_ObjectAdded, h);
+          if (send_capture_complete) queue_event(MTPEVENT_CaptureComplete, 0);
+          break;
+        }
+        case CaptureOutcome::StoreFull: queue_event(0x400A, storages.front()); break;
+        case CaptureOutcome::NoEvent: break;
+        case CaptureOutcome::CompleteOnly: queue_event(MTPEVENT_CaptureComplete, 0); break;
+      }
       return MTPRESPONSE_OK;
     }
     case MTPOP_FormatStore:

@@ -107,13 +107,13 @@ int f_get_config_descriptor(libusb_device* dev, uint8_t index, libusb_config_des
   c->alt.bNumEndpoints = d->num_endpoints;
   c->alt.endpoint = c->endpoints;
   c->endpoints[0].bEndpointAddress = 0x81;
-  c->endpoints[0].bmAttributes = LIBUSB_TRANSFER_TYPE_BULK;
+  c->endpoints[0].bmAttributes = d->attributes_in;
   c->endpoints[0].wMaxPacketSize = d->packet_in;
   c->endpoints[1].bEndpointAddress = 0x02;
-  c->endpoints[1].bmAttributes = LIBUSB_TRANSFER_TYPE_BULK;
+  c->endpoints[1].bmAttributes = d->attributes_out;
   c->endpoints[1].wMaxPacketSize = d->packet_out;
   c->endpoints[2].bEndpointAddress = 0x83;
-  c->endpoints[2].bmAttributes = LIBUSB_TRANSFER_TYPE_INTERRUPT;
+  c->endpoints[2].bmAttributes = d->attributes_event;
   c->endpoints[2].wMaxPacketSize = d->packet_event;
   *out = &c->config;
   std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
@@ -158,6 +158,7 @@ int f_reset_device(libusb_device_handle* handle) {
   std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   FakeUsbDevice* d = dev_of(handle);
   ++d->resets;
+  if (d->keeps_state_on_reset) return 0;
   d->out_queue.clear();
   d->out_offset = 0;
   d->pending_zlp = false;
@@ -268,7 +269,8 @@ void FakeUsb::move_camera_events(FakeUsbDevice& dev) {
   while (!dev.camera->events.empty()) {
     const mtpevent_t e = dev.camera->events.front();
     dev.camera->events.pop_front();
-    dev.event_queue.push_back(event_container(e.code, {e.param}));
+    const bool of_capture = e.code == 0x4002 || e.code == 0x400D || e.code == 0x400A;
+    dev.event_queue.push_back(event_container(e.code, {e.param}, of_capture ? dev.capture_id : 0xFFFFFFFF));
   }
 }
 
@@ -324,6 +326,12 @@ int FakeUsb::handle_events_now() {
 void FakeUsb::run_command(FakeUsbDevice& dev, const mtpbuffer_t* out_data, bool data_in) {
   dev.has_command = false;
   if (dev.camera == nullptr) return;
+  if (dev.command_op == 0x100E) dev.capture_id = dev.command_id;
+  const auto late = dev.late_ops.find(dev.command_op);
+  if (late != dev.late_ops.end()) {
+    dev.hold_until = time_ticks() + time_to_ticks(late->second, TIMEUNIT_Milliseconds);
+    dev.late_ops.erase(late);
+  }
   mtpparams_t response;
   uint32_t ignored = 0;
   uint16_t rc = 0;
@@ -391,6 +399,7 @@ int FakeUsb::bulk(FakeUsbDevice& dev, unsigned char endpoint, unsigned char* dat
                   int* transferred, unsigned int timeout_ms) {
   int rc = 0;
   bool wait = false;
+  int64_t held_ms = 0;  // a late answer: the time to wait before it comes
   {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     *transferred = 0;
@@ -402,6 +411,25 @@ int FakeUsb::bulk(FakeUsbDevice& dev, unsigned char endpoint, unsigned char* dat
       dev.read_lengths.push_back(length);
       // A command without a data phase is answered when its response is read.
       if (dev.has_command && dev.out_queue.empty()) run_command(dev, nullptr, false);
+      const int64_t now = time_ticks();
+      if (now < dev.hold_until) {
+        const int64_t tick_ms = time_to_ticks(1, TIMEUNIT_Milliseconds);
+        held_ms = (dev.hold_until - now + tick_ms - 1) / tick_ms;
+      }
+    }
+  }
+  if (held_ms > 0) {
+    // Nothing before the answer is ready: a time-out, or a wait and then the answer.
+    if (held_ms >= int64_t(timeout_ms)) {
+      time_sleep(timeout_ms, TIMEUNIT_Milliseconds);
+      return LIBUSB_ERROR_TIMEOUT;
+    }
+    time_sleep(held_ms, TIMEUNIT_Milliseconds);
+    return bulk(dev, endpoint, data, length, transferred, unsigned(int64_t(timeout_ms) - held_ms));
+  }
+  {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    if ((endpoint & LIBUSB_ENDPOINT_IN) != 0) {
       auto take = [&](int limit) {
         if (dev.pending_zlp) {
           dev.pending_zlp = false;

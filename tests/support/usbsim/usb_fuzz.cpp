@@ -118,13 +118,15 @@ bool usb_fuzz_one(const uint8_t* data, size_t size, std::string& why) {
         dev.script_in.push_back(FakeRead{rc, bytes, 1 + in.byte() % 3});
       } else if (kind == 2) {  // raw event bytes
         usb.inject_event(dev, in.bytes(in.byte()));
-      } else {  // a container with a truthful or lying length
-        const uint16_t type = in.byte() % 5;
+      } else {  // a container with a truthful or lying length, of this or another transaction
+        const uint8_t kind_byte = in.byte();
+        const uint16_t type = kind_byte % 5;
+        const uint32_t container_id = (kind_byte & 0x80) != 0 ? uint32_t(kind_byte & 0x7F) + 2 : id;
         const size_t n = in.byte() | (size_t(in.byte()) << 8);
         std::vector<uint8_t> payload = in.bytes(n);
         uint32_t length = uint32_t(12 + payload.size());
         if (payload.size() > 0 && payload[0] == 0xFF) length = 0xFFFFFFFFu - payload[1 % payload.size()];
-        dev.out_queue.push_back(make_container(length, type, type == 3 ? 0x2001 : op, id, payload));
+        dev.out_queue.push_back(make_container(length, type, type == 3 ? 0x2001 : op, container_id, payload));
       }
     }
     // Read containers until the camera has nothing more to say.

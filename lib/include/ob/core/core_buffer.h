@@ -24,6 +24,9 @@ enum : uint32_t {
   BUFFERFLAG_DoNotShare = 1,   // copies always copy the bytes; the block is never shared
   BUFFERFLAG_Grow = 2,         // a lock beyond capacity allocates max(16, 3n/2) bytes
   BUFFERFLAG_FreeOnClear = 4,  // buffer_clear releases the block as well
+  // A new block is not zero-filled past the bytes kept: for receivers whose
+  // writes fill what they lock, so a large block costs no page it does not use.
+  BUFFERFLAG_NoZero = 8,
 };
 
 // Storage kinds.
@@ -61,7 +64,7 @@ void buffer_set_flags(buffer_t& obj, uint32_t memory_flags, uint32_t buffer_flag
 // --- writing ------------------------------------------------------------------------
 // Makes num_bytes (> 0) bytes writable at *out: reuses an exclusive block with room,
 // otherwise allocates (growing with BUFFERFLAG_Grow), copies the valid bytes and
-// zero-fills the rest. The valid size does not change. False (buffer unchanged,
+// zero-fills the rest (unless BUFFERFLAG_NoZero). The valid size does not change. False (buffer unchanged,
 // *out null) when the allocation fails.
 bool buffer_lock(buffer_t& obj, uint64_t num_bytes, uint8_t** out);
 // Declares num_bytes valid bytes after a lock.

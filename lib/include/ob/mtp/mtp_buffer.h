@@ -84,6 +84,11 @@ void mtpbuffer_reset_raw(mtpbuffer_t& obj, uint64_t alignment);
 bool mtpbuffer_reserve(mtpbuffer_t& obj, uint64_t num_bytes, uint8_t** out);
 // Closes the reservation keeping num_bytes of it (0 closes it empty).
 void mtpbuffer_commit(mtpbuffer_t& obj, uint64_t num_bytes);
+// A block of at least num_bytes, counted from the first header byte, without
+// the growth margin of reservations: a receiver that knows how much is coming
+// allocates that and no more. Committed bytes are kept; no reservation may be
+// open. New room is never zero-filled (nothing reads past the committed bytes).
+bool mtpbuffer_reserve_capacity(mtpbuffer_t& obj, uint64_t num_bytes);
 // Stamps a built container before it is sent; the capacity becomes whole
 // transfer units.
 void mtpbuffer_set_header(mtpbuffer_t& obj, uint16_t container, uint16_t op_code, uint32_t id);

@@ -150,6 +150,10 @@ struct mtpdevice_t {
   stopwatch_t bulb_timer = {};
   stopwatch_t autofocus_timer = {};
   stopwatch_t video_timer = {};
+  // The standard driver's limit of one capture, and the objects the camera
+  // announced since it began (a CaptureComplete without one is a failure).
+  stopwatch_t capture_timer = {};
+  uint32_t capture_objects = 0;
   int32_t minor_errors = 0;
   int32_t fatal_errors = 0;
   int32_t zero_reads = 0;

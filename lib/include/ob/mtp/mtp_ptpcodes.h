@@ -54,6 +54,7 @@ enum : uint16_t {
   MTPEVENT_StoreRemoved = 0x4005,
   MTPEVENT_DevicePropChanged = 0x4006,
   MTPEVENT_DeviceInfoChanged = 0x4008,
+  MTPEVENT_StoreFull = 0x400A,
   MTPEVENT_CaptureComplete = 0x400D,
 };
 

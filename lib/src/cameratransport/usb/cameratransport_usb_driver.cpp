@@ -57,15 +57,19 @@ void usbdriver_sync_log_level(usbdriver_t& obj) {
   usbbackend().set_log_level(obj.ctx, level);
 }
 
+// Only the low two bits name the transfer type: USB 3 devices set usage and
+// synchronisation bits above them (an interrupt endpoint of 0x13 is common).
+uint8_t transfer_type(const libusb_endpoint_descriptor& e) {
+  return e.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK;
+}
 bool is_bulk_in(const libusb_endpoint_descriptor& e) {
-  return e.bmAttributes == LIBUSB_TRANSFER_TYPE_BULK && (e.bEndpointAddress & LIBUSB_ENDPOINT_IN);
+  return transfer_type(e) == LIBUSB_TRANSFER_TYPE_BULK && (e.bEndpointAddress & LIBUSB_ENDPOINT_IN);
 }
 bool is_bulk_out(const libusb_endpoint_descriptor& e) {
-  return e.bmAttributes == LIBUSB_TRANSFER_TYPE_BULK && !(e.bEndpointAddress & LIBUSB_ENDPOINT_IN);
+  return transfer_type(e) == LIBUSB_TRANSFER_TYPE_BULK && !(e.bEndpointAddress & LIBUSB_ENDPOINT_IN);
 }
 bool is_interrupt_in(const libusb_endpoint_descriptor& e) {
-  return e.bmAttributes == LIBUSB_TRANSFER_TYPE_INTERRUPT &&
-         (e.bEndpointAddress & LIBUSB_ENDPOINT_IN);
+  return transfer_type(e) == LIBUSB_TRANSFER_TYPE_INTERRUPT && (e.bEndpointAddress & LIBUSB_ENDPOINT_IN);
 }
 
 // The PTP interface inside one configuration, or false.

@@ -513,33 +513,35 @@ uint16_t usbtransport_write(usbtransport_t& obj, uint8_t protocol, uint16_t op,
 
 // --- reading a container -------------------------------------------------------------------
 
-bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t timeout_ms,
-                                 uint32_t transaction_id, uint16_t op) {
-  OB_ASSERT(transaction_id != 0xFFFFFFFF);
+namespace {
+
+// Milliseconds left before the deadline, at least 1: libusb takes 0 as "no limit".
+unsigned int time_left_ms(stopwatch_t& deadline) {
+  return unsigned(std::max<int64_t>(1, timer_remaining(deadline, TIMEUNIT_Milliseconds)));
+}
+
+// Header phase: reads until a whole header has arrived. Empty packets, I/O
+// errors and time-outs are retried, but never past the deadline, also when
+// part of a header has arrived; each try waits only for the time left. The
+// zero-length packet that ends a container of whole packets comes straight
+// before the next container, so the first empty read is retried at once;
+// later ones, and errors, get a pause first.
+bool read_header(usbtransport_t& obj, mtpbuffer_t& buffer, stopwatch_t& deadline, uint64_t& total,
+                 bool trace) {
   const libusb_endpoint_descriptor* ep = obj.ptp.endpoint_in;
-  if (!OB_ASSERT(ep != nullptr)) return false;
-  const usbbackend_t& usb = usbbackend();
   const uint32_t packet = packet_size(ep);
-  // Asked once per container, not once per transfer: with one packet per
-  // transfer the check and the code names of every trace line add up.
-  const bool trace = log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Camera);
   mtpbuffer_reset(buffer);
   mtpbuffer_reset_raw(buffer, packet);
-
-  stopwatch_t deadline;
-  timer_init(deadline);
-  timer_start(deadline, timeout_ms, TIMEUNIT_Milliseconds);
-  uint64_t total = 0;
+  total = 0;
   int retries = 0;
+  int empty_reads = 0;
   int rc = 0;
-  // Header phase. Empty packets (the zero-length packet after a data phase of
-  // whole packets), I/O errors and time-outs are retried, but never past the
-  // deadline, also when part of a header has arrived.
   for (;;) {
     uint8_t* room = nullptr;
     if (!mtpbuffer_reserve(buffer, k_header_bytes, &room)) return false;
     int moved = 0;
-    rc = usb.bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(packet), &moved, timeout_ms);
+    rc = usbbackend().bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(packet), &moved,
+                                    time_left_ms(deadline));
     moved = std::clamp(moved, 0, int(packet));
     if (trace && !(rc == LIBUSB_ERROR_TIMEOUT && moved == 0))
       log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[ IN]: %d bytes (%d %s)", moved, rc,
@@ -550,7 +552,8 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
     if (rc < 0 && rc != LIBUSB_ERROR_IO && rc != LIBUSB_ERROR_TIMEOUT) break;
     if (!timer_update(deadline)) break;
     ++retries;
-    time_sleep(10, TIMEUNIT_Milliseconds);
+    if (rc == 0 && moved == 0 && ++empty_reads == 1) continue;
+    time_sleep(std::min<int64_t>(10, timer_remaining(deadline, TIMEUNIT_Milliseconds)), TIMEUNIT_Milliseconds);
   }
   if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
   if (total < k_header_bytes) {
@@ -564,57 +567,44 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   if (retries > 0)
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB transfer succeeded after %.2fms and %d retries",
                double(timer_elapsed_f(deadline, TIMEUNIT_Milliseconds)), retries);
+  return true;
+}
 
-  const mtpheader_t header = *raw_header(buffer);
-  if (trace)
-    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
-               "PTP header  [ IN]: { num_bytes=%u, container=%u, op_code=%x, id=%u }", header.num_bytes,
-               header.container, header.op_code, header.id);
-  if (header.id != transaction_id) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer transaction id mismatch: %u (expected %u)",
-               header.id, transaction_id);
-    return false;
-  }
-  if (header.container != MTPCONTAINERTYPE_Data && header.container != MTPCONTAINERTYPE_Response &&
-      header.container != MTPCONTAINERTYPE_Event) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer container type invalid: %u", header.container);
-    return false;
-  }
-  const uint64_t length = header.num_bytes;
-  if (length < k_header_bytes || length < total) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer container length invalid: %u (received %llu bytes)",
-               header.num_bytes, static_cast<unsigned long long>(total));
-    return false;
-  }
-  // The announced length is the camera's word: bound what it may make us allocate.
-  const uint64_t limit = header.container != MTPCONTAINERTYPE_Data ? k_max_small_container_bytes
-                         : is_object_read(op)                       ? UINT64_MAX
-                                                                    : USB_MAX_DATASET_BYTES + k_header_bytes;
-  if (length > limit) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB container too large: %llu bytes (limit %llu) for %04x",
-               static_cast<unsigned long long>(length), static_cast<unsigned long long>(limit), op);
-    return false;
-  }
-  if (total == length) return true;
+// The smallest step by which a container's block grows.
+constexpr uint64_t k_min_growth = 8u << 20;
 
-  // An object of the size its ObjectInfo declared goes into one allocation:
-  // growing the buffer chunk by chunk would copy what already arrived (and
-  // clear the new room) at every step. Any other length is not trusted that
-  // far; its buffer grows with the bytes that arrive.
-  if (is_object_read(op) && buffer.max_payload != 0 && length <= k_header_bytes + buffer.max_payload) {
-    uint8_t* room = nullptr;
-    if (!mtpbuffer_reserve(buffer, length - total, &room)) return false;
-    mtpbuffer_commit(buffer, 0);
-  }
+// Room for the next reservation. The block grows with the bytes that arrived
+// (to twice them, so each byte is copied about once; 8 MiB at first) and ends
+// at the container's own size, taken at once when it lies within a quarter
+// past the step: an announced length is not trusted with a block of its size
+// before the bytes come, and a margin past it would never be used.
+bool make_room(mtpbuffer_t& buffer, uint64_t needed, uint64_t full) {
+  if (buffer.buffer.max_bytes >= needed) return true;
+  const uint64_t step = std::max<uint64_t>(2 * buffer.offset, k_min_growth);
+  const uint64_t target = full <= step + step / 4 ? full : step;
+  return mtpbuffer_reserve_capacity(buffer, std::max(needed, target));
+}
 
-  // Data phase: chunks of the transfer size, padded to whole packets.
-  // Whole-container reads are still reserved in pieces of at most the dataset
+// Data phase: the rest of a container of `length` bytes, `total` of which
+// arrived with the header, in chunks of the transfer size padded to whole
+// packets. With `keep` the bytes are appended to the buffer; without, every
+// chunk overwrites the last (a container that is dropped).
+bool read_body(usbtransport_t& obj, mtpbuffer_t& buffer, uint64_t length, uint64_t total, uint32_t timeout_ms,
+               bool keep, bool trace) {
+  const libusb_endpoint_descriptor* ep = obj.ptp.endpoint_in;
+  const uint32_t packet = packet_size(ep);
+  // Whole-container reads are still done in pieces of at most the dataset
   // limit, so a lying length costs no more memory than the bytes that arrive.
   const uint64_t chunk = std::min<uint64_t>(obj.transfer_size == -1  ? length
                                             : obj.transfer_size <= 0 ? packet
                                                                      : uint64_t(obj.transfer_size),
                                             USB_MAX_DATASET_BYTES);
-  while (total < length) {
+  // A dropped container reuses one chunk of room, whatever the caller's bound.
+  const uint64_t saved_limit = buffer.max_payload;
+  if (!keep) buffer.max_payload = 0;
+  bool ok = true;
+  int rc = 0;
+  while (ok && total < length) {
     const uint64_t chunk_start = total;
     int tries = 0;
     for (;;) {
@@ -622,19 +612,24 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
       const uint64_t want = std::min(chunk, remaining);
       const uint64_t padded = std::min<uint64_t>(round_up(want, packet), 0x7FFFFFFF / packet * packet);
       const uint64_t expected = std::min(remaining, padded);
+      if (!keep) mtpbuffer_reset_raw(buffer, packet);
       // The reservation is rounded up to whole packets (the buffer's
       // alignment), so it has room for the padded transfer; asking for the
       // bytes expected keeps the caller's payload bound exact.
       uint8_t* room = nullptr;
-      if (!mtpbuffer_reserve(buffer, want, &room)) return false;
+      if ((keep && !make_room(buffer, buffer.offset + padded, buffer.offset + round_up(remaining, packet))) ||
+          !mtpbuffer_reserve(buffer, want, &room)) {
+        ok = false;
+        break;
+      }
       int moved = 0;
-      rc = usb.bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(padded), &moved, timeout_ms);
+      rc = usbbackend().bulk_transfer(obj.handle, ep->bEndpointAddress, room, int(padded), &moved, timeout_ms);
       if (trace)
         log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[ IN]: %d bytes (%d %s)", moved, rc,
                    libusb_error_name(rc));
       OB_ASSERT(moved >= 0 && uint64_t(moved) <= padded);
       moved = int(std::clamp<int64_t>(moved, 0, int64_t(padded)));
-      mtpbuffer_commit(buffer, uint64_t(moved));
+      mtpbuffer_commit(buffer, keep ? uint64_t(moved) : 0);
       total += uint64_t(moved);
       if (uint64_t(moved) == expected) break;
       if (rc == 0 || rc == LIBUSB_ERROR_IO || rc == LIBUSB_ERROR_TIMEOUT) {
@@ -646,21 +641,86 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
                  int(expected));
       break;
     }
+    if (!ok) break;
     if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
-    if (usb_check_error(rc, "failed to read USB endpoint (data)")) return false;
-    // A camera that keeps answering with nothing would hold the thread for ever.
-    if (total == chunk_start) {
+    if (usb_check_error(rc, "failed to read USB endpoint (data)")) {
+      ok = false;
+    } else if (total == chunk_start) {
+      // A camera that keeps answering with nothing would hold the thread for ever.
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB data phase stalled: %llu of %llu bytes after %d empty reads",
                  static_cast<unsigned long long>(total), static_cast<unsigned long long>(length), tries);
-      return false;
-    }
-    if (total > length) {
+      ok = false;
+    } else if (total > length) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB data read size mismatch: %llu (expected %llu) bytes",
                  static_cast<unsigned long long>(total), static_cast<unsigned long long>(length));
+      ok = false;
+    }
+  }
+  buffer.max_payload = saved_limit;
+  if (!keep) mtpbuffer_reset(buffer);
+  return ok;
+}
+
+}  // namespace
+
+bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t timeout_ms,
+                                 uint32_t transaction_id, uint16_t op) {
+  OB_ASSERT(transaction_id != 0xFFFFFFFF);
+  if (!OB_ASSERT(obj.ptp.endpoint_in != nullptr)) return false;
+  // Asked once per container, not once per transfer: with one packet per
+  // transfer the check and the code names of every trace line add up.
+  const bool trace = log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Camera);
+  stopwatch_t deadline;
+  timer_init(deadline);
+  timer_start(deadline, timeout_ms, TIMEUNIT_Milliseconds);
+  for (;;) {
+    uint64_t total = 0;
+    if (!read_header(obj, buffer, deadline, total, trace)) return false;
+    const mtpheader_t header = *raw_header(buffer);
+    if (trace)
+      log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
+                 "PTP header  [ IN]: { num_bytes=%u, container=%u, op_code=%x, id=%u }", header.num_bytes,
+                 header.container, header.op_code, header.id);
+    if (header.container != MTPCONTAINERTYPE_Data && header.container != MTPCONTAINERTYPE_Response &&
+        header.container != MTPCONTAINERTYPE_Event) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer container type invalid: %u", header.container);
+      return false;
+    }
+    const uint64_t length = header.num_bytes;
+    if (length < k_header_bytes || length < total) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer container length invalid: %u (received %llu bytes)",
+                 header.num_bytes, static_cast<unsigned long long>(total));
+      return false;
+    }
+    // The announced length is the camera's word: bound what it may make us
+    // read. A data container names the operation it answers.
+    const bool ours = header.id == transaction_id;
+    const uint16_t answers = ours ? op : header.op_code;
+    const uint64_t limit = header.container != MTPCONTAINERTYPE_Data ? k_max_small_container_bytes
+                           : is_object_read(answers)                   ? UINT64_MAX
+                                                                       : USB_MAX_DATASET_BYTES + k_header_bytes;
+    if (length > limit) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB container too large: %llu bytes (limit %llu) for %04x",
+                 static_cast<unsigned long long>(length), static_cast<unsigned long long>(limit), answers);
+      return false;
+    }
+    if (ours) return total == length || read_body(obj, buffer, length, total, timeout_ms, true, trace);
+
+    // A camera answers only what it was asked: a container of another
+    // transaction is the late answer to one that already failed on its
+    // time-out, or one left over from before the session was opened again.
+    // Taking it for ours would shift every later transaction by one; it is
+    // read to its end and dropped, and the wait for ours goes on.
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+               "USB late container dropped: transaction %u (expected %u), container %u, code %04x, %u bytes",
+               header.id, transaction_id, header.container, header.op_code, header.num_bytes);
+    if (total < length && !read_body(obj, buffer, length, total, timeout_ms, false, trace)) return false;
+    if (!timer_update(deadline)) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer transaction id mismatch: %u (expected %u)",
+                 header.id, transaction_id);
       return false;
     }
   }
-  return true;
 }
 
 // --- the event transfer ----------------------------------------------------------------------
@@ -713,9 +773,10 @@ void usbeventtransfer_done(libusb_transfer* transfer) {
         log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
                    "PTP header  [EVT]: { num_bytes=%u, container=%u, op_code=%x, id=%u }", header->num_bytes,
                    header->container, header->op_code, header->id);
-        if (header->id != 0xFFFFFFFF)
-          log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB event transaction id mismatch: %u (expected 0xffffffff)",
-                     header->id);
+        // Events that belong to an operation (ObjectAdded and CaptureComplete
+        // of an InitiateCapture) carry that operation's transaction id, as PTP
+        // prescribes; others carry 0xFFFFFFFF. Both are normal: the id is
+        // shown in the event's own log line.
         queue_event_locked(obj);
         et.bytes_received = 0;
         et.phase.store(PTPEVENTPHASE_Complete);
