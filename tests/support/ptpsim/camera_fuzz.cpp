@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -502,8 +503,14 @@ CameraFuzzRig* camera_fuzz_start() {
   // Poll periods and time-outs move the fake clock instead of waiting.
   static FakeClock* clock = new FakeClock();
   (void)clock;
-  const std::string folder = open_fuzz_database();
-  return folder.empty() ? nullptr : new CameraFuzzRig(folder);
+  static std::string folder = open_fuzz_database();
+  if (folder.empty()) return nullptr;
+  // The database and the last case's photos go when the fuzzer exits.
+  std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  });
+  return new CameraFuzzRig(folder);
 }
 
 }  // namespace ob_test
