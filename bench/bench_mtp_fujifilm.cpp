@@ -6,7 +6,7 @@
 // of a connected camera (the price of having no new-picture events) and the
 // exposure-time texts, looked up in tables of 119 and 259 rows. And the
 // Quality range built from a body's lists against one built from 300 sizes
-// and 300 qualities listed twice.
+// and 300 qualities.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -142,16 +142,14 @@ void BM_FujifilmExposureText(benchmark::State& state) {
 
 // The Quality range built anew (the description of ImageQuality changed):
 // from the body's own lists (the baseline: 3 sizes, 3 qualities) and from a
-// body listing 300 sizes and 300 qualities, each twice.
+// body listing 300 sizes and 300 qualities (its seven qualities over and over).
 void long_quality_lists(ob_test::PtpResponder& cam) {
-  std::vector<std::string> sizes;
-  std::vector<int64_t> qualities;
+  std::vector<std::string>& sizes = cam.property(0x5003)->texts;
+  std::vector<int64_t>& qualities = cam.property(0xD018)->values;
+  sizes.clear();
+  qualities.clear();
   for (int w = 1000; w < 1300; ++w) sizes.push_back(std::to_string(w) + "x1");
-  for (int64_t v = 1; v <= 300; ++v) qualities.push_back(v);
-  for (int twice = 0; twice < 2; ++twice) {
-    cam.property(0x5003)->texts.insert(cam.property(0x5003)->texts.end(), sizes.begin(), sizes.end());
-    cam.property(0xD018)->values.insert(cam.property(0xD018)->values.end(), qualities.begin(), qualities.end());
-  }
+  for (int64_t v = 0; v < 300; ++v) qualities.push_back(1 + v % 7);
   cam.property(0x5003)->current_text = sizes.front();
   cam.property(0xD018)->current = 2;
 }
