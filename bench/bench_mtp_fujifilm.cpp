@@ -4,7 +4,9 @@
 // size, then the decode; against the bare decode of the same picture
 // (BM_Baseline_LiveViewJpegDecode in bench_mtp_nikon.cpp). Also the idle poll
 // of a connected camera (the price of having no new-picture events) and the
-// exposure-time texts, looked up in tables of 119 and 259 rows.
+// exposure-time texts, looked up in tables of 119 and 259 rows. And the
+// Quality range built from a body's lists against one built from 300 sizes
+// and 300 qualities.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,7 +61,9 @@ struct FujiBody {
   ob_test::PtpResponder cam{ob_test::fujifilm_personality(ob_test::FujifilmOptions(), state)};
   mtpdevice_t dev;
   bool ready = false;
-  explicit FujiBody(bool liveview) {
+  // `shape` changes the body before set-up.
+  explicit FujiBody(bool liveview, void (*shape)(ob_test::PtpResponder&) = nullptr) {
+    if (shape != nullptr) shape(cam);
     state->frame = fuji_frame_jpeg();
     cam.open_session();
     mtpdevice_init(dev);
@@ -136,9 +140,43 @@ void BM_FujifilmExposureText(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The Quality range built anew (the description of ImageQuality changed):
+// from the body's own lists (the baseline: 3 sizes, 3 qualities) and from a
+// body listing 300 sizes and 300 qualities (its seven qualities over and over).
+void long_quality_lists(ob_test::PtpResponder& cam) {
+  std::vector<std::string>& sizes = cam.property(0x5003)->texts;
+  std::vector<int64_t>& qualities = cam.property(0xD018)->values;
+  sizes.clear();
+  qualities.clear();
+  for (int w = 1000; w < 1300; ++w) sizes.push_back(std::to_string(w) + "x1");
+  for (int64_t v = 0; v < 300; ++v) qualities.push_back(1 + v % 7);
+  cam.property(0x5003)->current_text = sizes.front();
+  cam.property(0xD018)->current = 2;
+}
+
+void BM_FujifilmQualityRange(benchmark::State& state) {
+  if (!fuji_bench_database()) {
+    state.SkipWithError("set-up failed");
+    return;
+  }
+  FujiBody body(false, state.range(0) != 0 ? long_quality_lists : nullptr);
+  mtpdevicepropdesc_t* quality = mtpdevice_find_property(body.dev, 0xD018);
+  if (!body.ready || quality == nullptr) {
+    state.SkipWithError("camera set-up failed");
+    return;
+  }
+  mtpcameraproperty_t& binding = body.dev.bindings[CAMERAPROPERTYTYPE_Quality];
+  for (auto _ : state) {
+    version_raise(quality->desc_version);
+    benchmark::DoNotOptimize(mtpfujifilm_refresh_quality(body.dev, binding));
+  }
+  state.counters["choices"] = double(stringarray_size(body.dev.camera.properties[CAMERAPROPERTYTYPE_Quality].range));
+}
+
 }  // namespace
 
 BENCHMARK(BM_FujifilmLiveViewFrame);
 BENCHMARK(BM_FujifilmLiveViewFetchOnly);
 BENCHMARK(BM_FujifilmIdlePoll);
 BENCHMARK(BM_FujifilmExposureText);
+BENCHMARK(BM_FujifilmQualityRange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

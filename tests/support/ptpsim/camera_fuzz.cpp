@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -42,9 +43,12 @@ std::string& fallback_folder() {
   static std::string s;
   return s;
 }
+uint32_t& sequence() {
+  static uint32_t n = 1;
+  return n;
+}
 void name_photo(camera_t& camera, const ob::PhotoRecord* primary, ob::PhotoRecord& photo) {
-  static uint32_t sequence = 1;
-  photo.sequence_num = primary != nullptr ? primary->sequence_num : sequence++;
+  photo.sequence_num = primary != nullptr ? primary->sequence_num : sequence()++;
   photo.batch_num = primary != nullptr ? primary->batch_num : camera.batch_num;
   string_assign(photo.computed_name, photo.original_path);
 }
@@ -63,7 +67,8 @@ struct Session {
     // What a case leaves queued is dropped, as a closed session's owner does.
     array_clear(dev.completed_tasks);
     array_clear(dev.pending_downloads);
-    for (uint64_t i = 0; i < array_size(dev.objects_list); ++i) (*array_at(dev.objects_list, i))->is_acknowledged = true;
+    for (uint64_t i = 0; i < array_size(dev.objects_list); ++i)
+      (*array_at(dev.objects_list, i))->is_acknowledged = true;
     mtpdevice_free(dev);
   }
   bool connect() {
@@ -87,6 +92,16 @@ struct Session {
   std::unique_ptr<PtpResponder> cam;
   mtpdevice_t dev;
 };
+
+// Each case starts from empty folders and the first sequence number: the names
+// a download takes depend on what is there, and a saved input must repeat on
+// its own.
+void empty_folders() {
+  sequence() = 1;
+  std::error_code ec;
+  fs::remove_all(photos_folder(), ec);
+  fs::remove_all(fallback_folder(), ec);
+}
 
 // Every camera property's value is one of its range, or none.
 bool values_in_range(const mtpdevice_t& dev, std::string& why) {
@@ -236,7 +251,8 @@ void rewrite(FuzzChoices& in, mtpbuffer_t& payload) {
   switch (in.below(8)) {
     case 0: b.resize(in.below(uint32_t(b.size()) + 1)); break;
     case 1:
-      for (uint32_t i = 1 + in.below(4); i > 0 && !b.empty(); --i) b[in.below(uint32_t(b.size()))] ^= uint8_t(in.next());
+      for (uint32_t i = 1 + in.below(4); i > 0 && !b.empty(); --i)
+        b[in.below(uint32_t(b.size()))] ^= uint8_t(in.next());
       break;
     case 2:
       // A count or size field made large: the first word of every array.
@@ -310,6 +326,7 @@ CameraFuzzRig::CameraFuzzRig(const std::string& folder) {
 CameraFuzzRig::~CameraFuzzRig() { mtpdevice_set_session_settings(nullptr); }
 
 bool CameraFuzzRig::run_properties(FuzzChoices& in, std::string& why) {
+  empty_folders();
   const uint32_t vendor = in.below(VENDOR_Count);
   CanonCamera canon;
   PtpPersonality personality;
@@ -366,8 +383,8 @@ bool CameraFuzzRig::run_properties(FuzzChoices& in, std::string& why) {
       case 4: {
         const uint8_t type = in.below(2) == 0 ? CAMERAPROPERTYTYPE_Storage : CAMERAPROPERTYTYPE_Quality;
         const cameraproperty_t& p = s.dev.camera.properties[type];
-        if (!stringarray_is_empty(p.range))
-          mtpdevice_set_camera_property(s.dev, type, stringarray_get(p.range, in.below(uint32_t(stringarray_size(p.range)))));
+        const uint32_t n = uint32_t(stringarray_size(p.range));
+        if (n != 0) mtpdevice_set_camera_property(s.dev, type, stringarray_get(p.range, in.below(n)));
         break;
       }
       case 5: mtpdevice_format_cards(s.dev); break;
@@ -388,6 +405,7 @@ bool CameraFuzzRig::run_properties(FuzzChoices& in, std::string& why) {
 }
 
 bool CameraFuzzRig::run_session(FuzzChoices& in, std::string& why) {
+  empty_folders();
   PtpPersonality personality;
   personality.extra_operations = {MTPOP_GetObjectPropsSupported, MTPOP_GetObjectPropValue};
   personality.operation = [](PtpResponder& r, const PtpRequest& q, uint16_t& rc) {
@@ -420,7 +438,8 @@ bool CameraFuzzRig::run_session(FuzzChoices& in, std::string& why) {
   for (uint32_t n = in.below(5); n > 0; --n) {
     const uint32_t h = s.cam->add_object("IMG_" + std::to_string(n) + ".JPG", object_bytes(in),
                                          kFormats[in.below(uint32_t(std::size(kFormats)))]);
-    if (!s.cam->storages.empty()) s.cam->objects[h].storage = s.cam->storages[in.below(uint32_t(s.cam->storages.size()))];
+    const uint32_t cards = uint32_t(s.cam->storages.size());
+    if (cards != 0) s.cam->objects[h].storage = s.cam->storages[in.below(cards)];
     if (in.below(4) == 0) s.cam->objects[h].reported_size = int64_t(number(in) & 0xFFFFFFFFu);
   }
   // Which answers are rewritten: every data-in phase of these operations.
@@ -484,8 +503,14 @@ CameraFuzzRig* camera_fuzz_start() {
   // Poll periods and time-outs move the fake clock instead of waiting.
   static FakeClock* clock = new FakeClock();
   (void)clock;
-  const std::string folder = open_fuzz_database();
-  return folder.empty() ? nullptr : new CameraFuzzRig(folder);
+  static std::string folder = open_fuzz_database();
+  if (folder.empty()) return nullptr;
+  // The database and the last case's photos go when the fuzzer exits.
+  std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  });
+  return new CameraFuzzRig(folder);
 }
 
 }  // namespace ob_test
