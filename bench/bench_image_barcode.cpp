@@ -133,11 +133,8 @@ void BM_ZxingReadFull(benchmark::State& state) {
 }
 BENCHMARK(BM_ZxingReadFull)->Unit(benchmark::kMillisecond);
 
-void BM_ZxingReadFullMiss(benchmark::State& state) {
-  context_attach();
-  image_t image;
-  make_photo(image, false);
-  const ZXing::ImageView view(pixels_data(image.pixels), int(kWidth), int(kHeight), ZXing::ImageFormat::RGB);
+// Reads the view until the time is up; a code found fails the run.
+void read_empty(benchmark::State& state, const ZXing::ImageView& view) {
   const ZXing::DecodeHints hints;
   for (auto _ : state) {
     const ZXing::Result r = ZXing::ReadBarcode(view, hints);
@@ -147,6 +144,13 @@ void BM_ZxingReadFullMiss(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(r);
   }
+}
+
+void BM_ZxingReadFullMiss(benchmark::State& state) {
+  context_attach();
+  image_t image;
+  make_photo(image, false);
+  read_empty(state, ZXing::ImageView(pixels_data(image.pixels), int(kWidth), int(kHeight), ZXing::ImageFormat::RGB));
   image_free(image);
   context_detach();
 }
@@ -161,17 +165,8 @@ void BM_ZxingReadFullMissGrey(benchmark::State& state) {
   pixels_init(grey);
   pixels_alloc(grey, kWidth, kHeight, PIXELFORMAT_Lum, ORIENTATION_None);
   ImageContext().blit(image.pixels, grey, FILTERMODE_Linear, nullptr, nullptr);
-  const ZXing::ImageView view(pixels_data(grey), int(kWidth), int(kHeight), ZXing::ImageFormat::Lum,
-                              int(pixels_stride(grey)));
-  const ZXing::DecodeHints hints;
-  for (auto _ : state) {
-    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
-    if (r.isValid()) {
-      state.SkipWithError("zxing-cpp found a code in an empty photo");
-      break;
-    }
-    benchmark::DoNotOptimize(r);
-  }
+  read_empty(state, ZXing::ImageView(pixels_data(grey), int(kWidth), int(kHeight), ZXing::ImageFormat::Lum,
+                                     int(pixels_stride(grey))));
   pixels_free(grey);
   image_free(image);
   context_detach();

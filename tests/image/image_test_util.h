@@ -6,8 +6,12 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "ob/core/core_buffer.h"
 #include "ob/core/core_pixels.h"
@@ -64,6 +68,37 @@ inline cv::Mat smooth_bgr(int w, int h) {
 inline std::vector<uint8_t> encode(const std::string& ext, const cv::Mat& m, std::vector<int> params = {}) {
   std::vector<uint8_t> out;
   cv::imencode(ext, m, out, params);
+  return out;
+}
+
+// A JPEG made the plain way: libjpeg fed one row per call from a matrix of
+// `components` bytes per pixel in the colour space, at the quality (0: the
+// library's default), with one APP1 marker body when given.
+inline std::vector<uint8_t> libjpeg_file(const cv::Mat& rows, int components, J_COLOR_SPACE space, int quality,
+                                         const std::vector<uint8_t>& app1 = {}) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &bytes, &size);
+  c.image_width = static_cast<JDIMENSION>(rows.cols);
+  c.image_height = static_cast<JDIMENSION>(rows.rows);
+  c.input_components = components;
+  c.in_color_space = space;
+  jpeg_set_defaults(&c);
+  if (quality > 0) jpeg_set_quality(&c, quality, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  if (!app1.empty()) jpeg_write_marker(&c, JPEG_APP0 + 1, app1.data(), static_cast<unsigned>(app1.size()));
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rows.ptr<uint8_t>(static_cast<int>(c.next_scanline)));
+    jpeg_write_scanlines(&c, &row, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::vector<uint8_t> out(bytes, bytes + size);
+  std::free(bytes);
   return out;
 }
 

@@ -43,33 +43,11 @@ std::string read_file(const std::string& path) {
 // The JPEG file a level must be, made the plain way: libjpeg fed one row per
 // call, quality 92, the 32-byte Exif body with the orientation as its one tag.
 std::string plain_jpeg(const cv::Mat& rgba, uint32_t orientation_code) {
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &bytes, &size);
-  c.image_width = static_cast<JDIMENSION>(rgba.cols);
-  c.image_height = static_cast<JDIMENSION>(rgba.rows);
-  c.input_components = 4;
-  c.in_color_space = JCS_EXT_RGBA;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, 92, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  uint8_t marker[32] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
-                        0x12, 0x01, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> marker = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                                 0x12, 0x01, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   marker[24] = static_cast<uint8_t>(orientation_code);
-  jpeg_write_marker(&c, JPEG_APP0 + 1, marker, sizeof(marker));
-  while (c.next_scanline < c.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgba.ptr<uint8_t>(static_cast<int>(c.next_scanline)));
-    jpeg_write_scanlines(&c, &row, 1);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::string out(reinterpret_cast<const char*>(bytes), size);
-  free(bytes);
-  return out;
+  const std::vector<uint8_t> bytes = image_test::libjpeg_file(rgba, 4, JCS_EXT_RGBA, 92, marker);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 class CacheTest : public ob_test::ContextFixture {

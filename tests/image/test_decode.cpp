@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "dng_builder.h"
 #include "image_test_util.h"
 #include "ob/image/image.h"
@@ -467,33 +465,11 @@ TEST_F(DecodeTest, CutJpegDecodesWithAWarning) {
 // A CMYK JPEG (as print workflows write them) made with libjpeg itself: our
 // RGBA decode refuses the colour conversion, OpenCV reads it.
 std::vector<uint8_t> cmyk_jpeg(uint32_t w, uint32_t h) {
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
-  c.image_width = w;
-  c.image_height = h;
-  c.input_components = 4;
-  c.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&c);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<uint8_t> row(w * 4);
+  cv::Mat cmyk(int(h), int(w), CV_8UC4);
   for (uint32_t y = 0; y < h; ++y) {
-    for (uint32_t x = 0; x < w; ++x) {
-      const uint8_t px[4] = {uint8_t(x * 8), uint8_t(y * 8), 40, 200};
-      std::memcpy(&row[x * 4], px, 4);
-    }
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&c, &r, 1);
+    for (uint32_t x = 0; x < w; ++x) cmyk.at<cv::Vec4b>(int(y), int(x)) = cv::Vec4b(x * 8, y * 8, 40, 200);
   }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::vector<uint8_t> bytes(out, out + size);
-  std::free(out);
-  return bytes;
+  return image_test::libjpeg_file(cmyk, 4, JCS_CMYK, 0);
 }
 
 // Lines logged at Error that contain the text.
