@@ -60,15 +60,17 @@ void adopt(grid_t& grid, PhotoRecord& p, const string_t& name, const string_t& p
   write_row(p);
 }
 
-// Builds TransferPhoto for the chunk at `offset` and sends it to the node.
-bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint32_t offset) {
+// Builds TransferPhoto for the chunk at `offset` and sends it to the node. An
+// offset that a 32-bit word cannot hold is never sent cut.
+bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_t offset) {
+  if (offset > GRIDTRANSFER_MaxFileBytes) return false;
   msgbuilder_lock(grid.builder);
   msg_t* msg = nullptr;
   const bool ok =
       grid_msg_begin(grid, grid.builder, GRIDMSG_TransferPhoto) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoKey, p.uuid) &&
-      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, offset) &&
+      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, static_cast<uint32_t>(offset)) &&
       msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, grid.options.transfer_size) &&
       grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg) && grid_send(grid, node, msg);
   msgbuilder_unlock(grid.builder);
@@ -248,6 +250,12 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     t.state = GRIDTRANSFER_Idle;
     return false;
   }
+  if (p.num_bytes > GRIDTRANSFER_MaxFileBytes) {
+    t.state = GRIDTRANSFER_Idle;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo too large for network transfer (4 GiB or more): %s (%llu bytes)",
+               p.computed_name.c_str(), static_cast<unsigned long long>(p.num_bytes));
+    return false;
+  }
   timer_start(t.stopwatch, 0, TIMEUNIT_Infinite);
   t.state = GRIDTRANSFER_Active;
   t.received = 0;
@@ -307,9 +315,11 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
                     msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, chunk);
   const uint64_t n = buffer_num_bytes(chunk);
   bool ok = read;
-  if (ok && offset != static_cast<uint32_t>(t->received)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer offset mismatch: %u vs %u",
-               static_cast<uint32_t>(t->received), offset);
+  // Compared whole: a received count past 4 GiB never matches an offset that
+  // wrapped to the file's start.
+  if (ok && offset != t->received) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer offset mismatch: %llu vs %u",
+               static_cast<unsigned long long>(t->received), offset);
     ok = false;
   }
   if (ok && n == 0) {
@@ -352,7 +362,7 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
   if (ok && t->state == GRIDTRANSFER_Idle) return;
   // The next chunk is asked for after the last one too; its empty answer finds
   // the transfer Complete.
-  if (ok && !request_chunk(grid, &node, p, static_cast<uint32_t>(t->received))) ok = false;
+  if (ok && !request_chunk(grid, &node, p, t->received)) ok = false;
   if (!ok && t->state != GRIDTRANSFER_Complete) fail(*t, p);
   if (!ok && t->state == GRIDTRANSFER_Complete) t->state = GRIDTRANSFER_Idle;
 }
