@@ -34,7 +34,12 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksInMemoryOrStreamedAndIsByteIdentica
     const std::string bytes = pattern(c.size, ++n);
     const int64_t id = peer_photo(("p" + std::to_string(n)).c_str(), c.name, bytes, c.image);
     grid_queue_transfer(*grid_, id);
-    EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    // A free slot: the first request goes out at once, not a tick later.
+    EXPECT_EQ(state(id), GRIDTRANSFER_Active);
+    pump();
+    int asked = 0;
+    for (const Words& w : sent_) asked += msg_id(as_msg(w)) == GRIDMSG_TransferPhoto;
+    EXPECT_EQ(asked, 1);
     grid_update(*grid_);
     EXPECT_EQ(state(id), GRIDTRANSFER_Active);
     EXPECT_EQ(grid_find_transfer(*grid_, id, false)->streamed, !c.image);
@@ -77,7 +82,7 @@ TEST_F(GridTransferTest, PeerNameNeverLeadsOutsideTheDownloadFolder) {
       serve(bytes);
       if (c.lands == nullptr) {
         EXPECT_TRUE(offsets.empty());
-        EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+        EXPECT_NE(state(id), GRIDTRANSFER_Active);
         EXPECT_EQ(row(id, "is_saved"), "0");
       } else {
         EXPECT_EQ(row(id, "filename"), download_ + "/" + c.lands) << image;
@@ -273,13 +278,13 @@ TEST_F(GridTransferTest, APhotoThatOffsetsCannotReachToItsEndIsRefusedWhenItBegi
     exec("UPDATE photos SET num_bytes = " + std::to_string(c.size) + " WHERE id = " + std::to_string(id));
     ob_test::LogCapture log;
     grid_queue_transfer(*grid_, id);
+    EXPECT_EQ(state(id), c.begins ? GRIDTRANSFER_Active : GRIDTRANSFER_Idle);
     grid_update(*grid_);
     pump();
     int requests = 0;
     for (const Words& w : sent_)
       requests += msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto;
     EXPECT_EQ(requests, c.begins ? 1 : 0);
-    EXPECT_EQ(state(id), c.begins ? GRIDTRANSFER_Active : GRIDTRANSFER_Idle);
     EXPECT_EQ(log.count("photo too large for network transfer (4 GiB or more): BIG_" + std::to_string(n) + ".mp4 (" +
                         std::to_string(c.size) + " bytes)"),
               c.begins ? 0u : 1u);

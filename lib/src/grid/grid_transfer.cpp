@@ -108,6 +108,13 @@ bool matches_row(const PhotoRecord& p, const string_t& path, const buffer_t* byt
   return false;
 }
 
+// A photo whose computer is away (an interrupted transfer) waits for it to be
+// Ready again instead of being given up.
+bool waits_for_node(grid_t& grid, SchemaContext& schema, const PhotoRecord& p) {
+  gridnode_t* node = grid_find_node(grid, p.node_id.value);
+  return node != nullptr && node->is_network && !p.is_saved && schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready;
+}
+
 }  // namespace
 
 // --- the table ------------------------------------------------------------------------
@@ -130,6 +137,17 @@ void grid_queue_transfer(grid_t& grid, int64_t photoId) {
   gridtransfer_t* t = grid_find_transfer(grid, photoId, true);
   if (t->state != GRIDTRANSFER_Idle) return;
   t->state = GRIDTRANSFER_Pending;
+  // With a free slot the first request goes out now, not a tick later: the
+  // count of Active ones is the last tick's plus those begun since, so it
+  // never undercounts what runs.
+  if (static_cast<uint32_t>(grid.transfers_active) < grid.options.max_transfers) {
+    SchemaContext schema(true);
+    PhotoRecord row = p;
+    if (!waits_for_node(grid, schema, row)) {
+      grid_check_existing_transfer(grid, row, *t);
+      if (grid_begin_transfer(grid, row, *t)) ++grid.transfers_active;
+    }
+  }
   grid_publish_photo_updated(grid, photoId, false);
 }
 
@@ -147,12 +165,7 @@ void grid_update_transfers(grid_t& grid) {
         if (static_cast<uint32_t>(started) >= grid.options.max_transfers ||
             static_cast<uint32_t>(active) >= grid.options.max_transfers)
           break;
-        // A photo whose computer is away (an interrupted transfer) waits for it
-        // to be Ready again instead of being given up.
-        gridnode_t* node = grid_find_node(grid, p.node_id.value);
-        if (node != nullptr && node->is_network && !p.is_saved &&
-            schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready)
-          break;
+        if (waits_for_node(grid, schema, p)) break;
         ++started;
         grid_check_existing_transfer(grid, p, t);
         if (grid_begin_transfer(grid, p, t)) ++active;
