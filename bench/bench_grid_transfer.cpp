@@ -5,8 +5,11 @@
 //                            pulled by another (default chunk: the whole photo
 //                            in one reply, kept in memory, checked by its hash,
 //                            saved atomically); from the puller's "watch" to its
-//                            "SAVED" line. Counter puller_peak_MiB: the
-//                            puller's peak resident memory.
+//                            "SAVED" line. Counters: puller_peak_MiB, the
+//                            puller's peak resident memory; start_ms,
+//                            exchange_ms and save_ms, the mean time of each
+//                            step as the puller's log lines arrive (to the
+//                            first request, to the last byte, to the saved row).
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
 //                            over a ZeroMQ TCP loopback connection on request
 //   BM_FileCopy              baseline: a plain copy of the photo's file
@@ -55,6 +58,12 @@ const std::string& photo_file() {
 
 using ob_test::free_port;
 
+double now_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 // A net_node process: commands in, lines out.
 class Node {
  public:
@@ -91,12 +100,16 @@ class Node {
     if (write(in_, line.data(), line.size()) < 0) perror("net_node command");
   }
   // Reads lines until one starts with `prefix`; false when the process ends or
-  // two minutes pass.
-  bool wait_for(const std::string& prefix) {
+  // two minutes pass. Each line in `marks` that a read line contains gets the
+  // time it was read at.
+  bool wait_for(const std::string& prefix, std::vector<std::pair<std::string, double>>* marks = nullptr) {
     for (int waited = 0; waited < 120000;) {
       for (size_t eol; (eol = pending_.find('\n')) != std::string::npos;) {
         const std::string line = pending_.substr(0, eol);
         pending_.erase(0, eol + 1);
+        if (marks != nullptr)
+          for (auto& [part, at] : *marks)
+            if (at == 0.0 && line.find(part) != std::string::npos) at = now_ms();
         if (line.rfind(prefix, 0) == 0) return true;
       }
       pollfd fd{out_, POLLIN, 0};
@@ -130,21 +143,37 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
   const std::string file = photo_file();
   const std::string download = folder() + "/download";
   const int port = free_port();
-  Node a("127.0.0.1", port, "127.0.0.2", folder() + "/a.sqlite");
-  Node b("127.0.0.2", port, "127.0.0.1", folder() + "/b.sqlite");
+  // Fresh databases for each run: a repetition must not find its photos saved.
+  static int run = 0;
+  const std::string suffix = std::to_string(run++) + ".sqlite";
+  Node a("127.0.0.1", port, "127.0.0.2", folder() + "/a" + suffix);
+  Node b("127.0.0.2", port, "127.0.0.1", folder() + "/b" + suffix);
   b.command("options " + download + " 52428800 20");
   int n = 0;
   // One pull before the clock runs: the two find each other first.
   bool ok = true;
+  // The steps of each pull as the puller's log shows them: from the request to
+  // the first chunk asked for, the chunk exchange up to the last byte, and the
+  // check and save up to the saved row.
+  double start_ms = 0.0, exchange_ms = 0.0, save_ms = 0.0;
   auto pull = [&](bool timed) {
     const std::string uuid = "p" + std::to_string(n++);
     if (timed) state.PauseTiming();
     a.command("photo " + uuid + " " + file + " " + uuid + ".jpg image");
     ok = ok && a.wait_for("PHOTO " + uuid + " ready");
+    std::vector<std::pair<std::string, double>> marks = {{"initiated photo network transfer", 0.0},
+                                                          {"photo transfer complete for photo", 0.0}};
     if (timed) state.ResumeTiming();
+    const double asked = now_ms();
     b.command("watch " + uuid);
-    ok = ok && b.wait_for("SAVED " + uuid);
+    ok = ok && b.wait_for("SAVED " + uuid, &marks);
+    const double saved = now_ms();
     if (timed) state.PauseTiming();
+    if (timed && marks[0].second > 0.0 && marks[1].second > 0.0) {
+      start_ms += marks[0].second - asked;
+      exchange_ms += marks[1].second - marks[0].second;
+      save_ms += saved - marks[1].second;
+    }
     std::remove((download + "/" + uuid + ".jpg").c_str());
     if (timed) state.ResumeTiming();
   };
@@ -158,6 +187,10 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPhotoBytes));
   state.counters["puller_peak_MiB"] = b.peak_mib();
+  const double pulls = state.iterations() > 0 ? double(state.iterations()) : 1.0;
+  state.counters["start_ms"] = start_ms / pulls;
+  state.counters["exchange_ms"] = exchange_ms / pulls;
+  state.counters["save_ms"] = save_ms / pulls;
   context_detach();
 }
 

@@ -162,7 +162,6 @@ TEST_F(GridEventTest, PeerPhotoKeepsLocalNameBackupStatusAndFeedsTransfers) {
   jpeg.node = "10.0.0.2";
   from_peer(peer, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [&](msgbuilder_t& b) { return photo_values(b, jpeg); }));
   ASSERT_EQ(grid_->transfers.size(), 1u);
-  EXPECT_EQ(grid_->transfers.begin()->second->state, GRIDTRANSFER_Pending);
   EXPECT_EQ(query("SELECT backup_status, format, node_id FROM photos"),
             "Complete|JPEG|" + std::to_string(peer->nodeId));
   exec("UPDATE photos SET backup_status = 'Failed';");

@@ -343,9 +343,9 @@ TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
 TEST_F(GridTaskTest, CheckTransferHandsEverySelectedPhotoToTheTransfers) {
   const int64_t a = photo("a", peer_->nodeId, "Camera", false), b = photo("b", peer_->nodeId, "Camera", false);
   grid_task_check_transfer(*grid_, photos({a, b}));
+  // Each has its record (a photo not on its computer's disk ends there at once).
   std::vector<int64_t> queued;
-  for (const auto& [id, t] : grid_->transfers)
-    if (t->state == GRIDTRANSFER_Pending) queued.push_back(id);
+  for (const auto& [id, t] : grid_->transfers) queued.push_back(id);
   EXPECT_EQ(queued, (std::vector<int64_t>{a, b}));
 }
 

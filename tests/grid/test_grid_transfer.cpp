@@ -34,7 +34,12 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksInMemoryOrStreamedAndIsByteIdentica
     const std::string bytes = pattern(c.size, ++n);
     const int64_t id = peer_photo(("p" + std::to_string(n)).c_str(), c.name, bytes, c.image);
     grid_queue_transfer(*grid_, id);
-    EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    // A free slot: the first request goes out at once, not a tick later.
+    EXPECT_EQ(state(id), GRIDTRANSFER_Active);
+    pump();
+    int asked = 0;
+    for (const Words& w : sent_) asked += msg_id(as_msg(w)) == GRIDMSG_TransferPhoto;
+    EXPECT_EQ(asked, 1);
     grid_update(*grid_);
     EXPECT_EQ(state(id), GRIDTRANSFER_Active);
     EXPECT_EQ(grid_find_transfer(*grid_, id, false)->streamed, !c.image);
@@ -77,7 +82,7 @@ TEST_F(GridTransferTest, PeerNameNeverLeadsOutsideTheDownloadFolder) {
       serve(bytes);
       if (c.lands == nullptr) {
         EXPECT_TRUE(offsets.empty());
-        EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+        EXPECT_NE(state(id), GRIDTRANSFER_Active);
         EXPECT_EQ(row(id, "is_saved"), "0");
       } else {
         EXPECT_EQ(row(id, "filename"), download_ + "/" + c.lands) << image;
@@ -251,6 +256,67 @@ TEST_F(GridTransferTest, AnsweringTheWrongOffsetOrFromAnotherNodeFailsOrIsIgnore
   EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
   EXPECT_EQ(row(id, "is_saved"), "0");
   array_clear(other->pending_requests);
+}
+
+TEST_F(GridTransferTest, APhotoThatOffsetsCannotReachToItsEndIsRefusedWhenItBegins) {
+  struct Case {
+    uint64_t size;  // the row's size, as the peer announced it
+    bool image;
+    bool begins;
+  } cases[] = {
+      {0xFFFFFFFFull, false, true},  // the last request names offset 0xFFFFFFFF: still a word
+      {0x100000000ull, false, false},
+      {0x100000000ull + 7, true, false},
+      {5ull << 30, false, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    clear();
+    const std::string uuid = "big" + std::to_string(++n);
+    const int64_t id = peer_photo(uuid.c_str(), "BIG_" + std::to_string(n) + ".mp4", pattern(10, n), c.image, false);
+    exec("UPDATE photos SET num_bytes = " + std::to_string(c.size) + " WHERE id = " + std::to_string(id));
+    ob_test::LogCapture log;
+    grid_queue_transfer(*grid_, id);
+    EXPECT_EQ(state(id), c.begins ? GRIDTRANSFER_Active : GRIDTRANSFER_Idle);
+    grid_update(*grid_);
+    pump();
+    int requests = 0;
+    for (const Words& w : sent_)
+      requests += msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto;
+    EXPECT_EQ(requests, c.begins ? 1 : 0);
+    EXPECT_EQ(log.count("photo too large for network transfer (4 GiB or more): BIG_" + std::to_string(n) + ".mp4 (" +
+                        std::to_string(c.size) + " bytes)"),
+              c.begins ? 0u : 1u);
+    grid_cancel_transfers(*grid_);
+  }
+  EXPECT_TRUE(files_in(download_).empty());
+}
+
+TEST_F(GridTransferTest, AnOffsetThatWrappedToTheStartIsNeverTakenForTheBytesPast4GiB) {
+  // The transfer as it stands after 4 GiB of a larger file (the begin refuses
+  // such files; this holds whatever brought the count there).
+  const int64_t id = peer_photo("wrap", "WRAP.mp4", pattern(10, 3), false, false);
+  grid_queue_transfer(*grid_, id);
+  grid_update(*grid_);
+  pump();
+  Words request;
+  for (const Words& w : sent_)
+    if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto) request = w;
+  ASSERT_FALSE(request.empty());
+  exec("UPDATE photos SET num_bytes = " + std::to_string(5ull << 30) + " WHERE id = " + std::to_string(id));
+  gridtransfer_t* t = grid_find_transfer(*grid_, id, false);
+  ASSERT_NE(t, nullptr);
+  t->received = 0x100000000ull;
+  sent_.clear();
+  ob_test::LogCapture log;
+  answer(as_msg(request), 0, pattern(100, 4));  // the file's start again
+  pump();
+  EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+  EXPECT_EQ(log.count("photo transfer offset mismatch: 4294967296 vs 0"), 1u);
+  for (const Words& w : sent_) EXPECT_NE(msg_type(as_msg(w)), MSGTYPE_Request) << "no next chunk asked for";
+  EXPECT_EQ(row(id, "is_saved"), "0");
+  EXPECT_TRUE(files_in(download_).empty());
 }
 
 TEST_F(GridTransferTest, CancelEndsEveryTransferButTheCompleteOnesAndLeavesNoPartialFile) {

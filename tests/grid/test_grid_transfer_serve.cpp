@@ -1,6 +1,10 @@
 // Serving photo chunks to another computer: only files this computer saved
-// itself, the chunk at the asked offset, clamped to the file.
+// itself, the chunk at the asked offset, clamped to the file, never from a file
+// that 32-bit offsets cannot reach to its end.
+#include <unistd.h>
+
 #include "grid_transfer_fixture.h"
+#include "ob_test/log_capture.h"
 
 namespace {
 
@@ -119,6 +123,32 @@ TEST_F(GridServeTest, ChunkIsTheAskedRangeClampedToTheFile) {
   const std::string changed = pattern(1000, 7);
   write_bytes(download_ + "/IMG_3.jpg", changed);
   EXPECT_TRUE(ask("c", 0, 2000).data == changed);
+}
+
+TEST_F(GridServeTest, AFileOfFourGiBOrMoreIsNotServedAtAll) {
+  // Sparse files: the size is real, the disk holds nothing of it. A puller
+  // that cut offsets to 32 bits would get the file's start again after 4 GiB.
+  struct Case {
+    const char* uuid;
+    uint64_t size;
+    bool served;
+  } cases[] = {{"below", 0xFFFFFFFFull, true}, {"at", 0x100000000ull, false}, {"above", 0x100000000ull + 9, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uuid);
+    const std::string path = download_ + "/" + c.uuid + ".mp4";
+    write_bytes(path, "");
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
+    local_photo(c.uuid, true, path);
+    ob_test::LogCapture log;
+    const Answer a = ask(c.uuid, 0, 4096);
+    EXPECT_EQ(a.ok, c.served);
+    EXPECT_EQ(a.data, c.served ? std::string(4096, '\0') : std::string());
+    EXPECT_EQ(log.count("photo too large for network transfer (4 GiB or more): " + path), c.served ? 0u : 1u);
+    // The last word of offsets still reaches the end of the largest file.
+    if (c.served) {
+      EXPECT_EQ(ask(c.uuid, 0xFFFFFFFEu, 4096).data, std::string(1, '\0'));
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 //
 // Log lines go to stdout (the console sink). Commands on stdin, one per line:
 //   status   prints "NODE <address> <status> <peer session>" per network node, then "STATUS done"
+//   memory   prints "MEMORY <peak resident kB>"
 //   quit     closes everything and exits 0
 //   answer <request name> twice|never
 //            a faulty peer: every such request is answered with the same
@@ -123,6 +124,19 @@ void answer_command(grid_t& grid, const std::string& line) {
   if (id != 0) grid_set_request_handler(grid, id, how == "twice" ? answer_twice : answer_never);
 }
 
+// The process's peak resident memory so far (VmHWM), in kB.
+void print_memory() {
+  long peak = -1;
+  if (FILE* f = fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (fgets(line, sizeof(line), f) != nullptr)
+      if (sscanf(line, "VmHWM: %ld kB", &peak) == 1) break;
+    fclose(f);
+  }
+  printf("MEMORY %ld\n", peak);
+  fflush(stdout);
+}
+
 // Lines that arrived on stdin, without waiting.
 bool read_commands(std::string& pending, std::vector<std::string>& out) {
   pollfd fd{0, POLLIN, 0};
@@ -202,6 +216,7 @@ int main(int argc, char** argv) {
         if (!read_commands(pending, commands)) running = false;
         for (const std::string& command : commands) {
           if (command == "status") print_status(grid);
+          if (command == "memory") print_memory();
           if (command == "quit") running = false;
           if (command.rfind("answer ", 0) == 0) answer_command(grid, command);
           net_node_photo_command(grid, command);

@@ -105,6 +105,16 @@ class NodeProcess {
     }
     return out;
   }
+  // The process's peak resident memory so far, in kB (its "memory" command).
+  long peak_kb() {
+    const int before = count("MEMORY ");
+    command("memory");
+    EXPECT_TRUE(wait_count("MEMORY ", before + 1));
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto l = lines_.rbegin(); l != lines_.rend(); ++l)
+      if (l->rfind("MEMORY ", 0) == 0) return std::stol(l->substr(7));
+    return -1;
+  }
   bool node_is(const std::string& address, const std::string& status_text) {
     for (int i = 0; i < 900; ++i) {
       for (const std::string& l : status())

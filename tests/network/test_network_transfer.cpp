@@ -3,6 +3,10 @@
 // file, reused when B has it already, and pulled again from the first byte
 // when A dies half-way and comes back. B's file is byte-identical to A's, and
 // a computed name that points out of B's download folder stays inside it.
+// Neither side holds much more than a chunk of a large file, and a file that
+// 32-bit offsets cannot reach to its end is refused before a byte moves.
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +155,65 @@ TEST_F(NetworkTransfer, TransferCutByACrashOfTheServingProcessStartsAgainWhenItI
   file_list(String(download_.c_str()), true, left);
   EXPECT_EQ(stringarray_size(left), 0u);  // no partial or temporary file stays
   stringarray_free(left);
+}
+
+TEST_F(NetworkTransfer, EachSideHoldsAboutAChunkOfALargeFileNotTheFile) {
+  constexpr size_t kFile = 96u * 1048576u, kChunk = 1048576u;
+  const std::string file = dir_ + "/a-files/big.bin";
+  const std::string bytes = pattern(kFile, 11);
+  write(file, bytes);
+  auto a = start("127.0.0.1", "127.0.0.2", "a.sqlite");
+  a->command("photo big " + file + " BIG.mp4 media");
+  ASSERT_TRUE(a->wait_count("PHOTO big ready", 1)) << a->dump();
+  auto b = start("127.0.0.2", "127.0.0.1", "b.sqlite");
+  b->command("options " + download_ + " " + std::to_string(kChunk) + " 20");
+  ASSERT_TRUE(a->node_is("127.0.0.2", "Ready")) << a->dump();
+  ASSERT_TRUE(b->node_is("127.0.0.1", "Ready")) << b->dump();
+  const long a_before = a->peak_kb(), b_before = b->peak_kb();
+  b->command("watch big");
+  ASSERT_TRUE(b->wait_count("SAVED big " + download_ + "/BIG.mp4", 1)) << b->dump();
+  EXPECT_TRUE(read(download_ + "/BIG.mp4") == bytes);
+  // A few chunks' worth at most (the reply being built, the frame on its way,
+  // the one being written), far below the file's 96 MiB.
+  const long limit_kb = 16 * 1024;
+  EXPECT_LT(a->peak_kb() - a_before, limit_kb) << "serving side";
+  EXPECT_LT(b->peak_kb() - b_before, limit_kb) << "pulling side";
+  EXPECT_EQ(b->quit(), 0);
+  EXPECT_EQ(a->quit(), 0);
+}
+
+TEST_F(NetworkTransfer, AFileOfFourGiBOrMoreIsRefusedBeforeAByteMoves) {
+  // Sparse: the size is real, the disk holds nothing of it.
+  const std::string file = dir_ + "/a-files/huge.bin";
+  write(file, "");
+  ASSERT_EQ(truncate(file.c_str(), 0x100000000ll + 1), 0);
+  auto a = start("127.0.0.1", "127.0.0.2", "a.sqlite");
+  a->command("photo huge " + file + " HUGE.mp4 media");
+  ASSERT_TRUE(a->wait_count("PHOTO huge ready", 1)) << a->dump();
+  auto b = start("127.0.0.2", "127.0.0.1", "b.sqlite");
+  b->command("options " + download_ + " 52428800 20");
+  b->command("watch huge");
+  // Whichever comes first: the refusal, or the start of a pull that would wrap
+  // its offset to the file's start after 4 GiB.
+  ASSERT_TRUE(b->wait([](const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+      if (l.find("photo too large for network transfer") != std::string::npos ||
+          l.find("initiated photo network transfer") != std::string::npos)
+        return true;
+    return false;
+  })) << b->dump();
+  EXPECT_EQ(b->count("photo too large for network transfer (4 GiB or more): HUGE.mp4 (4294967297 bytes)"), 1)
+      << b->dump();
+  EXPECT_EQ(b->count("initiated photo network transfer"), 0);
+  b->status();  // a later pass of B's loop: still nothing asked for
+  EXPECT_EQ(a->count("SERVED huge"), 0) << a->dump();
+  stringarray_t left;
+  stringarray_init(left);
+  file_list(String(download_.c_str()), true, left);
+  EXPECT_EQ(stringarray_size(left), 0u);
+  stringarray_free(left);
+  EXPECT_EQ(b->quit(), 0);
+  EXPECT_EQ(a->quit(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "ob/core/core_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -188,6 +189,26 @@ uint64_t file_size(const file_t& obj) {
 int64_t file_time(const file_t& obj) {
   OB_ASSERT(obj.fp != nullptr);
   return obj.timestamp;
+}
+
+int64_t file_read_at(const file_t& obj, uint64_t offset, void* data, uint64_t count) {
+  if (!OB_ASSERT(obj.fp != nullptr)) return -1;
+  const int fd = fileno(obj.fp);
+  uint8_t* out = static_cast<uint8_t*>(data);
+  uint64_t done = 0;
+  while (done < count) {
+    // One call reads at most about 2 GiB on Linux: larger counts take several.
+    const ssize_t n = pread(fd, out + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to read file at offset %llu (err %s)",
+                 static_cast<unsigned long long>(offset + done), std::strerror(errno));
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<uint64_t>(n);
+  }
+  return static_cast<int64_t>(done);
 }
 
 // --- whole files --------------------------------------------------------------

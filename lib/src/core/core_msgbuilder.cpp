@@ -197,6 +197,15 @@ bool msgbuilder_add(msgbuilder_t& obj, uint16_t field, MsgDataType datatype, uin
   return true;
 }
 
+bool msgbuilder_add_room(msgbuilder_t& obj, uint16_t field, MsgDataType datatype, uint32_t size, uint8_t** bytes) {
+  if (!OB_ASSERT(bytes != nullptr)) return false;
+  *bytes = nullptr;
+  if (!msgbuilder_add(obj, field, datatype, size, 1, nullptr)) return false;
+  const msgdata_t* header = header_at(obj, obj.prev);
+  if (size > 0) *bytes = obj.buffer + obj.prev + header->base_offset;
+  return true;
+}
+
 bool msgbuilder_add_bool(msgbuilder_t& obj, uint16_t field, bool value) {
   const uint8_t byte = value ? 1 : 0;
   return msgbuilder_add(obj, field, MSGDATATYPE_Bool, 1, 1, &byte);

@@ -49,7 +49,6 @@ grid_t::grid_t() {
 grid_t::~grid_t() {
   liveview_slots.clear();
   transfers.clear();
-  served.clear();
   grid_release_removed_nodes(*this);
   for (uint64_t i = 0; i < array_size(nodes); ++i) memory_release(*array_at(nodes, i));
   nodes_by_key.clear();
@@ -105,7 +104,6 @@ void grid_close(grid_t& grid) {
     tasklist_purge(grid.tasks);
   }
   grid_cancel_transfers(grid);
-  grid_release_served(grid);
   gridstatements_release(grid.statements);
   msgnode_detach(grid.node_grid);
   msgnode_detach(grid.node_lvevent);

@@ -60,15 +60,17 @@ void adopt(grid_t& grid, PhotoRecord& p, const string_t& name, const string_t& p
   write_row(p);
 }
 
-// Builds TransferPhoto for the chunk at `offset` and sends it to the node.
-bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint32_t offset) {
+// Builds TransferPhoto for the chunk at `offset` and sends it to the node. An
+// offset that a 32-bit word cannot hold is never sent cut.
+bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_t offset) {
+  if (offset > GRIDTRANSFER_MaxFileBytes) return false;
   msgbuilder_lock(grid.builder);
   msg_t* msg = nullptr;
   const bool ok =
       grid_msg_begin(grid, grid.builder, GRIDMSG_TransferPhoto) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoKey, p.uuid) &&
-      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, offset) &&
+      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, static_cast<uint32_t>(offset)) &&
       msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, grid.options.transfer_size) &&
       grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg) && grid_send(grid, node, msg);
   msgbuilder_unlock(grid.builder);
@@ -106,6 +108,13 @@ bool matches_row(const PhotoRecord& p, const string_t& path, const buffer_t* byt
   return false;
 }
 
+// A photo whose computer is away (an interrupted transfer) waits for it to be
+// Ready again instead of being given up.
+bool waits_for_node(grid_t& grid, SchemaContext& schema, const PhotoRecord& p) {
+  gridnode_t* node = grid_find_node(grid, p.node_id.value);
+  return node != nullptr && node->is_network && !p.is_saved && schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready;
+}
+
 }  // namespace
 
 // --- the table ------------------------------------------------------------------------
@@ -128,6 +137,17 @@ void grid_queue_transfer(grid_t& grid, int64_t photoId) {
   gridtransfer_t* t = grid_find_transfer(grid, photoId, true);
   if (t->state != GRIDTRANSFER_Idle) return;
   t->state = GRIDTRANSFER_Pending;
+  // With a free slot the first request goes out now, not a tick later: the
+  // count of Active ones is the last tick's plus those begun since, so it
+  // never undercounts what runs.
+  if (static_cast<uint32_t>(grid.transfers_active) < grid.options.max_transfers) {
+    SchemaContext schema(true);
+    PhotoRecord row = p;
+    if (!waits_for_node(grid, schema, row)) {
+      grid_check_existing_transfer(grid, row, *t);
+      if (grid_begin_transfer(grid, row, *t)) ++grid.transfers_active;
+    }
+  }
   grid_publish_photo_updated(grid, photoId, false);
 }
 
@@ -145,12 +165,7 @@ void grid_update_transfers(grid_t& grid) {
         if (static_cast<uint32_t>(started) >= grid.options.max_transfers ||
             static_cast<uint32_t>(active) >= grid.options.max_transfers)
           break;
-        // A photo whose computer is away (an interrupted transfer) waits for it
-        // to be Ready again instead of being given up.
-        gridnode_t* node = grid_find_node(grid, p.node_id.value);
-        if (node != nullptr && node->is_network && !p.is_saved &&
-            schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready)
-          break;
+        if (waits_for_node(grid, schema, p)) break;
         ++started;
         grid_check_existing_transfer(grid, p, t);
         if (grid_begin_transfer(grid, p, t)) ++active;
@@ -248,6 +263,12 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     t.state = GRIDTRANSFER_Idle;
     return false;
   }
+  if (p.num_bytes > GRIDTRANSFER_MaxFileBytes) {
+    t.state = GRIDTRANSFER_Idle;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo too large for network transfer (4 GiB or more): %s (%llu bytes)",
+               p.computed_name.c_str(), static_cast<unsigned long long>(p.num_bytes));
+    return false;
+  }
   timer_start(t.stopwatch, 0, TIMEUNIT_Infinite);
   t.state = GRIDTRANSFER_Active;
   t.received = 0;
@@ -307,9 +328,11 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
                     msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, chunk);
   const uint64_t n = buffer_num_bytes(chunk);
   bool ok = read;
-  if (ok && offset != static_cast<uint32_t>(t->received)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer offset mismatch: %u vs %u",
-               static_cast<uint32_t>(t->received), offset);
+  // Compared whole: a received count past 4 GiB never matches an offset that
+  // wrapped to the file's start.
+  if (ok && offset != t->received) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer offset mismatch: %llu vs %u",
+               static_cast<unsigned long long>(t->received), offset);
     ok = false;
   }
   if (ok && n == 0) {
@@ -352,7 +375,7 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
   if (ok && t->state == GRIDTRANSFER_Idle) return;
   // The next chunk is asked for after the last one too; its empty answer finds
   // the transfer Complete.
-  if (ok && !request_chunk(grid, &node, p, static_cast<uint32_t>(t->received))) ok = false;
+  if (ok && !request_chunk(grid, &node, p, t->received)) ok = false;
   if (!ok && t->state != GRIDTRANSFER_Complete) fail(*t, p);
   if (!ok && t->state == GRIDTRANSFER_Complete) t->state = GRIDTRANSFER_Idle;
 }

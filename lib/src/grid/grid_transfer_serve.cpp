@@ -9,28 +9,74 @@
 using ob::PhotoRecord;
 using ob::SchemaContext;
 
-gridserved_t::gridserved_t() { fileresource_init(file); }
-gridserved_t::~gridserved_t() { fileresource_free(file); }
+static_assert(uint64_t(GRIDTRANSFER_MaxChunk) + GRIDTRANSFER_ChunkHeaderRoom <= MSG_MAX_VALUE_BYTES,
+              "a full chunk and the rest of its reply fit in one message");
 
 namespace {
 
-// The header, the photo's selection, the offset and `count` bytes from it.
-bool build_chunk(grid_t& grid, const PhotoRecord& p, uint32_t offset, const uint8_t* bytes, uint32_t count,
-                 msg_t** reply) {
+// The header, the photo's selection and the offset, ready for the data.
+bool begin_chunk(grid_t& grid, const PhotoRecord& p, uint32_t offset) {
   return grid_msg_begin(grid, grid.builder, GRIDMSG_TransferPhoto) &&
          msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection,
                             PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)) &&
          msgbuilder_add_str(grid.builder, MSGPARAM_PhotoKey, p.uuid) &&
-         msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, offset) &&
-         msgbuilder_add(grid.builder, GRIDPARAM_TransferData, MSGDATATYPE_Raw, count, 1, bytes) &&
+         msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, offset);
+}
+
+// The failure reply: offset 0 and no data.
+bool build_empty(grid_t& grid, const PhotoRecord& p, msg_t** reply) {
+  return begin_chunk(grid, p, 0) && msgbuilder_add(grid.builder, GRIDPARAM_TransferData, MSGDATATYPE_Raw, 0, 1, nullptr) &&
          grid_msg_end(grid, grid.builder, MSGTYPE_Reply, reply);
 }
 
-void release(grid_t& grid, int64_t photoId) { grid.served.erase(photoId); }
+enum serveresult_t : uint8_t {
+  SERVE_Sent = 0,
+  SERVE_NotBuilt = 1,    // the reply could not be made
+  SERVE_Unreadable = 2,  // the file could not be opened or read as a whole chunk
+  SERVE_TooLarge = 3,    // 4 GiB or more: no offset reaches its end
+};
+
+// Opens the file, reads the chunk at `offset` (at most `size` bytes, clamped to
+// the file) straight into the reply and sends it. The file is opened for each
+// chunk: nothing stays open or loaded for a puller that stops half-way, and a
+// file replaced between two requests is served as its name shows it now.
+serveresult_t serve_chunk(grid_t& grid, const PhotoRecord& p, const msg_t* request, uint32_t offset, uint32_t size) {
+  file_t file;
+  // A file that is no regular file (a folder, a device) is never served.
+  fileinfo_t info;
+  if (!file_query(info, p.filename) || info.is_dir || !file_open(file, p.filename, FILEFLAG_Read)) return SERVE_Unreadable;
+  const uint64_t b = file_size(file);
+  if (b > GRIDTRANSFER_MaxFileBytes) {
+    file_close(file);
+    return SERVE_TooLarge;
+  }
+  if (offset > b) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer offset clamped to file size");
+    offset = static_cast<uint32_t>(b);
+  }
+  const uint32_t count = static_cast<uint32_t>(std::min<uint64_t>({size, b - offset, GRIDTRANSFER_MaxChunk}));
+  msgbuilder_lock(grid.builder);
+  msg_t* reply = nullptr;
+  uint8_t* room = nullptr;
+  serveresult_t result = SERVE_NotBuilt;
+  if (begin_chunk(grid, p, offset) &&
+      msgbuilder_add_room(grid.builder, GRIDPARAM_TransferData, MSGDATATYPE_Raw, count, &room)) {
+    // A file cut short since it was opened gives a short read: no reply then
+    // carries bytes that are not the file's.
+    const int64_t read = count > 0 ? file_read_at(file, offset, room, count) : 0;
+    if (read != static_cast<int64_t>(count)) {
+      result = SERVE_Unreadable;
+    } else if (grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply)) {
+      grid_reply(grid, request, reply);
+      result = SERVE_Sent;
+    }
+  }
+  msgbuilder_unlock(grid.builder);
+  file_close(file);
+  return result;
+}
 
 }  // namespace
-
-void grid_release_served(grid_t& grid) { grid.served.clear(); }
 
 bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* request, gridtask_t* task) {
   // The chunk is the answer: the task's own (and only) part ends here without
@@ -39,7 +85,6 @@ bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, cons
   const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
   const msgdata_t* root = msg_data(request);
   uint32_t offset = 0, size = 0;
-  bool ok = false;
   // The saved flag and the file name of a row are only ever set by this
   // computer (a peer's records never carry them in), so this serves exactly the
   // files saved here, wherever the download folder was at the time.
@@ -48,52 +93,34 @@ bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, cons
                p.computed_name.c_str());
   } else if (root != nullptr && msgdata_find_u32(root, nullptr, GRIDPARAM_TransferOffset, offset) &&
              msgdata_find_u32(root, nullptr, GRIDPARAM_TransferSize, size)) {
-    // Files stay loaded between the chunks of a transfer; a puller that stops
-    // half-way must not make them pile up.
-    if (grid.served.size() >= 8 && grid.served.count(photoId) == 0) grid.served.clear();
-    auto& slot = grid.served[photoId];
-    if (!slot) slot = std::make_unique<gridserved_t>();
-    fileinfo_t info;
-    // A file that is no regular file (a folder, a device) is never served.
-    if (!file_query(info, p.filename) || info.is_dir || !fileresource_load(slot->file, p.filename)) {
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to load photo contents from: %s", p.filename.c_str());
-    } else {
-      const buffer_t& bytes = fileresource_ptr(slot->file)->buffer;
-      const uint64_t b = buffer_num_bytes(bytes);
-      if (offset > b) {
-        log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer offset clamped to file size");
-        offset = static_cast<uint32_t>(b);
-      }
-      // One message carries at most MSG_MAX_VALUE_BYTES of data.
-      const uint64_t count = std::min<uint64_t>({size, b - offset, MSG_MAX_VALUE_BYTES});
-      msgbuilder_lock(grid.builder);
-      msg_t* reply = nullptr;
-      if (build_chunk(grid, p, offset, buffer_data(bytes) + offset, static_cast<uint32_t>(count), &reply)) {
-        grid_reply(grid, request, reply);
-        msgbuilder_unlock(grid.builder);
-        if (offset + count >= b) release(grid, photoId);
+    switch (serve_chunk(grid, p, request, offset, size)) {
+      case SERVE_Sent:
         return true;
-      }
-      msgbuilder_unlock(grid.builder);
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to respond to photo transfer request: %s", p.name.c_str());
-      release(grid, photoId);
-      grid_nack(grid, request, nullptr);
-      return false;
+      case SERVE_NotBuilt:
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to respond to photo transfer request: %s", p.name.c_str());
+        grid_nack(grid, request, nullptr);
+        return false;
+      case SERVE_TooLarge:
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo too large for network transfer (4 GiB or more): %s",
+                   p.filename.c_str());
+        break;
+      case SERVE_Unreadable:
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to load photo contents from: %s", p.filename.c_str());
+        break;
     }
   }
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to handle photo transfer request: %s", p.name.c_str());
-  release(grid, photoId);
   msgbuilder_lock(grid.builder);
   msg_t* reply = nullptr;
-  if (p.id.isValid() && build_chunk(grid, p, 0, nullptr, 0, &reply)) {
+  if (p.id.isValid() && build_empty(grid, p, &reply)) {
     grid_nack(grid, request, reply);
   } else {
     msgbuilder_unlock(grid.builder);
     grid_nack(grid, request, nullptr);
-    return ok;
+    return false;
   }
   msgbuilder_unlock(grid.builder);
-  return ok;
+  return false;
 }
 
 bool grid_handle_transfer_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {

@@ -73,6 +73,11 @@ inline bool file_is_open(const file_t& obj) { return obj.fp != nullptr; }
 FILE* file_fp(const file_t& obj);
 uint64_t file_size(const file_t& obj);
 int64_t file_time(const file_t& obj);
+// Up to `count` bytes from `offset` of an open file, read straight into `data`
+// without moving the file's position (pread): a part of a large file is served
+// without loading the rest. The number read (short only at the end of the
+// file), or -1 on an error (logged).
+int64_t file_read_at(const file_t& obj, uint64_t offset, void* data, uint64_t count);
 
 // --- whole files --------------------------------------------------------------
 // Read with one read call into room reserved at the file's size. An empty file

@@ -70,6 +70,10 @@ bool msgbuilder_add_raw(msgbuilder_t& obj, uint16_t field, const buffer_t& value
 // (at most 16) copied from bytes (which may be null for size 0).
 bool msgbuilder_add(msgbuilder_t& obj, uint16_t field, MsgDataType datatype, uint32_t size, uint32_t alignment,
                     const void* bytes);
+// Room for a value of size bytes that the caller fills in place before the
+// next add (a file read straight into the message, without a copy between);
+// *bytes points at it, valid until the next add, begin or end.
+bool msgbuilder_add_room(msgbuilder_t& obj, uint16_t field, MsgDataType datatype, uint32_t size, uint8_t** bytes);
 
 // Copies a complete message into the buffer at the next 4-byte boundary and
 // returns the copy, whose header may then be changed. The message may be one

@@ -161,8 +161,6 @@ class grid_t {
   std::map<int64_t, std::unique_ptr<gridtransfer_t>> transfers;
   int32_t transfers_active = 0;
   int32_t transfer_progress = 0;
-  // Files this computer is serving, by PhotoId, until their last chunk went out.
-  std::unordered_map<int64_t, std::unique_ptr<gridserved_t>> served;
   // Nodes removed while one of their own messages was being handled; released
   // at the next tick.
   std::vector<gridnode_t*> removed_nodes;

@@ -27,6 +27,17 @@ struct gridnode_t;
 // Images up to this size are pulled into memory; larger files and media are
 // streamed to a temporary file.
 constexpr uint64_t GRIDTRANSFER_MaxInMemory = 104857600;
+// Offsets travel as 32-bit words, and the request after the last chunk names
+// the file's size: a file must end below 4 GiB to be carried at all. Larger
+// ones are refused at both ends instead of wrapping to the file's start.
+constexpr uint64_t GRIDTRANSFER_MaxFileBytes = 0xFFFFFFFFull;
+// The most bytes one reply carries, whatever the puller asks for: the serving
+// side reads at most this much per request, and the node network takes no
+// frame larger than such a reply (GRIDTRANSFER_MaxFrameBytes).
+constexpr uint32_t GRIDTRANSFER_MaxChunk = 67108864;
+// Room for the rest of a chunk's reply: the message and value headers, the
+// grid header's texts, the photo's selection, key and offset.
+constexpr uint32_t GRIDTRANSFER_ChunkHeaderRoom = 65536;
 
 enum GridTransferState : uint8_t {
   GRIDTRANSFER_Idle = 0,      // cancelled, failed or finished without a file
@@ -51,15 +62,6 @@ struct gridtransfer_t {
   String temp_path;   // that file's path; removed unless it became the photo
   String local_name;  // the photo's name below the download folder
   String local_path;  // its full path
-};
-
-// A file this computer serves, held loaded between the chunks of one transfer.
-struct gridserved_t {
-  gridserved_t();
-  ~gridserved_t();
-  gridserved_t(const gridserved_t&) = delete;
-  gridserved_t& operator=(const gridserved_t&) = delete;
-  fileresource file;
 };
 
 // --- pulling --------------------------------------------------------------------
@@ -97,12 +99,11 @@ void grid_interrupt_transfers(grid_t& grid, gridnode_t* node);
 void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& transfer);
 
 // --- serving --------------------------------------------------------------------
-// Answers a TransferPhoto request with the chunk at its offset. Only a photo
-// saved by this computer is served (its saved flag and file are never taken
-// from a peer), wherever its file lies.
+// Answers a TransferPhoto request with the chunk at its offset, read from the
+// file into the reply (nothing but the chunk is held, however large the file).
+// Only a photo saved by this computer is served (its saved flag and file are
+// never taken from a peer), wherever its file lies.
 bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* request, task_t<msg_t>* task);
-// Drops the files held for serving.
-void grid_release_served(grid_t& grid);
 
 // --- wire -----------------------------------------------------------------------
 // The request and reply handlers of TransferPhoto (a Single photo selection).

@@ -37,6 +37,14 @@ enum NetworkStatus : uint8_t {
 };
 
 constexpr int32_t NETWORK_DEFAULT_PORT = 54442;
+// The largest frame the PULL socket takes from anyone on the network: the
+// largest message the validation accepts (a root Object of the most bytes a
+// value may hold, right behind the header). A full transfer chunk and its
+// reply stay below it; a larger frame is refused by ZeroMQ before it is read,
+// so no peer makes this process hold more than this per frame.
+constexpr int64_t NETWORK_MAX_FRAME_BYTES = int64_t(sizeof(msg_t) + sizeof(msgdata_t) + MSG_MAX_VALUE_BYTES);
+static_assert(uint64_t(GRIDTRANSFER_MaxChunk) + GRIDTRANSFER_ChunkHeaderRoom <= uint64_t(NETWORK_MAX_FRAME_BYTES),
+              "every chunk reply passes the node network's frame limit");
 
 // The options the node network reads; configure may replace address (the
 // options record takes it back from here).

@@ -239,6 +239,10 @@ void Network::open() {
   if (rc != 0)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to set linger socket option: %d %s", rc,
                zmq_strerror(zmq_errno()));
+  const int64_t limit = NETWORK_MAX_FRAME_BYTES;
+  if (zmq_setsockopt(socket, ZMQ_MAXMSGSIZE, &limit, sizeof(limit)) != 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to set message size limit socket option: %d %s",
+               zmq_errno(), zmq_strerror(zmq_errno()));
   if (zmq_bind(socket, m_endpoint.c_str()) != 0) {
     const int error = zmq_errno();
     // Reported once per endpoint: the 5-second check retries quietly.
