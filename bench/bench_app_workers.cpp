@@ -16,6 +16,9 @@
 //                        served between files as the thread does.
 //   BM_ImageCacheWalk    baseline: listing the same folder and looking each
 //                        file's key up, without the thread's message pump.
+// Figures (load average 42 to 49 from other builds): 12.8 ms for the check
+// against 7.5 ms for the walk; with a 10 ms wait for requests before each file
+// the check took 6,617 ms against 33 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -12,6 +12,8 @@
 //   BM_GridTickLargeNoBackupIndex  baseline: the same database without the
 //                           index on photos.backup_status (a version-2 file),
 //                           where finding the next backup reads every row
+//   Figures (RelWithDebInfo, load average 45 from other builds): 8.9 us for the
+//   large tick against 20.7 ms without the index.
 //
 //   BM_FanoutTwoGrids       a request from the relay node through grid A, which
 //                           forwards it to its camera thread and to grid B (a
