@@ -7,6 +7,13 @@
 //   BM_GridTickRecount      the same with the camera and node counts marked
 //                           stale (after any camera or node change)
 //   Aim: at most 3 ms per tick.
+//   BM_GridTickLarge        the steady tick of the largest grid: 200 cameras x
+//                           15 properties and 50,000 photos. Aim: at most 1 ms.
+//   BM_GridTickLargeNoBackupIndex  baseline: the same database without the
+//                           index on photos.backup_status (a version-2 file),
+//                           where finding the next backup reads every row
+//   Figures (RelWithDebInfo, load average 45 from other builds): 8.9 us for the
+//   large tick against 20.7 ms without the index.
 //
 //   BM_FanoutTwoGrids       a request from the relay node through grid A, which
 //                           forwards it to its camera thread and to grid B (a
@@ -74,14 +81,15 @@ void fill(int cameras, int properties, int photos) {
   c.execute("COMMIT;");
 }
 
-void tick(benchmark::State& state, bool recount) {
+void tick(benchmark::State& state, bool recount, int cameras = 100, int photos = 10000, bool backup_index = true) {
   context_attach();
   if (!open_db("tick.sqlite")) {
     state.SkipWithError("no database");
     context_detach();
     return;
   }
-  fill(100, 15, 10000);
+  fill(cameras, 15, photos);
+  if (!backup_index) SchemaContext(false).connection().execute("DROP INDEX idx_photos_backup_status;");
   {
     grid_t grid;
     grid_open(grid);
@@ -104,6 +112,10 @@ void BM_GridTick(benchmark::State& state) { tick(state, false); }
 void BM_GridTickRecount(benchmark::State& state) { tick(state, true); }
 BENCHMARK(BM_GridTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridTickRecount)->Unit(benchmark::kMicrosecond);
+void BM_GridTickLarge(benchmark::State& state) { tick(state, false, 200, 50000); }
+void BM_GridTickLargeNoBackupIndex(benchmark::State& state) { tick(state, false, 200, 50000, false); }
+BENCHMARK(BM_GridTickLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridTickLargeNoBackupIndex)->Unit(benchmark::kMicrosecond);
 
 // --- a request through two grids ---------------------------------------------------
 

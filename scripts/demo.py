@@ -9,7 +9,8 @@ or external client would do it.
 
 Parameters (optional, on the command line after the script):
   argv[1]  number of simulated cameras (default 8)
-  argv[2]  folder for the sample photos (default: a folder in the temp folder)
+  argv[2]  folder for the sample photos (default: a new private folder in the
+           temp folder, so that no other user or run can change them)
 """
 import base64
 import json
@@ -105,8 +106,11 @@ def photo_saved(event):
 
 def main():
     cameras = int(sys.argv[1]) if len(sys.argv) > 1 else 8
-    folder = sys.argv[2] if len(sys.argv) > 2 else os.path.join(tempfile.gettempdir(), "quillon_samples")
-    os.makedirs(folder, exist_ok=True)
+    if len(sys.argv) > 2:
+        folder = sys.argv[2]
+        os.makedirs(folder, exist_ok=True)
+    else:
+        folder = tempfile.mkdtemp(prefix="quillon_samples_")
     for i in range(cameras):
         with open(os.path.join(folder, "sample_%02d.jpg" % (i + 1)), "wb") as f:
             f.write(sample_photo(i + 1))

@@ -21,9 +21,15 @@ struct Refusal {
 };
 
 TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
+  const std::string kConfigRequest = request_json("SetConfig", 4, 5, R"(, "ConfigKey": "a", "ConfigValue": "1")");
   const std::vector<Refusal> cases = {
       {"an opening brace alone", "{", "", 0, 0, "request is not valid JSON"},
       {"not JSON at all", "hello", "", 0, 0, "request is not valid JSON"},
+      // The frame is the JSON text, without a terminating NUL: what follows a
+      // NUL would otherwise go unread and the rest be served as if whole.
+      {"a request, a NUL and more bytes", kConfigRequest + std::string("\0garbage", 8), "", 0, 0,
+       "request is not valid JSON"},
+      {"a request and a terminating NUL", kConfigRequest + std::string(1, '\0'), "", 0, 0, "request is not valid JSON"},
       {"a parameter whose value cannot be carried",
        request_json("SetConfig", 4, 5, R"(, "ConfigKey": null, "ConfigValue": "1")"), "SetConfig", 4, 5,
        "request has a field that is unknown or has an invalid value"},

@@ -30,6 +30,9 @@ check "script started from the command line" 'wait_for_line "$out" "running scri
 check "eight cameras detected" 'wait_for_line "$out" "cameras detected: 8"'
 check "eight photos saved" 'wait_for_line "$out" "photos saved: 8"'
 check "script completed" 'wait_for_line "$out" "script completed"'
+samples=$(sed -n 's/.*sample photos in: //p' "$out" | head -1)
+check "samples in a private folder of their own (got $samples)" \
+  '[ -n "$samples" ] && [ "$samples" != "$TMPDIR/quillon_samples" ] && [ "$(stat -c %a "$samples")" = 700 ]'
 
 photos=$(find "$root/Pictures" -type f -name '*.jpg' 2>/dev/null | wc -l)
 check "8 photos in the download folder (found $photos)" '[ "$photos" -eq 8 ]'
@@ -45,6 +48,10 @@ for line in "starting python thread" "exit due to signal interrupt" "database cl
 done
 check "no leaked block" 'grep -qE "memory usage: .* 0 leaks" "$out"'
 check "no unanswered requests at shutdown" '! grep -q "unanswered" "$out"'
+# Lists of hundreds of lines are for Verbose logs: the model list, one object
+# info per photo.
+check "model list kept for Verbose" '! grep -qF "Canon.Inc Canon EOS 1000D" "$out" && grep -qF "supported camera models: 221" "$out"'
+check "object infos kept for Verbose" '! grep -qF "PTP object info" "$out"'
 [ $fail -eq 0 ] || tail -60 "$out"
 
 # A script that does not exist is reported once and the run goes on.
@@ -57,4 +64,48 @@ kill -TERM $pid; wait $pid; rc=$?
 check "ended by SIGTERM with 0 (rc $rc)" '[ $rc -eq 0 ]'
 check "reported once" '[ "$(grep -c "script file does not exist" "$root/missing.txt")" -eq 1 ]'
 check "no script thread for it" '! grep -q "starting python thread" "$root/missing.txt"'
+# Scripts that catch the stop. One that catches it a few times and then ends
+# is told again until it does; one that never lets go is left behind after
+# the grace period and the program still ends with its usual code.
+cat >"$root/catches_three.py" <<'PY'
+caught = 0
+print("script running")
+while caught < 3:
+    try:
+        while True:
+            pass
+    except:
+        caught += 1
+        print("caught", caught)
+PY
+cat >"$root/never_stops.py" <<'PY'
+print("script running")
+while True:
+    try:
+        while True:
+            pass
+    except:
+        pass
+PY
+for script in catches_three never_stops; do
+  log="$root/$script.txt"
+  "$exe" --cli -r "$root/$script.py" >"$log" 2>&1 &
+  pid=$!
+  wait_for_line "$log" "starting camera thread"
+  wait_for_line "$log" "script running"
+  kill -TERM $pid
+  # A hang guard only: the run has to end by itself.
+  for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then
+    check "$script: run ended after SIGTERM" 'false'
+    kill -KILL $pid
+  fi
+  wait $pid; rc=$?
+  check "$script: ended with 0 (rc $rc)" '[ $rc -eq 0 ]'
+  check "$script: options saved" 'grep -qF "options saved to:" "$log"'
+done
+check "catches_three: told again after it caught the stop" 'grep -qF "caught 2" "$root/catches_three.txt"'
+check "catches_three: not left behind" '! grep -qF "did not stop" "$root/catches_three.txt"'
+check "never_stops: left behind with a warning" \
+  'grep -qF "script did not stop within 5 s: exiting without it" "$root/never_stops.txt"'
 exit $fail

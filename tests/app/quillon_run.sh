@@ -37,6 +37,12 @@ first=$!
 check "first run ticks (camera thread started)" 'wait_for_line "$root/first.txt" "starting camera thread"'
 out=$("$exe" --cli); rc=$?
 check "second start refused with 1" '[ $rc -eq 1 ] && [ "$out" = "Quillon6 already running" ]'
+# A copy started from a session with a runtime folder (the first has none)
+# shares the database all the same: refused too. The lock lies beside it.
+mkdir -p "$root/runtime"
+out=$(XDG_RUNTIME_DIR=$root/runtime timeout -s KILL 30 "$exe" --cli); rc=$?  # a guard: a copy let in would run on
+check "second start with a runtime folder refused with 1" '[ $rc -eq 1 ] && [ "$out" = "Quillon6 already running" ]'
+check "lock file beside the database" '[ -e "$data/Quillon6.lock" ] && [ -e "$data/quillon6_db.sqlite" ]'
 kill -TERM $first; wait $first; rc=$?
 check "SIGTERM ends the run with 0" '[ $rc -eq 0 ]'
 for line in "identified OS: Linux" "database opened:" "starting camera thread" "exit due to signal interrupt"; do
@@ -64,5 +70,27 @@ check "restarted copy runs once its parent is gone" 'wait_for_line "$root/child.
 kill -SEGV $child; wait $child; rc=$?
 check "crash ends the process by the signal" '[ $rc -eq 139 ]'
 check "crash file beside the log" '[ -s "$data/quillon6_crash.dmp" ]'
+
+# A damaged options file is kept beside as ".bad" before the exit's save
+# writes the defaults; options that cannot be saved at all end the run with 1.
+printf '{"networkPort": 5,' >"$data/quillon6_options.json"
+"$exe" --cli >"$root/damaged.txt" 2>&1 &
+pid=$!
+wait_for_line "$root/damaged.txt" "starting camera thread"
+kill -TERM $pid; wait $pid; rc=$?
+check "damaged options: run ends with 0" '[ $rc -eq 0 ]'
+check "damaged options kept as .bad" '[ "$(cat "$data/quillon6_options.json.bad")" = "{\"networkPort\": 5," ]'
+check "damaged options named in a warning" \
+  'grep -qF "damaged options file kept as: $data/quillon6_options.json.bad" "$root/damaged.txt"'
+check "options written anew" 'grep -qx "    \"sequenceNum\": 1," "$data/quillon6_options.json"'
+rm -f "$data/quillon6_options.json"
+mkdir "$data/quillon6_options.json"
+"$exe" --cli >"$root/unsaved.txt" 2>&1 &
+pid=$!
+wait_for_line "$root/unsaved.txt" "starting camera thread"
+kill -TERM $pid; wait $pid; rc=$?
+check "options not saved at exit: run ends with 1" \
+  '[ $rc -eq 1 ] && grep -qF "failed to save options" "$root/unsaved.txt"'
+rmdir "$data/quillon6_options.json"
 
 exit $fail

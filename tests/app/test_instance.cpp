@@ -61,14 +61,16 @@ TEST(Instance, SecondHolderIsRefusedUntilTheFirstProcessEnds) {
   instance_lock_release();
 }
 
-TEST(Instance, LockFolderIsTheRuntimeFolderElseTheDataFolder) {
+// With or without a runtime folder, the lock lies in the data folder, where
+// the database is.
+TEST(Instance, LockFolderIsTheDataFolderWhateverTheSession) {
   ob_test::TempHome home;
   const char* saved = std::getenv("XDG_RUNTIME_DIR");
   const std::string keep = saved != nullptr ? saved : "";
   ::setenv("XDG_RUNTIME_DIR", home.tmp().c_str(), 1);
-  EXPECT_EQ(instance_lock_folder("Quillon 6"), home.tmp());
+  EXPECT_EQ(instance_lock_folder("Quillon 6", false), home.data() + "/Quillon 6");
   ::unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(instance_lock_folder("Quillon 6"), home.data() + "/Quillon 6");
+  EXPECT_EQ(instance_lock_folder("Quillon 6", false), home.data() + "/Quillon 6");
   if (saved != nullptr) ::setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
 }
 

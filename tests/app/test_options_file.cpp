@@ -10,6 +10,7 @@
 
 #include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
+#include "ob/grid/grid.h"
 #include "ob_test/log_capture.h"
 #include "options_testing.h"
 
@@ -171,6 +172,34 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
 
 // Values read out of range or by their legacy rules are written back in their
 // own form, and a legacy key is never written.
+// Photos are saved below the download folder: one that is empty, of another
+// type or relative would be the folder the program was started from.
+TEST_F(OptionsFileTest, ADownloadFolderThatIsNoAbsoluteFolderFallsBackToTheDefault) {
+  folder_t fallback;
+  folder_init(fallback);
+  ob::options_default_photo_folder(fallback);
+  const std::string expected = str(folder_string(fallback));
+  folder_free(fallback);
+  ASSERT_EQ(expected.front(), '/');
+  const char* cases[] = {R"({"photoPath": ""})", R"({"photoPath": 7})", R"({"photoPath": null})",
+                         R"({"photoPath": "photos/today"})", R"({"photoPath": "."})"};
+  for (const char* json : cases) {
+    Options options;
+    ob_test::LogCapture capture;
+    ASSERT_TRUE(loadJson(options, json)) << json;
+    EXPECT_EQ(str(folder_string(options.photoPath)), expected) << json;
+    EXPECT_EQ(capture.count_containing("is not an absolute folder, using: " + expected), 1u) << json;
+  }
+  // Taken over from the grid the same way.
+  Options options;
+  make(options);
+  folder_clear(options.photoPath);
+  gridoptions_t distributed;
+  distributed.download_path = "";
+  options.assignFromGrid(distributed);
+  EXPECT_EQ(str(folder_string(options.photoPath)), expected);
+}
+
 TEST_F(OptionsFileTest, OddValuesAreWrittenBackInTheirOwnForm) {
   Options options;
   ASSERT_TRUE(loadJson(options, R"({"sequenceNum": -1, "networkMode": "Tyrant", "addBarcodeToMetadata": true,
@@ -296,6 +325,29 @@ TEST_F(OptionsFileTest, AMissingOrBrokenFileKeepsTheValues) {
   }
   EXPECT_EQ(options.networkPort, 77);
   EXPECT_EQ(str(options.lastVersion), "");
+}
+
+// The save that follows a damaged file's load writes defaults over it: the
+// damaged file stays as one ".bad" copy, the latest one.
+TEST_F(OptionsFileTest, ADamagedFileIsKeptBesideBeforeTheSave) {
+  Options options;
+  make(options);
+  const std::string bad = optionsPath() + ".bad";
+  for (const std::string damaged : {"{\"networkPort\": 5,", "[1, 2"}) {
+    ob_test::write_file(optionsPath(), damaged);
+    ob_test::LogCapture capture;
+    EXPECT_FALSE(options.load());
+    EXPECT_EQ(capture.count("damaged options file kept as: " + bad), 1u);
+    ASSERT_TRUE(options.save());
+    EXPECT_EQ(ob_test::read_file(bad), damaged);
+  }
+  // A file that is simply missing leaves no copy behind.
+  fs::remove(bad);
+  fs::remove(optionsPath());
+  ob_test::LogCapture capture;
+  EXPECT_FALSE(options.load());
+  EXPECT_FALSE(fs::exists(bad));
+  EXPECT_EQ(capture.count_containing("damaged options file"), 0u);
 }
 
 // A save that cannot be written (here: beyond the process's file-size limit)

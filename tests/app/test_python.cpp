@@ -185,6 +185,39 @@ TEST_F(PythonHost, StopEndsAScriptThatNeverPolls) {
   }
 }
 
+// A script asleep ends at the stop, not when its sleep is over (the stop is
+// otherwise seen only between two Python steps); its sleep is time.sleep as
+// scripts write it, whichever way they import it.
+TEST_F(PythonHost, StopEndsASleepAtOnce) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"time.sleep", "import time\nsleep = lambda s: time.sleep(s)\n"},
+      {"from time import sleep", "from time import sleep\n"},
+  };
+  for (const auto& [what, head] : cases) {
+    SCOPED_TRACE(what);
+    log_.clear();
+    start(write_script("sleeps.py", std::string(head) + "print('sleeping')\nsleep(30)\nprint('slept')\n"));
+    api_.pump_until([&] { return log_.has("sleeping") || done_.load(); });
+    const auto stopped_at = std::chrono::steady_clock::now();
+    interp_.interrupt();
+    const ob_test::ScriptRun run = finish();
+    const auto took = std::chrono::steady_clock::now() - stopped_at;
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(log_.has("script stopped"));
+    EXPECT_FALSE(log_.has("slept"));
+    EXPECT_LT(took, std::chrono::seconds(20)) << "the 30 s sleep ran its course";
+    interp_.clearStopped();
+  }
+  // Python's own sleep is kept aside, and one that nothing stops lasts.
+  EXPECT_TRUE(run_text("import time, apphooks\n"
+                       "print('sleeps', time.sleep is apphooks.sleep, apphooks.time_sleep.__self__ is time)\n"
+                       "started = time.monotonic()\n"
+                       "time.sleep(0.05)\n"
+                       "print('lasted', time.monotonic() - started >= 0.05)\n").ok);
+  EXPECT_TRUE(log_.has("sleeps True True"));
+  EXPECT_TRUE(log_.has("lasted True"));
+}
+
 TEST_F(PythonHost, StopWithNoScriptOnlySetsTheFlagAndTheNextRunClearsIt) {
   interp_.interrupt();
   EXPECT_TRUE(interp_.isStopped());

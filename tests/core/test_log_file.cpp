@@ -200,6 +200,21 @@ TEST_F(LogFileTest, HistoryKeepsPreviousLogsBelow8MiB) {
   }
 }
 
+// A full disk refuses the history's append: the previous run's lines are then
+// the log's first lines, not lost to the truncation.
+TEST_F(LogFileTest, PreviousLogStaysWhenTheHistoryCannotTakeIt) {
+  const std::string log = home.path() + "/d_log.txt";
+  write_raw(log, kBom + "previous run line\n");
+  LogCapture capture;
+  ASSERT_TRUE(log_open_files(text(log), text("/dev/full")));
+  log_flush();
+  const std::string content = read_raw(log);
+  EXPECT_EQ(content.substr(0, kBom.size() + 17), kBom + "previous run line") << content;
+  EXPECT_EQ(content.find(kBom, 1), std::string::npos) << "one byte order mark, at the start";
+  EXPECT_NE(content.find("log file opened: " + log), std::string::npos);
+  EXPECT_EQ(capture.count_containing("could not add the previous log to the history file"), 1u);
+}
+
 // Ordinary lines reach the disk at most once a minute, and only Info, Error
 // and Warning lines start a flush; assertions and log_flush flush at once.
 TEST_F(LogFileTest, FlushPolicy) {

@@ -107,12 +107,13 @@ struct VersionCase {
 };
 
 const VersionCase kVersionCases[] = {
-    {"NewFile", false, false, {}, true, "loaded database schema: version -1 -> 2", {"2"}},
-    {"Version1", true, false, {1}, true, "loaded database schema: version 1 -> 2", {"1", "2"}},
-    {"EmptyVersionTable", true, false, {}, true, "loaded database schema: version 0 -> 2", {"2"}},
+    {"NewFile", false, false, {}, true, "loaded database schema: version -1 -> 3", {"3"}},
+    {"Version1", true, false, {1}, true, "loaded database schema: version 1 -> 3", {"1", "2", "3"}},
+    {"EmptyVersionTable", true, false, {}, true, "loaded database schema: version 0 -> 3", {"2", "3"}},
     {"EmptyVersionTableWithRating", true, true, {}, false,
      "failed to apply schema diff to v2: {file}: duplicate column name: rating", {}},
-    {"Current", true, true, {2}, true, "loaded database schema: version 2 -> 2", {"2"}},
+    {"Version2", true, true, {2}, true, "loaded database schema: version 2 -> 3", {"2", "3"}},
+    {"Current", true, true, {3}, true, "loaded database schema: version 3 -> 3", {"3"}},
 };
 
 class DbVersionTest : public DbFileTest, public ::testing::WithParamInterface<VersionCase> {};
@@ -120,7 +121,12 @@ class DbVersionTest : public DbFileTest, public ::testing::WithParamInterface<Ve
 TEST_P(DbVersionTest, OpenBringsTheFileToItsVersion) {
   const VersionCase& c = GetParam();
   if (c.existing) {
-    make_file(dbPath(), c.with_rating ? builtin_script_text("db_schema.sql") : version1_schema(), c.versions);
+    // Files of versions before 3 have no index on the backup status.
+    std::string schema = c.with_rating ? builtin_script_text("db_schema.sql") : version1_schema();
+    const std::string index = "CREATE INDEX IF NOT EXISTS idx_photos_backup_status ON photos(backup_status);\n";
+    const bool older = c.versions.empty() || c.versions.back() < 3;
+    if (older && schema.find(index) != std::string::npos) schema.erase(schema.find(index), index.size());
+    make_file(dbPath(), schema, c.versions);
   }
   EXPECT_EQ(db_.open(), c.opens);
   EXPECT_EQ(db_.isOpen(), c.opens);
@@ -128,6 +134,13 @@ TEST_P(DbVersionTest, OpenBringsTheFileToItsVersion) {
   EXPECT_TRUE(SchemaContext(false).isOpen());  // stays open even after a failed step
   EXPECT_EQ(versions(), c.versions_after);
   EXPECT_TRUE(photosHaveRating());
+  if (c.opens) {
+    EXPECT_EQ(one("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'idx_photos_backup_status'"),
+              "1");
+    EXPECT_NE(one("EXPLAIN QUERY PLAN SELECT id FROM photos WHERE backup_status = 'Pending'")
+                  .find("idx_photos_backup_status"),
+              std::string::npos);
+  }
   if (!c.opens) {
     EXPECT_EQ(log().count_containing("loaded database schema"), 0u);
     EXPECT_EQ(log().count_containing("supported camera models"), 0u);
@@ -143,7 +156,7 @@ TEST_F(DbFileTest, NewFileHoldsEveryTableAndOneVersionRow) {
             (std::vector<std::string>{"app_state", "barcodes", "camera_group_memberships", "camera_groups", "camera_metadata",
                                       "camera_models", "camera_preset_settings", "camera_presets",
                                       "camera_properties", "cameras", "nodes", "photos", "schema_version"}));
-  EXPECT_EQ(one("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'"), "32");
+  EXPECT_EQ(one("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'"), "33");
   EXPECT_EQ(one("SELECT COUNT(*) FROM schema_version"), "1");
   EXPECT_EQ(one("PRAGMA journal_mode"), "wal");
   EXPECT_TRUE(log().has("database opened: " + dbPath()));
@@ -162,8 +175,8 @@ TEST_F(DbFileTest, Version1FileIsUpgradedInPlaceAndKeepsItsRows) {
   }
 
   ASSERT_TRUE(db_.open());
-  EXPECT_TRUE(log().has("loaded database schema: version 1 -> 2"));
-  EXPECT_EQ(versions(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(log().has("loaded database schema: version 1 -> 3"));
+  EXPECT_EQ(versions(), (std::vector<std::string>{"1", "2", "3"}));
   // The new column is the last one, as in a file made at version 2.
   EXPECT_EQ(one("SELECT name FROM pragma_table_info('photos') ORDER BY cid DESC LIMIT 1"), "rating");
   EXPECT_EQ(one("SELECT uuid, camera_id, name, rating FROM photos"), "p1|1|IMG_0001.JPG|0");
@@ -171,21 +184,21 @@ TEST_F(DbFileTest, Version1FileIsUpgradedInPlaceAndKeepsItsRows) {
   EXPECT_EQ(one("SELECT address FROM nodes"), "10.0.0.2");
   EXPECT_EQ(one("SELECT COUNT(*) FROM camera_models"), "225");  // 224 reference rows plus its own
 
-  // The next start finds version 2 and changes nothing.
+  // The next start finds version 3 and changes nothing.
   db_.close();
   log().clear();
   ASSERT_TRUE(db_.open());
-  EXPECT_TRUE(log().has("loaded database schema: version 2 -> 2"));
-  EXPECT_EQ(log().count_containing("db_diff_v2.sql"), 0u);
+  EXPECT_TRUE(log().has("loaded database schema: version 3 -> 3"));
+  EXPECT_EQ(log().count_containing("db_diff_v"), 0u);
 }
 
 TEST_F(DbFileTest, SchemaVersionReadsTheHighestAndSetKeepsTheFirstTime) {
   ASSERT_TRUE(db_.open());
   DbConnection& c = connection();
-  EXPECT_EQ(Db::schemaVersion(c), 2);
+  EXPECT_EQ(Db::schemaVersion(c), 3);
   ASSERT_TRUE(c.execute("UPDATE schema_version SET applied_at = '2001-02-03 04:05:06';"));
-  EXPECT_TRUE(Db::setSchemaVersion(c, 2));
-  EXPECT_EQ(one("SELECT version, applied_at FROM schema_version"), "2|2001-02-03 04:05:06");
+  EXPECT_TRUE(Db::setSchemaVersion(c, 3));
+  EXPECT_EQ(one("SELECT version, applied_at FROM schema_version"), "3|2001-02-03 04:05:06");
   EXPECT_TRUE(Db::setSchemaVersion(c, 7));
   EXPECT_TRUE(Db::setSchemaVersion(c, 5));
   EXPECT_EQ(Db::schemaVersion(c), 7);
@@ -263,7 +276,7 @@ struct OpenFailureCase {
 
 const OpenFailureCase kOpenFailureCases[] = {
     {"NewerVersion", FileKind::Newer, false,
-     {"database file {file} has schema version 3, newer than version 2 of this program: not opened"}},
+     {"database file {file} has schema version 4, newer than version 3 of this program: not opened"}},
     {"RandomBytes", FileKind::RandomBytes, false, {"failed to open database: {file}: file is not a database"}},
     {"ZeroBytes", FileKind::ZeroBytes, true, {}},
     // Fails for every user, root included: the folder the file should be in is
@@ -279,7 +292,7 @@ TEST_P(DbOpenFailureTest, RefusesWithTheFileAndTheReasonAndLeavesTheFileAlone) {
   std::string path = dbPath();
   switch (c.kind) {
     case FileKind::Newer:
-      make_file(path, builtin_script_text("db_schema.sql"), {2, 3});
+      make_file(path, builtin_script_text("db_schema.sql"), {3, 4});
       break;
     case FileKind::RandomBytes:
       write_file(path, random_bytes(7, 8192));
@@ -303,8 +316,8 @@ TEST_P(DbOpenFailureTest, RefusesWithTheFileAndTheReasonAndLeavesTheFileAlone) {
   for (const std::string& line : c.errors) expected.push_back(with_file(line, path));
   EXPECT_EQ(error_messages(log()), expected);
   if (c.opens) {
-    EXPECT_TRUE(log().has("loaded database schema: version -1 -> 2"));
-    EXPECT_EQ(one("SELECT MAX(version) FROM schema_version"), "2");
+    EXPECT_TRUE(log().has("loaded database schema: version -1 -> 3"));
+    EXPECT_EQ(one("SELECT MAX(version) FROM schema_version"), "3");
     return;
   }
   // Refused before the connection was made: nothing ran on the file.
@@ -358,9 +371,13 @@ TEST_F(DbFileTest, ReadOnlyFolderIsRefusedWithTheReason) {
     const char* name;
     bool existing;
     std::vector<std::string> errors;
+    const char* below = "";  // folders between the locked one and the file
   };
   const Case cases[] = {
       {"new file", false, {"failed to open database: {file}: unable to open database file (Permission denied)"}},
+      // Its folder cannot be made there: that is the reason, not that it is missing.
+      {"new file in a folder still to be made", false,
+       {"failed to open database: {file}: unable to open database file (Permission denied)"}, "data/Quillon 6/"},
       // SQLite cannot make the WAL file's companions beside it.
       {"existing file", true, {"failed to open database: {file}: attempt to write a readonly database"}},
   };
@@ -370,9 +387,9 @@ TEST_F(DbFileTest, ReadOnlyFolderIsRefusedWithTheReason) {
   for (const Case& c : cases) {
     const std::string folder = home().path() + "/locked_" + std::to_string(&c - cases);
     std::filesystem::create_directories(folder);
-    const std::string path = folder + "/test_db.sqlite";
+    const std::string path = folder + "/" + c.below + "test_db.sqlite";
     if (c.existing) {
-      make_file(path, builtin_script_text("db_schema.sql"), {2});
+      make_file(path, builtin_script_text("db_schema.sql"), {3});
       ::chmod(path.c_str(), 0666);
     }
     ::chmod(folder.c_str(), 0555);
@@ -454,10 +471,10 @@ TEST_P(DbImportStateTest, OpenTellsWhetherTheImportIsStillDue) {
       break;
     }
     case ImportFile::StartedNotImported:
-      make_file(dbPath(), current, {2});
+      make_file(dbPath(), current, {3});
       break;
     case ImportFile::Imported:
-      make_file(dbPath(), current, {2}, "INSERT INTO app_state (name, value) VALUES ('previous_versions_imported', 'imported');");
+      make_file(dbPath(), current, {3}, "INSERT INTO app_state (name, value) VALUES ('previous_versions_imported', 'imported');");
       break;
     case ImportFile::PreviousWithData:
       make_file(dbPath(), previous_schema(), {2},
@@ -521,20 +538,20 @@ TEST_F(QuillonRunTest, FirstStartCreatesTheDatabaseAndTheSecondChangesNothing) {
   {
     DbFileReader reader(dbFile());
     ASSERT_TRUE(reader.ok());
-    EXPECT_EQ(reader.rows("SELECT version FROM schema_version"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(reader.rows("SELECT version FROM schema_version"), (std::vector<std::string>{"3"}));
     EXPECT_EQ(reader.one("SELECT COUNT(*) FROM camera_models"), "224");
   }
   std::string log_text = logText();
-  EXPECT_NE(log_text.find("loaded database schema: version -1 -> 2"), std::string::npos);
-  EXPECT_NE(log_text.find("supported camera models:\n  Canon.Inc Canon EOS 1000D\n"), std::string::npos);
-  EXPECT_NE(log_text.find("  Sony Corporation ZV-E10M2\ntotal: 221 camera models\n"), std::string::npos);
+  EXPECT_NE(log_text.find("loaded database schema: version -1 -> 3"), std::string::npos);
+  EXPECT_NE(log_text.find("supported camera models: 221\n"), std::string::npos);
+  EXPECT_EQ(log_text.find("  Canon.Inc Canon EOS 1000D\n"), std::string::npos) << "the list is for Verbose only";
   EXPECT_NE(log_text.find("database closed"), std::string::npos);
   const std::string first = snapshot();
 
   ASSERT_EQ(run(exe_), 0);
   log_text = logText();
-  EXPECT_NE(log_text.find("loaded database schema: version 2 -> 2"), std::string::npos);
-  EXPECT_NE(log_text.find("total: 221 camera models"), std::string::npos);
+  EXPECT_NE(log_text.find("loaded database schema: version 3 -> 3"), std::string::npos);
+  EXPECT_NE(log_text.find("supported camera models: 221\n"), std::string::npos);
   EXPECT_EQ(snapshot(), first);
 }
 
@@ -557,8 +574,7 @@ TEST_F(QuillonRunTest, ScriptFilesBesideTheExecutableReplaceTheBuiltInOnes) {
   EXPECT_NE(log_text.find("db_schema.sql: disk file matches embedded default"), std::string::npos);
   EXPECT_NE(log_text.find("using sql from disk: " + bin + "/db_data.sql"), std::string::npos);
   EXPECT_NE(log_text.find("db_data.sql: disk file differs from embedded default"), std::string::npos);
-  EXPECT_NE(log_text.find("  Acme Extra\n"), std::string::npos);
-  EXPECT_NE(log_text.find("total: 222 camera models"), std::string::npos);
+  EXPECT_NE(log_text.find("supported camera models: 222\n"), std::string::npos);
 
   // Taking the row out of the file again does not take it out of the table.
   write_file(bin + "/db_data.sql", data);
@@ -604,8 +620,8 @@ TEST_F(QuillonRunTest, RefusedDatabaseEndsTheProgramWithAnErrorAndKeepsTheFile) 
     std::string error;
   };
   const Case cases[] = {
-      {"newer", [](const std::string& path) { make_file(path, builtin_script_text("db_schema.sql"), {2, 3}); },
-       "database file {file} has schema version 3, newer than version 2 of this program: not opened"},
+      {"newer", [](const std::string& path) { make_file(path, builtin_script_text("db_schema.sql"), {3, 4}); },
+       "database file {file} has schema version 4, newer than version 3 of this program: not opened"},
       {"not a database", [](const std::string& path) { write_file(path, random_bytes(11, 4096)); },
        "failed to open database: {file}: file is not a database"},
   };

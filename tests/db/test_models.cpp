@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db_owner_test_util.h"
+#include "ob/core/core_log.h"
 
 using namespace ob;
 using namespace ob_test;
@@ -15,7 +16,12 @@ class ModelsTest : public DbOwnerFixture {
  protected:
   void SetUp() override {
     DbOwnerFixture::SetUp();
+    log_set_enabled(LOGLEVEL_Verbose, LOGCATEGORY_App, true);
     ASSERT_TRUE(db_.open());
+  }
+  void TearDown() override {
+    log_set_enabled(LOGLEVEL_Verbose, LOGCATEGORY_App, false);
+    DbOwnerFixture::TearDown();
   }
   // The logged model list: the one message that starts with its header.
   std::string modelList() {
@@ -106,6 +112,24 @@ TEST_F(ModelsTest, SupportedListIsSortedByMakeThenModelInByteOrder) {
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end() - 1), expected);
   EXPECT_LT(list.find("  SIGMA SIGMA fp\n"), list.find("  Sony Corporation FX3\n"));
   EXPECT_EQ(list.find("X-Pro"), std::string::npos);
+}
+
+// The whole list is a Verbose line; the ordinary log has the count alone.
+TEST_F(ModelsTest, ListIsVerboseAndTheCountIsInfo) {
+  const auto level_of = [&](const std::string& start) {
+    for (const std::string& line : log().lines()) {
+      const size_t text = line.find("] ");
+      if (text != std::string::npos && line.compare(text + 2, start.size(), start) == 0)
+        return line.substr(0, text);
+    }
+    return std::string();
+  };
+  EXPECT_NE(level_of("supported camera models:\n").find("Verbose"), std::string::npos);
+  EXPECT_NE(level_of("supported camera models: 221").find("Info"), std::string::npos);
+  log_set_enabled(LOGLEVEL_Verbose, LOGCATEGORY_App, false);
+  log().clear();
+  Db::logSupportedModels(connection());
+  EXPECT_EQ(log().messages(), std::vector<std::string>{"supported camera models: 221"});
 }
 
 TEST_F(ModelsTest, NoSupportedModelGivesHeaderAndZero) {

@@ -460,6 +460,30 @@ TEST(GridSummaryChanges, BitsPerChangedCount) {
   EXPECT_EQ(grid_summary_changes(a, false, a, true), GRIDCHANGE_CameraLost);
 }
 
+TEST(GridSummaryChanges, CameraLostAlarmOnlyWhenMoreAreLost) {
+  struct Case {
+    const char* what;
+    int lost_before;
+    bool flag_before;
+    int lost_now;
+    bool flag_now;
+    bool alarm;
+  } cases[] = {
+      {"first camera lost", 0, false, 1, true, true},
+      {"a second one lost", 1, true, 2, true, true},
+      {"one of two comes back, warning stays on", 2, true, 1, true, false},
+      {"the last comes back", 1, true, 0, false, false},
+      {"flag comes on with the count not yet recounted", 0, false, 0, true, true},
+      {"flag goes off alone", 1, true, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    gridsummary_t a, b;
+    a.cameras_lost = c.lost_before;
+    b.cameras_lost = c.lost_now;
+    EXPECT_EQ((grid_summary_changes(a, c.flag_before, b, c.flag_now) & GRIDCHANGE_CameraLost) != 0, c.alarm) << c.what;
+  }
+}
+
 TEST_F(GridTest, WarningListenersInOrderAndOnlyOnChange) {
   open();
   std::vector<int> calls;

@@ -1,6 +1,7 @@
 // Photo backup: one photo at a time to the backup node, photos of other
 // computers handed to them, cancelling, and photos left In Progress by a crash.
 #include "grid_transfer_fixture.h"
+#include "ob/grid/grid_commands.h"
 #include "ob_test/fake_backup.h"
 #include "ob_test/log_capture.h"
 
@@ -91,6 +92,27 @@ TEST_F(GridBackupTest, QueuedPhotosAreBackedUpOneAtATime) {
   grid_task_backup(*grid_, photos(ids));
   run();
   EXPECT_EQ(fake().requests, 10);
+}
+
+// The public operation: a selection that names no photo does nothing (no
+// assertion from resolving it); a valid one queues as the task does.
+TEST_F(GridBackupTest, PublicBackupQueuesAValidSelectionOnly) {
+  const int64_t a = saved_photo("p1", "P1.jpg"), b = saved_photo("p2", "P2.jpg");
+  exec("UPDATE photos SET computed_name = name;");
+  ob::PhotoSelection none, unset, empty;
+  unset.mode = PHOTOSELECTIONMODE_Single;
+  empty.mode = PHOTOSELECTIONMODE_Multiple;
+  ob_test::LogCapture log;
+  for (const ob::PhotoSelection* invalid : {&none, &unset, &empty}) grid_backup(*grid_, *invalid);
+  EXPECT_TRUE(log.asserts().empty());
+  EXPECT_EQ(status(a), "None");
+  EXPECT_EQ(status(b), "None");
+  grid_backup(*grid_, photos({a, b}));
+  EXPECT_EQ(status(a), "Pending");
+  EXPECT_EQ(status(b), "Pending");
+  run();
+  EXPECT_EQ(status(a), "Complete");
+  EXPECT_EQ(status(b), "Complete");
 }
 
 TEST_F(GridBackupTest, WhatIsQueuedAndWhereItGoes) {

@@ -261,6 +261,31 @@ TEST_F(GridRecordTest, PeerPhotoNamesNeverReachALocalRow) {
   grid_remove_listener(*grid_, &l);
 }
 
+// What a peer says of a photo this computer owns is hearsay about this
+// computer: none of the row changes, whichever node the peer names, and no
+// event goes out for it.
+TEST_F(GridRecordTest, PeerRecordOfAPhotoOfThisComputerChangesNothing) {
+  const int64_t mine = saved_photo("mine", "IMG_1.jpg");
+  const std::string all_columns = "SELECT * FROM photos WHERE id = " + std::to_string(mine);
+  const std::string before = query(all_columns);
+  for (const char* node_key : {"10.0.0.2", "10.0.0.1", static_cast<const char*>(nullptr)}) {
+    sent_.clear();
+    from_peer(peer_, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [&](msgbuilder_t& b) {
+                return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                       msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "mine") &&
+                       msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "../../outside/own") &&
+                       msgbuilder_add_cstr(b, MSGPARAM_PhotoSessionName, "theirs") &&
+                       msgbuilder_add_u32(b, MSGPARAM_PhotoRating, 5) &&
+                       msgbuilder_add_bool(b, MSGPARAM_PhotoIsHidden, true) &&
+                       msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Deleted") &&
+                       (node_key == nullptr || msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, node_key));
+              }));
+    pump();
+    EXPECT_EQ(query(all_columns), before) << (node_key != nullptr ? node_key : "no node key");
+    for (uint16_t id : ids_of(sent_, MSGTYPE_Event)) EXPECT_NE(id, GRIDMSG_PhotoUpdated);
+  }
+}
+
 TEST_F(GridRecordTest, PeerCannotHandACameraToThisComputersCameraThread) {
   for (const char* key : {"10.0.0.1", "local"}) {
     from_peer(peer_, build(GRIDMSG_CameraUpdated, MSGTYPE_Event, [&](msgbuilder_t& b) {

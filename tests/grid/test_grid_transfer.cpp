@@ -336,4 +336,65 @@ TEST_F(GridTransferTest, CancelEndsEveryTransferButTheCompleteOnesAndLeavesNoPar
   EXPECT_EQ(row(running, "is_saved"), "0");
 }
 
+// A puller killed during a streamed transfer leaves its temporary file. The
+// next time the grid takes its download folder, such files go; the file of a
+// transfer still running, the camera thread's own save temporaries and
+// everything else stay.
+TEST_F(GridTransferTest, TemporaryFilesOfAKilledPullerGoWhenTheDownloadFolderIsTaken) {
+  grid_->options.transfer_size = 100;
+  const std::string movie = pattern(300, 3);
+  const int64_t running = peer_photo("k1", "MOV_K.mp4", movie, false);
+  grid_queue_transfer(*grid_, running);
+  grid_update(*grid_);
+  serve(movie, 1);
+  ASSERT_EQ(state(running), GRIDTRANSFER_Active);
+  const std::string in_flight = grid_find_transfer(*grid_, running, false)->temp_path.c_str();
+  ASSERT_TRUE(grid_is_transfer_temp_name(String(in_flight.c_str()))) << in_flight;
+  ASSERT_TRUE(exists(in_flight));
+  path_t stale;
+  path_init(stale);
+  grid_transfer_temp_name(stale, String((download_ + "/sub/IMG_2.jpg").c_str()));
+  const std::string stale_path = path_cstr(stale);
+  path_free(stale);
+  write_bytes(stale_path, "half");
+  const std::string save_temp = download_ + "/IMG_3.jpg.0f4c8a62-3e0b-4d55-9a8e-5f9b5d2c7a11.tmp";
+  const std::vector<std::string> others = {save_temp, download_ + "/notes.transfer.tmp", download_ + "/keep.jpg"};
+  for (const std::string& other : others) write_bytes(other, "x");
+
+  EXPECT_EQ(grid_remove_stale_transfer_temps(*grid_), 1u);
+  EXPECT_FALSE(exists(stale_path));
+  EXPECT_TRUE(exists(in_flight)) << "a running transfer keeps its file";
+
+  // Killed: the table is gone, the file stays. The application hands the
+  // restarted grid its download folder (first another one, then this one).
+  grid_->transfers.erase(running);
+  ASSERT_TRUE(exists(in_flight));
+  gridoptions_t options;
+  options.assign(grid_->options);
+  options.download_path = (home_ + "/elsewhere").c_str();
+  grid_set_options(*grid_, options);
+  options.download_path = download_.c_str();
+  grid_set_options(*grid_, options);
+  EXPECT_FALSE(exists(in_flight));
+  for (const std::string& other : others) EXPECT_TRUE(exists(other)) << other;
+}
+
+// The same at grid_open, for a grid given its folder before it opens.
+class GridOpenTransferTest : public GridTest {};
+
+TEST_F(GridOpenTransferTest, StaleTransferFilesGoAtOpen) {
+  const std::string download = dbPath().substr(0, dbPath().find_last_of('/')) + "/download";
+  path_t stale;
+  path_init(stale);
+  grid_transfer_temp_name(stale, String((download + "/IMG_1.jpg").c_str()));
+  const std::string stale_path = path_cstr(stale);
+  path_free(stale);
+  file_mkdir(String(download.c_str()));
+  std::ofstream(stale_path) << "half";
+  ASSERT_TRUE(file_exists(String(stale_path.c_str())));
+  grid_->options.download_path = download.c_str();
+  open();
+  EXPECT_FALSE(file_exists(String(stale_path.c_str())));
+}
+
 }  // namespace

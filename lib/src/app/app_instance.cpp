@@ -17,6 +17,8 @@
 
 #include "ob/app/app_updater_install.h"
 #include "ob/core/core_args.h"
+#include "ob/core/core_platform.h"
+#include "ob/core/core_vocab.h"
 
 extern char** environ;
 
@@ -27,11 +29,6 @@ std::string g_installer;
 std::string g_installer_key;
 std::vector<uint8_t> g_installer_signature;
 bool g_restart = false;
-
-bool is_folder(const char* path) {
-  struct stat st;
-  return path != nullptr && path[0] != '\0' && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 void make_folders(const std::string& path) {
   for (size_t i = 1; i <= path.size(); ++i) {
@@ -53,18 +50,13 @@ int64_t now_ms() {
 
 }  // namespace
 
-std::string instance_lock_folder(const char* display_name) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (is_folder(runtime)) return runtime;
-  std::string folder;
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data != nullptr && data[0] == '/') {
-    folder = data;
-  } else {
-    const char* home = std::getenv("HOME");
-    folder = std::string(home != nullptr ? home : "/tmp") + "/.local/share";
-  }
-  if (display_name != nullptr && display_name[0] != '\0') folder += std::string("/") + display_name;
+std::string instance_lock_folder(const char* display_name, bool working_folder) {
+  // The folder the log opens in, and so the one of the database and options:
+  // every copy that would share them meets the same lock, whatever session it
+  // was started from.
+  std::string folder = platform_known_folder(working_folder ? PATHTYPE_Current : PATHTYPE_AppData);
+  if (folder.empty()) folder = "/tmp";
+  if (!working_folder && display_name != nullptr && display_name[0] != '\0') folder += std::string("/") + display_name;
   make_folders(folder);
   return folder;
 }
@@ -136,7 +128,7 @@ bool single_instance_check() {
   const productinfo_t* product = product_info();
   const char* display = product != nullptr ? product->display_name : nullptr;
   const char* compact = product != nullptr ? product->compact_name : nullptr;
-  return !instance_lock_acquire(instance_lock_folder(display), compact);
+  return !instance_lock_acquire(instance_lock_folder(display, args_screenshot() != nullptr), compact);
 }
 
 void installer_schedule(const std::string& path) { installer_schedule(path, std::string(), {}); }

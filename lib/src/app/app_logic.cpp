@@ -1,6 +1,9 @@
 // AppLogic: start-up, the run modes, the camera thread and shutdown.
 #include "ob/app/app_logic.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
@@ -104,7 +107,16 @@ int AppLogic::run() {
   } else {
     code = runGui();
   }
-  shutdown();
+  // Settings the user changed and that were not written count as a failed run.
+  if (!shutdown() && code == 0) code = 1;
+  if (m_scriptAbandoned) {
+    // The script's thread still runs Python inside this process's context:
+    // taking the context down under it would crash. The run is over, its
+    // options and database closed; the process ends here with its code.
+    log_flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
   return code;
 }
 
@@ -287,9 +299,9 @@ msgnode_t& AppLogic::startBackupThread() {
 }
 
 bool AppLogic::workersRunning() const {
-  for (const Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker})
+  for (const Worker* w : {&imageWorker, &barcodeWorker, &backupWorker})
     if (w->started && thread_is_running(w->thread)) return true;
-  return cameraThreadRunning();
+  return scriptThreadRunning() || cameraThreadRunning();
 }
 
 void AppLogic::stopWorkers() {
@@ -303,18 +315,19 @@ void AppLogic::stopWorkers() {
 void AppLogic::joinWorkers() {
   // The interpreter stays for the process; the host's own node, builder and
   // queues go once the script thread has ended, so the leak report is clean.
-  if (pythonWorker.started) {
+  // A script thread left behind is neither joined nor robbed of its host.
+  if (pythonWorker.started && !m_scriptAbandoned) {
     thread_join(pythonWorker.thread, 0, TIMEUNIT_Infinite);
     PythonInterp().shutdown();
   }
   for (Worker* w : {&imageWorker, &barcodeWorker, &pythonWorker, &backupWorker}) {
-    if (w->started) thread_join(w->thread, 0, TIMEUNIT_Infinite);
+    if (w->started && !(w == &pythonWorker && m_scriptAbandoned)) thread_join(w->thread, 0, TIMEUNIT_Infinite);
     w->started = false;
   }
 }
 
 
-void AppLogic::shutdown() {
+bool AppLogic::shutdown() {
   ratecounter_stop(rateCounter);
   log_channel_detach();
   // A running script is told to stop before the API it talks to goes away.
@@ -334,7 +347,7 @@ void AppLogic::shutdown() {
   if (m_network != nullptr) m_network->close();
   grid_disconnect_node(grid_local_node(m_grid));
 
-  m_options.save();
+  const bool saved = m_options.save();
   AppContext().scriptParameters().save(m_options.scriptParametersFile.path);
   log_flush();
 
@@ -351,21 +364,49 @@ void AppLogic::shutdown() {
   AppContext().db().close();
 
   OB_ASSERT(msgchannel_num_attached() == 0);
-  while (workersRunning()) {
-    if (QCoreApplication::instance() != nullptr) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
-    } else {
-      time_sleep(1, TIMEUNIT_Milliseconds);
-    }
-  }
+  waitForWorkers();
   joinWorkers();
   if (m_cameraThreadStarted) thread_join(cameraThread, 0, TIMEUNIT_Infinite);
   m_cameraThreadStarted = false;
   AppContext().notice().close();
   CameraContext(false).close();
   // The Python host's own state goes; the interpreter itself stays (it cannot
-  // reliably start twice in one process).
-  PythonInterp().shutdown();
+  // reliably start twice in one process). A script left running still uses it.
+  if (!m_scriptAbandoned) PythonInterp().shutdown();
+  return saved;
+}
+
+bool AppLogic::scriptThreadRunning() const {
+  return pythonWorker.started && !m_scriptAbandoned && thread_is_running(pythonWorker.thread);
+}
+
+void AppLogic::waitForWorkers() {
+  // A script may catch the stop (a bare "except: pass" in a loop): it is raised
+  // again every 100 ms. One that still runs after the grace period is left
+  // behind, so that no script can keep the program from ending.
+  stopwatch_t grace, again;
+  timer_init(grace);
+  timer_init(again);
+  timer_start(grace, SCRIPT_STOP_GRACE_MS, TIMEUNIT_Milliseconds);
+  timer_start(again, SCRIPT_STOP_REPEAT_MS, TIMEUNIT_Milliseconds);
+  while (workersRunning()) {
+    if (QCoreApplication::instance() != nullptr) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+    } else {
+      time_sleep(1, TIMEUNIT_Milliseconds);
+    }
+    if (!scriptThreadRunning()) continue;
+    if (!timer_update(grace)) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Script, "script did not stop within %d s: exiting without it",
+                 SCRIPT_STOP_GRACE_MS / 1000);
+      m_scriptAbandoned = true;
+    } else if (!timer_update(again)) {
+      PythonInterp().interrupt();
+      timer_start(again, SCRIPT_STOP_REPEAT_MS, TIMEUNIT_Milliseconds);
+    }
+  }
+  timer_free(grace);
+  timer_free(again);
 }
 
 }  // namespace ob

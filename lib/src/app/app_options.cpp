@@ -9,6 +9,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_folder.h"
+#include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
 #include "ob/grid/grid.h"
 #include "ob/image/image_exif.h"
@@ -143,6 +144,38 @@ void folder_from_text(folder_t& folder, const QString& text) {
 
 }  // namespace
 
+void options_default_photo_folder(folder_t& out) {
+  // The user's Pictures folder, and in it a folder named after the product.
+  folder_clear(out);
+  const QString location = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!location.isEmpty()) folder_from_text(out, location);
+  if (!folder_has_text(out)) {
+    folder_set_known(out, PATHTYPE_Home);
+    folder_append(out, "Pictures"_str);
+  }
+  const productinfo_t* product = product_info();
+  if (product != nullptr && product->display_name != nullptr) {
+    string_t name;
+    string_init_cstr(name, product->display_name);
+    folder_append(out, name);
+  }
+}
+
+bool options_fix_photo_folder(folder_t& folder) {
+  // Photos are saved below this folder: an empty or relative one would put
+  // them wherever the program happened to be started from.
+  const string_t& text = folder_string(folder);
+  if (string_length(text) > 0 && string_cstr(text)[0] == '/') return false;
+  folder_t fallback;
+  folder_init(fallback);
+  options_default_photo_folder(fallback);
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "download folder \"%s\" is not an absolute folder, using: %s",
+             string_cstr(text), string_cstr(folder_string(fallback)));
+  folder_copy(folder, fallback);
+  folder_free(fallback);
+  return true;
+}
+
 const string_t& options_shortcut_name(uint32_t index) {
   return index < OPTIONS_NUM_SHORTCUTS ? kShortcutNames[index] : kEmpty;
 }
@@ -201,24 +234,8 @@ Options::~Options() {
 }
 
 void Options::setDefaults() {
-  // Machine-dependent values first: the download folder below the user's
-  // Pictures folder, named after the product.
-  folder_t pictures;
-  folder_init(pictures);
-  const QString location = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!location.isEmpty()) folder_from_text(pictures, location);
-  if (!folder_has_text(pictures)) {
-    folder_set_known(pictures, PATHTYPE_Home);
-    folder_append(pictures, "Pictures"_str);
-  }
-  const productinfo_t* product = product_info();
-  if (product != nullptr && product->display_name != nullptr) {
-    string_t name;
-    string_init_cstr(name, product->display_name);
-    folder_append(pictures, name);
-  }
-  folder_copy(photoPath, pictures);
-  folder_free(pictures);
+  // Machine-dependent values first.
+  options_default_photo_folder(photoPath);
 
   stringarray_clear(photoPathHistory);
   folder_set_sub_folder(fallbackPath, photoPath, "Backup"_str);
@@ -415,6 +432,7 @@ void Options::apply(grid_t& grid) {
 
 void Options::assignFromGrid(const gridoptions_t& options) {
   folder_set(photoPath, options.download_path);
+  options_fix_photo_folder(photoPath);
   folder_set(fallbackPath, options.fallback_path);
   folder_set(backupPath, options.backup_path);
   filenameExpression = options.filename_expression;

@@ -491,18 +491,41 @@ const char* product_version() {
 
 }  // namespace
 
+namespace {
+
+// A file that is there but cannot be read is the user's settings all the same:
+// the save at exit writes defaults over it, so a copy of it stays beside it
+// (one copy, the latest damaged file).
+void keep_damaged_file(const path_t& file) {
+  fileinfo_t info;
+  if (!file_query(info, file.path) || info.is_dir) return;
+  path_t copy;
+  path_init(copy);
+  path_set_format(copy, "%s.bad", path_cstr(file));
+  if (file_copy(copy.path, file.path)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "damaged options file kept as: %s", path_cstr(copy));
+  } else {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to keep the damaged options file as: %s", path_cstr(copy));
+  }
+  path_free(copy);
+}
+
+}  // namespace
+
 bool Options::load() {
   textfile_t file;
   textfile_init(file);
   if (!textfile_load_path(file, optionsFile)) {
     textfile_free(file);
     log_print(LOGLEVEL_Warning, LOGCATEGORY_App, "unable to load options");
+    keep_damaged_file(optionsFile);
     return false;
   }
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "options loaded from: %s\n%s", path_cstr(optionsFile),
              string_cstr(textfile_string(file)));
   const bool ok = loadText(textfile_string(file));
   textfile_free(file);
+  if (!ok) keep_damaged_file(optionsFile);
   return ok;
 }
 
@@ -514,6 +537,7 @@ bool Options::loadText(const string_t& text) {
   }
   Reader reader(document.root());
   visit_options(reader, *this);
+  options_fix_photo_folder(photoPath);
 
   // Upgrade detection: the file remembers the version that wrote it.
   const char* version = product_version();

@@ -114,20 +114,28 @@ bool log_open_files(const string_t& log_path, const string_t& history_path) {
     file_delete(history_path);
   }
   fileinfo_t previous;
+  bool kept = true;
   if (file_query(previous, log_path) && !previous.is_dir && previous.size > 0 && previous.size < LOG_HISTORY_LIMIT) {
-    file_append(history_path, log_path);
+    kept = file_append(history_path, log_path);
   }
 
-  // The old file (a second call) is closed before the log is truncated.
+  // The old file (a second call) is closed before the log is truncated. When
+  // the previous run's lines could not go to the history (a full disk), the
+  // log is the only copy of them: this run's lines follow them instead.
   install_file_sink(logsink_t{}, false);
   file_t opened;
-  if (!file_open(opened, log_path, FILEFLAG_Write)) return false;
+  if (!file_open(opened, log_path, kept ? FILEFLAG_Write : FILEFLAG_Append)) return false;
   g_log_file = opened;
   g_buffered = 0;
   g_log_fd.store(fileno(opened.fp));
-  install_file_sink(logsink_t{&sink_write, &sink_flush, &sink_close, &g_log_file}, true);
+  install_file_sink(logsink_t{&sink_write, &sink_flush, &sink_close, &g_log_file}, kept);
 
   log_printf(LOGLEVEL_Info, LOGCATEGORY_General, "log file opened: %s", string_cstr(log_path));
+  if (!kept) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_General,
+               "could not add the previous log to the history file, kept it at the head of the log: %s",
+               string_cstr(history_path));
+  }
   return true;
 }
 

@@ -20,7 +20,14 @@ namespace ob {
 namespace {
 
 const char* const kSchemaScript = "db_schema.sql";
-const char* const kDiffScript = "db_diff_v2.sql";
+// The upgrade steps in order: each brings a file of a lower version to its own.
+struct SchemaDiff {
+  int64_t version;
+  const char* script;
+};
+constexpr SchemaDiff kDiffs[] = {{2, "db_diff_v2.sql"}, {3, "db_diff_v3.sql"}};
+static_assert(kDiffs[sizeof kDiffs / sizeof kDiffs[0] - 1].version == Db::SCHEMA_VERSION,
+              "the last upgrade step reaches the program's version");
 const char* const kDataScript = "db_data.sql";
 
 const string_t kLastPhotoSql = STRING_CONST(
@@ -271,19 +278,22 @@ bool Db::loadSchema(DbConnection& connection) {
     }
   }
 
-  if (before == 0 || before == 1) {
+  // A new file (-1) was made at the current version; an older one takes every
+  // step above its version, each committed with its version number.
+  for (const SchemaDiff& diff : kDiffs) {
+    if (before == -1 || before >= diff.version) continue;
     String text;
-    script_text(kDiffScript, text);
+    script_text(diff.script, text);
     DbTransaction tr = connection.transaction();
     bool ok = begin_ok(tr, connection, why) && db_run_script(connection, text, why);
-    if (ok && !setSchemaVersion(connection, SCHEMA_VERSION)) {
+    if (ok && !setSchemaVersion(connection, diff.version)) {
       ok = false;
       last_error(connection, why, "version not written");
     }
     if (ok) ok = commit_ok(tr, connection, why);
     if (!ok) {
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to apply schema diff to v2: %s: %s", file_name(connection),
-                 string_cstr(why));
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to apply schema diff to v%lld: %s: %s",
+                 static_cast<long long>(diff.version), file_name(connection), string_cstr(why));
       return false;  // the transaction rolls back here; the next start tries again
     }
   }
@@ -350,7 +360,10 @@ void Db::logSupportedModels(DbConnection& connection) {
     }
   }
   string_appendf(text, "total: %d camera models", count);
-  log_print_string(LOGLEVEL_Info, LOGCATEGORY_App, text);
+  // Hundreds of lines at every start: the list is there for whoever asks for
+  // Verbose lines; the ordinary log keeps the count.
+  log_print_string(LOGLEVEL_Verbose, LOGCATEGORY_App, text);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "supported camera models: %d", count);
 }
 
 }  // namespace ob

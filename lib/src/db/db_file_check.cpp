@@ -1,10 +1,12 @@
 #include "db_file_check.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ob/core/core_file.h"
 #include "ob/db/db_connection.h"
@@ -35,6 +37,24 @@ bool query_int64(sqlite3* db, const char* sql, int64_t& value, String& why) {
   return rc == SQLITE_OK;
 }
 
+// A file whose folder is missing cannot be made (ENOENT), but the folder is
+// missing because it could not be made where it belongs: the reason that
+// counts is the one the first existing folder above it gives for writing in
+// it (no permission, a read-only volume).
+int missing_folder_reason(const char* path, int error) {
+  if (error != ENOENT || path == nullptr) return error;
+  std::string folder(path);
+  for (;;) {
+    const size_t slash = folder.find_last_of('/');
+    if (slash == std::string::npos) return error;
+    folder.resize(slash == 0 ? 1 : slash);
+    if (::access(folder.c_str(), F_OK) == 0) break;
+    if (slash == 0) return error;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0 && errno != ENOENT) return errno;
+  return error;
+}
+
 }  // namespace
 
 bool db_file_check(const string_t& path, int64_t& version, String& why) {
@@ -46,7 +66,8 @@ bool db_file_check(const string_t& path, int64_t& version, String& why) {
     errno = 0;
     FILE* file = string_is_empty(path) ? nullptr : std::fopen(string_cstr(path), "ab");
     if (file == nullptr) {
-      string_printf(why, "%s (%s)", sqlite3_errstr(SQLITE_CANTOPEN), std::strerror(errno != 0 ? errno : ENOENT));
+      const int error = missing_folder_reason(string_cstr(path), errno != 0 ? errno : ENOENT);
+      string_printf(why, "%s (%s)", sqlite3_errstr(SQLITE_CANTOPEN), std::strerror(error));
       return false;
     }
     std::fclose(file);

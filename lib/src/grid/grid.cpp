@@ -87,6 +87,7 @@ void grid_open(grid_t& grid) {
     if (ok) tr.commit();
   }
   grid_reset_backups(grid);
+  grid_remove_stale_transfer_temps(grid);
   for (const auto& [id, address] : schema.findNodeIdsWithAddress()) grid_add_network_node(grid, address, true);
 }
 
@@ -312,8 +313,9 @@ uint32_t grid_summary_changes(const gridsummary_t& a, bool lost_a, const gridsum
     bits |= GRIDCHANGE_Transfers;
   // Written as "not equal" so that a NaN on either side counts as a change.
   if (!(a.mbps_in == b.mbps_in) || !(a.mbps_out == b.mbps_out)) bits |= GRIDCHANGE_Bandwidth;
-  if ((lost_a != lost_b || a.cameras_lost != b.cameras_lost) && (lost_b || b.cameras_lost > a.cameras_lost))
-    bits |= GRIDCHANGE_CameraLost;
+  // The alarm is for cameras going missing: a camera coming back lowers the
+  // count while the warning may stay on for the others, and is no alarm.
+  if ((!lost_a && lost_b) || b.cameras_lost > a.cameras_lost) bits |= GRIDCHANGE_CameraLost;
   return bits;
 }
 

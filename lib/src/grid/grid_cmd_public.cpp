@@ -110,6 +110,9 @@ void grid_reshoot(grid_t& grid, const PhotoSelection& s) {
 void grid_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_files) {
   with_copy(s, [&](const PhotoSelection& c) { grid_task_delete_photos(grid, c, delete_files); });
 }
+void grid_backup(grid_t& grid, const PhotoSelection& s) {
+  with_copy(s, [&](const PhotoSelection& c) { grid_task_backup(grid, c); });
+}
 void grid_check_transfer(grid_t& grid, const PhotoSelection& s) {
   with_copy(s, [&](const PhotoSelection& c) { grid_task_check_transfer(grid, c); });
 }

@@ -8,7 +8,8 @@
 using ob::SchemaContext;
 
 void grid_set_options(grid_t& grid, const gridoptions_t& options) {
-  if (string_compare(options.download_path, grid.options.download_path) != 0) {
+  const bool new_folder = string_compare(options.download_path, grid.options.download_path) != 0;
+  if (new_folder) {
     uint64_t free_bytes = 0;
     if (!platform_free_space(options.download_path.c_str(), &free_bytes)) free_bytes = 0;
     if (free_bytes > 0) {
@@ -26,6 +27,8 @@ void grid_set_options(grid_t& grid, const gridoptions_t& options) {
   grid.options.max_transfers = options.max_transfers;
   grid.options.network_mode = options.network_mode;
   grid.options.transfer_mode = options.transfer_mode;
+  // The application hands the grid its download folder only after grid_open.
+  if (new_folder) grid_remove_stale_transfer_temps(grid);
   if (grid.local_node != nullptr && grid.local_node->nodeId > 0) {
     SchemaContext schema(true);
     ob::NodeRecord row = schema.getNode(ob::NodeId(grid.local_node->nodeId));

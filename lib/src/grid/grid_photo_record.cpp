@@ -159,6 +159,11 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
     OB_ASSERT(string_is_empty(p.uuid));
     p.uuid = String(uuid);
   }
+  // A photo this computer owns is described by this computer's own threads:
+  // a peer's record of it is hearsay about this computer and is ignored whole,
+  // as everything else peers say about it.
+  const bool from_network = source != nullptr && source->is_network;
+  if (from_network && !is_new && grid_is_local_node_id(grid, p.node_id.value)) return;
   bool changed = false;
   String key;
   if (msgdata_find_str(d, nullptr, MSGPARAM_CameraKey, key)) {
@@ -180,7 +185,6 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   // Only this computer's own threads say which photos are its own: whatever a
   // peer claims, it neither makes a photo ours nor takes one of ours away, so
   // its names never steer what this computer deletes, renames or serves.
-  const bool from_network = source != nullptr && source->is_network;
   if (from_network && (grid_is_local_node_id(grid, node.value) || grid_is_local_node_id(grid, p.node_id.value)))
     node = p.node_id;
   if (node != p.node_id) {

@@ -282,7 +282,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   } else if (t.streamed) {
     path_t temp;
     path_init(temp);
-    path_set_temp_name(temp, t.local_path);
+    grid_transfer_temp_name(temp, t.local_path);
     string_copy(t.temp_path, temp.path);
     path_free(temp);
     ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);

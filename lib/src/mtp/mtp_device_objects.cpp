@@ -187,11 +187,12 @@ mtpobject_t* mtpdevice_capture_group_first(mtpdevice_t& obj, const mtpobject_t& 
 
 mtpobject_t* mtpdevice_create_object(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory,
                                      bool relink) {
-  if (log_is_enabled(LOGLEVEL_Info, LOGCATEGORY_Camera)) {
+  // A dozen lines for every photo of every camera: for Verbose logs only.
+  if (log_is_enabled(LOGLEVEL_Verbose, LOGCATEGORY_Camera)) {
     String text;
     string_printf(text, "PTP object info (%s):\n", in_memory ? "memory" : "card");
     mtpobjectinfo_print(info, text, 1);
-    mtpdevice_log(obj, LOGLEVEL_Info, "%s", string_cstr(text));
+    mtpdevice_log(obj, LOGLEVEL_Verbose, "%s", string_cstr(text));
   }
   const bool replace = !relink && obj.reshoot_object != nullptr;
   mtpobject_t* object = replace ? obj.reshoot_object : mtpobject_new();

@@ -3,7 +3,7 @@
 // run: open a downloaded installer, or start a fresh copy of the program.
 //
 // The single-instance rule is an flock'd file, "<compact name>.lock", in the
-// user's runtime folder ($XDG_RUNTIME_DIR; the data folder when there is none).
+// data folder beside the database, options and log it guards.
 // The lock belongs to the open file, so the system drops it whenever the
 // process ends, however it ends; the descriptor is close-on-exec so a copy
 // started by restart_self never inherits it.
@@ -22,9 +22,10 @@ constexpr int64_t RESTART_PARENT_WAIT_MS = 60000;
 // context exists: it logs nothing.
 bool single_instance_check();
 
-// The folder of the lock file: $XDG_RUNTIME_DIR when it names a folder, else
-// $XDG_DATA_HOME (or ~/.local/share) plus the display name, created if needed.
-std::string instance_lock_folder(const char* display_name);
+// The folder of the lock file, the program's data folder: $XDG_DATA_HOME (or
+// ~/.local/share) plus the display name, or the working folder for a run that
+// keeps its files there; created if needed.
+std::string instance_lock_folder(const char* display_name, bool working_folder);
 // Takes the lock "<folder>/<name>.lock" for the rest of the process (or until
 // instance_lock_release). False when another process holds it; true also when
 // the file cannot be made at all (better to run twice than never).

@@ -54,7 +54,8 @@ class AppLogic {
   int runSelfTest();
   int runCli();
   int runGui();
-  void shutdown();
+  // False when the options could not be saved: the run then ends with 1.
+  bool shutdown();
 
   // One tick; returns the APPCHANGE_ bits. It lasts at most (count, unit)
   // (TIMEUNIT_Zero: never waits), and ends as soon as a request reaches the
@@ -90,6 +91,13 @@ class AppLogic {
   msgnode_t& startBackupThread();
   // Any worker (camera thread included) still running.
   bool workersRunning() const;
+  // The script thread runs and was not left behind.
+  bool scriptThreadRunning() const;
+  // Waits for the stopped workers to end; the script is told to stop again
+  // every SCRIPT_STOP_REPEAT_MS and left behind after SCRIPT_STOP_GRACE_MS.
+  void waitForWorkers();
+  static constexpr int SCRIPT_STOP_REPEAT_MS = 100;
+  static constexpr int SCRIPT_STOP_GRACE_MS = 5000;
   // End-of-messages to every started image, barcode, script and backup
   // worker; then waiting for each to end.
   void stopWorkers();
@@ -156,6 +164,8 @@ class AppLogic {
   Options& m_options;
   float m_pulse = 0.0f;
   bool m_cameraThreadStarted = false;
+  // A script that would not stop was left running at shutdown.
+  bool m_scriptAbandoned = false;
   bool m_logicAttached = false;
   bool m_ownsZmqContext = false;
   ClipboardReader m_clipboardReader = systemClipboard();

@@ -340,4 +340,11 @@ class Options {
   Config transportBackendConfig;
 };
 
+// The download folder a fresh start uses: the user's Pictures folder (Qt's
+// answer, else ~/Pictures) plus the display name.
+void options_default_photo_folder(folder_t& out);
+// An empty or relative download folder is replaced by the default one, with a
+// Warning; true when it was replaced.
+bool options_fix_photo_folder(folder_t& folder);
+
 }  // namespace ob

@@ -5,8 +5,10 @@
 //
 // Opening brings the file to the program's schema version (SCHEMA_VERSION):
 //   - "db_schema.sql" creates every table and index that is missing (a new
-//     file is then marked version 2);
-//   - "db_diff_v2.sql" upgrades a version-0 or version-1 file in place;
+//     file is then marked with SCHEMA_VERSION);
+//   - "db_diff_v2.sql" upgrades a version-0 or version-1 file to version 2,
+//     "db_diff_v3.sql" a version-2 file (or one just upgraded) to version 3,
+//     each in place and in a transaction of its own;
 //   - "db_data.sql" adds the camera models that are not there yet;
 // then logs the supported camera models. Version numbers are written by this
 // code after each step succeeds, never by the scripts, so a failed upgrade is
@@ -31,7 +33,7 @@ namespace ob {
 
 class Db {
  public:
-  static constexpr int64_t SCHEMA_VERSION = 2;
+  static constexpr int64_t SCHEMA_VERSION = 3;
 
   Db();
   Db(const Db&) = delete;

@@ -188,8 +188,8 @@ void grid_update_warnings(grid_t& grid);
 void grid_update_local_node(grid_t& grid);
 // The change bits the application tick derives from the grid between two
 // passes: 0x100 bandwidth (a NaN counts as changed), 0x200 camera counts, 0x400
-// node counts, 0x800 transfer counts, 0x1000 camera lost (the flag or the lost
-// count changed, and the flag is set now or more cameras are lost).
+// node counts, 0x800 transfer counts, 0x1000 camera lost (the flag came on or
+// more cameras are lost than before; never for a camera coming back).
 enum : uint32_t {
   GRIDCHANGE_Bandwidth = 0x100,
   GRIDCHANGE_Cameras = 0x200,

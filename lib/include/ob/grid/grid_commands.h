@@ -52,6 +52,9 @@ void grid_sync_batch_num(grid_t& grid);
 void grid_download(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_reshoot(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_delete_photos(grid_t& grid, const ob::PhotoSelection& selection, bool delete_files);
+// Queues the photos for backup (grid_task_backup): Backup goes to the backup
+// node, or to the network node that holds the photo.
+void grid_backup(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_check_transfer(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_set_photo_rating(grid_t& grid, const ob::PhotoSelection& selection, uint32_t rating);
 void grid_set_photos_hidden(grid_t& grid, const ob::PhotoSelection& selection, bool hidden);

@@ -98,6 +98,15 @@ void grid_cancel_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& transfe
 void grid_interrupt_transfers(grid_t& grid, gridnode_t* node);
 void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& transfer);
 
+// The temporary file of a streamed transfer: "<photo path>.<uuid>.transfer.tmp".
+void grid_transfer_temp_name(path_t& out, const string_t& local_path);
+bool grid_is_transfer_temp_name(const string_t& path);
+// A puller killed during a streamed transfer leaves its temporary file behind.
+// Removes every such file below the download folder but those of this grid's
+// own transfers; run at grid_open and whenever the download folder changes,
+// before any transfer into it can have begun. Returns the number removed.
+uint32_t grid_remove_stale_transfer_temps(grid_t& grid);
+
 // --- serving --------------------------------------------------------------------
 // Answers a TransferPhoto request with the chunk at its offset, read from the
 // file into the reply (nothing but the chunk is held, however large the file).

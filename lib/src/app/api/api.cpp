@@ -113,7 +113,10 @@ bool Api::handleExternalRequest(const string_t& text) { return handleRequest(tex
 
 bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8_t origin) {
   JsonDocument doc;
-  if (!json_parse_n(doc.doc, string_cstr(text), string_length(text))) {
+  // A request is its whole text: a NUL would end the parse early and whatever
+  // follows it would go unread, as if the request had been only its start.
+  const bool has_nul = std::memchr(string_cstr(text), 0, string_length(text)) != nullptr;
+  if (has_nul || !json_parse_n(doc.doc, string_cstr(text), string_length(text))) {
     logRejected(origin, "received invalid API request", text);
     return reject(nullptr, origin, API_ERROR_NOT_JSON);
   }

@@ -4,6 +4,9 @@
 // threads) can get in, and end as soon as the script is stopped.
 #include "app/python/python_host_internal.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
@@ -111,6 +114,38 @@ PyObject* apphooks_recv_event(PyObject*, PyObject*) {
   return take_first(g.api_events);
 }
 
+// Stands in for time.sleep while a script runs: the same wait, but one that a
+// stop request ends at once (time.sleep would hold the stop until it is over,
+// since the stop is only seen between two Python steps). The messages that
+// come in meanwhile are taken as recv_event and recv_reply would take them.
+PyObject* apphooks_sleep(PyObject*, PyObject* args) {
+  double seconds = 0.0;
+  if (!PyArg_ParseTuple(args, "d", &seconds)) return nullptr;
+  if (!(seconds >= 0.0)) {
+    PyErr_SetString(PyExc_ValueError, "sleep length must be non-negative");
+    return nullptr;
+  }
+  using clock = std::chrono::steady_clock;
+  const double limit = std::min(seconds, 1e9);
+  const clock::time_point end = clock::now() + std::chrono::duration_cast<clock::duration>(
+                                                   std::chrono::duration<double>(limit));
+  for (;;) {
+    if (stop_requested() || msgchannel_is_eom()) {
+      // The stop raised in this thread as well is taken here, once: the
+      // script's except and finally blocks then run without a second one.
+      PyThreadState_SetAsyncExc(PyThread_get_thread_ident(), nullptr);
+      PyErr_SetNone(PyExc_KeyboardInterrupt);
+      return nullptr;
+    }
+    const clock::time_point now = clock::now();
+    if (now >= end) break;
+    const int64_t left_us = std::chrono::duration_cast<std::chrono::microseconds>(end - now).count();
+    dispatch_unlocked(std::max<int64_t>(1, std::min<int64_t>(left_us, 100000)), TIMEUNIT_Microseconds);
+    if (PyErr_CheckSignals() != 0) return nullptr;
+  }
+  Py_RETURN_NONE;
+}
+
 PyMethodDef kMethods[] = {
     {"check_status", apphooks_check_status, METH_NOARGS, "Check if app is still running"},
     {"write_stdout", apphooks_write_stdout, METH_VARARGS, "Write output to application info log"},
@@ -118,6 +153,7 @@ PyMethodDef kMethods[] = {
     {"send_request", apphooks_send_request, METH_VARARGS, "Send request message to application API"},
     {"recv_reply", apphooks_recv_reply, METH_NOARGS, "Receive response message from application API"},
     {"recv_event", apphooks_recv_event, METH_NOARGS, "Receive event message from application API"},
+    {"sleep", apphooks_sleep, METH_VARARGS, "Sleep for the given seconds; a stop request ends the sleep"},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -19,8 +19,9 @@ namespace {
 
 pythonhost_t gblCtx;
 
-// sys.stdout and sys.stderr become log lines for the length of a run. Run in a
-// private namespace, so the catcher classes never appear among a script's names.
+// sys.stdout and sys.stderr become log lines for the length of a run, and
+// time.sleep a sleep that a stop request ends. Run in a private namespace, so
+// the catcher classes never appear among a script's names.
 const char* const kRedirectText =
     "import sys\n"
     "import apphooks\n"
@@ -37,12 +38,19 @@ const char* const kRedirectText =
     "sys.stdout = STDOUTCatcher()\n"
     "sys.stderr = STDERRCatcher()\n"
     "sys.stdout.encoding = 'utf-8'\n"
-    "sys.stderr.encoding = 'utf-8'\n";
+    "sys.stderr.encoding = 'utf-8'\n"
+    "import time\n"
+    "if not hasattr(apphooks, 'time_sleep'):\n"
+    "    apphooks.time_sleep = time.sleep\n"
+    "time.sleep = apphooks.sleep\n";
 
 const char* const kRestoreText =
     "import sys\n"
     "sys.stdout = sys.__stdout__\n"
-    "sys.stderr = sys.__stderr__\n";
+    "sys.stderr = sys.__stderr__\n"
+    "import time\n"
+    "import apphooks\n"
+    "time.sleep = apphooks.time_sleep\n";
 
 // Runs a short text in a throw-away namespace; 0 on success, -1 on an error
 // (cleared after it has been reported through Python's error printing).

@@ -172,8 +172,9 @@ bool imageworker_check_cache(imageworker_t& obj, const std::unordered_set<std::s
   path_init(path);
   for (uint64_t i = 0; i < count; ++i) {
     // The display must not wait for the clean-up: every request that came in
-    // is served before the next file.
-    msg_dispatch(10, TIMEUNIT_Milliseconds);
+    // is served before the next file. Nothing is waited for when none came,
+    // so the check itself runs at the speed of the folder.
+    msg_dispatch(0, TIMEUNIT_Zero);
     if (msgchannel_is_eom()) {
       eom = true;
       break;
