@@ -25,6 +25,16 @@
 //                         camera's capture and the transfer of the photo, then
 //                         write it (link_ms: one camera's pace).
 // Aim at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost.
+//
+// Figures (RelWithDebInfo, load average 50 to 54, 1 MiB photos): 200 cameras
+// reply_ms 1625, reply_lag_ms 1237, rows_ms 1605, rows_lag_ms 667, every
+// photo event received, 5.0 events a camera; the link alone 1140 ms for 200
+// cameras (233 ms a camera's pace) in the same run. 40 cameras: reply_lag_ms
+// 455, rows_lag_ms 313, rows_ms 566 against the link's 572. The aim is not
+// reached: the main thread is mostly off the processor, waiting in the
+// database's writes (WAL frames and, at each automatic checkpoint, two
+// fdatasyncs) while the simulated cameras' transfers fill the disk; without
+// automatic checkpoints (an experiment) the lags fell to 487 and 176 ms.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <zmq.h>
