@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_app_block.h"
 #include "bench_reqrep.h"
 #include "ob/app/app_context.h"
 #include "ob/app/app_options.h"
@@ -54,10 +55,9 @@ extern char** environ;
 
 namespace {
 
-std::string make_home() {
-  char pattern[] = "/tmp/ob_bench_app_XXXXXX";
-  return mkdtemp(pattern) != nullptr ? pattern : "/tmp";
-}
+using ob_bench::close_app_block;
+using ob_bench::make_home;
+using ob_bench::open_app_block;
 
 // utime + stime of a process, in clock ticks.
 long cpu_ticks(pid_t pid) {
@@ -117,27 +117,6 @@ BENCHMARK(BM_QuillonCliIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kS
 void BM_SleepIdle(benchmark::State& state) { measure_idle(state, {"sleep", "12"}); }
 BENCHMARK(BM_SleepIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-const productinfo_t kProduct = {"v6.8", "Quillon 6", "quillon6", "Quillon6", "Orbelle", "orbelle.example",
-                                "com.orbelle.quillon6"};
-
-// The application block in a fresh home with the product set and Info lines
-// off; `home` gets the folder, which the caller removes after the block.
-ob::appblock_t* open_app_block(std::string& home) {
-  home = make_home();
-  ::setenv("HOME", home.c_str(), 1);
-  ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-  product_info_set(&kProduct);
-  static char arg0[] = "bench_app";
-  static char* argv[] = {arg0, nullptr};
-  args_parse(1, argv);
-  context_attach();
-  log_open(kProduct.display_name, kProduct.version, 0);
-  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
-  ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
-  app_context_set_block(block);
-  return block;
-}
-
 void BM_TickEmptyQueues(benchmark::State& state) {
   std::string home;
   ob::appblock_t* block = open_app_block(home);
@@ -186,12 +165,7 @@ void tick_with_api(std::atomic<bool>& stop, std::atomic<bool>& ready, std::strin
     while (!stop.load()) logic.update(16, TIMEUNIT_Milliseconds);
     logic.shutdown();
   }
-  app_context_set_block(nullptr);
-  app_context_release(block);
-  args_reset();
-  context_detach();
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
+  close_app_block(block, home);
 }
 
 void BM_TickApiSetConfig(benchmark::State& state) {

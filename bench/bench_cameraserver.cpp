@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "../tests/cameraserver/server_harness.h"
+#include "bench_simulated_link.h"
 #include "ob/core/core_log.h"
 
 namespace {
@@ -31,20 +32,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kPhotoBytes = 3 << 20;
-constexpr double kBytesPerMs = 31457.28;  // the simulated cameras' 30 MiB/s
-constexpr double kCaptureMs = 200;        // a simulated camera's capture
 
-// A JPEG of about `bytes`: the tiny picture with comment segments in front.
+// A JPEG of about `bytes`.
 std::vector<uint8_t> sized_jpeg(const std::string& tag, size_t bytes) {
-  std::vector<uint8_t> tiny = server_test::tiny_jpeg(tag);
-  std::vector<uint8_t> j(tiny.begin(), tiny.begin() + 2);
-  while (j.size() + tiny.size() + 4 < bytes) {
-    const size_t n = std::min<size_t>(60000, bytes - j.size() - tiny.size());
-    j.insert(j.end(), {0xFF, 0xFE, uint8_t((n + 2) >> 8), uint8_t(n + 2)});
-    j.insert(j.end(), n, uint8_t('q'));
-  }
-  j.insert(j.end(), tiny.begin() + 2, tiny.end());
-  return j;
+  return ob_bench::sized_jpeg(server_test::tiny_jpeg(tag), bytes);
 }
 
 double peak_rss_mib() {
@@ -175,7 +166,7 @@ void run_pass(benchmark::State& state, int cameras) {
 void BM_Baseline_CameraPass(benchmark::State& state) { run_pass(state, 0); }
 void BM_CameraPass(benchmark::State& state) { run_pass(state, int(state.range(0))); }
 
-double pacing_ms() { return kCaptureMs + double(kPhotoBytes) / kBytesPerMs; }
+double pacing_ms() { return ob_bench::link_pacing_ms(kPhotoBytes); }
 
 void BM_ShootToLastSaved(benchmark::State& state) {
   const int cameras = int(state.range(0));
@@ -218,19 +209,7 @@ void BM_Baseline_SimulatedCamerasAlone(benchmark::State& state) {
   const int cameras = int(state.range(0));
   const std::vector<uint8_t> photo = sized_jpeg("alone", kPhotoBytes);
   ob_test::TempHome home;
-  for (auto _ : state) {
-    const Clock::time_point t0 = Clock::now();
-    std::vector<std::thread> threads;
-    for (int i = 0; i < cameras; ++i) {
-      threads.emplace_back([&, i] {
-        std::this_thread::sleep_for(std::chrono::microseconds(int64_t(pacing_ms() * 1000)));
-        std::ofstream(home.path() + "/" + std::to_string(i) + ".jpg", std::ios::binary)
-            .write(reinterpret_cast<const char*>(photo.data()), long(photo.size()));
-      });
-    }
-    for (auto& t : threads) t.join();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
-  }
+  for (auto _ : state) state.SetIterationTime(ob_bench::simulated_link_ms(cameras, photo, home.path()) * 1e-3);
   state.counters["pacing_ms"] = pacing_ms();
 }
 

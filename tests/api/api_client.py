@@ -176,6 +176,7 @@ def main():
         # A client that floods the server with garbage, one frame of 16 MiB
         # among it: every frame is answered, and the log keeps at most a line
         # a second of it, each cut to a few kilobytes.
+        time.sleep(1.1)  # the rejections above were this client's too: its next one is reported
         client.ask(request("SetConfig", 23, 24, ConfigKey="api.client.flood", ConfigValue="start"))
         start = time.monotonic()
         big = b"\xc3\xa9" * (8 << 20)

@@ -168,11 +168,11 @@ TEST_F(ApiTest, ScriptsStartOnTheScriptThreadFromAFileThatExists) {
   script = nullptr;
 }
 
-TEST_F(ApiTest, ABurstOfARoundOfTheLargestGridReachesASubscriberThatReadsAfterIt) {
+TEST_F(ApiTest, ABurstAsLargeAsThePublishersQueueReachesASubscriberThatReadsAfterIt) {
   // The subscriber connected in SetUp; a request that changes nothing makes
   // sure its subscription is in place before the burst.
   ask(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "api.test.burst", "ConfigValue": "1")"));
-  const int burst = 20000;  // a shot of 500 cameras
+  const int burst = ob::EXTERNALAPI_PUBLISHER_QUEUE;  // ten shots of a 500-camera grid
   for (int i = 0; i < burst; ++i) {
     const String text(("{\"msg_type\":\"Event\",\"n\":" + std::to_string(i) + "}").c_str());
     ASSERT_TRUE(server_->publishEvent(text)) << i;

@@ -41,17 +41,20 @@ String selection_error(const msgdata_t* root) {
   return error;
 }
 
+void not_connected(String& error, int64_t cameraId) {
+  set_error(error, "camera is not connected", ob::SchemaContext(true).getCameraKeyById(ob::CameraId(cameraId)));
+}
+
 // A camera command for one camera goes only to a camera thread that has it:
 // a camera that is gone, or whose computer is not reachable from here, fails.
 bool camera_is_reachable(grid_t& grid, const CameraSelection& s, String& error) {
   if (s.mode != CAMERASELECTIONMODE_Single) return true;
-  ob::SchemaContext schema(true);
-  const ob::CameraRecord camera = schema.getCamera(ob::CameraId(s.cameraId));
+  const ob::CameraRecord camera = ob::SchemaContext(true).getCamera(ob::CameraId(s.cameraId));
   const gridnode_t* owner = grid_find_node_by_camera(grid, s.cameraId);
   if (camera.status != CAMERASTATUS_Absent && camera.status != CAMERASTATUS_Lost && owner != nullptr &&
       owner->dst_id != 0)
     return true;
-  set_error(error, "camera is not connected", schema.getCameraKeyById(ob::CameraId(s.cameraId)));
+  not_connected(error, s.cameraId);
   return false;
 }
 
@@ -79,7 +82,7 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
     const uint32_t parts = task->num_pending;
     issue(root, s, error);
     if (camera && string_is_empty(error) && s.mode == CAMERASELECTIONMODE_Single && task->num_pending == parts)
-      set_error(error, "camera is not connected", ob::SchemaContext(true).getCameraKeyById(ob::CameraId(s.cameraId)));
+      not_connected(error, s.cameraId);
   }
   return finish(grid, task, error);
 }

@@ -36,11 +36,12 @@ constexpr int64_t EXTERNALAPI_MAX_REQUEST_BYTES = 64 * 1024 * 1024;
 
 // Events the publisher keeps queued for each subscriber before it drops any:
 // a subscriber that keeps up on average must lose nothing of a burst. A shot
-// of every camera is the largest burst: some 40 events a camera (status,
-// capture, download and photo record changes), so a round of the largest grid
-// the program is made for, 500 cameras, is about 20,000 events; the queue
-// holds five such rounds.
-constexpr int EXTERNALAPI_PUBLISHER_QUEUE = 100000;
+// of every camera is the largest burst, about 5 events a camera (status,
+// capture and photo record changes; bench_app's BM_ApiShootToRows counts
+// them), so a round of the largest grid the program is made for, 500 cameras,
+// is some 2,500 events: the queue holds ten such rounds, at most a few tens of
+// megabytes for a subscriber that stalls.
+constexpr int EXTERNALAPI_PUBLISHER_QUEUE = 25000;
 
 // What the options say, and the context to open sockets in.
 struct externalapisettings_t {

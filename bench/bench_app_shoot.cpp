@@ -1,0 +1,297 @@
+// A shot of N simulated cameras through the whole program, from an outside
+// client's API request to every photos row, against the simulated link's own
+// time (the P1 figure).
+//
+//   BM_ApiShootToRows/N   the application logic ticks on its own thread as the
+//                         headless run does (16 ms budget, Info lines on, the
+//                         log file written), with the external API on loopback
+//                         TCP and N simulated cameras (1 MiB photos). The
+//                         benchmark's thread is the client: a REQ socket sends
+//                         Shoot for all cameras, a SUB socket reads every
+//                         event, a database connection of its own counts the
+//                         saved photos rows. Per round (iteration time: request
+//                         to the last row):
+//                           reply_ms           request -> the API's reply
+//                           reply_lag_ms       the reply after the camera
+//                                              thread's own answer (worst round)
+//                           rows_ms            request -> every row saved
+//                           rows_lag_ms        the last row after the last file
+//                                              was saved (worst round)
+//                           photo_events_pct   PhotoUpdated events naming a
+//                                              saved file that the subscriber
+//                                              got, of one per photo
+//                           events_per_camera  events a round sends per camera
+//   BM_Baseline_SimulatedLink/N  the link alone: N threads that each wait out a
+//                         camera's capture and the transfer of the photo, then
+//                         write it (link_ms: one camera's pace).
+// Aim at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost.
+//
+// Figures (RelWithDebInfo, load average 50 to 54, 1 MiB photos): 200 cameras
+// reply_ms 1625, reply_lag_ms 1237, rows_ms 1605, rows_lag_ms 667, every
+// photo event received, 5.0 events a camera; the link alone 1140 ms for 200
+// cameras (233 ms a camera's pace) in the same run. 40 cameras: reply_lag_ms
+// 455, rows_lag_ms 313, rows_ms 566 against the link's 572. The aim is not
+// reached: the main thread is mostly off the processor, waiting in the
+// database's writes (WAL frames and, at each automatic checkpoint, two
+// fdatasyncs) while the simulated cameras' transfers fill the disk; without
+// automatic checkpoints (an experiment) the lags fell to 487 and 176 ms.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <zmq.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "bench_app_block.h"
+#include "bench_reqrep.h"
+#include "bench_simulated_link.h"
+#include "ob/app/app_context.h"
+#include "ob/app/app_logic.h"
+#include "ob/app/app_options.h"
+#include "ob/core/core_config.h"
+#include "ob/core/core_path.h"
+#include "ob_test/nikon_personality.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kPhotoBytes = 1 << 20;
+
+double ms_between(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// What the camera thread and the photo savers say, stamped as it is said.
+struct Stamps {
+  std::mutex mutex;
+  Clock::time_point answered{};  // the camera thread's reply to Shoot
+  Clock::time_point last_saved{};
+  int saved = 0;
+
+  static void observe(const char* text, size_t length, void* user) {
+    auto* self = static_cast<Stamps*>(user);
+    const std::string_view line(text, length);
+    const Clock::time_point now = Clock::now();
+    std::lock_guard<std::mutex> lock(self->mutex);
+    if (line.find("camera response: Shoot - ") != std::string_view::npos) self->answered = now;
+    if (line.find("photo saved in ") != std::string_view::npos) {
+      self->last_saved = now;
+      self->saved += 1;
+    }
+  }
+};
+
+void set_config(uint32_t key, const std::string& value) {
+  Config c;
+  c.init(key);
+  c.set(String(value.c_str()));
+}
+
+// The program on its own thread: the endpoints and the database file are
+// published once the first tick has opened the API.
+struct App {
+  std::atomic<bool> stop{false};
+  std::atomic<bool> ready{false};
+  std::string server, publisher, database, downloads;
+
+  void run(int cameras, const std::string& photos) {
+    std::string home;
+    ob::appblock_t* block = ob_bench::open_app_block(home);
+    // As the program runs: Info lines go to the log file.
+    for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOG_DEFAULT_MASK, c, true);
+    set_config(CONFIGKEY_TestPhotoPath, photos);
+    set_config(CONFIGKEY_NumTestDevices, std::to_string(cameras));
+    {
+      ob::AppContext ctx;
+      ob::AppLogic& logic = ctx.logic();
+      logic.init();
+      ctx.options().enableAPI = true;
+      ctx.options().autoConnect = true;
+      ctx.options().apiServerEndpoint = "tcp://127.0.0.1:*";
+      ctx.options().apiPublisherEndpoint = "tcp://127.0.0.1:*";
+      logic.update(0, TIMEUNIT_Zero);  // opens the API; starts the camera thread
+      void* s = ctx.externalApi().serverSocket();
+      void* p = ctx.externalApi().publisherSocket();
+      server = s != nullptr ? ob_bench::last_endpoint(s) : std::string();
+      publisher = p != nullptr ? ob_bench::last_endpoint(p) : std::string();
+      database = path_cstr(ctx.options().databaseFile);
+      downloads = string_cstr(folder_string(ctx.options().photoPath));
+      ready.store(true);
+      while (!stop.load()) logic.update(16, TIMEUNIT_Milliseconds);
+      logic.shutdown();
+    }
+    set_config(CONFIGKEY_NumTestDevices, "0");
+    ob_bench::close_app_block(block, home);
+  }
+};
+
+int64_t count(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  int64_t n = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    n = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  return n;
+}
+
+std::string receive(void* socket) {
+  zmq_msg_t m;
+  zmq_msg_init(&m);
+  std::string out;
+  if (zmq_msg_recv(&m, socket, ZMQ_DONTWAIT) >= 0)
+    out.assign(static_cast<const char*>(zmq_msg_data(&m)), zmq_msg_size(&m));
+  zmq_msg_close(&m);
+  return out;
+}
+
+struct Round {
+  double reply_ms = -1, rows_ms = -1, reply_lag_ms = 0, rows_lag_ms = 0;
+  int events = 0, photo_events = 0;
+};
+
+// The client's side of one round. False when something never came (hang
+// guard: 60 s).
+bool shoot(void* req, void* sub, sqlite3* db, Stamps& stamps, int cameras, int seq, Round& r) {
+  const int64_t base = count(db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1");
+  {
+    std::lock_guard<std::mutex> lock(stamps.mutex);
+    stamps.saved = 0;
+    stamps.answered = Clock::time_point{};
+  }
+  const std::string request = R"({"msg_type": "Request", "msg_id": "Shoot", "msg_seq_num": )" + std::to_string(seq) +
+                              R"(, "msg_user_id": 0, "CameraSelection": "All"})";
+  const Clock::time_point t0 = Clock::now();
+  if (zmq_send(req, request.data(), request.size(), 0) < 0) return false;
+  Clock::time_point replied{}, rows{};
+  Clock::time_point last_poll = t0;
+  while (ms_between(t0, Clock::now()) < 60000) {
+    zmq_pollitem_t items[] = {{req, 0, ZMQ_POLLIN, 0}, {sub, 0, ZMQ_POLLIN, 0}};
+    zmq_poll(items, 2, 1);
+    if ((items[0].revents & ZMQ_POLLIN) != 0 && !receive(req).empty()) replied = Clock::now();
+    for (std::string e; !(e = receive(sub)).empty();) {
+      r.events += 1;
+      if (e.find("\"PhotoUpdated\"") != std::string::npos && e.find("\"PhotoFilename\":\"\"") == std::string::npos &&
+          e.find("\"PhotoFilename\"") != std::string::npos)
+        r.photo_events += 1;
+    }
+    if (rows == Clock::time_point{} && ms_between(last_poll, Clock::now()) >= 2) {
+      last_poll = Clock::now();
+      if (count(db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1") >= base + cameras) rows = last_poll;
+    }
+    // Events still on their way are read for a second after the last row.
+    if (replied != Clock::time_point{} && rows != Clock::time_point{} && ms_between(rows, Clock::now()) > 1000) break;
+  }
+  if (replied == Clock::time_point{} || rows == Clock::time_point{}) return false;
+  std::lock_guard<std::mutex> lock(stamps.mutex);
+  r.reply_ms = ms_between(t0, replied);
+  r.rows_ms = ms_between(t0, rows);
+  if (stamps.answered != Clock::time_point{}) r.reply_lag_ms = ms_between(stamps.answered, replied);
+  if (stamps.saved > 0) r.rows_lag_ms = ms_between(stamps.last_saved, rows);
+  return true;
+}
+
+void* socket(void* ctx, int type, const std::string& endpoint) {
+  void* s = zmq_socket(ctx, type);
+  const int linger = 0;
+  zmq_setsockopt(s, ZMQ_LINGER, &linger, sizeof(linger));
+  if (type == ZMQ_SUB) {
+    zmq_setsockopt(s, ZMQ_SUBSCRIBE, "", 0);
+    // The subscriber keeps up on average; bursts wait in the publisher's queue.
+    const int hwm = 1000;
+    zmq_setsockopt(s, ZMQ_RCVHWM, &hwm, sizeof(hwm));
+  }
+  zmq_connect(s, endpoint.c_str());
+  return s;
+}
+
+void BM_ApiShootToRows(benchmark::State& state) {
+  const int cameras = int(state.range(0));
+  const std::string photos = ob_bench::make_home();
+  for (int i = 0; i < 8; ++i) {
+    const std::vector<uint8_t> jpeg =
+        ob_bench::sized_jpeg(ob_test::nikon_tiny_jpeg("photo " + std::to_string(i)), kPhotoBytes);
+    std::ofstream(photos + "/src_" + std::to_string(i) + ".jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), long(jpeg.size()));
+  }
+  Stamps stamps;
+  log_set_observer(&Stamps::observe, &stamps);
+  App app;
+  std::thread program([&] { app.run(cameras, photos); });
+  while (!app.ready.load()) std::this_thread::yield();
+  void* ctx = zmq_ctx_new();
+  void* req = socket(ctx, ZMQ_REQ, app.server);
+  void* sub = socket(ctx, ZMQ_SUB, app.publisher);
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(app.database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_busy_timeout(db, 1000);
+  // Every camera connected; then one untimed round (a simulated camera's
+  // first capture focuses for two seconds).
+  const Clock::time_point begin = Clock::now();
+  while (count(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") < cameras &&
+         ms_between(begin, Clock::now()) < 120000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Round warm;
+  int seq = 1;
+  if (count(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") < cameras ||
+      !shoot(req, sub, db, stamps, cameras, seq++, warm)) {
+    state.SkipWithError("the cameras did not connect or shoot");
+  } else {
+    double reply = 0, rows = 0, reply_lag = 0, rows_lag = 0;
+    int64_t events = 0, photo_events = 0;
+    for (auto _ : state) {
+      Round r;
+      if (!shoot(req, sub, db, stamps, cameras, seq++, r)) {
+        state.SkipWithError("a round did not end");
+        break;
+      }
+      state.SetIterationTime(r.rows_ms * 1e-3);
+      reply += r.reply_ms;
+      rows += r.rows_ms;
+      reply_lag = std::max(reply_lag, r.reply_lag_ms);
+      rows_lag = std::max(rows_lag, r.rows_lag_ms);
+      events += r.events;
+      photo_events += r.photo_events;
+      std::error_code ec;
+      for (const auto& entry : std::filesystem::directory_iterator(app.downloads, ec))
+        std::filesystem::remove(entry.path(), ec);
+    }
+    const double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["reply_ms"] = reply / n;
+    state.counters["reply_lag_ms"] = reply_lag;
+    state.counters["rows_ms"] = rows / n;
+    state.counters["rows_lag_ms"] = rows_lag;
+    state.counters["photo_events_pct"] = 100.0 * double(photo_events) / (n * cameras);
+    state.counters["events_per_camera"] = double(events) / (n * cameras);
+    state.counters["link_ms"] = ob_bench::link_pacing_ms(kPhotoBytes);
+  }
+  sqlite3_close(db);
+  zmq_close(req);
+  zmq_close(sub);
+  zmq_ctx_term(ctx);
+  app.stop.store(true);
+  program.join();
+  log_set_observer(nullptr, nullptr);
+  std::error_code ec;
+  std::filesystem::remove_all(photos, ec);
+}
+BENCHMARK(BM_ApiShootToRows)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_SimulatedLink(benchmark::State& state) {
+  const int cameras = int(state.range(0));
+  const std::vector<uint8_t> photo = ob_bench::sized_jpeg(ob_test::nikon_tiny_jpeg("link"), kPhotoBytes);
+  const std::string folder = ob_bench::make_home();
+  for (auto _ : state) state.SetIterationTime(ob_bench::simulated_link_ms(cameras, photo, folder) * 1e-3);
+  state.counters["link_ms"] = ob_bench::link_pacing_ms(kPhotoBytes);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_Baseline_SimulatedLink)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
