@@ -119,7 +119,9 @@ std::function<bool(msgbuilder_t&)> named(const char* name) {
 // Connect on a connected camera changes nothing and fails; the log says why.
 TEST_F(ServerPhotos, ConnectOfAConnectedCameraFailsWithTheReason) {
   mtpdevice_t& mtp = trdevice_mtp(device);
-  if (!mtp.connected) ASSERT_TRUE(mtpdevice_connect(mtp));
+  if (!mtp.connected) {
+    ASSERT_TRUE(mtpdevice_connect(mtp));
+  }
   ob_test::LogCapture log;
   const uint32_t seq = send(GRIDMSG_Connect, [&](msgbuilder_t& b) {
     return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&

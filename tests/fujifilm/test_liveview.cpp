@@ -159,7 +159,9 @@ TEST_F(FujifilmLiveview, FocusAreaTexts) {
   for (const auto& c : cases) {
     int32_t x = 0, y = 0, size = 0;
     EXPECT_EQ(mtpfujifilm_parse_focus_area(c.text, &x, &y, &size), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ((std::vector<int32_t>{x, y, size}), (std::vector<int32_t>{c.x, c.y, c.size})) << c.text;
+    if (c.ok) {
+      EXPECT_EQ((std::vector<int32_t>{x, y, size}), (std::vector<int32_t>{c.x, c.y, c.size})) << c.text;
+    }
   }
 }
 

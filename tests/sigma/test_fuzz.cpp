@@ -98,7 +98,9 @@ TEST_F(SigmaFuzz, DataGroups) {
         if ((b[1 + bl] >> f) & 1) at += mtpsigma_group_width(group, bl, f);
     const size_t w = mtpsigma_group_width(group, block, field);
     ASSERT_EQ(ok, at + w <= b.size()) << n;
-    if (ok) ASSERT_EQ(uint8_t(v), b[at]) << n;
+    if (ok) {
+      ASSERT_EQ(uint8_t(v), b[at]) << n;
+    }
   }
 }
 
@@ -110,10 +112,14 @@ TEST_F(SigmaFuzz, TagRecords) {
     mutate(rng, b);
     const uint8_t* p = guard.set_or_null(b);
     const uint32_t count = mtpsigma_tag_count(p, b.size());
-    if (b.size() < 12) ASSERT_EQ(count, 0u) << n;
+    if (b.size() < 12) {
+      ASSERT_EQ(count, 0u) << n;
+    }
     ASSERT_LE(count, MTPSIGMA_MAX_TAGS) << n;
     ASSERT_LE(8 + 12 * uint64_t(count), std::max<uint64_t>(b.size(), 8)) << n;
-    if (b.size() >= 12) ASSERT_EQ(count, std::min<uint64_t>({le32(b, 4), 128, (b.size() - 8) / 12})) << n;
+    if (b.size() >= 12) {
+      ASSERT_EQ(count, std::min<uint64_t>({le32(b, 4), 128, (b.size() - 8) / 12})) << n;
+    }
     for (uint32_t i = 0; i < count; ++i) {
       mtpsigma_tag_t e;
       ASSERT_TRUE(mtpsigma_tag_at(p, b.size(), i, &e)) << n;
@@ -121,7 +127,9 @@ TEST_F(SigmaFuzz, TagRecords) {
       const uint64_t want = rng.below(40);
       const uint32_t width = 1 + rng.below(2);
       const uint8_t* d = mtpsigma_tag_data(p, b.size(), e, want, width, rng.below(2) == 0);
-      if (d != nullptr) ASSERT_LE(uint64_t(d - p) + want * width, b.size()) << n;
+      if (d != nullptr) {
+        ASSERT_LE(uint64_t(d - p) + want * width, b.size()) << n;
+      }
     }
     mtpsigma_status2_t st;
     mtpsigma_parse_status2(p, b.size(), &st);
@@ -150,9 +158,13 @@ TEST_F(SigmaFuzz, SlotStatusChunksAndFrames) {
     uint16_t more = 0;
     const bool chunk = mtpsigma_parse_chunk(p, b.size(), &length, &more);
     ASSERT_EQ(chunk, b.size() >= 6 && uint64_t(le32(b, 0)) + 6 <= b.size()) << n;
-    if (chunk) ASSERT_EQ(more, uint16_t(b[4 + length] | b[5 + length] << 8)) << n;
+    if (chunk) {
+      ASSERT_EQ(more, uint16_t(b[4 + length] | b[5 + length] << 8)) << n;
+    }
     uint64_t offset = 0, size = 0;
-    if (mtpsigma_parse_viewframe(p, b.size(), &offset, &size)) ASSERT_LE(offset + size, b.size()) << n;
+    if (mtpsigma_parse_viewframe(p, b.size(), &offset, &size)) {
+      ASSERT_LE(offset + size, b.size()) << n;
+    }
   }
 }
 

@@ -49,7 +49,9 @@ TEST(SigmaCodes, ApexBothWays) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(mtpsigma_code_to_apex(c.code, c.offset), c.value, 1e-9) << std::hex << int(c.code);
-    if ((c.code & 7) != 4) EXPECT_EQ(mtpsigma_apex_to_code(c.value, c.offset), c.code) << std::hex << int(c.code);
+    if ((c.code & 7) != 4) {
+      EXPECT_EQ(mtpsigma_apex_to_code(c.value, c.offset), c.code) << std::hex << int(c.code);
+    }
   }
   // Halves are no thirds: 3 x 5.5 = 16.5 rounds to 17, the third above.
   EXPECT_EQ(mtpsigma_apex_to_code(5.5, MTPSIGMA_APEX_Tv), 0x65);
@@ -139,7 +141,9 @@ TEST(SigmaCodes, ColourTemperatureSpacing) {
   for (const Case& c : cases) {
     int32_t spacing = 0;
     EXPECT_EQ(mtpsigma_colourtemp_spacing(c.min, c.max, c.step, &spacing), c.ok) << c.min << ".." << c.max;
-    if (c.ok) EXPECT_EQ(spacing, c.spacing) << c.min << ".." << c.max;
+    if (c.ok) {
+      EXPECT_EQ(spacing, c.spacing) << c.min << ".." << c.max;
+    }
   }
 }
 
