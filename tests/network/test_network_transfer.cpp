@@ -12,6 +12,7 @@
 
 #include "node_process.h"
 #include "ob/core/core_file.h"
+#include "ob/core/core_sanitizer.h"
 #include "ob/core/core_stringarray.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/temp_home.h"
@@ -158,6 +159,9 @@ TEST_F(NetworkTransfer, TransferCutByACrashOfTheServingProcessStartsAgainWhenItI
 }
 
 TEST_F(NetworkTransfer, EachSideHoldsAboutAChunkOfALargeFileNotTheFile) {
+  // The address sanitizer keeps freed memory in quarantine, so the peak resident
+  // size counts every chunk ever freed: it says nothing about what is held.
+  if (OB_ADDRESS_SANITIZER) GTEST_SKIP() << "peak memory is not measurable under the address sanitizer";
   constexpr size_t kFile = 96u * 1048576u, kChunk = 1048576u;
   const std::string file = dir_ + "/a-files/big.bin";
   const std::string bytes = pattern(kFile, 11);
