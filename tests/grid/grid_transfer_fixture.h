@@ -19,6 +19,13 @@ namespace grid_test {
 
 class GridTransferTest : public GridTaskTest {
  protected:
+  // The last chunk request this computer sent (empty when none was).
+  Words last_transfer_request() const {
+    Words request;
+    for (const Words& w : sent_)
+      if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto) request = w;
+    return request;
+  }
   static std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);

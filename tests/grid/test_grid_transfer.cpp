@@ -233,9 +233,7 @@ TEST_F(GridTransferTest, AnsweringTheWrongOffsetOrFromAnotherNodeFailsOrIsIgnore
   grid_queue_transfer(*grid_, id);
   grid_update(*grid_);
   pump();
-  Words request;
-  for (const Words& w : sent_)
-    if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto) request = w;
+  Words request = last_transfer_request();
   ASSERT_FALSE(request.empty());
   // Another computer answering for the photo changes nothing.
   std::vector<Words> other_sent;
@@ -300,9 +298,7 @@ TEST_F(GridTransferTest, AnOffsetThatWrappedToTheStartIsNeverTakenForTheBytesPas
   grid_queue_transfer(*grid_, id);
   grid_update(*grid_);
   pump();
-  Words request;
-  for (const Words& w : sent_)
-    if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto) request = w;
+  Words request = last_transfer_request();
   ASSERT_FALSE(request.empty());
   exec("UPDATE photos SET num_bytes = " + std::to_string(5ull << 30) + " WHERE id = " + std::to_string(id));
   gridtransfer_t* t = grid_find_transfer(*grid_, id, false);

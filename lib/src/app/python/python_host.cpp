@@ -327,10 +327,6 @@ bool PythonInterp::run(const string_t& path, const stringarray_t& argv, const st
   }
 
   PyGILState_STATE gil = PyGILState_Ensure();
-  {
-    std::lock_guard<std::mutex> lock(g.mutex);
-    g.script_thread = PyThread_get_thread_ident();
-  }
   const int redirected = run_private(kRedirectText);
   if (redirected != 0) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "failed to redirect python output to log: %d", redirected);
@@ -358,6 +354,14 @@ bool PythonInterp::run(const string_t& path, const stringarray_t& argv, const st
   msgnode_attach(g.node, &on_node_message, nullptr);
   if (apiNode != 0) msgnode_subscribe(g.node, apiNode);
 
+  // Only now may a stop be raised in this thread: one raised during the set-up
+  // above would break it and be lost there, and the script would run on. A
+  // stop asked for meanwhile is raised here, so the script ends at its first step.
+  {
+    std::lock_guard<std::mutex> lock(g.mutex);
+    g.script_thread = PyThread_get_thread_ident();
+    if (g.is_stopped) PyThreadState_SetAsyncExc(g.script_thread, PyExc_KeyboardInterrupt);
+  }
   PyObject* ns = module != nullptr ? PyModule_GetDict(module) : nullptr;
   PyObject* outcome = nullptr;
   if (ns != nullptr) {
