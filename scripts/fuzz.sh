@@ -3,12 +3,17 @@
 # and runs each for a bounded time from its checked-in seeds. A crash fails the run and
 # prints the input that caused it.
 # Usage: scripts/fuzz.sh [seconds per target, default 30]
+# The folder build-asan is also the unit tests' sanitizer build (scripts/test.sh):
+# OB_FUZZ_BUILD_ALL=1 builds every target there, OB_FUZZ_RUN=0 only builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${OB_FUZZ_SECONDS:-30}}
-dir=build-fuzz
-CC=clang CXX=clang++ OB_TARGETS=fuzz bash scripts/build.sh "$dir" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_BUILD_FUZZ=ON -DOB_BUILD_BENCH=OFF -DOB_BUILD_APP=OFF
+dir=build-asan
+targets=fuzz
+[ "${OB_FUZZ_BUILD_ALL:-0}" = 1 ] && targets=""
+CC=clang CXX=clang++ OB_TARGETS=$targets bash scripts/build.sh "$dir" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_BUILD_FUZZ=ON -DOB_BUILD_BENCH=OFF
+[ "${OB_FUZZ_RUN:-1}" = 1 ] || exit 0
 
 passed=0 failed=0
 for seeds in fuzz/corpus/*/; do

@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: a normal build, the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded
-# tests under ThreadSanitizer, then every libFuzzer target for a bounded time.
+# Installs what is needed, builds, and runs every test: a normal build; one clang
+# build with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers'
+# coverage, which runs the unit tests again and then every libFuzzer target for a
+# bounded time; and the threaded tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+started=$SECONDS
+step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
 
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+step "normal build done"
 (cd build && ctest --output-on-failure -j "$jobs" -LE soak)
+step "normal tests done"
 
-bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DOB_SANITIZE=address,undefined -DOB_BUILD_BENCH=OFF
+# The sanitizer build's options live in scripts/fuzz.sh, which builds the same folder.
+OB_FUZZ_BUILD_ALL=1 OB_FUZZ_RUN=0 bash scripts/fuzz.sh
+step "sanitizer build done"
 (cd build-asan && ctest --output-on-failure -j "$jobs" -LE soak)
+step "sanitizer tests done"
 
 bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_SANITIZE=thread -DOB_THREADED_TESTS_ONLY=ON -DOB_BUILD_BENCH=OFF
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1 suppressions=$PWD/../tests/tsan-qt.supp" ctest --output-on-failure -j "$jobs")
+step "ThreadSanitizer tests done"
 
+step "fuzzing starts"
 bash scripts/fuzz.sh "${OB_FUZZ_SECONDS:-20}"

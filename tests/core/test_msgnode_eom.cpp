@@ -204,15 +204,25 @@ TEST_P(MsgSendEomToOwnNodeTest, EndsTheThreadsLoop) {
       sender_ok = msg_send(owner.id(), big.get());
       sender_done = true;
     });
-    ASSERT_TRUE(wait_for(sending));
+    EXPECT_TRUE(wait_for(sending));
     // Probes get in while the write lock is free; the first refusal says the
-    // sender holds it.
-    int probes = 0;
-    while (probes < 500 && put_without_waiting(owner.node, filler.get(), CHANNELFLAG_TryLock)) {
+    // sender holds it. The sender may be off its core for a while on a busy
+    // machine, so probing is bounded by time, 5 ms apart, and by the
+    // room left (a full ring would refuse for another reason).
+    const uint32_t max_probes = 100000 / record_size(filler.num_bytes());
+    const auto deadline = std::chrono::steady_clock::now() + ob_test::kHangLimit;
+    uint32_t probes = 0;
+    bool refused = false;
+    while (probes < max_probes && std::chrono::steady_clock::now() < deadline) {
+      if (!put_without_waiting(owner.node, filler.get(), CHANNELFLAG_TryLock)) {
+        refused = true;
+        break;
+      }
       ++probes;
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_LT(probes, 500);
+    // Not an ASSERT: the owner thread must still be let go below.
+    EXPECT_TRUE(refused) << probes << " probes got in; the sender never took the write lock";
     written += probes;
   }
   channel_t* inbound = owner.node.channel;
