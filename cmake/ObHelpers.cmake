@@ -27,6 +27,9 @@ function(ob_add_tests module)
       continue()
     endif()
     add_executable(${exe} ${src})
+    # A test's own code is optimised lightly: it compiles in well under half the
+    # time of -O2, and the code under test keeps its libraries' optimisation.
+    target_compile_options(${exe} PRIVATE -Og)
     target_link_libraries(${exe} PRIVATE ob_testsupport ${ARG_LINKS})
     add_test(NAME ${exe} COMMAND ${exe})
     set_tests_properties(${exe} PROPERTIES TIMEOUT 600

@@ -15,20 +15,44 @@ CC=clang CXX=clang++ OB_TARGETS=$targets bash scripts/build.sh "$dir" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_BUILD_FUZZ=ON -DOB_BUILD_BENCH=OFF
 [ "${OB_FUZZ_RUN:-1}" = 1 ] || exit 0
 
-passed=0 failed=0
-for seeds in fuzz/corpus/*/; do
+# One target per core at a time (each is single-threaded); results are printed in
+# the seed folders' order once all have run.
+jobs=${OB_FUZZ_JOBS:-$(nproc)}
+run_one() {
+  local seeds=$1 target work artifacts
   target=$(basename "$seeds")
-  [ -x "$dir/fuzz/$target" ] || { echo "fuzz: no target $target for $seeds"; failed=$((failed+1)); continue; }
+  if [ ! -x "$dir/fuzz/$target" ]; then echo missing >"$dir/$target.status"; return; fi
   # New inputs go to the build folder, so the checked-in seeds stay as they are.
   work="$dir/corpus/$target" artifacts="$dir/artifacts/$target/"
   rm -rf "$artifacts"; mkdir -p "$work" "$artifacts"
-  echo "fuzz: $target for ${seconds}s"
   if "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=0 \
        -artifact_prefix="$artifacts" "$work" "$seeds" >"$dir/$target.log" 2>&1; then
+    echo passed >"$dir/$target.status"
+  else
+    echo failed >"$dir/$target.status"
+  fi
+}
+targets=(fuzz/corpus/*/)
+echo "fuzz: ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
+for seeds in "${targets[@]}"; do
+  rm -f "$dir/$(basename "$seeds").status"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_one "$seeds" &
+done
+wait
+
+passed=0 failed=0
+for seeds in "${targets[@]}"; do
+  target=$(basename "$seeds")
+  status=$(cat "$dir/$target.status" 2>/dev/null || echo failed)
+  if [ "$status" = missing ]; then
+    echo "fuzz: no target $target for $seeds"; failed=$((failed+1))
+  elif [ "$status" = passed ]; then
     passed=$((passed+1))
-    grep -E '^Done [0-9]+ runs' "$dir/$target.log" || true
+    echo "fuzz: $target: $(grep -E '^Done [0-9]+ runs' "$dir/$target.log" || echo done)"
   else
     failed=$((failed+1))
+    artifacts="$dir/artifacts/$target/"
     echo "fuzz: $target FAILED; the end of its log:"
     tail -n 60 "$dir/$target.log"
     for input in "$artifacts"*; do

@@ -12,6 +12,7 @@
 #include "ob_test/byte_mutations.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/seeded_random.h"
+#include "ob_test/fuzz_cases.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(ApiFuzzTest, EveryMutatedRequestIsAnsweredOnceWithAJsonReply) {
   ob_test::LogCapture log;
   camera("Nikon|Z 6 II|S1", "Ready", grid_local_node_id(*grid_));
   Random rng(0x5eed0a91u);
-  const uint32_t kRounds = 100000;
+  const uint32_t kRounds = uint32_t(ob_test::fuzz_cases(100000));
   uint32_t answered = 0, refused = 0, fallbacks = 0, succeeded = 0;
   for (uint32_t round = 0; round < kRounds; ++round) {
     const std::string frame = mutate(rng, kSeeds[round % (sizeof(kSeeds) / sizeof(kSeeds[0]))]);

@@ -16,8 +16,8 @@
 namespace {
 
 const char* kSeeds[] = {
-    R"({"id":"n1","title":"T","message":"M","link":"https://orbelle.example","link_text":"L","menu_text":"Menu",)"
-    R"("start":"2025-03-01","end":"2025-03-10","translations":{"de":{"title":"Titel","message":"N"},"pt":{"title":""}}})",
+    (R"({"id":"n1","title":"T","message":"M","link":"https://orbelle.example","link_text":"L","menu_text":"Menu",)"
+    R"("start":"2025-03-01","end":"2025-03-10","translations":{"de":{"title":"Titel","message":"N"},"pt":{"title":""}}})"),
     R"({"id":"n2","title":"T","message":"M","start":"2147483647-12-31","end":"1970-01-01"})",
     R"({"id":"n3","title":"T","message":"M","end":"-5-99-99","translations":[1,2]})",
     "\xEF\xBB\xBF{\"id\":\"x\",\"title\":\"\\u00e9\",\"message\":\"\\ud800\"}",

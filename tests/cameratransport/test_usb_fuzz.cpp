@@ -11,6 +11,7 @@
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/usb_fuzz.h"
+#include "ob_test/fuzz_cases.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(UsbFuzz, ReceivePathKeepsItsInvariants) {
   std::mt19937 rng(20261213);
   std::vector<std::vector<uint8_t>> seeds;
   for (uint32_t v = 0; v < 16; ++v) seeds.push_back(ob_test::usb_fuzz_seed(v));
-  const int cases = 100000;
+  const int cases = int(ob_test::fuzz_cases(100000));
   int failures = 0;
   for (int i = 0; i < cases && failures < 5; ++i) {
     std::vector<uint8_t> input;

@@ -303,7 +303,9 @@ TEST_F(UsbFixture, ResponseParametersAreCappedAtEight) {
       EXPECT_EQ(response.count, std::min(n, 8u));
       EXPECT_EQ(response.values[0], 100u);
     }
-    EXPECT_EQ(log.asserts().size(), n > 8 ? 1u : 0u);
+    // A camera's excess is warned about, never asserted.
+    EXPECT_TRUE(log.asserts().empty());
+    EXPECT_EQ(log.count_containing("parameters; the first 8 are kept"), n > 8 ? 1u : 0u);
   }
 }
 

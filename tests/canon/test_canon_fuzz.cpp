@@ -14,13 +14,14 @@
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/seeded_random.h"
+#include "ob_test/fuzz_cases.h"
 
 using ob_test::CanonBytes;
 
 namespace {
 
 constexpr uint32_t k_seed = 0xCA401u;
-constexpr int k_cases = 120000;
+const int k_cases = int(ob_test::fuzz_cases(120000));
 
 CanonBytes words(std::initializer_list<uint32_t> values) {
   CanonBytes out;

@@ -19,6 +19,7 @@
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/msg_testing.h"
+#include "ob_test/fuzz_cases.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void mutate(std::vector<uint8_t>& m, std::mt19937_64& rng) {
 }
 
 TEST_F(MsgFuzzTest, MutatedMessagesNeverLeadOutOfTheirBytes) {
-  const uint64_t iterations = env_number("OB_MSG_FUZZ_ITERATIONS", 1000000);
+  const uint64_t iterations = env_number("OB_MSG_FUZZ_ITERATIONS", ob_test::fuzz_cases(1000000));
   const uint64_t seed = env_number("OB_MSG_FUZZ_SEED", 0x0b5eed);
   std::mt19937_64 rng(seed);
   const std::vector<std::vector<uint8_t>> bases = seeds();

@@ -18,6 +18,7 @@
 #include "ob_test/seeded_random.h"
 #include "ob/core/core_vcard.h"
 #include "ob_test/context_fixture.h"
+#include "ob_test/fuzz_cases.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(VcardFuzzTest, MutatedAndRandomTextsGiveSaneCards) {
   vcard_init(card);
   vcard_init(again);
   uint32_t cards = 0, with_fields = 0;
-  constexpr int kRounds = 120000;
+  const int kRounds = int(ob_test::fuzz_cases(120000));
   for (int round = 0; round < kRounds; ++round) {
     const std::string text =
         round % 4 == 3 ? random_text(random) : mutate(random, seeds[round % (sizeof(seeds) / sizeof(seeds[0]))]);

@@ -3,7 +3,9 @@
 // and long or huge numbers from outside.
 // std::regex (the oracle below) trips a false maybe-uninitialized warning of
 // GCC 12 inside std::function under the sanitizer build.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "ob/core/core_version.h"
 

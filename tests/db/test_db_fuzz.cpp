@@ -48,8 +48,8 @@ const char* const kScriptSeeds[] = {
     "INSERT INTO a (y) VALUES ('one'), ('two;three');\n"
     "/* block; comment */ SELECT * FROM a;\n"
     "CREATE INDEX IF NOT EXISTS idx_a_y ON a(y);\n",
-    "CREATE TABLE b (id INTEGER, name TEXT CHECK (name IN ('x', 'y')));\n"
-    "INSERT INTO b VALUES (1, 'x');\nINSERT INTO b VALUES (2, 'z');\nUPDATE b SET name = 'y';\n",
+    ("CREATE TABLE b (id INTEGER, name TEXT CHECK (name IN ('x', 'y')));\n"
+    "INSERT INTO b VALUES (1, 'x');\nINSERT INTO b VALUES (2, 'z');\nUPDATE b SET name = 'y';\n"),
     "CREATE TRIGGER IF NOT EXISTS t AFTER INSERT ON c BEGIN SELECT 1; SELECT 2; END;\nSELECT 3;",
 };
 

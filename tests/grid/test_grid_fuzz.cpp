@@ -17,6 +17,7 @@
 #include "ob/core/core_stringarray.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/seeded_random.h"
+#include "ob_test/fuzz_cases.h"
 
 namespace {
 
@@ -303,7 +304,8 @@ TEST_F(GridTaskTest, SeededPeerRecordsStayInsideTheDatabaseAndTheDownloadFolder)
   uint32_t delivered = 0;
   ob::PhotoSelection all;
   all.mode = PHOTOSELECTIONMODE_All;
-  for (int i = 0; i < 100000; ++i) {
+  const int cases = int(ob_test::fuzz_cases(100000));
+  for (int i = 0; i < cases; ++i) {
     const bool camera = fuzz.random().below(2) == 0;
     Words w = fuzz.message(camera);
     if (w.empty()) continue;

@@ -22,6 +22,7 @@
 #include "ob/image/image_exif.h"
 #include "ob/image/image_jpeg.h"
 #include "ob_test/context_fixture.h"
+#include "ob_test/fuzz_cases.h"
 
 #include <opencv2/core/utils/logger.hpp>
 
@@ -117,7 +118,7 @@ TEST_F(ImageFuzzTest, MutatedBoxTreesWalkSafely) {
   cr3_t parser;
   cr3_init(parser);
   Random random(0x1badcafe);
-  const int kCases = 100000;
+  const int kCases = int(ob_test::fuzz_cases(100000));
   for (int i = 0; i < kCases; ++i) {
     const Bytes file = mutate(random, seeds[i % 3]);
     check_cr3(parser, file);
@@ -146,7 +147,7 @@ TEST_F(ImageFuzzTest, MutatedFilesDecodeSafely) {
   buffer_t bytes;
   buffer_init(bytes);
   Random random(0x5eed1234);
-  const int kCases = 100000;
+  const int kCases = int(ob_test::fuzz_cases(100000));
   for (int i = 0; i < kCases; ++i) {
     check_decode(image, bytes, mutate(random, seeds[i % n]));
     if (HasFatalFailure()) FAIL() << "case " << i;
@@ -192,7 +193,7 @@ TEST_F(ImageFuzzTest, MutatedExifBlocksReadSafely) {
   buffer_t bytes;
   buffer_init(bytes);
   Random random(0xe11f0042);
-  const int kCases = 200000;
+  const int kCases = int(ob_test::fuzz_cases(200000));
   for (int i = 0; i < kCases; ++i) {
     check_exif(summary, bytes, mutate(random, seeds[i % n]));
     if (HasFatalFailure()) FAIL() << "case " << i;

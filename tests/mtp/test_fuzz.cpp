@@ -22,6 +22,7 @@
 #include "ob/mtp/mtp_codes.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
+#include "ob_test/fuzz_cases.h"
 
 using mtp_test::Bytes;
 using mtp_test::Writer;
@@ -29,7 +30,7 @@ using mtp_test::Writer;
 namespace {
 
 constexpr uint64_t k_seed = 0x5EED0F0B5EEDull;
-constexpr int k_per_parser = 340000;  // three parsers: over a million mutations in all
+const int k_per_parser = int(ob_test::fuzz_cases(340000));  // three parsers: over a million mutations in all
 
 // A read-only view of `payload` behind a header, ending at an unreadable page.
 class GuardedContainer {

@@ -16,6 +16,7 @@
 #include "ob_test/byte_mutations.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/seeded_random.h"
+#include "ob_test/fuzz_cases.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(NetTest, MutatedFramesAreRefusedOrFilteredAndNeverCrash) {
   }
 
   ob_test::SeededRandom rng(0x6e657431u);
-  const int kCases = getenv("NET_FUZZ_CASES") ? atoi(getenv("NET_FUZZ_CASES")) : 100000;
+  const int kCases = getenv("NET_FUZZ_CASES") ? atoi(getenv("NET_FUZZ_CASES")) : int(ob_test::fuzz_cases(100000));
   constexpr int kLogged = 3000;  // cases whose log lines are counted
   int refused = 0, passed = 0;
   auto log = std::make_unique<ob_test::LogCapture>();

@@ -9,13 +9,14 @@
 
 #include "ob_test/guarded_bytes.h"
 #include "ob_test/seeded_random.h"
+#include "ob_test/fuzz_cases.h"
 #include "sigma_fixture.h"
 
 using namespace sigma_test;
 
 namespace {
 
-constexpr int k_cases = 120000;
+const int k_cases = int(ob_test::fuzz_cases(120000));
 constexpr int k_poll_cases = 4000;
 
 void mutate(ob_test::SeededRandom& rng, std::vector<uint8_t>& b) {

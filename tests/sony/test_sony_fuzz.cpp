@@ -15,13 +15,14 @@
 #include "ob_test/nikon_personality.h"
 #include "ob_test/seeded_random.h"
 #include "ob_test/sony_personality.h"
+#include "ob_test/fuzz_cases.h"
 #include "sony_fuzz_harness.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 constexpr uint32_t k_seed = 0x50A7u;
-constexpr int k_cases = 120000;
+const int k_cases = int(ob_test::fuzz_cases(120000));
 
 void put(Bytes& out, uint64_t v, int n) {
   for (int i = 0; i < n; ++i) out.push_back(uint8_t(v >> (8 * i)));

@@ -231,10 +231,11 @@ bool mtpsony_refresh_quality_pair(mtpdevice_t& device, mtpcameraproperty_t& prop
   mtpdevicepropdesc_t* size = mtpdevice_find_property(device, size_code);
   mtpdevicepropdesc_t* second = mtpdevice_find_property(device, second_code);
   if (size == nullptr || second == nullptr) return false;
-  const bool range_changed = mtpversion_sync(prop.range_seen[0], size->desc_version) |
-                             mtpversion_sync(prop.range_seen[1], second->desc_version);
-  const bool value_changed = mtpversion_sync(prop.value_seen[0], size->value_version) |
-                             mtpversion_sync(prop.value_seen[1], second->value_version);
+  // Both stamps are taken every time ('|', not '||'), or a change of the second would be seen twice.
+  const bool range_changed = static_cast<int>(mtpversion_sync(prop.range_seen[0], size->desc_version)) |
+                             static_cast<int>(mtpversion_sync(prop.range_seen[1], second->desc_version));
+  const bool value_changed = static_cast<int>(mtpversion_sync(prop.value_seen[0], size->value_version)) |
+                             static_cast<int>(mtpversion_sync(prop.value_seen[1], second->value_version));
   // The poll refreshes every pass: an unchanged pair costs two stamp checks.
   if (!range_changed && !value_changed) return true;
   Stringarray sizes, seconds;
@@ -355,8 +356,9 @@ bool mtpsony_refresh_pixelshift(mtpdevice_t& device, mtpcameraproperty_t& prop) 
   mtpdevicepropdesc_t* status = mtpdevice_find_property(device, MTPSONY_PROP_PXShootStatus);
   mtpdevicepropdesc_t* photos = mtpdevice_find_property(device, MTPSONY_PROP_PXPhotos);
   if (status == nullptr || photos == nullptr) return false;
-  const bool range_changed = mtpversion_sync(prop.range_seen[0], photos->desc_version) |
-                             mtpversion_sync(prop.range_seen[1], status->desc_version);
+  // Both stamps are taken every time ('|', not '||'), or a change of the second would be seen twice.
+  const bool range_changed = static_cast<int>(mtpversion_sync(prop.range_seen[0], photos->desc_version)) |
+                             static_cast<int>(mtpversion_sync(prop.range_seen[1], status->desc_version));
   if (range_changed) {
     Stringarray texts;
     array_t<int32_t> raw;
@@ -378,8 +380,8 @@ bool mtpsony_refresh_pixelshift(mtpdevice_t& device, mtpcameraproperty_t& prop) 
     mtpcameraproperty_set_range(prop, device, texts, raw);
     array_free(raw);
   }
-  const bool value_changed = mtpversion_sync(prop.value_seen[0], photos->value_version) |
-                             mtpversion_sync(prop.value_seen[1], status->value_version);
+  const bool value_changed = static_cast<int>(mtpversion_sync(prop.value_seen[0], photos->value_version)) |
+                             static_cast<int>(mtpversion_sync(prop.value_seen[1], status->value_version));
   if (!value_changed && !range_changed) return true;
   const bool writable = status->getset != 0 || photos->getset != 0;
   uint64_t k = 0;

@@ -36,7 +36,6 @@ unsigned int hashint(unsigned int a) {
 // UTF-8 decoding automaton by Bjoern Hoehrmann: 12 byte classes, states in steps
 // of 12, accept 0, reject 12 (never left).
 constexpr unsigned int UTF8_ACCEPT = 0;
-constexpr unsigned int UTF8_REJECT = 12;
 
 unsigned int decutf8(unsigned int* state, unsigned int* codep, unsigned int byte) {
   static const unsigned char utf8d[] = {
