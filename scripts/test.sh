@@ -10,7 +10,10 @@ jobs=$(nproc)
 started=$SECONDS
 step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
 
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables are enough for the stack traces of a failing test, and compile far
+# faster than full debug information.
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 step "normal build done"
 (cd build && ctest --output-on-failure -j "$jobs" -LE soak)
 step "normal tests done"
@@ -21,7 +24,9 @@ step "sanitizer build done"
 (cd build-asan && ctest --output-on-failure -j "$jobs" -LE soak)
 step "sanitizer tests done"
 
-bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_SANITIZE=thread -DOB_THREADED_TESTS_ONLY=ON -DOB_BUILD_BENCH=OFF
+OB_TARGETS=threaded_tests bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DOB_SANITIZE=thread -DOB_THREADED_TESTS_ONLY=ON -DOB_BUILD_BENCH=OFF
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1 suppressions=$PWD/../tests/tsan-qt.supp" ctest --output-on-failure -j "$jobs")
 step "ThreadSanitizer tests done"
 
