@@ -72,8 +72,13 @@ TEST_F(JsonFuzzTest, MutatedTextsNeverMakeInvalidMessages) {
     const std::string text = mutate(random, kSeeds[round % (sizeof(kSeeds) / sizeof(kSeeds[0]))]);
     jsondoc_t doc;
     json_init(doc);
-    // Also on failure the partial document is walked and converted.
-    parsed += json_parse_n(doc, text.data(), text.size()) ? 1 : 0;
+    // Also on failure the partial document is walked and converted. Every
+    // other text goes the API's way, the account of a failure kept, not logged.
+    String error;
+    const bool ok = (round & 2) != 0 ? json_parse_quiet(doc, text.data(), text.size(), error)
+                                     : json_parse_n(doc, text.data(), text.size());
+    EXPECT_EQ(string_is_empty(error), ok || (round & 2) == 0) << text;
+    parsed += ok ? 1 : 0;
     msgbuilder_lock(builder);
     msg_t* msg = msg_from_json(builder, doc);
     if (msg != nullptr) {
