@@ -22,8 +22,8 @@ namespace {
 using Random = ob_test::SeededRandom;
 
 const char* kSeeds[] = {
-    R"({"msg_type":"Request","msg_id":"Shoot","msg_seq_num":3,"msg_user_id":4,"CameraKey":"Canon|EOS R5|0123",)"
-    R"("InternalPinID":4294967301,"CameraKeys":["a","b"],"TestF32":-1.5e3})",
+    (R"({"msg_type":"Request","msg_id":"Shoot","msg_seq_num":3,"msg_user_id":4,"CameraKey":"Canon|EOS R5|0123",)"
+     R"("InternalPinID":4294967301,"CameraKeys":["a","b"],"TestF32":-1.5e3})"),
     R"({"msg_type":"Event","TestObject":{"var1":[1,[2,"z"],{"var2":true}],"var3":{"var4":null}},"TestArray":[]})",
     R"({"msg_type":"Reply","msg_result":false,"TestStr":"\u00e9\n\"","TestRaw":"YWJj","TestArray":[{"TestU32":1}]})",
     R"([1, "x", {"a": [true, false, null]}, -0.0, 1e-7, 18446744073709551615])",
