@@ -2,16 +2,20 @@
 // is made of: moving the bytes over ZeroMQ and writing them to a file.
 //
 //   BM_TransferTwoProcesses  a 50 MiB photo saved by one net_node process is
-//                            pulled by another (default chunk: the whole photo
-//                            in one reply, kept in memory, checked by its hash,
-//                            saved atomically); from the puller's "watch" to its
+//                            pulled by another (the default transfer size of
+//                            50 MiB, asked for 4 MiB at a time, written to a
+//                            temporary file, checked by its hash, renamed);
+//                            from the puller's "watch" to its
 //                            "SAVED" line. Counters: puller_peak_MiB, the
 //                            puller's peak resident memory; start_ms,
 //                            exchange_ms and save_ms, the mean time of each
 //                            step as the puller's log lines arrive (to the
 //                            first request, to the last byte, to the saved row).
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
-//                            over a ZeroMQ TCP loopback connection on request
+//                            over a ZeroMQ TCP loopback connection on request,
+//                            in one message (/52428800, the named baseline) or
+//                            in messages of 4 MiB (/4194304: the same pieces as
+//                            the transfer, neither asked for nor written)
 //   BM_FileCopy              baseline: a plain copy of the photo's file
 //   Aim: the transfer at least 0.8 x the rate of the slower baseline.
 #include <benchmark/benchmark.h>
@@ -23,6 +27,7 @@
 #include <unistd.h>
 #include <zmq.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -33,6 +38,7 @@
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
+#include "ob/grid/grid_transfer.h"
 
 namespace {
 
@@ -195,6 +201,7 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
 }
 
 void BM_RawZmqTwoProcesses(benchmark::State& state) {
+  const size_t piece = static_cast<size_t>(state.range(0));
   const std::string file = photo_file();
   const int port = free_port();
   const std::string endpoint = "tcp://127.0.0.1:" + std::to_string(port);
@@ -202,7 +209,7 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
   if (pipe(trigger) != 0) return;
   const pid_t child = fork();
   if (child == 0) {
-    // The sender: one message of all the bytes per byte on the pipe.
+    // The sender: all the bytes, in messages of `piece` bytes, per byte on the pipe.
     ::close(trigger[1]);
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -210,7 +217,8 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
     void* push = zmq_socket(ctx, ZMQ_PUSH);
     zmq_connect(push, endpoint.c_str());
     char c = 0;
-    while (read(trigger[0], &c, 1) == 1) zmq_send(push, bytes.data(), bytes.size(), 0);
+    while (read(trigger[0], &c, 1) == 1)
+      for (size_t at = 0; at < bytes.size(); at += piece) zmq_send(push, bytes.data() + at, std::min(piece, bytes.size() - at), 0);
     zmq_close(push);
     zmq_ctx_term(ctx);
     _exit(0);
@@ -223,10 +231,15 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
   auto once = [&] {
     const char c = 1;
     if (write(trigger[1], &c, 1) != 1) return false;
-    zmq_msg_init(&msg);
-    const bool got = zmq_msg_recv(&msg, pull, 0) == static_cast<int>(kPhotoBytes);
-    zmq_msg_close(&msg);
-    return got;
+    size_t got = 0;
+    while (got < kPhotoBytes) {
+      zmq_msg_init(&msg);
+      const int n = zmq_msg_recv(&msg, pull, 0);
+      zmq_msg_close(&msg);
+      if (n <= 0) return false;
+      got += static_cast<size_t>(n);
+    }
+    return got == kPhotoBytes;
   };
   once();  // connected before the clock runs
   for (auto _ : state)
@@ -263,5 +276,10 @@ void BM_FileCopy(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TransferTwoProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_RawZmqTwoProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RawZmqTwoProcesses)
+    ->Arg(kPhotoBytes)
+    ->Arg(GRIDTRANSFER_MaxRequest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_FileCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

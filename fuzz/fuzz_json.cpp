@@ -40,7 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   jsondoc_t doc;
   json_init(doc);
-  json_parse_n(doc, reinterpret_cast<const char*>(data), size);
+  // The API's way: a failure's account kept for the caller, who logs it.
+  String error;
+  const bool parsed = json_parse_quiet(doc, reinterpret_cast<const char*>(data), size, error);
+  if (parsed != string_is_empty(error)) fuzz_fail("a parse failed without saying why, or said why and succeeded");
   walk(json_root(doc), 0);
 
   msgbuilder_t builder;

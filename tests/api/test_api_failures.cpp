@@ -135,6 +135,26 @@ TEST_F(ApiTcpTest, OneClientsRejectionsAreLoggedOnceASecondWithACount) {
   EXPECT_EQ(log.count_containing("received API request:"), 1u);
 }
 
+TEST_F(ApiTcpTest, AFloodOfGarbageFramesMakesAFewLinesThatCountTheRest) {
+  constexpr int kFrames = 2000;
+  ob_test::LogCapture log;
+  for (int i = 0; i < kFrames; ++i) {
+    const Reply r = ask_tcp("{\"garbage\": " + std::to_string(i));
+    ASSERT_EQ(r.error, "request is not valid JSON") << "every one is answered";
+  }
+  // One round for the first frame: the request, the parser's account of it,
+  // the rejection and the reply; nothing for the others.
+  EXPECT_EQ(log.messages().size(), 4u);
+  EXPECT_EQ(log.count_containing("JSON parse failed: "), 1u);
+  clock_->advance_ms(1000);
+  ask_tcp("{\"garbage\": again");
+  EXPECT_EQ(log.count_containing("JSON parse failed: "), 2u);
+  EXPECT_EQ(log.count(std::string("received invalid API request (") + std::to_string(kFrames - 1) +
+                      " more since the last report):\n{\"garbage\": again"),
+            1u);
+  EXPECT_EQ(log.messages().size(), 8u);
+}
+
 TEST_F(ApiTcpTest, LoggedRequestTextIsCutToAFewKilobytesOnACodePoint) {
   // "x" then two-byte characters: the 4096th byte is the first half of one.
   std::string text = "x";

@@ -196,6 +196,13 @@ TEST_F(JsonDocTest, SyntaxErrorsAreLoggedWithTheParsersText) {
                                  "\nJSON parse failed at character " + std::to_string(c.offset) + ":\n" +
                                  body.substr(std::min<size_t>(c.offset, body.size()), 80);
     EXPECT_EQ(log_.messages(), std::vector<std::string>{expected}) << c.text;
+    // The quiet parse gives the same text to its caller and logs nothing.
+    json_free(doc_);
+    log_.clear();
+    String error;
+    EXPECT_FALSE(json_parse_quiet(doc_, c.text.data(), c.text.size(), error)) << c.text;
+    EXPECT_EQ(std::string(error.c_str()), expected);
+    EXPECT_TRUE(log_.messages().empty()) << c.text;
   }
 }
 
@@ -223,6 +230,12 @@ TEST_F(JsonDocTest, NestingIsLimited) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "JSON nesting deeper than 256 levels");
   EXPECT_EQ(lines[1].rfind("JSON parse failed: Terminate parsing due to Handler error.\n", 0), 0u) << lines[1];
+  json_free(doc_);
+  log_.clear();
+  String error;
+  EXPECT_FALSE(json_parse_quiet(doc_, objects.data(), objects.size(), error));
+  EXPECT_EQ(std::string(error.c_str()), lines[0] + "\n" + lines[1]);
+  EXPECT_TRUE(log_.messages().empty());
 }
 
 TEST_F(JsonDocTest, AMillionOpeningBracketsAreRefusedCleanly) {

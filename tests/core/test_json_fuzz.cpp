@@ -23,7 +23,7 @@ using Random = ob_test::SeededRandom;
 
 const char* kSeeds[] = {
     (R"({"msg_type":"Request","msg_id":"Shoot","msg_seq_num":3,"msg_user_id":4,"CameraKey":"Canon|EOS R5|0123",)"
-    R"("InternalPinID":4294967301,"CameraKeys":["a","b"],"TestF32":-1.5e3})"),
+     R"("InternalPinID":4294967301,"CameraKeys":["a","b"],"TestF32":-1.5e3})"),
     R"({"msg_type":"Event","TestObject":{"var1":[1,[2,"z"],{"var2":true}],"var3":{"var4":null}},"TestArray":[]})",
     R"({"msg_type":"Reply","msg_result":false,"TestStr":"\u00e9\n\"","TestRaw":"YWJj","TestArray":[{"TestU32":1}]})",
     R"([1, "x", {"a": [true, false, null]}, -0.0, 1e-7, 18446744073709551615])",
@@ -72,8 +72,13 @@ TEST_F(JsonFuzzTest, MutatedTextsNeverMakeInvalidMessages) {
     const std::string text = mutate(random, kSeeds[round % (sizeof(kSeeds) / sizeof(kSeeds[0]))]);
     jsondoc_t doc;
     json_init(doc);
-    // Also on failure the partial document is walked and converted.
-    parsed += json_parse_n(doc, text.data(), text.size()) ? 1 : 0;
+    // Also on failure the partial document is walked and converted. Every
+    // other text goes the API's way, the account of a failure kept, not logged.
+    String error;
+    const bool ok = (round & 2) != 0 ? json_parse_quiet(doc, text.data(), text.size(), error)
+                                     : json_parse_n(doc, text.data(), text.size());
+    EXPECT_EQ(string_is_empty(error), ok || (round & 2) == 0) << text;
+    parsed += ok ? 1 : 0;
     msgbuilder_lock(builder);
     msg_t* msg = msg_from_json(builder, doc);
     if (msg != nullptr) {

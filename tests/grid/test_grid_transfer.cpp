@@ -1,4 +1,4 @@
-// Pulling photos of another computer: chunks in memory and streamed to a file,
+// Pulling photos of another computer: chunks written to a temporary file,
 // the place a peer's name may lead to, the check before a file takes the
 // photo's name, interruption, reuse of a file already here, and the number of
 // transfers started per tick.
@@ -11,7 +11,7 @@ namespace {
 
 using namespace grid_test;
 
-TEST_F(GridTransferTest, PhotoArrivesInChunksInMemoryOrStreamedAndIsByteIdentical) {
+TEST_F(GridTransferTest, PhotoArrivesInChunksAndIsByteIdentical) {
   struct Case {
     const char* name;
     bool image;
@@ -23,6 +23,9 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksInMemoryOrStreamedAndIsByteIdentica
       {"IMG_2.jpg", true, 3000, 65536, {0, 3000}},  // one chunk, then the empty end
       {"MOV_3.mp4", false, 3000, 1024, {0, 1024, 2048, 3000}},
       {"sub/IMG_4.jpg", true, 2048, 1024, {0, 1024, 2048}},
+      // A transfer size of tens of megabytes is asked for a few at a time.
+      {"IMG_5.jpg", true, 2 * GRIDTRANSFER_MaxRequest + 5, 52428800,
+       {0, GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest + 5}},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -42,7 +45,6 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksInMemoryOrStreamedAndIsByteIdentica
     EXPECT_EQ(asked, 1);
     grid_update(*grid_);
     EXPECT_EQ(state(id), GRIDTRANSFER_Active);
-    EXPECT_EQ(grid_find_transfer(*grid_, id, false)->streamed, !c.image);
     serve(bytes);
     EXPECT_EQ(offsets, c.offsets);
     EXPECT_EQ(state(id), GRIDTRANSFER_Complete);
@@ -54,7 +56,7 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksInMemoryOrStreamedAndIsByteIdentica
   }
   // Nothing but the photos: no temporary file stays behind.
   EXPECT_EQ(files_in(download_),
-            (std::vector<std::string>{"IMG_1.jpg", "IMG_2.jpg", "MOV_3.mp4", "sub/IMG_4.jpg"}));
+            (std::vector<std::string>{"IMG_1.jpg", "IMG_2.jpg", "IMG_5.jpg", "MOV_3.mp4", "sub/IMG_4.jpg"}));
 }
 
 TEST_F(GridTransferTest, PeerNameNeverLeadsOutsideTheDownloadFolder) {
@@ -105,11 +107,11 @@ TEST_F(GridTransferTest, BytesThatDoNotMatchTheRowNeverTakeThePhotosName) {
     bool same_size;     // the peer serves other bytes of the same size, else fewer
     size_t transfer_size;
   } cases[] = {
-      {"A.jpg", true, true, true, 1024},     // in memory, hash differs
-      {"B.jpg", true, true, true, 65536},    // in memory, one chunk
-      {"C.mp4", false, true, true, 1024},    // streamed, hash differs
+      {"A.jpg", true, true, true, 1024},     // an image, hash differs
+      {"B.jpg", true, true, true, 65536},    // an image, one chunk
+      {"C.mp4", false, true, true, 1024},    // a video, hash differs
       {"D.jpg", true, false, false, 1024},   // no hash: the short file ends early
-      {"E.mp4", false, false, false, 1024},  // streamed, short
+      {"E.mp4", false, false, false, 1024},  // a video, short
   };
   int n = 0;
   for (const Case& c : cases) {

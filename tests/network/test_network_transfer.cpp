@@ -1,5 +1,5 @@
 // Photo transfer between two processes on loopback addresses (net_node): a
-// photo saved on A is pulled to B in chunks, into memory or streamed to a
+// photo saved on A is pulled to B in chunks, written to a temporary
 // file, reused when B has it already, and pulled again from the first byte
 // when A dies half-way and comes back. B's file is byte-identical to A's, and
 // a computed name that points out of B's download folder stays inside it.
@@ -163,27 +163,35 @@ TEST_F(NetworkTransfer, EachSideHoldsAboutAChunkOfALargeFileNotTheFile) {
   // size counts every chunk ever freed: it says nothing about what is held.
   if (OB_ADDRESS_SANITIZER) GTEST_SKIP() << "peak memory is not measurable under the address sanitizer";
   constexpr size_t kFile = 96u * 1048576u, kChunk = 1048576u;
-  const std::string file = dir_ + "/a-files/big.bin";
-  const std::string bytes = pattern(kFile, 11);
-  write(file, bytes);
-  auto a = start("127.0.0.1", "127.0.0.2", "a.sqlite");
-  a->command("photo big " + file + " BIG.mp4 media");
-  ASSERT_TRUE(a->wait_count("PHOTO big ready", 1)) << a->dump();
-  auto b = start("127.0.0.2", "127.0.0.1", "b.sqlite");
-  b->command("options " + download_ + " " + std::to_string(kChunk) + " 20");
-  ASSERT_TRUE(a->node_is("127.0.0.2", "Ready")) << a->dump();
-  ASSERT_TRUE(b->node_is("127.0.0.1", "Ready")) << b->dump();
-  const long a_before = a->peak_kb(), b_before = b->peak_kb();
-  b->command("watch big");
-  ASSERT_TRUE(b->wait_count("SAVED big " + download_ + "/BIG.mp4", 1)) << b->dump();
-  EXPECT_TRUE(read(download_ + "/BIG.mp4") == bytes);
-  // A few chunks' worth at most (the reply being built, the frame on its way,
-  // the one being written), far below the file's 96 MiB.
-  const long limit_kb = 16 * 1024;
-  EXPECT_LT(a->peak_kb() - a_before, limit_kb) << "serving side";
-  EXPECT_LT(b->peak_kb() - b_before, limit_kb) << "pulling side";
-  EXPECT_EQ(b->quit(), 0);
-  EXPECT_EQ(a->quit(), 0);
+  // A video, and a photo of the same size (photos were once pulled whole into
+  // memory).
+  for (const char* kind : {"media", "image"}) {
+    SCOPED_TRACE(kind);
+    const std::string uuid = std::string("big-") + kind;
+    const std::string name = std::string("BIG_") + kind + ".bin";
+    const std::string file = dir_ + "/a-files/" + uuid + ".bin";
+    const std::string bytes = pattern(kFile, kind[0]);
+    write(file, bytes);
+    auto a = start("127.0.0.1", "127.0.0.2", (uuid + "-a.sqlite").c_str());
+    a->command("photo " + uuid + " " + file + " " + name + " " + kind);
+    ASSERT_TRUE(a->wait_count("PHOTO " + uuid + " ready", 1)) << a->dump();
+    auto b = start("127.0.0.2", "127.0.0.1", (uuid + "-b.sqlite").c_str());
+    b->command("options " + download_ + " " + std::to_string(kChunk) + " 20");
+    ASSERT_TRUE(a->node_is("127.0.0.2", "Ready")) << a->dump();
+    ASSERT_TRUE(b->node_is("127.0.0.1", "Ready")) << b->dump();
+    const long a_before = a->peak_kb(), b_before = b->peak_kb();
+    b->command("watch " + uuid);
+    ASSERT_TRUE(b->wait_count("SAVED " + uuid + " " + download_ + "/" + name, 1)) << b->dump();
+    EXPECT_TRUE(read(download_ + "/" + name) == bytes);
+    // A few chunks' worth at most (the reply being built, the frame on its way,
+    // the one being written), far below the file's 96 MiB.
+    const long limit_kb = 16 * 1024;
+    EXPECT_LT(a->peak_kb() - a_before, limit_kb) << "serving side";
+    EXPECT_LT(b->peak_kb() - b_before, limit_kb) << "pulling side";
+    EXPECT_EQ(b->quit(), 0);
+    EXPECT_EQ(a->quit(), 0);
+    file_delete(String((download_ + "/" + name).c_str()));
+  }
 }
 
 TEST_F(NetworkTransfer, AFileOfFourGiBOrMoreIsRefusedBeforeAByteMoves) {

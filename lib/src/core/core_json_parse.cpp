@@ -8,10 +8,12 @@
 #include <rapidjson/reader.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 
 #include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_memory.h"
 
 namespace {
@@ -181,17 +183,34 @@ class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeB
   Link links_[JSON_MAX_DEPTH];
 };
 
-// At most 80 characters of the text from the error on (the text need not end
-// with a NUL here).
-void log_parse_error(const char* error, uint64_t offset, const char* text, uint64_t length) {
+// Why a text was refused goes to the log, or to the caller's string when the
+// caller logs it itself (one that hears from outside senders holds repeated
+// lines back).
+void report(string_t* error, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void report(string_t* error, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  if (error != nullptr) {
+    string_vprintf(*error, format, args);
+  } else {
+    log_vprintf(LOGLEVEL_Error, LOGCATEGORY_General, format, args);
+  }
+  va_end(args);
+}
+
+// At most 80 bytes of the text from the error on, never half a character (the
+// text need not end with a NUL here).
+// `before` is a line of its own ahead of it, or empty.
+void report_parse_error(string_t* error, const char* before, const char* what, uint64_t offset, const char* text,
+                        uint64_t length) {
   if (offset > length) offset = length;
-  const int shown = static_cast<int>(length - offset < 80 ? length - offset : 80);
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "JSON parse failed: %s\nJSON parse failed at character %llu:\n%.*s",
-             error, static_cast<unsigned long long>(offset), shown, text + offset);
+  const int shown = static_cast<int>(log_cut_length(text + offset, length - offset, 80));
+  report(error, "%sJSON parse failed: %s\nJSON parse failed at character %llu:\n%.*s", before, what,
+         static_cast<unsigned long long>(offset), shown, text + offset);
 }
 
 // text holds length bytes without a NUL among them.
-bool parse(jsondoc_t& doc, const char* text, uint64_t length) {
+bool parse(jsondoc_t& doc, const char* text, uint64_t length, string_t* error) {
   if (!OB_ASSERT(array_is_empty(doc.nodes) && doc.text == nullptr)) {
     json_free(doc);
     json_init(doc);
@@ -202,15 +221,13 @@ bool parse(jsondoc_t& doc, const char* text, uint64_t length) {
     length -= 3;
   }
   if (length > kMaxTextBytes) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "JSON parse failed: text of %llu bytes is too large",
-               static_cast<unsigned long long>(length));
+    report(error, "JSON parse failed: text of %llu bytes is too large", static_cast<unsigned long long>(length));
     return false;
   }
 
   char* copy = static_cast<char*>(memory_alloc(length + 1, 1, memory_tag("jsn"), 0));
   if (copy == nullptr) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "JSON parse failed: no memory for %llu bytes",
-               static_cast<unsigned long long>(length));
+    report(error, "JSON parse failed: no memory for %llu bytes", static_cast<unsigned long long>(length));
     return false;
   }
   memcpy(copy, text, length);
@@ -230,25 +247,33 @@ bool parse(jsondoc_t& doc, const char* text, uint64_t length) {
   // empty document; the text is not empty, so say what is wrong with it.
   rapidjson::ParseErrorCode code = result.Code();
   if (code == rapidjson::kParseErrorDocumentEmpty && result.Offset() < length) code = rapidjson::kParseErrorValueInvalid;
-  if (builder.too_deep()) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "JSON nesting deeper than %u levels", JSON_MAX_DEPTH);
-  }
-  log_parse_error(rapidjson::GetParseError_En(code), result.Offset(), text, length);
+  String deep;
+  if (builder.too_deep() && error == nullptr) report(nullptr, "JSON nesting deeper than %u levels", JSON_MAX_DEPTH);
+  if (builder.too_deep() && error != nullptr) string_printf(deep, "JSON nesting deeper than %u levels\n", JSON_MAX_DEPTH);
+  report_parse_error(error, deep.c_str(), rapidjson::GetParseError_En(code), result.Offset(), text, length);
   return false;
 }
 
 }  // namespace
 
 bool json_parse_n(jsondoc_t& doc, const char* text, uint64_t length) {
-  if (text == nullptr) return parse(doc, "", 0);
+  if (text == nullptr) return parse(doc, "", 0, nullptr);
   const void* nul = memchr(text, 0, length);
   if (nul != nullptr) length = static_cast<uint64_t>(static_cast<const char*>(nul) - text);
-  return parse(doc, text, length);
+  return parse(doc, text, length, nullptr);
+}
+
+bool json_parse_quiet(jsondoc_t& doc, const char* text, uint64_t length, string_t& error) {
+  string_clear(error);
+  if (text == nullptr) return parse(doc, "", 0, &error);
+  const void* nul = memchr(text, 0, length);
+  if (nul != nullptr) length = static_cast<uint64_t>(static_cast<const char*>(nul) - text);
+  return parse(doc, text, length, &error);
 }
 
 bool json_parse(jsondoc_t& doc, const char* text) {
-  if (text == nullptr) return parse(doc, "", 0);
-  return parse(doc, text, strlen(text));
+  if (text == nullptr) return parse(doc, "", 0, nullptr);
+  return parse(doc, text, strlen(text), nullptr);
 }
 
 // A string_t's text ends with a NUL at length; an embedded NUL ends it earlier.

@@ -1,5 +1,6 @@
 // Pulling photos of other computers: the transfer table, its tick, the chunks
 // as they arrive, and putting the finished file under the photo's name.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -14,35 +15,32 @@ using ob::PhotoRecord;
 using ob::SchemaContext;
 
 gridtransfer_t::gridtransfer_t() {
-  buffer_init(data);
   timer_init(stopwatch);
   file_init(file);
 }
 
 gridtransfer_t::~gridtransfer_t() {
   file_free(file);
-  buffer_free(data);
   timer_free(stopwatch);
+}
+
+uint32_t grid_transfer_request_size(const grid_t& grid) {
+  return std::min(grid.options.transfer_size, GRIDTRANSFER_MaxRequest);
 }
 
 namespace {
 
-// The temporary file of a streamed transfer goes, open or not: only a complete,
-// checked file ever carries the photo's name.
+// The temporary file goes, open or not: only a complete, checked file ever
+// carries the photo's name.
 void drop_partial(gridtransfer_t& t) {
   if (file_is_open(t.file)) file_close(t.file);
   if (!string_is_empty(t.temp_path)) file_delete(t.temp_path);
   string_clear(t.temp_path);
 }
 
-void clear_data(gridtransfer_t& t) {
-  buffer_clear(t.data);
-  drop_partial(t);
-}
-
 void fail(gridtransfer_t& t, const PhotoRecord& p) {
   t.state = GRIDTRANSFER_Idle;
-  clear_data(t);
+  drop_partial(t);
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo transfer failed for: %s", p.computed_name.c_str());
 }
 
@@ -71,7 +69,7 @@ bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoKey, p.uuid) &&
       msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, static_cast<uint32_t>(offset)) &&
-      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, grid.options.transfer_size) &&
+      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, grid_transfer_request_size(grid)) &&
       grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg) && grid_send(grid, node, msg);
   msgbuilder_unlock(grid.builder);
   return ok;
@@ -93,12 +91,12 @@ void split_name(const string_t& name, std::string& stem, std::string& ext) {
   }
 }
 
-// The bytes at `path` (or in `bytes` when given) are the photo's: its hash when
-// the row has one, else its size. `why` says what differs.
-bool matches_row(const PhotoRecord& p, const string_t& path, const buffer_t* bytes, uint64_t size, std::string& why) {
+// The file at `path` is the photo: its hash when the row has one, else its
+// size. `why` says what differs.
+bool matches_row(const PhotoRecord& p, const string_t& path, uint64_t size, std::string& why) {
   if (!string_is_empty(p.hash)) {
     String hash;
-    const bool hashed = bytes != nullptr ? photo_hash_buffer(hash, path, *bytes) : photo_hash_file(hash, path);
+    const bool hashed = photo_hash_file(hash, path);
     if (hashed && string_eq_nocase(hash, p.hash)) return true;
     why = std::string("hash ") + hash.c_str() + " (expected " + p.hash.c_str() + ")";
     return false;
@@ -186,7 +184,7 @@ void grid_update_transfers(grid_t& grid) {
   if (finished == total) {
     if (total > 0) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete");
-      for (auto& [id, slot] : grid.transfers) clear_data(*slot);
+      for (auto& [id, slot] : grid.transfers) drop_partial(*slot);
     }
     grid.transfers.clear();
     grid.summary.transfers_total = grid.summary.transfers_done = 0;
@@ -272,14 +270,13 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   timer_start(t.stopwatch, 0, TIMEUNIT_Infinite);
   t.state = GRIDTRANSFER_Active;
   t.received = 0;
-  clear_data(t);
-  t.streamed = !(p.is_image && p.num_bytes <= GRIDTRANSFER_MaxInMemory);
+  drop_partial(t);
   // The place is settled before a byte arrives: a name that cannot be made safe
-  // is refused here, whichever way the bytes will travel.
-  bool ok = grid_transfer_path(grid, p, t.streamed, t);
+  // is refused here.
+  bool ok = grid_transfer_path(grid, p, true, t);
   if (!ok) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused for transfer: %s", p.computed_name.c_str());
-  } else if (t.streamed) {
+  } else {
     path_t temp;
     path_init(temp);
     grid_transfer_temp_name(temp, t.local_path);
@@ -287,15 +284,11 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     path_free(temp);
     ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);
     if (!ok) string_clear(t.temp_path);
-  } else if (p.num_bytes > grid.options.transfer_size) {
-    // Room for every chunk at once; a photo that comes in one chunk is saved
-    // from the reply itself and needs none.
-    ok = buffer_reserve(t.data, p.num_bytes);
   }
   ok = ok && request_chunk(grid, node, p, 0);
   if (!ok) {
     t.state = GRIDTRANSFER_Idle;
-    clear_data(t);
+    drop_partial(t);
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to begin photo network transfer for: %s",
                p.computed_name.c_str());
     return false;
@@ -338,7 +331,7 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
   if (ok && n == 0) {
     buffer_free(chunk);
     if (t->received > 0) {
-      grid_finish_transfer(grid, p, *t, t->data);
+      grid_finish_transfer(grid, p, *t);
     } else {
       fail(*t, p);
     }
@@ -354,20 +347,13 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "received transfer of %zu bytes for photo: %s",
                static_cast<size_t>(n), p.computed_name.c_str());
     t->received += n;
-    if (t->streamed) {
-      const size_t written = std::fwrite(buffer_data(chunk), 1, n, t->file.fp);
-      if (written != n) {
-        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "file size write mismatch: %llu (expected %llu) - %s",
-                   static_cast<unsigned long long>(written), static_cast<unsigned long long>(n), std::strerror(errno));
-        ok = false;
-      } else if (t->received == p.num_bytes) {
-        grid_finish_transfer(grid, p, *t, t->data);
-      }
-    } else if (offset == 0 && n == p.num_bytes) {
-      grid_finish_transfer(grid, p, *t, chunk);  // the whole file in one chunk: no copy
-    } else {
-      ok = buffer_append(t->data, buffer_data(chunk), n);
-      if (ok && t->received == p.num_bytes) grid_finish_transfer(grid, p, *t, t->data);
+    const size_t written = std::fwrite(buffer_data(chunk), 1, n, t->file.fp);
+    if (written != n) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "file size write mismatch: %llu (expected %llu) - %s",
+                 static_cast<unsigned long long>(written), static_cast<unsigned long long>(n), std::strerror(errno));
+      ok = false;
+    } else if (t->received == p.num_bytes) {
+      grid_finish_transfer(grid, p, *t);
     }
   }
   buffer_free(chunk);
@@ -398,29 +384,22 @@ void grid_log_transfer_rate(grid_t& grid, gridnode_t* node, stopwatch_t& stopwat
   tr.commit();
 }
 
-void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t, const buffer_t& data) {
+void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   timer_stop(t.stopwatch);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete for photo: %s", p.computed_name.c_str());
   bool saved = false;
   std::string why;
-  if (t.streamed) {
-    const bool closed = std::fflush(t.file.fp) == 0 && file_close(t.file);
-    fileinfo_t info;
-    const uint64_t size = file_query(info, t.temp_path) ? info.size : 0;
-    if (!closed) {
-      why = "the file could not be written";
-    } else if (matches_row(p, t.temp_path, nullptr, size, why) && grid_transfer_path(grid, p, true, t) &&
-               file_rename(t.temp_path, t.local_path)) {
-      string_clear(t.temp_path);
-      saved = true;
-    }
-  } else if (matches_row(p, t.local_path, &data, buffer_num_bytes(data), why) && grid_transfer_path(grid, p, true, t)) {
-    // An atomic save: the name shows the whole file or none of it. The name is
-    // new (unique), so no shared copy of an older file under it needs a new
-    // version, and the bytes are written straight from the received message.
-    saved = file_save_buffer(t.local_path, data, FILEFLAG_Write | FILEFLAG_Atomic | FILEFLAG_CreateFolder);
-  }
+  const bool closed = file_is_open(t.file) && std::fflush(t.file.fp) == 0 && file_close(t.file);
   fileinfo_t info;
+  const uint64_t size = file_query(info, t.temp_path) ? info.size : 0;
+  if (!closed) {
+    why = "the file could not be written";
+  } else if (matches_row(p, t.temp_path, size, why) && grid_transfer_path(grid, p, true, t) &&
+             file_rename(t.temp_path, t.local_path)) {
+    // The rename is the atomic step: the name shows the whole file or none.
+    string_clear(t.temp_path);
+    saved = true;
+  }
   if (saved) saved = file_query(info, t.local_path) && !info.is_dir;
   if (saved) {
     gridnode_t* node = grid_find_node(grid, p.node_id.value);
@@ -441,7 +420,6 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t, const
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save locally: %s", t.local_path.c_str());
   }
   write_row(p);
-  buffer_clear(t.data);
   if (saved) grid_photo_saved(grid, p.id.value);
   grid_publish_photo_updated(grid, p.id.value, false);
 }
@@ -451,7 +429,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t, const
 void grid_cancel_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& t) {
   if (t.state == GRIDTRANSFER_Complete) return;
   t.state = GRIDTRANSFER_Idle;
-  clear_data(t);
+  drop_partial(t);
   const String name = SchemaContext(true).getPhoto(ob::PhotoId(photoId)).computed_name;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelled pending transfer for photo: %s", name.c_str());
 }
@@ -469,7 +447,7 @@ void grid_cancel_transfers(grid_t& grid) {
 void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& t) {
   t.state = GRIDTRANSFER_Pending;
   t.received = 0;
-  clear_data(t);
+  drop_partial(t);
   const String name = SchemaContext(true).getPhoto(ob::PhotoId(photoId)).computed_name;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "reset pending transfer for photo: %s", name.c_str());
 }

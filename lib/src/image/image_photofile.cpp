@@ -8,6 +8,7 @@
 
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_file.h"
+#include "ob/core/core_hash32.h"
 #include "ob/core/core_log.h"
 #include "ob/image/image.h"
 #include "ob/image/image_jpeg.h"
@@ -187,17 +188,16 @@ bool photo_hash_file(string_t& hash, const string_t& path) {
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
-  buffer_t bytes;
-  buffer_init(bytes);
-  const bool ok = file_load(path, bytes, nullptr);
-  if (ok) photo_hash_buffer(hash, path, bytes);
-  buffer_free(bytes);
-  if (!ok) {
+  // Read in pieces: a large file is never held whole (each fresh page of such
+  // a copy cost more than hashing its bytes).
+  uint32_t h = 0;
+  if (!file_hash32(path, h)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to compute hash for photo: %s", string_cstr(path));
     return false;
   }
-  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_General, "filesys hash (%.2f ms): %s", elapsed_ms(timer),
-             string_cstr(path));
+  string_printf(hash, "%08X", h);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "computed hash in %.2f ms for photo: %s - %s", elapsed_ms(timer),
+             string_cstr(path), string_cstr(hash));
   return true;
 }
 

@@ -81,6 +81,9 @@ void json_free(jsondoc_t& doc);
 bool json_parse(jsondoc_t& doc, const char* text);
 bool json_parse_n(jsondoc_t& doc, const char* text, uint64_t length);
 bool json_parse_string(jsondoc_t& doc, const string_t& text);
+// json_parse_n that logs nothing: `error` gets the text the others log (empty
+// on success), for a caller that logs refused text from outside its own way.
+bool json_parse_quiet(jsondoc_t& doc, const char* text, uint64_t length, string_t& error);
 
 // Accessors: a missing node, another type or a null pointer yields none, 0,
 // false or the empty string.

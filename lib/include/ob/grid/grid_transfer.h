@@ -8,8 +8,9 @@
 // What lands on disk is decided here, never by the peer: the file name is the
 // photo's computed name cleaned of "..", "." and empty components and checked
 // to lie under the download folder before a byte is written; the bytes go to a
-// temporary file (or stay in memory) and take the photo's name only once they
-// are complete and match the row (its hash when it has one, else its size).
+// temporary file as they arrive (the puller holds about a chunk, however large
+// the file) and take the photo's name only once they are complete and match
+// the row (its hash when it has one, else its size).
 #include <cstdint>
 
 #include "ob/core/core_buffer.h"
@@ -24,9 +25,6 @@
 class grid_t;
 struct gridnode_t;
 
-// Images up to this size are pulled into memory; larger files and media are
-// streamed to a temporary file.
-constexpr uint64_t GRIDTRANSFER_MaxInMemory = 104857600;
 // Offsets travel as 32-bit words, and the request after the last chunk names
 // the file's size: a file must end below 4 GiB to be carried at all. Larger
 // ones are refused at both ends instead of wrapping to the file's start.
@@ -35,6 +33,13 @@ constexpr uint64_t GRIDTRANSFER_MaxFileBytes = 0xFFFFFFFFull;
 // side reads at most this much per request, and the node network takes no
 // frame larger than such a reply (GRIDTRANSFER_MaxFrameBytes).
 constexpr uint32_t GRIDTRANSFER_MaxChunk = 67108864;
+// The most bytes the puller asks for in one request, whatever its transfer
+// size: a reply this small is taken from and given back to the allocator's
+// pool on both sides, where a reply of tens of megabytes is mapped fresh from
+// the system for every message and each of its pages is faulted in again
+// (which cost more than moving the bytes), and the puller's work on one chunk
+// overlaps the next one on the wire.
+constexpr uint32_t GRIDTRANSFER_MaxRequest = 4194304;
 // Room for the rest of a chunk's reply: the message and value headers, the
 // grid header's texts, the photo's selection, key and offset.
 constexpr uint32_t GRIDTRANSFER_ChunkHeaderRoom = 65536;
@@ -55,10 +60,8 @@ struct gridtransfer_t {
 
   uint8_t state = GRIDTRANSFER_Idle;
   uint64_t received = 0;
-  buffer_t data;  // the file while it is pulled into memory
   stopwatch_t stopwatch;
-  bool streamed = false;
-  file_t file;        // the open temporary file of a streamed transfer
+  file_t file;        // the open temporary file the chunks are written to
   String temp_path;   // that file's path; removed unless it became the photo
   String local_name;  // the photo's name below the download folder
   String local_path;  // its full path
@@ -82,9 +85,9 @@ bool grid_begin_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& t
 // download folder (with unique, "_1", "_2", ... past existing files). False,
 // both empty, when the name is refused or there is no download folder.
 bool grid_transfer_path(grid_t& grid, const ob::PhotoRecord& photo, bool unique, gridtransfer_t& transfer);
-// Puts the complete bytes (the buffer, or the streamed temporary file) under
-// the photo's name when they match the row, and records the photo as saved.
-void grid_finish_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer, const buffer_t& data);
+// Puts the complete temporary file under the photo's name when it matches the
+// row, and records the photo as saved.
+void grid_finish_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
 // Logs the rate of a finished transfer and stores it in the node's row.
 void grid_log_transfer_rate(grid_t& grid, gridnode_t* node, stopwatch_t& stopwatch, uint64_t bytes);
 // One chunk (or the empty end) of a transfer from the photo's node.
@@ -98,10 +101,14 @@ void grid_cancel_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& transfe
 void grid_interrupt_transfers(grid_t& grid, gridnode_t* node);
 void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& transfer);
 
-// The temporary file of a streamed transfer: "<photo path>.<uuid>.transfer.tmp".
+// The bytes asked for per request: the transfer size, at most
+// GRIDTRANSFER_MaxRequest.
+uint32_t grid_transfer_request_size(const grid_t& grid);
+
+// The temporary file of a transfer: "<photo path>.<uuid>.transfer.tmp".
 void grid_transfer_temp_name(path_t& out, const string_t& local_path);
 bool grid_is_transfer_temp_name(const string_t& path);
-// A puller killed during a streamed transfer leaves its temporary file behind.
+// A puller killed during a transfer leaves its temporary file behind.
 // Removes every such file below the download folder but those of this grid's
 // own transfers; run at grid_open and whenever the download folder changes,
 // before any transfer into it can have begun. Returns the number removed.

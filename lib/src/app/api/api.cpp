@@ -116,8 +116,13 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   // A request is its whole text: a NUL would end the parse early and whatever
   // follows it would go unread, as if the request had been only its start.
   const bool has_nul = std::memchr(string_cstr(text), 0, string_length(text)) != nullptr;
-  if (has_nul || !json_parse_n(doc.doc, string_cstr(text), string_length(text))) {
+  String parse_error;
+  if (has_nul || !json_parse_quiet(doc.doc, string_cstr(text), string_length(text), parse_error)) {
     logRejected(origin, "received invalid API request", text);
+    // Where the text went wrong, held back with the sender's other lines: a
+    // client sending garbage in a loop must not write a line per frame.
+    if (m_rejectionLogged && !string_is_empty(parse_error))
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "%s", parse_error.c_str());
     return reject(nullptr, origin, API_ERROR_NOT_JSON);
   }
   msgbuilder_lock(requestBuilder);
