@@ -673,9 +673,14 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   stopwatch_t deadline;
   timer_init(deadline);
   timer_start(deadline, timeout_ms, TIMEUNIT_Milliseconds);
+  obj.unanswered = false;
   for (;;) {
     uint64_t total = 0;
-    if (!read_header(obj, buffer, deadline, total, trace)) return false;
+    if (!read_header(obj, buffer, deadline, total, trace)) {
+      // Nothing at all before the deadline (not a device gone or an error).
+      obj.unanswered = total == 0 && !timer_update(deadline) && (obj.status.load() & USBSTATUS_NoDevice) == 0;
+      return false;
+    }
     const mtpheader_t header = *raw_header(buffer);
     if (trace)
       log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
@@ -718,6 +723,7 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
     if (!timer_update(deadline)) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer transaction id mismatch: %u (expected %u)",
                  header.id, transaction_id);
+      obj.unanswered = true;
       return false;
     }
   }
