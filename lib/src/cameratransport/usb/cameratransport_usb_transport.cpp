@@ -27,25 +27,22 @@ constexpr uint64_t k_header_bytes = 12;
 constexpr uint64_t k_max_small_container_bytes = 1024;
 
 
-// Code names for log lines; "%04x" when a code has none.
+// Code names for log lines; "%04x" when a code has none. The hex text lives
+// in the returned value, so the name is asked of that value, never kept from
+// the function's own copy.
 struct CodeName {
   char hex[8];
-  const char* text;
+  const char* name;  // the table's text, or null
+  const char* text() const { return name != nullptr ? name : hex; }
 };
-CodeName op_name(uint8_t protocol, uint16_t op) {
+CodeName code_name(const string_t& s, uint16_t code) {
   CodeName n;
-  const string_t& s = MtpOperationCode_to_string(protocol, op);
-  std::snprintf(n.hex, sizeof(n.hex), "%04x", op);
-  n.text = string_length(s) != 0 ? string_cstr(s) : n.hex;
-  return n;
-}
-CodeName response_name(uint16_t code) {
-  CodeName n;
-  const string_t& s = MtpResponseCode_to_string(0, code);
   std::snprintf(n.hex, sizeof(n.hex), "%04x", code);
-  n.text = string_length(s) != 0 ? string_cstr(s) : n.hex;
+  n.name = string_length(s) != 0 ? string_cstr(s) : nullptr;
   return n;
 }
+CodeName op_name(uint8_t protocol, uint16_t op) { return code_name(MtpOperationCode_to_string(protocol, op), op); }
+CodeName response_name(uint16_t code) { return code_name(MtpResponseCode_to_string(0, code), code); }
 
 uint32_t packet_size(const libusb_endpoint_descriptor* ep) {
   // A descriptor without a packet size would stall every loop below.
@@ -151,7 +148,7 @@ uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const 
   const uint16_t rc = write_container(obj, obj.buffer, k_command_timeout_ms, latch);
   if (rc != MTPRESPONSE_OK && rc != MTPRESPONSE_TriggerLatchCancelled) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to write USB command %u: %s", transaction_id,
-               op_name(protocol, op).text);
+               op_name(protocol, op).text());
   }
   return rc;
 }
@@ -162,7 +159,7 @@ uint16_t send_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuffer
   const uint16_t rc = write_container(obj, data, k_data_timeout_ms, latch);
   if (rc != MTPRESPONSE_OK && rc != MTPRESPONSE_TriggerLatchCancelled) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to write USB data %u: %s", transaction_id,
-               op_name(protocol, op).text);
+               op_name(protocol, op).text());
   }
   return rc;
 }
@@ -172,7 +169,7 @@ uint16_t send_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuffer
 uint16_t receive_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuffer_t& data,
                       uint32_t transaction_id) {
   const CodeName n = op_name(protocol, op);
-  const char* name = n.text;
+  const char* name = n.text();
   if (!usbtransport_read_container(obj, data, k_data_timeout_ms, transaction_id, op)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u: %s", transaction_id, name);
     return MTPRESPONSE_GeneralError;
@@ -201,18 +198,18 @@ uint16_t receive_response(usbtransport_t& obj, uint8_t protocol, uint16_t op, mt
   CodeName n = op_name(protocol, op);
   if (!usbtransport_read_container(obj, obj.buffer, k_data_timeout_ms, transaction_id, op)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u: %s", transaction_id,
-               n.text);
+               n.text());
     return MTPRESPONSE_GeneralError;
   }
   const mtpheader_t* header = raw_header(obj.buffer);
   if (header->container != MTPCONTAINERTYPE_Response) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u (container %u): %s",
-               transaction_id, header->container, n.text);
+               transaction_id, header->container, n.text());
     return MTPRESPONSE_IncompleteTransfer;
   }
   if (header->id != transaction_id) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB response %u (transaction ID %u): %s",
-               transaction_id, header->id, n.text);
+               transaction_id, header->id, n.text());
     return MTPRESPONSE_InvalidTransactionID;
   }
   if (header->num_bytes > k_header_bytes) {
@@ -231,7 +228,7 @@ bool close_session(usbtransport_t& obj) {
   const uint16_t rc = usbtransport_execute(obj, 0, MTPOP_CloseSession, command, response, transaction_id);
   if (rc != MTPRESPONSE_OK) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to close USB session: %s",
-               response_name(rc).text);
+               response_name(rc).text());
     return false;
   }
   return true;
@@ -253,7 +250,7 @@ uint16_t open_session(usbtransport_t& obj) {
     rc = usbtransport_execute(obj, 0, MTPOP_OpenSession, command, response, transaction_id);
   }
   if (rc != MTPRESPONSE_OK) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to open USB session: %s", response_name(rc).text);
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to open USB session: %s", response_name(rc).text());
   }
   return rc;
 }
