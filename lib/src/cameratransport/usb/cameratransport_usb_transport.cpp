@@ -141,6 +141,8 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
 
 uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const mtpparams_t& command,
                       uint32_t transaction_id, int32_t latch) {
+  // Every transaction begins here: what the last one left unanswered is not its.
+  obj.unanswered = false;
   mtpbuffer_reset(obj.buffer);
   const uint32_t count = std::min<uint32_t>(command.count, 5);
   for (uint32_t i = 0; i < count; ++i) mtpbuffer_write_uint32(obj.buffer, command.values[i]);
