@@ -157,6 +157,13 @@ def main():
         check("GetCamera replied", r is not None and r["msg_id"] == "GetCamera" and r["msg_seq_num"] == 9 and
               r["msg_user_id"] == 10, text)
 
+        # Connect on a camera that is connected already (the first one
+        # connects it, when the run did not): the reply says why it failed.
+        client.ask(request("Connect", 31, 32, CameraSelection="Single", CameraKey=key))
+        text, r = client.ask(request("Connect", 33, 34, CameraSelection="Single", CameraKey=key))
+        check("Connect of a connected camera fails naming why", r is not None and r["msg_result"] is False and
+              r.get("msg_error") == "camera already connected: " + key, text)
+
         text, r = client.ask("{")
         check("'{' rejected", r is not None and r == {"msg_type": "Reply", "msg_id": "", "msg_seq_num": 0,
                                                        "msg_user_id": 0, "msg_result": False,

@@ -22,6 +22,7 @@ namespace {
 struct Reply {
   uint32_t seq_num;
   bool nack;
+  std::string error;  // GRIDPARAM_ErrorText of a failure
 };
 
 class ServerPhotos : public ServerFixture {
@@ -96,7 +97,12 @@ class ServerPhotos : public ServerFixture {
 
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerPhotos*>(userctx);
-    if (msg_type(msg) == MSGTYPE_Reply) self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg)});
+    if (msg_type(msg) == MSGTYPE_Reply) {
+      string_t error;
+      string_init(error);
+      if (msg_data(msg) != nullptr) msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_ErrorText, error);
+      self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), str(error)});
+    }
     if (msg_type(msg) == MSGTYPE_Event) self->events.push_back(msg_id(msg));
   }
 
@@ -116,7 +122,8 @@ std::function<bool(msgbuilder_t&)> named(const char* name) {
   return [name](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, name); };
 }
 
-// Connect on a connected camera changes nothing and fails; the log says why.
+// Connect on a connected camera changes nothing and fails; the reply and the
+// log say why, so that the requester (an API client) learns it too.
 TEST_F(ServerPhotos, ConnectOfAConnectedCameraFailsWithTheReason) {
   mtpdevice_t& mtp = trdevice_mtp(device);
   if (!mtp.connected) {
@@ -130,7 +137,9 @@ TEST_F(ServerPhotos, ConnectOfAConnectedCameraFailsWithTheReason) {
   pump();
   ASSERT_EQ(replies_to(seq).size(), 1u);
   EXPECT_TRUE(replies_to(seq)[0].nack);
+  EXPECT_EQ(replies_to(seq)[0].error, "camera already connected: " + key);
   EXPECT_EQ(log.count(str(mtp.camera.serial_number) + "] Connect refused: the camera is already connected"), 1u);
+  EXPECT_EQ(log.count("camera response: Connect - failed: camera already connected: " + key), 1u);
   EXPECT_TRUE(mtp.connected);
 }
 

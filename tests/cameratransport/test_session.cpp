@@ -12,6 +12,7 @@
 #include "ob/mtp/mtp_device.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/fake_usb.h"
+#include "ob_test/log_capture.h"
 #include "ob_test/ptp_responder.h"
 
 namespace {
@@ -124,11 +125,14 @@ TEST_F(TransportSession, UsbCameraSetsUpAndReportsItsCapture) {
   EXPECT_EQ(device.closes, 1);
 }
 
-// A camera that answers InitiateCapture after the read's time-out: that
-// capture fails, but its late answer is not taken for the next transactions'
-// ones, so the camera stays connected, its photo arrives, and the next
-// capture completes.
-TEST_F(TransportSession, LateCaptureAnswerLeavesTheCameraInStep) {
+// A camera may answer InitiateCapture after the read's time-out and take the
+// photo all the same: the capture then ends with what the camera reports (its
+// photo, a full card, or nothing until the capture limit) instead of failing
+// at once, and the late answer is not taken for a later transaction's, so the
+// camera stays connected and takes the next capture. A refusal in time still
+// fails at once. The cases run one after another on one camera.
+TEST_F(TransportSession, CaptureAnsweredLateEndsWithWhatTheCameraReports) {
+  using Outcome = ob_test::PtpResponder::CaptureOutcome;
   ob_test::FakeUsbDevice d;
   d.camera = camera.get();
   ob_test::FakeUsbDevice& device = usb->add(d);
@@ -137,27 +141,51 @@ TEST_F(TransportSession, LateCaptureAnswerLeavesTheCameraInStep) {
   ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
   ASSERT_TRUE(mtpdevice_connect(dev));
   mtpdevice_update(dev);
-  device.late_ops[0x100E] = 3500;
-  auto passes = [&] {
-    for (int pass = 0; pass < 20; ++pass) {
+  struct Case {
+    const char* what;
+    int64_t late_ms;    // InitiateCapture's answer comes this late (0: at once)
+    uint16_t refusal;   // answered in time with this code instead of OK (0: none)
+    Outcome outcome;    // what the camera does after an accepted capture
+    bool pending;       // mtpdevice_capture's result
+    int result;         // the task's result
+    size_t new_photos;
+    const char* line;   // logged once
+  } cases[] = {
+      {"late answer, photo", 3500, 0, Outcome::Photo, true, 1, 1, "no answer to InitiateCapture in time"},
+      {"late answer, full card", 3500, 0, Outcome::StoreFull, true, 0, 0, "camera storage full"},
+      {"late answer, nothing", 3500, 0, Outcome::NoEvent, true, 0, 0, "capture timed out after"},
+      {"refused in time", 0, 0x2019, Outcome::Photo, false, 0, 0, "Device_Busy"},
+      {"answered in time, photo", 0, 0, Outcome::Photo, true, 1, 1, "sent PTP command to device: InitiateCapture"},
+  };
+  uint32_t task = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++task;
+    camera->capture_outcome = c.outcome;
+    if (c.late_ms != 0) device.late_ops[0x100E] = c.late_ms;
+    if (c.refusal != 0) camera->fail(0x100E, ob_test::PtpFault{ob_test::PtpFault::Response, c.refusal, 0, 0, 1});
+    const size_t photos = array_size(dev.objects_list);
+    array_clear(dev.completed_tasks);
+    ob_test::LogCapture log;
+    EXPECT_EQ(mtpdevice_capture(dev, ""_str, task), c.pending);
+    // The camera thread's passes for 15 s on the clock: past the late answer
+    // and the capture limit.
+    for (int pass = 0; pass < 150; ++pass) {
       trdriver_update(drivers);
       transport_update(tr);
       clock->advance_ms(100);
       mtpdevice_update(dev);
     }
-  };
-  EXPECT_FALSE(mtpdevice_capture(dev, ""_str, 1));
-  passes();
-  EXPECT_FALSE(dev.comm_failed);
-  EXPECT_FALSE(mtpdevice_check_communication(dev));
-  EXPECT_EQ(array_size(dev.objects_list), 1u);  // the photo of the late capture
-  array_clear(dev.completed_tasks);
-  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 2));
-  passes();
-  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
-  EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, 1);
-  EXPECT_EQ(array_size(dev.objects_list), 2u);
-  EXPECT_FALSE(dev.comm_failed);
+    ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+    EXPECT_EQ(array_get(dev.completed_tasks, 0)->task_id, task);
+    EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, c.result);
+    EXPECT_EQ(array_size(dev.objects_list) - photos, c.new_photos);
+    EXPECT_EQ(log.count_containing(c.line), 1u);
+    EXPECT_FALSE(dev.comm_failed);
+    EXPECT_FALSE(mtpdevice_check_communication(dev));
+    EXPECT_TRUE(mtpdevice_is_idle(dev));
+    camera->clear_faults();
+  }
 }
 
 TEST_F(TransportSession, LostUsbCameraClosesWithoutTalking) {

@@ -5,12 +5,15 @@
 
 namespace ob {
 
-bool CameraServer::connect(msgnode_t& node, const msg_t* msg, cameratask_t*) {
-  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) {
+bool CameraServer::connect(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
+  return each_camera_now(*this, node, msg, [&](mtpdevice_t& mtp) {
     // The session changes nothing on a connected camera and says false; the
-    // requester, who sees only the failure, learns why from this line.
+    // requester learns why from the failure reply, and the log says so too.
     if (mtp.connected) {
       mtpdevice_log(mtp, LOGLEVEL_Warning, "Connect refused: the camera is already connected");
+      String reason;
+      string_printf(reason, "camera already connected: %s", string_cstr(mtp.camera.key));
+      noteTaskError(task_mapping(task), reason);
       return false;
     }
     return mtpdevice_connect(mtp);

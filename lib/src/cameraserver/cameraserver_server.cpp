@@ -7,6 +7,7 @@
 #include "ob/camera/camera_camera.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_stats.h"
 #include "ob/mtp/mtp_object.h"
@@ -81,6 +82,7 @@ void CameraServer::discardTasks() {
     string_free(r.name);
   }
   array_clear(renames);
+  task_errors.clear();
   array_t<cameratask_t*>& open = tasklist_tasks(tasks);
   if (array_is_empty(open)) return;
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "discarding %llu camera tasks",
@@ -122,19 +124,34 @@ void CameraServer::completeTask(msgnode_t& node, uint32_t id, bool ok) {
   tasklist_finish(tasks, task);
 }
 
+void CameraServer::noteTaskError(uint32_t id, const string_t& reason) {
+  if (id == 0 || string_is_empty(reason)) return;
+  task_errors.emplace(id, log_cut(reason));
+}
+
 void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
   const msg_t& request = task->payload;
   const bool ok = task_is_ok(task);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "camera response: %s - %s",
-             string_cstr(msg_id_name(msg_id(&request))), ok ? "ok" : "failed");
-  if (ok) {
+  String reason;
+  auto error = task_errors.find(task_mapping(task));
+  if (error != task_errors.end()) {
+    reason = error->second;
+    task_errors.erase(error);
+  }
+  const bool named = !ok && !string_is_empty(reason);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "camera response: %s - %s%s%s",
+             string_cstr(msg_id_name(msg_id(&request))), ok ? "ok" : "failed", named ? ": " : "",
+             named ? reason.c_str() : "");
+  if (ok || named) {
     msgbuilder_lock(builder);
     msg_t* reply = nullptr;
-    bool sent = msgbuilder_begin(builder, msg_id(&request), MSGDATATYPE_Object) && msgbuilder_end(builder, &reply) &&
-                msgnode_ack(node, &request, reply);
+    const bool sent = msgbuilder_begin(builder, msg_id(&request), MSGDATATYPE_Object) &&
+                      (!named || msgbuilder_add_str(builder, GRIDPARAM_ErrorText, reason)) &&
+                      msgbuilder_end(builder, &reply) && msgnode_reply(node, &request, reply, ok);
     msgbuilder_unlock(builder);
     if (sent) return;
   }
+  // Every request is answered once: when its own reply could not go, a bare Nack.
   msgnode_nack(node, &request, nullptr);
 }
 

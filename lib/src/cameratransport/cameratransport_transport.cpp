@@ -88,6 +88,7 @@ bool transport_open_kind(transport_t& obj, const transportinfo_t& info) {
 
 bool transport_open(transport_t& obj, const transportinfo_t& info, mtpdevice_t& device) {
   if (!transport_open_kind(obj, info)) return false;
+  obj.session = &device;
   const bool ok = mtpdevice_setup(device, transport_execute, transport_read, transport_write,
                                   transport_has_activity, transport_next_event, transport_arm_latch,
                                   &obj);
@@ -115,6 +116,7 @@ void transport_close(transport_t& obj) {
       break;
   }
   obj.is_open = 0;
+  obj.session = nullptr;
 }
 
 uint32_t transport_update(transport_t& obj) {
@@ -168,6 +170,13 @@ void check_hang(transport_t& obj, uint16_t code) {
   if (!obj.has_hung && pdtransport_has_hung(obj.pd)) transport_set_hung(obj);
 }
 
+// A USB command whose answer did not come in time may still be carried out
+// by the camera: its session learns so (a capture then waits for its photo).
+void note_unanswered(transport_t& obj, uint16_t code) {
+  if (code != MTPRESPONSE_OK && obj.session != nullptr && obj.info.type == TRANSPORTTYPE_USB && obj.usb.unanswered)
+    obj.session->last_unanswered = true;
+}
+
 // One transaction through the kind that owns the device: the same checks
 // around every phase layout.
 template <typename Usb, typename Test, typename Pd>
@@ -186,6 +195,7 @@ uint16_t dispatch(void* user, Usb usb, Test test, Pd pd) {
       break;
   }
   check_hang(obj, code);
+  note_unanswered(obj, code);
   return code;
 }
 

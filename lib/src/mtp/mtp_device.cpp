@@ -87,6 +87,7 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
   response = mtpparams_t();
+  obj.last_unanswered = false;
   uint32_t tid = 0;
   uint16_t rc = 0;
   switch (kind) {

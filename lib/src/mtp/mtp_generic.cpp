@@ -361,7 +361,14 @@ bool mtpgeneric_capture(mtpdevice_t& device) {
     device.hooks.enable_liveview(device, false);
   mtpdevice_arm_latch(device);
   device.capture_objects = 0;
-  if (!mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}))) return false;
+  if (!mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}))) {
+    // A refusal ends the capture. No answer in time is not one: a busy camera
+    // may answer late and take the photo all the same, so the capture waits
+    // for its photo (or the limit below) like an accepted one; only where this
+    // driver's poll keeps that limit, as a vendor's own poll may not.
+    if (!device.last_unanswered || device.hooks.poll != mtpgeneric_poll) return false;
+    mtpdevice_log(device, LOGLEVEL_Warning, "no answer to InitiateCapture in time: waiting for the photo");
+  }
   // A camera may accept the capture and then report nothing (no card space it
   // tells of, a lost event): the limit ends the capture, so its requester is
   // answered and the camera takes the next task.

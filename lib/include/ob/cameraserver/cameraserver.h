@@ -9,8 +9,10 @@
 // per selected camera with the task's id; the device sessions report every id
 // back as done or failed. The request gets exactly one reply once the handler
 // and all its device tasks are done: an empty reply when all succeeded, a Nack
-// when any failed (also when no task could be opened for it). Results travel
-// as events, never in replies. Requests still open when the thread stops are
+// when any failed (also when no task could be opened for it). A Nack names the
+// first reason a part failed for, when one was given, in GRIDPARAM_ErrorText:
+// the grid passes it on to the requester (the JSON API's "msg_error"). Results
+// travel as events, never in replies. Requests still open when the thread stops are
 // dropped without a reply.
 //
 // The thread body:
@@ -20,6 +22,7 @@
 // Everything here runs on the camera thread; other threads reach it only by
 // messages to its node, named "cameraserver".
 #include <cstdint>
+#include <unordered_map>
 
 #include "ob/cameraserver/cameraserver_manager.h"
 #include "ob/core/core_msgbuilder.h"
@@ -68,6 +71,9 @@ class CameraServer {
   // One part of task `id` is done; the reply goes out with the last part.
   void completeTask(msgnode_t& node, uint32_t id, bool ok);
   void sendResponse(msgnode_t& node, cameratask_t* task);
+  // A part of task `id` failed for `reason`; the first one given is kept for
+  // the failure reply.
+  void noteTaskError(uint32_t id, const string_t& reason);
   // At stop: every open task (and queued rename) is dropped without a reply.
   void discardTasks();
 
@@ -127,6 +133,7 @@ class CameraServer {
   tasklist_t<msg_t> tasks;        // camera tasks waiting for device tasks
   trmanager_t manager;            // created with the server, open while it runs
   array_t<camerarename_t> renames;  // waiting for their cameras
+  std::unordered_map<uint32_t, String> task_errors;  // by task id, until the reply
   uint64_t max_tasks = CAMERASERVER_MAX_TASKS;
 };
 

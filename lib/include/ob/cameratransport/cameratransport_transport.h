@@ -63,6 +63,10 @@ struct transport_t {
   std::atomic<uint8_t> has_issues{0};
   transportinfo_t info;
   array_t<mtpevent_t> events;  // received, not yet taken; oldest first
+  // The session set up on this transport (transport_open): told of commands
+  // that went out without an answer in time. Used only by the thread that
+  // holds the device.
+  mtpdevice_t* session = nullptr;
   usbtransport_t usb;
   testtransport_t test;
   pdtransport_t pd;

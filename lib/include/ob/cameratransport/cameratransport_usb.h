@@ -107,6 +107,10 @@ struct usbtransport_t {
   int32_t transfer_size = 1048576;
   int32_t async_transfers = 8;
   mtpbuffer_t buffer;
+  // The last container read reached its deadline before a container of its
+  // transaction began: the camera may still carry the command out and answer
+  // late (that answer is dropped by a later read).
+  bool unanswered = false;
   // Guards `event_queue` and the event transfer's record against the
   // completion, which may run on any thread that handles libusb events.
   std::mutex event_mutex;

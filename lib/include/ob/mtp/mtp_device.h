@@ -169,6 +169,10 @@ struct mtpdevice_t {
   uint32_t updated_propertyrange = 0;
   int32_t latch_index = -1;
   uint32_t last_transaction_id = 0;
+  // The last transaction failed because no answer came in time, though its
+  // command went out: the camera may still carry it out. Cleared by every
+  // transaction, raised by the transport.
+  bool last_unanswered = false;
   uint8_t storage = 4;  // CameraStorage; 4 = not set
   mtpobject_t* reshoot_object = nullptr;
   string_t saved_drivemode;

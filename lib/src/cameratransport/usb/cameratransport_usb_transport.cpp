@@ -27,27 +27,22 @@ constexpr uint64_t k_header_bytes = 12;
 constexpr uint64_t k_max_small_container_bytes = 1024;
 
 
-// Code names for log lines; "%04x" when a code has none. The text is looked up
-// when read, so a copy never points into the hex digits of the original.
+// Code names for log lines; "%04x" when a code has none. The hex text lives
+// in the returned value, so the name is asked of that value, never kept from
+// the function's own copy.
 struct CodeName {
   char hex[8];
-  const char* name;
+  const char* name;  // the table's text, or null
   const char* text() const { return name != nullptr ? name : hex; }
 };
-CodeName op_name(uint8_t protocol, uint16_t op) {
+CodeName code_name(const string_t& s, uint16_t code) {
   CodeName n;
-  const string_t& s = MtpOperationCode_to_string(protocol, op);
-  std::snprintf(n.hex, sizeof(n.hex), "%04x", op);
-  n.name = string_length(s) != 0 ? string_cstr(s) : nullptr;
-  return n;
-}
-CodeName response_name(uint16_t code) {
-  CodeName n;
-  const string_t& s = MtpResponseCode_to_string(0, code);
   std::snprintf(n.hex, sizeof(n.hex), "%04x", code);
   n.name = string_length(s) != 0 ? string_cstr(s) : nullptr;
   return n;
 }
+CodeName op_name(uint8_t protocol, uint16_t op) { return code_name(MtpOperationCode_to_string(protocol, op), op); }
+CodeName response_name(uint16_t code) { return code_name(MtpResponseCode_to_string(0, code), code); }
 
 uint32_t packet_size(const libusb_endpoint_descriptor* ep) {
   // A descriptor without a packet size would stall every loop below.
@@ -146,6 +141,8 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
 
 uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const mtpparams_t& command,
                       uint32_t transaction_id, int32_t latch) {
+  // Every transaction begins here: what the last one left unanswered is not its.
+  obj.unanswered = false;
   mtpbuffer_reset(obj.buffer);
   const uint32_t count = std::min<uint32_t>(command.count, 5);
   for (uint32_t i = 0; i < count; ++i) mtpbuffer_write_uint32(obj.buffer, command.values[i]);
@@ -679,9 +676,14 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   stopwatch_t deadline;
   timer_init(deadline);
   timer_start(deadline, timeout_ms, TIMEUNIT_Milliseconds);
+  obj.unanswered = false;
   for (;;) {
     uint64_t total = 0;
-    if (!read_header(obj, buffer, deadline, total, trace)) return false;
+    if (!read_header(obj, buffer, deadline, total, trace)) {
+      // Nothing at all before the deadline (not a device gone or an error).
+      obj.unanswered = total == 0 && !timer_update(deadline) && (obj.status.load() & USBSTATUS_NoDevice) == 0;
+      return false;
+    }
     const mtpheader_t header = *raw_header(buffer);
     if (trace)
       log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera,
@@ -724,6 +726,7 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
     if (!timer_update(deadline)) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB transfer transaction id mismatch: %u (expected %u)",
                  header.id, transaction_id);
+      obj.unanswered = true;
       return false;
     }
   }
