@@ -178,10 +178,10 @@ void cache_flush();
 
 struct shardowner_t {
   bool armed = false;
-  bool cache_armed = false;
+  bool cache_armed = false;  // set when the thread gets a shard, so that its end runs this
   ~shardowner_t() {
     t_exiting = true;
-    if (cache_armed) cache_flush();
+    cache_flush();
     if (!armed) return;
     memoryshard_t& shard = state().shards[t_shard];
     lock_spin(shard.lock);
@@ -233,8 +233,7 @@ constexpr uint32_t CACHE_DEPTH = 32;         // blocks kept per class: at most 2
 
 struct blockcache_t {
   memory_header_t* head[CACHE_CLASSES];  // linked through the header's `atfree_context`
-  uint32_t count[CACHE_CLASSES];
-  bool armed;  // the thread's end empties it
+  uint32_t count[CACHE_CLASSES];  // CACHE_DEPTH in every class once the thread's end emptied it
 };
 thread_local constinit blockcache_t t_cache{};
 
@@ -258,19 +257,13 @@ inline memory_header_t* cache_take(uint32_t cls) {
   return ref;
 }
 
-[[gnu::noinline]] void cache_arm() {
-  t_shardowner.cache_armed = true;
-  t_cache.armed = true;
-}
-
 // Whether the thread may keep a released block of this class.
 inline bool cache_has_room(uint32_t cls) {
-  return OB_MEMORY_CACHE && cls < CACHE_CLASSES && !t_exiting && t_cache.count[cls] < CACHE_DEPTH;
+  return OB_MEMORY_CACHE && cls < CACHE_CLASSES && t_cache.count[cls] < CACHE_DEPTH;
 }
 
+// Only a thread with a shard keeps blocks: its end empties the cache.
 inline void cache_put(memory_header_t* ref, uint32_t cls) {
-  // The first block kept makes the thread's end empty the cache.
-  if (!t_cache.armed) cache_arm();
   ref->atfree_context = t_cache.head[cls];
   t_cache.head[cls] = ref;
   t_cache.count[cls] += 1;
@@ -279,6 +272,8 @@ inline void cache_put(memory_header_t* ref, uint32_t cls) {
 // First use on a thread: a free shard of its own, else one of the shared ones.
 [[gnu::noinline]] uint32_t assign_shard() {
   memorystate_t& mem = state();
+  // The thread keeps blocks of its shard in its cache from now on.
+  if (!t_exiting) t_shardowner.cache_armed = true;
   if (!t_exiting && process_barrier_available()) {
     for (uint32_t i = 0; i < OWNED_SHARDS; ++i) {
       memoryshard_t& shard = mem.shards[i];
@@ -463,6 +458,8 @@ void cache_flush() {
       shard_leave(shard, hold);
       memory_aligned_free(ref);
     }
+    // Nothing is kept from here on, whatever the thread still releases.
+    t_cache.count[cls] = CACHE_DEPTH;
   }
 }
 
