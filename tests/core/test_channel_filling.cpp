@@ -13,55 +13,34 @@
 
 #include "ob/core/core_channel.h"
 #include "ob/core/core_datetime.h"
+#include "ob_test/channel_fixture.h"
 #include "ob_test/channel_testing.h"
-#include "ob_test/context_fixture.h"
+#include "ob_test/wait_until.h"
 
 namespace {
 
 using ob_test::AttachedThread;
 using ob_test::channel_payload;
 using ob_test::channel_payload_matches;
+using ob_test::channel_read_seeded;
+using ob_test::channel_write_seeded;
 
 constexpr size_t kFilled = 24;  // the record being filled
 constexpr uint32_t kFilledSeed = 7;
 
-// Waits up to `limit` for `done`; true when it came.
+// Waits up to `limit` for `done`, a millisecond between looks.
 bool comes_within(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return ob_test::wait_until(
+      [&] {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+      },
+      limit);
 }
 
-bool write_record(channel_t& ch, uint32_t seed, size_t n, uint32_t flags = 0) {
-  const std::vector<uint8_t> bytes = channel_payload(seed, n);
-  return channel_write(ch, flags, bytes.data(), n);
-}
-
-bool read_record(channel_t& ch, uint32_t seed, size_t n) {
-  const void* ptr = nullptr;
-  uint64_t size = 0;
-  if (!channel_read(ch, ptr, size, 0, TIMEUNIT_Zero)) return false;
-  const bool ok = size == n && channel_payload_matches(seed, ptr, n);
-  channel_read_end(ch);
-  return ok;
-}
-
-class ChannelFillingTest : public ob_test::ContextFixture {
+class ChannelFillingTest : public ob_test::ChannelFixture {
  protected:
-  void SetUp() override {
-    ContextFixture::SetUp();
-    channel_init(ch);
-    ASSERT_TRUE(channel_create(ch));
-  }
-  void TearDown() override {
-    if (channel_is_attached(ch)) channel_detach(ch);
-    channel_free(ch);
-    ContextFixture::TearDown();
-  }
-
   // Reserves the record that stays open until commit_filled (this thread).
   void reserve_filled() {
     void* ptr = nullptr;
@@ -74,8 +53,6 @@ class ChannelFillingTest : public ob_test::ContextFixture {
     channel_write_end(ch);
   }
 
-  channel_t ch;
-
  private:
   void* filled_ = nullptr;
 };
@@ -87,9 +64,9 @@ TEST_F(ChannelFillingTest, OtherWritersGoOnAndTheReaderWaitsForTheRecordInItsPla
   // Another thread's writes, plain and TryLock, are not held up by the open
   // record: the locks are not kept while it is filled.
   AttachedThread other([this] {
-    EXPECT_TRUE(write_record(ch, 100, 40));
-    EXPECT_TRUE(write_record(ch, 101, 8, CHANNELFLAG_TryLock));
-    EXPECT_TRUE(write_record(ch, 102, 300));
+    EXPECT_TRUE(channel_write_seeded(ch, 100, 40));
+    EXPECT_TRUE(channel_write_seeded(ch, 101, 8, CHANNELFLAG_TryLock));
+    EXPECT_TRUE(channel_write_seeded(ch, 102, 300));
   });
   const bool went_on = comes_within([&] { return other.done(); }, std::chrono::milliseconds(3000));
   EXPECT_TRUE(went_on) << "a writer waited for the record being filled";
@@ -103,10 +80,10 @@ TEST_F(ChannelFillingTest, OtherWritersGoOnAndTheReaderWaitsForTheRecordInItsPla
 
   commit_filled();
   other.join();
-  EXPECT_TRUE(read_record(ch, kFilledSeed, kFilled));
-  EXPECT_TRUE(read_record(ch, 100, 40));
-  EXPECT_TRUE(read_record(ch, 101, 8));
-  EXPECT_TRUE(read_record(ch, 102, 300));
+  EXPECT_TRUE(channel_read_seeded(ch, kFilledSeed, kFilled));
+  EXPECT_TRUE(channel_read_seeded(ch, 100, 40));
+  EXPECT_TRUE(channel_read_seeded(ch, 101, 8));
+  EXPECT_TRUE(channel_read_seeded(ch, 102, 300));
   EXPECT_FALSE(channel_has_data(ch));
 }
 
@@ -132,7 +109,7 @@ TEST_F(ChannelFillingTest, ReaderWaitingWithoutLimitWakesAtTheCommit) {
   commit_filled();
   EXPECT_TRUE(comes_within([&] { return reader.done(); }, std::chrono::milliseconds(5000)));
   if (!reader.done()) {
-    EXPECT_TRUE(write_record(ch, 1, 8));  // lets a stuck reader go
+    EXPECT_TRUE(channel_write_seeded(ch, 1, 8));  // lets a stuck reader go
   }
   reader.join();
   EXPECT_TRUE(got);
@@ -157,7 +134,7 @@ TEST_P(ChannelFillingMoverTest, WaitsForTheCommitAndKeepsTheRecord) {
     attached = true;
     while (!go) std::this_thread::yield();
     if (GetParam() == Mover::ReaderGrowsTheRing) {
-      if (!write_record(ch, 200, kReaderOwn)) ++failures;
+      if (!channel_write_seeded(ch, 200, kReaderOwn)) ++failures;
     } else {
       channel_detach(ch);
     }
@@ -165,17 +142,17 @@ TEST_P(ChannelFillingMoverTest, WaitsForTheCommitAndKeepsTheRecord) {
     if (GetParam() == Mover::Detach) channel_attach(ch);
     if (GetParam() == Mover::ReaderGrowsTheRing) {
       for (int i = 0; i < kLargeRecords; ++i) {
-        if (!read_record(ch, 300 + uint32_t(i), kLarge)) ++failures;
+        if (!channel_read_seeded(ch, 300 + uint32_t(i), kLarge)) ++failures;
       }
     }
-    if (!read_record(ch, kFilledSeed, kFilled)) ++failures;
-    if (GetParam() == Mover::ReaderGrowsTheRing && !read_record(ch, 200, kReaderOwn)) ++failures;
+    if (!channel_read_seeded(ch, kFilledSeed, kFilled)) ++failures;
+    if (GetParam() == Mover::ReaderGrowsTheRing && !channel_read_seeded(ch, 200, kReaderOwn)) ++failures;
     channel_detach(ch);
   });
   while (!attached) std::this_thread::yield();
   if (GetParam() == Mover::ReaderGrowsTheRing) {
-    for (int i = 0; i < kLargeRecords; ++i) ASSERT_TRUE(write_record(ch, 300 + uint32_t(i), kLarge));
-    ASSERT_FALSE(write_record(ch, 399, kLarge, CHANNELFLAG_DontBlock));  // the ring is full for the reader too
+    for (int i = 0; i < kLargeRecords; ++i) ASSERT_TRUE(channel_write_seeded(ch, 300 + uint32_t(i), kLarge));
+    ASSERT_FALSE(channel_write_seeded(ch, 399, kLarge, CHANNELFLAG_DontBlock));  // the ring is full for the reader too
   }
   reserve_filled();
   go = true;
