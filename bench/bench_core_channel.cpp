@@ -7,7 +7,9 @@
 //                 over inproc:// (one allocation and copy per record).
 // Arguments: record size in bytes, number of writer threads. Each round moves
 // about 32 MiB (at least 64 records per writer); the reader touches the first
-// and last byte of every record.
+// and last byte of every record. The small records with their baselines alone:
+//   taskset -c 2-7 bench_core --benchmark_filter='BM_(Channel|ZmqInproc)/bytes:64/'
+// (the "real_time" figures count: the reader and the writers run at once).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

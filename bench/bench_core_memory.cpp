@@ -3,7 +3,10 @@
 // in allocation order (which walks the live lists the most). A second baseline
 // asks malloc for the block's whole size (header and guard included): past
 // about 1 KiB the C library's per-thread cache no longer serves the block, and
-// that, not the bookkeeping, is what a 1 KiB block costs.
+// that, not the bookkeeping, is what a 1 KiB block costs. One size alone:
+//   taskset -c 2-7 bench_core --benchmark_filter='BM_(MemoryBlock_AllocRelease|Malloc_Free)/64/'
+// With more threads than free cores the real time mostly measures the
+// scheduler; the CPU time per operation is then the steadier figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

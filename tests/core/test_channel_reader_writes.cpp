@@ -9,6 +9,7 @@
 
 #include "ob/core/core_channel.h"
 #include "ob/core/core_datetime.h"
+#include "ob_test/channel_fixture.h"
 #include "ob_test/channel_testing.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/hang_guard.h"
@@ -22,36 +23,7 @@ using ob_test::channel_payload_matches;
 
 constexpr uint64_t MiB = 1048576;
 
-bool write_record(channel_t& ch, uint32_t seed, size_t n, uint32_t flags = 0) {
-  const std::vector<uint8_t> bytes = channel_payload(seed, n);
-  return channel_write(ch, flags, bytes.data(), n);
-}
-
-// Reads the next record without waiting; true when it has the seed's payload.
-bool read_record(channel_t& ch, uint32_t seed, size_t n) {
-  const void* ptr = nullptr;
-  uint64_t size = 0;
-  if (!channel_read(ch, ptr, size, 0, TIMEUNIT_Zero)) return false;
-  const bool ok = size == n && channel_payload_matches(seed, ptr, n);
-  channel_read_end(ch);
-  return ok;
-}
-
-class ChannelReaderWritesTest : public ob_test::ContextFixture {
- protected:
-  void SetUp() override {
-    ContextFixture::SetUp();
-    channel_init(ch);
-    ASSERT_TRUE(channel_create(ch));
-  }
-  void TearDown() override {
-    if (channel_is_attached(ch)) channel_detach(ch);
-    channel_free(ch);
-    ContextFixture::TearDown();
-  }
-
-  channel_t ch;
-};
+class ChannelReaderWritesTest : public ob_test::ChannelFixture {};
 
 enum class ReaderWrites { Record, EndOfMessages };
 
@@ -73,7 +45,7 @@ TEST_P(ReaderWritesWhileWriterWaitsTest, ReaderDoesNotWaitForTheWaitingWriter) {
   ob_test::HangGuard guard([&] {
     channel_attach(ch);
     // Nine 100,000-byte records leave 148,256 bytes before the end.
-    for (uint32_t seed = 10; seed < 19; ++seed) ASSERT_TRUE(write_record(ch, seed, 100000));
+    for (uint32_t seed = 10; seed < 19; ++seed) ASSERT_TRUE(ob_test::channel_write_seeded(ch, seed, 100000));
     const std::vector<uint8_t> bytes = channel_payload(99, 150000);
     AttachedThread writer([&] {
       writing = true;
@@ -82,24 +54,24 @@ TEST_P(ReaderWritesWhileWriterWaitsTest, ReaderDoesNotWaitForTheWaitingWriter) {
     while (!writing) std::this_thread::yield();
     // One-byte probes go in while the write lock is free; the first refusal
     // says the writer holds it (far before the probes could fill the ring).
-    while (probes < 2000 && write_record(ch, 0, 1, CHANNELFLAG_TryLock)) {
+    while (probes < 2000 && ob_test::channel_write_seeded(ch, 0, 1, CHANNELFLAG_TryLock)) {
       ++probes;
       std::this_thread::yield();
     }
     ASSERT_LT(probes, 2000);
 
     if (what == ReaderWrites::Record) {
-      reader_ok = write_record(ch, 20, 200000);
+      reader_ok = ob_test::channel_write_seeded(ch, 20, 200000);
     } else {
       reader_ok = channel_write_eom(ch);
     }
-    for (uint32_t seed = 10; seed < 19; ++seed) all_read = read_record(ch, seed, 100000) && all_read;
-    for (int i = 0; i < probes; ++i) all_read = read_record(ch, 0, 1) && all_read;
+    for (uint32_t seed = 10; seed < 19; ++seed) all_read = ob_test::channel_read_seeded(ch, seed, 100000) && all_read;
+    for (int i = 0; i < probes; ++i) all_read = ob_test::channel_read_seeded(ch, 0, 1) && all_read;
     // With room made, the writer gets in (behind the end-of-messages record).
     writer.join();
     if (what == ReaderWrites::Record) {
-      all_read = read_record(ch, 20, 200000) && all_read;
-      all_read = read_record(ch, 99, 150000) && all_read;
+      all_read = ob_test::channel_read_seeded(ch, 20, 200000) && all_read;
+      all_read = ob_test::channel_read_seeded(ch, 99, 150000) && all_read;
     }
     at_eom = channel_is_eom(ch);
     channel_detach(ch);
@@ -133,7 +105,7 @@ TEST_P(ReaderEndsFullRingTest, EndOfMessagesGrowsTheRing) {
   uint32_t written = 0;
   {
     AttachedThread filler([&] {
-      while (write_record(ch, written, 5, CHANNELFLAG_DontBlock)) ++written;
+      while (ob_test::channel_write_seeded(ch, written, 5, CHANNELFLAG_DontBlock)) ++written;
     });
   }
   ASSERT_EQ(written, 26213u);
@@ -154,7 +126,7 @@ TEST_P(ReaderEndsFullRingTest, EndOfMessagesGrowsTheRing) {
     ++seed;
   }
   for (; seed < written; ++seed) {
-    if (!read_record(ch, seed, 5)) break;
+    if (!ob_test::channel_read_seeded(ch, seed, 5)) break;
   }
   EXPECT_EQ(seed, written);
   EXPECT_TRUE(channel_is_eom(ch));

@@ -565,6 +565,67 @@ TEST(MemoryReport, LeakedBlocksAreListedNewestFirstWithTagAndSeq) {
   for (void* p : {first, second, third, quiet}) memory_aligned_free(memory_header(p));
 }
 
+// A reset (the last detach, the next first attach) starts a new period of
+// counts and lists; blocks from before it live on.
+TEST(MemoryReset, ReleaseOfABlockFromBeforeTheResetLeavesTheNewCountsAlone) {
+  ob_test::LogCapture capture;
+  context_attach();
+  void* old = memory_alloc(40, 0, TAG, MEMORYFLAG_Quiet);
+  ASSERT_EQ(ob_test::detach_and_count_leaks(), 0);
+  context_attach();
+  void* fresh[3];
+  for (void*& p : fresh) p = memory_alloc(40, 0, TAG, 0);
+  const memorystats_t before = memory_stats();
+  memory_release(old);
+  const memorystats_t after = memory_stats();
+  EXPECT_EQ(after.live_blocks, before.live_blocks);
+  EXPECT_EQ(after.live_bytes, before.live_bytes);
+  for (void* p : fresh) memory_release(p);
+  EXPECT_EQ(ob_test::detach_and_count_leaks(), 0);
+}
+
+// A block released into the thread's cache is not live: the dump leaves it
+// out. Handed out again after a reset, it is live in the new period and
+// listed by the new report.
+TEST(MemoryReset, CachedBlocksAreNotListedAndAreListedAgainOnceHandedOut) {
+  ob_test::LogCapture capture;
+  ob_test::TempHome home;
+  const std::string path = home.tmp() + "/dump.txt";
+  auto dump_lists = [&path](const void* p) {
+    memory_dump(path.c_str());
+    std::ifstream in(path);
+    char text[32];
+    std::snprintf(text, sizeof text, ", %p", p);
+    for (std::string line; std::getline(in, line);) {
+      if (line.size() >= std::strlen(text) && line.compare(line.size() - std::strlen(text), std::string::npos, text) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  context_attach();
+  void* released = memory_alloc(72, 0, memory_tag("rel"), 0);
+  EXPECT_TRUE(dump_lists(released));
+  memory_release(released);
+  EXPECT_FALSE(dump_lists(released));
+  ASSERT_EQ(ob_test::detach_and_count_leaks(), 0);
+
+  context_attach();
+  std::vector<void*> blocks;
+  for (int i = 0; i < 40; ++i) blocks.push_back(memory_alloc(72, 0, memory_tag("new"), 0));
+  for (void* p : blocks) EXPECT_TRUE(dump_lists(p));
+  void* kept = blocks.back();
+  blocks.pop_back();
+  for (void* p : blocks) memory_release(p);
+  capture.clear();
+  EXPECT_EQ(ob_test::detach_and_count_leaks(), 1);
+  EXPECT_EQ(capture.count_containing("memory leak: tag=new"), 1u);
+  // Released in a later period, off the list the reset let go.
+  context_attach();
+  memory_release(kept);
+  EXPECT_EQ(ob_test::detach_and_count_leaks(), 0);
+}
+
 TEST(MemoryReport, UsageLineIsWrittenWithoutLeaksAndSeqStartsAtZero) {
   ob_test::LogCapture capture;
   context_attach();

@@ -59,6 +59,20 @@ void channel_attach(channel_t& obj) {
   impl.is_attached.store(true);
 }
 
+void channel_wait_for_commits(channelimpl_t& impl) {
+  uint8_t* ring = impl.ring.load(std::memory_order_relaxed);
+  const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
+  const uint64_t put = impl.put.load(std::memory_order_relaxed);
+  // The markers from `get` on were written under the ring lock; the reader
+  // may move `get` on meanwhile, which leaves the markers behind it intact.
+  for (uint64_t at = impl.get.load(std::memory_order_acquire); at != put;) {
+    channelmarker_t& marker = channel_marker_at(ring, at);
+    // A commit is a copy away, unless its writer was preempted.
+    while (channel_state_load(marker) == CHANNELSTATE_Pending) std::this_thread::yield();
+    at = channel_wrap(at + marker.next, num_bytes);
+  }
+}
+
 void channel_detach(channel_t& obj) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   channelimpl_t& impl = *obj.impl;
@@ -66,6 +80,9 @@ void channel_detach(channel_t& obj) {
   std::lock_guard<channelringlock_t> lock(ring);
   impl.is_attached.store(false);
   impl.attachment_id.store(0);
+  // No writer may touch the ring once the reader is gone (it may be freed
+  // next): the ones still filling a record finish first.
+  channel_wait_for_commits(impl);
   // A record still held stays in the ring and is read again after the next
   // attach, instead of blocking every later read.
   impl.red.store(0);
@@ -89,8 +106,7 @@ bool channel_has_data(channel_t& obj) {
 bool channel_is_eom(channel_t& obj) {
   if (obj.impl == nullptr) return false;
   const channelview_t view = channel_view(*obj.impl);
-  if (view.get == view.put) return false;
-  return channel_marker_at(view.ring, view.get).state == CHANNELSTATE_EOM;
+  return channel_front_state(view) == CHANNELSTATE_EOM;
 }
 
 uint64_t channel_num_bytes(channel_t& obj) {

@@ -11,7 +11,7 @@
 
 constexpr uint32_t CHANNEL_TAG = memory_tag("chn");
 
-// Writers hold the channel locks for one copy, so a waiter looks at a taken
+// Writers hold the channel locks for one reservation, so a waiter looks at a taken
 // lock this many times (1, 2, 4 ... 64 pauses apart) before it yields.
 constexpr int CHANNEL_LOCK_SPIN_LOOKS = 12;
 
@@ -25,17 +25,17 @@ inline void channel_relax() {
 }
 
 // The channel's two locks, the write lock and the ring lock, as two bits of
-// one word. An ordinary writer needs both for every record: one
+// one word. An ordinary writer needs both to reserve a record: one
 // compare-exchange takes them together and one store gives them back, so a
-// record costs one locked instruction (each is a full barrier that waits for
-// the writer's earlier stores to leave its core) and one trip of one cache
-// line between writers, instead of two of each. The ring lock alone (the
-// reader's wait and own writes, attachment, a writer waiting for room) is
-// set and cleared by atomic bit changes, since the write bit may be another
-// thread's meanwhile. Each is held for one reservation and copy (or through a
-// writer's wait for room, which yields), so a waiter spins briefly, then
-// yields; it only reads the word while it is taken, so that the holder keeps
-// the line until it lets go.
+// reservation costs one locked instruction and one trip of one cache line
+// between writers, instead of two of each. The payload is copied after the
+// locks are given back (see channel_reserve), so they are held only for the
+// few stores of a reservation and a preempted copier holds up no other
+// writer. The ring lock alone (the reader's wait and own writes, attachment,
+// a writer waiting for room) is set and cleared by atomic bit changes, since
+// the write bit may be another thread's meanwhile. A waiter spins briefly,
+// then yields; it only reads the word while it is taken, so that the holder
+// keeps the line until it lets go.
 enum : uint32_t {
   CHANNELLOCK_Write = 1,
   CHANNELLOCK_Ring = 2,
@@ -120,21 +120,21 @@ struct channelimpl_t {
   // What the writer holding the locks changes for every record, on one
   // line: the locks, `put`, and the last `get` the writers loaded (an old
   // `get` only means less room).
-  alignas(64) channellocks_t locks;  // write: one writer from reserve to commit; ring: growth,
-                                     // attachment, reserve/commit, reader's wait
+  alignas(64) channellocks_t locks;  // write: one writer for a reservation; ring: growth,
+                                     // attachment, reservation, reader's wait
   std::atomic<uint64_t> put{0};
   uint64_t get_seen = 0;
-  // Whether the writer of the reserved record holds the write lock (the
-  // reader's own writes may go without it); read by the commit.
-  bool write_locked = false;
   // The ring the reader's record lay in when the reader's own end-of-messages
   // record had to grow the ring under it: kept until that record is released.
   // Set and released on the reader thread only.
   uint8_t* retired_ring = nullptr;
   // The reader waits on `cond` with the ring lock, or on `wake_fd` outside
   // it; `reader_waits` says which (CHANNELWAIT_*). It is set under the ring
-  // lock together with the check for a record, so a writer that commits after
-  // that check sees it and signals, and other commits signal nothing.
+  // lock together with the check for a record, so a writer that reserves
+  // after that check sees it at its commit and signals, and other commits
+  // signal nothing. A record reserved before the check may commit without
+  // seeing it: the reader never sleeps long on such a record (see
+  // channel_read).
   alignas(64) std::atomic<uint8_t> reader_waits{0};
   // An eventfd made by the reader's first wait through a descriptor, kept
   // until the channel is freed; -1 while there is none.
@@ -212,3 +212,27 @@ inline uint64_t channel_wrap(uint64_t position, uint64_t num_bytes) {
 inline channelmarker_t& channel_marker_at(uint8_t* ring, uint64_t offset) {
   return *reinterpret_cast<channelmarker_t*>(ring + offset);
 }
+
+// A marker's state is written by its writer's commit outside every lock and
+// read by the reader (and by growth and detach) at any time: atomic, and a
+// state Ready or EOM seen with acquire makes the whole record visible.
+inline uint8_t channel_state_load(channelmarker_t& marker) {
+  return std::atomic_ref<uint8_t>(marker.state).load(std::memory_order_acquire);
+}
+inline void channel_state_store(channelmarker_t& marker, uint8_t state) {
+  std::atomic_ref<uint8_t>(marker.state).store(state, std::memory_order_release);
+}
+
+// The state of the record at the front of a picture; Empty when there is none.
+// A Pending front is reserved and still being filled: the reader waits for it,
+// it never reads past it.
+inline uint8_t channel_front_state(const channelview_t& view) {
+  if (view.get == view.put) return CHANNELSTATE_Empty;
+  return channel_state_load(channel_marker_at(view.ring, view.get));
+}
+
+// Waits until every record reserved so far is committed (growth moves the
+// records and detach ends the writers' use of the ring). The caller holds
+// the ring lock, so nothing new is reserved meanwhile; the writers commit
+// without any lock.
+void channel_wait_for_commits(channelimpl_t& impl);

@@ -13,6 +13,9 @@ namespace {
 constexpr int CHANNEL_READ_LOOK_PAUSES = 64;
 constexpr int CHANNEL_READ_SPIN_LOOKS = 8;
 constexpr int CHANNEL_READ_LOOKS = CHANNEL_READ_SPIN_LOOKS + 32;
+// How long a reader waiting for a record that is still being filled sleeps
+// before it looks again, when no commit wakes it earlier.
+constexpr int64_t CHANNEL_PENDING_SLICE_MICROS = 200;
 
 // The checks every read makes: a channel, attached, read by its reader.
 channelimpl_t* reader_impl(channel_t& obj) {
@@ -32,9 +35,11 @@ bool channel_read_begin(channel_t& obj, const void*& ptr, uint64_t& n) {
   if (!OB_ASSERT(impl.red == 0)) return false;
 
   const channelview_t view = channel_reader_view(impl);
-  if (view.get == view.put) return false;
-  const channelmarker_t& read = channel_marker_at(view.ring, view.get);
-  if (read.state == CHANNELSTATE_Ready) {
+  // A Pending record is still being filled: nothing to read until it is
+  // committed, and nothing behind it either.
+  const uint8_t state = channel_front_state(view);
+  if (state == CHANNELSTATE_Ready) {
+    const channelmarker_t& read = channel_marker_at(view.ring, view.get);
     // Writes carry at least one byte; an empty record is not handed out.
     if (read.size == 0) return false;
     ptr = view.ring + channel_wrap(view.get + read.offset, view.num_bytes);
@@ -42,8 +47,8 @@ bool channel_read_begin(channel_t& obj, const void*& ptr, uint64_t& n) {
     impl.red.store(read.size, std::memory_order_relaxed);
     return true;
   }
-  const uint8_t state = read.state;
-  if (state != CHANNELSTATE_EOM) OB_ASSERT(state == CHANNELSTATE_Ready || state == CHANNELSTATE_EOM);
+  // Every record between `get` and `put` has a marker that is not Empty.
+  if (state == CHANNELSTATE_Empty) OB_ASSERT(view.get == view.put);
   return false;
 }
 
@@ -76,23 +81,36 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
       if (!forever && std::chrono::steady_clock::now() >= deadline) break;
       std::this_thread::yield();
     }
-    const channelview_t view = channel_reader_view(impl);
-    if (view.get != view.put) return channel_read_begin(obj, ptr, n);
+    // Committed (or end-of-messages); a Pending one is looked at again.
+    const uint8_t state = channel_front_state(channel_reader_view(impl));
+    if (state == CHANNELSTATE_Ready || state == CHANNELSTATE_EOM) return channel_read_begin(obj, ptr, n);
   }
   {
     channelringlock_t ring{&impl.locks};
     std::unique_lock<channelringlock_t> lock(ring);
     if (!OB_ASSERT(impl.is_attached)) return false;
-    // Set before the first check: a writer that commits after it signals.
+    // Set before the first check: a writer that reserves after it signals
+    // at its commit.
     impl.reader_waits.store(CHANNELWAIT_Cond, std::memory_order_relaxed);
-    // `put` is advanced under the ring lock, so no record slips past this check.
-    auto has_record = [&impl] {
-      return impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed);
-    };
-    if (forever) {
-      impl.cond.wait(lock, has_record);
-    } else {
-      impl.cond.wait_until(lock, deadline, has_record);
+    for (;;) {
+      // `put` moves under the ring lock, so no record slips past this check.
+      const uint8_t state = channel_front_state(channel_view(impl));
+      if (state == CHANNELSTATE_Ready || state == CHANNELSTATE_EOM) break;
+      const auto now = std::chrono::steady_clock::now();
+      if (!forever && now >= deadline) break;
+      if (state == CHANNELSTATE_Empty) {
+        if (forever) {
+          impl.cond.wait(lock);
+        } else {
+          impl.cond.wait_until(lock, deadline);
+        }
+      } else {
+        // Reserved before the flag was set, so its commit may not signal:
+        // looked at again after a short sleep (or at the signal of a later
+        // commit).
+        const auto slice = now + std::chrono::microseconds(CHANNEL_PENDING_SLICE_MICROS);
+        impl.cond.wait_until(lock, forever || slice < deadline ? slice : deadline);
+      }
     }
     impl.reader_waits.store(CHANNELWAIT_None, std::memory_order_relaxed);
   }

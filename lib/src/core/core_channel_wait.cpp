@@ -39,14 +39,24 @@ bool channel_wait_begin(channel_t& obj, int& fd) {
   channelimpl_t& impl = *obj.impl;
   if (!OB_ASSERT(impl.is_attached && impl.attachment_id == self)) return false;
   const int wake = wake_descriptor(obj);
-  channelringlock_t ring{&impl.locks};
-  std::lock_guard<channelringlock_t> lock(ring);
-  // `put` moves under the ring lock: a writer that commits after this check
-  // sees the flag and signals.
-  if (impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed)) return false;
-  if (wake >= 0) {
-    impl.reader_waits.store(CHANNELWAIT_Fd, std::memory_order_relaxed);
-    fd = wake;
+  bool filling = false;
+  {
+    channelringlock_t ring{&impl.locks};
+    std::lock_guard<channelringlock_t> lock(ring);
+    // `put` moves under the ring lock: a writer that reserves after this
+    // check sees the flag at its commit and signals.
+    filling = impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed);
+    if (!filling && wake >= 0) {
+      impl.reader_waits.store(CHANNELWAIT_Fd, std::memory_order_relaxed);
+      fd = wake;
+    }
+  }
+  // A record at the front, or one reserved before the check that is still
+  // being filled (its commit may not signal): the reader looks again, after
+  // giving its writer the processor.
+  if (filling) {
+    if (channel_front_state(channel_view(impl)) == CHANNELSTATE_Pending) std::this_thread::yield();
+    return false;
   }
   return true;
 }

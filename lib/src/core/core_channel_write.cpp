@@ -1,5 +1,11 @@
 // Writing into a channel: reserving room at `put`, growing the ring, waiting for
 // the reader, committing.
+//
+// A record is reserved under the locks: its marker is written (Pending) and
+// `put` moves past it at once, so the next writer reserves behind it while
+// this one still copies. The payload is copied and the marker set Ready by
+// the commit without any lock; the reader stops at a Pending record, so it
+// still reads every writer's records in the order they were reserved.
 #include <cstddef>
 #include <cstring>
 
@@ -39,9 +45,10 @@ uint64_t place_payload(uint64_t num_bytes, uint64_t putlo, uint64_t getlo, uint6
   return 0;
 }
 
-// Reserves a record with n payload bytes at `put` and returns where the payload
-// goes, or null when there is no room. The caller holds the ring lock.
-void* channel_reserve(channelimpl_t& impl, uint64_t n) {
+// Reserves a record with n payload bytes at `put`, moves `put` past it and
+// returns where the payload goes (and its marker), or null when there is no
+// room. The caller holds the ring lock.
+void* channel_reserve(channelimpl_t& impl, uint64_t n, channelmarker_t*& marker) {
   OB_ASSERT(impl.is_attached);
   uint8_t* ring = impl.ring.load(std::memory_order_relaxed);
   const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
@@ -70,6 +77,9 @@ void* channel_reserve(channelimpl_t& impl, uint64_t n) {
   OB_ASSERT(next + sizeof(channelmarker_t) <= num_bytes);
   // The next marker reads Empty until the next record is reserved there.
   std::memset(ring + next, 0, offsetof(channelmarker_t, state) + 1);
+  // The marker is whole before the reader can see it.
+  impl.put.store(next, std::memory_order_release);
+  marker = &write;
   return ring + offset;
 }
 
@@ -83,6 +93,8 @@ bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet, bool keep_read 
   const uint64_t num_bytes = round_unit(wanted);
   if (!OB_ASSERT(impl.num_bytes < num_bytes)) return false;
   if (!keep_read && !OB_ASSERT(impl.red == 0)) return false;
+  // Writers still filling records of the old ring would fill them there.
+  channel_wait_for_commits(impl);
   const uint64_t old_size = impl.num_bytes.load(std::memory_order_relaxed);
   if (old_size > kLargeRing && !quiet) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_General, "resizing channel[%u] (%zu to %zu)", impl.number,
@@ -145,6 +157,31 @@ uint64_t reader_growth(uint64_t size, uint64_t n) {
   return wanted;
 }
 
+// The records the thread has reserved and not yet committed, one per channel
+// at most: the commit finds its marker here, since `put` has moved on.
+struct channelreservation_t {
+  channelimpl_t* impl;
+  channelmarker_t* marker;
+};
+constexpr int kOpenReservations = 4;
+thread_local constinit channelreservation_t t_reservations[kOpenReservations]{};
+
+channelreservation_t* reservation_of(const channelimpl_t* impl) {
+  for (channelreservation_t& slot : t_reservations) {
+    if (slot.impl == impl) return &slot;
+  }
+  return nullptr;
+}
+
+// A free slot, or null (asserted) when the thread already fills a record of
+// this channel or of too many channels at once.
+channelreservation_t* reservation_free(const channelimpl_t& impl) {
+  if (!OB_ASSERT(reservation_of(&impl) == nullptr)) return nullptr;
+  channelreservation_t* slot = reservation_of(nullptr);
+  OB_ASSERT(slot != nullptr);
+  return slot;
+}
+
 void release_locks(channelimpl_t& impl, bool write_locked) {
   if (write_locked) {
     impl.locks.unlock_both();
@@ -163,7 +200,7 @@ bool ring_is_empty(const channelimpl_t& impl) {
 // Returns the payload address, or null when the reader went away, the ring
 // could not grow (`grown` false) or the record still does not fit; the ring
 // lock is held again in every case.
-void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown) {
+void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, channelmarker_t*& marker) {
   channelimpl_t& impl = *obj.impl;
   grown = false;
   stopwatch_t timer;
@@ -194,7 +231,7 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown) 
   if (!attached) return nullptr;
   grown = channel_resize(obj, 4 * n, quiet);
   if (!grown) return nullptr;
-  void* ptr = channel_reserve(impl, n);
+  void* ptr = channel_reserve(impl, n, marker);
   if (ptr == nullptr && !quiet) {
     const bool ok = false;
     log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to lock channel[%u] after async resize (to %zu)",
@@ -207,7 +244,7 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown) 
 // Another thread's record: yield with the ring lock released until there is
 // room. Returns with the ring lock held and the payload address, or null when
 // the reader went away.
-void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet) {
+void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t*& marker) {
   channelimpl_t& impl = *obj.impl;
   stopwatch_t timer;
   timer_init(timer);
@@ -219,7 +256,7 @@ void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet) {
     std::this_thread::yield();
     impl.locks.lock_ring();
     if (!impl.is_attached) break;
-    ptr = channel_reserve(impl, n);
+    ptr = channel_reserve(impl, n, marker);
     if (ptr == nullptr && !warned && !timer_update(timer)) {
       warned = true;
       if (!quiet) {
@@ -231,8 +268,9 @@ void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet) {
   return ptr;
 }
 
-// Reserves n bytes (n may be 0 only for an end-of-messages record). On success
-// both locks stay held until the commit.
+// Reserves n bytes (n may be 0 only for an end-of-messages record) and notes
+// the reservation for the thread's commit; the locks are given back before it
+// returns.
 bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
   if (!OB_ASSERT(obj.impl != nullptr)) return false;
   if (!OB_ASSERT((flags & CHANNELFLAG_DisableWriteLock) == 0)) return false;
@@ -246,6 +284,10 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
     }
     return false;
   }
+  // A thread fills one record of a channel at a time: its commit must know
+  // which one.
+  channelreservation_t* slot = reservation_free(impl);
+  if (slot == nullptr) return false;
   // Read before any lock: making the thread record may take the context mutex.
   const uint32_t self = get_tls().id;
   const bool use_write_lock = (obj.channel_flags & CHANNELFLAG_DisableWriteLock) == 0;
@@ -279,7 +321,8 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
     release_locks(impl, write_locked);
   }
 
-  void* reserved = channel_reserve(impl, n);
+  channelmarker_t* marker = nullptr;
+  void* reserved = channel_reserve(impl, n, marker);
   if (reserved == nullptr) {
     if (reader) {
       // The reader cannot wait for itself: grow at once. Growth would move a
@@ -291,7 +334,7 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
       if (holding && n > 0) {
         if (!quiet) OB_ASSERT(impl.red == 0);
       } else if (channel_resize(obj, reader_growth(size, n), quiet, holding)) {
-        reserved = channel_reserve(impl, n);
+        reserved = channel_reserve(impl, n, marker);
         if (reserved == nullptr && !quiet) {
           const bool ok = false;
           log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to lock channel[%u] after resize (to %zu)",
@@ -303,15 +346,14 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
       // A large record grows the ring first; when it still does not fit after
       // growing, it waits for room like any other.
       bool grown = true;
-      if (4 * n > impl.num_bytes.load()) reserved = reserve_after_growth(obj, n, quiet, grown);
-      if (reserved == nullptr && grown && impl.is_attached) reserved = reserve_after_wait(obj, n, quiet);
+      if (4 * n > impl.num_bytes.load()) reserved = reserve_after_growth(obj, n, quiet, grown, marker);
+      if (reserved == nullptr && grown && impl.is_attached) reserved = reserve_after_wait(obj, n, quiet, marker);
     }
   }
-  if (reserved == nullptr) {
-    release_locks(impl, write_locked);
-    return false;
-  }
-  impl.write_locked = write_locked;
+  release_locks(impl, write_locked);
+  if (reserved == nullptr) return false;
+  slot->impl = &impl;
+  slot->marker = marker;
   ptr = reserved;
   return true;
 }
@@ -328,25 +370,21 @@ bool channel_write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n)
 void channel_commit(channel_t& obj, bool eom) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   channelimpl_t& impl = *obj.impl;
-  OB_ASSERT(impl.is_attached);
-  uint8_t* ring = impl.ring.load(std::memory_order_relaxed);
-  const uint64_t putlo = impl.put.load(std::memory_order_relaxed);
-  channelmarker_t& write = channel_marker_at(ring, putlo);
-  // Without a reserved record this thread holds no channel lock: nothing to
-  // commit or release.
+  // Without a record reserved by this thread there is nothing to commit: the
+  // check then looks at a marker that is not Pending. Only this thread writes
+  // the state of its own reserved marker.
+  static channelmarker_t none{};
+  channelreservation_t* slot = reservation_of(&impl);
+  channelmarker_t& write = slot != nullptr ? *slot->marker : none;
   if (!OB_ASSERT(write.state == CHANNELSTATE_Pending)) return;
-  const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
-  const uint64_t next = channel_wrap(putlo + write.next, num_bytes);
-  OB_ASSERT(next + sizeof(channelmarker_t) <= num_bytes);
-  write.state = eom ? CHANNELSTATE_EOM : CHANNELSTATE_Ready;
-  // The record is whole before the reader can see it.
-  impl.put.store(next, std::memory_order_release);
-  // Read before the locks go: the next writer sets it again.
-  release_locks(impl, impl.write_locked);
-  // Given after both locks, the wake-up call neither holds up the next writer
-  // nor makes the reader run into a lock. A reader that is about to wait set
-  // its flag under the ring lock before it looked at `put`: either it saw
-  // this record or this load sees the flag.
+  slot->impl = nullptr;
+  slot->marker = nullptr;
+  // The payload is whole before the reader can pass the marker. No lock: a
+  // reader that detaches, or grows the ring, waits for this store first.
+  channel_state_store(write, eom ? CHANNELSTATE_EOM : CHANNELSTATE_Ready);
+  // A reader that set its flag under the ring lock before this record was
+  // reserved is seen by this load. One that set it later saw this record
+  // Pending and does not rely on the signal (it looks again soon).
   const uint8_t waits = impl.reader_waits.load(std::memory_order_relaxed);
   if (waits == CHANNELWAIT_Cond) {
     impl.cond.notify_one();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +24,7 @@ namespace {
 
 // m is a power of two everywhere here: a mask, not a division, on the hot path.
 constexpr uint64_t round_up(uint64_t x, uint64_t m) { return (x + m - 1) & ~(m - 1); }
-constexpr uint32_t FLAGS_MASK = (1u << MEMORYFLAG_ShardShift) - 1;
+constexpr uint32_t FLAGS_MASK = (1u << MEMORYFLAG_GenerationShift) - 1;
 constexpr uint32_t OWNED_SHARDS = MEMORY_SHARDS - MEMORY_SHARED_SHARDS;
 // Larger requests cannot be laid out without overflowing the size arithmetic.
 constexpr uint64_t MAX_BYTES = UINT64_MAX / 2;
@@ -177,10 +178,10 @@ void cache_flush();
 
 struct shardowner_t {
   bool armed = false;
-  bool cache_armed = false;
+  bool cache_armed = false;  // set when the thread gets a shard, so that its end runs this
   ~shardowner_t() {
     t_exiting = true;
-    if (cache_armed) cache_flush();
+    cache_flush();
     if (!armed) return;
     memoryshard_t& shard = state().shards[t_shard];
     lock_spin(shard.lock);
@@ -195,15 +196,25 @@ thread_local shardowner_t t_shardowner;
 // --- the thread's block cache ---------------------------------------------------
 // Small blocks are allocated and released all the time (strings, messages,
 // records), and the C library's own per-thread cache costs as much as all of
-// the bookkeeping above. So a released small block is kept, raw, in a
-// per-thread bin of its size class and handed out again by the thread's next
-// allocation of that class; only a full bin, a large block or a thread that is
-// ending goes to free(). Every block is asked of malloc at its class size
-// (the size rounded up to CACHE_STEP), so any block of a class holds any
-// request of it. A cached block is no longer live: it is off the lists and
-// out of the counts, and its header still says freed, so a second release
-// of it is caught as before. Under a sanitizer every block goes straight
-// back to the C library, so that use after release stays visible.
+// the bookkeeping above. So a released small block of the thread's own shard
+// is kept in a per-thread bin of its size class and handed out again by the
+// thread's next allocation of that class; a full bin, a large block, a block
+// of another shard or a thread that is ending goes to free(). Every block is
+// asked of malloc at its class size (the size rounded up to CACHE_STEP), so
+// any block of a class holds any request of it.
+//
+// A cached block stays on its shard's live list, marked freed (its header
+// says so, under the shard's hold): the release and the next allocation
+// then only flip that mark and the counts, instead of unlinking the block
+// and linking it again, which touches the neighbours' headers. It is not
+// live: the counts leave it out, the report and the dump pass over it, and a
+// second release of it is caught as before. It leaves the list when it goes
+// to free(), or when the state is reset: the reset takes the cached blocks
+// off the lists it lets go, the block's generation then says it is on none,
+// and it is put on the current list when it is handed out again. A live
+// block from before a reset is not kept when it is released. Under a
+// sanitizer every block goes straight back to the C library, so that use
+// after release stays visible.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define OB_MEMORY_CACHE 0
 #elif defined(__has_feature)
@@ -221,9 +232,8 @@ constexpr uint32_t CACHE_CLASSES = uint32_t(CACHE_LARGEST / CACHE_STEP);
 constexpr uint32_t CACHE_DEPTH = 32;         // blocks kept per class: at most 264 KiB a thread
 
 struct blockcache_t {
-  memory_header_t* head[CACHE_CLASSES];  // linked through the header's `prev`
-  uint32_t count[CACHE_CLASSES];
-  bool armed;  // the thread's end empties it
+  memory_header_t* head[CACHE_CLASSES];  // linked through the header's `atfree_context`
+  uint32_t count[CACHE_CLASSES];  // CACHE_DEPTH in every class once the thread's end emptied it
 };
 thread_local constinit blockcache_t t_cache{};
 
@@ -238,40 +248,32 @@ constexpr uint64_t class_total(uint64_t num_bytes) {
   return round_up(round_up(HEADER_SIZE + num_bytes, 4) + 4, CACHE_STEP);
 }
 
-inline char* cache_take(uint32_t cls) {
+inline memory_header_t* cache_take(uint32_t cls) {
   if (!OB_MEMORY_CACHE || cls >= CACHE_CLASSES) return nullptr;
   memory_header_t* ref = t_cache.head[cls];
   if (ref == nullptr) return nullptr;
-  t_cache.head[cls] = ref->prev;
+  t_cache.head[cls] = static_cast<memory_header_t*>(ref->atfree_context);
   t_cache.count[cls] -= 1;
-  return reinterpret_cast<char*>(ref);
+  return ref;
 }
 
-[[gnu::noinline]] void cache_arm() {
-  t_shardowner.cache_armed = true;
-  t_cache.armed = true;
+// Whether the thread may keep a released block of this class.
+inline bool cache_has_room(uint32_t cls) {
+  return OB_MEMORY_CACHE && cls < CACHE_CLASSES && t_cache.count[cls] < CACHE_DEPTH;
 }
 
-// Keeps the block when its bin has room; false when the caller must free it.
-inline bool cache_keep(memory_header_t* ref, uint32_t cls) {
-  if (!OB_MEMORY_CACHE || cls >= CACHE_CLASSES || t_exiting || t_cache.count[cls] >= CACHE_DEPTH) return false;
-  // The first block kept makes the thread's end empty the cache.
-  if (!t_cache.armed) cache_arm();
-  ref->prev = t_cache.head[cls];
+// Only a thread with a shard keeps blocks: its end empties the cache.
+inline void cache_put(memory_header_t* ref, uint32_t cls) {
+  ref->atfree_context = t_cache.head[cls];
   t_cache.head[cls] = ref;
   t_cache.count[cls] += 1;
-  return true;
-}
-
-void cache_flush() {
-  for (uint32_t cls = 0; cls < CACHE_CLASSES; ++cls) {
-    while (char* block = cache_take(cls)) memory_aligned_free(block);
-  }
 }
 
 // First use on a thread: a free shard of its own, else one of the shared ones.
 [[gnu::noinline]] uint32_t assign_shard() {
   memorystate_t& mem = state();
+  // The thread keeps blocks of its shard in its cache from now on.
+  if (!t_exiting) t_shardowner.cache_armed = true;
   if (!t_exiting && process_barrier_available()) {
     for (uint32_t i = 0; i < OWNED_SHARDS; ++i) {
       memoryshard_t& shard = mem.shards[i];
@@ -321,25 +323,35 @@ void unlock_all(memorystate_t& obj, const bool (&owner_out)[MEMORY_SHARDS]) {
   }
 }
 
-// Visits every live block newest first (by sequence number) across the shards.
-// The caller holds every shard.
+// Visits every live block newest first (by sequence number) across the shards,
+// passing over the cached ones. A list is not in order: a cached block keeps
+// its place when it is handed out again with a new number. The caller holds
+// every shard.
 template <class Fn>
 void for_each_live(memorystate_t& obj, Fn&& fn) {
-  memory_header_t* cursor[MEMORY_SHARDS];
-  for (uint32_t i = 0; i < MEMORY_SHARDS; ++i) cursor[i] = obj.shards[i].head;
-  for (;;) {
-    int best = -1;
-    for (uint32_t i = 0; i < MEMORY_SHARDS; ++i) {
-      if (cursor[i] != nullptr && (best < 0 || cursor[i]->seq > cursor[best]->seq)) best = int(i);
+  std::vector<memory_header_t*> live;
+  for (const memoryshard_t& shard : obj.shards) {
+    for (memory_header_t* ref = shard.head; ref != nullptr; ref = ref->next) {
+      if (ref->freed_marker != MAGIC_MARKER) live.push_back(ref);
     }
-    if (best < 0) return;
-    fn(cursor[best]);
-    cursor[best] = cursor[best]->next;
   }
+  std::sort(live.begin(), live.end(),
+            [](const memory_header_t* a, const memory_header_t* b) { return a->seq > b->seq; });
+  for (memory_header_t* ref : live) fn(ref);
 }
 
 // --- blocks ----------------------------------------------------------------------
 uint32_t shard_of(const memory_header_t* ref) { return (ref->flags >> MEMORYFLAG_ShardShift) & (MEMORY_SHARDS - 1); }
+
+// The reset generation of the lists the block was put on.
+uint32_t generation_of(const memory_header_t* ref) {
+  return (ref->flags >> MEMORYFLAG_GenerationShift) & MEMORY_GENERATION_MASK;
+}
+
+uint32_t header_flags(uint32_t flags, const memoryshard_t& shard, uint32_t shard_index) {
+  return (flags & FLAGS_MASK) | (uint32_t(shard.generation) << MEMORYFLAG_GenerationShift) |
+         (shard_index << MEMORYFLAG_ShardShift);
+}
 
 uint32_t* trailing_guard(memory_header_t* ref) {
   return reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(ref) + round_up(HEADER_SIZE + ref->num_bytes, 4));
@@ -390,6 +402,90 @@ inline void unfolded_add(memorytotals_t& obj, memoryshard_t& shard, int64_t bloc
   shard.unfolded_bytes = int32_t(bytes);
 }
 
+// The list and counter updates of an allocation and of a release; the caller
+// holds the shard.
+inline void list_push(memoryshard_t& shard, memory_header_t* ref) {
+  memory_header_t* const head = shard.head;
+  ref->prev = nullptr;
+  ref->next = head;
+  if (head != nullptr) head->prev = ref;
+  shard.head = ref;
+}
+
+inline void list_unlink(memoryshard_t& shard, memory_header_t* ref) {
+  memory_header_t* const prev = ref->prev;
+  memory_header_t* const next = ref->next;
+  if (prev != nullptr) {
+    prev->next = next;
+  } else if (shard.head == ref) {
+    shard.head = next;
+  }
+  if (next != nullptr) next->prev = prev;
+}
+
+// Numbers the block and counts it live.
+inline void count_in(memorystate_t& mem, memoryshard_t& shard, memory_header_t* ref, uint64_t num_bytes) {
+  uint32_t seq = shard.seq_next;
+  if (seq % MEMORY_SEQ_RUN == 0) seq = mem.sequence.fetch_add(MEMORY_SEQ_RUN, std::memory_order_relaxed);
+  shard.seq_next = seq + 1;
+  ref->seq = seq;
+  store(shard.allocations, load(shard.allocations) + 1);
+  store(shard.bytes_allocated, load(shard.bytes_allocated) + num_bytes);
+  store(shard.live_blocks, load(shard.live_blocks) + 1);
+  store(shard.live_bytes, load(shard.live_bytes) + num_bytes);
+  unfolded_add(mem.totals, shard, 1, int64_t(num_bytes));
+}
+
+// A block from before the last reset was never counted in this period: it is
+// not counted out either.
+inline void count_out(memorystate_t& mem, memoryshard_t& shard, uint64_t num_bytes, bool current) {
+  if (!current) return;
+  store(shard.live_blocks, load(shard.live_blocks) - 1);
+  store(shard.live_bytes, load(shard.live_bytes) - num_bytes);
+  unfolded_add(mem.totals, shard, -1, -int64_t(num_bytes));
+}
+
+// Blocks of the thread's cache go back to the C library: off their lists
+// first (a reset has taken the older ones off already).
+void cache_flush() {
+  memorystate_t& mem = state();
+  for (uint32_t cls = 0; cls < CACHE_CLASSES; ++cls) {
+    while (memory_header_t* ref = cache_take(cls)) {
+      const uint32_t shard_index = shard_of(ref);
+      memoryshard_t& shard = mem.shards[shard_index];
+      const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
+      if (generation_of(ref) == shard.generation) list_unlink(shard, ref);
+      shard_leave(shard, hold);
+      memory_aligned_free(ref);
+    }
+    // Nothing is kept from here on, whatever the thread still releases.
+    t_cache.count[cls] = CACHE_DEPTH;
+  }
+}
+
+// A block of the thread's cache handed out again: still on its shard's list,
+// or on none when the state was reset meanwhile.
+void* reuse_cached(memorystate_t& mem, memory_header_t* ref, uint64_t num_bytes, uint64_t total, uint32_t tag,
+                   uint32_t flags) {
+  char* const block = reinterpret_cast<char*>(ref);
+  if (flags & MEMORYFLAG_Zero) std::memset(block + HEADER_SIZE, 0, total - HEADER_SIZE);
+  ref->num_bytes = num_bytes;
+  ref->atfree_function = nullptr;
+  ref->atfree_context = nullptr;
+  ref->ref_count.store(1, std::memory_order_relaxed);
+  ref->tag = tag & 0x00FFFFFF;
+  const uint32_t shard_index = shard_of(ref);
+  memoryshard_t& shard = mem.shards[shard_index];
+  const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
+  if (generation_of(ref) != shard.generation) list_push(shard, ref);
+  ref->flags = header_flags(flags, shard, shard_index);
+  ref->freed_marker = 0;
+  count_in(mem, shard, ref, num_bytes);
+  shard_leave(shard, hold);
+  *trailing_guard(ref) = MAGIC_MARKER;
+  return block + HEADER_SIZE;
+}
+
 [[gnu::noinline, gnu::cold]] void report_failed_alloc(uint64_t num_bytes, uint32_t tag) {
   log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "FATAL ERROR failed to allocate %llu bytes (tag %s)",
              static_cast<unsigned long long>(num_bytes), memory_tag_text(tag).text);
@@ -435,6 +531,19 @@ void memory_state_reset(memorystate_t& obj) {
   bool owner_out[MEMORY_SHARDS];
   lock_all(obj, owner_out);
   for (memoryshard_t& shard : obj.shards) {
+    // Cached blocks leave the lists that are let go here, so that those keep
+    // only blocks that are still live: a cached block is put on the new
+    // lists when it is handed out again, and no release of a live block from
+    // before the reset reaches it through the old one.
+    for (memory_header_t* ref = shard.head; ref != nullptr;) {
+      memory_header_t* const next = ref->next;
+      if (ref->freed_marker == MAGIC_MARKER) {
+        list_unlink(shard, ref);
+        ref->prev = nullptr;
+        ref->next = nullptr;
+      }
+      ref = next;
+    }
     shard.head = nullptr;
     store(shard.allocations, uint64_t(0));
     store(shard.bytes_allocated, uint64_t(0));
@@ -443,6 +552,8 @@ void memory_state_reset(memorystate_t& obj) {
     shard.seq_next = 0;
     shard.unfolded_blocks = 0;
     shard.unfolded_bytes = 0;
+    // Blocks listed until now are left out from here on.
+    shard.generation = uint16_t(shard.generation + 1);
   }
   store(obj.totals.live_blocks, int64_t(0));
   store(obj.totals.live_bytes, int64_t(0));
@@ -472,11 +583,14 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
   // cached block of the class holds the request.
   const uint64_t total = round_up(trail + 4, A);
 
-  char* block = nullptr;
-  if (!bad_request) {
-    if (A == CACHE_STEP) block = cache_take(cache_class(total));  // total == class_total(num_bytes)
-    if (block == nullptr) block = static_cast<char*>(memory_aligned_alloc(total, A));
+  memorystate_t& mem = state();
+  if (!bad_request && A == CACHE_STEP) {
+    // total == class_total(num_bytes)
+    if (memory_header_t* cached = cache_take(cache_class(total))) {
+      return reuse_cached(mem, cached, num_bytes, total, tag, flags);
+    }
   }
+  char* const block = bad_request ? nullptr : static_cast<char*>(memory_aligned_alloc(total, A));
   if (block == nullptr) {
     if ((flags & MEMORYFLAG_Quiet) == 0) report_failed_alloc(num_bytes, tag);
     return nullptr;
@@ -485,31 +599,18 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
 
   const uint32_t shard_index = memory_thread_shard();
   memory_header_t* ref = reinterpret_cast<memory_header_t*>(block);
-  ref->prev = nullptr;
   ref->num_bytes = num_bytes;
   ref->atfree_function = nullptr;
   ref->atfree_context = nullptr;
   new (&ref->ref_count) std::atomic<uint32_t>(1);
   ref->tag = tag & 0x00FFFFFF;
-  ref->flags = (flags & FLAGS_MASK) | (shard_index << MEMORYFLAG_ShardShift);
   ref->freed_marker = 0;
 
-  memorystate_t& mem = state();
   memoryshard_t& shard = mem.shards[shard_index];
   const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
-  memory_header_t* const head = shard.head;
-  ref->next = head;
-  if (head != nullptr) head->prev = ref;
-  shard.head = ref;
-  uint32_t seq = shard.seq_next;
-  if (seq % MEMORY_SEQ_RUN == 0) seq = mem.sequence.fetch_add(MEMORY_SEQ_RUN, std::memory_order_relaxed);
-  shard.seq_next = seq + 1;
-  ref->seq = seq;
-  store(shard.allocations, load(shard.allocations) + 1);
-  store(shard.bytes_allocated, load(shard.bytes_allocated) + num_bytes);
-  store(shard.live_blocks, load(shard.live_blocks) + 1);
-  store(shard.live_bytes, load(shard.live_bytes) + num_bytes);
-  unfolded_add(mem.totals, shard, 1, int64_t(num_bytes));
+  ref->flags = header_flags(flags, shard, shard_index);
+  list_push(shard, ref);
+  count_in(mem, shard, ref, num_bytes);
   shard_leave(shard, hold);
 
   ref->magic_marker = MAGIC_MARKER;
@@ -546,32 +647,29 @@ void memory_release(void* ptr) {
 
   const uint32_t shard_index = shard_of(ref);
   const uint64_t num_bytes = ref->num_bytes;
+  const uint32_t cls = cache_class(class_total(num_bytes));
   memorystate_t& mem = state();
   memoryshard_t& shard = mem.shards[shard_index];
   const Hold hold = shard_enter(mem, shard_index, shard_index == t_owned);
-  memory_header_t* const prev = ref->prev;
-  memory_header_t* const next = ref->next;
-  if (prev != nullptr) {
-    prev->next = next;
-  } else if (shard.head == ref) {
-    shard.head = next;
+  // Only blocks of the thread's own shard are kept (the thread holds that
+  // shard cheaply when it hands them out again), and only ones on the
+  // current lists: one from before a reset leaves its old list now.
+  const bool current = generation_of(ref) == shard.generation;
+  const bool keep = current && shard_index == t_shard && cache_has_room(cls);
+  count_out(mem, shard, num_bytes, current);
+  if (keep) {
+    // Marked under the hold: the report and the dump read the mark.
+    ref->freed_marker = MAGIC_MARKER;
+  } else {
+    list_unlink(shard, ref);
   }
-  if (next != nullptr) next->prev = prev;
-  // A block from before the last reset is no longer counted: the released
-  // totals never pass the allocated ones.
-  // A block from before the last reset is no longer counted: the live counts
-  // do not sink below zero, and only what was counted in is taken out.
-  const uint32_t live_blocks = load(shard.live_blocks);
-  const uint64_t live_bytes = load(shard.live_bytes);
-  const uint32_t blocks_out = live_blocks != 0 ? 1 : 0;
-  const uint64_t bytes_out = live_bytes < num_bytes ? live_bytes : num_bytes;
-  store(shard.live_blocks, live_blocks - blocks_out);
-  store(shard.live_bytes, live_bytes - bytes_out);
-  unfolded_add(mem.totals, shard, -int64_t(blocks_out), -int64_t(bytes_out));
   shard_leave(shard, hold);
-
+  if (keep) {
+    cache_put(ref, cls);
+    return;
+  }
   ref->freed_marker = MAGIC_MARKER;
-  if (!cache_keep(ref, cache_class(class_total(num_bytes)))) memory_aligned_free(ref);
+  memory_aligned_free(ref);
 }
 
 void memory_retain(void* ptr) {

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers for channel tests: payloads that say where they came from, and a
-// thread attached to the core context for its whole run.
+// Helpers for channel tests: payloads that say where they came from, records
+// of them written and checked, and a thread attached to the core context for
+// its whole run.
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -8,7 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "ob/core/core_channel.h"
 #include "ob/core/core_context.h"
+#include "ob/core/core_datetime.h"
 
 namespace ob_test {
 
@@ -28,6 +31,22 @@ inline bool channel_payload_matches(uint32_t seed, const void* data, size_t n) {
   if (n == 0) return true;
   const std::vector<uint8_t> expected = channel_payload(seed, n);
   return std::memcmp(expected.data(), data, n) == 0;
+}
+
+// One record of the seed's payload.
+inline bool channel_write_seeded(channel_t& ch, uint32_t seed, size_t n, uint32_t flags = 0) {
+  const std::vector<uint8_t> bytes = channel_payload(seed, n);
+  return channel_write(ch, flags, bytes.data(), n);
+}
+
+// Reads the next record without waiting; true when it has the seed's payload.
+inline bool channel_read_seeded(channel_t& ch, uint32_t seed, size_t n) {
+  const void* ptr = nullptr;
+  uint64_t size = 0;
+  if (!channel_read(ch, ptr, size, 0, TIMEUNIT_Zero)) return false;
+  const bool ok = size == n && channel_payload_matches(seed, ptr, n);
+  channel_read_end(ch);
+  return ok;
 }
 
 // A std::thread that attaches the core context around its body, as core

@@ -47,7 +47,8 @@ void channel_set_flags(channel_t& obj, uint32_t memory_flags, uint32_t channel_f
 // Makes the implementation and a 1 MiB ring unless they exist; false (nothing
 // kept) when out of memory.
 bool channel_create(channel_t& obj);
-// Releases ring and implementation; there must be no reader attached.
+// Releases ring and implementation; there must be no reader attached (a
+// detach waits for the records still being filled).
 void channel_free(channel_t& obj);
 void channel_assert_free(const channel_t& obj);
 
@@ -59,11 +60,14 @@ void channel_detach(channel_t& obj);
 bool channel_is_attached(channel_t& obj);
 
 // --- writing (any thread) -----------------------------------------------------
-// Reserves n > 0 payload bytes and returns where to write them; on success both
-// channel locks stay held until channel_write_end / channel_commit (on the same
-// thread). False when there is no reader, on DontBlock/TryLock refusals, when the
-// reader itself writes into a full ring while holding a record, or when the ring
-// cannot grow.
+// Reserves n > 0 payload bytes and returns where to write them, to be
+// committed by channel_write_end / channel_commit on the same thread. The
+// locks are held only for the reservation: other writers reserve behind the
+// record while it is filled, and the reader waits for it in its place (it
+// never reads past it). Until the commit the thread must not wait for the
+// reader nor reserve another record of the same channel. False when there is
+// no reader, on DontBlock/TryLock refusals, when the reader itself writes into
+// a full ring while holding a record, or when the ring cannot grow.
 bool channel_write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n);
 void channel_write_end(channel_t& obj);            // commits as an ordinary record
 void channel_commit(channel_t& obj, bool eom);     // as ordinary or end-of-messages
@@ -123,7 +127,8 @@ void log_channel_detach();
 // Each record starts with a marker at a multiple of 8; its payload follows
 // directly (size rounded up to 8), or starts at offset 0 when it does not fit
 // before the end of the ring (the marker stays at the end). The marker at the
-// write position is always Empty.
+// write position is always Empty; a record between the read and the write
+// position is Pending until its writer commits it.
 enum : uint8_t {
   CHANNELSTATE_Empty = 0,    // placeholder after the last record
   CHANNELSTATE_Pending = 1,  // reserved, being filled

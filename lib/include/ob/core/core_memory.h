@@ -71,7 +71,9 @@
 // The report and the dump. Both take every shard's lock in index order, mark
 // every owned shard `waiting` and issue one membarrier for all of them, then
 // wait for each owner to leave its update: from then on no thread can change
-// any list. They walk the lists together, newest sequence number first. The
+// any list. They gather the live blocks of every list (passing over blocks
+// that a thread's cache keeps listed, marked freed) and go through them
+// newest sequence number first. The
 // report (run by the last detach, under the context mutex) copies the leaks
 // and the counters out (the live counts are exact then), unlocks, and only
 // then logs them, because logging allocates; its usage line gives the peak
@@ -172,7 +174,7 @@ struct memory_header_t {
   void* atfree_context;
   std::atomic<uint32_t> ref_count;
   uint32_t tag;
-  uint32_t flags;         // allocation flags; the top byte holds the live-list shard
+  uint32_t flags;         // allocation flags (low byte), reset generation (next 16 bits), live-list shard (top byte)
   uint32_t seq;
   uint32_t freed_marker;  // MAGIC_MARKER once freed
   uint32_t magic_marker;  // leading guard
@@ -190,11 +192,17 @@ inline memory_header_t* memory_header(const void* data) {
 // process-wide counter, so allocating threads do not share a counter either:
 // numbers are unique and rise along each thread's allocations (on a single
 // thread they are exactly 0, 1, 2, ...). Every shard's list is ordered newest
-// first; the report and the dump merge them by sequence number.
+// first, except for blocks handed out again from a thread's cache; the
+// report and the dump sort by sequence number.
 constexpr uint32_t MEMORY_SHARDS = 64;
 constexpr uint32_t MEMORY_SHARED_SHARDS = 8;
-constexpr uint32_t MEMORY_SEQ_RUN = 64;
+constexpr uint32_t MEMORY_SEQ_RUN = 1024;
 constexpr uint32_t MEMORYFLAG_ShardShift = 24;
+// The lists are let go at every reset; a block says in which generation of
+// them it was listed (wrapping), so a block from before the reset is not
+// counted out of the new period nor unlinked from a list it is not on.
+constexpr uint32_t MEMORYFLAG_GenerationShift = 8;
+constexpr uint32_t MEMORY_GENERATION_MASK = 0xFFFF;
 // A shard passes its live counts on to the process-wide ones once they have
 // moved by this many blocks or bytes; the peaks are true to within one batch
 // per shard in use.
@@ -231,6 +239,7 @@ struct alignas(64) memoryshard_t {
   uint32_t seq_next = 0;  // next number of the shard's run; a multiple of MEMORY_SEQ_RUN: run used up
   int32_t unfolded_bytes = 0;   // live bytes not yet passed on to the totals; below one batch either way
   int16_t unfolded_blocks = 0;  // the same in blocks
+  uint16_t generation = 0;      // of the lists, raised by every reset
 };
 static_assert(sizeof(memoryshard_t) == 64, "a shard is one cache line");
 
