@@ -37,17 +37,14 @@ const char* open_mode(uint32_t flags) {
 }
 
 // The two targets of a whole-file read: bytes or text.
-bool lock_target(buffer_t& out, uint64_t count, void** data) {
+// The target's storage, or null when it cannot be had (only asked for count > 0).
+void* lock_target(buffer_t& out, uint64_t count) {
   uint8_t* bytes = nullptr;
-  const bool ok = buffer_lock(out, count, &bytes);
-  *data = bytes;
-  return ok;
+  return buffer_lock(out, count, &bytes) ? bytes : nullptr;
 }
-bool lock_target(string_t& out, uint64_t count, void** data) {
+void* lock_target(string_t& out, uint64_t count) {
   char* text = nullptr;
-  const bool ok = string_lock(out, count, &text);
-  *data = text;
-  return ok;
+  return string_lock(out, count, &text) ? text : nullptr;
 }
 void unlock_target(buffer_t& out, const void*, uint64_t count) { buffer_unlock(out, count); }
 // A text ends at its first zero byte: a string never holds one inside, and a
@@ -69,8 +66,8 @@ bool load_whole(const string_t& path, Target& out, int64_t* timestamp) {
     file_close(file);
     return true;
   }
-  void* data = nullptr;
-  if (!lock_target(out, file.size, &data)) {
+  void* data = lock_target(out, file.size);
+  if (data == nullptr) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to lock buffer for file load (%llu bytes): %s",
                static_cast<unsigned long long>(file.size), string_cstr(path));
     file_close(file);
