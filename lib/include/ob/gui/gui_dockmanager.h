@@ -75,7 +75,8 @@ class DockManager : public QWidget {
 
   // Gives the group that holds `dock` the size `pixels` across `orientation`
   // (width for Qt::Horizontal); its neighbours take the rest
-  // (QMainWindow::resizeDocks). Nothing for a dock that is not in a group.
+  // (QMainWindow::resizeDocks). Nothing for a dock that is not in a group,
+  // nor for a group of tabs: QMainWindow sizes those by their content.
   void setGroupSize(DockWidget* dock, Qt::Orientation orientation, int pixels);
 
   // The whole arrangement: groups, tabs, sizes, open and floating docks.
@@ -109,14 +110,24 @@ class DockManager : public QWidget {
 
  private:
   friend class DockWidget;
-  void dockViewToggled(DockWidget* dock);
+  QMainWindow* hostOf(const DockWidget* dock) const;
+  // Puts `dock` into `host` (the frame or the centre) at `area`, keeping it
+  // open or closed as it was.
+  void moveDock(DockWidget* dock, QMainWindow* host, Qt::DockWidgetArea area,
+                Qt::Orientation orientation);
   void updatePlaceholder();
 
-  QMainWindow* m_host;  // the QMainWindow whose dock layout holds the docks
+  // Two dock layouts: the frame holds the groups around the centre; its
+  // central widget is the centre, which holds the central group and the
+  // placeholder. A QMainWindow gives its central widget the spare room, while
+  // docks alone around an empty centre would share it evenly.
+  QMainWindow* m_frame;
+  QMainWindow* m_centre;
   DockWidget* m_placeholder = nullptr;
   QMap<QString, DockWidget*> m_docks;
   QMap<QString, QByteArray> m_perspectives;
   QList<DockWidget*> m_hiddenFloating;
+  bool m_moving = false;  // a dock changes its layout: it is not opened or closed
 };
 
 }  // namespace ob

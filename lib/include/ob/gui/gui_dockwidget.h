@@ -70,6 +70,7 @@ class DockWidget : public QDockWidget {
 
   DockManager* m_manager;
   bool m_placed = false;  // given a group at least once
+  bool m_open = false;    // not closed (the window itself may be hidden)
 };
 
 }  // namespace ob
