@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSettings>
@@ -407,9 +409,31 @@ TEST_F(DockTest, SavedArrangementComesBack) {
   EXPECT_TRUE(tabsBeside(central).contains(preview));
 }
 
+// A saved state whose second QMainWindow state is damaged: the first one
+// applies before the second is found wanting.
+QByteArray withDamagedCentre(const QByteArray& state) {
+  QDataStream in(state);
+  in.setVersion(QDataStream::Qt_6_0);
+  quint32 tag = 0;
+  qint32 version = 0;
+  QStringList central, placed;
+  QByteArray frame, centre;
+  in >> tag >> version >> central >> placed >> frame >> centre;
+  centre[centre.size() / 2] = '\x7f';
+  centre.chop(3);
+  QByteArray out;
+  QDataStream stream(&out, QIODevice::WriteOnly);
+  stream.setVersion(QDataStream::Qt_6_0);
+  stream << tag << version << central << placed << frame << centre;
+  return out;
+}
+
 TEST_F(DockTest, DamagedOrForeignStatesChangeNothing) {
   buildDefault();
+  ASSERT_TRUE(manager->addDockWidget(ob::DockPlace::Tab, left));
   const QByteArray state = manager->saveState();
+  ASSERT_TRUE(manager->addDockWidget(ob::DockPlace::Left, left));
+  settle();
   struct Case {
     const char* what;
     QByteArray bytes;
@@ -429,8 +453,16 @@ TEST_F(DockTest, DamagedOrForeignStatesChangeNothing) {
     EXPECT_FALSE(manager->restoreState(c.bytes, c.version)) << c.what;
     EXPECT_EQ(manager->saveState(), now) << c.what;
   }
+  // Half applied, then given back: the left dock had gone to the centre.
+  EXPECT_FALSE(manager->restoreState(withDamagedCentre(state)));
+  settle();
+  EXPECT_FALSE(manager->isInCentralGroup(left));
+  EXPECT_TRUE(left->isInGroup());
+  EXPECT_LE(place(left).right(), place(central).left());
+  EXPECT_TRUE(preview->isClosed());
   EXPECT_TRUE(manager->restoreState(state));
   EXPECT_FALSE(preview->isClosed());
+  EXPECT_TRUE(manager->isInCentralGroup(left));
 }
 
 TEST_F(DockTest, WorkspacesInMemoryAndInTheSettingsFile) {

@@ -116,6 +116,9 @@ class DockManager : public QWidget {
   void moveDock(DockWidget* dock, QMainWindow* host, Qt::DockWidgetArea area,
                 Qt::Orientation orientation);
   void updatePlaceholder();
+  // restoreState; with `rollBack`, a state that fails half-way gives way to
+  // the arrangement before it.
+  bool applyState(const QByteArray& state, int version, bool rollBack);
 
   // Two dock layouts: the frame holds the groups around the centre; its
   // central widget is the centre, which holds the central group and the

@@ -174,7 +174,9 @@ QByteArray DockManager::saveState(int version) const {
   return state;
 }
 
-bool DockManager::restoreState(const QByteArray& state, int version) {
+bool DockManager::restoreState(const QByteArray& state, int version) { return applyState(state, version, true); }
+
+bool DockManager::applyState(const QByteArray& state, int version, bool rollBack) {
   QDataStream in(state);
   in.setVersion(QDataStream::Qt_6_0);
   quint32 tag = 0;
@@ -185,6 +187,10 @@ bool DockManager::restoreState(const QByteArray& state, int version) {
   QByteArray centreState;
   in >> tag >> savedVersion >> central >> placed >> frameState >> centreState;
   if (in.status() != QDataStream::Ok || !in.atEnd() || tag != kStateTag || savedVersion != version) return false;
+  // QMainWindow checks each of its two states before it applies it; when the
+  // second turns out damaged after the first was applied, the arrangement of
+  // now comes back whole.
+  const QByteArray now = rollBack ? saveState(version) : QByteArray();
   // Each dock the state places must stand in the layout that places it before
   // QMainWindow restores that layout.
   for (const QString& title : placed) {
@@ -196,9 +202,8 @@ bool DockManager::restoreState(const QByteArray& state, int version) {
       moveDock(dock, host, Qt::TopDockWidgetArea, Qt::Horizontal);
     }
   }
-  const bool frameRestored = m_frame->restoreState(frameState, version);
-  const bool centreRestored = m_centre->restoreState(centreState, version);
-  const bool restored = frameRestored && centreRestored;
+  const bool restored = m_frame->restoreState(frameState, version) && m_centre->restoreState(centreState, version);
+  if (!restored && rollBack) applyState(now, version, false);
   updatePlaceholder();
   return restored;
 }
