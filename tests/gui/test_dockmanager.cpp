@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "gui_qapp.h"
 #include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_dockwidget.h"
 
@@ -39,12 +40,7 @@ class Panel : public QLabel {
 
 class DockTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "gui_test_dockmanager";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ob_test::ensure_qapplication(); }
 
   void SetUp() override {
     window = std::make_unique<QMainWindow>();
