@@ -42,7 +42,9 @@ TEST_F(SealedStateTest, OnlyAnUndamagedStateReachesQt) {
     int version;
   } cases[] = {
       {"Qt's own bytes with a count of 0x45000000",
-       QByteArray::fromHex("000000ff00000000fd00000000000000000000000000000004000000040000000800000008fc4500000000"), 0},
+       QByteArray::fromHex("000000ff00000000fd0000000000000000000000000000000400000004"
+                           "0000000800000008fc4500000000"),
+       0},
       {"empty", QByteArray(), 0},
       {"another version", state, 1},
       {"another tag", ob::sealState(0x6f62444b, 0, window.saveState(0)), 0},
