@@ -5,6 +5,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
+#include "ob/app/app_folder.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
@@ -109,23 +110,6 @@ const DefaultShortcut kDefaultShortcuts[] = {
 
 const string_t kEmpty;
 
-// The application folder as log_open set it up; before that (tests, tools)
-// the same place the log set-up would choose, without creating it.
-void app_folder(folder_t& out) {
-  if (folder_has_text(context_app_folder())) {
-    folder_copy(out, context_app_folder());
-    return;
-  }
-  folder_clear(out);
-  const productinfo_t* product = product_info();
-  if (product == nullptr || product->display_name == nullptr) return;
-  folder_set_known(out, PATHTYPE_AppData);
-  if (!folder_has_text(out)) return;
-  string_t name;
-  string_init_cstr(name, product->display_name);
-  folder_append(out, name);
-}
-
 void product_id(string_t& out) {
   const productinfo_t* product = product_info();
   if (product != nullptr && product->product_id != nullptr) {
@@ -205,7 +189,7 @@ Options::Options() {
 
   folder_t folder;
   folder_init(folder);
-  app_folder(folder);
+  app_data_folder(folder);
   String id;
   product_id(id);
   if (folder_has_text(folder) && string_has_text(id)) {
