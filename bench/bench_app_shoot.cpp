@@ -26,15 +26,25 @@
 //                         write it (link_ms: one camera's pace).
 // Aim at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost.
 //
-// Figures (RelWithDebInfo, load average 50 to 54, 1 MiB photos): 200 cameras
-// reply_ms 1625, reply_lag_ms 1237, rows_ms 1605, rows_lag_ms 667, every
-// photo event received, 5.0 events a camera; the link alone 1140 ms for 200
-// cameras (233 ms a camera's pace) in the same run. 40 cameras: reply_lag_ms
-// 455, rows_lag_ms 313, rows_ms 566 against the link's 572. The aim is not
-// reached: the main thread is mostly off the processor, waiting in the
-// database's writes (WAL frames and, at each automatic checkpoint, two
-// fdatasyncs) while the simulated cameras' transfers fill the disk; without
-// automatic checkpoints (an experiment) the lags fell to 487 and 176 ms.
+// Figures (RelWithDebInfo, 1 MiB photos, three runs at load average 20 to 24,
+// each beside the same benchmarks built without the checkpoint thread and the
+// dispatch budget, run alternately): 200 cameras reply_lag_ms 694, 508, 419
+// (before: 845, 857, 896), rows_lag_ms 220, 230, 114 (before: 445, 411, 360),
+// rows_ms 1326, 1112, 1133 against the link's 681, 863, 586; every photo
+// event received, 5.05 events a camera. 40 cameras: reply_lag_ms 195, 80, 86
+// (before: 466, 276, 158), rows_lag_ms 144, 68, 31 (before: 224, 171, 86).
+// The aim is not reached at 200 cameras. The main thread no longer waits on
+// checkpoints (they run on their own thread) and the grid's answer no longer
+// waits behind the whole backlog of a round (each dispatch hands over 8 ms of
+// it). What remains: the camera thread's answer arrives behind its own ~200
+// CameraUpdated events of the round, each handled with its own write
+// transaction (BEGIN IMMEDIATE, commit, WAL frames, read locks: about 40% of
+// the main thread's processor time), and the main thread spends most of a
+// round runnable but off the processor on this loaded machine; during a round
+// grid_update_warnings reruns its property-mismatch query (about 1 ms at 200
+// cameras unloaded, 10 to 25 ms loaded) on every tick. An experiment that
+// wrote each tick's rows in one transaction brought rows_lag_ms to 9 to 80 but
+// publishes events before their rows are committed, so it was left out.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <zmq.h>

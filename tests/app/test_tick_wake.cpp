@@ -218,6 +218,40 @@ TEST_F(TickWake, ZeroBudgetNeverWaitsButServesWhatHasArrived) {
   EXPECT_GT(zmq_recv(client.socket, buffer, sizeof(buffer) - 1, 0), 0);
 }
 
+// A backlog from another thread (a round of many cameras' events) is handed
+// over a budget at a time: what a handler sends to another node of the ticking
+// thread (the grid's answer that the API passes on) is served at the next
+// dispatch, not after the whole backlog.
+TEST_F(TickWake, AnAnswerWithinTheThreadDoesNotWaitBehindABacklog) {
+  constexpr uint32_t kBacklog = 300;
+  ob_test::RecordingNode api;  // stands for the API's node on the ticking thread
+  ASSERT_TRUE(api.attach());
+  size_t handled_before_answer = 0;
+  api.on = [&](msgnode_t&, const msg_t*) { handled_before_answer = node_->seen.size(); };
+  node_->on = [&](msgnode_t&, const msg_t* msg) {
+    if (ob_test::test_message_value(msg) == 1) {
+      ob_test::TestMessage answer(TESTMSG_Test, 1000);
+      EXPECT_TRUE(msg_send(api.id(), answer.get()));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // each event takes its time
+  };
+  {
+    ob_test::AttachedThread sender([this] {
+      for (uint32_t i = 1; i <= kBacklog; ++i) {
+        ob_test::TestMessage msg(TESTMSG_Test, i);
+        EXPECT_TRUE(msg_send(node_->id(), msg.get()));
+      }
+    });
+  }
+  const auto give_up = Clock::now() + std::chrono::seconds(kLongBudgetSeconds);
+  while (node_->seen.size() < kBacklog && Clock::now() < give_up) ob::AppContext().logic().update(0, TIMEUNIT_Zero);
+  ASSERT_EQ(api.seen.size(), 1u);
+  ASSERT_EQ(node_->seen.size(), size_t(kBacklog));
+  for (uint32_t i = 0; i < kBacklog; ++i) EXPECT_EQ(node_->seen[i].value, i + 1) << "in the order sent";
+  EXPECT_LT(handled_before_answer, size_t(kBacklog / 2)) << "the answer waited for the backlog";
+  node_->on = nullptr;
+}
+
 // One ZeroMQ context serves the API and the node network: a client in the
 // network's context reaches the API over inproc, which only joins sockets of
 // the same context.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ob/core/core_context.h"
@@ -75,6 +77,50 @@ TEST_F(MsgNodeTest, OwnThreadFirstAndHandlersSendingToItInTheSameDispatch) {
   std::vector<uint32_t> order;
   for (const auto& seen : b.seen) order.push_back(seen.value);
   EXPECT_EQ(order, (std::vector<uint32_t>{1, 2, 100}));
+  EXPECT_TRUE(log_.asserts().empty());
+}
+
+// Within a budget: once it has passed, the rest of the messages from other
+// threads wait for the next dispatch, in their order; what the thread sent
+// itself meanwhile goes first there. At least one message is handled even when
+// the budget is gone before it.
+TEST_F(MsgNodeTest, ABudgetLeavesTheRestOfABacklogForTheNextDispatch) {
+  RecordingNode b;
+  ASSERT_TRUE(b.attach());
+  constexpr uint32_t kBacklog = 50;
+  {
+    AttachedThread other([&] {
+      for (uint32_t i = 1; i <= kBacklog; ++i) {
+        TestMessage msg(kMsg, i);
+        msg.get()->msg_type = MSGTYPE_Event;
+        EXPECT_TRUE(msg_send(b.id(), msg.get()));
+      }
+    });
+  }
+  b.on = [&](msgnode_t&, const msg_t* msg) {
+    if (ob_test::test_message_value(msg) == 1) {
+      TestMessage own(kMsg, 1000);
+      own.get()->msg_type = MSGTYPE_Event;
+      EXPECT_TRUE(msg_send(b.id(), own.get()));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  };
+  // A spent budget still hands over one message.
+  EXPECT_TRUE(msg_dispatch_for(0, TIMEUNIT_Zero, 0, TIMEUNIT_Zero));
+  ASSERT_EQ(b.seen.size(), 1u);
+  EXPECT_TRUE(msg_dispatch_for(0, TIMEUNIT_Zero, 10, TIMEUNIT_Milliseconds));
+  ASSERT_GE(b.seen.size(), 3u);
+  EXPECT_EQ(b.seen[1].value, 1000u) << "the thread's own message first";
+  EXPECT_LT(b.seen.size(), size_t(kBacklog));
+  while (msg_dispatch_for(0, TIMEUNIT_Zero, 10, TIMEUNIT_Milliseconds)) {
+  }
+  std::vector<uint32_t> order;
+  for (const auto& seen : b.seen)
+    if (seen.value != 1000) order.push_back(seen.value);
+  ASSERT_EQ(order.size(), size_t(kBacklog));
+  for (uint32_t i = 0; i < kBacklog; ++i) EXPECT_EQ(order[i], i + 1);
+  // Nothing left: no budget is needed and none is reported as spent.
+  EXPECT_FALSE(msg_dispatch_for(0, TIMEUNIT_Zero, 10, TIMEUNIT_Milliseconds));
   EXPECT_TRUE(log_.asserts().empty());
 }
 

@@ -85,8 +85,12 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   stopwatch_t budget;
   timer_init(budget);
   timer_start(budget, count, unit);
-  msg_dispatch(0, TIMEUNIT_Zero);
-  msg_dispatch(0, TIMEUNIT_Zero);
+  // Each dispatch hands over at most a budget's worth of a backlog (a round of
+  // 200 cameras sends over a thousand events): what a handler sends to another
+  // node of this thread, such as the grid's answer that the API passes on to
+  // its client, goes out at the next dispatch rather than after all of it.
+  msg_dispatch_for(0, TIMEUNIT_Zero, kDispatchBudgetUs, TIMEUNIT_Microseconds);
+  msg_dispatch_for(0, TIMEUNIT_Zero, kDispatchBudgetUs, TIMEUNIT_Microseconds);
   if (app_context_block() != nullptr) AppContext().externalApi().update();
   grid_update(m_grid);
   SchemaContext(false).radio().dispatch();
@@ -100,7 +104,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   timer_free(budget);
   if (m_network != nullptr) m_network->readMessages(0, TIMEUNIT_Zero);
   if (app_context_block() != nullptr) AppContext().externalApi().update();
-  msg_dispatch(0, TIMEUNIT_Zero);
+  msg_dispatch_for(0, TIMEUNIT_Zero, kDispatchBudgetUs, TIMEUNIT_Microseconds);
 
   mask |= compareGrid();
   mask |= compareNetwork();

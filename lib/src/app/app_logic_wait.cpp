@@ -25,7 +25,7 @@ void AppLogic::waitForWork(int64_t micros) {
   if (server != nullptr) items[count++] = zmq_pollitem_t{server, 0, ZMQ_POLLIN, 0};
   if (count == 0) {
     // Messages are all there is to wait for: the channel's own wait.
-    msg_dispatch(micros, TIMEUNIT_Microseconds);
+    msg_dispatch_for(micros, TIMEUNIT_Microseconds, micros + kDispatchBudgetUs, TIMEUNIT_Microseconds);
     return;
   }
   int fd = -1;

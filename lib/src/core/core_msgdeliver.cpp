@@ -1,5 +1,8 @@
 // Delivery: the send path into channels and sockets, and the dispatch of a
 // thread's channels to its nodes' handlers.
+#include <algorithm>
+#include <cstdint>
+
 #include "core/core_msgnode_internal.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_datetime.h"
@@ -37,8 +40,10 @@ msgnode_t* record_node(msgtls_t& t, const void* ptr, uint64_t n, const msg_t*& m
 // Hands the records of one channel to their handlers; the first read waits up
 // to the duration, later ones do not. Stops at the first read that yields
 // nothing, at a record that is dropped, or when the thread stops reading (a
-// handler detached its last node).
-void drain(msgtls_t& t, channel_t& ch, int64_t count, uint8_t unit) {
+// handler detached its last node); with a deadline (ticks, 0 for none) also
+// once it has passed after a handler returned. True when the deadline stopped it.
+bool drain(msgtls_t& t, channel_t& ch, int64_t count, uint8_t unit, int64_t deadline = 0) {
+  bool stopped = false;
   t.channel_active = &ch;
   bool first = true;
   while (t.num_attached > 0) {
@@ -57,8 +62,13 @@ void drain(msgtls_t& t, channel_t& ch, int64_t count, uint8_t unit) {
     msgnode_receive(*node, msg);
     msgnode_dispatch(*node, msg);
     msgtls_release_record(t);
+    if (deadline != 0 && time_ticks() >= deadline) {
+      stopped = true;
+      break;
+    }
   }
   t.channel_active = nullptr;
+  return stopped;
 }
 
 }  // namespace
@@ -108,6 +118,20 @@ void msg_dispatch(int64_t count, uint8_t unit) {
   drain(t, t.self[0], 0, TIMEUNIT_Zero);
   drain(t, t.self[1], 0, TIMEUNIT_Zero);
   drain(t, *t.channel, count, unit);
+}
+
+bool msg_dispatch_for(int64_t count, uint8_t unit, int64_t limit_count, uint8_t limit_unit) {
+  msgtls_t& t = get_tls().msg;
+  if (!OB_ASSERT(t.channel_active == nullptr)) return false;
+  if (t.channel == nullptr || t.num_attached == 0) return false;
+  // Taken before the wait, which counts against the budget as well; a deadline
+  // of 0 means none (an endless budget), so a budget's end is never exactly 0.
+  const int64_t now = time_ticks();
+  const int64_t limit = time_to_ticks(limit_count, limit_unit);
+  const int64_t deadline = limit >= INT64_MAX - now ? 0 : std::max<int64_t>(1, now + limit);
+  drain(t, t.self[0], 0, TIMEUNIT_Zero);
+  drain(t, t.self[1], 0, TIMEUNIT_Zero);
+  return drain(t, *t.channel, count, unit, deadline);
 }
 
 bool msg_wait_begin(int& fd) {

@@ -8,6 +8,7 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/db/db_checkpoint.h"
 #include "ob/db/db_radio.h"
 #include "ob/db/db_statement.h"
 #include "ob/db/db_operation.h"
@@ -146,6 +147,9 @@ bool DbConnection::configure() {
   sqlite3_update_hook(m_sqldb, &DbConnection::onUpdate, this);
   sqlite3_commit_hook(m_sqldb, &DbConnection::onCommit, this);
   sqlite3_rollback_hook(m_sqldb, &DbConnection::onRollback, this);
+  // In place of SQLite's automatic checkpoint: the file's checkpointer copies
+  // the WAL back, when one runs, so that no writer waits on a checkpoint.
+  sqlite3_wal_hook(m_sqldb, &DbCheckpointer::onCommit, nullptr);
   return true;
 }
 

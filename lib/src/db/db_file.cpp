@@ -150,6 +150,9 @@ bool Db::open() {
   m_importPending = !importDone(connection);
   logSupportedModels(connection);
   m_lastPhoto.prepare(connection, kLastPhotoSql);
+  // The writers of the running program no longer checkpoint; without the
+  // checkpointer (logged) they go on doing it themselves.
+  m_checkpointer.start(path_string(path));
 
   m_isOpen = true;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "database opened: %s", path_cstr(path));
@@ -165,6 +168,7 @@ void Db::setImported() {
 void Db::close() {
   if (!m_isOpen) return;
   m_lastPhoto.release();
+  m_checkpointer.stop();
   m_isOpen = false;
   m_importPending = false;
   SchemaContext(false).close();

@@ -65,6 +65,9 @@ class AppLogic {
   // The tick's wait: up to `micros`, until the external API's server socket,
   // the node network's socket or this thread's message channel has work.
   void waitForWork(int64_t micros);
+  // How long one dispatch of the tick may hand over messages from other
+  // threads; the rest of a backlog waits for the next one.
+  static constexpr int64_t kDispatchBudgetUs = 8000;
   // The part of the tick read off the grid: numbering (options take the
   // grid's numbers), camera lost, cameras, nodes, transfers and bandwidth,
   // each against what the previous call saw.

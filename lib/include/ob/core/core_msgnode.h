@@ -169,6 +169,15 @@ bool msg_is_attached(uint32_t id);
 // (TIMEUNIT_*) bounds the wait for the first message from another thread. Not
 // re-entrant.
 void msg_dispatch(int64_t count, uint8_t unit);
+// The same within a budget (limit_count, limit_unit, counted from the call and
+// including the wait): once it has passed, the messages from other threads
+// still waiting are left for the next dispatch. The thread's messages to
+// itself are all handled, and at least one from another thread when one comes.
+// True when the budget left messages waiting. A loop that must stay responsive
+// uses it (the application tick): a reply that one of its handlers sends to
+// another node of the thread then goes out at the next dispatch instead of
+// after the whole backlog.
+bool msg_dispatch_for(int64_t count, uint8_t unit, int64_t limit_count, uint8_t limit_unit);
 // A thread that waits for its sockets too waits for messages from other
 // threads in the same poll, through a descriptor:
 //   int fd = -1;

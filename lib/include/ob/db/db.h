@@ -19,12 +19,16 @@
 // (app_state), not guessed from the file's existence: a first start that dies
 // after creating the file still imports at the next start.
 //
+// From open to close a checkpointer (db_checkpoint.h) copies the file's WAL
+// journal back on a thread of its own, so no writer waits on a checkpoint.
+//
 // Each script is built into the program (db_scripts.h); a file of the same name
 // in the executable's folder replaces it, so a deployment can change the
 // schema or the data without a new build.
 #include <cstdint>
 
 #include "ob/core/core_string.h"
+#include "ob/db/db_checkpoint.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_statement.h"
 #include "ob/db/schema_records.h"
@@ -51,8 +55,8 @@ class Db {
   bool importPending() const { return m_importPending; }
   // Records that the import ran; call after it, whatever it found.
   void setImported();
-  // Releases the last-photo query and closes the thread's schema context; does
-  // nothing unless open() completed.
+  // Releases the last-photo query, stops the checkpointer and closes the
+  // thread's schema context; does nothing unless open() completed.
   void close();
   bool isOpen() const { return m_isOpen; }
 
@@ -84,6 +88,7 @@ class Db {
   bool m_isOpen = false;
   bool m_importPending = false;
   DbStatement m_lastPhoto;
+  DbCheckpointer m_checkpointer;
 };
 
 }  // namespace ob
