@@ -12,12 +12,14 @@
 // drained by DbRadio::dispatch inside the application tick, calls onInsert,
 // onUpdate and onDelete.
 #include <QAbstractTableModel>
+#include <QVariant>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "ob/db/db_radio.h"
 #include "ob/db/db_statement.h"
+#include "ob/db/schema_records.h"
 
 namespace ob {
 
@@ -52,6 +54,18 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   // listed resets the model, unless skipUnknown passes over it.
   void emitRowsChanged(const std::vector<int64_t>& ids, bool skipUnknown);
 
+  // The user role of a row: its id, -1 when the stored id is not positive.
+  template <TableId N>
+  QVariant rowIdValue(int row) const {
+    return QVariant::fromValue(RecordId<N>(rowId(row)));
+  }
+  // Whether a cell index lies within the table (views and proxies may ask
+  // with rows that are gone).
+  bool isCell(const QModelIndex& index) const;
+  // Runs a query of one id parameter and appends the first column of each
+  // result row (the relation queries of relatedIds).
+  static void appendIds(DbStatement& statement, int64_t parameter, std::vector<int64_t>& out);
+
   // Forget the cached records of these own-table ids (unknown ids are ignored).
   virtual void invalidateRows(const std::vector<int64_t>& ids) = 0;
   // Forget every cached record.
@@ -69,5 +83,15 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   std::vector<int64_t> m_rowIds;
   std::unordered_map<int64_t, int> m_idToRow;
 };
+
+// The typed id that a cell of a SqliteModel, or of any proxy over one, gives in
+// its user role; -1 for an index without a model or another kind of value.
+template <TableId N>
+RecordId<N> recordIdFromIndex(const QModelIndex& index) {
+  if (!index.model()) return RecordId<N>();
+  const QVariant value = index.data(Qt::UserRole);
+  if (value.canConvert<RecordId<N>>()) return value.value<RecordId<N>>();
+  return RecordId<N>();
+}
 
 }  // namespace ob

@@ -37,6 +37,22 @@ int SqliteModel::rowOfId(int64_t id) const {
   return found == m_idToRow.end() ? -1 : found->second;
 }
 
+bool SqliteModel::isCell(const QModelIndex& index) const {
+  return index.isValid() && index.model() == this && index.row() < rowCount() && index.column() < m_columnCount;
+}
+
+void SqliteModel::appendIds(DbStatement& statement, int64_t parameter, std::vector<int64_t>& out) {
+  if (!statement.isPrepared()) return;
+  DbOperation op = statement.operation();
+  if (!op.bindInt64(1, parameter)) return;
+  for (;;) {
+    const Result<DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != DbOperation::Row) break;
+    const Result<int64_t> id = op.columnInt64(0);
+    if (id.isValid()) out.push_back(id.value());
+  }
+}
+
 void SqliteModel::reload() {
   if (!m_selectIds.isPrepared()) return;
   m_rowIds.clear();
