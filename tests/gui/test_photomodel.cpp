@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "db/db_test_util.h"
+#include "model_fixture.h"
 #include "model_test_util.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photomodel.h"
@@ -16,26 +16,8 @@ using namespace ob;
 
 namespace {
 
-class PhotoModelTest : public ob_test::DbFileFixture {
+class PhotoModelTest : public ob_test::ModelDbFixture {
  protected:
-  void SetUp() override {
-    DbFileFixture::SetUp();
-    sql("INSERT INTO nodes(id, name, address) VALUES (4, 'studio', '127.0.0.1');"
-        "INSERT INTO camera_metadata(id, camera_id, name, group_name) VALUES (9, 1, 'left', 'A');"
-        "INSERT INTO photos(id, uuid, name, computed_name, camera_id, node_id, location, batch_num, session_num,"
-        " session_name, width, height, format, aperture, shutter_speed, iso, focal_length, num_bytes, date_captured,"
-        " date_added, barcode_info, backup_status, rating, is_hidden, is_image, is_saved) VALUES "
-        "(1, 'p1', 'IMG_0001.JPG', '', 1, 4, 'Local Disk', 3, 12, 'morning', 6000, 4000, 'JPEG', 'f/5.6', '1/125',"
-        " '200', '50mm', 5242880, '2026-01-02 03:04:05', '2026-01-02 03:04:06', 'AB12', 'In Progress', 3, 0, 1, 1),"
-        "(2, 'p2', '', 'IMG_0002.JPG', 1, NULL, 'Camera', 0, 0, '', 6000, NULL, 'Raw', '', '', '', '', 1500000,"
-        " '', '', '', 'None', 0, 1, 1, 0),"
-        "(3, 'p3', 'c.MOV', '', 2, 4, 'Deleted', 1, 1, 'x', 1, 1, 'Unknown', '', '', '', '', NULL, '', '', '',"
-        " 'Failed', 0, 0, 0, 0)");
-    tick();
-  }
-  void sql(const std::string& text) { ASSERT_TRUE(SchemaContext(true).connection().execute(text.c_str())) << text; }
-  void tick() { SchemaContext(true).radio().dispatch(); }
-
   // The model lists ids in the order the id query gives (an index of the
   // table may decide it): tests find rows by id.
   static QModelIndex at(const PhotoGridModel& model, int64_t id, int column) {
@@ -62,7 +44,7 @@ using Lines = std::vector<std::string>;
 TEST_F(PhotoModelTest, Cells) {
   PhotoGridModel model;
   ob_test::ModelChecker checker(&model);
-  ASSERT_EQ(model.rowCount(), 3);
+  ASSERT_EQ(model.rowCount(), 5);
   EXPECT_EQ(row(model, model.rowOfId(1)), (Lines{"Local Disk", "IMG_0001.JPG", "IMG_0001.JPG", "left", "studio", "3", "12", "morning",
                                   "6000x4000", "JPEG", "f/5.6", "1/125", "200", "50mm", "5.00 MB",
                                   "2026-01-02 03:04:05", "2026-01-02 03:04:06", "AB12", "In Progress", "3", "false",
@@ -156,7 +138,7 @@ TEST_F(PhotoModelTest, CameraAndNodeNamesRepaintTheirPhotos) {
   EXPECT_EQ(at(model, 3, PhotoGridModel::Node).data().toString(), "hall");
   sql("DELETE FROM nodes WHERE id = 4");
   tick();
-  EXPECT_EQ(log.take(), (Lines{"changed 0,0-2,22 roles 0"}));
+  EXPECT_EQ(log.take(), (Lines{span(model, {1, 2, 3, 4, 5})}));
 }
 
 }  // namespace
