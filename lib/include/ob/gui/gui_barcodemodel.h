@@ -7,7 +7,6 @@
 // hidden barcodes.
 #include <QSortFilterProxyModel>
 #include <array>
-#include <unordered_map>
 
 #include "ob/gui/gui_sqlitemodel.h"
 
@@ -45,7 +44,7 @@ class BarcodeGridModel : public SqliteModel {
   mutable DbStatement m_selectRow;
   DbStatement m_selectIdsByPhotoId;
   DbStatement m_selectIdsByCameraMetadataId;
-  mutable std::unordered_map<int64_t, BarcodeRow> m_rowCache;
+  RowCache<BarcodeRow> m_rowCache;
 };
 
 // The barcode id of a row of the barcode model or of a proxy over it; -1 when

@@ -6,7 +6,6 @@
 // Only the rating is editable: an edit becomes the grid command that sets it
 // (through gui_grid_calls), and the new value comes back as a database change.
 #include <array>
-#include <unordered_map>
 
 #include "ob/gui/gui_sqlitemodel.h"
 
@@ -57,7 +56,7 @@ class PhotoGridModel : public SqliteModel {
   mutable DbStatement m_selectRow;
   DbStatement m_selectIdsByCameraMetadataId;
   DbStatement m_selectIdsByNodeId;
-  mutable std::unordered_map<int64_t, PhotoRow> m_rowCache;
+  RowCache<PhotoRow> m_rowCache;
 };
 
 // The photo id of a row of the photo model or of a proxy over it; -1 when

@@ -62,9 +62,10 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   // Whether a cell index lies within the table (views and proxies may ask
   // with rows that are gone).
   bool isCell(const QModelIndex& index) const;
-  // Runs a query of one id parameter and appends the first column of each
-  // result row (the relation queries of relatedIds).
-  static void appendIds(DbStatement& statement, int64_t parameter, std::vector<int64_t>& out);
+  // The own ids that a relation query (one id parameter, ids in the first
+  // column) gives for each of the ids, in order, repeats kept; nothing without
+  // a query (a table the subclass does not follow).
+  static std::vector<int64_t> queryIds(DbStatement* relation, const std::vector<int64_t>& ids);
 
   // Forget the cached records of these own-table ids (unknown ids are ignored).
   virtual void invalidateRows(const std::vector<int64_t>& ids) = 0;
@@ -82,6 +83,27 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   DbStatement m_selectIds;
   std::vector<int64_t> m_rowIds;
   std::unordered_map<int64_t, int> m_idToRow;
+};
+
+// A subclass's cache of rows read so far, by record id: a row is read (through
+// the subclass's loader) the first time it is asked for and kept until the base
+// says it is stale.
+template <class Row>
+class RowCache {
+ public:
+  template <class Load>
+  const Row& fetch(int64_t id, Load load) const {
+    auto found = m_rows.find(id);
+    if (found == m_rows.end()) found = m_rows.emplace(id, load(id)).first;
+    return found->second;
+  }
+  void erase(const std::vector<int64_t>& ids) {
+    for (int64_t id : ids) m_rows.erase(id);
+  }
+  void clear() { m_rows.clear(); }
+
+ private:
+  mutable std::unordered_map<int64_t, Row> m_rows;
 };
 
 // The typed id that a cell of a SqliteModel, or of any proxy over one, gives in

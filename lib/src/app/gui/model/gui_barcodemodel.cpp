@@ -63,9 +63,7 @@ BarcodeRow BarcodeGridModel::loadRow(int64_t id) const {
 }
 
 const BarcodeRow& BarcodeGridModel::fetchRow(int64_t id) const {
-  auto found = m_rowCache.find(id);
-  if (found == m_rowCache.end()) found = m_rowCache.emplace(id, loadRow(id)).first;
-  return found->second;
+  return m_rowCache.fetch(id, [this](int64_t missing) { return loadRow(missing); });
 }
 
 QVariant BarcodeGridModel::data(const QModelIndex& index, int role) const {
@@ -95,20 +93,12 @@ QVariant BarcodeGridModel::headerData(int section, Qt::Orientation orientation, 
   return tr(titles[section]);
 }
 
-void BarcodeGridModel::invalidateRows(const std::vector<int64_t>& ids) {
-  for (int64_t id : ids) m_rowCache.erase(id);
-}
+void BarcodeGridModel::invalidateRows(const std::vector<int64_t>& ids) { m_rowCache.erase(ids); }
 
 void BarcodeGridModel::clearRowCache() { m_rowCache.clear(); }
 
 std::vector<int64_t> BarcodeGridModel::relatedIds(uint32_t tableId, const std::vector<int64_t>& ids) {
-  std::vector<int64_t> out;
-  DbStatement* query = tableId == TABLEID_photos            ? &m_selectIdsByPhotoId
-                       : tableId == TABLEID_camera_metadata ? &m_selectIdsByCameraMetadataId
-                                                            : nullptr;
-  if (!query) return out;
-  for (int64_t id : ids) appendIds(*query, id, out);
-  return out;
+  return queryIds(tableId == TABLEID_photos ? &m_selectIdsByPhotoId : tableId == TABLEID_camera_metadata ? &m_selectIdsByCameraMetadataId : nullptr, ids);
 }
 
 BarcodeId barcodeIdFromIndex(const QModelIndex& index) { return recordIdFromIndex<TABLEID_barcodes>(index); }

@@ -126,9 +126,7 @@ PhotoRow PhotoGridModel::loadRow(int64_t id) const {
 }
 
 const PhotoRow& PhotoGridModel::fetchRow(int64_t id) const {
-  auto found = m_rowCache.find(id);
-  if (found == m_rowCache.end()) found = m_rowCache.emplace(id, loadRow(id)).first;
-  return found->second;
+  return m_rowCache.fetch(id, [this](int64_t missing) { return loadRow(missing); });
 }
 
 QVariant PhotoGridModel::icon(const QModelIndex& index) const {
@@ -220,20 +218,12 @@ bool PhotoGridModel::setData(const QModelIndex& index, const QVariant& value, in
   return true;
 }
 
-void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
-  for (int64_t id : ids) m_rowCache.erase(id);
-}
+void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) { m_rowCache.erase(ids); }
 
 void PhotoGridModel::clearRowCache() { m_rowCache.clear(); }
 
 std::vector<int64_t> PhotoGridModel::relatedIds(uint32_t tableId, const std::vector<int64_t>& ids) {
-  std::vector<int64_t> out;
-  DbStatement* query = tableId == TABLEID_camera_metadata ? &m_selectIdsByCameraMetadataId
-                       : tableId == TABLEID_nodes         ? &m_selectIdsByNodeId
-                                                          : nullptr;
-  if (!query) return out;
-  for (int64_t id : ids) appendIds(*query, id, out);
-  return out;
+  return queryIds(tableId == TABLEID_camera_metadata ? &m_selectIdsByCameraMetadataId : tableId == TABLEID_nodes ? &m_selectIdsByNodeId : nullptr, ids);
 }
 
 PhotoId photoIdFromIndex(const QModelIndex& index) { return recordIdFromIndex<TABLEID_photos>(index); }

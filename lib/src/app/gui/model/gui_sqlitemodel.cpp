@@ -41,16 +41,20 @@ bool SqliteModel::isCell(const QModelIndex& index) const {
   return index.isValid() && index.model() == this && index.row() < rowCount() && index.column() < m_columnCount;
 }
 
-void SqliteModel::appendIds(DbStatement& statement, int64_t parameter, std::vector<int64_t>& out) {
-  if (!statement.isPrepared()) return;
-  DbOperation op = statement.operation();
-  if (!op.bindInt64(1, parameter)) return;
-  for (;;) {
-    const Result<DbOperation::State> state = op.step();
-    if (!state.isValid() || state.value() != DbOperation::Row) break;
-    const Result<int64_t> id = op.columnInt64(0);
-    if (id.isValid()) out.push_back(id.value());
+std::vector<int64_t> SqliteModel::queryIds(DbStatement* relation, const std::vector<int64_t>& ids) {
+  std::vector<int64_t> out;
+  if (!relation || !relation->isPrepared()) return out;
+  for (int64_t parameter : ids) {
+    DbOperation op = relation->operation();
+    if (!op.bindInt64(1, parameter)) continue;
+    for (;;) {
+      const Result<DbOperation::State> state = op.step();
+      if (!state.isValid() || state.value() != DbOperation::Row) break;
+      const Result<int64_t> id = op.columnInt64(0);
+      if (id.isValid()) out.push_back(id.value());
+    }
   }
+  return out;
 }
 
 void SqliteModel::reload() {
