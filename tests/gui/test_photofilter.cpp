@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model_fixture.h"
+#include "ob_test/model_db_fixture.h"
 #include "model_test_util.h"
 #include "ob/gui/gui_photofilter.h"
 #include "ob/gui/gui_photomodel.h"

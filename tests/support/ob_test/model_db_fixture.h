@@ -1,7 +1,7 @@
 #pragma once
-// A database for the model tests, made from the real schema in a temporary
-// folder (DbFileFixture) and filled with a few rows of each table that the
-// models show:
+// A database for the GUI model tests (header-only; only they include it),
+// made from the real schema in a temporary folder (DbFileFixture) and filled
+// with a few rows of each table that the models show:
 //   nodes 4 "studio"; cameras 1, 2, 3 (2 without metadata);
 //   camera_metadata 9 (camera 1, "left", group "A"), 10 (camera 3, "Left", "B");
 //   photos 1..5 (locations, formats, ratings, flags and backup states differ,
