@@ -1,0 +1,92 @@
+#include "ob/gui/gui_photofilter.h"
+
+#include "ob/db/schema_context.h"
+#include "ob/gui/gui_photomodel.h"
+
+namespace ob {
+
+FilteredPhotoModel::FilteredPhotoModel(QAbstractItemModel* source, QObject* parent) : QSortFilterProxyModel(parent) {
+  setSourceModel(source);
+}
+
+FilteredPhotoModel::~FilteredPhotoModel() = default;
+
+// Qt 6.4 has no begin/endFilterChange: the rows are filtered again whole.
+void FilteredPhotoModel::refilter() { invalidateRowsFilter(); }
+
+void FilteredPhotoModel::showHidden(bool show) {
+  m_showHidden = show;
+  refilter();
+}
+void FilteredPhotoModel::showOnCard(bool show) {
+  m_showOnCard = show;
+  refilter();
+}
+void FilteredPhotoModel::showVideos(bool show) {
+  m_showVideos = show;
+  refilter();
+}
+void FilteredPhotoModel::showNotBackedUp(bool show) {
+  m_showNotBackedUp = show;
+  refilter();
+}
+void FilteredPhotoModel::setFilterCamera(const QString& cameraName) {
+  m_cameraName = cameraName;
+  refilter();
+}
+void FilteredPhotoModel::setFilterGroup(const QString& group) {
+  m_group = group;
+  refilter();
+}
+void FilteredPhotoModel::setFilterImageTypes(const QSet<QString>& formats) {
+  m_formats = formats;
+  refilter();
+}
+void FilteredPhotoModel::setFilterSessionName(const QString& sessionName) {
+  m_sessionName = sessionName;
+  refilter();
+}
+void FilteredPhotoModel::setFilterRatings(const QSet<int>& ratings) {
+  m_ratings = ratings;
+  refilter();
+}
+void FilteredPhotoModel::setFilterLocations(const QSet<QString>& locations) {
+  m_locations = locations;
+  refilter();
+}
+void FilteredPhotoModel::setFilterBatchNum(int batchNum) {
+  m_batchNum = batchNum;
+  refilter();
+}
+void FilteredPhotoModel::setFilterSessionNum(int sessionNum) {
+  m_sessionNum = sessionNum;
+  refilter();
+}
+
+bool FilteredPhotoModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  const QAbstractItemModel* source = sourceModel();
+  auto cell = [&](int column, int role = Qt::DisplayRole) {
+    return source->index(sourceRow, column, sourceParent).data(role);
+  };
+  if (!m_locations.isEmpty() && !m_locations.contains(cell(PhotoGridModel::Location).toString())) return false;
+  if (!m_showHidden && cell(PhotoGridModel::Hidden).toBool()) return false;
+  if (!m_showOnCard && !cell(PhotoGridModel::IsSaved).toBool()) return false;
+  if (!m_showVideos && !cell(PhotoGridModel::IsImage).toBool()) return false;
+  if (!m_showNotBackedUp && cell(PhotoGridModel::Backup).toString() == QLatin1String("None")) return false;
+  if (!m_cameraName.isEmpty() && cell(PhotoGridModel::Camera).toString() != m_cameraName) return false;
+  if (!m_group.isEmpty()) {
+    const PhotoId photo = photoIdFromIndex(source->index(sourceRow, 0, sourceParent));
+    const CameraMetadataRecord metadata = SchemaContext(true).findCameraMetadataByPhotoId(photo);
+    const QString group =
+        QString::fromUtf8(metadata.group_name.cstr, static_cast<qsizetype>(metadata.group_name.length));
+    if (group != m_group) return false;
+  }
+  if (!m_formats.isEmpty() && !m_formats.contains(cell(PhotoGridModel::Format).toString())) return false;
+  if (!m_ratings.isEmpty() && !m_ratings.contains(cell(PhotoGridModel::Rating, Qt::EditRole).toInt())) return false;
+  if (m_batchNum >= 0 && cell(PhotoGridModel::Batch).toInt() != m_batchNum) return false;
+  if (!m_sessionName.isEmpty() && cell(PhotoGridModel::SessionName).toString() != m_sessionName) return false;
+  if (m_sessionNum >= 0 && cell(PhotoGridModel::SessionNumber).toInt() != m_sessionNum) return false;
+  return true;
+}
+
+}  // namespace ob

@@ -1,0 +1,144 @@
+// The photo table: cells as the row query reads them, the rating's display and
+// edit, and edits reaching the grid (the recording grid) as one command.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ob_test/model_db_fixture.h"
+#include "model_test_util.h"
+#include "ob/db/schema_context.h"
+#include "ob/gui/gui_photomodel.h"
+#include "ob_test/grid_recorder.h"
+
+using namespace ob;
+
+namespace {
+
+class PhotoModelTest : public ob_test::ModelDbFixture {
+ protected:
+  // The model lists ids in the order the id query gives (an index of the
+  // table may decide it): tests find rows by id.
+  static QModelIndex at(const PhotoGridModel& model, int64_t id, int column) {
+    return model.index(model.rowOfId(id), column);
+  }
+  // "changed a,0-b,22 roles 0" over the rows of these ids.
+  static std::string span(const PhotoGridModel& model, std::vector<int64_t> ids) {
+    int first = model.rowCount(), last = -1;
+    for (int64_t id : ids) {
+      first = std::min(first, model.rowOfId(id));
+      last = std::max(last, model.rowOfId(id));
+    }
+    return "changed " + std::to_string(first) + ",0-" + std::to_string(last) + ",22 roles 0";
+  }
+  static std::vector<std::string> row(const QAbstractItemModel& model, int r) {
+    std::vector<std::string> out;
+    for (int c = 0; c < model.columnCount(); ++c) out.push_back(model.index(r, c).data().toString().toStdString());
+    return out;
+  }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(PhotoModelTest, Cells) {
+  PhotoGridModel model;
+  ob_test::ModelChecker checker(&model);
+  ASSERT_EQ(model.rowCount(), 5);
+  EXPECT_EQ(row(model, model.rowOfId(1)), (Lines{"Local Disk", "IMG_0001.JPG", "IMG_0001.JPG", "left", "studio", "3", "12", "morning",
+                                  "6000x4000", "JPEG", "f/5.6", "1/125", "200", "50mm", "5.00 MB",
+                                  "2026-01-02 03:04:05", "2026-01-02 03:04:06", "AB12", "In Progress", "3", "false",
+                                  "true", "true"}));
+  EXPECT_EQ(row(model, model.rowOfId(2)), (Lines{"Camera", "IMG_0002.JPG", "IMG_0002.JPG", "left", "", "0", "0", "", "", "Raw", "", "",
+                                  "", "", "1.43 MB", "", "", "", "None", "", "true", "true", "false"}));
+  EXPECT_EQ(at(model, 3, PhotoGridModel::Filesize).data().toString(), "0.00 MB");
+  EXPECT_EQ(at(model, 3, PhotoGridModel::Camera).data().toString(), "");  // camera 2 has no metadata
+  // Rating: empty display when 0, the number in the edit role.
+  EXPECT_EQ(at(model, 2, PhotoGridModel::Rating).data(Qt::EditRole), QVariant(0u));
+  EXPECT_EQ(at(model, 1, PhotoGridModel::Rating).data(Qt::EditRole), QVariant(3u));
+  EXPECT_EQ(model.index(0, PhotoGridModel::Batch).data().typeId(), QMetaType::Int);
+  EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "Name and location");
+  EXPECT_FALSE(model.headerData(23, Qt::Horizontal).isValid());
+  EXPECT_FALSE(model.headerData(1, Qt::Vertical).isValid());
+  for (int c = 0; c < model.columnCount(); ++c) {
+    EXPECT_EQ(model.flags(model.index(0, c)).testFlag(Qt::ItemIsEditable), c == PhotoGridModel::Rating) << c;
+  }
+  EXPECT_FALSE(model.index(0, 0).data(Qt::DecorationRole).isValid());  // no icon set given
+  EXPECT_EQ(photoIdFromIndex(at(model, 3, 5)).value, 3);
+  EXPECT_EQ(photoIdFromIndex(QModelIndex()).value, -1);
+}
+
+// The row query against the sqlite3 tool's reading of the same file.
+TEST_F(PhotoModelTest, RowQueryMatchesSqlite3) {
+  PhotoGridModel model;
+  const std::string command = "sqlite3 -separator '|' '" + dbPath() +
+                              "' \"SELECT p.location, CASE WHEN p.name != '' THEN p.name ELSE p.computed_name END,"
+                              " cm.name, n.name, p.width || 'x' || p.height, p.rating FROM photos p"
+                              " LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
+                              " LEFT JOIN nodes n ON p.node_id = n.id ORDER BY p.id\"";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  if (pclose(pipe) != 0) GTEST_SKIP() << "no sqlite3 tool";
+  std::string ours;
+  for (int64_t id = 1; id <= model.rowCount(); ++id) {
+    const int r = model.rowOfId(id);
+    for (int c : {PhotoGridModel::Location, PhotoGridModel::Name, PhotoGridModel::Camera, PhotoGridModel::Node,
+                  PhotoGridModel::Size}) {
+      ours += model.index(r, c).data().toString().toStdString() + "|";
+    }
+    ours += model.index(r, PhotoGridModel::Rating).data(Qt::EditRole).toString().toStdString() + "\n";
+  }
+  EXPECT_EQ(ours, out);
+}
+
+TEST_F(PhotoModelTest, RatingEditsGoToTheGrid) {
+  PhotoGridModel model;
+  ob_test::GridRecorder grid;
+  ob_test::SignalLog log(&model);
+  const QModelIndex rating = at(model, 1, PhotoGridModel::Rating);
+  struct Case {
+    QVariant value;
+    bool accepted;
+    Lines sent;
+  };
+  const Case cases[] = {
+      {QVariant(7), true, {"set_photo_rating Single 1 [] 5"}},
+      {QVariant(-2), true, {"set_photo_rating Single 1 [] 0"}},
+      {QVariant(QString(" 4 ")), true, {"set_photo_rating Single 1 [] 4"}},
+      {QVariant(QString("abc")), false, {}},
+      {QVariant(QString("")), false, {}},
+      {QVariant(QString("2.5")), false, {}},
+      {QVariant(), false, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(model.setData(rating, c.value, Qt::EditRole), c.accepted) << c.value.toString().toStdString();
+    EXPECT_EQ(grid.take(), c.sent) << c.value.toString().toStdString();
+  }
+  EXPECT_FALSE(model.setData(rating, 3, Qt::DisplayRole));
+  EXPECT_FALSE(model.setData(at(model, 1, PhotoGridModel::Backup), 3, Qt::EditRole));
+  EXPECT_EQ(grid.take(), Lines{});
+  EXPECT_EQ(log.take(), Lines{});  // the change comes back from the database
+}
+
+TEST_F(PhotoModelTest, CameraAndNodeNamesRepaintTheirPhotos) {
+  PhotoGridModel model;
+  ob_test::ModelChecker checker(&model);
+  ob_test::SignalLog log(&model);
+  EXPECT_EQ(at(model, 2, PhotoGridModel::Camera).data().toString(), "left");
+  sql("UPDATE camera_metadata SET name = 'right' WHERE id = 9");
+  tick();
+  EXPECT_EQ(log.take(), (Lines{span(model, {1, 2})}));
+  EXPECT_EQ(at(model, 2, PhotoGridModel::Camera).data().toString(), "right");
+  sql("UPDATE nodes SET name = 'hall' WHERE id = 4");
+  tick();
+  EXPECT_EQ(log.take(), (Lines{span(model, {1, 3})}));
+  EXPECT_EQ(at(model, 3, PhotoGridModel::Node).data().toString(), "hall");
+  sql("DELETE FROM nodes WHERE id = 4");
+  tick();
+  EXPECT_EQ(log.take(), (Lines{span(model, {1, 2, 3, 4, 5})}));
+}
+
+}  // namespace
