@@ -49,6 +49,9 @@ const productinfo_t kProduct = {
     "https://orbelle.example/quillon6/notice.json",   // notice document
     "https://orbelle.example/quillon6/appcast.xml",   // update feed
     kUpdatePublicKey,
+    "https://orbelle.example/quillon6/docs/",         // documentation
+    "https://orbelle.example/quillon6/qrcode/",       // QR-code generator download
+    ":/icons/v4/camera.svg",                          // tray icon
 };
 
 }  // namespace
