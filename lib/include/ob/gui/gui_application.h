@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "ob/app/app_logic.h"
 #include "ob/db/db_radio.h"
 #include "ob/db/schema_records.h"
 #include "ob/grid/grid.h"
@@ -168,6 +169,9 @@ class GUIApplication : public QApplication, public DbListener {
   ScreenSaver* m_screenSaver = nullptr;
   QElapsedTimer m_lastWake;
 };
+
+// The windowed run's steps for app_set_gui_runner (program entry).
+const appguirunner_t* gui_application_runner();
 
 }  // namespace ob
 
