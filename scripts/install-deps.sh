@@ -18,10 +18,12 @@ PACKAGES=(
   libexempi-dev libimage-exiftool-perl
   libzxing-dev qrencode zbar-tools
   qt6-base-dev qt6-svg-dev libqt6opengl6-dev
+  qt6-multimedia-dev
   python3-dev python3-zmq
   libcurl4-openssl-dev libssl-dev openssl
   libfreetype-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
+  openbox imagemagick
   iproute2 util-linux
 )
 

@@ -123,6 +123,7 @@ class MainWindow : public QMainWindow {
   QString m_uiStatePath;
   QByteArray m_geometry;
   bool m_wasMaximized = false;
+  bool m_shownOnce = false;
   QWidget* m_updateDialog = nullptr;
   DockWidget* m_dockLoupes[2] = {};
   DockWidget* m_dockLiveViews[4] = {};

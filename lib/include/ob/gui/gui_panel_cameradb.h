@@ -1,10 +1,8 @@
 #pragma once
 // CameraDBWidget: the camera table. Until the full table is built this stand-in
-// lists the database's cameras (name, make and model, serial, status) in a
-// plain table, and reloads the list whenever the GUI application reports a
-// camera row inserted, updated or deleted.
-#include <QStandardItemModel>
-
+// lists the database's cameras (status, name, make, model, serial) in a plain
+// table that follows every camera row change.
+#include "ob/gui/gui_cameralist.h"
 #include "ob/gui/gui_placeholder.h"
 
 class QTableView;
@@ -16,15 +14,13 @@ class CameraDBWidget : public PlaceholderPanel {
 
  public:
   explicit CameraDBWidget(QWidget* parent);
-  QStandardItemModel* model() { return &m_model; }
+  CameraListModel* model() { return &m_model; }
 
  public slots:
   void hideFilters() {}
-  // Reads every camera row again.
-  void refresh();
 
  private:
-  QStandardItemModel m_model;
+  CameraListModel m_model;
   QTableView* m_view = nullptr;
 };
 

@@ -17,6 +17,9 @@ class PlaceholderPanel : public QWidget {
  public:
   // name: the class name without namespace, also the object name.
   PlaceholderPanel(const char* name, QWidget* parent);
+  // Room for the note and a little more, so the default arrangement has the
+  // proportions of the real panels rather than of a line of text.
+  QSize minimumSizeHint() const override;
 
  protected:
   QVBoxLayout* layout() const { return m_layout; }

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSoundEffect>
 #include <QUrl>
@@ -42,6 +43,7 @@ Id id_of(int64_t value) {
 void load_sound(std::unique_ptr<QSoundEffect>& effect, const char* name) {
   // A missing file is no error: the effect never loads and stays silent.
   const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+  if (!QFileInfo::exists(path)) return;
   effect->setSource(QUrl::fromLocalFile(path));
   effect->setLoopCount(1);
 }

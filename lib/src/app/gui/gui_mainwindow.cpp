@@ -155,21 +155,35 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::show() {
+  const bool first = !m_shownOnce;
+  m_shownOnce = true;
   QMainWindow::show();
   if (isFullScreen() || isMinimized()) showNormal();
-  if (!m_geometry.isEmpty()) {
+  const bool saved = !m_geometry.isEmpty();
+  if (saved) {
     restoreGeometry(m_geometry);
     m_geometry.clear();
   }
   QWindow* native = windowHandle();
   QScreen* screen = native != nullptr ? native->screen() : nullptr;
   if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const QSize margins = frameGeometry().size() - size();
+  if (first && !saved) {
+    // Hidden panels give no size before the first show: only now does the
+    // window know its minimum, and the window manager placed it by the
+    // smaller size it had. Fit it and put it where it can be seen whole.
+    resize(minimumSizeHint().boundedTo(available.size() - margins).expandedTo(size()));
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft().x() < available.left() ? available.left() : frame.left(),
+         frame.topLeft().y() < available.top() ? available.top() : frame.top());
+    return;
+  }
   // A geometry saved on a larger monitor is cut to this one; the position stays.
-  const QSize available = screen->availableGeometry().size();
   const QSize frame = frameGeometry().size();
   if (frame.width() > available.width() || frame.height() > available.height()) {
-    const QSize margins = frame - size();
-    resize((frame.boundedTo(available) - margins).expandedTo(QSize(1, 1)));
+    resize((frame.boundedTo(available.size()) - margins).expandedTo(QSize(1, 1)));
   }
 }
 

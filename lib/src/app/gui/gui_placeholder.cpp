@@ -17,4 +17,6 @@ PlaceholderPanel::PlaceholderPanel(const char* name, QWidget* parent) : QWidget(
   m_layout->addWidget(m_label);
 }
 
+QSize PlaceholderPanel::minimumSizeHint() const { return QWidget::minimumSizeHint().expandedTo(QSize(240, 140)); }
+
 }  // namespace ob
