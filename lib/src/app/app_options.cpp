@@ -109,23 +109,6 @@ const DefaultShortcut kDefaultShortcuts[] = {
 
 const string_t kEmpty;
 
-// The application folder as log_open set it up; before that (tests, tools)
-// the same place the log set-up would choose, without creating it.
-void app_folder(folder_t& out) {
-  if (folder_has_text(context_app_folder())) {
-    folder_copy(out, context_app_folder());
-    return;
-  }
-  folder_clear(out);
-  const productinfo_t* product = product_info();
-  if (product == nullptr || product->display_name == nullptr) return;
-  folder_set_known(out, PATHTYPE_AppData);
-  if (!folder_has_text(out)) return;
-  string_t name;
-  string_init_cstr(name, product->display_name);
-  folder_append(out, name);
-}
-
 void product_id(string_t& out) {
   const productinfo_t* product = product_info();
   if (product != nullptr && product->product_id != nullptr) {
@@ -143,6 +126,21 @@ void folder_from_text(folder_t& folder, const QString& text) {
 }
 
 }  // namespace
+
+void options_app_folder(folder_t& out) {
+  if (folder_has_text(context_app_folder())) {
+    folder_copy(out, context_app_folder());
+    return;
+  }
+  folder_clear(out);
+  const productinfo_t* product = product_info();
+  if (product == nullptr || product->display_name == nullptr) return;
+  folder_set_known(out, PATHTYPE_AppData);
+  if (!folder_has_text(out)) return;
+  string_t name;
+  string_init_cstr(name, product->display_name);
+  folder_append(out, name);
+}
 
 void options_default_photo_folder(folder_t& out) {
   // The user's Pictures folder, and in it a folder named after the product.
@@ -205,7 +203,7 @@ Options::Options() {
 
   folder_t folder;
   folder_init(folder);
-  app_folder(folder);
+  options_app_folder(folder);
   String id;
   product_id(id);
   if (folder_has_text(folder) && string_has_text(id)) {

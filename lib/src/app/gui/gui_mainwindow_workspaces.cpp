@@ -9,9 +9,11 @@
 
 #include "gui_mainwindow_form.h"
 #include "ob/app/app_context.h"
+#include "ob/app/app_options.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
+#include "ob/core/core_path.h"
 #include "ob/core/core_log.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
@@ -30,8 +32,14 @@ const QString kDockingStateKey = QStringLiteral("mainWindow/DockingState");
 
 QString ui_state_path() {
   const productinfo_t* product = product_info();
-  return QString::fromUtf8(folder_cstr(context_app_folder())) + QLatin1Char('/') +
-         QString::fromUtf8(product != nullptr ? product->product_id : "") + QStringLiteral("_uistate.ini");
+  folder_t folder;
+  folder_init(folder);
+  options_app_folder(folder);
+  const QString path = QString::fromUtf8(folder_cstr(folder)) + QLatin1Char('/') +
+                       QString::fromUtf8(product != nullptr ? product->product_id : "") +
+                       QStringLiteral("_uistate.ini");
+  folder_free(folder);
+  return path;
 }
 
 // The uuid of a photo, or empty when there is no such row.
