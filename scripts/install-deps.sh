@@ -17,13 +17,13 @@ PACKAGES=(
   jpeginfo libjpeg-turbo-progs
   libexempi-dev libimage-exiftool-perl
   libzxing-dev qrencode zbar-tools
-  qt6-base-dev qt6-svg-dev libqt6opengl6-dev
-  qt6-multimedia-dev
+  qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-multimedia-dev qt6-l10n-tools
+  imagemagick
   python3-dev python3-zmq
   libcurl4-openssl-dev libssl-dev openssl
   libfreetype-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
-  openbox imagemagick
+  openbox
   iproute2 util-linux
 )
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
 #include <QLabel>
@@ -409,23 +410,36 @@ TEST_F(DockTest, SavedArrangementComesBack) {
   EXPECT_TRUE(tabsBeside(central).contains(preview));
 }
 
-// A saved state whose second QMainWindow state is damaged: the first one
-// applies before the second is found wanting.
+// A saved state whose second QMainWindow state is not what QMainWindow
+// wrote, sealed as the dock layer seals its own: the first one applies before
+// the second is found wanting.
 QByteArray withDamagedCentre(const QByteArray& state) {
   QDataStream in(state);
   in.setVersion(QDataStream::Qt_6_0);
   quint32 tag = 0;
   qint32 version = 0;
+  QByteArray arrangement, digest;
+  in >> tag >> version >> arrangement >> digest;
+  QDataStream inner(arrangement);
+  inner.setVersion(QDataStream::Qt_6_0);
   QStringList central, placed;
   QByteArray frame, centre;
-  in >> tag >> version >> central >> placed >> frame >> centre;
-  centre[centre.size() / 2] = '\x7f';
-  centre.chop(3);
+  inner >> central >> placed >> frame >> centre;
+  centre = QByteArray(12, '\x01');
+  QByteArray damaged;
+  QDataStream rewrite(&damaged, QIODevice::WriteOnly);
+  rewrite.setVersion(QDataStream::Qt_6_0);
+  rewrite << central << placed << frame << centre;
   QByteArray out;
   QDataStream stream(&out, QIODevice::WriteOnly);
   stream.setVersion(QDataStream::Qt_6_0);
-  stream << tag << version << central << placed << frame << centre;
+  stream << tag << version << damaged << QCryptographicHash::hash(damaged, QCryptographicHash::Sha256);
   return out;
+}
+
+QByteArray flipped(QByteArray bytes, qsizetype at) {
+  bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+  return bytes;
 }
 
 TEST_F(DockTest, DamagedOrForeignStatesChangeNothing) {
@@ -445,6 +459,7 @@ TEST_F(DockTest, DamagedOrForeignStatesChangeNothing) {
       {"cut short", state.left(state.size() / 2), 0},
       {"trailing bytes", state + "x", 0},
       {"not ours", QByteArray("\x00\x00\x00\x05hello", 9), 0},
+      {"one byte changed", flipped(state, state.size() / 2), 0},
   };
   preview->toggleView(false);
   settle();

@@ -5,6 +5,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
+#include "ob/app/app_folder.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
@@ -127,21 +128,6 @@ void folder_from_text(folder_t& folder, const QString& text) {
 
 }  // namespace
 
-void options_app_folder(folder_t& out) {
-  if (folder_has_text(context_app_folder())) {
-    folder_copy(out, context_app_folder());
-    return;
-  }
-  folder_clear(out);
-  const productinfo_t* product = product_info();
-  if (product == nullptr || product->display_name == nullptr) return;
-  folder_set_known(out, PATHTYPE_AppData);
-  if (!folder_has_text(out)) return;
-  string_t name;
-  string_init_cstr(name, product->display_name);
-  folder_append(out, name);
-}
-
 void options_default_photo_folder(folder_t& out) {
   // The user's Pictures folder, and in it a folder named after the product.
   folder_clear(out);
@@ -203,7 +189,7 @@ Options::Options() {
 
   folder_t folder;
   folder_init(folder);
-  options_app_folder(folder);
+  app_data_folder(folder);
   String id;
   product_id(id);
   if (folder_has_text(folder) && string_has_text(id)) {

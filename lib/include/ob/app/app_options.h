@@ -346,9 +346,5 @@ void options_default_photo_folder(folder_t& out);
 // An empty or relative download folder is replaced by the default one, with a
 // Warning; true when it was replaced.
 bool options_fix_photo_folder(folder_t& folder);
-// The application data folder, where the options, the database and the UI
-// state file live: the core's once the log has set it up; before that (tests,
-// tools) the place the log set-up would choose, not created.
-void options_app_folder(folder_t& out);
 
 }  // namespace ob

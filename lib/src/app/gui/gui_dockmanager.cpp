@@ -1,5 +1,6 @@
 #include "ob/gui/gui_dockmanager.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMainWindow>
@@ -14,9 +15,16 @@ namespace ob {
 namespace {
 
 // Saved states start with this tag ("obDK") and the caller's version, then
-// the docks of the central group, every dock the state places, and the two
-// QMainWindow states.
+// hold the arrangement (the docks of the central group, every dock the state
+// places, and the two QMainWindow states) and its SHA-256. QMainWindow's
+// reader of its own states crashes on some damaged ones (a damaged UI state
+// file would stop the program at every start), so only an arrangement whose
+// digest holds reaches it.
 constexpr quint32 kStateTag = 0x6f62444b;
+
+QByteArray digestOf(const QByteArray& arrangement) {
+  return QCryptographicHash::hash(arrangement, QCryptographicHash::Sha256);
+}
 
 QMainWindow* makeHost(QWidget* parent) {
   auto* host = new QMainWindow(parent);
@@ -166,11 +174,14 @@ QByteArray DockManager::saveState(int version) const {
     placed.append(dock->title());
     if (dock->parentWidget() == m_centre) central.append(dock->title());
   }
+  QByteArray arrangement;
+  QDataStream inner(&arrangement, QIODevice::WriteOnly);
+  inner.setVersion(QDataStream::Qt_6_0);
+  inner << central << placed << m_frame->saveState(version) << m_centre->saveState(version);
   QByteArray state;
   QDataStream out(&state, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_0);
-  out << kStateTag << qint32(version) << central << placed << m_frame->saveState(version)
-      << m_centre->saveState(version);
+  out << kStateTag << qint32(version) << arrangement << digestOf(arrangement);
   return state;
 }
 
@@ -181,12 +192,21 @@ bool DockManager::applyState(const QByteArray& state, int version, bool rollBack
   in.setVersion(QDataStream::Qt_6_0);
   quint32 tag = 0;
   qint32 savedVersion = 0;
+  QByteArray arrangement;
+  QByteArray digest;
+  in >> tag >> savedVersion >> arrangement >> digest;
+  if (in.status() != QDataStream::Ok || !in.atEnd() || tag != kStateTag || savedVersion != version ||
+      digest != digestOf(arrangement)) {
+    return false;
+  }
+  QDataStream inner(arrangement);
+  inner.setVersion(QDataStream::Qt_6_0);
   QStringList central;
   QStringList placed;
   QByteArray frameState;
   QByteArray centreState;
-  in >> tag >> savedVersion >> central >> placed >> frameState >> centreState;
-  if (in.status() != QDataStream::Ok || !in.atEnd() || tag != kStateTag || savedVersion != version) return false;
+  inner >> central >> placed >> frameState >> centreState;
+  if (inner.status() != QDataStream::Ok || !inner.atEnd()) return false;
   // QMainWindow checks each of its two states before it applies it; when the
   // second turns out damaged after the first was applied, the arrangement of
   // now comes back whole.

@@ -9,7 +9,7 @@
 
 #include "gui_mainwindow_form.h"
 #include "ob/app/app_context.h"
-#include "ob/app/app_options.h"
+#include "ob/app/app_folder.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
@@ -34,7 +34,7 @@ QString ui_state_path() {
   const productinfo_t* product = product_info();
   folder_t folder;
   folder_init(folder);
-  options_app_folder(folder);
+  app_data_folder(folder);
   const QString path = QString::fromUtf8(folder_cstr(folder)) + QLatin1Char('/') +
                        QString::fromUtf8(product != nullptr ? product->product_id : "") +
                        QStringLiteral("_uistate.ini");

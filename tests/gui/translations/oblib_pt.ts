@@ -1,0 +1,5 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context><name>LanguageDialog</name><message><source>Language</source><translation>Idioma</translation></message></context>
+</TS>
