@@ -48,6 +48,8 @@ class GuiFixture : public ContextFixture {
     app_context_set_block(block_);
     ob::AppContext ctx;
     ctx.options().setDefaults();
+    // A chosen language: a first run would ask for one before the window.
+    ctx.options().language = String("en");
     ASSERT_TRUE(ctx.db().open());
     if (makeAppInSetUp()) makeApp();
   }

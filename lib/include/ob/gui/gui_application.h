@@ -19,6 +19,7 @@
 #include "ob/db/schema_records.h"
 #include "ob/grid/grid.h"
 #include "ob/gui/gui_actions.h"
+#include "ob/gui/gui_translations.h"
 
 class QMenu;
 class QSoundEffect;
@@ -64,6 +65,11 @@ class GUIApplication : public QApplication, public DbListener {
   QTimer& timer() { return m_timer; }
   // Asks for a restart after the run, then quits from the event loop.
   void restart();
+  // Loads the translations again: `overrideLanguage`, else the option
+  // `language`, else the system locale.
+  void installTranslators(const QString& overrideLanguage = QString());
+  // The locale the translators were last installed for.
+  const QString& language() const { return m_translations.language(); }
 
   // The tick's source of change masks: AppLogic::update by default; tests put
   // a table of masks here.
@@ -148,6 +154,7 @@ class GUIApplication : public QApplication, public DbListener {
 
   QTimer m_timer;
   Actions m_actions;
+  Translations m_translations;
   BarcodeGridModel* m_barcodeGridModel = nullptr;
   CameraGridModel* m_cameraGridModel = nullptr;
   NodeGridModel* m_nodeGridModel = nullptr;

@@ -2,18 +2,17 @@
 // CameraLostDialog: the popup that says a camera was lost. A placeholder until the dialog is built: an
 // empty dialog with the class and object names, which the window shows where
 // the dialog belongs.
-#include <QDialog>
+#include "ob/gui/gui_dialog.h"
 
 namespace ob {
 
-class CameraLostDialog : public QDialog {
+class CameraLostDialog : public Dialog {
   Q_OBJECT
 
  public:
-  explicit CameraLostDialog(QWidget* parent) : QDialog(parent) {
+  explicit CameraLostDialog(QWidget* parent) : Dialog(parent, "CameraLostDialog") {
     setObjectName(QStringLiteral("CameraLostDialog"));
     setProperty("placeholder", true);
-    setWindowTitle(QStringLiteral("CameraLostDialog"));
   }
 };
 

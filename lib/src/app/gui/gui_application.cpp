@@ -58,6 +58,7 @@ GUIApplication::GUIApplication(int& argc, char** argv) : QApplication(argc, argv
   m_barcodeSound = std::make_unique<QSoundEffect>();
   m_photoSound = std::make_unique<QSoundEffect>();
   m_lostSound = std::make_unique<QSoundEffect>();
+  m_translations.makeActive();
   m_ownScreenSaver = std::make_unique<DBusScreenSaver>();
   m_screenSaver = m_ownScreenSaver.get();
 
@@ -101,6 +102,10 @@ uint32_t GUIApplication::logicUpdate(void*, int64_t count, uint8_t unit) {
 }
 
 bool GUIApplication::build() {
+  AppContext ctx;
+  // The language first: the first run asks for it before anything is shown.
+  translations_settle_startup(m_translations);
+  if (ctx.isValid()) ctx.notice().translate(String(m_translations.language().toUtf8().constData()));
   m_barcodeGridModel = new BarcodeGridModel();
   m_cameraGridModel = new CameraGridModel();
   m_nodeGridModel = new NodeGridModel();
@@ -115,7 +120,6 @@ bool GUIApplication::build() {
   load_sound(m_lostSound, "lost.wav");
   m_timer.start(kTickIntervalMs);
 
-  AppContext ctx;
   const Options& options = ctx.options();
   if (options.startMinimised || args_minimised()) {
     m_window->hide();
@@ -367,6 +371,10 @@ void GUIApplication::showWindow() {
   m_window->show();
   m_window->raise();
   m_window->activateWindow();
+}
+
+void GUIApplication::installTranslators(const QString& overrideLanguage) {
+  m_translations.install(overrideLanguage);
 }
 
 void GUIApplication::restart() {

@@ -24,6 +24,7 @@
 #include "ob/gui/gui_panel_preview.h"
 #include "ob/gui/gui_panel_scriptcontrols.h"
 #include "ob/gui/gui_panel_session.h"
+#include "ob/gui/gui_style.h"
 
 namespace ob {
 
@@ -67,6 +68,7 @@ MainWindow::MainWindow() : m_ui(new MainWindowForm()) {
     resize(minimumSizeHint().boundedTo(screen->availableSize()));
   }
   restoreUiState();
+  applyApplicationStyle();
   updateWorkspaceMenu();
   m_wasMaximized = isMaximized();
 }

@@ -13,6 +13,8 @@
 #include "ob/core/core_args.h"
 #include "ob/core/core_log.h"
 #include "ob/db/schema_context.h"
+#include "ob/gui/gui_application.h"
+#include "ob/gui/gui_languagedialog.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_scriptcontrols.h"
 
@@ -77,7 +79,28 @@ void MainWindow::downloadQRCodeGenerator() {
   if (product != nullptr && product->qrcode_address != nullptr) open_url(product->qrcode_address);
 }
 
-void MainWindow::handleLanguage() {}
+void MainWindow::handleLanguage() {
+  bool restart = false;
+  QString code;
+  {
+    LanguageDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    code = dialog.selectedLanguage();
+    restart = dialog.restartRequested();
+  }
+  AppContext ctx;
+  Options& options = ctx.options();
+  const QString old = QString::fromUtf8(string_cstr(options.language));
+  if (code == old) return;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "user changed language from '%s' to '%s'%s", old.toUtf8().constData(),
+             code.toUtf8().constData(), restart ? " (restart requested)" : "");
+  options.language = String(code.toUtf8().constData());
+  options.apply(ctx.grid());
+  GUIApplication* app = GUIApplication::current();
+  if (app == nullptr) return;
+  app->installTranslators();
+  if (restart) app->restart();
+}
 
 void MainWindow::handleFilenameValidationFailed(PhotoId photoId) {
   const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
