@@ -83,6 +83,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The native window's first exposure after a show: the fit again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createDocks();
@@ -91,6 +93,11 @@ class MainWindow : public QMainWindow {
   void fillScriptsMenu();
   void connectCommands();
   void restoreUiState();
+  // Place: the first show without a saved geometry sizes the window to its
+  // minimum and centres it on the screen. Shrink: a window larger than the
+  // screen is cut to it, where it stands.
+  enum class Fit { None, Place, Shrink };
+  void fitToScreen();
 
   MainWindowForm* m_ui = nullptr;
   DockManager* m_dockManager = nullptr;
@@ -124,6 +131,7 @@ class MainWindow : public QMainWindow {
   QByteArray m_geometry;
   bool m_wasMaximized = false;
   bool m_shownOnce = false;
+  Fit m_fit = Fit::None;
   QWidget* m_updateDialog = nullptr;
   DockWidget* m_dockLoupes[2] = {};
   DockWidget* m_dockLiveViews[4] = {};

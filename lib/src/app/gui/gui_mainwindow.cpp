@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "gui_mainwindow_form.h"
 #include "ob/app/app_context.h"
@@ -166,20 +167,34 @@ void MainWindow::show() {
     restoreGeometry(m_geometry);
     m_geometry.clear();
   }
+  // The frame the window manager adds, and the size of the panels that were
+  // hidden until now, are known only once the window is on the screen: the
+  // fit is checked again at its first exposure.
+  m_fit = first && !saved ? Fit::Place : Fit::Shrink;
+  if (QWindow* native = windowHandle()) native->installEventFilter(this);
+  fitToScreen();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && m_fit != Fit::None && isVisible()) {
+    fitToScreen();
+    m_fit = Fit::None;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::fitToScreen() {
   QWindow* native = windowHandle();
   QScreen* screen = native != nullptr ? native->screen() : nullptr;
-  if (screen == nullptr) return;
+  if (screen == nullptr || m_fit == Fit::None || isFullScreen() || isMaximized()) return;
   const QRect available = screen->availableGeometry();
   const QSize margins = frameGeometry().size() - size();
-  if (first && !saved) {
-    // Hidden panels give no size before the first show: only now does the
-    // window know its minimum, and the window manager placed it by the
-    // smaller size it had. Fit it and put it where it can be seen whole.
+  if (m_fit == Fit::Place) {
+    // No saved geometry: the window at its minimum, whole on the screen.
     resize(minimumSizeHint().boundedTo(available.size() - margins).expandedTo(size()));
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
-    move(frame.topLeft().x() < available.left() ? available.left() : frame.left(),
-         frame.topLeft().y() < available.top() ? available.top() : frame.top());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
     return;
   }
   // A geometry saved on a larger monitor is cut to this one; the position stays.
