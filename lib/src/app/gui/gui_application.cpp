@@ -35,11 +35,6 @@ constexpr int kPriorityWaitMs = 16;
 // The screen saver is nudged at most this often.
 constexpr qint64 kWakeIntervalMs = 1000;
 
-template <class Id>
-Id id_of(int64_t value) {
-  return Id(value);  // 0 and below become the invalid id
-}
-
 void load_sound(std::unique_ptr<QSoundEffect>& effect, const char* name) {
   // A missing file is no error: the effect never loads and stays silent.
   const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
@@ -224,58 +219,37 @@ namespace {
 
 enum Operation { Insert, Update, Delete };
 
-}  // namespace
+// One signal per row, from the table's insert, update or delete signal.
+template <class Id>
+void emit_each(GUIApplication* app, int op, const std::vector<int64_t>& rowIds, void (GUIApplication::*inserted)(Id),
+               void (GUIApplication::*updated)(Id), void (GUIApplication::*deleted)(Id)) {
+  const auto signal = op == Insert ? inserted : op == Update ? updated : deleted;
+  for (const int64_t row : rowIds) (app->*signal)(Id(row));  // 0 and below: the invalid id
+}
 
-static void emit_rows(GUIApplication* app, int op, uint32_t tableId, const std::vector<int64_t>& rowIds) {
-  for (const int64_t row : rowIds) {
-    switch (tableId) {
-      case TABLEID_barcodes: {
-        const BarcodeId id = id_of<BarcodeId>(row);
-        if (op == Insert) emit app->barcodeInserted(id);
-        else if (op == Update) emit app->barcodeUpdated(id);
-        else emit app->barcodeDeleted(id);
-        break;
-      }
-      case TABLEID_camera_metadata: {
-        const CameraMetadataId id = id_of<CameraMetadataId>(row);
-        if (op == Insert) emit app->cameraMetadataInserted(id);
-        else if (op == Update) emit app->cameraMetadataUpdated(id);
-        else emit app->cameraMetadataDeleted(id);
-        break;
-      }
-      case TABLEID_camera_properties: {
-        const CameraPropertyId id = id_of<CameraPropertyId>(row);
-        if (op == Insert) emit app->cameraPropertyInserted(id);
-        else if (op == Update) emit app->cameraPropertyUpdated(id);
-        else emit app->cameraPropertyDeleted(id);
-        break;
-      }
-      case TABLEID_cameras: {
-        const CameraId id = id_of<CameraId>(row);
-        if (op == Insert) emit app->cameraInserted(id);
-        else if (op == Update) emit app->cameraUpdated(id);
-        else emit app->cameraDeleted(id);
-        break;
-      }
-      case TABLEID_nodes: {
-        const NodeId id = id_of<NodeId>(row);
-        if (op == Insert) emit app->nodeInserted(id);
-        else if (op == Update) emit app->nodeUpdated(id);
-        else emit app->nodeDeleted(id);
-        break;
-      }
-      case TABLEID_photos: {
-        const PhotoId id = id_of<PhotoId>(row);
-        if (op == Insert) emit app->photoInserted(id);
-        else if (op == Update) emit app->photoUpdated(id);
-        else emit app->photoDeleted(id);
-        break;
-      }
-      default:
-        return;  // groups, memberships, models and presets have no signals
-    }
+void emit_rows(GUIApplication* app, int op, uint32_t tableId, const std::vector<int64_t>& rowIds) {
+  using A = GUIApplication;
+  switch (tableId) {
+    case TABLEID_barcodes:
+      return emit_each(app, op, rowIds, &A::barcodeInserted, &A::barcodeUpdated, &A::barcodeDeleted);
+    case TABLEID_camera_metadata:
+      return emit_each(app, op, rowIds, &A::cameraMetadataInserted, &A::cameraMetadataUpdated,
+                       &A::cameraMetadataDeleted);
+    case TABLEID_camera_properties:
+      return emit_each(app, op, rowIds, &A::cameraPropertyInserted, &A::cameraPropertyUpdated,
+                       &A::cameraPropertyDeleted);
+    case TABLEID_cameras:
+      return emit_each(app, op, rowIds, &A::cameraInserted, &A::cameraUpdated, &A::cameraDeleted);
+    case TABLEID_nodes:
+      return emit_each(app, op, rowIds, &A::nodeInserted, &A::nodeUpdated, &A::nodeDeleted);
+    case TABLEID_photos:
+      return emit_each(app, op, rowIds, &A::photoInserted, &A::photoUpdated, &A::photoDeleted);
+    default:
+      return;  // groups, memberships, models and presets have no signals
   }
 }
+
+}  // namespace
 
 void GUIApplication::onInsert(uint32_t tableId, const std::vector<int64_t>& rowIds) {
   emit_rows(this, Insert, tableId, rowIds);
