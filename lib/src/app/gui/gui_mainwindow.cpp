@@ -148,7 +148,10 @@ void MainWindow::connectCommands() {
         {&Actions::showWindowLiveView1, m_dockLiveViews[0]}, {&Actions::showWindowLiveView2, m_dockLiveViews[1]},
         {&Actions::showWindowLiveView3, m_dockLiveViews[2]}, {&Actions::showWindowLiveView4, m_dockLiveViews[3]},
     };
-    for (const auto& [signal, dock] : numbered) connect(actions, signal, this, [dock] { showDock(dock); });
+    for (const auto& entry : numbered) {
+      DockWidget* dock = entry.second;
+      connect(actions, entry.first, this, [dock] { showDock(dock); });
+    }
   }
   // Their keys work anywhere in the window, shown in a menu or not.
   addActions({m_ui->actionSelectAperture, m_ui->actionSelectShutterSpeed, m_ui->actionSelectIso,
