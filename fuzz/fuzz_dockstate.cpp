@@ -13,6 +13,10 @@ namespace {
 ob_test::DockStateFuzz* fuzz = nullptr;
 }  // namespace
 
+// Qt's font set-up keeps fontconfig's caches for the life of the process (as
+// tests/gui/lsan.supp says for the widget tests).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz_start();
   qputenv("QT_QPA_PLATFORM", "offscreen");

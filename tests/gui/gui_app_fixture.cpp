@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "gui_qapp.h"
 #include "ob/core/core_args.h"
 
 namespace ob_test {
@@ -14,12 +15,8 @@ const productinfo_t kProduct = {"v6.8", "Quillon 6", "quillon6", "Quillon6", "Or
 }  // namespace
 
 void GuiAppFixture::SetUpTestSuite() {
-  static int argc = 1;
-  static char name[] = "gui_test";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() != nullptr) return;
-  setenv("LC_ALL", "en_US.UTF-8", 1);
-  new QApplication(argc, argv);
+  if (QApplication::instance() == nullptr) setenv("LC_ALL", "en_US.UTF-8", 1);
+  ensure_qapplication();
 }
 
 void GuiAppFixture::SetUp() {

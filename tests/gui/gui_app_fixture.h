@@ -19,6 +19,7 @@ class GuiAppFixture : public ContextFixture {
   void SetUp() override;
   void TearDown() override;
 
+  const TempHome& home() const { return *m_home; }
   ob::Options& options() { return ob::AppContext().options(); }
   // Sets the option `language` as the user's choice would.
   void setLanguage(const char* code);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include "gui_qapp.h"
 #include "ob/gui/gui_dialog.h"
 
 namespace {
@@ -19,12 +20,7 @@ class EverythingTranslator : public QTranslator {
 
 class DialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "gui_test_dialog";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ob_test::ensure_qapplication(); }
 };
 
 TEST_F(DialogTest, TitleCloseAndSystemMenuHintsOnly) {

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
 #include <QLabel>
@@ -14,8 +13,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "gui_qapp.h"
 #include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_dockwidget.h"
+#include "ob/gui/gui_sealedstate.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ class Panel : public QLabel {
 
 class DockTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "gui_test_dockmanager";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ob_test::ensure_qapplication(); }
 
   void SetUp() override {
     window = std::make_unique<QMainWindow>();
@@ -411,15 +407,12 @@ TEST_F(DockTest, SavedArrangementComesBack) {
 }
 
 // A saved state whose second QMainWindow state is not what QMainWindow
-// wrote, sealed as the dock layer seals its own: the first one applies before
-// the second is found wanting.
+// wrote, sealed as the dock layer seals its own ("obDK"): the first one
+// applies before the second is found wanting.
 QByteArray withDamagedCentre(const QByteArray& state) {
-  QDataStream in(state);
-  in.setVersion(QDataStream::Qt_6_0);
-  quint32 tag = 0;
-  qint32 version = 0;
-  QByteArray arrangement, digest;
-  in >> tag >> version >> arrangement >> digest;
+  constexpr quint32 kTag = 0x6f62444b;
+  QByteArray arrangement;
+  EXPECT_TRUE(ob::unsealState(kTag, 0, state, arrangement));
   QDataStream inner(arrangement);
   inner.setVersion(QDataStream::Qt_6_0);
   QStringList central, placed;
@@ -430,11 +423,7 @@ QByteArray withDamagedCentre(const QByteArray& state) {
   QDataStream rewrite(&damaged, QIODevice::WriteOnly);
   rewrite.setVersion(QDataStream::Qt_6_0);
   rewrite << central << placed << frame << centre;
-  QByteArray out;
-  QDataStream stream(&out, QIODevice::WriteOnly);
-  stream.setVersion(QDataStream::Qt_6_0);
-  stream << tag << version << damaged << QCryptographicHash::hash(damaged, QCryptographicHash::Sha256);
-  return out;
+  return ob::sealState(kTag, 0, damaged);
 }
 
 QByteArray flipped(QByteArray bytes, qsizetype at) {

@@ -17,20 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "ob/core/core_args.h"
+#include "gui_app_fixture.h"
 #include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_dockwidget.h"
 #include "ob/gui/gui_style.h"
-#include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
-#include "ob_test/temp_home.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const productinfo_t kProduct = {"v6.8", "Quillon 6", "quillon6", "Quillon6", "Orbelle", "orbelle.example",
-                                "com.orbelle.quillon6"};
 
 // Qt's warnings while it lives (the style sheet parser reports through them).
 class QtWarnings {
@@ -48,26 +43,17 @@ class QtWarnings {
 std::vector<std::string> QtWarnings::s_messages;
 QtMessageHandler QtWarnings::s_previous = nullptr;
 
-class StyleTest : public ob_test::ContextFixture {
+class StyleTest : public ob_test::GuiAppFixture {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "gui_test_style";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
   void SetUp() override {
-    ContextFixture::SetUp();
-    home_ = std::make_unique<ob_test::TempHome>();
-    product_info_set(&kProduct);
-    appData_ = home_->data() + "/Quillon 6";
+    GuiAppFixture::SetUp();
+    appData_ = home().data() + "/Quillon 6";
     exeDir_ = QCoreApplication::applicationDirPath().toStdString();
     fs::create_directories(appData_);
   }
   void TearDown() override {
     fs::remove_all(exeDir_ + "/qtstyle.qss");
-    home_.reset();
-    ContextFixture::TearDown();
+    GuiAppFixture::TearDown();
   }
   static void write(const std::string& path, const std::string& text) {
     QFile file(QString::fromStdString(path));
@@ -75,7 +61,6 @@ class StyleTest : public ob_test::ContextFixture {
     file.write(text.data(), static_cast<qint64>(text.size()));
   }
 
-  std::unique_ptr<ob_test::TempHome> home_;
   std::string appData_;
   std::string exeDir_;
 };

@@ -30,6 +30,10 @@ class Translations {
   // The locale name of the last install, for example "de" or "pt_BR".
   const QString& language() const { return m_language; }
 
+  // The option `language`: empty while none is chosen, or without an
+  // application context.
+  static QString optionLanguage();
+
   // The set the language dialog previews with; null when none is active.
   static Translations* active();
   void makeActive();

@@ -1,6 +1,5 @@
 #include "ob/gui/gui_dockmanager.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMainWindow>
@@ -9,22 +8,16 @@
 #include <QVBoxLayout>
 
 #include "ob/gui/gui_dockwidget.h"
+#include "ob/gui/gui_sealedstate.h"
 
 namespace ob {
 
 namespace {
 
-// Saved states start with this tag ("obDK") and the caller's version, then
-// hold the arrangement (the docks of the central group, every dock the state
-// places, and the two QMainWindow states) and its SHA-256. QMainWindow's
-// reader of its own states crashes on some damaged ones (a damaged UI state
-// file would stop the program at every start), so only an arrangement whose
-// digest holds reaches it.
+// Saved states are sealed (gui_sealedstate.h) under this tag ("obDK"): the
+// arrangement (the docks of the central group, every dock the state places,
+// and the two QMainWindow states) reaches QMainWindow only undamaged.
 constexpr quint32 kStateTag = 0x6f62444b;
-
-QByteArray digestOf(const QByteArray& arrangement) {
-  return QCryptographicHash::hash(arrangement, QCryptographicHash::Sha256);
-}
 
 QMainWindow* makeHost(QWidget* parent) {
   auto* host = new QMainWindow(parent);
@@ -178,27 +171,14 @@ QByteArray DockManager::saveState(int version) const {
   QDataStream inner(&arrangement, QIODevice::WriteOnly);
   inner.setVersion(QDataStream::Qt_6_0);
   inner << central << placed << m_frame->saveState(version) << m_centre->saveState(version);
-  QByteArray state;
-  QDataStream out(&state, QIODevice::WriteOnly);
-  out.setVersion(QDataStream::Qt_6_0);
-  out << kStateTag << qint32(version) << arrangement << digestOf(arrangement);
-  return state;
+  return sealState(kStateTag, version, arrangement);
 }
 
 bool DockManager::restoreState(const QByteArray& state, int version) { return applyState(state, version, true); }
 
 bool DockManager::applyState(const QByteArray& state, int version, bool rollBack) {
-  QDataStream in(state);
-  in.setVersion(QDataStream::Qt_6_0);
-  quint32 tag = 0;
-  qint32 savedVersion = 0;
   QByteArray arrangement;
-  QByteArray digest;
-  in >> tag >> savedVersion >> arrangement >> digest;
-  if (in.status() != QDataStream::Ok || !in.atEnd() || tag != kStateTag || savedVersion != version ||
-      digest != digestOf(arrangement)) {
-    return false;
-  }
+  if (!unsealState(kStateTag, version, state, arrangement)) return false;
   QDataStream inner(arrangement);
   inner.setVersion(QDataStream::Qt_6_0);
   QStringList central;

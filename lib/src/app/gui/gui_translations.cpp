@@ -18,12 +18,6 @@ namespace {
 
 Translations* g_active = nullptr;
 
-QString optionLanguage() {
-  AppContext ctx;
-  if (!ctx.isValid()) return QString();
-  return QString::fromUtf8(string_cstr(ctx.options().language));
-}
-
 QString translationsFolder() {
   folder_t folder;
   folder_init(folder);
@@ -51,6 +45,12 @@ Translations::~Translations() {
 }
 
 Translations* Translations::active() { return g_active; }
+
+QString Translations::optionLanguage() {
+  AppContext ctx;
+  if (!ctx.isValid()) return QString();
+  return QString::fromUtf8(string_cstr(ctx.options().language));
+}
 
 void Translations::makeActive() { g_active = this; }
 
@@ -95,9 +95,9 @@ void Translations::install(const QString& overrideLanguage) {
 
 void translations_settle_startup(Translations& translations) {
   // Documentation pictures are always English, and never wait on a prompt.
-  if (args_screenshot() != nullptr && optionLanguage().isEmpty()) setOptionLanguage("en");
+  if (args_screenshot() != nullptr && Translations::optionLanguage().isEmpty()) setOptionLanguage("en");
   translations.install();
-  if (!optionLanguage().isEmpty()) return;
+  if (!Translations::optionLanguage().isEmpty()) return;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no language set; showing first-run language prompt");
   // No main window yet to carry the style.
   applyFusionPalette();

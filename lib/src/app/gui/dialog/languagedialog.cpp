@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-#include "ob/app/app_context.h"
-#include "ob/app/app_options.h"
 #include "ob/gui/gui_translations.h"
 #include "ui_languagedialog.h"
 
@@ -15,12 +13,6 @@ namespace {
 
 // The picture beside the title while the product descriptor names none.
 constexpr char kFallbackLogo[] = ":/icons/v4/camera.svg";
-
-QString optionLanguage() {
-  AppContext ctx;
-  if (!ctx.isValid()) return QString();
-  return QString::fromUtf8(string_cstr(ctx.options().language));
-}
 
 }  // namespace
 
@@ -56,7 +48,8 @@ LanguageDialog::LanguageDialog(QWidget* parent)
   for (const Language& language : kLanguages) {
     m_ui->combo_language->addItem(QString::fromUtf8(language.name), QString::fromUtf8(language.code));
   }
-  const int row = m_ui->combo_language->findData(optionLanguage(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const int row = m_ui->combo_language->findData(Translations::optionLanguage(), Qt::UserRole,
+                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
   m_ui->combo_language->setCurrentIndex(row >= 0 ? row : 0);
   m_initialLanguage = selectedLanguage();
   m_ui->buttonRestart->setVisible(m_hasParent);
