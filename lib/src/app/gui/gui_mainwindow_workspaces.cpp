@@ -20,6 +20,7 @@
 #include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_preview.h"
+#include "ob/gui/gui_sealedstate.h"
 
 namespace ob {
 
@@ -63,7 +64,8 @@ void MainWindow::restoreUiState() {
   m_dockManager->addPerspective(kDefault);
   m_geometry = settings.value(kGeometryKey).toByteArray();
   restoreGeometry(m_geometry);
-  restoreState(settings.value(kStateKey).toByteArray(), 0);
+  // Sealed: QMainWindow's own reader can hang or crash on a damaged state.
+  restoreWindowState(*this, settings.value(kStateKey).toByteArray(), 0);
   m_dockManager->restoreState(settings.value(kDockingStateKey).toByteArray(), 0);
 }
 
@@ -131,7 +133,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   {
     QSettings settings(m_uiStatePath, QSettings::IniFormat);
     settings.setValue(kGeometryKey, saveGeometry());
-    settings.setValue(kStateKey, saveState(0));
+    settings.setValue(kStateKey, saveWindowState(*this, 0));
     settings.setValue(kDockingStateKey, m_dockManager->saveState(0));
     m_dockManager->savePerspectives(settings);
     m_dockManager->hideManagerAndFloatingWidgets();
