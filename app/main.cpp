@@ -11,6 +11,7 @@
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log_file.h"
+#include "ob/gui/gui_application.h"
 #include "ob/gui/gui_cliapplication.h"
 
 namespace {
@@ -49,6 +50,9 @@ const productinfo_t kProduct = {
     "https://orbelle.example/quillon6/notice.json",   // notice document
     "https://orbelle.example/quillon6/appcast.xml",   // update feed
     kUpdatePublicKey,
+    "https://orbelle.example/quillon6/docs/",         // documentation
+    "https://orbelle.example/quillon6/qrcode/",       // QR-code generator download
+    ":/icons/v4/camera.svg",                          // tray icon
 };
 
 }  // namespace
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
   mallopt(M_TOP_PAD, 16 * 1024 * 1024);
 
   app_set_cli_runner(&ob::cli_application_run);
+  app_set_gui_runner(ob::gui_application_runner());
   context_attach();
   // Log files; the documentation-screenshot start keeps them in the working
   // folder. There is no crash-report service here: the core's crash handler

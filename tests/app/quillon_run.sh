@@ -25,6 +25,9 @@ check "-r without value exits 2" '[ $rc -eq 2 ] && [ "$out" = "No value specifie
 out=$("$exe" -x); rc=$?
 check "unknown switch exits 2" '[ $rc -eq 2 ] && [ "$out" = "Unknown parameter: -x" ]'
 check "nothing logged by a refused command line" '[ ! -e "$log" ]'
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" 2>&1); rc=$?
+check "windowed start without a display exits 1 pointing to --cli" \
+  '[ $rc -eq 1 ] && [[ "$out" == *"Quillon6: no display to show the window on; start with --cli to run without one"* ]]'
 
 wait_for_line() {  # file, text: up to 30 s
   for _ in $(seq 300); do grep -qF "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done

@@ -39,6 +39,7 @@ namespace {
 void ignore_message(msgnode_t&, const msg_t*, void*) {}
 
 app_cli_runner_fn g_cli_runner = nullptr;
+const appguirunner_t* g_gui_runner = nullptr;
 
 bool api_liveview_consumer(void* userctx) { return static_cast<Options*>(userctx)->apiLiveviewConsumer; }
 
@@ -237,9 +238,32 @@ int AppLogic::runCli() {
 }
 
 int AppLogic::runGui() {
+  if (!app_display_available()) {
+    // Qt would abort without a display; say what to do instead.
+    const productinfo_t* product = product_info();
+    const char* name = product != nullptr ? product->compact_name : "";
+    std::fprintf(stderr, "%s: no display to show the window on; start with --cli to run without one\n", name);
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset)");
+    return 1;
+  }
+  const appguirunner_t* runner = g_gui_runner;
+  if (runner == nullptr || runner->create == nullptr || runner->run == nullptr) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "no windowed interface in this build; start with --cli");
+    return 1;
+  }
+  if (!runner->create()) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to create the windowed application");
+    return 1;
+  }
   std::setlocale(LC_ALL, "C");
-  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "no windowed interface in this build; start with --cli");
-  return 0;
+  AppContext ctx;
+  ctx.resources().load();
+  ctx.notice().check();
+  startImageThread();
+  const int code = runner->run();
+  if (runner->destroy != nullptr) runner->destroy();
+  ctx.resources().release();
+  return code;
 }
 
 void AppLogic::startCameraThread() {
@@ -412,3 +436,15 @@ void AppLogic::waitForWorkers() {
 }  // namespace ob
 
 void app_set_cli_runner(app_cli_runner_fn runner) { ob::g_cli_runner = runner; }
+
+void app_set_gui_runner(const appguirunner_t* runner) { ob::g_gui_runner = runner; }
+
+const appguirunner_t* app_gui_runner() { return ob::g_gui_runner; }
+
+bool app_display_available() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
+}

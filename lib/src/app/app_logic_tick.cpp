@@ -192,10 +192,14 @@ void AppLogic::onNetworkSettings(void* userctx, const NetworkSettings& settings)
 
 void AppLogic::onPhotoSaved(void* userctx, int64_t photoId) {
   auto* self = static_cast<AppLogic*>(userctx);
-  if (!OB_ASSERT(photoId > 0) || self == nullptr || !self->filenameValidationActive) return;
+  if (!OB_ASSERT(photoId > 0) || self == nullptr) return;
+  const appguirunner_t* gui = app_gui_runner();
+  if (gui != nullptr && gui->photo_saved != nullptr) gui->photo_saved(photoId);
+  if (!self->filenameValidationActive) return;
   const PhotoRecord photo = SchemaContext(false).getPhoto(PhotoId(photoId));
   if (!self->filenameValid(photo.name.c_str())) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "photo filename validation failed for: %s", photo.filename.c_str());
+    if (gui != nullptr && gui->filename_validation_failed != nullptr) gui->filename_validation_failed(photoId);
   }
 }
 

@@ -185,6 +185,28 @@ class AppLogic {
 typedef int (*app_cli_runner_fn)();
 void app_set_cli_runner(app_cli_runner_fn runner);
 
+// The windowed mode's application object lives above this library as well.
+// The program installs these steps; AppLogic::runGui calls create, loads the
+// icons, starts the notice check and the image thread, calls run, then
+// destroy, and frees the icons (the pixmaps belong to the application object,
+// so they are made after it and freed before it goes). The two photo
+// callbacks carry the application logic's reactions to a saved photo to the
+// windowed application while one exists.
+struct appguirunner_t {
+  bool (*create)() = nullptr;  // false: the object could not be made
+  int (*run)() = nullptr;      // its event loop, to the end; the exit code
+  void (*destroy)() = nullptr;
+  void (*photo_saved)(int64_t photoId) = nullptr;
+  void (*filename_validation_failed)(int64_t photoId) = nullptr;
+};
+// Not copied: the record must outlive the run. Null removes it.
+void app_set_gui_runner(const appguirunner_t* runner);
+// Whether a window can be shown at all: DISPLAY, WAYLAND_DISPLAY or
+// QT_QPA_PLATFORM is set. Without one Qt would abort; runGui says so instead.
+bool app_display_available();
+// The installed steps, or null.
+const appguirunner_t* app_gui_runner();
+
 // SIGINT and SIGTERM set the interrupt flag; the next tick ends the run.
 void signal_handler_install();
 // Default handling again: a second signal ends the process at once.

@@ -16,6 +16,9 @@ struct productinfo_t {
   const char* notice_address;   // the published notice document (empty: no check)
   const char* update_address;   // the update feed
   const char* update_public_key;  // PEM DSA public key that signs installers
+  const char* documentation_address;  // the user documentation (Help menu)
+  const char* qrcode_address;         // the QR-code generator's download page (Help menu)
+  const char* icon_path;              // the tray's picture, a Qt resource path
 };
 
 void product_info_set(const productinfo_t* info);

@@ -1,6 +1,8 @@
 // The headless application object: its tick and its tray actions.
 #include "ob/gui/gui_cliapplication.h"
 
+#include "gui_tray.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 #include <clocale>
@@ -61,10 +63,7 @@ void CLIApplication::browsePhotos() {
   browse_photos(folder);
 }
 
-void CLIApplication::locateLog() {
-  log_flush();
-  shell_open(folder_cstr(context_app_folder()));
-}
+void CLIApplication::locateLog() { locate_log_folder(); }
 
 int cli_application_run() {
   CLIApplication app(*args_argc(), args_argv());

@@ -1,38 +1,64 @@
-// The tray icon and its menu of the headless application.
+// The tray icon and the head of its menu, shared by both application objects,
+// and the headless application's entries.
+#include "gui_tray.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QWidgetAction>
 
+#include "ob/app/app_shell.h"
 #include "ob/core/core_args.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_file.h"
+#include "ob/core/core_log_file.h"
 #include "ob/gui/gui_cliapplication.h"
 
 namespace ob {
 
 namespace {
 
-// The tray's picture: the camera of the application's icon set.
-const char* const kTrayIcon = ":/icons/v4/camera.svg";
+QString display_name() {
+  const productinfo_t* product = product_info();
+  return QString::fromUtf8(product != nullptr ? product->display_name : "");
+}
 
 }  // namespace
 
-void CLIApplication::createTrayIcon() {
-  if (m_trayIcon != nullptr) return;
+QMenu* tray_menu_begin(QObject* owner) {
   // Only the explicit quit paths end the program, never a closed window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  const productinfo_t* product = product_info();
-  const QString name = QString::fromUtf8(product != nullptr ? product->display_name : "");
-
-  m_trayMenu = new QMenu();
-  auto* header = new QLabel(QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
+  auto* menu = new QMenu();
+  auto* header = new QLabel(QStringLiteral("<b>%1</b>").arg(display_name().toHtmlEscaped()));
   header->setTextFormat(Qt::RichText);
   header->setMargin(10);
-  auto* headerAction = new QWidgetAction(this);
+  auto* headerAction = new QWidgetAction(owner);
   headerAction->setDefaultWidget(header);
-  m_trayMenu->addAction(headerAction);
-  m_trayMenu->addSeparator();
+  menu->addAction(headerAction);
+  menu->addSeparator();
+  return menu;
+}
 
+QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu) {
+  auto* icon = new QSystemTrayIcon(owner);
+  const productinfo_t* product = product_info();
+  if (product != nullptr && product->icon_path != nullptr) icon->setIcon(QIcon(QString::fromUtf8(product->icon_path)));
+  icon->setToolTip(display_name());
+  icon->setContextMenu(menu);
+  icon->setVisible(true);
+  return icon;
+}
+
+void locate_log_folder() {
+  log_flush();
+  shell_open(folder_cstr(context_app_folder()));
+}
+
+void CLIApplication::createTrayIcon() {
+  if (m_trayIcon != nullptr) return;
+  m_trayMenu = tray_menu_begin(this);
   auto* browse = new QAction(tr("Browse Photos"), this);
   auto* locate = new QAction(tr("Locate Log File"), this);
   auto* exit = new QAction(tr("Exit"), this);
@@ -44,12 +70,7 @@ void CLIApplication::createTrayIcon() {
   connect(locate, &QAction::triggered, this, &CLIApplication::locateLog);
   // Queued: the quit runs from the event loop once the menu has closed.
   connect(exit, &QAction::triggered, this, &QCoreApplication::quit, Qt::QueuedConnection);
-
-  m_trayIcon = new QSystemTrayIcon(this);
-  m_trayIcon->setIcon(QIcon(QString::fromUtf8(kTrayIcon)));
-  m_trayIcon->setToolTip(name);
-  m_trayIcon->setContextMenu(m_trayMenu);
-  m_trayIcon->setVisible(true);
+  m_trayIcon = tray_icon_create(this, m_trayMenu);
   connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CLIApplication::handleTrayActivated);
 }
 

@@ -1,0 +1,370 @@
+// The windowed application object: construction, run, the tick and the
+// database signals.
+#include "ob/gui/gui_application.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSoundEffect>
+#include <QUrl>
+#include <clocale>
+
+#include "gui_tray.h"
+#include "ob/app/app_context.h"
+#include "ob/app/app_instance.h"
+#include "ob/app/app_logic.h"
+#include "ob/core/core_args.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_log_file.h"
+#include "ob/core/core_resource.h"
+#include "ob/db/schema_context.h"
+#include "ob/gui/gui_dialog_cameralost.h"
+#include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_models.h"
+#include "ob/gui/gui_screensaver.h"
+
+namespace ob {
+
+namespace {
+
+// The tick's interval: 30 ms without waiting, or 0 ms with a wait of up to
+// 16 ms inside the logic when the network has priority.
+constexpr int kTickIntervalMs = 30;
+constexpr int kPriorityWaitMs = 16;
+// The screen saver is nudged at most this often.
+constexpr qint64 kWakeIntervalMs = 1000;
+
+void load_sound(std::unique_ptr<QSoundEffect>& effect, const char* name) {
+  // A missing file is no error: the effect never loads and stays silent.
+  const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+  if (!QFileInfo::exists(path)) return;
+  effect->setSource(QUrl::fromLocalFile(path));
+  effect->setLoopCount(1);
+}
+
+void play_loaded(QSoundEffect* effect) {
+  if (effect != nullptr && effect->status() == QSoundEffect::Ready) effect->play();
+}
+
+}  // namespace
+
+GUIApplication::GUIApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  m_barcodeSound = std::make_unique<QSoundEffect>();
+  m_photoSound = std::make_unique<QSoundEffect>();
+  m_lostSound = std::make_unique<QSoundEffect>();
+  m_translations.makeActive();
+  m_ownScreenSaver = std::make_unique<DBusScreenSaver>();
+  m_screenSaver = m_ownScreenSaver.get();
+
+  connect(this, &QCoreApplication::aboutToQuit, this, &GUIApplication::handleQuit);
+  connect(this, &QGuiApplication::lastWindowClosed, this, &GUIApplication::handleLastWindowClosed);
+  connect(this, &GUIApplication::barcodeInserted, this, &GUIApplication::handleBarcodeInserted);
+  connect(this, &GUIApplication::photoInserted, this, &GUIApplication::handlePhotoInserted);
+  connect(this, &GUIApplication::photoUpdated, this, &GUIApplication::wakeScreensaver);
+  connect(&m_timer, &QTimer::timeout, this, &GUIApplication::handleUpdate);
+
+  AppContext ctx;
+  if (ctx.isValid()) {
+    m_gridListener.userctx = this;
+    m_gridListener.on_photo_taken = &GUIApplication::onPhotoTaken;
+    m_gridListener.on_warnings_updated = &GUIApplication::onWarningsUpdated;
+    grid_add_listener(ctx.grid(), &m_gridListener);
+    m_listening = true;
+  }
+  SchemaContext schema(true);
+  if (schema.isOpen()) {
+    for (uint32_t table = 0; table <= TABLEID_photos; ++table) schema.radio().addListener(this, table);
+  }
+}
+
+GUIApplication::~GUIApplication() {
+  handleQuit();
+  delete m_trayMenu;
+}
+
+GUIApplication* GUIApplication::current() { return qobject_cast<GUIApplication*>(QCoreApplication::instance()); }
+
+void GUIApplication::setTickFunction(TickFunction function, void* userctx) {
+  m_tickFunction = function != nullptr ? function : &GUIApplication::logicUpdate;
+  m_tickContext = userctx;
+}
+
+void GUIApplication::setScreenSaver(ScreenSaver* screenSaver) { m_screenSaver = screenSaver; }
+
+uint32_t GUIApplication::logicUpdate(void*, int64_t count, uint8_t unit) {
+  return AppContext().logic().update(count, unit);
+}
+
+bool GUIApplication::build() {
+  AppContext ctx;
+  // The language first: the first run asks for it before anything is shown.
+  translations_settle_startup(m_translations);
+  if (ctx.isValid()) ctx.notice().translate(String(m_translations.language().toUtf8().constData()));
+  m_barcodeGridModel = new BarcodeGridModel();
+  m_cameraGridModel = new CameraGridModel();
+  m_nodeGridModel = new NodeGridModel();
+  m_photoGridModel = new PhotoGridModel();
+  m_cameraGroupsModel = new CameraGroupsModel();
+  m_window = new MainWindow();
+  m_cameraLostDialog = new CameraLostDialog(m_window);
+  createTrayIcon();
+  installEventFilter(this);
+  load_sound(m_barcodeSound, "barcode.wav");
+  load_sound(m_photoSound, "photo.wav");
+  load_sound(m_lostSound, "lost.wav");
+  m_timer.start(kTickIntervalMs);
+
+  const Options& options = ctx.options();
+  if (options.startMinimised || args_minimised()) {
+    m_window->hide();
+  } else {
+    m_window->show();
+  }
+  // The photo the user had selected and the one shown when the window last closed.
+  SchemaContext schema(true);
+  if (!string_is_empty(options.selectedPhotoUuid)) {
+    const PhotoId id = schema.findPhotoIdByUuid(options.selectedPhotoUuid);
+    if (id.isValid()) m_actions.selectPhoto(id);
+  }
+  if (!string_is_empty(options.viewedPhotoUuid)) {
+    const PhotoId id = schema.findPhotoIdByUuid(options.viewedPhotoUuid);
+    if (id.isValid()) m_window->handleViewPhoto(id);
+  }
+  return true;
+}
+
+int GUIApplication::run() {
+  if (!build()) return 1;
+  emit appStart();
+  const int code = QApplication::exec();
+  if (code != 0) log_flush();
+  return code;
+}
+
+void GUIApplication::createTrayIcon() {
+  if (m_trayIcon != nullptr) return;
+  m_trayMenu = tray_menu_begin(this);
+  auto* show = new QAction(tr("Show Window"), this);
+  auto* browse = new QAction(tr("Browse Photos"), this);
+  auto* locate = new QAction(tr("Locate Log File"), this);
+  auto* exit = new QAction(tr("Exit"), this);
+  m_trayMenu->addAction(show);
+  m_trayMenu->addAction(browse);
+  m_trayMenu->addAction(locate);
+  m_trayMenu->addSeparator();
+  m_trayMenu->addAction(exit);
+  connect(show, &QAction::triggered, this, &GUIApplication::showWindow);
+  connect(browse, &QAction::triggered, &m_actions, &Actions::photoBrowse);
+  connect(locate, &QAction::triggered, this, &GUIApplication::locateLog);
+  // Queued: the quit runs from the event loop once the menu has closed.
+  connect(exit, &QAction::triggered, this, &GUIApplication::requestQuit, Qt::QueuedConnection);
+  m_trayIcon = tray_icon_create(this, m_trayMenu);
+  connect(m_trayIcon, &QSystemTrayIcon::activated, this, &GUIApplication::handleTrayActivated);
+}
+
+// --- the tick -------------------------------------------------------------------
+
+void GUIApplication::handleUpdate() {
+  AppContext ctx;
+  const bool priority = ctx.isValid() && ctx.options().networkPriorityMode;
+  const uint32_t mask = priority ? m_tickFunction(m_tickContext, kPriorityWaitMs, TIMEUNIT_Milliseconds)
+                                 : m_tickFunction(m_tickContext, 0, TIMEUNIT_Zero);
+  const int interval = priority ? 0 : kTickIntervalMs;
+  if (m_timer.interval() != interval) m_timer.start(interval);
+
+  if (mask & APPCHANGE_Quit) {
+    requestQuit();
+    return;
+  }
+  if (mask & APPCHANGE_FirstTick) firstTick();
+  if (mask & APPCHANGE_Options) emit optionsChanged();
+  if (mask & APPCHANGE_Numbering) emit numberingChanged();
+  if (mask & APPCHANGE_Network) emit networkChanged();
+  if (mask & APPCHANGE_Cameras) emit camerasChanged();
+  if (mask & APPCHANGE_Nodes) emit nodesChanged();
+  // After cameras and nodes: the bandwidth figures are per camera and node.
+  if (mask & APPCHANGE_Bandwidth) emit bandwidthChanged();
+  if (mask & APPCHANGE_Transfers) emit transfersChanged();
+  if (mask & APPCHANGE_CameraLost) {
+    playCameraLostSound();
+    if (ctx.isValid() && ctx.options().showCameraLostPopup && m_cameraLostDialog != nullptr) {
+      m_cameraLostDialog->show();
+      m_cameraLostDialog->raise();
+      m_cameraLostDialog->activateWindow();
+      QApplication::alert(m_cameraLostDialog, 0);
+    }
+  }
+  emit tickBegin();
+  emit tick();
+  emit tickEnd();
+}
+
+void GUIApplication::firstTick() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const Options& options = ctx.options();
+  const productinfo_t* product = product_info();
+  Updater& updater = ctx.updater();
+  updater.setSkippedVersion(QString::fromUtf8(string_cstr(options.skippedUpdateVersion)));
+  if (product != nullptr) updater.start(options.checkForUpdates, product->update_public_key, product->update_address);
+  if (m_window != nullptr) {
+    connect(&updater, &Updater::updateAvailable, m_window, &MainWindow::checkUpdate, Qt::QueuedConnection);
+  }
+}
+
+// --- database changes -----------------------------------------------------------
+
+namespace {
+
+enum Operation { Insert, Update, Delete };
+
+// One signal per row, from the table's insert, update or delete signal.
+template <class Id>
+void emit_each(GUIApplication* app, int op, const std::vector<int64_t>& rowIds, void (GUIApplication::*inserted)(Id),
+               void (GUIApplication::*updated)(Id), void (GUIApplication::*deleted)(Id)) {
+  const auto signal = op == Insert ? inserted : op == Update ? updated : deleted;
+  for (const int64_t row : rowIds) (app->*signal)(Id(row));  // 0 and below: the invalid id
+}
+
+void emit_rows(GUIApplication* app, int op, uint32_t tableId, const std::vector<int64_t>& rowIds) {
+  using A = GUIApplication;
+  switch (tableId) {
+    case TABLEID_barcodes:
+      return emit_each(app, op, rowIds, &A::barcodeInserted, &A::barcodeUpdated, &A::barcodeDeleted);
+    case TABLEID_camera_metadata:
+      return emit_each(app, op, rowIds, &A::cameraMetadataInserted, &A::cameraMetadataUpdated,
+                       &A::cameraMetadataDeleted);
+    case TABLEID_camera_properties:
+      return emit_each(app, op, rowIds, &A::cameraPropertyInserted, &A::cameraPropertyUpdated,
+                       &A::cameraPropertyDeleted);
+    case TABLEID_cameras:
+      return emit_each(app, op, rowIds, &A::cameraInserted, &A::cameraUpdated, &A::cameraDeleted);
+    case TABLEID_nodes:
+      return emit_each(app, op, rowIds, &A::nodeInserted, &A::nodeUpdated, &A::nodeDeleted);
+    case TABLEID_photos:
+      return emit_each(app, op, rowIds, &A::photoInserted, &A::photoUpdated, &A::photoDeleted);
+    default:
+      return;  // groups, memberships, models and presets have no signals
+  }
+}
+
+}  // namespace
+
+void GUIApplication::onInsert(uint32_t tableId, const std::vector<int64_t>& rowIds) {
+  emit_rows(this, Insert, tableId, rowIds);
+}
+void GUIApplication::onUpdate(uint32_t tableId, const std::vector<int64_t>& rowIds) {
+  emit_rows(this, Update, tableId, rowIds);
+}
+void GUIApplication::onDelete(uint32_t tableId, const std::vector<int64_t>& rowIds) {
+  emit_rows(this, Delete, tableId, rowIds);
+}
+
+void GUIApplication::onPhotoTaken(void* userctx, int64_t photoId) {
+  auto* self = static_cast<GUIApplication*>(userctx);
+  if (!OB_ASSERT(self != nullptr)) return;
+  OB_ASSERT(photoId > 0);
+  emit self->photoTaken(PhotoId(photoId));
+}
+
+void GUIApplication::onWarningsUpdated(void* userctx, const gridwarnings_t& warnings) {
+  auto* self = static_cast<GUIApplication*>(userctx);
+  if (!OB_ASSERT(self != nullptr)) return;
+  emit self->warningsUpdated(warnings);
+}
+
+// --- slots ------------------------------------------------------------------------
+
+void GUIApplication::requestQuit() {
+  if (m_window != nullptr) m_window->close();
+  if (!m_quitAllowed) return;
+  m_quitAllowed = false;
+  QCoreApplication::quit();
+}
+
+void GUIApplication::locateLog() { locate_log_folder(); }
+
+void GUIApplication::handleQuit() {
+  if (m_listening) {
+    AppContext ctx;
+    if (ctx.isValid()) grid_remove_listener(ctx.grid(), &m_gridListener);
+    m_listening = false;
+  }
+  resource_cache_clear();
+  delete m_cameraLostDialog;
+  delete m_window;
+  delete m_cameraGroupsModel;
+  delete m_photoGridModel;
+  delete m_nodeGridModel;
+  delete m_cameraGridModel;
+  delete m_barcodeGridModel;
+  m_cameraLostDialog = nullptr;
+  m_window = nullptr;
+  m_cameraGroupsModel = nullptr;
+  m_photoGridModel = nullptr;
+  m_nodeGridModel = nullptr;
+  m_cameraGridModel = nullptr;
+  m_barcodeGridModel = nullptr;
+  m_timer.stop();
+}
+
+void GUIApplication::playCameraLostSound() { play_loaded(m_lostSound.get()); }
+void GUIApplication::playBarcodeSound() { play_loaded(m_barcodeSound.get()); }
+void GUIApplication::playPhotoSound() { play_loaded(m_photoSound.get()); }
+
+void GUIApplication::wakeScreensaver() {
+  AppContext ctx;
+  if (!ctx.isValid() || !ctx.options().wakeScreenSaver || m_screenSaver == nullptr) return;
+  if (m_lastWake.isValid() && m_lastWake.elapsed() < kWakeIntervalMs) return;
+  m_lastWake.start();
+  if (m_screenSaver->simulateUserActivity()) {
+    log_printf(LOGLEVEL_Debug, LOGCATEGORY_App, "waking up from screen saver");
+  }
+}
+
+void GUIApplication::handleTrayActivated(QSystemTrayIcon::ActivationReason reason) {
+  if (m_trayIcon == nullptr || reason != QSystemTrayIcon::Trigger) return;
+  if (QMenu* menu = m_trayIcon->contextMenu()) menu->exec(QCursor::pos());
+}
+
+void GUIApplication::handleLastWindowClosed() {}
+
+void GUIApplication::handleBarcodeInserted() {
+  AppContext ctx;
+  if (ctx.isValid() && ctx.options().playBarcodeSound) playBarcodeSound();
+}
+
+void GUIApplication::handlePhotoInserted() {
+  AppContext ctx;
+  if (ctx.isValid() && ctx.options().playPhotoSound) playPhotoSound();
+}
+
+void GUIApplication::showWindow() {
+  if (m_window == nullptr) return;
+  m_window->show();
+  m_window->raise();
+  m_window->activateWindow();
+}
+
+void GUIApplication::installTranslators(const QString& overrideLanguage) {
+  m_translations.install(overrideLanguage);
+}
+
+void GUIApplication::restart() {
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "restart requested");
+  restart_schedule(true);
+  QMetaObject::invokeMethod(this, &GUIApplication::requestQuit, Qt::QueuedConnection);
+}
+
+bool GUIApplication::eventFilter(QObject* watched, QEvent* event) {
+  // A combo box never changes its value under the wheel: the wheel goes to
+  // what surrounds it (a scroll area scrolls) instead.
+  if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) != nullptr) {
+    event->ignore();
+    return true;
+  }
+  return QApplication::eventFilter(watched, event);
+}
+
+}  // namespace ob

@@ -1,0 +1,24 @@
+#pragma once
+// The tray that both application objects build: a menu headed by the product's
+// name, and the icon that carries it. Each application adds its own entries
+// between the two calls.
+class QMenu;
+class QObject;
+class QSystemTrayIcon;
+
+namespace ob {
+
+// Tells Qt that no closed window ends the program, then makes the menu (no
+// parent: it lives as long as the process) with its header and a separator.
+QMenu* tray_menu_begin(QObject* owner);
+// The visible icon with the product's tool tip and the menu; parent `owner`.
+QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu);
+
+}  // namespace ob
+
+namespace ob {
+
+// Flushes the log file and opens the folder that holds the log files.
+void locate_log_folder();
+
+}  // namespace ob

@@ -1,0 +1,144 @@
+// The main window on a real X server (Xvfb) under openbox, run once with a
+// primary screen 1499 pixels wide and once 1500 (OB_SCREEN_WIDTH says which):
+// the docks open and raised by default, the first show fitting the window on
+// the screen, a saved geometry larger than the screen shrunk on the first
+// show, full screen and back to normal or maximised, and the photo cases of
+// handleViewPhoto.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QtTest/QTest>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ob/gui/gui_dockmanager.h"
+#include "ob/gui/gui_dockwidget.h"
+#include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_panel_preview.h"
+#include "ob_test/gui_fixture.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
+
+class Window : public ob_test::GuiFixture {
+ protected:
+  bool makeAppInSetUp() const override { return false; }
+  ob::MainWindow* build() {
+    makeApp();
+    app_->setTickFunction(&quiet_tick, nullptr);
+    EXPECT_TRUE(app_->build());
+    ob::MainWindow* w = app_->mainWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w;
+  }
+  static bool wide() { return QGuiApplication::primaryScreen()->availableGeometry().width() >= 1500; }
+  static Names openDocks(ob::MainWindow* w) {
+    Names out;
+    for (ob::DockWidget* d : w->dockManager()->dockWidgets()) {
+      if (!d->isClosed()) out.push_back(d->title().toStdString());
+    }
+    return out;
+  }
+  // Docks whose content the user sees: open and the current tab of the group.
+  static Names seenDocks(ob::MainWindow* w) {
+    Names out;
+    for (ob::DockWidget* d : w->dockManager()->dockWidgets()) {
+      if (d->content() != nullptr && d->content()->isVisible()) out.push_back(d->title().toStdString());
+    }
+    return out;
+  }
+};
+
+TEST_F(Window, DefaultArrangementFollowsTheScreenWidth) {
+  const char* expected = std::getenv("OB_SCREEN_WIDTH");
+  ASSERT_NE(expected, nullptr);
+  ob::MainWindow* w = build();
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), std::atoi(expected));
+  if (wide()) {
+    EXPECT_EQ(openDocks(w), (Names{"Camera Controls", "Cameras", "Dashboard", "Filmstrip", "Live View 1", "Loupe 1",
+                                   "Network", "Photos", "Preview"}));
+    EXPECT_EQ(seenDocks(w), (Names{"Camera Controls", "Dashboard", "Filmstrip", "Loupe 1"}));
+  } else {
+    EXPECT_EQ(openDocks(w),
+              (Names{"Camera Controls", "Cameras", "Dashboard", "Filmstrip", "Network", "Photos", "Preview"}));
+    EXPECT_EQ(seenDocks(w), (Names{"Camera Controls", "Dashboard", "Filmstrip"}));
+  }
+  // The first show fits the window, at its minimum at least, on the screen.
+  const QRect available = w->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(w->frameGeometry())) << "frame within the screen";
+  const QSize hint = w->minimumSizeHint().boundedTo(available.size());
+  EXPECT_GE(w->width(), hint.width() - (w->frameGeometry().width() - w->width()));
+  EXPECT_GE(w->height(), hint.height() - (w->frameGeometry().height() - w->height()));
+}
+
+TEST_F(Window, OversizedSavedGeometryShrinksOnTheFirstShow) {
+  {
+    // What a close on a larger monitor wrote.
+    ob::MainWindow* first = build();
+    first->resize(3000, 2400);
+    const QByteArray geometry = first->saveGeometry();
+    const QString path = first->uiStatePath();
+    app_.reset();
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue("mainWindow/Geometry", geometry);
+  }
+  ob::MainWindow* w = build();
+  QTest::qWait(200);
+  const QRect available = w->screen()->availableGeometry();
+  EXPECT_LE(w->frameGeometry().width(), available.width());
+  EXPECT_LE(w->frameGeometry().height(), available.height());
+}
+
+TEST_F(Window, FullScreenReturnsToWhatTheWindowWas) {
+  ob::MainWindow* w = build();
+  std::vector<std::string> messages;
+  QObject::connect(app_.get(), &ob::GUIApplication::statusMessage, [&](const char* m) { messages.push_back(m); });
+
+  w->exitFullScreen();
+  EXPECT_FALSE(w->isFullScreen()) << "Esc on a normal window does nothing";
+  EXPECT_FALSE(w->isMaximized());
+
+  w->toggleFullScreen();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isFullScreen(); }));
+  EXPECT_EQ(messages, Names{"Press ESC to exit full screen"});
+  w->toggleFullScreen();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFullScreen(); }));
+  EXPECT_FALSE(w->isMaximized()) << "normal before, normal after";
+
+  w->showMaximized();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }));
+  w->toggleFullScreen();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isFullScreen(); }));
+  w->exitFullScreen();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFullScreen() && w->isMaximized(); }))
+      << "maximised before, maximised after";
+}
+
+TEST_F(Window, ViewingAPhotoTakesOnlyImagesAndKeepsAClosedPreviewClosed) {
+  ob::MainWindow* w = build();
+  exec("INSERT INTO photos (id, uuid, is_image) VALUES (1, 'image', 1);"
+       "INSERT INTO photos (id, uuid, is_image) VALUES (2, 'video', 0);");
+  for (const int64_t id : {int64_t(0), int64_t(-1), int64_t(2), int64_t(77)}) {
+    SCOPED_TRACE(id);
+    w->handleViewPhoto(ob::PhotoId(id));
+    EXPECT_EQ(w->preview()->photo(), ob::PhotoId());
+  }
+  ob::DockWidget* preview = w->findDock("Preview");
+  preview->toggleView(false);
+  w->handleViewPhoto(ob::PhotoId(1));
+  EXPECT_EQ(w->preview()->photo(), ob::PhotoId(1));
+  EXPECT_TRUE(preview->isClosed());
+
+  preview->toggleView(true);
+  w->findDock("Dashboard")->raiseDock();
+  w->handleViewPhoto(ob::PhotoId(1));
+  EXPECT_TRUE(w->preview()->isVisible()) << "an open preview is raised";
+}
+
+}  // namespace

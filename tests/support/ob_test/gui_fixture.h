@@ -1,0 +1,85 @@
+#pragma once
+// Shared by the GUI tests: an attached core context, a temporary home, the
+// product descriptor, an application block with default options and its
+// database opened (on the main thread's schema context, as a run has it), and
+// one GUIApplication made on top (each test its own; tests that need the
+// object made differently call makeApp themselves). Rows are written with
+// plain SQL through exec(); dispatch() delivers the radio's queued changes as
+// the tick would. Header only: ob_testsupport stays below the Qt libraries.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ob/app/app_context.h"
+#include "ob/core/core_args.h"
+#include "ob/db/schema_context.h"
+#include "ob/gui/gui_application.h"
+#include "ob_test/context_fixture.h"
+#include "ob_test/temp_home.h"
+
+namespace ob_test {
+
+inline const productinfo_t& gui_test_product() {
+  static const productinfo_t product = {"v6.8",
+                                        "Quillon 6",
+                                        "quillon6",
+                                        "Quillon6",
+                                        "Orbelle",
+                                        "orbelle.example",
+                                        "com.orbelle.quillon6",
+                                        "",
+                                        "",
+                                        "",
+                                        "https://orbelle.example/quillon6/docs/",
+                                        "https://orbelle.example/quillon6/qrcode/",
+                                        ":/icons/v4/camera.svg"};
+  return product;
+}
+
+class GuiFixture : public ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    home_ = std::make_unique<TempHome>();
+    product_info_set(&gui_test_product());
+    block_ = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
+    ASSERT_NE(block_, nullptr);
+    app_context_set_block(block_);
+    ob::AppContext ctx;
+    ctx.options().setDefaults();
+    // A chosen language: a first run would ask for one before the window.
+    ctx.options().language = String("en");
+    ASSERT_TRUE(ctx.db().open());
+    if (makeAppInSetUp()) makeApp();
+  }
+  void TearDown() override {
+    app_.reset();
+    if (block_ != nullptr) {
+      ob::AppContext().db().close();
+      app_context_set_block(nullptr);
+      app_context_release(block_);
+    }
+    home_.reset();
+    ContextFixture::TearDown();
+  }
+  virtual bool makeAppInSetUp() const { return true; }
+  void makeApp() {
+    static int argc = 1;
+    static char name[] = "gui_test";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<ob::GUIApplication>(argc, argv);
+  }
+
+  ob::AppContext ctx() { return ob::AppContext(); }
+  ob::SchemaContext schema() { return ob::SchemaContext(true); }
+  void exec(const std::string& sql) { ASSERT_TRUE(schema().connection().execute(sql.c_str())) << sql; }
+  void dispatch() { schema().radio().dispatch(); }
+  const TempHome& home() const { return *home_; }
+
+  std::unique_ptr<TempHome> home_;
+  ob::appblock_t* block_ = nullptr;
+  std::unique_ptr<ob::GUIApplication> app_;
+};
+
+}  // namespace ob_test

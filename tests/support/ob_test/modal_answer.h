@@ -1,0 +1,27 @@
+#pragma once
+// Answers the next modal dialog from the event loop that the dialog itself
+// runs: polls for the active modal widget and hands it to `answer` (which
+// fills it in and accepts or rejects it). Gives up after `limit_ms`, so a
+// dialog that never comes leaves nothing running. Header only.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+namespace ob_test {
+
+inline void answer_next_modal(std::function<void(QWidget*)> answer, int limit_ms = 5000) {
+  auto* timer = new QTimer(qApp);  // goes with the application at the latest
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, clock, limit_ms] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr && clock.elapsed() <= limit_ms) return;
+    timer->stop();
+    timer->deleteLater();
+    if (modal != nullptr) answer(modal);
+  });
+  timer->start(10);
+}
+
+}  // namespace ob_test
