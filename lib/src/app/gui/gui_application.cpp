@@ -104,8 +104,12 @@ bool GUIApplication::build() {
   m_barcodeGridModel = new BarcodeGridModel();
   m_cameraGridModel = new CameraGridModel();
   m_nodeGridModel = new NodeGridModel();
-  m_photoGridModel = new PhotoGridModel();
+  m_photoGridModel = new PhotoGridModel(ctx.isValid() ? &ctx.resources() : nullptr);
   m_cameraGroupsModel = new CameraGroupsModel();
+  // The groups in use change with the cameras' metadata rows.
+  connect(this, &GUIApplication::cameraMetadataInserted, m_cameraGroupsModel, &CameraGroupsModel::rescanData);
+  connect(this, &GUIApplication::cameraMetadataUpdated, m_cameraGroupsModel, &CameraGroupsModel::rescanData);
+  connect(this, &GUIApplication::cameraMetadataDeleted, m_cameraGroupsModel, &CameraGroupsModel::rescanData);
   m_window = new MainWindow();
   m_cameraLostDialog = new CameraLostDialog(m_window);
   createTrayIcon();
