@@ -8,6 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <array>
 
+#include "ob/gui/gui_modelids.h"
 #include "ob/gui/gui_sqlitemodel.h"
 
 namespace ob {
@@ -47,9 +48,7 @@ class BarcodeGridModel : public SqliteModel {
   RowCache<BarcodeRow> m_rowCache;
 };
 
-// The barcode id of a row of the barcode model or of a proxy over it; -1 when
-// there is none.
-BarcodeId barcodeIdFromIndex(const QModelIndex& index);
+// barcodeIdFromIndex (gui_modelids.h) reads a row's barcode id through any proxy.
 
 // The barcode panel's proxy: every row, or only those not hidden.
 class FilteredBarcodeModel : public QSortFilterProxyModel {

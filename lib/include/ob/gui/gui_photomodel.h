@@ -7,6 +7,7 @@
 // (through gui_grid_calls), and the new value comes back as a database change.
 #include <array>
 
+#include "ob/gui/gui_modelids.h"
 #include "ob/gui/gui_sqlitemodel.h"
 
 namespace ob {
@@ -59,9 +60,7 @@ class PhotoGridModel : public SqliteModel {
   RowCache<PhotoRow> m_rowCache;
 };
 
-// The photo id of a row of the photo model or of a proxy over it; -1 when
-// there is none.
-PhotoId photoIdFromIndex(const QModelIndex& index);
+// photoIdFromIndex (gui_modelids.h) reads a row's photo id through any proxy.
 
 // An edited whole number: a number, or a text holding only a (signed) whole
 // number with blanks around it. False for anything else.

@@ -7,18 +7,22 @@ namespace ob {
 
 namespace {
 
-int64_t id_from_index(const QModelIndex& index) {
-  if (!index.isValid()) return -1;
+// The table models give their typed id; other models (and tests) a number.
+template <TableId N>
+RecordId<N> id_from_index(const QModelIndex& index) {
+  if (!index.isValid()) return RecordId<N>();
+  const QVariant value = index.data(Qt::UserRole);
+  if (value.metaType() == QMetaType::fromType<RecordId<N>>()) return value.value<RecordId<N>>();
   bool ok = false;
-  const qlonglong value = index.data(Qt::UserRole).toLongLong(&ok);
-  return ok ? value : -1;
+  const qlonglong number = value.toLongLong(&ok);
+  return ok ? RecordId<N>(number) : RecordId<N>();
 }
 
 }  // namespace
 
-BarcodeId barcodeIdFromIndex(const QModelIndex& index) { return BarcodeId(id_from_index(index)); }
-CameraId cameraIdFromIndex(const QModelIndex& index) { return CameraId(id_from_index(index)); }
-NodeId nodeIdFromIndex(const QModelIndex& index) { return NodeId(id_from_index(index)); }
-PhotoId photoIdFromIndex(const QModelIndex& index) { return PhotoId(id_from_index(index)); }
+BarcodeId barcodeIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_barcodes>(index); }
+CameraId cameraIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_cameras>(index); }
+NodeId nodeIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_nodes>(index); }
+PhotoId photoIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_photos>(index); }
 
 }  // namespace ob

@@ -101,8 +101,6 @@ std::vector<int64_t> BarcodeGridModel::relatedIds(uint32_t tableId, const std::v
   return queryIds(tableId == TABLEID_photos ? &m_selectIdsByPhotoId : tableId == TABLEID_camera_metadata ? &m_selectIdsByCameraMetadataId : nullptr, ids);
 }
 
-BarcodeId barcodeIdFromIndex(const QModelIndex& index) { return recordIdFromIndex<TABLEID_barcodes>(index); }
-
 FilteredBarcodeModel::FilteredBarcodeModel(QAbstractItemModel* source, QObject* parent)
     : QSortFilterProxyModel(parent) {
   setSourceModel(source);

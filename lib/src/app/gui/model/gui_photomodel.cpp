@@ -226,6 +226,4 @@ std::vector<int64_t> PhotoGridModel::relatedIds(uint32_t tableId, const std::vec
   return queryIds(tableId == TABLEID_camera_metadata ? &m_selectIdsByCameraMetadataId : tableId == TABLEID_nodes ? &m_selectIdsByNodeId : nullptr, ids);
 }
 
-PhotoId photoIdFromIndex(const QModelIndex& index) { return recordIdFromIndex<TABLEID_photos>(index); }
-
 }  // namespace ob
