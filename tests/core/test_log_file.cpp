@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -257,9 +258,17 @@ std::string quillon_binary() {
 }
 
 // A start of the program in the home folder, with the data folder left to its
-// default (~/.local/share).
+// default (~/.local/share): the headless run with a script that asks it to shut
+// down, so the start ends by itself (a start without arguments opens the window).
 int start_quillon(const std::string& binary, const std::string& home) {
-  const std::string command = "env -u XDG_DATA_HOME HOME='" + home + "' '" + binary + "' >/dev/null 2>&1";
+  const std::string script = home + "/stop.py";
+  if (FILE* f = std::fopen(script.c_str(), "w")) {
+    std::fputs("import apphooks, json\n"
+               "apphooks.send_request(json.dumps({\"msg_type\": \"Request\", \"msg_id\": \"Shutdown\"}))\n", f);
+    std::fclose(f);
+  }
+  const std::string command = "env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME='" + home + "' '" + binary +
+                              "' --cli -r '" + script + "' >/dev/null 2>&1";
   return std::system(command.c_str());
 }
 

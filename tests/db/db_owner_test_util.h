@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,15 @@ inline int run_program(const std::string& exe, const std::vector<std::string>& a
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
+    // Never a window: a start that would open one ends at once for want of a
+    // display, and the headless run draws offscreen.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    if (std::find(args.begin(), args.end(), "--cli") != args.end()) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else {
+      unsetenv("QT_QPA_PLATFORM");
+    }
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     FILE* out = std::freopen(out_file.c_str(), "w", stdout);
     if (out == nullptr || dup2(fileno(stdout), 2) < 0) _exit(126);
@@ -136,6 +146,16 @@ inline void write_file(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
+}
+
+// The arguments of a start that ends by itself: the headless run with a script
+// that asks the program to shut down (a start without arguments opens the window).
+inline std::vector<std::string> quillon_start_and_stop(const std::string& folder) {
+  const std::string script = folder + "/stop.py";
+  write_file(script,
+             "import apphooks, json\n"
+             "apphooks.send_request(json.dumps({\"msg_type\": \"Request\", \"msg_id\": \"Shutdown\"}))\n");
+  return {"--cli", "-r", script};
 }
 
 // A database file opened for reading outside the program under test.

@@ -515,7 +515,9 @@ class QuillonRunTest : public DbOwnerFixture {
   std::string appFolder() { return home().data() + "/Quillon 6"; }
   std::string dbFile() { return appFolder() + "/quillon6_db.sqlite"; }
   std::string logText() { return read_file(appFolder() + "/quillon6_log.txt"); }
-  int run(const std::string& exe) { return run_program(exe, {}, "", home().path() + "/out.txt"); }
+  int run(const std::string& exe) {
+    return run_program(exe, quillon_start_and_stop(home().path()), "", home().path() + "/out.txt");
+  }
 
   // Everything of the reference tables, to compare two starts.
   std::string snapshot() {
