@@ -357,7 +357,7 @@ TEST_F(GridTaskTest, SeededPeerRecordsStayInsideTheDatabaseAndTheDownloadFolder)
       saved_photo("p2", "IMG_2.jpg", 2);
     }
   }
-  EXPECT_GT(delivered, 4000u);
+  EXPECT_GT(delivered, uint32_t(cases) / 25);
   EXPECT_TRUE(exists(sentinel_));
   EXPECT_EQ(outside_download(files_below(home_)), outside_download(before));
   // No row of this computer names a file the peer gave.
