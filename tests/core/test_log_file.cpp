@@ -267,8 +267,11 @@ int start_quillon(const std::string& binary, const std::string& home) {
                "apphooks.send_request(json.dumps({\"msg_type\": \"Request\", \"msg_id\": \"Shutdown\"}))\n", f);
     std::fclose(f);
   }
-  const std::string command = "env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME='" + home + "' '" + binary +
-                              "' --cli -r '" + script + "' >/dev/null 2>&1";
+  // The embedded interpreter keeps its own memory to the end, as every run does.
+  const char* source = std::getenv("OB_SOURCE_DIR");
+  const std::string lsan = source != nullptr ? std::string(source) + "/tests/app/python_lsan.supp" : std::string();
+  const std::string command = "env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen LSAN_OPTIONS='suppressions=" +
+                              lsan + "' HOME='" + home + "' '" + binary + "' --cli -r '" + script + "' >/dev/null 2>&1";
   return std::system(command.c_str());
 }
 

@@ -117,6 +117,10 @@ inline int run_program(const std::string& exe, const std::vector<std::string>& a
     unsetenv("WAYLAND_DISPLAY");
     if (std::find(args.begin(), args.end(), "--cli") != args.end()) {
       setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      // The embedded interpreter keeps its own memory to the end, as every run does.
+      if (const char* source = std::getenv("OB_SOURCE_DIR")) {
+        setenv("LSAN_OPTIONS", (std::string("suppressions=") + source + "/tests/app/python_lsan.supp").c_str(), 1);
+      }
     } else {
       unsetenv("QT_QPA_PLATFORM");
     }
