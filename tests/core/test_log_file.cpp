@@ -29,6 +29,7 @@
 #include "ob/core/core_log_state.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
+#include "ob_test/quillon_start.h"
 #include "ob_test/temp_home.h"
 
 namespace {
@@ -258,20 +259,12 @@ std::string quillon_binary() {
 }
 
 // A start of the program in the home folder, with the data folder left to its
-// default (~/.local/share): the headless run with a script that asks it to shut
-// down, so the start ends by itself (a start without arguments opens the window).
+// default (~/.local/share): headless, ending by itself (ob_test/quillon_start.h).
 int start_quillon(const std::string& binary, const std::string& home) {
-  const std::string script = home + "/stop.py";
-  if (FILE* f = std::fopen(script.c_str(), "w")) {
-    std::fputs("import apphooks, json\n"
-               "apphooks.send_request(json.dumps({\"msg_type\": \"Request\", \"msg_id\": \"Shutdown\"}))\n", f);
-    std::fclose(f);
-  }
-  // The embedded interpreter keeps its own memory to the end, as every run does.
-  const char* source = std::getenv("OB_SOURCE_DIR");
-  const std::string lsan = source != nullptr ? std::string(source) + "/tests/app/python_lsan.supp" : std::string();
-  const std::string command = "env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen LSAN_OPTIONS='suppressions=" +
-                              lsan + "' HOME='" + home + "' '" + binary + "' --cli -r '" + script + "' >/dev/null 2>&1";
+  const std::string script = ob_test::quillon_stop_script(home);
+  const std::string command = "env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen LSAN_OPTIONS='" +
+                              ob_test::quillon_lsan_options() + "' HOME='" + home + "' '" + binary + "' --cli -r '" +
+                              script + "' >/dev/null 2>&1";
   return std::system(command.c_str());
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ob/db/db.h"
+#include "ob_test/quillon_start.h"
 #include "ob/db/db_path.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/db_scripts.h"
@@ -117,10 +118,8 @@ inline int run_program(const std::string& exe, const std::vector<std::string>& a
     unsetenv("WAYLAND_DISPLAY");
     if (std::find(args.begin(), args.end(), "--cli") != args.end()) {
       setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      // The embedded interpreter keeps its own memory to the end, as every run does.
-      if (const char* source = std::getenv("OB_SOURCE_DIR")) {
-        setenv("LSAN_OPTIONS", (std::string("suppressions=") + source + "/tests/app/python_lsan.supp").c_str(), 1);
-      }
+      const std::string lsan = ob_test::quillon_lsan_options();
+      if (!lsan.empty()) setenv("LSAN_OPTIONS", lsan.c_str(), 1);
     } else {
       unsetenv("QT_QPA_PLATFORM");
     }
@@ -155,11 +154,7 @@ inline void write_file(const std::string& path, const std::string& text) {
 // The arguments of a start that ends by itself: the headless run with a script
 // that asks the program to shut down (a start without arguments opens the window).
 inline std::vector<std::string> quillon_start_and_stop(const std::string& folder) {
-  const std::string script = folder + "/stop.py";
-  write_file(script,
-             "import apphooks, json\n"
-             "apphooks.send_request(json.dumps({\"msg_type\": \"Request\", \"msg_id\": \"Shutdown\"}))\n");
-  return {"--cli", "-r", script};
+  return {"--cli", "-r", ob_test::quillon_stop_script(folder)};
 }
 
 // A database file opened for reading outside the program under test.
