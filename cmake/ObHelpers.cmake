@@ -14,10 +14,19 @@ function(ob_add_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# ob_add_tests(<module> LINKS <libs>...)
+# ob_add_tests(<module> LINKS <libs>... [ENV <var=value>...] [PCH <header>])
 # One test program per tests/<module>/test_*.cpp, each a ctest of the same name.
+# The folder's first program precompiles PCH (GoogleTest by default) and the
+# others reuse it, so the header is parsed once per folder. Every program of a
+# folder links the same libraries, hence compiles with the same definitions, as
+# sharing one precompiled header needs (a definition only one program adds later
+# is allowed; one it lacks is not).
 function(ob_add_tests module)
-  cmake_parse_arguments(ARG "" "" "LINKS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "LINKS;ENV" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH ${CMAKE_SOURCE_DIR}/cmake/ob_test_pch.h)
+  endif()
+  set(pch_owner "")
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   foreach(src IN LISTS found)
     get_filename_component(name ${src} NAME_WE)
@@ -26,11 +35,20 @@ function(ob_add_tests module)
     if(OB_THREADED_TESTS_ONLY AND NOT exe IN_LIST OB_THREADED_TESTS)
       continue()
     endif()
+    if(NOT OB_UNIT_TESTS AND NOT exe IN_LIST OB_UNSANITIZED_TESTS)
+      continue()
+    endif()
     add_executable(${exe} ${src})
     # A test's own code is optimised lightly: it compiles in well under half the
     # time of -O2, and the code under test keeps its libraries' optimisation.
     target_compile_options(${exe} PRIVATE -Og)
     target_link_libraries(${exe} PRIVATE ob_testsupport ${ARG_LINKS})
+    if(pch_owner)
+      target_precompile_headers(${exe} REUSE_FROM ${pch_owner})
+    else()
+      target_precompile_headers(${exe} PRIVATE ${ARG_PCH})
+      set(pch_owner ${exe})
+    endif()
     add_test(NAME ${exe} COMMAND ${exe})
     set_tests_properties(${exe} PROPERTIES TIMEOUT 600
       ENVIRONMENT "OB_SOURCE_DIR=${CMAKE_SOURCE_DIR};OB_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")

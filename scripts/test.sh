@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: a normal build; one clang
-# build with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers'
-# coverage, which runs the unit tests again and then every libFuzzer target for a
-# bounded time; and the threaded tests under ThreadSanitizer.
+# Installs what is needed, builds, and runs every test: a normal build of the
+# program and the tests that need it uninstrumented; one clang build with
+# AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers' coverage, which
+# runs the unit tests and then every libFuzzer target for a bounded time; and the
+# threaded tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,8 +12,10 @@ started=$SECONDS
 step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
 
 # Line tables are enough for the stack traces of a failing test, and compile far
-# faster than full debug information.
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# faster than full debug information. The unit tests run once, in the sanitizer
+# build below; this one builds the program, the benchmarks and the tests that need
+# an uninstrumented program (OpenGL, peak memory, the program's own runs).
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_UNIT_TESTS=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 step "normal build done"
 (cd build && ctest --output-on-failure -j "$jobs" -LE soak)
