@@ -2,12 +2,15 @@
 // edit, and edits reaching the grid (the recording grid) as one command.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "ob_test/model_db_fixture.h"
+#include "gui_qapp.h"
 #include "model_test_util.h"
+#include "ob/app/app_resources.h"
+#include "ob_test/model_db_fixture.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob_test/grid_recorder.h"
@@ -139,6 +142,42 @@ TEST_F(PhotoModelTest, CameraAndNodeNamesRepaintTheirPhotos) {
   sql("DELETE FROM nodes WHERE id = 4");
   tick();
   EXPECT_EQ(log.take(), (Lines{span(model, {1, 2, 3, 4, 5})}));
+}
+
+// Location icons (a hidden photo's first) in Location and Name and location,
+// backup icons in Backup, none elsewhere.
+TEST_F(PhotoModelTest, Icons) {
+  ob_test::ensure_qapplication();
+  Resources resources;
+  resources.load();
+  PhotoGridModel model(&resources);
+  ob_test::ModelChecker checker(&model);
+  struct Case {
+    int64_t photo;
+    QIcon* location;
+    QIcon* backup;
+  };
+  const Case cases[] = {
+      {1, resources.location1Icon, resources.nodeBusyIcon},     // Local Disk, In Progress
+      {2, resources.location4Icon, resources.statusOfflineIcon},  // hidden on the card, None
+      {3, resources.location3Icon, resources.nodeErrorIcon},    // Deleted, Failed
+      {4, resources.location4Icon, resources.nodeReadyIcon},    // hidden and orphaned, Complete
+      {5, resources.location1Icon, resources.nodeBusyIcon},     // Local Disk, Pending
+  };
+  auto key = [&](int64_t photo, int column) {
+    return at(model, photo, column).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(key(c.photo, PhotoGridModel::Location), c.location->cacheKey()) << c.photo;
+    EXPECT_EQ(key(c.photo, PhotoGridModel::NameAndLocation), c.location->cacheKey()) << c.photo;
+    EXPECT_EQ(key(c.photo, PhotoGridModel::Backup), c.backup->cacheKey()) << c.photo;
+    EXPECT_FALSE(at(model, c.photo, PhotoGridModel::Name).data(Qt::DecorationRole).isValid()) << c.photo;
+  }
+  sql("UPDATE photos SET is_hidden = 0 WHERE id = 4; UPDATE photos SET location = 'Camera' WHERE id = 1");
+  tick();
+  EXPECT_EQ(key(4, PhotoGridModel::Location), resources.location3Icon->cacheKey());
+  EXPECT_EQ(key(1, PhotoGridModel::Location), resources.location2Icon->cacheKey());
+  resources.release();
 }
 
 }  // namespace
