@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QIcon>
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -103,20 +102,18 @@ TEST_F(CameraModelTest, Clock) {
 // The pivot query against the sqlite3 tool's reading of the same file.
 TEST_F(CameraModelTest, PivotMatchesSqlite3) {
   CameraGridModel model;
-  const std::string command =
-      "sqlite3 -separator '|' '" + dbPath() +
-      "' \"SELECT c.id, c.status, cm.name, n.name, mod.make,"
-      " (SELECT value FROM camera_properties WHERE camera_id = c.id AND property_type = 'Aperture'),"
-      " (SELECT value FROM camera_properties WHERE camera_id = c.id AND property_type = 'WhiteBalance'),"
-      " (SELECT value FROM camera_properties WHERE camera_id = c.id AND property_type = 'ControlMode')"
-      " FROM cameras c LEFT JOIN camera_metadata cm ON c.id = cm.camera_id LEFT JOIN nodes n ON c.node_id = n.id"
-      " LEFT JOIN camera_models mod ON c.camera_model_id = mod.id ORDER BY c.id\"";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::string out;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pclose(pipe) != 0) GTEST_SKIP() << "no sqlite3 tool";
+  if (!ob_test::sqlite3_output(
+          dbPath(),
+          "SELECT c.id, c.status, cm.name, n.name, mod.make,"
+          " (SELECT value FROM camera_properties WHERE camera_id = c.id AND property_type = 'Aperture'),"
+          " (SELECT value FROM camera_properties WHERE camera_id = c.id AND property_type = 'WhiteBalance'),"
+          " (SELECT value FROM camera_properties WHERE camera_id = c.id AND property_type = 'ControlMode')"
+          " FROM cameras c LEFT JOIN camera_metadata cm ON c.id = cm.camera_id LEFT JOIN nodes n ON c.node_id = n.id"
+          " LEFT JOIN camera_models mod ON c.camera_model_id = mod.id ORDER BY c.id",
+          &out)) {
+    GTEST_SKIP() << "no sqlite3 tool";
+  }
   std::vector<int64_t> ids;
   for (int r = 0; r < model.rowCount(); ++r) ids.push_back(model.rowId(r));
   std::sort(ids.begin(), ids.end());

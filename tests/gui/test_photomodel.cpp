@@ -74,17 +74,15 @@ TEST_F(PhotoModelTest, Cells) {
 // The row query against the sqlite3 tool's reading of the same file.
 TEST_F(PhotoModelTest, RowQueryMatchesSqlite3) {
   PhotoGridModel model;
-  const std::string command = "sqlite3 -separator '|' '" + dbPath() +
-                              "' \"SELECT p.location, CASE WHEN p.name != '' THEN p.name ELSE p.computed_name END,"
-                              " cm.name, n.name, p.width || 'x' || p.height, p.rating FROM photos p"
-                              " LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
-                              " LEFT JOIN nodes n ON p.node_id = n.id ORDER BY p.id\"";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::string out;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pclose(pipe) != 0) GTEST_SKIP() << "no sqlite3 tool";
+  if (!ob_test::sqlite3_output(dbPath(),
+                               "SELECT p.location, CASE WHEN p.name != '' THEN p.name ELSE p.computed_name END,"
+                               " cm.name, n.name, p.width || 'x' || p.height, p.rating FROM photos p"
+                               " LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
+                               " LEFT JOIN nodes n ON p.node_id = n.id ORDER BY p.id",
+                               &out)) {
+    GTEST_SKIP() << "no sqlite3 tool";
+  }
   std::string ours;
   for (int64_t id = 1; id <= model.rowCount(); ++id) {
     const int r = model.rowOfId(id);

@@ -65,8 +65,6 @@ constexpr const char* kSelectCameraIdsByModelId = "\n        SELECT id FROM came
 constexpr const char* kSelectCameraIdByPropertyId =
     "\n        SELECT camera_id FROM camera_properties WHERE id = ?\n    ";
 
-constexpr int kLeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
-
 int64_t int64At(const DbOperation& op, int column) {
   const Result<int64_t> value = op.columnInt64(column);
   return value.isValid() ? value.value() : 0;
@@ -98,11 +96,8 @@ CameraRow CameraGridModel::loadRow(int64_t id) const {
   row.cameraId = id;
   for (QVariant& value : row.values) value = QString();
   for (int c : {Batch, PowerZoom, Cards, TriggerIndex}) row.values[static_cast<size_t>(c)] = 0;
-  if (!m_selectRow.isPrepared()) return row;
   DbOperation op = m_selectRow.operation();
-  if (!op.bindInt64(1, id)) return row;
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return row;
+  if (!stepToRow(op, id)) return row;
 
   const QString status = gui_column_text(op, kStatus);
   row.values[Status] = status;
@@ -163,20 +158,14 @@ QVariant CameraGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      const int64_t id = rowId(index.row());
-      return fetchRow(id > 0 ? id : -1).values[static_cast<size_t>(index.column())];
+      return fetchRow(readId(index.row())).values[static_cast<size_t>(index.column())];
     }
     case Qt::DecorationRole: {
       if (index.column() != Status) return {};
-      const int64_t id = rowId(index.row());
-      return statusIcon(fetchRow(id > 0 ? id : -1));
+      return statusIcon(fetchRow(readId(index.row())));
     }
-    case Qt::TextAlignmentRole:
-      return kLeftVCenter;
-    case Qt::UserRole:
-      return rowIdValue<TABLEID_cameras>(index.row());
     default:
-      return {};
+      return commonData<TABLEID_cameras>(index.row(), role);
   }
 }
 
@@ -195,7 +184,7 @@ bool CameraGridModel::headerWarning(int section) const {
 
 QVariant CameraGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-  if (role == Qt::TextAlignmentRole) return kLeftVCenter;
+  if (role == Qt::TextAlignmentRole) return kTextAlignment;
   if (role == Qt::DecorationRole && m_resources && m_resources->exclamationIcon && headerWarning(section)) {
     return *m_resources->exclamationIcon;
   }
@@ -219,8 +208,7 @@ Qt::ItemFlags CameraGridModel::flags(const QModelIndex& index) const {
   bool editable = column == Name || column == Group || column == Node || column == TriggerIndex;
   const int type = propertyTypeOfColumn(column);
   if (type >= 0) {
-    const int64_t id = rowId(index.row());
-    editable = fetchRow(id > 0 ? id : -1).writable[static_cast<size_t>(type)];
+    editable = fetchRow(readId(index.row())).writable[static_cast<size_t>(type)];
   }
   return editable ? result | Qt::ItemIsEditable : result;
 }
@@ -234,7 +222,7 @@ bool CameraGridModel::setData(const QModelIndex& index, const QVariant& value, i
   const int column = index.column();
   const QString text = value.toString();
   if (text.isEmpty() && column != TriggerIndex) return false;
-  const int64_t id = rowId(index.row()) > 0 ? rowId(index.row()) : -1;
+  const int64_t id = readId(index.row());
   CameraSelection selection;
   selection.mode = CAMERASELECTIONMODE_Single;
   selection.cameraId = id;

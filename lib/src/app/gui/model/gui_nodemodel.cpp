@@ -44,8 +44,6 @@ constexpr const char* kSelectNodeIdByPhotoId =
     "\n        SELECT node_id -- 0\n        FROM photos\n        WHERE id = ? -- PhotoId\n    ";
 constexpr const char* kSelectCameraNodes = "SELECT id, node_id FROM cameras";
 
-constexpr int kLeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
-
 int64_t int64At(const DbOperation& op, int column) {
   const Result<int64_t> value = op.columnInt64(column);
   return value.isValid() ? value.value() : 0;
@@ -57,12 +55,8 @@ float floatAt(const DbOperation& op, int column) {
 
 // The node of each id through a one-parameter relation query (0 for none).
 int64_t nodeOf(DbStatement& relation, int64_t id) {
-  if (!relation.isPrepared()) return 0;
   DbOperation op = relation.operation();
-  if (!op.bindInt64(1, id)) return 0;
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return 0;
-  return int64At(op, 0);
+  return SqliteModel::stepToRow(op, id) ? int64At(op, 0) : 0;
 }
 
 }  // namespace
@@ -93,11 +87,8 @@ NodeRow NodeGridModel::loadRow(int64_t id) const {
   row.nodeId = id;
   for (QVariant& value : row.values) value = QString();
   for (int c : {Cameras, Connected, Photos}) row.values[static_cast<size_t>(c)] = 0;
-  if (!m_selectRow.isPrepared()) return row;
   DbOperation op = m_selectRow.operation();
-  if (!op.bindInt64(1, id)) return row;
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return row;
+  if (!stepToRow(op, id)) return row;
 
   const QString status = gui_column_text(op, 0);
   row.values[Status] = status;
@@ -135,14 +126,12 @@ QVariant NodeGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      const int64_t id = rowId(index.row());
-      return fetchRow(id > 0 ? id : -1).values[static_cast<size_t>(index.column())];
+      return fetchRow(readId(index.row())).values[static_cast<size_t>(index.column())];
     }
     case Qt::DecorationRole: {
       if (index.column() != Status || !m_resources) return {};
-      const int64_t id = rowId(index.row());
       const QIcon* picture = nullptr;
-      switch (fetchRow(id > 0 ? id : -1).status) {
+      switch (fetchRow(readId(index.row())).status) {
         case GRIDNODESTATUS_Disconnected: picture = m_resources->nodeDisconnectedIcon; break;
         case GRIDNODESTATUS_Pending:
         case GRIDNODESTATUS_Busy: picture = m_resources->nodeBusyIcon; break;
@@ -152,18 +141,14 @@ QVariant NodeGridModel::data(const QModelIndex& index, int role) const {
       }
       return picture ? QVariant(*picture) : QVariant();
     }
-    case Qt::TextAlignmentRole:
-      return kLeftVCenter;
-    case Qt::UserRole:
-      return rowIdValue<TABLEID_nodes>(index.row());
     default:
-      return {};
+      return commonData<TABLEID_nodes>(index.row(), role);
   }
 }
 
 QVariant NodeGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-  if (role == Qt::TextAlignmentRole) return kLeftVCenter;
+  if (role == Qt::TextAlignmentRole) return kTextAlignment;
   if (role == Qt::DecorationRole && section == Version && m_versionMismatch && m_resources &&
       m_resources->exclamationIcon) {
     return *m_resources->exclamationIcon;
@@ -189,8 +174,7 @@ bool NodeGridModel::setData(const QModelIndex& index, const QVariant& value, int
   if (text.isEmpty()) return false;
   String name;
   string_from_qstring(name, text);
-  const int64_t id = rowId(index.row());
-  gui_grid_calls().renameNode(id > 0 ? id : -1, name);
+  gui_grid_calls().renameNode(readId(index.row()), name);
   emit dataChanged(index, index, {});
   return true;
 }

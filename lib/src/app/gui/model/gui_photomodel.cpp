@@ -44,8 +44,6 @@ constexpr const char* kSelectIdsByCameraMetadataId =
     "    ";
 constexpr const char* kSelectIdsByNodeId = "\n        SELECT id FROM photos WHERE node_id = ?\n    ";
 
-constexpr int kLeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
-
 }  // namespace
 
 PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
@@ -67,11 +65,8 @@ PhotoRow PhotoGridModel::loadRow(int64_t id) const {
   for (int c : {Batch, SessionNumber}) row.values[static_cast<size_t>(c)] = 0;
   row.values[Rating] = 0u;
   for (int c : {Hidden, IsImage, IsSaved}) row.values[static_cast<size_t>(c)] = false;
-  if (!m_selectRow.isPrepared()) return row;
   DbOperation op = m_selectRow.operation();
-  if (!op.bindInt64(1, id)) return row;
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return row;
+  if (!stepToRow(op, id)) return row;
 
   const Result<String> location = op.columnString(0);
   row.values[Location] = gui_column_text(op, 0);
@@ -111,8 +106,7 @@ QVariant PhotoGridModel::icon(const QModelIndex& index) const {
   if (!m_resources) return {};
   const int column = index.column();
   if (column != Location && column != NameAndLocation && column != Backup) return {};
-  const int64_t id = rowId(index.row());
-  const PhotoRow& row = fetchRow(id > 0 ? id : -1);
+  const PhotoRow& row = fetchRow(readId(index.row()));
   const QIcon* picture = nullptr;
   if (column == Backup) {
     switch (row.backupStatus) {
@@ -142,26 +136,21 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      const int64_t id = rowId(index.row());
-      const QVariant& value = fetchRow(id > 0 ? id : -1).values[static_cast<size_t>(index.column())];
+      const QVariant& value = fetchRow(readId(index.row())).values[static_cast<size_t>(index.column())];
       // An unrated photo shows nothing; the editor still gets the number.
       if (role == Qt::DisplayRole && index.column() == Rating && value.toUInt() == 0) return QString();
       return value;
     }
     case Qt::DecorationRole:
       return icon(index);
-    case Qt::TextAlignmentRole:
-      return kLeftVCenter;
-    case Qt::UserRole:
-      return rowIdValue<TABLEID_photos>(index.row());
     default:
-      return {};
+      return commonData<TABLEID_photos>(index.row(), role);
   }
 }
 
 QVariant PhotoGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-  if (role == Qt::TextAlignmentRole) return kLeftVCenter;
+  if (role == Qt::TextAlignmentRole) return kTextAlignment;
   if (role != Qt::DisplayRole) return SqliteModel::headerData(section, orientation, role);
   static const char* const titles[ColumnCount] = {
       QT_TR_NOOP("Location"),     QT_TR_NOOP("Name"),          QT_TR_NOOP("Name and location"),

@@ -30,8 +30,6 @@ std::string selectRowSql() {
 
 constexpr const char* kSelectPresetId = "\n        SELECT preset_id FROM camera_preset_settings WHERE id = ?\n    ";
 
-constexpr int kLeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
-
 }  // namespace
 
 CameraPresetsModel::CameraPresetsModel(QObject* parent) : SqliteModel(TABLEID_camera_presets, ColumnCount, parent) {
@@ -47,11 +45,8 @@ PresetRow CameraPresetsModel::loadRow(int64_t id) const {
   PresetRow row;
   row.presetId = id;
   for (QVariant& value : row.values) value = QString();
-  if (!m_selectRow.isPrepared()) return row;
   DbOperation op = m_selectRow.operation();
-  if (!op.bindInt64(1, id)) return row;
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return row;
+  if (!stepToRow(op, id)) return row;
   for (int c = 0; c < ColumnCount; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
   return row;
 }
@@ -65,21 +60,16 @@ QVariant CameraPresetsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      const int64_t id = rowId(index.row());
-      return fetchRow(id > 0 ? id : -1).values[static_cast<size_t>(index.column())];
+      return fetchRow(readId(index.row())).values[static_cast<size_t>(index.column())];
     }
-    case Qt::TextAlignmentRole:
-      return kLeftVCenter;
-    case Qt::UserRole:
-      return rowIdValue<TABLEID_camera_presets>(index.row());
     default:
-      return {};
+      return commonData<TABLEID_camera_presets>(index.row(), role);
   }
 }
 
 QVariant CameraPresetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-  if (role == Qt::TextAlignmentRole) return kLeftVCenter;
+  if (role == Qt::TextAlignmentRole) return kTextAlignment;
   if (role != Qt::DisplayRole) return SqliteModel::headerData(section, orientation, role);
   // Not translated: the headers name the stored settings.
   static const char* const titles[ColumnCount] = {
