@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QLoggingCategory>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,5 +74,16 @@ class SignalLog {
   QObject m_context;
   std::vector<std::string> m_lines;
 };
+
+// What the sqlite3 tool prints for a query on a database file, '|' between
+// columns; false when the tool cannot be run.
+inline bool sqlite3_output(const std::string& path, const std::string& query, std::string* out) {
+  const std::string command = "sqlite3 -separator '|' '" + path + "' \"" + query + "\"";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return false;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) *out += buffer;
+  return pclose(pipe) == 0;
+}
 
 }  // namespace ob_test

@@ -2,12 +2,15 @@
 // edit, and edits reaching the grid (the recording grid) as one command.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "ob_test/model_db_fixture.h"
+#include "gui_qapp.h"
 #include "model_test_util.h"
+#include "ob/app/app_resources.h"
+#include "ob_test/model_db_fixture.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob_test/grid_recorder.h"
@@ -71,17 +74,15 @@ TEST_F(PhotoModelTest, Cells) {
 // The row query against the sqlite3 tool's reading of the same file.
 TEST_F(PhotoModelTest, RowQueryMatchesSqlite3) {
   PhotoGridModel model;
-  const std::string command = "sqlite3 -separator '|' '" + dbPath() +
-                              "' \"SELECT p.location, CASE WHEN p.name != '' THEN p.name ELSE p.computed_name END,"
-                              " cm.name, n.name, p.width || 'x' || p.height, p.rating FROM photos p"
-                              " LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
-                              " LEFT JOIN nodes n ON p.node_id = n.id ORDER BY p.id\"";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::string out;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  if (pclose(pipe) != 0) GTEST_SKIP() << "no sqlite3 tool";
+  if (!ob_test::sqlite3_output(dbPath(),
+                               "SELECT p.location, CASE WHEN p.name != '' THEN p.name ELSE p.computed_name END,"
+                               " cm.name, n.name, p.width || 'x' || p.height, p.rating FROM photos p"
+                               " LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
+                               " LEFT JOIN nodes n ON p.node_id = n.id ORDER BY p.id",
+                               &out)) {
+    GTEST_SKIP() << "no sqlite3 tool";
+  }
   std::string ours;
   for (int64_t id = 1; id <= model.rowCount(); ++id) {
     const int r = model.rowOfId(id);
@@ -139,6 +140,42 @@ TEST_F(PhotoModelTest, CameraAndNodeNamesRepaintTheirPhotos) {
   sql("DELETE FROM nodes WHERE id = 4");
   tick();
   EXPECT_EQ(log.take(), (Lines{span(model, {1, 2, 3, 4, 5})}));
+}
+
+// Location icons (a hidden photo's first) in Location and Name and location,
+// backup icons in Backup, none elsewhere.
+TEST_F(PhotoModelTest, Icons) {
+  ob_test::ensure_qapplication();
+  Resources resources;
+  resources.load();
+  PhotoGridModel model(&resources);
+  ob_test::ModelChecker checker(&model);
+  struct Case {
+    int64_t photo;
+    QIcon* location;
+    QIcon* backup;
+  };
+  const Case cases[] = {
+      {1, resources.location1Icon, resources.nodeBusyIcon},     // Local Disk, In Progress
+      {2, resources.location4Icon, resources.statusOfflineIcon},  // hidden on the card, None
+      {3, resources.location3Icon, resources.nodeErrorIcon},    // Deleted, Failed
+      {4, resources.location4Icon, resources.nodeReadyIcon},    // hidden and orphaned, Complete
+      {5, resources.location1Icon, resources.nodeBusyIcon},     // Local Disk, Pending
+  };
+  auto key = [&](int64_t photo, int column) {
+    return at(model, photo, column).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(key(c.photo, PhotoGridModel::Location), c.location->cacheKey()) << c.photo;
+    EXPECT_EQ(key(c.photo, PhotoGridModel::NameAndLocation), c.location->cacheKey()) << c.photo;
+    EXPECT_EQ(key(c.photo, PhotoGridModel::Backup), c.backup->cacheKey()) << c.photo;
+    EXPECT_FALSE(at(model, c.photo, PhotoGridModel::Name).data(Qt::DecorationRole).isValid()) << c.photo;
+  }
+  sql("UPDATE photos SET is_hidden = 0 WHERE id = 4; UPDATE photos SET location = 'Camera' WHERE id = 1");
+  tick();
+  EXPECT_EQ(key(4, PhotoGridModel::Location), resources.location3Icon->cacheKey());
+  EXPECT_EQ(key(1, PhotoGridModel::Location), resources.location2Icon->cacheKey());
+  resources.release();
 }
 
 }  // namespace

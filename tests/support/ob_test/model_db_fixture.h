@@ -5,7 +5,16 @@
 //   nodes 4 "studio"; cameras 1, 2, 3 (2 without metadata);
 //   camera_metadata 9 (camera 1, "left", group "A"), 10 (camera 3, "Left", "B");
 //   photos 1..5 (locations, formats, ratings, flags and backup states differ,
-//   see fill()).
+//   see fill());
+//   camera_models 1 Canon "EOS R5", 2 Nikon "Z 8";
+//   nodes 5 "hall" and 6 "annex" on the network (6 without cameras);
+//   cameras 11..16, one in each status (Absent, Lost, Disconnected, Ready,
+//   Busy, Error), each with its fifteen property rows: value "<type>-<camera>"
+//   (camera 12's Aperture "4.0"), a range, and writable for the even property
+//   types; metadata for all but 11 (names "cam<id>", groups "Left", "left",
+//   "Left " and none, trigger indexes, orientations); power, rates and clock
+//   offsets differ (see fillCameras());
+//   camera_presets 1 "portrait" (aperture, ISO), 2 "bare" (no settings).
 // The notifications of the filling are dispatched before a test builds models.
 #include <string>
 
@@ -19,6 +28,7 @@ class ModelDbFixture : public DbFileFixture {
   void SetUp() override {
     DbFileFixture::SetUp();
     fill();
+    fillCameras();
     tick();
   }
   void sql(const std::string& text) {
@@ -26,6 +36,37 @@ class ModelDbFixture : public DbFileFixture {
   }
   // The GUI thread's dispatch of database notifications, as in a tick.
   void tick() { ob::SchemaContext(true).radio().dispatch(); }
+
+  void fillCameras() {
+    sql("INSERT INTO camera_models(id, make, model) VALUES (1, 'Canon', 'EOS R5'), (2, 'Nikon', 'Z 8');"
+        "INSERT INTO nodes(id, name, address, is_network, status, network_mode) VALUES"
+        " (5, 'hall', '127.0.0.5', 1, 'Ready', 'Master'), (6, 'annex', '127.0.0.6', 1, 'Disconnected', 'Slave');"
+        "INSERT INTO cameras(id, camera_model_id, uuid, serial_number, status, node_id, powersource, battery_level,"
+        " download_rate, batch_num, liveview_is_enabled, powerzoom_position, num_cards, offset_from_localtime_ms)"
+        " VALUES"
+        " (11, 1, 'c11', 's11', 'Absent', NULL, 'AC', 80, 0, 0, 0, 0, 0, 0),"
+        " (12, 1, 'c12', 's12', 'Ready', 4, 'Battery', 57, 2.5, 7, 1, 35, 2, 0),"
+        " (13, 2, 'c13', 's13', 'Lost', 5, 'AC', 12, 0, 7, 0, 0, 1, 3600000),"
+        " (14, 2, 'c14', 's14', 'Disconnected', 5, 'Battery', 0, 0, 6, 0, 0, 1, 0),"
+        " (15, 1, 'c15', 's15', 'Busy', 5, 'Unknown', 30, 0.5, 7, 1, 0, 2, 0),"
+        " (16, 2, 'c16', 's16', 'Error', 4, 'AC', 0, 0, 7, 0, 0, 0, 0);"
+        "INSERT INTO camera_metadata(id, camera_id, name, group_name, orientation, trigger_index) VALUES"
+        " (22, 12, 'cam12', 'Left', 'Rotate90', 3), (23, 13, 'cam13', 'left', 'None', 4),"
+        " (24, 14, 'cam14', 'Left ', 'FlipX', NULL), (25, 15, 'cam15', NULL, 'None', 1),"
+        " (26, 16, 'cam16', 'Left', 'Transpose', 2);"
+        "WITH types(n, name) AS (VALUES (0, 'Aperture'), (1, 'ShutterSpeed'), (2, 'ISO'), (3, 'Exposure'),"
+        " (4, 'Quality'), (5, 'ProgramMode'), (6, 'MeteringMode'), (7, 'FocusMode'), (8, 'DriveMode'),"
+        " (9, 'WhiteBalance'), (10, 'ColourTemperature'), (11, 'Storage'), (12, 'MirrorLockup'),"
+        " (13, 'PixelShiftMode'), (14, 'ControlMode'))"
+        " INSERT INTO camera_properties(id, camera_id, property_type, is_writeable, value, range_json)"
+        " SELECT c.id * 100 + t.n, c.id, t.name, (t.n % 2 = 0),"
+        " CASE WHEN c.id = 12 AND t.n = 0 THEN '4.0' ELSE t.name || '-' || c.id END,"
+        " '[\"' || t.name || '-a\", \"' || t.name || '-b\"]'"
+        " FROM cameras c, types t WHERE c.id BETWEEN 11 AND 16 ORDER BY c.id, t.n;"
+        "INSERT INTO camera_presets(id, name) VALUES (1, 'portrait'), (2, 'bare');"
+        "INSERT INTO camera_preset_settings(id, preset_id, setting_name, setting_value) VALUES"
+        " (1, 1, 'aperture', 'f/2.8'), (2, 1, 'iso', '400')");
+  }
 
  private:
   void fill() {

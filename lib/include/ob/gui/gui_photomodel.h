@@ -8,6 +8,7 @@
 #include <array>
 
 #include "ob/gui/gui_modelids.h"
+#include "ob/gui/gui_modeltext.h"
 #include "ob/gui/gui_sqlitemodel.h"
 
 namespace ob {
@@ -61,9 +62,5 @@ class PhotoGridModel : public SqliteModel {
 };
 
 // photoIdFromIndex (gui_modelids.h) reads a row's photo id through any proxy.
-
-// An edited whole number: a number, or a text holding only a (signed) whole
-// number with blanks around it. False for anything else.
-bool gui_whole_number(const QVariant& value, qint64* out);
 
 }  // namespace ob

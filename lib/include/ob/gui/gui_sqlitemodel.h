@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ob/db/db_operation.h"
 #include "ob/db/db_radio.h"
 #include "ob/db/db_statement.h"
 #include "ob/db/schema_records.h"
@@ -27,6 +28,9 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   Q_OBJECT
 
  public:
+  // Cells and headers: text left and vertically centred.
+  static constexpr int kTextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
   // Loads the ids of the table and subscribes to it on the calling thread's radio.
   SqliteModel(uint32_t tableId, int columnCount, QObject* parent = nullptr);
   ~SqliteModel() override;
@@ -40,6 +44,10 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   // The row of an id, or -1 when it is not listed.
   int rowOfId(int64_t id) const;
   uint32_t tableId() const { return m_tableId; }
+
+  // Binds the id to a row query's fresh operation and steps to its one row;
+  // false when the query failed to prepare, fails, or finds no row.
+  static bool stepToRow(DbOperation& op, int64_t id);
 
   void onInsert(uint32_t tableId, const std::vector<int64_t>& ids) final;
   void onUpdate(uint32_t tableId, const std::vector<int64_t>& ids) final;
@@ -58,6 +66,19 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   template <TableId N>
   QVariant rowIdValue(int row) const {
     return QVariant::fromValue(RecordId<N>(rowId(row)));
+  }
+  // The id a row's cells are read for: its id, -1 when the stored id is not positive.
+  int64_t readId(int row) const {
+    const int64_t id = rowId(row);
+    return id > 0 ? id : -1;
+  }
+  // What every table answers alike for a cell: left and vertically centred
+  // text, the row's typed id in the user role, nothing for other roles.
+  template <TableId N>
+  QVariant commonData(int row, int role) const {
+    if (role == Qt::TextAlignmentRole) return kTextAlignment;
+    if (role == Qt::UserRole) return rowIdValue<N>(row);
+    return {};
   }
   // Whether a cell index lies within the table (views and proxies may ask
   // with rows that are gone).

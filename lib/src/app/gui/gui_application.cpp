@@ -102,14 +102,18 @@ bool GUIApplication::build() {
   translations_settle_startup(m_translations);
   if (ctx.isValid()) ctx.notice().translate(String(m_translations.language().toUtf8().constData()));
   m_barcodeGridModel = new BarcodeGridModel();
-  m_cameraGridModel = new CameraGridModel();
-  m_nodeGridModel = new NodeGridModel();
-  m_photoGridModel = new PhotoGridModel(ctx.isValid() ? &ctx.resources() : nullptr);
+  const Resources* icons = ctx.isValid() ? &ctx.resources() : nullptr;
+  m_cameraGridModel = new CameraGridModel(icons);
+  m_nodeGridModel = new NodeGridModel(icons);
+  m_photoGridModel = new PhotoGridModel(icons);
   m_cameraGroupsModel = new CameraGroupsModel();
   // The groups in use change with the cameras' metadata rows.
   connect(this, &GUIApplication::cameraMetadataInserted, m_cameraGroupsModel, &CameraGroupsModel::rescanData);
   connect(this, &GUIApplication::cameraMetadataUpdated, m_cameraGroupsModel, &CameraGroupsModel::rescanData);
   connect(this, &GUIApplication::cameraMetadataDeleted, m_cameraGroupsModel, &CameraGroupsModel::rescanData);
+  // The header warning marks follow the grid's mismatch flags.
+  connect(this, &GUIApplication::warningsUpdated, m_cameraGridModel, &CameraGridModel::warningsUpdated);
+  connect(this, &GUIApplication::warningsUpdated, m_nodeGridModel, &NodeGridModel::warningsUpdated);
   m_window = new MainWindow();
   m_cameraLostDialog = new CameraLostDialog(m_window);
   createTrayIcon();

@@ -2,6 +2,7 @@
 
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
+#include "ob/gui/gui_modeltext.h"
 
 namespace ob {
 
@@ -25,8 +26,6 @@ constexpr const char* kSelectIdsByPhotoId = "\n        SELECT id FROM barcodes W
 constexpr const char* kSelectIdsByCameraMetadataId =
     "\n        SELECT id FROM barcodes WHERE camera_id IN (SELECT camera_id FROM camera_metadata WHERE id = ?)\n    ";
 
-constexpr int kLeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
-
 }  // namespace
 
 BarcodeGridModel::BarcodeGridModel(QObject* parent) : SqliteModel(TABLEID_barcodes, ColumnCount, parent) {
@@ -45,18 +44,9 @@ BarcodeRow BarcodeGridModel::loadRow(int64_t id) const {
   row.barcodeId = id;
   for (int c = Origin; c <= Info; ++c) row.values[static_cast<size_t>(c)] = QString();
   row.values[Hidden] = false;
-  if (!m_selectRow.isPrepared()) return row;
   DbOperation op = m_selectRow.operation();
-  if (!op.bindInt64(1, id)) return row;
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return row;
-  for (int c = Origin; c <= Info; ++c) {
-    const Result<String> text = op.columnString(c);
-    if (text.isValid()) {
-      row.values[static_cast<size_t>(c)] =
-          QString::fromUtf8(text.value().cstr, static_cast<qsizetype>(text.value().length));
-    }
-  }
+  if (!stepToRow(op, id)) return row;
+  for (int c = Origin; c <= Info; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
   const Result<bool> hidden = op.columnBool(Hidden);
   if (hidden.isValid()) row.values[Hidden] = hidden.value();
   return row;
@@ -71,21 +61,16 @@ QVariant BarcodeGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      const int64_t id = rowId(index.row());
-      return fetchRow(id > 0 ? id : -1).values[static_cast<size_t>(index.column())];
+      return fetchRow(readId(index.row())).values[static_cast<size_t>(index.column())];
     }
-    case Qt::TextAlignmentRole:
-      return kLeftVCenter;
-    case Qt::UserRole:
-      return rowIdValue<TABLEID_barcodes>(index.row());
     default:
-      return {};
+      return commonData<TABLEID_barcodes>(index.row(), role);
   }
 }
 
 QVariant BarcodeGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-  if (role == Qt::TextAlignmentRole) return kLeftVCenter;
+  if (role == Qt::TextAlignmentRole) return kTextAlignment;
   if (role != Qt::DisplayRole) return SqliteModel::headerData(section, orientation, role);
   static const char* const titles[ColumnCount] = {
       QT_TR_NOOP("Origin"), QT_TR_NOOP("Photo"),  QT_TR_NOOP("Camera"), QT_TR_NOOP("Added"),

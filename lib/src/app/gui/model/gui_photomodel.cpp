@@ -44,31 +44,7 @@ constexpr const char* kSelectIdsByCameraMetadataId =
     "    ";
 constexpr const char* kSelectIdsByNodeId = "\n        SELECT id FROM photos WHERE node_id = ?\n    ";
 
-constexpr int kLeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
-
-QString text(const Result<String>& value) {
-  return value.isValid() ? QString::fromUtf8(value.value().cstr, static_cast<qsizetype>(value.value().length))
-                         : QString();
-}
-
 }  // namespace
-
-bool gui_whole_number(const QVariant& value, qint64* out) {
-  bool ok = false;
-  qint64 number = 0;
-  const int type = value.typeId();
-  if (type == QMetaType::QString || type == QMetaType::QByteArray) {
-    number = value.toString().trimmed().toLongLong(&ok);
-  } else if (type == QMetaType::Double || type == QMetaType::Float) {
-    const double d = value.toDouble();
-    ok = d == static_cast<double>(static_cast<qint64>(d));
-    number = static_cast<qint64>(d);
-  } else if (value.isValid() && type != QMetaType::Bool) {
-    number = value.toLongLong(&ok);
-  }
-  if (ok) *out = number;
-  return ok;
-}
 
 PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
     : SqliteModel(TABLEID_photos, ColumnCount, parent), m_resources(resources) {
@@ -89,32 +65,29 @@ PhotoRow PhotoGridModel::loadRow(int64_t id) const {
   for (int c : {Batch, SessionNumber}) row.values[static_cast<size_t>(c)] = 0;
   row.values[Rating] = 0u;
   for (int c : {Hidden, IsImage, IsSaved}) row.values[static_cast<size_t>(c)] = false;
-  if (!m_selectRow.isPrepared()) return row;
   DbOperation op = m_selectRow.operation();
-  if (!op.bindInt64(1, id)) return row;
-  const Result<DbOperation::State> state = op.step();
-  if (!state.isValid() || state.value() != DbOperation::Row) return row;
+  if (!stepToRow(op, id)) return row;
 
   const Result<String> location = op.columnString(0);
-  row.values[Location] = text(location);
+  row.values[Location] = gui_column_text(op, 0);
   row.location = PhotoLocation_from_string(location.isValid() ? location.value() : String());
-  const QString name = text(op.columnString(1));
-  const QString shown = name.isEmpty() ? text(op.columnString(2)) : name;
+  const QString name = gui_column_text(op, 1);
+  const QString shown = name.isEmpty() ? gui_column_text(op, 2) : name;
   row.values[Name] = shown;
   row.values[NameAndLocation] = shown;
-  row.values[Camera] = text(op.columnString(3));
-  row.values[Node] = text(op.columnString(4));
+  row.values[Camera] = gui_column_text(op, 3);
+  row.values[Node] = gui_column_text(op, 4);
   for (int c : {Batch, SessionNumber}) {
     const Result<int64_t> number = op.columnInt64(c);
     if (number.isValid()) row.values[static_cast<size_t>(c)] = static_cast<int32_t>(number.value());
   }
-  for (int c = SessionName; c <= FocalLength; ++c) row.values[static_cast<size_t>(c)] = text(op.columnString(c));
+  for (int c = SessionName; c <= FocalLength; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
   const Result<int64_t> bytes = op.columnInt64(Filesize);
   const double megabytes = static_cast<double>(bytes.isValid() ? bytes.value() : 0) / 1048576.0;
   row.values[Filesize] = QString::asprintf("%.2f MB", megabytes);
-  for (int c = Captured; c <= Barcode; ++c) row.values[static_cast<size_t>(c)] = text(op.columnString(c));
+  for (int c = Captured; c <= Barcode; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
   const Result<String> backup = op.columnString(Backup);
-  row.values[Backup] = text(backup);
+  row.values[Backup] = gui_column_text(op, Backup);
   row.backupStatus = BackupStatus_from_string(backup.isValid() ? backup.value() : String());
   const Result<int64_t> rating = op.columnInt64(Rating);
   if (rating.isValid()) row.values[Rating] = static_cast<uint32_t>(rating.value());
@@ -133,8 +106,7 @@ QVariant PhotoGridModel::icon(const QModelIndex& index) const {
   if (!m_resources) return {};
   const int column = index.column();
   if (column != Location && column != NameAndLocation && column != Backup) return {};
-  const int64_t id = rowId(index.row());
-  const PhotoRow& row = fetchRow(id > 0 ? id : -1);
+  const PhotoRow& row = fetchRow(readId(index.row()));
   const QIcon* picture = nullptr;
   if (column == Backup) {
     switch (row.backupStatus) {
@@ -164,26 +136,21 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-      const int64_t id = rowId(index.row());
-      const QVariant& value = fetchRow(id > 0 ? id : -1).values[static_cast<size_t>(index.column())];
+      const QVariant& value = fetchRow(readId(index.row())).values[static_cast<size_t>(index.column())];
       // An unrated photo shows nothing; the editor still gets the number.
       if (role == Qt::DisplayRole && index.column() == Rating && value.toUInt() == 0) return QString();
       return value;
     }
     case Qt::DecorationRole:
       return icon(index);
-    case Qt::TextAlignmentRole:
-      return kLeftVCenter;
-    case Qt::UserRole:
-      return rowIdValue<TABLEID_photos>(index.row());
     default:
-      return {};
+      return commonData<TABLEID_photos>(index.row(), role);
   }
 }
 
 QVariant PhotoGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
-  if (role == Qt::TextAlignmentRole) return kLeftVCenter;
+  if (role == Qt::TextAlignmentRole) return kTextAlignment;
   if (role != Qt::DisplayRole) return SqliteModel::headerData(section, orientation, role);
   static const char* const titles[ColumnCount] = {
       QT_TR_NOOP("Location"),     QT_TR_NOOP("Name"),          QT_TR_NOOP("Name and location"),

@@ -57,6 +57,12 @@ std::vector<int64_t> SqliteModel::queryIds(DbStatement* relation, const std::vec
   return out;
 }
 
+bool SqliteModel::stepToRow(DbOperation& op, int64_t id) {
+  if (!op.bindInt64(1, id)) return false;
+  const Result<DbOperation::State> state = op.step();
+  return state.isValid() && state.value() == DbOperation::Row;
+}
+
 void SqliteModel::reload() {
   if (!m_selectIds.isPrepared()) return;
   m_rowIds.clear();
