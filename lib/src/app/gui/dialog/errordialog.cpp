@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ob/app/app_qtconvert.h"
 #include "ob/app/app_shell.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
@@ -12,17 +13,8 @@
 
 namespace ob {
 
-namespace {
-
-QString display_name() {
-  const productinfo_t* product = product_info();
-  return QString::fromUtf8(product != nullptr ? product->display_name : "");
-}
-
-}  // namespace
-
 ErrorDialog::ErrorDialog(QWidget* parent) : Dialog(parent, "Error"), m_ui(new Ui::ErrorDialog) {
-  const QString name = display_name();
+  const QString name = product_display_name();
   setWindowTitle(tr("%1 Error").arg(name));
   m_ui->setupUi(this);
   m_ui->labelTitle->setText(tr("An error has caused %1 to close").arg(name));
