@@ -8,6 +8,7 @@
 // ERRORDIALOG_MaxLogBytes, cut at a line start, after a line that says so and
 // names the whole file, so the dialog opens at once whatever the log's size.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,11 @@ class ErrorDialog : public Dialog {
   // `limit` bytes, else the notice line and the tail. False when the file
   // cannot be read.
   static bool logText(const char* path, uint64_t limit, QString& out);
+  // Where the shown text starts in the bytes read of a log. Whole file (`cut`
+  // false): after a byte-order mark. Tail (`cut`): bytes[0] is the byte just
+  // before the tail, and the text starts at the first line start after it;
+  // a tail without one shows all of it. Never beyond `count`.
+  static size_t logTailStart(const char* bytes, size_t count, bool cut);
 
  public slots:
   void handleBrowse();

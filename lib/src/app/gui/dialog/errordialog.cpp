@@ -54,25 +54,29 @@ bool ErrorDialog::logText(const char* path, uint64_t limit, QString& out) {
   file_free(file);
   if (read < 0) return false;
   bytes.resize(static_cast<size_t>(read));
-  size_t start = 0;
+  const size_t start = logTailStart(bytes.data(), bytes.size(), lead > 0);
   if (lead > 0) {
-    start = 1;
-    if (!bytes.empty() && bytes[0] != '\n') {
-      while (start < bytes.size() && bytes[start - 1] != '\n') ++start;
-      // One line longer than the limit: its end is all there is to show.
-      if (start == bytes.size()) start = 1;
-    }
     constexpr uint64_t kMB = 1024 * 1024;
-    const QString size = limit % kMB == 0 ? tr("%1 MB").arg(limit / kMB) : tr("%1 bytes").arg(limit);
+    const QString limitText = limit % kMB == 0 ? tr("%1 MB").arg(limit / kMB) : tr("%1 bytes").arg(limit);
     out = tr("The log file is larger than %1; its last lines follow. The whole log: %2")
-              .arg(size, QString::fromUtf8(path)) +
+              .arg(limitText, QString::fromUtf8(path)) +
           QLatin1Char('\n');
   }
-  // The log file begins with a byte-order mark, which is no text to copy.
-  static constexpr char kBom[] = "\xef\xbb\xbf";
-  if (offset == 0 && bytes.size() >= 3 && std::memcmp(bytes.data(), kBom, 3) == 0) start = 3;
   out += QString::fromUtf8(bytes.data() + start, static_cast<qsizetype>(bytes.size() - start));
   return true;
+}
+
+size_t ErrorDialog::logTailStart(const char* bytes, size_t count, bool cut) {
+  if (!cut) {
+    // The log file begins with a byte-order mark, which is no text to copy.
+    static constexpr char kBom[] = "\xef\xbb\xbf";
+    return count >= 3 && std::memcmp(bytes, kBom, 3) == 0 ? 3 : 0;
+  }
+  if (count <= 1 || bytes[0] == '\n') return count == 0 ? 0 : 1;
+  const void* newline = std::memchr(bytes, '\n', count);
+  // One line longer than the limit: its end is all there is to show.
+  if (newline == nullptr) return 1;
+  return static_cast<size_t>(static_cast<const char*>(newline) - bytes) + 1;
 }
 
 void ErrorDialog::handleBrowse() { shell_open(folder_cstr(context_app_folder())); }
