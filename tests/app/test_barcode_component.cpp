@@ -17,6 +17,7 @@
 #include "ob/db/db_operation.h"
 #include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
+#include "ob/grid/grid_tasks.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/temp_home.h"
@@ -146,6 +147,35 @@ TEST_F(BarcodeComponent, ScannedPhotosGetTheirBarcodeRowAndNameOrAreMarkedScanne
   EXPECT_EQ(log.count("no barcode found: Subject-42_1.jpg"), 1u);
   // The barcodes row is written after the rename's own transaction ended.
   EXPECT_TRUE(log.asserts().empty()) << log.asserts().front();
+}
+
+// Live-view frames are scanned at once on this thread: a find becomes the
+// option and a barcodes row of the camera, and restarts the numbers at 1.
+TEST_F(BarcodeComponent, LiveviewFramesAreScannedHere) {
+  exec("INSERT INTO cameras (id, camera_model_id, uuid, serial_number) VALUES (5, 1, 'c5', 's5');");
+  ob::Options& o = ctx().options();
+  o.resetSequenceNumOnEdit = true;
+  o.resetBatchNumOnEdit = true;
+  grid_set_sequence_num(ctx().grid(), 9);
+  grid_set_batch_num(ctx().grid(), 4);
+  image_t blank, coded;
+  ASSERT_TRUE(ob_test::to_image(ob_test::photo_with(cv::Mat(), 640, 480, 0, 0), blank));
+  ASSERT_TRUE(ob_test::to_image(qr("Frame-7"), coded));
+
+  ob_test::LogCapture log;
+  EXPECT_FALSE(ctx().barcode().scanLiveviewFrame(blank, 5));
+  EXPECT_EQ(log.count("no barcode found"), 1u);
+  EXPECT_EQ(ctx().grid().sequence_num, 9u) << "nothing found, nothing restarted";
+  EXPECT_TRUE(ctx().barcode().scanLiveviewFrame(coded, 5));
+  EXPECT_STREQ(ctx().options().barcode.c_str(), "Frame-7");
+  EXPECT_EQ(ctx().grid().sequence_num, 1u);
+  EXPECT_EQ(ctx().grid().batch_num, 1u);
+  EXPECT_EQ(query("SELECT info, format, origin, camera_id FROM barcodes"),
+            "Frame-7|QRCode|LIVEVIEW|5");
+  EXPECT_EQ(ctx().barcode().numPending(), 0u) << "nothing went to the barcode thread";
+  EXPECT_FALSE(ctx().logic().barcodeWorker.started);
+  image_free(blank);
+  image_free(coded);
 }
 
 TEST_F(BarcodeComponent, ASelectionOfNothingSendsNothing) {
