@@ -176,6 +176,9 @@ TEST_F(Application, CameraLostPlaysTheSoundAndShowsThePopupOnlyWithItsOption) {
   tickWith(ob::APPCHANGE_CameraLost);
   EXPECT_EQ(rec_->sounds, (Names{"lost", "lost"}));
   EXPECT_TRUE(popup->isVisible());
+  // While it is open the popup repeats the application's lost sound.
+  QTRY_COMPARE_WITH_TIMEOUT(rec_->sounds.size(), size_t(3), 4500);
+  popup->reject();
 }
 
 TEST_F(Application, ALoopEndingWithAnErrorEndsWithTheErrorDialog) {
