@@ -35,8 +35,9 @@ inline std::string logtail_round(const uint8_t* data, size_t size) {
   } else if (start != 0 && start != 3) {
     return "a whole file starts elsewhere than at its beginning or after its byte-order mark";
   }
+  // Any bytes become text (a byte-order mark at its start is dropped).
   const QString text = QString::fromUtf8(bytes.data() + start, static_cast<qsizetype>(count - start));
-  if (count > start && text.isEmpty()) return "bytes gave no text";
+  if (text.size() > static_cast<qsizetype>(count - start)) return "more characters than bytes";
   return std::string();
 }
 
