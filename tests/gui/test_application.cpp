@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTest>
 #include <QWheelEvent>
 #include <deque>
 #include <string>
@@ -19,6 +20,7 @@
 #include "ob/gui/gui_dialog_cameralost.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob_test/gui_fixture.h"
+#include "ob_test/modal_answer.h"
 #include "ob_test/recording_screensaver.h"
 
 namespace {
@@ -174,6 +176,22 @@ TEST_F(Application, CameraLostPlaysTheSoundAndShowsThePopupOnlyWithItsOption) {
   tickWith(ob::APPCHANGE_CameraLost);
   EXPECT_EQ(rec_->sounds, (Names{"lost", "lost"}));
   EXPECT_TRUE(popup->isVisible());
+  // While it is open the popup repeats the application's lost sound.
+  QTRY_COMPARE_WITH_TIMEOUT(rec_->sounds.size(), size_t(3), 4500);
+  popup->reject();
+}
+
+TEST_F(Application, ALoopEndingWithAnErrorEndsWithTheErrorDialog) {
+  QString shown;
+  QTimer::singleShot(0, rec_.get(), [&shown] {
+    ob_test::answer_next_modal([&shown](QWidget* modal) {
+      shown = modal->objectName();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QCoreApplication::exit(7);
+  });
+  EXPECT_EQ(rec_->run(), 7) << "the dialog's answer does not change the code";
+  EXPECT_EQ(shown, "ErrorDialog");
 }
 
 TEST_F(Application, NetworkPriorityModeSwitchesTheIntervalAtTheNextTick) {

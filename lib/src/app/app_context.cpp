@@ -17,6 +17,7 @@ struct appblock_t {
   Bugsplat bugsplat;  // first: reporting is armed before the rest is built
   ProductVersion productVersion;
   grid_t grid;
+  Barcode barcode{grid, options, logic};  // binds the options and logic that follow
   Options options;
   AppLogic logic{grid, options};
   Notice notice;
@@ -49,6 +50,7 @@ AppContext::AppContext() : m_block(gblCtx) { OB_ASSERT(gblCtx != nullptr); }
 ProductVersion& AppContext::productVersion() { return m_block->productVersion; }
 grid_t& AppContext::grid() { return m_block->grid; }
 AppLogic& AppContext::logic() { return m_block->logic; }
+Barcode& AppContext::barcode() { return m_block->barcode; }
 Notice& AppContext::notice() { return m_block->notice; }
 Options& AppContext::options() { return m_block->options; }
 Bugsplat& AppContext::bugsplat() { return m_block->bugsplat; }

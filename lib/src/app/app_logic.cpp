@@ -184,6 +184,7 @@ bool AppLogic::init() {
   api.open();
   // Scripts talk to the application through the API's node.
   setApiNode(msgnode_id(api.node));
+  ctx.barcode().open();
 
   ratecounter_start(rateCounter);
   set_plugin_folder();
@@ -382,7 +383,11 @@ bool AppLogic::shutdown() {
   if (m_logicAttached) msgnode_detach(logicNode);
   m_logicAttached = false;
   grid_remove_listener(m_grid, &gridListener);
-  if (app_context_block() != nullptr) AppContext().backup().close();
+  if (app_context_block() != nullptr) {
+    // Scans still queued are dropped with the node; the thread has its stop.
+    AppContext().barcode().close();
+    AppContext().backup().close();
+  }
   grid_close(m_grid);
   AppContext().presets().release();
   AppContext().db().close();

@@ -1,5 +1,7 @@
 #include "ob/app/app_qtconvert.h"
 
+#include "ob/core/core_args.h"
+
 namespace ob {
 
 namespace {
@@ -50,6 +52,11 @@ QString icon_path(const char* name) {
   if (name == nullptr) return QString();
   if (name[0] == ':') return QStringLiteral("icons") + QString::fromUtf8(name);
   return QString::fromUtf8(name);
+}
+
+QString product_display_name() {
+  const productinfo_t* product = product_info();
+  return QString::fromUtf8(product != nullptr ? product->display_name : "");
 }
 
 }  // namespace ob

@@ -137,13 +137,17 @@ void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
   }
   ob::DbStatement& st = grid.statements.update_photo_names;
   if (!st.isPrepared()) return;
-  ob::DbTransaction tr = schema.beginTransaction();
-  ob::DbOperation op = st.operation();
-  op.bindText(1, p.computed_name);
-  op.bindText(2, p.name);
-  op.bindText(3, p.filename);
-  op.bindInt64(4, p.id.value);
-  if (!tr.run(op) || !tr.commit()) return;
+  {
+    // Ended before the announcement below, which may write a barcodes row in
+    // a transaction of its own.
+    ob::DbTransaction tr = schema.beginTransaction();
+    ob::DbOperation op = st.operation();
+    op.bindText(1, p.computed_name);
+    op.bindText(2, p.name);
+    op.bindText(3, p.filename);
+    op.bindInt64(4, p.id.value);
+    if (!tr.run(op) || !tr.commit()) return;
+  }
   photo_command(grid, GRIDMSG_RenamePhoto, p.id.value,
                 [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); });
   grid_publish_photo_updated(grid, p.id.value, true);

@@ -2,7 +2,8 @@
 // A database for the GUI model tests (header-only; only they include it),
 // made from the real schema in a temporary folder (DbFileFixture) and filled
 // with a few rows of each table that the models show:
-//   nodes 4 "studio"; cameras 1, 2, 3 (2 without metadata);
+//   nodes 4 "studio"; camera_models 1 (Canon "EOS R6"); cameras 1, 2, 3 (2
+//   without metadata; serials s1, s2, s3; all Absent);
 //   camera_metadata 9 (camera 1, "left", group "A"), 10 (camera 3, "Left", "B");
 //   photos 1..5 (locations, formats, ratings, flags and backup states differ,
 //   see fill());
@@ -36,6 +37,12 @@ class ModelDbFixture : public DbFileFixture {
   }
   // The GUI thread's dispatch of database notifications, as in a tick.
   void tick() { ob::SchemaContext(true).radio().dispatch(); }
+  // A camera's status as the camera service writes it ("Lost", "Ready", ...),
+  // then the tick that delivers the change.
+  void setCameraStatus(int64_t cameraId, const char* status) {
+    sql("UPDATE cameras SET status = '" + std::string(status) + "' WHERE id = " + std::to_string(cameraId));
+    tick();
+  }
 
   void fillCameras() {
     sql("INSERT INTO camera_models(id, make, model) VALUES (1, 'Canon', 'EOS R5'), (2, 'Nikon', 'Z 8');"
@@ -71,6 +78,7 @@ class ModelDbFixture : public DbFileFixture {
  private:
   void fill() {
     sql("INSERT INTO nodes(id, name, address) VALUES (4, 'studio', '127.0.0.1');"
+        "INSERT INTO camera_models(id, make, model) VALUES (1, 'Canon', 'EOS R6');"
         "INSERT INTO cameras(id, camera_model_id, uuid, serial_number) VALUES"
         " (1, 1, 'c1', 's1'), (2, 1, 'c2', 's2'), (3, 1, 'c3', 's3');"
         "INSERT INTO camera_metadata(id, camera_id, name, group_name) VALUES (9, 1, 'left', 'A'), (10, 3, 'Left', 'B');"

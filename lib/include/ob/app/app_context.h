@@ -8,15 +8,16 @@
 //
 // A handle is cheap and never stored: construct it on the stack where a
 // service is needed. Members, in construction order: the crash reporter,
-// ProductVersion, the grid, Options, AppLogic, Notice, Presets, Resources,
-// ScriptParameters, Sparkle (the updater), DiscoveryManager, Network, Backup,
-// Db, the JSON API and the external API server. Members that do not exist yet
-// (barcode component) take their places in that order when they land.
+// ProductVersion, the grid, the barcode component, Options, AppLogic, Notice,
+// Presets, Resources, ScriptParameters, Sparkle (the updater),
+// DiscoveryManager, Network, Backup, Db, the JSON API and the external API
+// server.
 #include <cstdint>
 
 #include "ob/api/api.h"
 #include "ob/api/api_external.h"
 #include "ob/app/app_backup.h"
+#include "ob/app/app_barcode.h"
 #include "ob/app/app_crash.h"
 #include "ob/app/app_logic.h"
 #include "ob/app/app_notice.h"
@@ -49,6 +50,7 @@ class AppContext {
   ProductVersion& productVersion();
   grid_t& grid();
   AppLogic& logic();
+  Barcode& barcode();
   Notice& notice();
   Options& options();
   Presets& presets();

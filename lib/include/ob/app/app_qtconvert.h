@@ -25,4 +25,7 @@ void color_from_qcolor(color_t& out, const QColor& colour);
 // becomes "icons:/v4/x.svg"; any other text stays as it is.
 QString icon_path(const char* name);
 
+// The product descriptor's display name ("Quillon 6"); empty without one.
+QString product_display_name();
+
 }  // namespace ob

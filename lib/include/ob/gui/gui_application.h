@@ -135,6 +135,10 @@ class GUIApplication : public QApplication, public DbListener {
   void handleQuit();
   void handleUpdate();
   virtual void playCameraLostSound();
+  // The last window of a run that cannot go on (the window could not be
+  // built, or the event loop ended with an error): the log flushed, then the
+  // error dialog, until the user closes it.
+  virtual void showErrorDialog();
   virtual void playBarcodeSound();
   virtual void playPhotoSound();
   // On every photo update, while the option wakeScreenSaver is on: nudges the

@@ -20,6 +20,7 @@
 #include "ob/core/core_resource.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_dialog_cameralost.h"
+#include "ob/gui/gui_dialog_error.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_models.h"
 #include "ob/gui/gui_screensaver.h"
@@ -143,11 +144,21 @@ bool GUIApplication::build() {
 }
 
 int GUIApplication::run() {
-  if (!build()) return 1;
+  if (!build()) {
+    showErrorDialog();
+    return 1;
+  }
   emit appStart();
   const int code = QApplication::exec();
-  if (code != 0) log_flush();
+  if (code != 0) showErrorDialog();
   return code;
+}
+
+void GUIApplication::showErrorDialog() {
+  // The dialog shows the log file: what is still buffered goes there first.
+  log_flush();
+  ErrorDialog dialog(nullptr);
+  dialog.exec();
 }
 
 void GUIApplication::createTrayIcon() {

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QWidgetAction>
 
+#include "ob/app/app_qtconvert.h"
 #include "ob/app/app_shell.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
@@ -18,20 +19,11 @@
 
 namespace ob {
 
-namespace {
-
-QString display_name() {
-  const productinfo_t* product = product_info();
-  return QString::fromUtf8(product != nullptr ? product->display_name : "");
-}
-
-}  // namespace
-
 QMenu* tray_menu_begin(QObject* owner) {
   // Only the explicit quit paths end the program, never a closed window.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   auto* menu = new QMenu();
-  auto* header = new QLabel(QStringLiteral("<b>%1</b>").arg(display_name().toHtmlEscaped()));
+  auto* header = new QLabel(QStringLiteral("<b>%1</b>").arg(product_display_name().toHtmlEscaped()));
   header->setTextFormat(Qt::RichText);
   header->setMargin(10);
   auto* headerAction = new QWidgetAction(owner);
@@ -45,7 +37,7 @@ QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu) {
   auto* icon = new QSystemTrayIcon(owner);
   const productinfo_t* product = product_info();
   if (product != nullptr && product->icon_path != nullptr) icon->setIcon(QIcon(QString::fromUtf8(product->icon_path)));
-  icon->setToolTip(display_name());
+  icon->setToolTip(product_display_name());
   icon->setContextMenu(menu);
   icon->setVisible(true);
   return icon;

@@ -1,0 +1,80 @@
+#include "ob/gui/gui_dialog_cameralost.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "ob/app/app_context.h"
+#include "ob/gui/gui_application.h"
+#include "ob/gui/gui_lostcameramodel.h"
+#include "ui_cameralostdialog.h"
+
+namespace ob {
+
+CameraLostDialog::CameraLostDialog(QWidget* parent)
+    : Dialog(parent, "Warning"), m_ui(new Ui::CameraLostDialog), m_source(new LostCameraModel(this)) {
+  m_model.setSourceModel(m_source);
+  m_model.setFilterKeyColumn(LostCameraModel::Status);
+  // The status column holds the database's name of the status.
+  m_model.setFilterRegularExpression(QRegularExpression(QStringLiteral("^Lost$")));
+  m_model.setDynamicSortFilter(true);
+  m_model.setSortCaseSensitivity(Qt::CaseSensitive);
+
+  m_ui->setupUi(this);
+  // The form names the dialog; the title stays untranslated.
+  setWindowTitle(QStringLiteral("Warning"));
+  QTableView* table = m_ui->table;
+  table->setModel(&m_model);
+  table->setSortingEnabled(true);
+  table->sortByColumn(LostCameraModel::Serial, Qt::AscendingOrder);
+  table->verticalHeader()->hide();
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table->setAlternatingRowColors(true);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table->horizontalHeader()->setSectionsMovable(true);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+
+  connect(m_ui->button_Close, &QPushButton::clicked, this, &CameraLostDialog::accept);
+  connect(&m_model, &QAbstractItemModel::rowsInserted, this, &CameraLostDialog::checkConnection);
+  connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &CameraLostDialog::checkConnection);
+  if (auto* app = qobject_cast<GUIApplication*>(QCoreApplication::instance()))
+    connect(&m_timer, &QTimer::timeout, app, &GUIApplication::playCameraLostSound);
+}
+
+CameraLostDialog::~CameraLostDialog() = default;
+
+void CameraLostDialog::show() {
+  AppContext ctx;
+  if (ctx.isValid()) m_ui->check_DisablePopup->setChecked(!ctx.options().showCameraLostPopup);
+  m_ui->button_Close->setFocus(Qt::PopupFocusReason);
+  m_timer.start(kSoundIntervalMs);
+  QWidget::show();
+}
+
+void CameraLostDialog::accept() {
+  AppContext ctx;
+  if (ctx.isValid()) {
+    ctx.options().showCameraLostPopup = !m_ui->check_DisablePopup->isChecked();
+    ctx.options().apply(ctx.grid());
+  }
+  m_timer.stop();
+  QDialog::accept();
+}
+
+void CameraLostDialog::reject() {
+  m_timer.stop();
+  QDialog::reject();
+}
+
+void CameraLostDialog::checkConnection() {
+  if (m_model.rowCount(QModelIndex()) > 0) return;
+  m_timer.stop();
+  QDialog::accept();
+}
+
+}  // namespace ob
