@@ -116,7 +116,7 @@ TEST_F(Menus, WindowWideActionsCarryTheirKeys) {
     EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(k.key));
     EXPECT_TRUE(w->actions().contains(a)) << "added to the window itself";
   }
-  EXPECT_EQ(w->actions().size(), 12);
+  EXPECT_EQ(w->actions().size(), 12 + 74) << "and the user-command keys";
 }
 
 TEST_F(Menus, ScriptsMenuListsPythonFilesByName) {
