@@ -29,8 +29,6 @@ namespace {
 
 using ob::OPTIONS_NUM_SHORTCUTS;
 
-uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
-
 std::string str(const string_t& s) { return std::string(s.cstr, s.length); }
 
 std::string portable(const QKeySequence& key) { return key.toString(QKeySequence::PortableText).toStdString(); }
@@ -46,13 +44,7 @@ const std::pair<const char*, const char*> kLegacy[] = {
 class ShortcutKeys : public ob_test::GuiFixture {
  protected:
   bool makeAppInSetUp() const override { return false; }
-  ob::MainWindow* build() {
-    makeApp();
-    app_->setTickFunction(&quiet_tick, nullptr);
-    EXPECT_TRUE(app_->build());
-    window_ = app_->mainWindow();
-    return window_;
-  }
+  ob::MainWindow* build() { return window_ = buildWindow(); }
   ob::Options& options() { return ctx().options(); }
   QAction* command(uint32_t row) {
     return window_->shortcuts()->findChild<QAction*>(QString::fromStdString(str(ob::options_shortcut_name(row))),
