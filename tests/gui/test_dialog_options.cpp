@@ -27,7 +27,9 @@
 #include "ob/gui/gui_dialog_options.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_shortcuts.h"
+#include "ob_test/fuzz_cases.h"
 #include "ob_test/gui_fixture.h"
+#include "ob_test/seeded_random.h"
 
 namespace {
 
@@ -317,6 +319,52 @@ TEST_F(ShortcutEditor, OkAppliesAndCloses) {
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(dialog_->result(), QDialog::Accepted);
   EXPECT_EQ(str(options().shortcuts[45]), "Ctrl+V");
+}
+
+// Key texts of any shape in the options file (outside input, read by Qt):
+// shown as Qt reads them, except that a text with a part that is no key (as
+// "Num") shows as no key; Apply writes back what is shown, a text that reads
+// back as itself, in the actions after the tick too.
+TEST_F(ShortcutEditor, KeyTextsOfAnyShapeComeBackAsTheSameKeys) {
+  const char* tokens[] = {"Ctrl", "Shift",  "Alt",   "Meta", "+",      ",",        ", ",   "F1",  "F35", "A",
+                          "z",    "1",      "Space", "Esc",  "Del",    "\xc3\xa4", "\xff", "",    " ",   "&",
+                          "Num",  "Ctrl+K", "++",    "+,",   "Keypad", "Backtab",  "\t",   "\x01"};
+  ob_test::SeededRandom random(0x5eed0044);
+  open();
+  ob::Shortcuts* shortcuts = window_->shortcuts();
+  const uint64_t cases = ob_test::fuzz_cases(40);
+  for (uint64_t c = 0; c < cases; ++c) {
+    std::vector<QKeySequence> shown;
+    for (uint32_t i = 0; i < OPTIONS_NUM_SHORTCUTS; ++i) {
+      std::string text;
+      for (uint32_t n = random.below(6); n > 0; --n) text += tokens[random.below(std::size(tokens))];
+      options().shortcuts[i] = text.c_str();
+      QKeySequence key = QKeySequence::fromString(QString::fromUtf8(text.c_str()), QKeySequence::PortableText);
+      for (int k = 0; k < key.count(); ++k) {
+        if (key[k].key() == Qt::Key_unknown) key = QKeySequence();
+      }
+      shown.push_back(key);
+    }
+    options().legacyShortcuts = random.below(2) == 1;
+    dialog_->show();
+    for (uint32_t i = 0; i < OPTIONS_NUM_SHORTCUTS; ++i) {
+      ASSERT_EQ(key(i), shown[i].toString(QKeySequence::PortableText).toStdString())
+          << "case " << c << " row " << i << " text " << str(options().shortcuts[i]);
+    }
+    click("buttonApply");
+    app_->handleUpdate();
+    for (uint32_t i = 0; i < OPTIONS_NUM_SHORTCUTS; ++i) {
+      const std::string written = str(options().shortcuts[i]);
+      const std::string expected = shown[i].toString(QKeySequence::PortableText).toStdString();
+      ASSERT_EQ(written, expected) << "case " << c << " row " << i;
+      const QKeySequence reread =
+          QKeySequence::fromString(QString::fromUtf8(written.c_str()), QKeySequence::PortableText);
+      ASSERT_EQ(reread.toString(QKeySequence::PortableText).toStdString(), written) << "case " << c << " row " << i;
+      ASSERT_EQ(shortcuts->actions()[i]->shortcut().toString(QKeySequence::PortableText).toStdString(), written)
+          << "case " << c << " row " << i;
+    }
+    dialog_->hide();
+  }
 }
 
 }  // namespace
