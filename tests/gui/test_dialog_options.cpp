@@ -26,6 +26,7 @@
 #include "ob/app/app_qtconvert.h"
 #include "ob/gui/gui_dialog_options.h"
 #include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_shortcut_table.h"
 #include "ob/gui/gui_shortcuts.h"
 #include "ob_test/fuzz_cases.h"
 #include "ob_test/gui_fixture.h"
@@ -321,10 +322,10 @@ TEST_F(ShortcutEditor, OkAppliesAndCloses) {
   EXPECT_EQ(str(options().shortcuts[45]), "Ctrl+V");
 }
 
-// Key texts of any shape in the options file (outside input, read by Qt):
-// shown as Qt reads them, except that a text with a part that is no key (as
-// "Num") shows as no key; Apply writes back what is shown, a text that reads
-// back as itself, in the actions after the tick too.
+// Key texts of any shape in the options file (outside input): shown as the
+// editor reads them (shortcut_key_from_text, whose round trip the key text
+// fuzz test checks), and written back by Apply as shown, in the actions after
+// the tick too.
 TEST_F(ShortcutEditor, KeyTextsOfAnyShapeComeBackAsTheSameKeys) {
   const char* tokens[] = {"Ctrl", "Shift",  "Alt",   "Meta", "+",      ",",        ", ",   "F1",  "F35", "A",
                           "z",    "1",      "Space", "Esc",  "Del",    "\xc3\xa4", "\xff", "",    " ",   "&",
@@ -339,11 +340,7 @@ TEST_F(ShortcutEditor, KeyTextsOfAnyShapeComeBackAsTheSameKeys) {
       std::string text;
       for (uint32_t n = random.below(6); n > 0; --n) text += tokens[random.below(std::size(tokens))];
       options().shortcuts[i] = text.c_str();
-      QKeySequence key = QKeySequence::fromString(QString::fromUtf8(text.c_str()), QKeySequence::PortableText);
-      for (int k = 0; k < key.count(); ++k) {
-        if (key[k].key() == Qt::Key_unknown) key = QKeySequence();
-      }
-      shown.push_back(key);
+      shown.push_back(ob::shortcut_key_from_text(options().shortcuts[i]));
     }
     options().legacyShortcuts = random.below(2) == 1;
     dialog_->show();

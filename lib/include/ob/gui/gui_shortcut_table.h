@@ -9,6 +9,7 @@
 // object name and the key of its text in the options file. Group and label
 // are English: the actions carry the label untranslated, the editor
 // translates group and label in the context "ob::OptionsDialog".
+#include <QKeySequence>
 #include <cstdint>
 
 #include "ob/app/app_options.h"
@@ -25,5 +26,11 @@ struct ShortcutRow {
 
 // The OPTIONS_NUM_SHORTCUTS rows, in option order.
 const ShortcutRow* shortcut_rows();
+
+// A key text of the options (UTF-8, portable form; outside input) as the
+// shortcut editor shows it. Qt reads a text that is no key (as "Num") as an
+// unknown key that shows as nothing, or as ", " for two; a text with such a
+// part gives no key, so that what the editor writes back reads as itself.
+QKeySequence shortcut_key_from_text(const string_t& text);
 
 }  // namespace ob

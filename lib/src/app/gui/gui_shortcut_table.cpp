@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include "ob/app/app_qtconvert.h"
+
 namespace ob {
 
 namespace {
@@ -100,5 +102,13 @@ const ShortcutRow kRows[OPTIONS_NUM_SHORTCUTS] = {
 }  // namespace
 
 const ShortcutRow* shortcut_rows() { return kRows; }
+
+QKeySequence shortcut_key_from_text(const string_t& text) {
+  const QKeySequence key = QKeySequence::fromString(qstring_from_string(text), QKeySequence::PortableText);
+  for (int i = 0; i < key.count(); ++i) {
+    if (key[i].key() == Qt::Key_unknown) return QKeySequence();
+  }
+  return key;
+}
 
 }  // namespace ob

@@ -40,18 +40,6 @@ class ShortcutKeyEdit : public QKeySequenceEdit {
   bool m_pressing = false;
 };
 
-// A key text of the options as the editor shows it. Qt reads a text that is
-// no key (as "Num") as an unknown key that shows as nothing, or as ", " when
-// there are two; such a row holds no key, so Apply writes the empty text
-// rather than a text that reads back as something else.
-QKeySequence key_from_option(const string_t& text) {
-  const QKeySequence key = QKeySequence::fromString(qstring_from_string(text), QKeySequence::PortableText);
-  for (int i = 0; i < key.count(); ++i) {
-    if (key[i].key() == Qt::Key_unknown) return QKeySequence();
-  }
-  return key;
-}
-
 }  // namespace
 
 void OptionsDialog::buildShortcutTree() {
@@ -91,7 +79,7 @@ void OptionsDialog::populateShortcuts() {
   const Options& options = AppContext().options();
   m_ui->check_legacyShortcuts->setChecked(options.legacyShortcuts);
   for (int i = 0; i < m_shortcutEdits.size(); ++i) {
-    setShortcutKey(i, key_from_option(options.shortcuts[i]));
+    setShortcutKey(i, shortcut_key_from_text(options.shortcuts[i]));
   }
   m_ui->label_shortcutStatus->clear();
 }
