@@ -28,8 +28,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
-
 // Entry texts of a menu, "-" for a rule.
 Names entries(const QMenu* menu) {
   Names out;
@@ -49,12 +47,7 @@ class Menus : public ob_test::GuiFixture {
     if (!scripts_.isEmpty()) QDir(scripts_).removeRecursively();
     GuiFixture::TearDown();
   }
-  ob::MainWindow* build() {
-    if (!app_) makeApp();
-    app_->setTickFunction(&quiet_tick, nullptr);
-    EXPECT_TRUE(app_->build());
-    return app_->mainWindow();
-  }
+  ob::MainWindow* build() { return buildWindow(); }
   // The Scripts menu lists the folder "scripts" beside the executable.
   void makeScripts(const QStringList& names) {
     makeApp();
@@ -116,7 +109,7 @@ TEST_F(Menus, WindowWideActionsCarryTheirKeys) {
     EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(k.key));
     EXPECT_TRUE(w->actions().contains(a)) << "added to the window itself";
   }
-  EXPECT_EQ(w->actions().size(), 12);
+  EXPECT_EQ(w->actions().size(), 12 + 74) << "and the user-command keys";
 }
 
 TEST_F(Menus, ScriptsMenuListsPythonFilesByName) {

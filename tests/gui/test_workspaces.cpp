@@ -26,15 +26,12 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
-
 class Workspaces : public ob_test::GuiFixture {
  protected:
   void SetUp() override {
     GuiFixture::SetUp();
-    app_->setTickFunction(&quiet_tick, nullptr);
-    ASSERT_TRUE(app_->build());
-    w_ = app_->mainWindow();
+    w_ = buildWindow();
+    ASSERT_NE(w_, nullptr);
   }
   Names submenu() const {
     Names out;

@@ -24,16 +24,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
-
 class Window : public ob_test::GuiFixture {
  protected:
   bool makeAppInSetUp() const override { return false; }
   ob::MainWindow* build() {
-    makeApp();
-    app_->setTickFunction(&quiet_tick, nullptr);
-    EXPECT_TRUE(app_->build());
-    ob::MainWindow* w = app_->mainWindow();
+    ob::MainWindow* w = buildWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     return w;
   }

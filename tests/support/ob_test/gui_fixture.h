@@ -71,6 +71,16 @@ class GuiFixture : public ContextFixture {
     app_ = std::make_unique<ob::GUIApplication>(argc, argv);
   }
 
+  // The main window built on this fixture's application (made when missing),
+  // whose tick reports no change: nothing but the test moves it.
+  ob::MainWindow* buildWindow() {
+    if (!app_) makeApp();
+    app_->setTickFunction(&quietTick, nullptr);
+    EXPECT_TRUE(app_->build());
+    return app_->mainWindow();
+  }
+  static uint32_t quietTick(void*, int64_t, uint8_t) { return 0; }
+
   ob::AppContext ctx() { return ob::AppContext(); }
   ob::SchemaContext schema() { return ob::SchemaContext(true); }
   void exec(const std::string& sql) { ASSERT_TRUE(schema().connection().execute(sql.c_str())) << sql; }

@@ -30,6 +30,7 @@ class PhotoDBWidget;
 class LoupeWidget;
 class OptionsDialog;
 class AboutDialog;
+class Shortcuts;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -47,6 +48,9 @@ class MainWindow : public QMainWindow {
   CameraControls* cameraControls() const { return m_cameraControls; }
   ScriptControls* scriptControls() const { return m_scriptControls; }
   CameraDBWidget* cameraTable() const { return m_cameraTable; }
+  OptionsDialog* optionsDialog() const { return m_optionsDialog; }
+  // The user-command keys (made after the options dialog).
+  Shortcuts* shortcuts() const { return m_shortcuts; }
   QMenu* switchWorkspaceMenu() const { return m_switchWorkspaceMenu; }
   QAction* switchWorkspaceAction() const { return m_switchWorkspaceAction; }
   // Rebuilds the "Switch Workspace" submenu and what is enabled with it.
@@ -125,6 +129,7 @@ class MainWindow : public QMainWindow {
   PhotoDBWidget* m_photoTable = nullptr;
   OptionsDialog* m_optionsDialog = nullptr;
   AboutDialog* m_aboutDialog = nullptr;
+  Shortcuts* m_shortcuts = nullptr;
   QMenu* m_switchWorkspaceMenu = nullptr;
   QAction* m_switchWorkspaceAction = nullptr;
   QString m_uiStatePath;

@@ -25,6 +25,7 @@
 #include "ob/gui/gui_panel_preview.h"
 #include "ob/gui/gui_panel_scriptcontrols.h"
 #include "ob/gui/gui_panel_session.h"
+#include "ob/gui/gui_shortcuts.h"
 #include "ob/gui/gui_style.h"
 
 namespace ob {
@@ -60,6 +61,14 @@ MainWindow::MainWindow() : m_ui(new MainWindowForm()) {
   m_switchWorkspaceMenu = new QMenu(QStringLiteral("Switch Workspace"), this);
   m_switchWorkspaceAction = m_ui->menuLayout->addMenu(m_switchWorkspaceMenu);
   connectCommands();
+  // After the form (the legacy keys it sets are the ones given back) and
+  // after the options dialog, which finds this object only when it checks.
+  GUIApplication* app = GUIApplication::current();
+  m_shortcuts = new Shortcuts(this, app != nullptr ? app->actions() : nullptr,
+                              {m_ui->actionSelectAperture, m_ui->actionSelectShutterSpeed, m_ui->actionSelectIso,
+                               m_ui->actionSelectExposure, m_ui->actionSelectQuality, m_ui->actionSelectMeteringMode,
+                               m_ui->actionSelectWhiteBalance, m_ui->actionTakePhoto, m_ui->actionMultiShot,
+                               m_ui->actionAutofocus, m_ui->actionRunScript});
   fillScriptsMenu();
 
   buildDefaultArrangement();
@@ -79,8 +88,8 @@ MainWindow::~MainWindow() { delete m_ui; }
 void MainWindow::connectCommands() {
   GUIApplication* app = GUIApplication::current();
   Actions* actions = app != nullptr ? app->actions() : nullptr;
-  connect(m_ui->actionOptions, &QAction::triggered, m_optionsDialog, &QDialog::show);
-  if (actions != nullptr) connect(actions, &Actions::showOptions, m_optionsDialog, &QDialog::show);
+  connect(m_ui->actionOptions, &QAction::triggered, m_optionsDialog, &OptionsDialog::show);
+  if (actions != nullptr) connect(actions, &Actions::showOptions, m_optionsDialog, &OptionsDialog::show);
   connect(m_ui->actionAbout, &QAction::triggered, m_aboutDialog, &QDialog::show);
   if (app != nullptr) {
     connect(m_ui->actionExit, &QAction::triggered, app, &GUIApplication::requestQuit, Qt::QueuedConnection);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The keys in the real program on an X server (run under xvfb-run and
+# with_openbox.sh): the demo script turns on eight simulated cameras and takes
+# one photo on each; then F7, typed into the main window by xdotool as a
+# keyboard would, takes a photo on every camera: the database holds eight more
+# photos rows than before the key.
+# Usage: keys_in_program.sh <quillon> <demo.py>
+set -u
+program=$1
+demo=$2
+home=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+export HOME=$home
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+data="$home/.local/share/Quillon 6"
+mkdir -p "$data"
+# A chosen language: a first run would ask for one before the window.
+printf '{"language": "en"}\n' > "$data/quillon6_options.json"
+"$program" -r "$demo" > "$home/run.log" 2>&1 &
+pid=$!
+
+photos() {
+  python3 - "$data/quillon6_db.sqlite" <<'PY' 2>/dev/null || echo -1
+import sqlite3, sys
+print(sqlite3.connect(sys.argv[1], timeout=5).execute("SELECT COUNT(*) FROM photos").fetchone()[0])
+PY
+}
+# Waits up to $2 seconds for at least $1 photos rows.
+wait_photos() {
+  local end=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$end" ]; do
+    [ "$(photos)" -ge "$1" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.25
+  done
+  return 1
+}
+
+if ! wait_photos 8 90; then
+  echo "the demo's photos did not arrive: $(photos) rows"; tail -30 "$home/run.log"; exit 1
+fi
+sleep 1
+before=$(photos)
+window=$(xdotool search --sync --onlyvisible --name '^Quillon 6$' | head -1)
+xdotool windowactivate --sync "$window"
+xdotool key F7
+if ! wait_photos $((before + 8)) 30; then
+  echo "F7: $(photos) photos rows, expected $((before + 8))"; tail -30 "$home/run.log"; exit 1
+fi
+sleep 1
+after=$(photos)
+echo "photos rows: $before before F7, $after after"
+[ "$after" -eq $((before + 8)) ]
