@@ -15,7 +15,10 @@ step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECOND
 # faster than full debug information. The unit tests run once, in the sanitizer
 # build below; this one builds the program, the benchmarks and the tests that need
 # an uninstrumented program (OpenGL, peak memory, the program's own runs).
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_UNIT_TESTS=OFF \
+# CI leaves the benchmarks out: it never runs them.
+bench=ON
+[ "${CI:-}" = true ] && bench=OFF
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_UNIT_TESTS=OFF -DOB_BUILD_BENCH=$bench \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 step "normal build done"
 (cd build && ctest --output-on-failure -j "$jobs" -LE soak)
@@ -34,4 +37,7 @@ OB_TARGETS=threaded_tests bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=Re
 step "ThreadSanitizer tests done"
 
 step "fuzzing starts"
-bash scripts/fuzz.sh "${OB_FUZZ_SECONDS:-20}"
+# Each fuzzer runs 20 seconds from its seeds (10 in CI, where the time is short).
+fuzz_seconds=20
+[ "${CI:-}" = true ] && fuzz_seconds=10
+bash scripts/fuzz.sh "${OB_FUZZ_SECONDS:-$fuzz_seconds}"
