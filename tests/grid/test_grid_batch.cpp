@@ -1,10 +1,12 @@
-// The camera thread's records of one dispatch written in one transaction: the
+// The camera thread's camera and photo records of one dispatch written in one
+// transaction: the
 // transaction is paid for once, no event announces a row before another
 // connection can read it, whatever else arrives finds the records before it
 // committed and announced, and a failed commit loses nothing.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +89,27 @@ class GridBatchTest : public GridTest {
     });
   }
 
+  // The camera thread's record of a photo of camera c0.
+  void photo_record(const char* key) {
+    thread_->emit(GRIDMSG_PhotoUpdated, [&](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, key) &&
+             msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "c0") && msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Camera") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG");
+    });
+  }
+  int64_t committed_photos() {
+    sqlite3* db = nullptr;
+    int64_t n = -1;
+    if (sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM photos", -1, &st, nullptr);
+      if (sqlite3_step(st) == SQLITE_ROW) n = sqlite3_column_int64(st, 0);
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+  }
+
   std::vector<std::string> heard_keys() const {
     std::vector<std::string> out;
     for (const Heard& h : heard_) out.push_back(h.id == GRIDMSG_CameraUpdated ? h.key : "reply");
@@ -164,7 +187,7 @@ TEST_F(GridBatchTest, AFailedCommitWritesAndAnnouncesEachRecordAlone) {
   vfs_->failWrites("-wal", 1);  // the batch's commit cannot write its journal
   grid_batch_end(*grid_);
   EXPECT_EQ(vfs_->failedWrites(), 1);
-  EXPECT_EQ(log.count_containing("failed to write 3 camera records together"), 1u);
+  EXPECT_EQ(log.count_containing("failed to write 3 records together"), 1u);
   pump();
   EXPECT_EQ(heard_keys(), (std::vector<std::string>{"c0", "c1", "c2"}));
   EXPECT_TRUE(all_committed());
@@ -179,6 +202,34 @@ TEST_F(GridBatchTest, OutsideABatchEachRecordCommitsOnItsOwn) {
   EXPECT_GE(ob::DbConnection::commitGeneration(), generation + 2);
   EXPECT_EQ(heard_keys(), (std::vector<std::string>{"c0", "c1"}));
   EXPECT_TRUE(all_committed());
+}
+
+// A new photo's listeners hear of it once its row is committed, in the order
+// the records came, and the photo's event follows them.
+TEST_F(GridBatchTest, PhotoListenersHearOnlyOnceTheRowIsCommitted) {
+  struct Taken {
+    std::function<int64_t()> committed;
+    std::vector<int64_t> committed_then;
+  } taken{[this] { return committed_photos(); }, {}};
+  gridlistener_t listener;
+  listener.userctx = &taken;
+  listener.on_photo_taken = [](void* ctx, int64_t) {
+    auto* t = static_cast<Taken*>(ctx);
+    t->committed_then.push_back(t->committed());
+  };
+  grid_add_listener(*grid_, &listener);
+  record("c0", "Ready", 0);
+  photo_record("p1");
+  record("c0", "Ready", 1);
+  photo_record("p2");
+  const uint64_t generation = ob::DbConnection::commitGeneration();
+  grid_batch_begin(*grid_);
+  pump();
+  EXPECT_TRUE(taken.committed_then.empty());
+  grid_batch_end(*grid_);
+  EXPECT_EQ(ob::DbConnection::commitGeneration(), generation + 1);
+  EXPECT_EQ(taken.committed_then, (std::vector<int64_t>{2, 2}));
+  grid_remove_listener(*grid_, &listener);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The camera records of one dispatch in one write transaction. A round of 200
-// cameras brings about a thousand CameraUpdated events from the camera thread;
+// The camera and photo records of one dispatch in one write transaction. A
+// round of 200 cameras brings about a thousand such events from the camera thread;
 // each in a transaction of its own made the main thread spend its time in
 // BEGIN, COMMIT and the journal while the camera thread's answer and the
 // photos' rows waited behind them. Within a batch each record is a savepoint
@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct gridbatch_t {
     gridnode_t* node = nullptr;  // the sender of a record; null for an event
     bool from_network = false;   // an event: what grid_publish_event knew then
     std::vector<uint32_t> words;
+    std::function<void()> action;  // instead of an event: what follows a record
     msg_t* msg() { return reinterpret_cast<msg_t*>(words.data()); }
   };
 
@@ -31,7 +33,7 @@ struct gridbatch_t {
   bool item = false;   // a record of the batch is being handled
   std::optional<ob::DbTransaction> transaction;
   std::vector<Held> records;  // as received, for writing again one by one
-  std::vector<Held> events;   // as published, sent once the batch committed
+  std::vector<Held> events;   // as published or deferred, in order, once the batch committed
 };
 
 namespace {
@@ -43,11 +45,14 @@ gridbatch_t::Held copy_of(const msg_t* msg) {
   return held;
 }
 
-// Only what the camera thread says of its cameras joins a batch: applying such
-// a record again gives the same rows, which is what lets a failed batch be
-// written again. Everything else runs as it comes, after the batch.
+// Only what this computer's own threads say of their cameras and photos joins
+// a batch: applying such a record again gives the same rows, and whatever else
+// handling it does waits for the commit (grid_after_commit), which is what
+// lets a failed batch be handled again. Everything else runs as it comes,
+// after the batch.
 bool joins_batch(const gridnode_t& node, const msg_t* msg) {
-  return !node.is_network && msg_type(msg) == MSGTYPE_Event && msg_id(msg) == GRIDMSG_CameraUpdated;
+  return !node.is_network && msg_type(msg) == MSGTYPE_Event &&
+         (msg_id(msg) == GRIDMSG_CameraUpdated || msg_id(msg) == GRIDMSG_PhotoUpdated);
 }
 
 // Another transaction begins on the main thread's connection while the batch
@@ -97,6 +102,16 @@ bool grid_batch_hold_event(grid_t& grid, const msg_t* event, bool from_network) 
   return true;
 }
 
+void grid_after_commit(grid_t& grid, std::function<void()> action) {
+  if (!grid_batch_holds(grid)) {
+    action();
+    return;
+  }
+  gridbatch_t::Held held;
+  held.action = std::move(action);
+  grid.batch->events.push_back(std::move(held));
+}
+
 bool grid_batch_receive(grid_t& grid, gridnode_t& node, const msg_t* msg) {
   gridbatch_t* batch = grid.batch;
   if (batch == nullptr || !batch->scope) return false;
@@ -134,12 +149,18 @@ void grid_batch_commit(grid_t& grid) {
   batch->records.clear();
   batch->events.clear();
   if (committed) {
-    for (gridbatch_t::Held& e : events) grid_send_event(grid, e.msg(), e.from_network);
+    for (gridbatch_t::Held& e : events) {
+      if (e.action) {
+        e.action();
+      } else {
+        grid_send_event(grid, e.msg(), e.from_network);
+      }
+    }
     return;
   }
   // Nothing of the batch is in the file and nothing of it was announced:
   // each record is written and announced on its own, as without a batch.
-  log_printf(LOGLEVEL_Warning, LOGCATEGORY_DB, "failed to write %llu camera records together, writing each alone",
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_DB, "failed to write %llu records together, writing each alone",
              static_cast<unsigned long long>(records.size()));
   for (gridbatch_t::Held& r : records) node_receive(*r.node, r.msg());
 }

@@ -8,6 +8,7 @@
 //   every tick:   grid_update(grid);
 //   at the end:   grid_close(grid);          // nodes detached before
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -212,9 +213,10 @@ bool grid_memory_changed(uint64_t stored, uint64_t now);
 void grid_update_bandwidth(grid_t& grid);
 
 // --- one transaction per dispatch ---------------------------------------------------
-// Between begin and end (the tick's dispatches) the camera thread's camera
-// records share one write transaction, each record a savepoint of it; the
-// events announcing their rows are held until it has committed. Any other
+// Between begin and end (the tick's dispatches) the camera and photo records of
+// this computer's threads share one write transaction, each record a savepoint
+// of it; the events announcing their rows, and what else handling them does
+// (grid_after_commit), wait until it has committed. Any other
 // message, and any other transaction begun on the main thread's connection,
 // commits the batch first, so that everything is seen in the order it
 // happened. A batch whose commit fails is written again record by record.
@@ -227,6 +229,9 @@ void grid_batch_commit(grid_t& grid);
 bool grid_batch_receive(grid_t& grid, gridnode_t& node, const msg_t* msg);
 // Whether the event was kept for the batch's commit; false: send it now.
 bool grid_batch_hold_event(grid_t& grid, const msg_t* event, bool from_network);
+// Runs the action now, or in its turn once the open batch has committed (a
+// failed batch drops it: its records are then handled again, one by one).
+void grid_after_commit(grid_t& grid, std::function<void()> action);
 
 // --- announcements ----------------------------------------------------------------
 // Each marks the summaries for recounting; with publish, the event goes out when
