@@ -26,25 +26,20 @@
 //                         write it (link_ms: one camera's pace).
 // Aim at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost.
 //
-// Figures (RelWithDebInfo, 1 MiB photos, three runs at load average 20 to 24,
-// each beside the same benchmarks built without the checkpoint thread and the
-// dispatch budget, run alternately): 200 cameras reply_lag_ms 694, 508, 419
-// (before: 845, 857, 896), rows_lag_ms 220, 230, 114 (before: 445, 411, 360),
-// rows_ms 1326, 1112, 1133 against the link's 681, 863, 586; every photo
-// event received, 5.05 events a camera. 40 cameras: reply_lag_ms 195, 80, 86
-// (before: 466, 276, 158), rows_lag_ms 144, 68, 31 (before: 224, 171, 86).
-// The aim is not reached at 200 cameras. The main thread no longer waits on
-// checkpoints (they run on their own thread) and the grid's answer no longer
-// waits behind the whole backlog of a round (each dispatch hands over 8 ms of
-// it). What remains: the camera thread's answer arrives behind its own ~200
-// CameraUpdated events of the round, each handled with its own write
-// transaction (BEGIN IMMEDIATE, commit, WAL frames, read locks: about 40% of
-// the main thread's processor time), and the main thread spends most of a
-// round runnable but off the processor on this loaded machine; during a round
-// grid_update_warnings reruns its property-mismatch query (about 1 ms at 200
-// cameras unloaded, 10 to 25 ms loaded) on every tick. An experiment that
-// wrote each tick's rows in one transaction brought rows_lag_ms to 9 to 80 but
-// publishes events before their rows are committed, so it was left out.
+// Figures (RelWithDebInfo, 1 MiB photos, 200 cameras, three runs at load
+// average 14 to 16.5, each beside the same benchmark built before the camera
+// and photo records of a dispatch shared one transaction, run alternately):
+// rows_lag_ms 11, 126, 15 (before: 520, 305, 452); reply_lag_ms 543, 328, 196
+// (before: 835, 538, 572); rows_ms 1036, 1051, 862 (before: 1541, 1215, 1411)
+// against the link's 604, 627, 379 in the same runs; every photo event
+// received, 5.05 events a camera. The reply's aim is not reached. The records
+// of one dispatch are now written in one transaction and their events wait for
+// its commit, and the property-mismatch query runs only when the properties
+// or the set of connected cameras changed. What remains between the camera
+// thread's answer and the reply: the answer still waits in the channel behind
+// the events the round sent before it, whose statements (camera and property
+// upserts, photo inserts) now take most of the main thread, and on this loaded
+// machine the main thread waits for a core for much of a round.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <zmq.h>

@@ -159,15 +159,24 @@ TEST_F(OperationTest, UncommittedTransactionRollsBackAtScopeEnd) {
   EXPECT_EQ(rows(), 1);
 }
 
-TEST_F(OperationTest, OneTransactionPerConnection) {
-  ob_test::LogCapture log;
+TEST_F(OperationTest, ATransactionInsideAnotherIsASavepointOfIt) {
+  insert.prepare(db, "INSERT INTO t (name) VALUES (?1)"_str);
   DbTransaction first = db.transaction();
-  {
+  EXPECT_FALSE(first.isNested());
+  for (const char* name : {"kept", "dropped"}) {
     DbTransaction second = db.transaction();
-    EXPECT_FALSE(second.isOpen());  // SQLite refuses the nested BEGIN
+    EXPECT_TRUE(second.isNested());
+    DbOperation op = insert.operation();
+    op.bindText(1, String(name));
+    EXPECT_TRUE(second.run(op));
+    if (std::string(name) == "kept") {
+      EXPECT_TRUE(second.commit());
+    }
   }
-  EXPECT_TRUE(log.has_assert("m_numTrs == 0U"));
   EXPECT_TRUE(first.isOpen());
+  EXPECT_EQ(rows(), 1);
+  EXPECT_TRUE(first.rollback());
+  EXPECT_EQ(rows(), 0);  // the outer rollback takes the released savepoint too
 }
 
 }  // namespace

@@ -221,4 +221,60 @@ TEST_F(RadioTest, RadioDestroyedUnderAListenerLetsItGo) {
   EXPECT_EQ(listener.radio(), nullptr);  // its destructor will not touch the dead radio
 }
 
+// A transaction begun inside another is a savepoint of it: its commit keeps its
+// rows for the outer commit, its rollback or failure drops only its own, and
+// nothing is heard before the outer transaction has committed.
+TEST_F(RadioTest, NestedTransactionsAreHeardWithTheOuterCommitWithoutTheirUndoneRows) {
+  SchemaContext schema(true);
+  Recorder photos;
+  schema.radio().addListener(&photos, TABLEID_photos);
+  const uint64_t generation = DbConnection::commitGeneration();
+  {
+    DbTransaction outer = schema.beginTransaction();
+    ASSERT_TRUE(schema.insertPhoto(outer, photo("a")).isValid());
+    {
+      DbTransaction kept = schema.beginTransaction();
+      EXPECT_TRUE(kept.isNested());
+      ASSERT_TRUE(schema.insertPhoto(kept, photo("b")).isValid());
+      EXPECT_TRUE(kept.commit());
+    }
+    {
+      DbTransaction dropped = schema.beginTransaction();
+      ASSERT_TRUE(schema.insertPhoto(dropped, photo("c")).isValid());
+      EXPECT_TRUE(dropped.rollback());
+    }
+    {
+      ob_test::LogCapture quiet;
+      DbTransaction failed = schema.beginTransaction();
+      ASSERT_TRUE(schema.insertPhoto(failed, photo("d")).isValid());
+      PhotoRecord bad = photo("e");
+      bad.location = static_cast<PhotoLocation>(4);
+      EXPECT_FALSE(schema.insertPhoto(failed, bad).isValid());
+      EXPECT_FALSE(failed.commit());
+    }
+    {
+      DbTransaction abandoned = schema.beginTransaction();
+      ASSERT_TRUE(schema.insertPhoto(abandoned, photo("f")).isValid());
+    }
+    ASSERT_TRUE(schema.insertPhoto(outer, photo("g")).isValid());
+    // Another connection reads none of it yet, and nobody has heard of it.
+    on_worker([] { EXPECT_TRUE(SchemaContext(true).findAllPhotoIds().empty()); });
+    schema.radio().dispatch();
+    EXPECT_TRUE(photos.calls.empty());
+    EXPECT_EQ(DbConnection::commitGeneration(), generation);
+    EXPECT_TRUE(outer.commit());
+  }
+  EXPECT_EQ(DbConnection::commitGeneration(), generation + 1);
+  schema.radio().dispatch();
+  std::vector<std::string> names;
+  std::vector<int64_t> ids;
+  for (PhotoId id : schema.findAllPhotoIds()) {
+    names.emplace_back(schema.getPhoto(id).uuid.c_str());
+    ids.push_back(id.value);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "g"}));
+  EXPECT_EQ(photos.calls, (std::vector<Call>{{'i', TABLEID_photos, ids}}));
+  schema.radio().removeListener(&photos);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // nodes of this thread that answer every request (ok or failure); network nodes
 // are message sockets whose send function records; time is a fake clock.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstring>
@@ -506,6 +507,46 @@ TEST_F(GridTest, WarningListenersInOrderAndOnlyOnChange) {
   exec("DELETE FROM cameras;");
   grid_update(*grid_);
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+}
+
+// The property comparison is read again only when the properties or the set of
+// connected cameras changed, and stays exact: a round's status changes
+// (Ready, Busy, Ready) and counts leave it alone.
+TEST_F(GridTest, PropertyMismatchIsReadAgainOnlyWhenItsInputsChanged) {
+  open();
+  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
+       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status) VALUES"
+       " (1, 'c1', 's', 'Ready'), (1, 'c2', 's', 'Ready'), (1, 'c3', 's', 'Ready');"
+       "INSERT INTO camera_properties (camera_id, property_type, value) VALUES"
+       " (1, 'ISO', '100'), (2, 'ISO', '100'), (3, 'ISO', '200');");
+  const uint32_t iso = CAMERAPROPERTYTYPE_ISO;
+  sqlite3_stmt* st = grid_->statements.select_property_mismatches.sqlst();
+  ASSERT_NE(st, nullptr);
+  auto runs = [&] { return sqlite3_stmt_status(st, SQLITE_STMTSTATUS_RUN, 0); };
+  grid_update(*grid_);
+  ASSERT_TRUE(grid_->warnings.property_mismatch[iso]);
+  struct Case {
+    const char* what;
+    const char* sql;
+    bool read_again;
+    bool mismatch;
+  } cases[] = {
+      {"a round: busy, photo counted", "UPDATE cameras SET status = 'Busy', num_photos_taken = 1 WHERE id = 3;", false,
+       true},
+      {"and ready again", "UPDATE cameras SET status = 'Ready' WHERE id = 3;", false, true},
+      {"a node's row", "UPDATE nodes SET disk_space = 5;", false, true},
+      {"the odd camera lost", "UPDATE cameras SET status = 'Lost' WHERE id = 3;", true, false},
+      {"and back", "UPDATE cameras SET status = 'Ready' WHERE id = 3;", true, true},
+      {"its value brought in line", "UPDATE camera_properties SET value = '100' WHERE camera_id = 3;", true, false},
+      {"another camera differs", "UPDATE camera_properties SET value = '400' WHERE camera_id = 1;", true, true},
+  };
+  for (const Case& c : cases) {
+    const int before = runs();
+    exec(c.sql);
+    grid_update(*grid_);
+    EXPECT_EQ(runs() > before, c.read_again) << c.what;
+    EXPECT_EQ(grid_->warnings.property_mismatch[iso], c.mismatch) << c.what;
+  }
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   // 200 cameras sends over a thousand events): what a handler sends to another
   // node of this thread, such as the grid's answer that the API passes on to
   // its client, goes out at the next dispatch rather than after all of it.
-  msg_dispatch_for(0, TIMEUNIT_Zero, kDispatchBudgetUs, TIMEUNIT_Microseconds);
-  msg_dispatch_for(0, TIMEUNIT_Zero, kDispatchBudgetUs, TIMEUNIT_Microseconds);
+  dispatch(0);
+  dispatch(0);
   if (app_context_block() != nullptr) AppContext().externalApi().update();
   grid_update(m_grid);
   SchemaContext(false).radio().dispatch();
@@ -104,7 +104,7 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   timer_free(budget);
   if (m_network != nullptr) m_network->readMessages(0, TIMEUNIT_Zero);
   if (app_context_block() != nullptr) AppContext().externalApi().update();
-  msg_dispatch_for(0, TIMEUNIT_Zero, kDispatchBudgetUs, TIMEUNIT_Microseconds);
+  dispatch(0);
 
   mask |= compareGrid();
   mask |= compareNetwork();

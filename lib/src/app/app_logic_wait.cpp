@@ -13,6 +13,13 @@
 
 namespace ob {
 
+void AppLogic::dispatch(int64_t waitMicros) {
+  grid_batch_begin(m_grid);
+  msg_dispatch_for(waitMicros, waitMicros > 0 ? TIMEUNIT_Microseconds : TIMEUNIT_Zero, waitMicros + kDispatchBudgetUs,
+                   TIMEUNIT_Microseconds);
+  grid_batch_end(m_grid);
+}
+
 void AppLogic::waitForWork(int64_t micros) {
   zmq_pollitem_t items[3] = {};
   int count = 0;
@@ -25,7 +32,7 @@ void AppLogic::waitForWork(int64_t micros) {
   if (server != nullptr) items[count++] = zmq_pollitem_t{server, 0, ZMQ_POLLIN, 0};
   if (count == 0) {
     // Messages are all there is to wait for: the channel's own wait.
-    msg_dispatch_for(micros, TIMEUNIT_Microseconds, micros + kDispatchBudgetUs, TIMEUNIT_Microseconds);
+    dispatch(micros);
     return;
   }
   int fd = -1;

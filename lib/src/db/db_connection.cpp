@@ -5,6 +5,9 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
@@ -36,6 +39,29 @@ std::atomic<uint64_t> g_lastSource{0};
 
 // Write transactions committed by every connection of the process.
 std::atomic<uint64_t> commit_generation{0};
+
+// Commits per table, and those that changed tables unseen (counted for all).
+struct TableGenerations {
+  std::mutex mutex;
+  std::unordered_map<std::string, uint64_t> counts;
+  uint64_t unseen = 0;
+};
+
+TableGenerations& table_generations() {
+  static TableGenerations* generations = new TableGenerations;  // never destroyed: threads may end late
+  return *generations;
+}
+
+void count_table_commits(const std::vector<std::string>& tables, const std::vector<DbChange>& changes, bool unseen) {
+  TableGenerations& g = table_generations();
+  std::vector<bool> seen(tables.size(), false);
+  for (const DbChange& c : changes)
+    if (c.tableId < seen.size()) seen[c.tableId] = true;
+  std::lock_guard<std::mutex> lock(g.mutex);
+  if (unseen) g.unseen += 1;
+  for (size_t i = 0; i < seen.size(); ++i)
+    if (seen[i]) g.counts[tables[i]] += 1;
+}
 
 constexpr int kOpenFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE;
@@ -77,14 +103,25 @@ void DbConnection::operationOut() {
   --m_numOps;
 }
 
-void DbConnection::transactionIn() {
-  OB_ASSERT(m_numTrs == 0U);
-  ++m_numTrs;
-}
+void DbConnection::transactionIn() { ++m_numTrs; }
 
 void DbConnection::transactionOut() {
-  OB_ASSERT(m_numTrs == 1U);
+  OB_ASSERT(m_numTrs != 0U);
   --m_numTrs;
+}
+
+void DbConnection::setNestingGuard(NestingGuard guard, void* userctx) {
+  m_nestingGuard = guard;
+  m_nestingGuardCtx = userctx;
+}
+
+void DbConnection::beforeNesting() {
+  if (m_nestingGuard != nullptr && m_sqldb != nullptr && sqlite3_get_autocommit(m_sqldb) == 0)
+    m_nestingGuard(m_nestingGuardCtx);
+}
+
+void DbConnection::dropChangesAfter(size_t mark) {
+  if (mark < m_pending.size()) m_pending.resize(mark);
 }
 
 bool DbConnection::open(const string_t& path) {
@@ -130,6 +167,8 @@ bool DbConnection::openInMemory() {
 
 void DbConnection::opened(sqlite3* db) {
   m_sqldb = db;
+  m_totalChanges = sqlite3_total_changes64(db);
+  m_hookRows = 0;
   m_source = ++g_lastSource;
   dropChanges();
   m_tables.clear();
@@ -258,10 +297,18 @@ uint32_t DbConnection::internTable(const char* name) {
 void DbConnection::onUpdate(void* user, int operation, const char* /*database*/, const char* table,
                             long long rowId) {
   DbConnection* self = static_cast<DbConnection*>(user);
+  self->m_hookRows += 1;
   self->m_statement.push_back(DbChange{operation, self->internTable(table), rowId});
 }
 
 uint64_t DbConnection::commitGeneration() { return commit_generation.load(std::memory_order_acquire); }
+
+uint64_t DbConnection::tableGeneration(const char* table) {
+  TableGenerations& g = table_generations();
+  std::lock_guard<std::mutex> lock(g.mutex);
+  const auto it = g.counts.find(table);
+  return g.unseen + (it != g.counts.end() ? it->second : 0);
+}
 
 int DbConnection::onCommit(void* user) {
   DbConnection* self = static_cast<DbConnection*>(user);
@@ -291,12 +338,19 @@ void DbConnection::statementEnded(bool succeeded) {
   if (succeeded) {
     m_pending.insert(m_pending.end(), m_statement.begin(), m_statement.end());
   }
+  if (m_sqldb != nullptr) {
+    const int64_t total = sqlite3_total_changes64(m_sqldb);
+    if (succeeded && total - m_totalChanges > m_hookRows) m_unseenChanges = true;
+    m_totalChanges = total;
+  }
+  m_hookRows = 0;
   m_statement.clear();
   publishIfCommitted();
 }
 
 void DbConnection::dropChanges() {
   m_commitBegun = false;
+  m_unseenChanges = false;
   m_statement.clear();
   m_pending.clear();
   m_staged.clear();
@@ -307,6 +361,9 @@ void DbConnection::publishIfCommitted() {
   if (sqlite3_get_autocommit(m_sqldb) == 0) return;  // the COMMIT failed and its transaction is open
   if (m_commitBegun) {
     m_commitBegun = false;
+    // The tables first: a reader that sees the new commit count finds them raised.
+    count_table_commits(m_tables, m_staged, m_unseenChanges);
+    m_unseenChanges = false;
     commit_generation.fetch_add(1, std::memory_order_release);
   }
   if (m_staged.empty()) return;

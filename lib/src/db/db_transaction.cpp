@@ -12,6 +12,10 @@ namespace ob {
 
 DbTransaction::DbTransaction(DbConnection& connection)
     : m_connection(&connection), m_sqldb(connection.sqldb()) {
+  connection.beforeNesting();
+  // Inside a transaction that SQLite holds open (not merely an object of a
+  // finished one still in scope).
+  m_nested = m_sqldb != nullptr && sqlite3_get_autocommit(m_sqldb) == 0;
   connection.transactionIn();
   begin();
 }
@@ -27,8 +31,11 @@ void DbTransaction::begin() {
     db_report(nullptr, SQLITE_MISUSE, "failed to begin sql transaction");
     return;
   }
-  const int rc = m_connection->exec("BEGIN IMMEDIATE;");
+  // The same savepoint name at every depth: SQLite rolls back to and
+  // releases the innermost one of that name, which is always this one.
+  const int rc = m_connection->exec(m_nested ? "SAVEPOINT ob_nested;" : "BEGIN IMMEDIATE;");
   if (db_report(m_sqldb, rc, "failed to begin sql transaction")) return;
+  m_changeMark = m_connection->changeMark();
   m_state = Open;
 }
 
@@ -46,8 +53,9 @@ bool DbTransaction::commit() {
     case None:
       return false;
     case Open: {
-      // The connection publishes the rows once the commit has succeeded.
-      const int rc = m_connection->exec("COMMIT;");
+      // The connection publishes the rows once the commit has succeeded; a
+      // nested one hands them to the transaction around it.
+      const int rc = m_connection->exec(m_nested ? "RELEASE ob_nested;" : "COMMIT;");
       if (db_report(m_sqldb, rc, "failed to commit sql transaction, rolling back")) {
         rollback();
         return false;
@@ -68,6 +76,13 @@ bool DbTransaction::rollback() {
   // Some failures (a failed COMMIT, a full disk, an I/O error) make SQLite roll
   // the whole transaction back itself; a ROLLBACK would then only fail.
   if (sqlite3_get_autocommit(m_sqldb) != 0) {
+    m_state = None;
+    return true;
+  }
+  if (m_nested) {
+    const int rc = m_connection->exec("ROLLBACK TO ob_nested; RELEASE ob_nested;");
+    if (db_report(m_sqldb, rc, "failed to rollback sql transaction")) return false;
+    m_connection->dropChangesAfter(m_changeMark);
     m_state = None;
     return true;
   }

@@ -47,6 +47,7 @@ grid_t::grid_t() {
 }
 
 grid_t::~grid_t() {
+  grid_batch_close(*this);
   liveview_slots.clear();
   transfers.clear();
   grid_release_removed_nodes(*this);
@@ -73,6 +74,7 @@ void grid_open(grid_t& grid) {
   msgnode_attach(grid.node_networkevent, nullptr, nullptr);
   SchemaContext schema(true);
   gridstatements_prepare(grid.statements, schema.connection());
+  grid_batch_open(grid);
   grid.local_node = grid_open_local_node(grid);
   {
     ob::DbTransaction tr = schema.beginTransaction();
@@ -92,6 +94,7 @@ void grid_open(grid_t& grid) {
 }
 
 void grid_close(grid_t& grid) {
+  grid_batch_close(grid);
   array_t<gridtask_t*>& open = tasklist_tasks(grid.tasks);
   if (!array_is_empty(open)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "discarding %llu GRID tasks",
@@ -151,7 +154,7 @@ void grid_on_message(msgnode_t& node, const msg_t* msg, void* userctx) {
   for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
     gridnode_t* gnode = *array_at(grid.nodes, i);
     if (gnode->dst_id != 0 && gnode->dst_id == src) {
-      node_receive(*gnode, msg);
+      if (!grid_batch_receive(grid, *gnode, msg)) node_receive(*gnode, msg);
       return;
     }
   }
@@ -260,33 +263,60 @@ bool first_row(ob::DbStatement& statement, F&& read) {
 }  // namespace
 
 void grid_update_warnings(grid_t& grid) {
-  // Every input of the warnings lives in the database, and nothing committed
-  // since the last read means the same flags again.
-  const uint64_t generation = ob::DbConnection::commitGeneration();
+  // Every input of the warnings lives in the database: each group of flags is
+  // read again only once a table it reads has changed. The counts are taken
+  // before the reads, so a commit between them shows at the next tick.
+  const uint64_t nodes = ob::DbConnection::tableGeneration("nodes");
+  const uint64_t cameras = ob::DbConnection::tableGeneration("cameras");
+  const uint64_t properties = ob::DbConnection::tableGeneration("camera_properties");
   const int64_t local_node = grid.local_node != nullptr ? grid.local_node->nodeId : 0;
-  if (grid.warnings_read && generation == grid.warnings_generation && local_node == grid.warnings_local_node) return;
+  const bool first = !grid.warnings_read;
   grid.warnings_read = true;
-  grid.warnings_generation = generation;
-  grid.warnings_local_node = local_node;
 
-  gridwarnings_t w;
+  gridwarnings_t w = grid.warnings;
   gridstatements_t& st = grid.statements;
-  if (grid.local_node != nullptr && st.count_version_mismatch.isPrepared()) {
-    ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(grid.local_node->nodeId));
-    DbOperation op = st.count_version_mismatch.operation();
-    op.bindText(1, row.version);
-    ob::Result<DbOperation::State> state = op.step();
-    if (state.isValid() && state.value() == DbOperation::Row) w.version_mismatch = op.columnInt64(0).value() > 0;
+  if (first || nodes != grid.warnings_nodes || local_node != grid.warnings_local_node) {
+    grid.warnings_nodes = nodes;
+    grid.warnings_local_node = local_node;
+    w.version_mismatch = false;
+    if (grid.local_node != nullptr && st.count_version_mismatch.isPrepared()) {
+      ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(grid.local_node->nodeId));
+      DbOperation op = st.count_version_mismatch.operation();
+      op.bindText(1, row.version);
+      ob::Result<DbOperation::State> state = op.step();
+      if (state.isValid() && state.value() == DbOperation::Row) w.version_mismatch = op.columnInt64(0).value() > 0;
+    }
   }
-  first_row(st.count_lost_and_low_power, [&](DbOperation& op) {
-    w.camera_lost = op.columnInt64(0).value() > 0;
-    w.low_power = op.columnInt64(1).value() > 0;
-  });
-  first_row(st.select_camera_mismatches, [&](DbOperation& op) {
-    w.liveview_mismatch = op.columnInt64(0).value() > 0;
-    w.batch_num_mismatch = op.columnInt64(1).value() > 0;
-  });
-  if (st.select_property_mismatches.isPrepared()) {
+  bool connected_changed = false;
+  if (first || cameras != grid.warnings_cameras) {
+    grid.warnings_cameras = cameras;
+    w.camera_lost = w.low_power = w.liveview_mismatch = w.batch_num_mismatch = false;
+    first_row(st.count_lost_and_low_power, [&](DbOperation& op) {
+      w.camera_lost = op.columnInt64(0).value() > 0;
+      w.low_power = op.columnInt64(1).value() > 0;
+    });
+    first_row(st.select_camera_mismatches, [&](DbOperation& op) {
+      w.liveview_mismatch = op.columnInt64(0).value() > 0;
+      w.batch_num_mismatch = op.columnInt64(1).value() > 0;
+    });
+    // The property comparison spans the connected cameras only: a status
+    // change within them (Ready, Busy, Ready in every round) leaves it as it was.
+    std::vector<int64_t> connected;
+    if (st.select_connected_camera_ids.isPrepared()) {
+      DbOperation op = st.select_connected_camera_ids.operation();
+      for (;;) {
+        ob::Result<DbOperation::State> state = op.step();
+        if (!state.isValid() || state.value() != DbOperation::Row) break;
+        if (op.columnInt64(0).isValid()) connected.push_back(op.columnInt64(0).value());
+      }
+    }
+    connected_changed = connected != grid.warnings_connected;
+    grid.warnings_connected = std::move(connected);
+  }
+  if ((first || properties != grid.warnings_properties || connected_changed) &&
+      st.select_property_mismatches.isPrepared()) {
+    grid.warnings_properties = properties;
+    for (bool& m : w.property_mismatch) m = false;
     DbOperation op = st.select_property_mismatches.operation();
     for (;;) {
       ob::Result<DbOperation::State> state = op.step();
@@ -391,6 +421,8 @@ void grid_update_bandwidth(grid_t& grid) {
 }
 
 void grid_update(grid_t& grid) {
+  // The tick reads and writes what the records of a batch left behind.
+  grid_batch_commit(grid);
   grid_release_removed_nodes(grid);
   grid_liveview_tick(grid);
   grid_update_node_counts(grid);

@@ -202,18 +202,23 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   }
   if (is_new || changed) {
     if (!grid_upsert_photo_row(grid, p)) return;
-    if (is_new) {
+  }
+  // What follows the row waits for its commit, in this order (the event is
+  // built from the row now and held as well).
+  const int64_t id = p.id.value;
+  if (is_new) {
+    grid_after_commit(grid, [&grid, id] {
       for (uint64_t i = 0; i < array_size(grid.listeners); ++i) {
         gridlistener_t* l = *array_at(grid.listeners, i);
-        if (l->on_photo_taken != nullptr) l->on_photo_taken(l->userctx, p.id.value);
+        if (l->on_photo_taken != nullptr) l->on_photo_taken(l->userctx, id);
       }
-    }
+    });
   }
-  if (newly_saved) grid_photo_saved(grid, p.id.value);
+  if (newly_saved) grid_after_commit(grid, [&grid, id] { grid_photo_saved(grid, id); });
   if (changed) {
     const bool wanted = grid.options.transfer_mode == NETWORKTRANSFERMODE_All ||
                         (grid.options.transfer_mode == NETWORKTRANSFERMODE_JPEG && p.format == IMAGEFORMAT_JPEG);
-    if (wanted) grid_queue_transfer(grid, p.id.value);
-    grid_publish_photo_updated(grid, p.id.value, true);
+    if (wanted) grid_after_commit(grid, [&grid, id] { grid_queue_transfer(grid, id); });
+    grid_publish_photo_updated(grid, id, true);
   }
 }

@@ -308,6 +308,11 @@ bool grid_publish_event(grid_t& grid, msg_t* event) {
   bool from_network = false;
   for (const gridnode_t* n : handlers)
     if (n != nullptr && n->is_network) from_network = true;
+  if (grid_batch_hold_event(grid, event, from_network)) return true;
+  return grid_send_event(grid, event, from_network);
+}
+
+bool grid_send_event(grid_t& grid, msg_t* event, bool from_network) {
   if (!from_network) {
     msgnode_send_event(msg_id(event) == GRIDMSG_LiveviewUpdated ? grid.node_lvevent : grid.node_networkevent, event);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // SyncVfs: SQLite's default file system wrapped so that a test sees which
-// thread flushed which file (xSync, the fdatasync of a commit or checkpoint).
+// thread flushed which file (xSync, the fdatasync of a commit or checkpoint),
+// and can make chosen writes fail as on a full disk.
 // While one is alive it is the default for every connection opened in the
 // process; everything else passes through to the real one unchanged. Make it
 // while the SQLite library is initialised (a connection holds it), since
@@ -58,6 +59,18 @@ class SyncVfs {
     log_.clear();
   }
 
+  // The next `count` writes to files whose path ends with `suffix` fail as a
+  // full disk would fail them (SQLITE_FULL), written nowhere.
+  void failWrites(const std::string& suffix, int count) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fail_suffix_ = suffix;
+    fail_count_ = count;
+  }
+  int failedWrites() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failed_;
+  }
+
  private:
   struct File {
     sqlite3_file base;  // first: SQLite sees this
@@ -86,9 +99,7 @@ class SyncVfs {
     f->methods.xRead = [](sqlite3_file* p, void* b, int n, sqlite3_int64 o) {
       return file(p)->real()->pMethods->xRead(file(p)->real(), b, n, o);
     };
-    f->methods.xWrite = [](sqlite3_file* p, const void* b, int n, sqlite3_int64 o) {
-      return file(p)->real()->pMethods->xWrite(file(p)->real(), b, n, o);
-    };
+    f->methods.xWrite = &SyncVfs::write;
     f->methods.xTruncate = [](sqlite3_file* p, sqlite3_int64 size) {
       return file(p)->real()->pMethods->xTruncate(file(p)->real(), size);
     };
@@ -142,6 +153,22 @@ class SyncVfs {
     return rc;
   }
 
+  static int write(sqlite3_file* p, const void* b, int n, sqlite3_int64 o) {
+    File* f = file(p);
+    {
+      std::lock_guard<std::mutex> lock(f->owner->mutex_);
+      SyncVfs& v = *f->owner;
+      const std::string& name = *f->name;
+      if (v.fail_count_ > 0 && name.size() >= v.fail_suffix_.size() &&
+          name.compare(name.size() - v.fail_suffix_.size(), std::string::npos, v.fail_suffix_) == 0) {
+        v.fail_count_ -= 1;
+        v.failed_ += 1;
+        return SQLITE_FULL;
+      }
+    }
+    return f->real()->pMethods->xWrite(f->real(), b, n, o);
+  }
+
   static int sync(sqlite3_file* p, int flags) {
     File* f = file(p);
     {
@@ -155,6 +182,9 @@ class SyncVfs {
   sqlite3_vfs vfs_{};
   mutable std::mutex mutex_;
   std::vector<Sync> log_;
+  std::string fail_suffix_;
+  int fail_count_ = 0;
+  int failed_ = 0;
 };
 
 }  // namespace ob_test

@@ -68,6 +68,10 @@ class AppLogic {
   // How long one dispatch of the tick may hand over messages from other
   // threads; the rest of a backlog waits for the next one.
   static constexpr int64_t kDispatchBudgetUs = 8000;
+  // One dispatch of the tick, waiting up to `waitMicros` for the first
+  // message: the camera records it hands over are written in one transaction
+  // (the grid's batch), committed before it returns.
+  void dispatch(int64_t waitMicros);
   // The part of the tick read off the grid: numbering (options take the
   // grid's numbers), camera lost, cameras, nodes, transfers and bandwidth,
   // each against what the previous call saw.

@@ -69,11 +69,23 @@ class DbConnection {
   sqlite3* sqldb() const;
 
   // Bookkeeping of DbOperation and DbTransaction: at most one stepping operation
-  // and one transaction per connection.
+  // per connection; transactions nest.
   void operationIn();
   void operationOut();
   void transactionIn();
   void transactionOut();
+
+  // Whoever holds a transaction open across other code's writes (the grid's
+  // batch of camera records) hears of a transaction about to begin inside it,
+  // and may commit its own first so that the newcomer runs on its own.
+  typedef void (*NestingGuard)(void* userctx);
+  void setNestingGuard(NestingGuard guard, void* userctx);
+  void beforeNesting();
+
+  // The rows collected for the open transaction, and dropping those collected
+  // after such a mark (a savepoint rolled back).
+  size_t changeMark() const { return m_pending.size(); }
+  void dropChangesAfter(size_t mark);
 
   // Every statement run on this connection ends here once SQLite has finished
   // it (DbOperation's reset, exec): its rows join the open transaction when it
@@ -95,6 +107,10 @@ class DbConnection {
   // same number before two reads knows that no row changed in between, so a
   // result computed from the first read still holds.
   static uint64_t commitGeneration();
+  // The same for one table: raised by each commit that changed a row of it.
+  // A commit with changes the connection could not see row by row (a DELETE
+  // without WHERE empties a table unseen) raises every table's.
+  static uint64_t tableGeneration(const char* table);
 
  private:
   bool configure();
@@ -114,6 +130,14 @@ class DbConnection {
   uint32_t m_numTrs = 0;
   uint64_t m_source = 0;
   bool m_commitBegun = false;  // the commit hook ran; counted once no transaction is open
+  // Rows SQLite counted against rows the update hook reported, per statement:
+  // more counted than reported means changes nobody heard of (a DELETE
+  // without WHERE empties a table without reporting its rows).
+  int64_t m_totalChanges = 0;
+  int64_t m_hookRows = 0;
+  bool m_unseenChanges = false;
+  NestingGuard m_nestingGuard = nullptr;
+  void* m_nestingGuardCtx = nullptr;
 
   std::vector<DbChange> m_statement;  // made by the running statement
   std::vector<DbChange> m_pending;    // made by finished statements of the open transaction

@@ -2,10 +2,14 @@
 // DbTransaction: a scope of "BEGIN IMMEDIATE;" ... "COMMIT;" or "ROLLBACK;" on
 // one connection. It runs write operations and stops running them after the
 // first failure; a transaction that goes out of scope without a commit rolls
-// back. At most one per connection at a time.
+// back. A transaction begun while another is open on the same connection is
+// nested in it (a savepoint): its commit keeps its rows for the outer one to
+// commit, its rollback undoes only its own, and nothing of it is published
+// before the outer commit.
 //
 // Order of a write: open the transaction, run each operation with run(), read
 // rowId() where an id is wanted, destroy the operations, commit().
+#include <cstddef>
 #include <cstdint>
 
 struct sqlite3;
@@ -37,12 +41,15 @@ class DbTransaction {
 
   Phase phase() const { return m_state; }
   bool isOpen() const { return m_state == Open; }
+  bool isNested() const { return m_nested; }
   DbConnection& connection() const { return *m_connection; }
 
  private:
   DbConnection* m_connection;
   sqlite3* m_sqldb;
   Phase m_state = None;
+  bool m_nested = false;
+  size_t m_changeMark = 0;  // the connection's collected rows when the savepoint began
 };
 
 }  // namespace ob

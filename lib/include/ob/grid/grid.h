@@ -8,6 +8,7 @@
 //   every tick:   grid_update(grid);
 //   at the end:   grid_close(grid);          // nodes detached before
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -100,6 +101,8 @@ typedef task_t<msg_t> gridtask_t;
 // grid_task_done) and may forward requests with grid_send meanwhile.
 typedef bool (*gridrequest_fn)(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
 
+struct gridbatch_t;
+
 class grid_t {
  public:
   grid_t();
@@ -118,11 +121,15 @@ class grid_t {
   bool counts_dirty = true;
   bool node_counts_dirty = true;
   bool disk_dirty = true;
-  // The database commit count and local node the warnings were last read
-  // at: while neither moves, the warning queries would give the same answer.
+  // What the warnings were last read at: the commit counts of the tables they
+  // read, the local node and the connected cameras (ids in order); while none
+  // moves, the warning queries would give the same answer.
   bool warnings_read = false;
-  uint64_t warnings_generation = 0;
+  uint64_t warnings_nodes = 0;
+  uint64_t warnings_cameras = 0;
+  uint64_t warnings_properties = 0;
   int64_t warnings_local_node = 0;
+  std::vector<int64_t> warnings_connected;
   int64_t bulb_timer_ms = -1;
   gridnode_t* handler_requestnode = nullptr;
   gridnode_t* handler_replynode = nullptr;
@@ -164,6 +171,9 @@ class grid_t {
   // Nodes removed while one of their own messages was being handled; released
   // at the next tick.
   std::vector<gridnode_t*> removed_nodes;
+  // The camera records of the dispatch under way, written in one transaction
+  // (grid_batch_begin); made at grid_open.
+  gridbatch_t* batch = nullptr;
 };
 
 // --- object and tick ----------------------------------------------------------
@@ -201,6 +211,27 @@ uint32_t grid_summary_changes(const gridsummary_t& before, bool lost_before, con
 // The local node's memory row is rewritten only beyond 65536 bytes of change.
 bool grid_memory_changed(uint64_t stored, uint64_t now);
 void grid_update_bandwidth(grid_t& grid);
+
+// --- one transaction per dispatch ---------------------------------------------------
+// Between begin and end (the tick's dispatches) the camera and photo records of
+// this computer's threads share one write transaction, each record a savepoint
+// of it; the events announcing their rows, and what else handling them does
+// (grid_after_commit), wait until it has committed. Any other
+// message, and any other transaction begun on the main thread's connection,
+// commits the batch first, so that everything is seen in the order it
+// happened. A batch whose commit fails is written again record by record.
+void grid_batch_open(grid_t& grid);
+void grid_batch_close(grid_t& grid);
+void grid_batch_begin(grid_t& grid);
+void grid_batch_end(grid_t& grid);
+void grid_batch_commit(grid_t& grid);
+// Whether the batch took the message (it handled it); false: handle it as usual.
+bool grid_batch_receive(grid_t& grid, gridnode_t& node, const msg_t* msg);
+// Whether the event was kept for the batch's commit; false: send it now.
+bool grid_batch_hold_event(grid_t& grid, const msg_t* event, bool from_network);
+// Runs the action now, or in its turn once the open batch has committed (a
+// failed batch drops it: its records are then handled again, one by one).
+void grid_after_commit(grid_t& grid, std::function<void()> action);
 
 // --- announcements ----------------------------------------------------------------
 // Each marks the summaries for recounting; with publish, the event goes out when
@@ -348,5 +379,8 @@ bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request);
 void grid_broadcast(grid_t& grid, msg_t* request);
 bool grid_can_send(const grid_t& grid, uint8_t type);
 bool grid_publish_event(grid_t& grid, msg_t* event);
+// Sends an event to the API, the live-view consumers and (unless it came from
+// the node network) the peers.
+bool grid_send_event(grid_t& grid, msg_t* event, bool from_network);
 // Request handler that forwards the request to every node that takes it.
 bool grid_forward_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
