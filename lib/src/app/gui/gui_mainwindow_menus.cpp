@@ -14,6 +14,7 @@
 #include "ob/core/core_log.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_dialog_notice.h"
 #include "ob/gui/gui_languagedialog.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_scriptcontrols.h"
@@ -67,7 +68,13 @@ void MainWindow::checkUpdateManual() {
   checkUpdate();
 }
 
-void MainWindow::showNotice() {}
+void MainWindow::showNotice() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  // Opened by hand: a viewer whose answer records nothing.
+  NoticeDialog dialog(ctx.notice(), true, this);
+  dialog.exec();
+}
 
 void MainWindow::launchDocumentation() {
   const productinfo_t* product = product_info();
