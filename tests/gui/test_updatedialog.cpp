@@ -268,6 +268,7 @@ TEST_F(UpdateDialogTest, ErrorTryAgainAndInstallNow) {
   deliver(dialog, [](FakeUpdater* u) { emit u->error("The signature does not match <the key>."); });
   EXPECT_EQ(dialog.page(), ob::UpdateDialog::PageError);
   EXPECT_EQ(text(dialog, "text_Error"), "The signature does not match <the key>.");
+  EXPECT_EQ(child<QLabel>(dialog, "text_Error")->textFormat(), Qt::PlainText);
   click(dialog, "button_Error_TryAgain");
   EXPECT_EQ(dialog.page(), ob::UpdateDialog::PageChecking);
   EXPECT_EQ(updater_.calls, (QStringList{"check", "check"}));

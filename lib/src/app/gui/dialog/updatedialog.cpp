@@ -39,6 +39,8 @@ UpdateDialog::UpdateDialog(QObject* updater, QWidget* parent)
   m_ui->text_Available_Notes->setOpenLinks(false);
   m_ui->text_Available_Notes->setOpenExternalLinks(false);
   connect(m_ui->text_Available_Notes, &QTextBrowser::anchorClicked, this, &UpdateDialog::openNotesLink);
+  // The updater's words may quote a server's answer: never markup.
+  m_ui->text_Error->setTextFormat(Qt::PlainText);
 
   connect(m_ui->button_Checking_Cancel, &QPushButton::clicked, this, &UpdateDialog::handleCancel);
   connect(m_ui->button_UpToDate_Close, &QPushButton::clicked, this, &QDialog::accept);
