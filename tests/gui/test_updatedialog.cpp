@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QThread>
+#include <atomic>
 #include <functional>
 
 #include "gui_app_fixture.h"
@@ -29,9 +30,16 @@ class FakeUpdater : public QObject {
 
   // Emits from a thread of its own and waits for it, as the worker would.
   void emitFromWorker(const std::function<void(FakeUpdater*)>& emitter) {
-    QThread* worker = QThread::create([this, emitter] { emitter(this); });
+    // QThread's end and wait hand over under Qt's own locks, which the
+    // thread sanitizer does not see; the flag makes the hand-over visible.
+    std::atomic<bool> done{false};
+    QThread* worker = QThread::create([this, emitter, &done] {
+      emitter(this);
+      done.store(true, std::memory_order_release);
+    });
     worker->start();
     worker->wait();
+    EXPECT_TRUE(done.load(std::memory_order_acquire));
     delete worker;
   }
 
