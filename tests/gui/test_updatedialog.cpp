@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QThread>
-#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "gui_app_fixture.h"
 #include "ob/app/app_shell.h"
@@ -29,18 +28,12 @@ class FakeUpdater : public QObject {
   Q_INVOKABLE void setSkippedVersion(const QString& version) { calls << "setSkippedVersion " + version; }
 
   // Emits from a thread of its own and waits for it, as the worker would.
+  // A plain thread, joined: Qt adopts it as a QThread when it emits, and the
+  // join is a hand-over the thread sanitizer sees (QThread's own end and
+  // wait go through Qt's locks, which it does not).
   void emitFromWorker(const std::function<void(FakeUpdater*)>& emitter) {
-    // QThread's end and wait hand over under Qt's own locks, which the
-    // thread sanitizer does not see; the flag makes the hand-over visible.
-    std::atomic<bool> done{false};
-    QThread* worker = QThread::create([this, emitter, &done] {
-      emitter(this);
-      done.store(true, std::memory_order_release);
-    });
-    worker->start();
-    worker->wait();
-    EXPECT_TRUE(done.load(std::memory_order_acquire));
-    delete worker;
+    std::thread worker([this, emitter] { emitter(this); });
+    worker.join();
   }
 
  signals:
