@@ -53,6 +53,10 @@ const productinfo_t kProduct = {
     "https://orbelle.example/quillon6/docs/",         // documentation
     "https://orbelle.example/quillon6/qrcode/",       // QR-code generator download
     ":/icons/v4/camera.svg",                          // tray icon
+    ":/icons/v4/logo.svg",                            // About box logo
+    "https://orbelle.example/quillon6/support/",      // support page
+    "Quillon 6 is made by Orbelle.\n"
+    "Copyright \xc2\xa9 Orbelle. All rights reserved.",  // makers' credit
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ class Updater : public QObject {
   explicit Updater(QObject* parent = nullptr);
   ~Updater() override;  // cancels and waits for the worker
 
-  void setSkippedVersion(const QString& version);
+  Q_INVOKABLE void setSkippedVersion(const QString& version);
   // Stores key and feed address; checks at once when autoCheck is set.
   void start(bool autoCheck, const char* publicKey, const char* appcastAddress);
 

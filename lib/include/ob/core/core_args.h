@@ -19,6 +19,9 @@ struct productinfo_t {
   const char* documentation_address;  // the user documentation (Help menu)
   const char* qrcode_address;         // the QR-code generator's download page (Help menu)
   const char* icon_path;              // the tray's picture, a Qt resource path
+  const char* logo_path;              // the About box's wide logo, a Qt resource path
+  const char* support_address;        // the support web page (About box)
+  const char* maker_credit;           // who made it, plain text; each line a paragraph
 };
 
 void product_info_set(const productinfo_t* info);

@@ -154,6 +154,8 @@ class GUIApplication : public QApplication, public DbListener {
  private:
   void createTrayIcon();
   void firstTick();
+  // The first tick's auto-scan warning and the due notice, run modally.
+  void firstTickDialogs();
   static uint32_t logicUpdate(void* userctx, int64_t count, uint8_t unit);
 
   QTimer m_timer;

@@ -1,8 +1,16 @@
 #pragma once
-// AboutDialog: the about dialog. A placeholder until the dialog is built: an
-// empty dialog with the class and object names, which the window shows where
-// the dialog belongs.
+// AboutDialog: the About box. The product logo, the makers' credit, the
+// support web address as a link that opens in the desktop's browser, the
+// version text, and OK, which hides the box. Everything comes from the
+// product descriptor at construction: the main window builds one and shows
+// the same box each time.
+#include <QString>
+
 #include "ob/gui/gui_dialog.h"
+
+namespace Ui {
+class AboutDialog;
+}
 
 namespace ob {
 
@@ -10,10 +18,15 @@ class AboutDialog : public Dialog {
   Q_OBJECT
 
  public:
-  explicit AboutDialog(QWidget* parent) : Dialog(parent, "AboutDialog") {
-    setObjectName(QStringLiteral("AboutDialog"));
-    setProperty("placeholder", true);
-  }
+  explicit AboutDialog(QWidget* parent);
+  ~AboutDialog() override;
+
+  // The descriptor's credit (plain text, one paragraph a line) as centred
+  // rich-text paragraphs.
+  static QString creditHtml(const char* credit);
+
+ private:
+  Ui::AboutDialog* m_ui;
 };
 
 }  // namespace ob

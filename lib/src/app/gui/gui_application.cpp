@@ -21,6 +21,8 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_dialog_cameralost.h"
 #include "ob/gui/gui_dialog_error.h"
+#include "ob/gui/gui_dialog_notice.h"
+#include "ob/gui/gui_dialog_warning.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_models.h"
 #include "ob/gui/gui_screensaver.h"
@@ -229,6 +231,29 @@ void GUIApplication::firstTick() {
   if (product != nullptr) updater.start(options.checkForUpdates, product->update_public_key, product->update_address);
   if (m_window != nullptr) {
     connect(&updater, &Updater::updateAvailable, m_window, &MainWindow::checkUpdate, Qt::QueuedConnection);
+  }
+  firstTickDialogs();
+}
+
+void GUIApplication::firstTickDialogs() {
+  AppContext ctx;
+  Options& options = ctx.options();
+  if (options.showAutoScanBarcodeWarning && options.autoScanBarcode) {
+    const bool again = WarningDialog::ask(
+        QStringLiteral("Auto Scan Barcodes is enabled"),
+        QStringLiteral("Automatic barcode scanning increases the time it takes to save and then view photos.\n\n"
+                       "It is recommended to disable this feature unless its really needed."),
+        options.showAutoScanBarcodeWarning, m_window);
+    if (again != options.showAutoScanBarcodeWarning) {
+      options.showAutoScanBarcodeWarning = again;
+      options.apply(ctx.grid());
+    }
+  }
+  Notice& notice = ctx.notice();
+  if (notice.isDue(options)) {
+    NoticeDialog dialog(notice, false, m_window);
+    dialog.exec();
+    notice.markShown(options, ctx.grid(), dialog.isDismissed(), dialog.remindLater());
   }
 }
 

@@ -14,6 +14,8 @@
 #include "ob/core/core_log.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_dialog_notice.h"
+#include "ob/gui/gui_dialog_update.h"
 #include "ob/gui/gui_languagedialog.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_scriptcontrols.h"
@@ -49,9 +51,19 @@ void MainWindow::handleLoadScript() {
 }
 
 void MainWindow::checkUpdate() {
-  // The update dialog comes with the dialogs; until then the window only
-  // notes the offer.
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "update check requested");
+  // One update dialog at a time: a second request brings the open one forward
+  // (a closed one is only waiting to be deleted).
+  for (UpdateDialog* open : findChildren<UpdateDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!open->isVisible()) continue;
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  auto* dialog = new UpdateDialog(&ctx.updater(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
 }
 
 void MainWindow::checkUpdateManual() {
@@ -67,7 +79,13 @@ void MainWindow::checkUpdateManual() {
   checkUpdate();
 }
 
-void MainWindow::showNotice() {}
+void MainWindow::showNotice() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  // Opened by hand: a viewer whose answer records nothing.
+  NoticeDialog dialog(ctx.notice(), true, this);
+  dialog.exec();
+}
 
 void MainWindow::launchDocumentation() {
   const productinfo_t* product = product_info();
