@@ -28,6 +28,19 @@ BarcodeSelection all_barcodes() {
   return all;
 }
 
+// Runs a lookup by one barcode id and hands its first row to `read`; false
+// when the lookup is unprepared, fails or finds nothing.
+template <class Read>
+bool first_row(DbStatement& statement, int64_t barcodeId, Read&& read) {
+  if (!statement.isPrepared()) return false;
+  DbOperation op = statement.operation();
+  if (!op.bindInt64(1, barcodeId)) return false;
+  const Result<DbOperation::State> state = op.step();
+  if (!state.isValid() || state.value() != DbOperation::Row) return false;
+  read(op);
+  return true;
+}
+
 bool single_node(const NodeSelection& s) { return s.mode == NODESELECTIONMODE_Single && s.nodeId > 0; }
 bool single_barcode(const BarcodeSelection& s) { return s.mode == NODESELECTIONMODE_Single && s.barcodeId > 0; }
 
@@ -111,16 +124,12 @@ void Actions::nodeCleanAll() {
 void Actions::nodeTransferLog() { grid_calls().transferLog(m_nodeSelection); }
 
 void Actions::barcodeActivate() {
-  if (!single_barcode(m_barcodeSelection) || !m_barcodeInfoStatement.isPrepared()) return;
+  if (!single_barcode(m_barcodeSelection)) return;
   String info;
-  {
-    DbOperation op = m_barcodeInfoStatement.operation();
-    if (!op.bindInt64(1, m_barcodeSelection.barcodeId)) return;
-    const Result<DbOperation::State> state = op.step();
-    if (!state.isValid() || state.value() != DbOperation::Row) return;
+  first_row(m_barcodeInfoStatement, m_barcodeSelection.barcodeId, [&](const DbOperation& op) {
     const Result<String> text = op.columnString(0);
     if (text.isValid()) info = text.value();
-  }
+  });
   if (string_is_empty(info)) return;
   AppContext ctx;
   Options& options = ctx.options();
@@ -132,17 +141,13 @@ void Actions::barcodeActivate() {
 }
 
 void Actions::barcodeView() {
-  if (!single_barcode(m_barcodeSelection) || !m_barcodePhotoStatement.isPrepared()) return;
+  if (!single_barcode(m_barcodeSelection)) return;
   int64_t photoId = -1;
   String name;
   bool isImage = false;
   bool isSaved = false;
   String location;
-  {
-    DbOperation op = m_barcodePhotoStatement.operation();
-    if (!op.bindInt64(1, m_barcodeSelection.barcodeId)) return;
-    const Result<DbOperation::State> state = op.step();
-    if (!state.isValid() || state.value() != DbOperation::Row) return;
+  first_row(m_barcodePhotoStatement, m_barcodeSelection.barcodeId, [&](const DbOperation& op) {
     const Result<int64_t> id = op.columnInt64(0);
     if (id.isValid() && id.value() > 0) photoId = id.value();
     const Result<String> n = op.columnString(1);
@@ -153,7 +158,7 @@ void Actions::barcodeView() {
     if (where.isValid()) location = where.value();
     const Result<bool> saved = op.columnBool(4);
     isSaved = saved.isValid() && saved.value();
-  }
+  });
   if (photoId <= 0 || !isImage || !isSaved || !(location == String("Local Disk"))) return;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "viewing barcode photo: %s", string_cstr(log_cut(name)));
   showInViewer(PhotoId(photoId));
