@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
 #include <QTimer>
 #include <functional>
 
@@ -300,6 +301,36 @@ TEST_F(CameraCommandsTest, PowerZoomLogsWhatItDoes) {
   EXPECT_TRUE(log.has("powerzoom to: tele"));
   EXPECT_TRUE(log.has("powerzoom to: wide"));
   EXPECT_TRUE(log.has("stop powerzoom"));
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's own number box: the trigger index stays within -1..999 whatever is typed.
+TEST_F(CameraCommandsTest, RealTriggerIndexPromptKeepsTheIndexInRange) {
+  ob::gui_prompter() = ob::gui_prompter_real();
+  struct Case {
+    int typed;
+    std::string sent;
+  };
+  const Case cases[] = {{1000, "999"}, {-5, "-1"}, {-1, "-1"}, {12, "12"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Actions a;
+    a.selectAllCameras(ob::CameraId(1));
+    int shownValue = -2;
+    ob_test::answer_next_modal([&](QWidget* modal) {
+      auto* box = qobject_cast<QInputDialog*>(modal);
+      ASSERT_NE(box, nullptr);
+      shownValue = box->intValue();
+      box->setIntValue(c.typed);
+      box->accept();
+    });
+    a.cameraSetTriggerIndex();
+    EXPECT_EQ(shownValue, 0);
+    EXPECT_EQ(grid_.take(), (Lines{"set_camera_trigger_index All 1 [] " + c.sent}));
+  }
 }
 
 }  // namespace
