@@ -9,11 +9,15 @@
 // There is no global instance: the GUI application owns one, on which the main
 // window and the shortcuts act, and panels that keep a selection of their own
 // own another. GUI thread only.
+//
+// It is also the target of applying a preset (PresetActions): each stored
+// setting goes to the same property command as the panel's control.
 #include <QModelIndex>
 #include <QModelIndexList>
 #include <QObject>
 #include <QString>
 
+#include "ob/app/app_presets.h"
 #include "ob/core/core_string.h"
 #include "ob/core/core_vocab.h"
 #include "ob/db/db_statement.h"
@@ -22,7 +26,7 @@
 
 namespace ob {
 
-class Actions : public QObject {
+class Actions : public QObject, public PresetActions {
   Q_OBJECT
 
  public:
@@ -46,6 +50,26 @@ class Actions : public QObject {
   // the photo after the calling slot has returned), then emits it.
   void showInViewer(PhotoId photoId);
   bool viewerConnected() const { return m_viewerConnected; }
+
+  // The wait between engaging and releasing the trigger of
+  // cameraSynchronisedTrigger; the event loop runs meanwhile.
+  static constexpr int kSynchronisedTriggerWaitMs = 1000;
+
+  // PresetActions: a stored setting, as its property command.
+  void cameraSetAperture(const string_t& value) override;
+  void cameraSetShutterSpeed(const string_t& value) override;
+  void cameraSetISO(const string_t& value) override;
+  void cameraSetExposure(const string_t& value) override;
+  void cameraSetQuality(const string_t& value) override;
+  void cameraSetMeteringMode(const string_t& value) override;
+  void cameraSetWhiteBalance(const string_t& value) override;
+  void cameraSetColourTemperature(const string_t& value) override;
+  void cameraSetFocusMode(const string_t& value) override;
+  void cameraSetDriveMode(const string_t& value) override;
+  void cameraSetStorage(const string_t& value) override;
+  void cameraSetControlMode(const string_t& value) override;
+  void cameraSetMirrorLockup(const string_t& value) override;
+  void cameraSetPixelShiftMode(const string_t& value) override;
 
  signals:
   void viewPhoto(ob::PhotoId photoId);
@@ -244,6 +268,18 @@ class Actions : public QObject {
  private:
   // Selects the node that holds the camera (-1 when it has none).
   void selectNodeOfCamera(CameraId cameraId);
+  // The property commands that the Set, Incr and Decr families share.
+  void setProperty(uint32_t type, const string_t& value);
+  void stepProperty(uint32_t type, int32_t step);
+  // The clean and format dialogs, run to the end: true when the user
+  // agreed twice. The commands build their selection only afterwards.
+  static bool cleanConfirmed();
+  static bool formatConfirmed();
+  // Every network node, in ascending id order (none when the lookup failed).
+  NodeSelection networkNodeSelection();
+  // The row of a Single photo selection with a valid id; false otherwise.
+  bool selectedPhotoRow(PhotoRecord& photo);
+  void deletePhotos(const PhotoSelection& selection);
 
   BarcodeSelection m_barcodeSelection;
   CameraSelection m_cameraSelection;

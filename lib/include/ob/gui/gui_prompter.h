@@ -1,0 +1,36 @@
+#pragma once
+// The questions the command slots and the confirmation dialogs ask the user,
+// reached through one table of function pointers: the real ones run Qt's
+// modal input and message boxes, and tests put a recorder in their place
+// that notes each question and gives a scripted answer. Every message box
+// shows its text as plain text: the texts carry photo, camera and node names
+// that come from outside (a barcode can name a photo), and Qt would otherwise
+// take a text with markup as rich text, links and pictures included.
+// GUI thread only.
+#include <QString>
+
+class QWidget;
+
+namespace ob {
+
+struct GuiPrompter {
+  // A line of text (QInputDialog::getText, echo mode Normal), pre-filled with
+  // `value`. False when cancelled; `answer` is then left alone.
+  bool (*text)(QWidget* parent, const QString& title, const QString& label, const QString& value, QString& answer);
+  // A whole number between `min` and `max` in steps of 1
+  // (QInputDialog::getInt), starting at `value`. False when cancelled.
+  bool (*integer)(QWidget* parent, const QString& title, const QString& label, int value, int min, int max,
+                  int& answer);
+  // A warning with OK and Cancel, Cancel the default: true only for OK.
+  bool (*warning)(QWidget* parent, const QString& title, const QString& text);
+  // A critical question with Ok and Cancel on a box that deletes itself when
+  // closed: true only for Ok.
+  bool (*critical)(QWidget* parent, const QString& title, const QString& text);
+};
+
+// The process's table, filled with the real questions.
+GuiPrompter& gui_prompter();
+// The real questions, for putting them back.
+const GuiPrompter& gui_prompter_real();
+
+}  // namespace ob
