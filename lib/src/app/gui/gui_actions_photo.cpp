@@ -76,7 +76,13 @@ void Actions::photoRecomputeName() {
 }
 
 void Actions::photoScanBarcode() {
-  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "scanning photos for barcodes: not available");
+  // The barcode component lives from the logic's start to its shutdown.
+  Barcode& barcode = AppContext().barcode();
+  if (!barcode.isOpen()) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "scanning photos for barcodes: not available");
+    return;
+  }
+  barcode.scanPhotos(m_photoSelection);
 }
 
 void Actions::photoHide() { grid_calls().setPhotosHidden(m_photoSelection, true); }
