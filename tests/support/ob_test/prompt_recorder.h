@@ -5,6 +5,7 @@
 //   text Rename Camera|Specify new name for camera:|left
 //   integer Set Camera Trigger Index|Specify new trigger index for camera:|0|-1..999
 //   critical Quillon 6 Warning|This will delete photo ...
+//   folder Select the folder to get simulated photos|/home/user
 // and answered from the scripted answers in order: a text, a number, or
 // cancel (no answer left also cancels). One recorder at a time; main thread
 // only. Header-only: only the GUI tests include it.
@@ -25,7 +26,7 @@ class PromptRecorder {
   PromptRecorder() {
     EXPECT_EQ(s_active, nullptr) << "one recording prompter at a time";
     s_active = this;
-    ob::gui_prompter() = {text, integer, warning, critical};
+    ob::gui_prompter() = {text, integer, warning, critical, folder};
   }
   ~PromptRecorder() {
     ob::gui_prompter() = ob::gui_prompter_real();
@@ -79,6 +80,10 @@ class PromptRecorder {
   static bool critical(QWidget*, const QString& title, const QString& body) {
     QString reply;
     return next("critical " + s(title) + "|" + s(body), reply);
+  }
+
+  static bool folder(QWidget*, const QString& caption, const QString& start, QString& answer) {
+    return next("folder " + s(caption) + "|" + s(start), answer);
   }
 
   static inline PromptRecorder* s_active = nullptr;

@@ -61,6 +61,11 @@ class MainWindow : public QMainWindow {
   // Makes the dock the current tab of its group (or its floating window the
   // front one); a closed dock stays closed.
   static void raiseDock(DockWidget* dock);
+  // Asks for a folder of photos and, when one is chosen, turns on one
+  // simulated camera serving them (the camera transports read the two
+  // settings). Cancelling changes nothing; the process's working folder is
+  // left as it was.
+  static void selectSimulatedPhotosFolder(QWidget* parent);
 
  signals:
   void layoutReset();

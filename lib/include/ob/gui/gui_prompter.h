@@ -26,6 +26,9 @@ struct GuiPrompter {
   // A critical question with Ok and Cancel on a box that deletes itself when
   // closed: true only for Ok.
   bool (*critical)(QWidget* parent, const QString& title, const QString& text);
+  // An existing folder (QFileDialog::getExistingDirectory, folders only),
+  // starting in `start`. False when cancelled.
+  bool (*folder)(QWidget* parent, const QString& caption, const QString& start, QString& answer);
 };
 
 // The process's table, filled with the real questions.

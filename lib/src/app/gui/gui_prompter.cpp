@@ -1,5 +1,6 @@
 #include "ob/gui/gui_prompter.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -44,7 +45,14 @@ bool realCritical(QWidget* parent, const QString& title, const QString& text) {
   return box->exec() == QMessageBox::Ok;
 }
 
-constexpr GuiPrompter kReal = {realText, realInteger, realWarning, realCritical};
+bool realFolder(QWidget* parent, const QString& caption, const QString& start, QString& answer) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+  if (folder.isEmpty()) return false;
+  answer = folder;
+  return true;
+}
+
+constexpr GuiPrompter kReal = {realText, realInteger, realWarning, realCritical, realFolder};
 
 }  // namespace
 
