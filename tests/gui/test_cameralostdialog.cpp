@@ -24,6 +24,9 @@ class CameraLostDialogTest : public ob_test::ModelDbFixture {
   void SetUp() override {
     ob_test::ensure_qapplication();
     ModelDbFixture::SetUp();
+    // Each case starts with no camera lost: the database's one Lost camera
+    // (13) is back.
+    setCameraStatus(13, "Ready");
     block_ = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
     ASSERT_NE(block_, nullptr);
     app_context_set_block(block_);

@@ -7,7 +7,7 @@
 //   camera_metadata 9 (camera 1, "left", group "A"), 10 (camera 3, "Left", "B");
 //   photos 1..5 (locations, formats, ratings, flags and backup states differ,
 //   see fill());
-//   camera_models 1 Canon "EOS R5", 2 Nikon "Z 8";
+//   camera_models 2 Nikon "Z 8";
 //   nodes 5 "hall" and 6 "annex" on the network (6 without cameras);
 //   cameras 11..16, one in each status (Absent, Lost, Disconnected, Ready,
 //   Busy, Error), each with its fifteen property rows: value "<type>-<camera>"
@@ -45,7 +45,7 @@ class ModelDbFixture : public DbFileFixture {
   }
 
   void fillCameras() {
-    sql("INSERT INTO camera_models(id, make, model) VALUES (1, 'Canon', 'EOS R5'), (2, 'Nikon', 'Z 8');"
+    sql("INSERT INTO camera_models(id, make, model) VALUES (2, 'Nikon', 'Z 8');"
         "INSERT INTO nodes(id, name, address, is_network, status, network_mode) VALUES"
         " (5, 'hall', '127.0.0.5', 1, 'Ready', 'Master'), (6, 'annex', '127.0.0.6', 1, 'Disconnected', 'Slave');"
         "INSERT INTO cameras(id, camera_model_id, uuid, serial_number, status, node_id, powersource, battery_level,"
