@@ -1,6 +1,8 @@
 // The keys of the user commands on the offscreen platform: the table is the
 // options' list of command ids with their defaults; every one of the 74 keys,
-// each set in the options, reaches the Actions member of its row and no other;
+// each set in the options, reaches the Actions member of its row and no other
+// (a command slot shown by what it does: a view, the barcode option, a command
+// at the recording grid);
 // a fresh start has the seven default keys and the legacy letters; the option
 // legacyShortcuts takes the letters away and gives each its own back; keys
 // work while another window of the program is active; odd key texts and
@@ -23,7 +25,9 @@
 #include "ob/gui/gui_panel_cameracontrols.h"
 #include "ob/gui/gui_shortcut_table.h"
 #include "ob/gui/gui_shortcuts.h"
+#include "ob_test/grid_recorder.h"
 #include "ob_test/gui_fixture.h"
+#include "ob_test/prompt_recorder.h"
 
 namespace {
 
@@ -109,6 +113,17 @@ TEST_F(ShortcutKeys, EveryRowsKeyReachesItsOwnActionsMemberAndNoOther) {
   emit app_->optionsChanged();
 
   ob::Actions* actions = app_->actions();
+  // Selections that make every command act: a single camera, a saved image
+  // photo and a barcode with its text.
+  exec("INSERT INTO cameras (id, camera_model_id, uuid, serial_number) VALUES (1, 1, 'c1', 's1');"
+       "INSERT INTO photos (id, uuid, name, location, is_image, is_saved) VALUES (1, 'p1', 'IMG_1.JPG', 'Local Disk', 1, 1);"
+       "INSERT INTO barcodes (id, uuid, info, photo_id) VALUES (1, 'b1', 'AB12', 1);");
+  actions->selectCamera(ob::CameraId(1));
+  actions->selectPhoto(ob::PhotoId(1));
+  actions->selectBarcode(ob::BarcodeId(1));
+  ob_test::GridRecorder grid;
+  ob_test::PromptRecorder prompts;
+  QSignalSpy viewed(actions, &ob::Actions::viewPhoto);
   std::vector<std::unique_ptr<QSignalSpy>> actionSpies;
   for (uint32_t i = 0; i < OPTIONS_NUM_SHORTCUTS; ++i) {
     ASSERT_NE(command(i), nullptr) << str(ob::options_shortcut_name(i));
@@ -131,10 +146,23 @@ TEST_F(ShortcutKeys, EveryRowsKeyReachesItsOwnActionsMemberAndNoOther) {
     for (auto& [name, spy] : signalSpies) EXPECT_EQ(spy->count(), name == id ? 1 : 0) << "signal " << name;
     if (signalSpies.count(id) == 0) {
       // A command slot: the action is wired to the Actions member of the
-      // row's name (the slots show their effect once their bodies land).
+      // row's name, and that member acted: a view, the barcode option, or
+      // its command at the grid.
       const QByteArray slot = QByteArray("1").append(id.c_str()).append("()");
       EXPECT_TRUE(QObject::disconnect(command(i), SIGNAL(triggered(bool)), actions, slot.constData()));
+      const std::vector<std::string> calls = grid.take();
+      if (id == "photoView") {
+        EXPECT_EQ(viewed.count(), 1);
+        EXPECT_TRUE(calls.empty());
+      } else if (id == "barcodeActivate") {
+        EXPECT_EQ(str(options().barcode), "AB12");
+        options().barcode = "";
+      } else {
+        EXPECT_FALSE(calls.empty()) << "no command reached the grid";
+      }
+      viewed.clear();
     }
+    prompts.take();
     // Put back what the window requests change, for the next key.
     if (dialog->isVisible()) dialog->reject();
     if (window_->isFullScreen()) window_->toggleFullScreen();
