@@ -2,7 +2,8 @@
 // that the recording grid notes, and then what the application's own grid
 // (opened, with this computer's node attached to a fake camera thread that
 // answers every request) does with the same command on this computer: the
-// row it changes.
+// row it changes, and the request a camera, photo or node command sends to
+// the camera thread.
 #include <functional>
 
 #include "actions_fixture.h"
@@ -106,6 +107,41 @@ TEST_F(ActionsOnTheGridTest, OneCommandOfEachFamilyReachesTheGridAsRecorded) {
     pump();
     EXPECT_EQ(query(c.sql), c.after);
     prompts_.reset();
+  }
+}
+
+// The commands that reach a camera thread, on the grid itself: the request
+// each family's command sends to this computer's camera thread, for the call
+// the recorder notes. (The barcode commands change only the database, as the
+// case above shows.)
+TEST_F(ActionsOnTheGridTest, CameraPhotoAndNodeCommandsSendTheirRequestAsRecorded) {
+  Actions a;
+  a.selectCamera(ob::CameraId(7));
+  a.selectPhoto(ob::PhotoId(8));
+  a.selectNode(ob::NodeId(local_));
+  struct Case {
+    const char* family;
+    std::function<void()> run;
+    Lines recorded;
+    uint16_t request;
+  };
+  const Case cases[] = {
+      {"camera", [&] { a.cameraShoot(); }, {"shoot Single 7 []"}, GRIDMSG_Shoot},
+      {"photo", [&] { a.photoDownload(); }, {"download Single 8 []"}, GRIDMSG_Download},
+      {"node", [&] { a.nodeSetNetworkMode(GRIDNETWORKMODE_Master); },
+       {"set_network_mode Single " + std::to_string(local_) + " [] Master"}, GRIDMSG_SetOptions},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    {
+      ob_test::GridRecorder recorder;
+      c.run();
+      EXPECT_EQ(recorder.take(), c.recorded);
+    }
+    thread_->rec.seen.clear();
+    c.run();
+    pump();
+    EXPECT_EQ(thread_->requests(), std::vector<uint16_t>({c.request}));
   }
 }
 
