@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 
 #include "gui_qapp.h"
 #include "ob/app/app_context.h"
+#include "ob/gui/gui_cameramodel.h"
 #include "ob/gui/gui_dialog_cameralost.h"
 #include "ob_test/model_db_fixture.h"
 
@@ -27,6 +29,8 @@ class CameraLostDialogTest : public ob_test::ModelDbFixture {
     // Each case starts with no camera lost: the database's one Lost camera
     // (13) is back.
     setCameraStatus(13, "Ready");
+    // The application's camera table, which the popup filters.
+    cameras_ = std::make_unique<ob::CameraGridModel>();
     block_ = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
     ASSERT_NE(block_, nullptr);
     app_context_set_block(block_);
@@ -35,6 +39,7 @@ class CameraLostDialogTest : public ob_test::ModelDbFixture {
   void TearDown() override {
     app_context_set_block(nullptr);
     app_context_release(block_);
+    cameras_.reset();
     ModelDbFixture::TearDown();
   }
   static ob::Options& options() { return ob::AppContext().options(); }
@@ -57,6 +62,7 @@ class CameraLostDialogTest : public ob_test::ModelDbFixture {
   }
 
   ob::appblock_t* block_ = nullptr;
+  std::unique_ptr<ob::CameraGridModel> cameras_;
 };
 
 using Rows = std::vector<std::string>;
@@ -65,7 +71,7 @@ TEST_F(CameraLostDialogTest, FourColumnsOfTheLostCamerasOrderedBySerial) {
   sql("UPDATE cameras SET serial_number = 's9' WHERE id = 1");
   setCameraStatus(1, "Lost");
   setCameraStatus(3, "Lost");
-  ob::CameraLostDialog dialog(nullptr);
+  ob::CameraLostDialog dialog(nullptr, cameras_.get());
   QAbstractItemModelTester tester(dialog.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_EQ(dialog.windowTitle(), "Warning");
   EXPECT_TRUE(dialog.isModal());
@@ -83,7 +89,7 @@ TEST_F(CameraLostDialogTest, FourColumnsOfTheLostCamerasOrderedBySerial) {
 }
 
 TEST_F(CameraLostDialogTest, RowsFollowTheStatusAndTheLastReturnClosesThePopup) {
-  ob::CameraLostDialog dialog(nullptr);
+  ob::CameraLostDialog dialog(nullptr, cameras_.get());
   QAbstractItemModelTester tester(dialog.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   // Opened while nothing is lost: it stays open with the sound repeating.
   dialog.show();
@@ -123,7 +129,7 @@ TEST_F(CameraLostDialogTest, OnlyCloseStoresTheCheckBox) {
   };
   for (const Case& c : cases) {
     options().showCameraLostPopup = true;
-    ob::CameraLostDialog dialog(nullptr);
+    ob::CameraLostDialog dialog(nullptr, cameras_.get());
     dialog.show();
     EXPECT_FALSE(box(dialog)->isChecked()) << "set from the option";
     box(dialog)->setChecked(c.ticked);
@@ -138,7 +144,7 @@ TEST_F(CameraLostDialogTest, OnlyCloseStoresTheCheckBox) {
   }
   // Shown again with the option off, the box comes up ticked.
   options().showCameraLostPopup = false;
-  ob::CameraLostDialog dialog(nullptr);
+  ob::CameraLostDialog dialog(nullptr, cameras_.get());
   dialog.show();
   EXPECT_TRUE(box(dialog)->isChecked());
 }

@@ -9,10 +9,10 @@
 // The windowed application makes one for the whole run and calls show() on
 // every camera-lost tick; it is never run with exec(): the form's modal flag
 // keeps the rest of the program from taking input while it is open.
-#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <memory>
 
+#include "ob/gui/gui_camerafilter.h"
 #include "ob/gui/gui_dialog.h"
 
 namespace Ui {
@@ -21,14 +21,13 @@ class CameraLostDialog;
 
 namespace ob {
 
-class LostCameraModel;
-
 class CameraLostDialog : public Dialog {
   Q_OBJECT
 
  public:
-  // Builds the table over the database; shows nothing and starts no sound.
-  explicit CameraLostDialog(QWidget* parent);
+  // Builds the table over `cameras` (the application's camera model);
+  // shows nothing and starts no sound.
+  CameraLostDialog(QWidget* parent, QAbstractItemModel* cameras);
   ~CameraLostDialog() override;
 
   static constexpr int kSoundIntervalMs = 3000;
@@ -53,8 +52,7 @@ class CameraLostDialog : public Dialog {
  private:
   std::unique_ptr<Ui::CameraLostDialog> m_ui;
   QTimer m_timer;
-  LostCameraModel* m_source;
-  QSortFilterProxyModel m_model;
+  FilteredCameraModel m_model;
 };
 
 }  // namespace ob

@@ -118,7 +118,7 @@ bool GUIApplication::build() {
   connect(this, &GUIApplication::warningsUpdated, m_cameraGridModel, &CameraGridModel::warningsUpdated);
   connect(this, &GUIApplication::warningsUpdated, m_nodeGridModel, &NodeGridModel::warningsUpdated);
   m_window = new MainWindow();
-  m_cameraLostDialog = new CameraLostDialog(m_window);
+  m_cameraLostDialog = new CameraLostDialog(m_window, m_cameraGridModel);
   createTrayIcon();
   installEventFilter(this);
   load_sound(m_barcodeSound, "barcode.wav");

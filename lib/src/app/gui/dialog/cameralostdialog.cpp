@@ -2,21 +2,17 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "ob/app/app_context.h"
 #include "ob/gui/gui_application.h"
-#include "ob/gui/gui_lostcameramodel.h"
+#include "ob/gui/gui_cameramodel.h"
 #include "ui_cameralostdialog.h"
 
 namespace ob {
 
-CameraLostDialog::CameraLostDialog(QWidget* parent)
-    : Dialog(parent, "Warning"), m_ui(new Ui::CameraLostDialog), m_source(new LostCameraModel(this)) {
-  m_model.setSourceModel(m_source);
-  m_model.setFilterKeyColumn(LostCameraModel::Status);
-  // The status column holds the database's name of the status.
-  m_model.setFilterRegularExpression(QRegularExpression(QStringLiteral("^Lost$")));
+CameraLostDialog::CameraLostDialog(QWidget* parent, QAbstractItemModel* cameras)
+    : Dialog(parent, "Warning"), m_ui(new Ui::CameraLostDialog), m_model(cameras) {
+  m_model.setStatuses({CAMERASTATUS_Lost});
   m_model.setDynamicSortFilter(true);
   m_model.setSortCaseSensitivity(Qt::CaseSensitive);
 
@@ -26,7 +22,7 @@ CameraLostDialog::CameraLostDialog(QWidget* parent)
   QTableView* table = m_ui->table;
   table->setModel(&m_model);
   table->setSortingEnabled(true);
-  table->sortByColumn(LostCameraModel::Serial, Qt::AscendingOrder);
+  table->sortByColumn(CameraGridModel::Serial, Qt::AscendingOrder);
   table->verticalHeader()->hide();
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -38,6 +34,10 @@ CameraLostDialog::CameraLostDialog(QWidget* parent)
   table->horizontalHeader()->setSectionsMovable(true);
   table->horizontalHeader()->setStretchLastSection(true);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // Of the camera table's columns only these four.
+  for (int column = 0; column < CameraGridModel::ColumnCount; ++column) table->setColumnHidden(column, true);
+  for (int column : {CameraGridModel::Status, CameraGridModel::Name, CameraGridModel::Model, CameraGridModel::Serial})
+    table->setColumnHidden(column, false);
 
   connect(m_ui->button_Close, &QPushButton::clicked, this, &CameraLostDialog::accept);
   connect(&m_model, &QAbstractItemModel::rowsInserted, this, &CameraLostDialog::checkConnection);
