@@ -59,13 +59,6 @@ class ShortcutEditor : public ob_test::GuiFixture {
     version_assign(tick_.seen, ctx().options().changeStamp);
     app_->setTickFunction(&OptionsTick::next, &tick_);
   }
-  void TearDown() override {
-    // The key editors' clear buttons fade in and out; their animations end
-    // before the window goes, as in a run.
-    if (dialog_ != nullptr) dialog_->hide();
-    QTest::qWait(300);
-    GuiFixture::TearDown();
-  }
   // Builds the window and shows its options dialog, filled from the options.
   void open() {
     ASSERT_TRUE(app_->build());

@@ -48,12 +48,6 @@ const std::pair<const char*, const char*> kLegacy[] = {
 class ShortcutKeys : public ob_test::GuiFixture {
  protected:
   bool makeAppInSetUp() const override { return false; }
-  void TearDown() override {
-    // The options dialog a key opened fades its key editors' clear buttons
-    // in; those animations end before the window goes, as in a run.
-    QTest::qWait(300);
-    GuiFixture::TearDown();
-  }
   ob::MainWindow* build() { return window_ = buildWindow(); }
   ob::Options& options() { return ctx().options(); }
   QAction* command(uint32_t row) {

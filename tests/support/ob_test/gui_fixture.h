@@ -16,6 +16,7 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
 #include "ob_test/context_fixture.h"
+#include "ob_test/finish_animations.h"
 #include "ob_test/temp_home.h"
 
 namespace ob_test {
@@ -54,6 +55,12 @@ class GuiFixture : public ContextFixture {
     if (makeAppInSetUp()) makeApp();
   }
   void TearDown() override {
+    if (app_) {
+      // The window goes first, while the application still runs: widgets
+      // fade as they go, and those fades end here.
+      app_->handleQuit();
+      finish_animations();
+    }
     app_.reset();
     if (block_ != nullptr) {
       ob::AppContext().db().close();
