@@ -233,6 +233,8 @@ void PhotoDBWidget::buildForm() {
   frameLayout->setContentsMargins(0, 0, 0, 0);
   m_groupInfo = named(new QGroupBox(form_text("Photo Info"), this), "groupBox");
   m_groupInfo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+  // Room for its title and a photo name while nothing is selected.
+  m_groupInfo->setMinimumWidth(220);
   auto* info = named(new QGridLayout(m_groupInfo), "gridLayout");
   m_photoName = info_label(m_groupInfo, "label_photoName", "name");
   m_photoCamera = info_label(m_groupInfo, "label_photoCamera", "camera");
