@@ -4,8 +4,13 @@
 // buttons, a Columns menu whose choices are kept in the option photodbState,
 // a "Photo Info" box with the current photo's name, camera, size, exposure
 // and star rating, and an options popup with the photo options and the four
-// metadata mappings. Commands go through the panel's own Actions, whose
+// metadata mappings, and the filter bar (PhotoFilterBar) that the Show
+// Filters button opens. Commands go through the panel's own Actions, whose
 // photo selection is the table's. GUI thread only.
+//
+// The refresh button waits for the photo model's public reload, and
+// size and exposure are shown by small stand-ins until the shared photo
+// texts land.
 //
 // Not here yet: the GPU preview of the current photo (framePhoto stays an
 // empty frame until the GPU layer lands) and the table's right-click photo
