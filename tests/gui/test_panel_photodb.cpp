@@ -112,8 +112,8 @@ TEST_F(PhotoTableTest, PhotoInfoFollowsTheCurrentPhotoAsPlainText) {
   EXPECT_EQ(label("label_photoName"), "<b>x</b>");
   EXPECT_EQ(label("label_photoCamera").toStdString(),
             queryText("SELECT make || ' ' || model FROM camera_models WHERE id = 1"));
-  EXPECT_TRUE(label("label_photoSize").startsWith("6000 x 4000"));
-  EXPECT_EQ(label("label_photoExposure"), "5.6");
+  EXPECT_EQ(label("label_photoSize"), "6000 x 4000 JPEG");
+  EXPECT_EQ(label("label_photoExposure"), "f/5.6");
   EXPECT_FALSE(rating()->isHidden());
   EXPECT_EQ(rating()->rating(), 3);
 }

@@ -6,6 +6,7 @@
 //   integer Set Camera Trigger Index|Specify new trigger index for camera:|0|-1..999
 //   critical Quillon 6 Warning|This will delete photo ...
 //   folder Select the folder to get simulated photos|/home/user
+//   item Delete Camera Preset|Select camera preset to delete:|a,b|0
 // and answered from the scripted answers in order: a text, a number, or
 // cancel (no answer left also cancels). One recorder at a time; main thread
 // only. Header-only: only the GUI tests include it.
@@ -26,7 +27,7 @@ class PromptRecorder {
   PromptRecorder() {
     EXPECT_EQ(s_active, nullptr) << "one recording prompter at a time";
     s_active = this;
-    ob::gui_prompter() = {text, integer, warning, critical, folder};
+    ob::gui_prompter() = {text, integer, warning, critical, folder, item};
   }
   ~PromptRecorder() {
     ob::gui_prompter() = ob::gui_prompter_real();
@@ -84,6 +85,11 @@ class PromptRecorder {
 
   static bool folder(QWidget*, const QString& caption, const QString& start, QString& answer) {
     return next("folder " + s(caption) + "|" + s(start), answer);
+  }
+
+  static bool item(QWidget*, const QString& title, const QString& label, const QStringList& items, int current,
+                   QString& answer) {
+    return next("item " + s(title) + "|" + s(label) + "|" + s(items.join(",")) + "|" + std::to_string(current), answer);
   }
 
   static inline PromptRecorder* s_active = nullptr;

@@ -8,13 +8,10 @@
 // Filters button opens. Commands go through the panel's own Actions, whose
 // photo selection is the table's. GUI thread only.
 //
-// The refresh button waits for the photo model's public reload, and
-// size and exposure are shown by small stand-ins until the shared photo
-// texts land.
+// The refresh button waits for the photo model's public reload.
 //
 // Not here yet: the GPU preview of the current photo (framePhoto stays an
-// empty frame until the GPU layer lands) and the table's right-click photo
-// menu; a selection reaches the panel's Actions directly meanwhile.
+// empty frame until the GPU layer lands).
 #include <QVector>
 #include <QWidget>
 

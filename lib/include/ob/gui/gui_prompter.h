@@ -8,6 +8,7 @@
 // take a text with markup as rich text, links and pictures included.
 // GUI thread only.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,6 +30,10 @@ struct GuiPrompter {
   // An existing folder (QFileDialog::getExistingDirectory, folders only),
   // starting in `start`. False when cancelled.
   bool (*folder)(QWidget* parent, const QString& caption, const QString& start, QString& answer);
+  // One of `items` (QInputDialog::getItem, not editable), the one at
+  // `current` preselected. False when cancelled.
+  bool (*item)(QWidget* parent, const QString& title, const QString& label, const QStringList& items, int current,
+               QString& answer);
 };
 
 // The process's table, filled with the real questions.

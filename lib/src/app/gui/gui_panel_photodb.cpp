@@ -27,6 +27,8 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_photofilterbar.h"
+#include "ob/gui/gui_photomenu.h"
+#include "ob/gui/gui_phototext.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob/gui/gui_photorating.h"
 
@@ -73,20 +75,15 @@ QAbstractItemModel* app_photo_model() {
   return app != nullptr ? app->photoModel() : nullptr;
 }
 
-// Stand-ins until the shared photo texts land: width x height and format,
-// and the exposure values in a row.
 QString size_text(const PhotoRecord& photo) {
-  if (photo.width == 0 || photo.height == 0) return QString();
-  return QStringLiteral("%1 x %2 %3")
-      .arg(photo.width)
-      .arg(photo.height)
-      .arg(qtext(ImageFormat_to_string(photo.format)));
+  String out;
+  photoSizeText(out, photo.width, photo.height, photo.format);
+  return qtext(out);
 }
 QString exposure_text(const PhotoRecord& photo) {
-  QStringList parts;
-  for (const String* s : {&photo.shutter_speed, &photo.aperture, &photo.iso, &photo.focal_length})
-    if (s->length > 0) parts << qtext(*s);
-  return parts.join(QLatin1Char(' '));
+  String out;
+  photoExposureText(out, photo.shutter_speed, photo.aperture, photo.iso, photo.focal_length);
+  return qtext(out);
 }
 
 }  // namespace
@@ -136,9 +133,13 @@ PhotoDBWidget::PhotoDBWidget(QWidget* parent) : QWidget(parent), m_model(app_pho
                            QAbstractItemView::EditKeyPressed);
   buildMenus();
 
-  // The selection is the panel's photo selection (several rows: the first is current).
-  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { m_actions.selectPhotoList(m_table->selectionModel()->selectedRows()); });
+  // The menu takes the table's selection into the panel's Actions (several
+  // rows: the first is current) and pops up at the rows under the mouse.
+  auto* photoMenu = new PhotoMenu(&m_actions, this);
+  m_buttonPhoto->setMenu(photoMenu);
+  m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, photoMenu, &PhotoMenu::setPhotoSelection);
+  connect(m_table, &QTableView::customContextMenuRequested, photoMenu, &PhotoMenu::popupFromTable);
   for (int i = 0; i < 4; ++i) {
     auto* combo = new QComboBox(m_optionsPanel);
     combo->setObjectName(QStringLiteral("comboMetadata%1").arg(kMetadataFields[i]));

@@ -52,7 +52,15 @@ bool realFolder(QWidget* parent, const QString& caption, const QString& start, Q
   return true;
 }
 
-constexpr GuiPrompter kReal = {realText, realInteger, realWarning, realCritical, realFolder};
+bool realItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items, int current,
+              QString& answer) {
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+  if (ok) answer = chosen;
+  return ok;
+}
+
+constexpr GuiPrompter kReal = {realText, realInteger, realWarning, realCritical, realFolder, realItem};
 
 }  // namespace
 
