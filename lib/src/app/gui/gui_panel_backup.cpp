@@ -25,6 +25,7 @@
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob/gui/gui_prompter.h"
+#include "ob/gui/gui_tablepanel.h"
 
 namespace ob {
 
@@ -128,12 +129,7 @@ BackupWidget::BackupWidget(QWidget* parent) : QWidget(parent), m_model(photo_sou
   m_optionsStamp.counter = 1;
   buildForm();
 
-  auto* menu = new QMenu(this);
-  auto* action = new QWidgetAction(menu);
-  action->setDefaultWidget(m_optionsPanel);
-  menu->addAction(action);
-  m_buttonOptions->setMenu(menu);
-  m_buttonOptions->setPopupMode(QToolButton::InstantPopup);
+  table_options_dropdown(m_buttonOptions, m_optionsPanel);
 
   GUIApplication* app = GUIApplication::current();
   OB_ASSERT(app != nullptr);
@@ -142,23 +138,9 @@ BackupWidget::BackupWidget(QWidget* parent) : QWidget(parent), m_model(photo_sou
   m_model.setFilterLocations({QStringLiteral("Camera"), QStringLiteral("Local Disk")});
   m_model.showOnCard(false);
   m_model.showNotBackedUp(false);
-  m_model.setDynamicSortFilter(true);
-  m_model.setSortCaseSensitivity(Qt::CaseSensitive);
-
-  m_table->setModel(&m_model);
-  m_table->setSortingEnabled(true);
-  m_table->sortByColumn(PhotoGridModel::Added, Qt::AscendingOrder);
-  m_table->verticalHeader()->hide();
-  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setAlternatingRowColors(true);
-  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_panel_setup(m_table, &m_model, PhotoGridModel::Added);
   QHeaderView* header = m_table->horizontalHeader();
-  header->setSectionsMovable(true);
-  header->setStretchLastSection(true);
-  header->setSectionResizeMode(QHeaderView::Interactive);
+  table_header_restore(header, nullptr);
   for (int column = 0; column < PhotoGridModel::ColumnCount; ++column) header->setSectionHidden(column, true);
   header->setSectionHidden(PhotoGridModel::Name, false);
   header->setSectionHidden(PhotoGridModel::Backup, false);

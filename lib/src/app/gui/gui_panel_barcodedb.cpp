@@ -29,6 +29,7 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_tablepanel.h"
 
 namespace ob {
 
@@ -205,36 +206,12 @@ BarcodeDBWidget::BarcodeDBWidget(QWidget* parent) : QWidget(parent), m_model(bar
   OB_ASSERT(app != nullptr);
   AppContext ctx;
 
-  auto* optionsMenu = new QMenu(this);
-  auto* optionsAction = new QWidgetAction(optionsMenu);
-  optionsAction->setDefaultWidget(m_optionsPanel);
-  optionsMenu->addAction(optionsAction);
-  m_buttonOptions->setMenu(optionsMenu);
-  m_buttonOptions->setPopupMode(QToolButton::InstantPopup);
+  table_options_dropdown(m_buttonOptions, m_optionsPanel);
 
   m_model.showHidden(false);
-  m_model.setDynamicSortFilter(true);
-  m_model.setSortCaseSensitivity(Qt::CaseSensitive);
-
-  m_table->setModel(&m_model);
-  m_table->setSortingEnabled(true);
-  m_table->sortByColumn(BarcodeGridModel::Added, Qt::AscendingOrder);
-  m_table->verticalHeader()->hide();
-  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setAlternatingRowColors(true);
-  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_panel_setup(m_table, &m_model, BarcodeGridModel::Added);
   QHeaderView* header = m_table->horizontalHeader();
-  if (ctx.isValid() && buffer_num_bytes(ctx.options().barcodedbState) > 0) {
-    const buffer_t& state = ctx.options().barcodedbState;
-    header->restoreState(QByteArray(reinterpret_cast<const char*>(buffer_data(state)),
-                                    static_cast<qsizetype>(buffer_num_bytes(state))));
-  }
-  header->setSectionsMovable(true);
-  header->setStretchLastSection(true);
-  header->setSectionResizeMode(QHeaderView::Interactive);
+  table_header_restore(header, ctx.isValid() ? &ctx.options().barcodedbState : nullptr);
 
   // The panel's barcode selection is the table's (the barcode menu is not
   // part of this panel yet).
@@ -255,14 +232,9 @@ BarcodeDBWidget::BarcodeDBWidget(QWidget* parent) : QWidget(parent), m_model(bar
   connect(m_deleteMenu->addAction(tr("Delete all barcodes")), &QAction::triggered, m_hub,
           &Actions::barcodeDeleteAll);
   m_buttonDelete->setMenu(m_deleteMenu);
-  m_columnMenu = new QMenu(this);
-  for (int column = 0; column < BarcodeGridModel::ColumnCount; ++column) {
-    QAction* entry = m_columnMenu->addAction(QLatin1String(kColumnNames[column]));
-    entry->setData(column);
-    entry->setCheckable(true);
-    entry->setChecked(!header->isSectionHidden(column));
+  m_columnMenu = table_column_menu(this, header, kColumnNames, BarcodeGridModel::ColumnCount);
+  for (QAction* entry : m_columnMenu->actions())
     connect(entry, &QAction::toggled, this, &BarcodeDBWidget::setColumnVisible);
-  }
   m_buttonShowColumns->setMenu(m_columnMenu);
 
   m_comboFormat->clear();
@@ -302,8 +274,7 @@ BarcodeDBWidget::~BarcodeDBWidget() { saveHeaderState(); }
 void BarcodeDBWidget::saveHeaderState() {
   AppContext ctx;
   if (!ctx.isValid()) return;
-  const QByteArray state = m_table->horizontalHeader()->saveState();
-  buffer_set_data(ctx.options().barcodedbState, state.constData(), static_cast<uint64_t>(state.size()));
+  table_header_save(m_table->horizontalHeader(), ctx.options().barcodedbState);
 }
 
 void BarcodeDBWidget::setColumnVisible(bool visible) {

@@ -26,6 +26,7 @@
 #include "ob/gui/gui_cameradbdelegate.h"
 #include "ob/gui/gui_cameramodel.h"
 #include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_tablepanel.h"
 
 namespace ob {
 
@@ -212,29 +213,12 @@ CameraDBWidget::CameraDBWidget(QWidget* parent)
   GUIApplication* app = GUIApplication::current();
 
   // The options open as a drop-down under their button.
-  auto* optionsMenu = new QMenu(this);
-  auto* optionsAction = new QWidgetAction(optionsMenu);
-  optionsAction->setDefaultWidget(m_optionsPanel);
-  optionsMenu->addAction(optionsAction);
-  m_buttonOptions->setMenu(optionsMenu);
-  m_buttonOptions->setPopupMode(QToolButton::InstantPopup);
+  table_options_dropdown(m_buttonOptions, m_optionsPanel);
 
   m_model.filterGroup(false);
   m_model.filterNode(false);
   m_model.setGroup(QString());
-  m_model.setDynamicSortFilter(true);
-  m_model.setSortCaseSensitivity(Qt::CaseSensitive);
-
-  m_table->setModel(&m_model);
-  m_table->setSortingEnabled(true);
-  m_table->sortByColumn(CameraGridModel::Serial, Qt::AscendingOrder);
-  m_table->verticalHeader()->hide();
-  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setAlternatingRowColors(true);
-  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_panel_setup(m_table, &m_model, CameraGridModel::Serial);
   // Editors open on purpose only: one that opened whenever the current cell
   // moved would sit on every cell the keyboard walks through.
   m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -243,14 +227,7 @@ CameraDBWidget::CameraDBWidget(QWidget* parent)
   m_table->setItemDelegate(m_delegate);
 
   QHeaderView* header = m_table->horizontalHeader();
-  if (ctx.isValid() && buffer_num_bytes(ctx.options().cameradbState) > 0) {
-    const buffer_t& state = ctx.options().cameradbState;
-    header->restoreState(QByteArray(reinterpret_cast<const char*>(buffer_data(state)),
-                                    static_cast<qsizetype>(buffer_num_bytes(state))));
-  }
-  header->setSectionsMovable(true);
-  header->setStretchLastSection(true);
-  header->setSectionResizeMode(QHeaderView::Interactive);
+  table_header_restore(header, ctx.isValid() ? &ctx.options().cameradbState : nullptr);
 
   m_hub = new Actions(this);
 
@@ -276,14 +253,9 @@ CameraDBWidget::CameraDBWidget(QWidget* parent)
           &Actions::cameraImportPhotosAll);
   m_buttonImportPhotos->setMenu(import);
 
-  m_columnMenu = new QMenu(this);
-  for (int column = 0; column < CameraGridModel::ColumnCount; ++column) {
-    QAction* entry = m_columnMenu->addAction(QLatin1String(kColumnNames[column]));
-    entry->setData(column);
-    entry->setCheckable(true);
-    entry->setChecked(!header->isSectionHidden(column));
+  m_columnMenu = table_column_menu(this, header, kColumnNames, CameraGridModel::ColumnCount);
+  for (QAction* entry : m_columnMenu->actions())
     connect(entry, &QAction::toggled, this, &CameraDBWidget::setColumnVisible);
-  }
   m_buttonShowColumns->setMenu(m_columnMenu);
 
   for (uint8_t storage = CAMERASTORAGE_Card; storage <= CAMERASTORAGE_JPEG; ++storage)
@@ -352,8 +324,7 @@ CameraDBWidget::~CameraDBWidget() { saveHeaderState(); }
 void CameraDBWidget::saveHeaderState() {
   AppContext ctx;
   if (!ctx.isValid()) return;
-  const QByteArray state = m_table->horizontalHeader()->saveState();
-  buffer_set_data(ctx.options().cameradbState, state.constData(), static_cast<uint64_t>(state.size()));
+  table_header_save(m_table->horizontalHeader(), ctx.options().cameradbState);
 }
 
 void CameraDBWidget::setColumnVisible(bool visible) {
