@@ -173,7 +173,8 @@ void LogWidget::checkPauseBuffer(bool paused) {
 
 void LogWidget::consumeLog() {
   const bool paused = m_checkPause->isChecked();
-  const int32_t history = option_line_history();
+  // The spin box holds the option's value (set from it, written to it).
+  const int32_t history = m_spinLineHistory->value();
   channel_t& channel = log_channel();
   stopwatch_t budget;
   timer_init(budget);
