@@ -1,12 +1,11 @@
-// The stand-ins that list the database's cameras (the "Cameras" table and the
-// dashboard's tiles) follow camera rows inserted, updated and deleted, as the
-// GUI application's row signals report them, with each camera's status.
+// The dashboard's stand-in tiles follow camera rows inserted, updated and
+// deleted, as the GUI application's row signals report them, with each
+// camera's status.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ob/gui/gui_panel_cameradb.h"
 #include "ob/gui/gui_panel_dashboard.h"
 #include "ob_test/gui_fixture.h"
 
@@ -27,29 +26,26 @@ Rows rows(QAbstractItemModel* m) {
 
 class CameraList : public ob_test::GuiFixture {};
 
-TEST_F(CameraList, TableAndTilesFollowCameraRows) {
-  ob::CameraDBWidget table(nullptr);
+TEST_F(CameraList, TilesFollowCameraRows) {
   ob::DashboardWidget dashboard(nullptr);
-  EXPECT_EQ(table.objectName(), QStringLiteral("CameraDBWidget"));
-  EXPECT_TRUE(table.property("placeholder").toBool());
-  EXPECT_TRUE(rows(table.model()).empty());
+  EXPECT_TRUE(rows(dashboard.model()).empty());
 
   exec("INSERT INTO cameras (id, camera_model_id, uuid, serial_number, status) VALUES (3, 1, 'c', 'S3', 'Ready');"
        "INSERT INTO cameras (id, camera_model_id, uuid, serial_number) VALUES (1, 1, 'a', 'S1');"
        "INSERT INTO camera_metadata (camera_id, name) VALUES (3, 'Left <b>');");
   dispatch();
-  EXPECT_EQ(rows(table.model()), (Rows{"1 Absent  S1", "3 Ready Left <b> S3"}));
+  EXPECT_EQ(rows(dashboard.model()), (Rows{"1 Absent  S1", "3 Ready Left <b> S3"}));
 
   exec("UPDATE cameras SET status = 'Lost' WHERE id = 1;");
   dispatch();
-  EXPECT_EQ(rows(table.model()), (Rows{"1 Lost  S1", "3 Ready Left <b> S3"}));
+  EXPECT_EQ(rows(dashboard.model()), (Rows{"1 Lost  S1", "3 Ready Left <b> S3"}));
   ASSERT_EQ(dashboard.tiles().size(), 2);
   EXPECT_TRUE(dashboard.tiles()[0].endsWith(QStringLiteral("\nS1\nLost"))) << dashboard.tiles()[0].toStdString();
   EXPECT_EQ(dashboard.tiles()[1], QStringLiteral("Left <b>\nS3\nReady"));
 
   exec("DELETE FROM cameras WHERE id = 3;");
   dispatch();
-  EXPECT_EQ(rows(table.model()), (Rows{"1 Lost  S1"}));
+  EXPECT_EQ(rows(dashboard.model()), (Rows{"1 Lost  S1"}));
   EXPECT_EQ(dashboard.tiles().size(), 1);
 }
 

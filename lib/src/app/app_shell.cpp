@@ -52,6 +52,11 @@ void shell_open(const char* path) { xdg_open(path); }
 void shell_open_default(const char* path) { xdg_open(path); }
 void shell_edit(const char* path) { xdg_open(path); }
 
+void shell_start(const char* program) {
+  if (program == nullptr || program[0] == '\0') return;
+  run({program});
+}
+
 void shell_open_with(const char* file, const char* program) {
   if (file == nullptr || file[0] == '\0' || program == nullptr || program[0] == '\0') return;
   run({program, as_argument(file)});

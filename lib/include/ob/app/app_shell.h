@@ -28,6 +28,8 @@ void shell_open_default(const char* path);
 void shell_edit(const char* path);
 // A file with a given program ("<program> <file>"), e.g. the custom editor.
 void shell_open_with(const char* file, const char* program);
+// A program by its path, with no arguments (a helper program of the product).
+void shell_start(const char* program);
 // A photo folder in the file browser.
 void browse_photos(const folder_t& folder);
 

@@ -1,15 +1,62 @@
 #pragma once
-// BackupWidget: the backup panel. A placeholder until the panel is built; its slots are
-// there so the main window can wire them now.
-#include "ob/gui/gui_placeholder.h"
+// BackupWidget: the backup panel. It lists the photos taking part in backup
+// (on the camera or the local disk, saved, not hidden, with a backup status)
+// with that status, counts them, starts a backup of every photo, cancels the
+// pending ones, opens the backup folder and edits the three backup options.
+// The folder typed in takes effect when the typing is finished (Enter or
+// focus leaving), never with each keystroke.
+#include <QWidget>
+
+#include "ob/core/core_config.h"
+#include "ob/gui/gui_photofilter.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
 
 namespace ob {
 
-class BackupWidget : public PlaceholderPanel {
+class Actions;
+
+class BackupWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BackupWidget(QWidget* parent) : PlaceholderPanel("BackupWidget", parent) {}
+  explicit BackupWidget(QWidget* parent);
+  ~BackupWidget() override;
+
+  QTableView* table() const { return m_table; }
+  Actions* hub() const { return m_hub; }
+
+ public slots:
+  void populateOptions();
+  void commitOptions();
+  void checkStatus();
+  void browseBackupPath();
+  void selectBackupPath();
+
+ private:
+  void buildForm();
+
+  FilteredPhotoModel m_model;
+  Actions* m_hub = nullptr;
+  Version m_optionsStamp;
+
+  QToolButton* m_buttonOptions = nullptr;
+  QPushButton* m_buttonBackupNow = nullptr;
+  QPushButton* m_buttonCancelBackup = nullptr;
+  QPushButton* m_buttonBrowse = nullptr;
+  QLabel* m_labelStatus = nullptr;
+  QToolButton* m_buttonRefresh = nullptr;
+  QTableView* m_table = nullptr;
+  QWidget* m_optionsPanel = nullptr;
+  QCheckBox* m_checkAutoBackup = nullptr;
+  QCheckBox* m_checkOverwriteBackup = nullptr;
+  QLineEdit* m_textBackupPath = nullptr;
+  QPushButton* m_buttonSelect = nullptr;
 };
 
 }  // namespace ob

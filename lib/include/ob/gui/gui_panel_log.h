@@ -1,15 +1,75 @@
 #pragma once
-// LogWidget: the log. A placeholder until the panel is built; its slots are
-// there so the main window can wire them now.
-#include "ob/gui/gui_placeholder.h"
+// LogWidget: the log panel. It is the one reader of the log channel: every
+// application tick it drains the channel for at most a few milliseconds and
+// appends the lines to a read-only view that keeps the last `lineHistory`
+// lines (the view's block limit is one more: the empty block after the last
+// line feed). It pauses the display (the channel is still drained, the first
+// `lineHistory` lines kept for later), changes the number of lines kept, turns
+// the Info and Verbose levels on and off per category, and opens the log's
+// folder.
+#include <QMetaType>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
 
 namespace ob {
 
-class LogWidget : public PlaceholderPanel {
+// Carried by each check box of the level menu (property "loglevel").
+struct logwidgetdata_t {
+  int32_t level = 0;     // one level bit
+  int32_t category = 0;  // a log category
+};
+
+class LogWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LogWidget(QWidget* parent) : PlaceholderPanel("LogWidget", parent) {}
+  explicit LogWidget(QWidget* parent);
+  ~LogWidget() override;
+
+  QPlainTextEdit* view() const { return m_textLog; }
+  QMenu* levelMenu() const { return m_levelMenu; }
+  // The level menu's box for this level bit and category, or null.
+  QCheckBox* levelBox(int32_t level, int32_t category) const;
+
+  // Most UTF-16 units inserted into the view in one step.
+  static constexpr qsizetype kPieceUnits = 65536;
+  // Time one drain may spend, in milliseconds.
+  static constexpr int64_t kBudgetMs = 5;
+
+ public slots:
+  void consumeLog();
+  void updateLineHistory(int lineHistory);
+  void enableLog(bool enable);
+  void checkPauseBuffer(bool paused);
+
+ private:
+  QGroupBox* makeLevelGroup(int32_t level, const QString& title);
+
+  QPushButton* m_buttonClear = nullptr;
+  QPushButton* m_buttonBrowse = nullptr;
+  QPushButton* m_buttonLogLevels = nullptr;
+  QSpinBox* m_spinLineHistory = nullptr;
+  QCheckBox* m_checkPause = nullptr;
+  QPlainTextEdit* m_textLog = nullptr;
+  QMenu* m_levelMenu = nullptr;
+
+  QString m_pendingText;
+  qint64 m_pendingOffset = 0;
+  int32_t m_pausedLines = 0;
 };
 
+// Where a piece of at most `limit` units of `text` from `offset` ends: never
+// between the two halves of a surrogate pair, so a character outside the basic
+// plane is never split across two insertions.
+qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit);
+
 }  // namespace ob
+
+Q_DECLARE_METATYPE(ob::logwidgetdata_t)

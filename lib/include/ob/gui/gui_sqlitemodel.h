@@ -53,11 +53,13 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   void onUpdate(uint32_t tableId, const std::vector<int64_t>& ids) final;
   void onDelete(uint32_t tableId, const std::vector<int64_t>& ids) final;
 
+  // Clears the row cache and reloads inside a model reset (the tables'
+  // refresh buttons).
+  void resetRows();
+
  protected:
   // Reads the ids again; emits no model signal (callers wrap it).
   void reload();
-  // Clears the row cache and reloads inside a model reset.
-  void resetRows();
   // One dataChanged over the span of the listed ids' rows. An id that is not
   // listed resets the model, unless skipUnknown passes over it.
   void emitRowsChanged(const std::vector<int64_t>& ids, bool skipUnknown);

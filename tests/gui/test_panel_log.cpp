@@ -1,0 +1,240 @@
+// The log panel over the real log channel, this thread being its reader: the
+// view keeps the last `lineHistory` lines, lowering the history cuts the view
+// and stores the option, a pause keeps the first lines and drops the rest,
+// kept text arrives in pieces over several ticks, the level menu switches a
+// category's lines at once, and characters outside the basic plane are never
+// split between pieces.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <string>
+#include <vector>
+
+#include "ob/app/app_context.h"
+#include "ob/core/core_channel.h"
+#include "ob/core/core_log.h"
+#include "ob/gui/gui_panel_log.h"
+#include "ob/core/core_datetime.h"
+#include "ob_test/gui_fixture.h"
+
+namespace {
+
+// A clock that moves 3 ms at every reading (the core's clock seam), so a
+// 5 ms drain makes exactly one step.
+class SteppingClock {
+ public:
+  SteppingClock() : clock_{&ticks, &wall, &sleep, this}, now_(time_ticks()) { time_set_clock(&clock_); }
+  ~SteppingClock() { time_set_clock(nullptr); }
+
+ private:
+  static int64_t ticks(void* user) {
+    auto* self = static_cast<SteppingClock*>(user);
+    self->now_ += time_to_ticks(3, TIMEUNIT_Milliseconds);
+    return self->now_;
+  }
+  static int64_t wall(void*) { return 0; }
+  static void sleep(void* user, int64_t n) { static_cast<SteppingClock*>(user)->now_ += n; }
+  timeclock_t clock_;
+  int64_t now_;
+};
+
+class LogPanelTest : public ob_test::GuiFixture {
+ protected:
+  void SetUp() override {
+    GuiFixture::SetUp();
+    log_channel_attach();
+    panel_ = new ob::LogWidget(nullptr);
+    drain();
+  }
+  void TearDown() override {
+    delete panel_;
+    log_channel_detach();
+    log_set_enabled(LOGLEVEL_Info, LOGCATEGORY_Camera, true);
+    GuiFixture::TearDown();
+  }
+  // Whatever the application logged so far is not the test's.
+  void drain() {
+    const void* ptr = nullptr;
+    uint64_t n = 0;
+    while (channel_read_begin(log_channel(), ptr, n)) channel_read_end(log_channel());
+  }
+  // One record as the log writes it: the line with its line feed and NUL.
+  static void put(const std::string& line) {
+    const std::string record = line + "\n";
+    ASSERT_TRUE(channel_write(log_channel(), 0, record.c_str(), record.size() + 1));
+  }
+  static void putLines(int first, int count) {
+    for (int i = first; i < first + count; ++i) put("line " + std::to_string(i));
+  }
+  // Ticks until the channel and the panel have nothing left (at most `limit`).
+  int tickUntilShown(int limit = 1000) {
+    int ticks = 0;
+    QString before;
+    do {
+      before = text();
+      emit app_->tick();
+      ++ticks;
+    } while (ticks < limit && (text() != before || !channel_is_empty(log_channel())));
+    return ticks;
+  }
+  QString text() const { return panel_->view()->toPlainText(); }
+  // The view's lines (the empty block after the last line feed left out).
+  QStringList lines() const {
+    QStringList out = text().split(QLatin1Char('\n'));
+    if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
+    return out;
+  }
+  QSpinBox* spin() const { return panel_->findChild<QSpinBox*>("spinLineHistory"); }
+  QCheckBox* pause() const { return panel_->findChild<QCheckBox*>("checkPause"); }
+
+  ob::LogWidget* panel_ = nullptr;
+};
+
+TEST_F(LogPanelTest, TheViewKeepsTheLastLinesOfItsHistory) {
+  ASSERT_EQ(spin()->value(), 4000);
+  putLines(0, 4500);
+  tickUntilShown();
+  const QStringList shown = lines();
+  ASSERT_EQ(shown.size(), 4000);
+  EXPECT_EQ(shown.first(), "line 500");
+  EXPECT_EQ(shown.last(), "line 4499");
+}
+
+TEST_F(LogPanelTest, LoweringTheHistoryKeepsTheLastLinesAndStoresIt) {
+  putLines(0, 500);
+  tickUntilShown();
+  ASSERT_EQ(lines().size(), 500);
+  spin()->setValue(10);
+  EXPECT_EQ(ob::AppContext().options().lineHistory, 10);
+  const QStringList shown = lines();
+  ASSERT_EQ(shown.size(), 10);
+  EXPECT_EQ(shown.first(), "line 490");
+  EXPECT_EQ(shown.last(), "line 499");
+  // New lines follow the kept ones, still ten at most.
+  putLines(500, 3);
+  tickUntilShown();
+  EXPECT_EQ(lines().size(), 10);
+  EXPECT_EQ(lines().last(), "line 502");
+}
+
+TEST_F(LogPanelTest, APauseKeepsTheFirstLinesAndTheChannelDrains) {
+  putLines(0, 5);
+  tickUntilShown();
+  spin()->setValue(100);
+  pause()->setChecked(true);
+  const QString before = text();
+  putLines(5, 1000);
+  tickUntilShown();
+  EXPECT_EQ(text(), before);
+  EXPECT_TRUE(channel_is_empty(log_channel()));
+  pause()->setChecked(false);
+  tickUntilShown();
+  const QStringList shown = lines();
+  ASSERT_EQ(shown.size(), 100);
+  EXPECT_EQ(shown.first(), "line 5");
+  EXPECT_EQ(shown.last(), "line 104");
+  // A second pause counts its kept lines afresh.
+  pause()->setChecked(true);
+  putLines(2000, 100);
+  tickUntilShown();
+  pause()->setChecked(false);
+  tickUntilShown();
+  EXPECT_EQ(lines().last(), "line 2099");
+}
+
+// One step per drain, inserting at most one piece: 200,000 kept characters
+// take four ticks.
+TEST_F(LogPanelTest, KeptTextArrivesInPiecesOverSeveralTicks) {
+  pause()->setChecked(true);
+  std::string expected;
+  for (int i = 0; i < 2000; ++i) {
+    std::string line = std::to_string(100000 + i) + std::string(93, 'x');
+    put(line);
+    expected += line + "\n";
+  }
+  ASSERT_EQ(expected.size(), 200000u);
+  tickUntilShown();
+  pause()->setChecked(false);
+  std::vector<qsizetype> shown;
+  {
+    SteppingClock clock;
+    while (text().size() < 200000 && shown.size() < 20) {
+      emit app_->tick();
+      shown.push_back(text().size());
+    }
+  }
+  EXPECT_EQ(text().toStdString(), expected);
+  const qsizetype piece = ob::LogWidget::kPieceUnits;
+  EXPECT_EQ(shown, (std::vector<qsizetype>{piece, 2 * piece, 3 * piece, 200000}));
+}
+
+TEST_F(LogPanelTest, UntickingALevelStopsThoseLinesAtOnce) {
+  QCheckBox* camera = panel_->levelBox(LOGLEVEL_Info, LOGCATEGORY_Camera);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(camera->isChecked());
+  EXPECT_EQ(camera->text(), "Camera");
+  camera->setChecked(false);
+  EXPECT_FALSE(log_is_enabled(LOGLEVEL_Info, LOGCATEGORY_Camera));
+  EXPECT_TRUE(log_is_enabled(LOGLEVEL_Info, LOGCATEGORY_App));
+  log_print(LOGLEVEL_Info, LOGCATEGORY_Camera, "camera line");
+  log_print(LOGLEVEL_Info, LOGCATEGORY_App, "app line");
+  tickUntilShown();
+  EXPECT_FALSE(text().contains("camera line"));
+  EXPECT_TRUE(text().contains("app line"));
+  // The menu offers twelve categories under each of the two levels.
+  EXPECT_EQ(panel_->levelMenu()->findChildren<QCheckBox*>().size(), 24);
+  EXPECT_EQ(panel_->levelBox(LOGLEVEL_Info, LOGCATEGORY_Test), nullptr);
+}
+
+TEST_F(LogPanelTest, ClearEmptiesTheViewAndNewLinesFollow) {
+  putLines(0, 3);
+  tickUntilShown();
+  panel_->findChild<QPushButton*>("buttonClear")->click();
+  EXPECT_TRUE(text().isEmpty());
+  putLines(3, 1);
+  emit app_->tick();
+  EXPECT_EQ(lines(), QStringList{"line 3"});
+}
+
+// A line of characters outside the basic plane, longer than a piece and with
+// a pair across the piece's end, arrives whole.
+TEST_F(LogPanelTest, FourByteCharactersAcrossAPieceEndStayWhole) {
+  const std::string face = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
+  std::string line = "x";
+  for (int i = 0; i < 40000; ++i) line += face;
+  put(line);
+  {
+    // One piece per tick: the first ends just before the pair across the cut.
+    SteppingClock clock;
+    emit app_->tick();
+    EXPECT_EQ(text().size(), ob::LogWidget::kPieceUnits - 1);
+  }
+  tickUntilShown();
+  EXPECT_EQ(text().toStdString(), line + "\n");
+  EXPECT_FALSE(text().contains(QChar(QChar::ReplacementCharacter)));
+}
+
+TEST(LogPieceEnd, NeverEndsBetweenTheHalvesOfAPair) {
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+  struct Case {
+    QString text;
+    qsizetype offset, limit, end;
+  } cases[] = {
+      {"abcdef", 0, 4, 4},
+      {"abcdef", 4, 4, 6},
+      {"abc", 3, 4, 3},
+      {"a" + pair + "b", 0, 2, 1},   // the pair would be cut: end before it
+      {"a" + pair + "b", 0, 3, 3},   // the pair fits
+      {pair + pair, 0, 3, 2},
+      {pair + pair, 2, 1, 3},        // a one-unit piece of a lone pair still advances
+      {"ab" + pair, 0, 3, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ob::log_piece_end(c.text, c.offset, c.limit), c.end) << c.text.toStdString() << " " << c.offset;
+}
+
+}  // namespace
