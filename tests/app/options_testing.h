@@ -13,6 +13,7 @@
 #include "ob/core/core_args.h"
 #include "ob/core/core_log.h"
 #include "ob_test/context_fixture.h"
+#include "ob_test/file_bytes.h"
 #include "ob_test/temp_home.h"
 
 namespace ob_test {
@@ -20,16 +21,6 @@ namespace ob_test {
 inline const productinfo_t kTestProduct = {
     "v6.8", "Quillon 6", "quillon6", "Quillon6", "Orbelle", "orbelle.example", "com.orbelle.quillon6",
 };
-
-inline std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void write_file(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 inline std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
 

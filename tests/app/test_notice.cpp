@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "http_test_server.h"
+#include "ob_test/http_test_server.h"
 #include "ob/app/app_context.h"
 #include "ob/core/core_memory.h"
 #include "ob/app/app_notice.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "http_test_server.h"
+#include "ob_test/http_test_server.h"
 #include "ob/app/app_instance.h"
 #include "ob/app/app_updater.h"
 #include "ob/app/app_updater_install.h"
@@ -21,7 +21,7 @@
 #include "ob_test/hang_guard.h"
 #include "ob_test/log_capture.h"
 #include "options_testing.h"
-#include "updater_testing.h"
+#include "ob_test/updater_testing.h"
 
 namespace {
 
@@ -31,6 +31,12 @@ using ob_test::json_quote;
 using ob_test::read_file;
 using ob_test::SigningKeys;
 using ob_test::write_file;
+
+std::string item(const std::string& version, const std::string& url, const std::string& signature,
+                 const std::string& date = "", const std::string& description = "", const std::string& title = "") {
+  return ob_test::appcast_item(version, url, signature, date, description, title);
+}
+std::string feed(const std::string& items) { return ob_test::appcast_feed(items); }
 
 QCoreApplication* app() {
   static int argc = 1;
@@ -98,22 +104,6 @@ struct Events {
   std::string path;
 };
 
-std::string item(const std::string& version, const std::string& url, const std::string& signature,
-                 const std::string& date = "", const std::string& description = "", const std::string& title = "") {
-  std::string out = "<item><title>" + (title.empty() ? "Quillon " + version : title) + "</title>";
-  if (!date.empty()) out += "<pubDate>" + date + "</pubDate>";
-  if (!description.empty()) out += "<description><![CDATA[" + description + "]]></description>";
-  out += "<enclosure url=\"" + url + "\" length=\"100\" type=\"application/octet-stream\"";
-  if (!version.empty()) out += " sparkle:version=\"" + version + "\"";
-  if (!signature.empty()) out += " sparkle:dsaSignature=\"" + signature + "\"";
-  return out + "/></item>";
-}
-
-std::string feed(const std::string& items) {
-  return R"(<?xml version="1.0" encoding="utf-8"?><rss version="2.0" )"
-         R"(xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle"><channel><title>Q</title>)" +
-         items + "</channel></rss>";
-}
 
 std::vector<std::string> versions(const QList<UpdateInfo>& items) {
   std::vector<std::string> out;

@@ -31,20 +31,8 @@ class ActionsFixture : public GuiFixture {
          "INSERT INTO camera_metadata (camera_id, name, group_name, trigger_index) VALUES (1, 'left', 'A', 7);");
   }
 
-  // Answers the next gate dialog (clean, format or delete): ticks its
-  // confirmation box and presses the action button, or presses Cancel.
-  static void answerGate(bool agree, const char* actionButton) {
-    answer_next_modal([agree, actionButton](QWidget* modal) {
-      auto* dialog = qobject_cast<QDialog*>(modal);
-      if (dialog == nullptr) return;
-      if (!agree) {
-        dialog->findChild<QAbstractButton*>("buttonCancel")->click();
-        return;
-      }
-      dialog->findChild<QCheckBox*>("checkConfirmation")->setChecked(true);
-      dialog->findChild<QAbstractButton*>(actionButton)->click();
-    });
-  }
+  // Answers the next gate dialog (see answer_gate).
+  static void answerGate(bool agree, const char* actionButton) { answer_gate(agree, actionButton); }
 
   // Table rows carrying these ids (in the user role, as the table models
   // give them), for the list selections.

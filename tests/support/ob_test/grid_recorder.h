@@ -159,6 +159,12 @@ class GridRecorder {
     t.deleteBarcodes = [](const Bar& s) { noteSel("delete_barcodes", s); };
     t.setSequenceNum = [](uint32_t n) { note("set_sequence_num " + num(n)); };
     t.setBatchNum = [](uint32_t n) { note("set_batch_num " + num(n)); };
+    // The barcode row is written too: the insert is local to this computer's
+    // database, and tests look at the rows it leaves.
+    t.insertBarcode = [](const string_t& text) {
+      note("insert_barcode " + std::string(text.cstr, text.length));
+      ob::gui_grid_calls_real().insertBarcode(text);
+    };
     return t;
   }
 

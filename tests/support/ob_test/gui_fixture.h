@@ -13,6 +13,8 @@
 
 #include "ob/app/app_context.h"
 #include "ob/core/core_args.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
 #include "ob_test/context_fixture.h"
@@ -92,6 +94,15 @@ class GuiFixture : public ContextFixture {
   ob::SchemaContext schema() { return ob::SchemaContext(true); }
   void exec(const std::string& sql) { ASSERT_TRUE(schema().connection().execute(sql.c_str())) << sql; }
   void dispatch() { schema().radio().dispatch(); }
+  // The first column of the first row as text ("<none>" without a row).
+  std::string queryText(const std::string& sql) {
+    ob::DbStatement statement(schema().connection(), String(sql.c_str()));
+    ob::DbOperation op = statement.operation();
+    const ob::Result<ob::DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != ob::DbOperation::Row) return "<none>";
+    const ob::Result<String> text = op.columnString(0);
+    return text.isValid() ? std::string(text.value().cstr) : "";
+  }
   const TempHome& home() const { return *home_; }
 
   std::unique_ptr<TempHome> home_;

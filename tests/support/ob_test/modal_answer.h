@@ -3,7 +3,10 @@
 // runs: polls for the active modal widget and hands it to `answer` (which
 // fills it in and accepts or rejects it). Gives up after `limit_ms`, so a
 // dialog that never comes leaves nothing running. Header only.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
@@ -22,6 +25,21 @@ inline void answer_next_modal(std::function<void(QWidget*)> answer, int limit_ms
     if (modal != nullptr) answer(modal);
   });
   timer->start(10);
+}
+
+// Answers the next gate dialog (clean, format or delete): ticks its
+// confirmation box and presses the action button, or presses Cancel.
+inline void answer_gate(bool agree, const char* actionButton) {
+  answer_next_modal([agree, actionButton](QWidget* modal) {
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (dialog == nullptr) return;
+    if (!agree) {
+      dialog->findChild<QAbstractButton*>("buttonCancel")->click();
+      return;
+    }
+    dialog->findChild<QCheckBox*>("checkConfirmation")->setChecked(true);
+    dialog->findChild<QAbstractButton*>(actionButton)->click();
+  });
 }
 
 }  // namespace ob_test

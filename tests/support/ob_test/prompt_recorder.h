@@ -6,6 +6,7 @@
 //   integer Set Camera Trigger Index|Specify new trigger index for camera:|0|-1..999
 //   critical Quillon 6 Warning|This will delete photo ...
 //   folder Select the folder to get simulated photos|/home/user
+//   item Delete Camera Preset|Select camera preset to delete:|a,b|0
 //   choice Reset All Options|This will reset ...
 //   file Select Overlay Image|/home/user/Pictures|All Files (*)
 //   program Select the external editor|/usr/bin
@@ -35,7 +36,7 @@ class PromptRecorder {
   PromptRecorder() {
     EXPECT_EQ(s_active, nullptr) << "one recording prompter at a time";
     s_active = this;
-    ob::gui_prompter() = {text, integer, warning, critical, folder, choice, file, program, colour};
+    ob::gui_prompter() = {text, integer, warning, critical, folder, item, choice, file, program, colour};
   }
   ~PromptRecorder() {
     ob::gui_prompter() = ob::gui_prompter_real();
@@ -98,6 +99,10 @@ class PromptRecorder {
     return next("folder " + s(caption) + "|" + s(start), answer);
   }
 
+  static bool item(QWidget*, const QString& title, const QString& label, const QStringList& items, int current,
+                   QString& answer) {
+    return next("item " + s(title) + "|" + s(label) + "|" + s(items.join(",")) + "|" + std::to_string(current), answer);
+  }
   static bool choice(QWidget*, const QString& title, const QString& body, int, int) {
     QString reply;
     return next("choice " + s(title) + "|" + s(body), reply);

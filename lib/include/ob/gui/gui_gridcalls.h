@@ -81,6 +81,8 @@ struct GuiGridCalls {
   void (*deleteBarcodes)(const BarcodeSelection& selection);
   void (*setSequenceNum)(uint32_t number);
   void (*setBatchNum)(uint32_t number);
+  // A barcode entered on this computer (no camera, no format, no location).
+  void (*insertBarcode)(const string_t& text);
 };
 
 // The process's table, filled with the real commands (on the application's grid).

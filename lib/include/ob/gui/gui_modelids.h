@@ -13,5 +13,7 @@ BarcodeId barcodeIdFromIndex(const QModelIndex& index);
 CameraId cameraIdFromIndex(const QModelIndex& index);
 NodeId nodeIdFromIndex(const QModelIndex& index);
 PhotoId photoIdFromIndex(const QModelIndex& index);
+// The camera presets' table has no id type of its own: the plain row id.
+int64_t presetIdFromIndex(const QModelIndex& index);
 
 }  // namespace ob

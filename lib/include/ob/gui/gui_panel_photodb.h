@@ -1,18 +1,97 @@
 #pragma once
-// PhotoDBWidget: the photo table. A placeholder until the panel is built; its slots are
-// there so the main window can wire them now.
-#include "ob/gui/gui_placeholder.h"
+// PhotoDBWidget: the "Photos" dock. A sortable table of the photos over the
+// application's photo model (through its own filter proxy), its command
+// buttons, a Columns menu whose choices are kept in the option photodbState,
+// a "Photo Info" box with the current photo's name, camera, size, exposure
+// and star rating, and an options popup with the photo options and the four
+// metadata mappings. Commands go through the panel's own Actions, whose
+// photo selection is the table's. GUI thread only.
+//
+// Not here yet: the GPU preview of the current photo (framePhoto stays an
+// empty frame until the GPU layer lands) and the table's right-click photo
+// menu; a selection reaches the panel's Actions directly meanwhile.
+#include <QVector>
+#include <QWidget>
+
+#include "ob/db/schema_records.h"
+#include "ob/gui/gui_actions.h"
+#include "ob/gui/gui_photofilter.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableView;
+class QToolButton;
 
 namespace ob {
 
-class PhotoDBWidget : public PlaceholderPanel {
+class PhotoFilterBar;
+class PhotoRatingWidget;
+
+class PhotoDBWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PhotoDBWidget(QWidget* parent) : PlaceholderPanel("PhotoDBWidget", parent) {}
+  explicit PhotoDBWidget(QWidget* parent);
+  ~PhotoDBWidget() override;
+
+  FilteredPhotoModel* model() { return &m_model; }
+  Actions* actions() { return &m_actions; }
+  QMenu* columnsMenu() const { return m_columnsMenu; }
+  PhotoFilterBar* filterBar() const { return m_filterBar; }
 
  public slots:
-  void hideFilters() {}
+  void setColumnVisible(bool visible);
+  void updateSelection();
+  void populateOptions();
+  void handleOptionsUpdated();
+  void handlePhotoUpdated(ob::PhotoId photoId);
+  void handlePhotoDeleted(ob::PhotoId photoId);
+  void previewPhotoSound();
+  void hideFilters();
+
+ private:
+  void buildForm();
+  void buildMenus();
+  void saveHeaderState();
+  // The current photo is gone from view: the info box and the preview empty.
+  void dropCurrentPhoto();
+
+  FilteredPhotoModel m_model;
+  Actions m_actions;
+  QVector<QComboBox*> m_metadataCombos;
+  QMenu* m_columnsMenu = nullptr;
+
+  QToolButton* m_buttonOptions = nullptr;
+  QPushButton* m_buttonPhoto = nullptr;
+  QPushButton* m_buttonBrowse = nullptr;
+  QPushButton* m_buttonDelete = nullptr;
+  QPushButton* m_buttonHide = nullptr;
+  QPushButton* m_buttonDownload = nullptr;
+  QPushButton* m_buttonTransfer = nullptr;
+  QLabel* m_labelSelection = nullptr;
+  QPushButton* m_buttonShowColumns = nullptr;
+  QToolButton* m_buttonRefresh = nullptr;
+  QToolButton* m_buttonFilters = nullptr;
+  PhotoFilterBar* m_filterBar = nullptr;
+  QTableView* m_table = nullptr;
+  QFrame* m_framePhoto = nullptr;
+  QGroupBox* m_groupInfo = nullptr;
+  QLabel* m_photoName = nullptr;
+  QLabel* m_photoCamera = nullptr;
+  QLabel* m_photoSize = nullptr;
+  QLabel* m_photoExposure = nullptr;
+  PhotoRatingWidget* m_rating = nullptr;
+  QWidget* m_optionsPanel = nullptr;
+  QCheckBox* m_playPhotoSound = nullptr;
+  QCheckBox* m_wakeScreenSaver = nullptr;
+  QCheckBox* m_confirmDelete = nullptr;
+  QCheckBox* m_deleteFiles = nullptr;
+  QCheckBox* m_addMetadata = nullptr;
 };
 
 }  // namespace ob

@@ -9,6 +9,7 @@
 // GUI thread only.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,6 +31,10 @@ struct GuiPrompter {
   // An existing folder (QFileDialog::getExistingDirectory, folders only),
   // starting in `start`. False when cancelled.
   bool (*folder)(QWidget* parent, const QString& caption, const QString& start, QString& answer);
+  // One of `items` (QInputDialog::getItem, not editable), the one at
+  // `current` preselected. False when cancelled.
+  bool (*item)(QWidget* parent, const QString& title, const QString& label, const QStringList& items, int current,
+               QString& answer);
   // A warning with two standard buttons (QMessageBox::StandardButton values),
   // `decline` the default: true only for `accept`.
   bool (*choice)(QWidget* parent, const QString& title, const QString& text, int accept, int decline);

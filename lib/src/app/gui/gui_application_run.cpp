@@ -13,19 +13,9 @@ namespace {
 
 GUIApplication* g_app = nullptr;
 
-// The command line's script starts once the window is up, as the script
-// panel's automatic start would.
-void run_command_line_script() {
-  const char* path = get_run_script_path();
-  if (path == nullptr || path[0] == '\0') return;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "running script from command line: %s", path);
-  AppContext().api().runScript(String(path));
-}
-
 bool create() {
   if (g_app != nullptr) return false;
   g_app = new GUIApplication(*args_argc(), args_argv());
-  QObject::connect(g_app, &GUIApplication::appStart, g_app, &run_command_line_script);
   return true;
 }
 

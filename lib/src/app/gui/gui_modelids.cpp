@@ -24,5 +24,6 @@ BarcodeId barcodeIdFromIndex(const QModelIndex& index) { return id_from_index<TA
 CameraId cameraIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_cameras>(index); }
 NodeId nodeIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_nodes>(index); }
 PhotoId photoIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_photos>(index); }
+int64_t presetIdFromIndex(const QModelIndex& index) { return id_from_index<TABLEID_camera_presets>(index).value; }
 
 }  // namespace ob

@@ -53,6 +53,14 @@ bool realFolder(QWidget* parent, const QString& caption, const QString& start, Q
   return true;
 }
 
+bool realItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items, int current,
+              QString& answer) {
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+  if (ok) answer = chosen;
+  return ok;
+}
+
 bool realChoice(QWidget* parent, const QString& title, const QString& text, int accept, int decline) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::StandardButtons(QFlag(accept | decline)), parent);
   box.setTextFormat(Qt::PlainText);
@@ -95,7 +103,7 @@ bool realColour(QWidget* parent, const QString& title, const QColor& initial, QC
 }
 
 constexpr GuiPrompter kReal = {realText,   realInteger, realWarning, realCritical, realFolder,
-                               realChoice, realFile,    realProgram, realColour};
+                               realItem,   realChoice,  realFile,    realProgram,  realColour};
 
 }  // namespace
 

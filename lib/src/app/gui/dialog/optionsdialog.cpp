@@ -14,6 +14,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_path.h"
 #include "ob/gui/gui_dialog_options.h"
+#include "ob/gui/gui_networkwarning.h"
 #include "ob/gui/gui_prompter.h"
 #include "ob/gui/gui_workingfolder.h"
 #include "ui_optionsdialog.h"
@@ -120,13 +121,7 @@ bool OptionsDialog::endpointsAccepted() {
     if (!externalapi_endpoint_is_local(edit->text().toUtf8().constData())) open.append(edit->text());
   }
   if (open.isEmpty()) return true;
-  return gui_prompter().choice(
-      this, tr("External API Open to the Network"),
-      tr("The External API will listen on %1, which other computers can reach. It then takes commands from the "
-         "network without authentication: anyone who can reach this computer can take photos, delete photos and "
-         "change settings.\n\nEnable it on this endpoint?")
-          .arg(open.join(QStringLiteral(", "))),
-      QMessageBox::Yes, QMessageBox::No);
+  return gui_confirm_api_exposure(this, open.join(QStringLiteral(", ")));
 }
 
 bool OptionsDialog::apply() {

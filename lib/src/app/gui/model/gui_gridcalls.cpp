@@ -88,6 +88,7 @@ void realSetBarcodesHidden(const BarcodeSelection& s, bool hidden) { grid_set_ba
 void realDeleteBarcodes(const BarcodeSelection& s) { grid_delete_barcodes(grid(), s); }
 void realSetSequenceNum(uint32_t number) { grid_set_sequence_num(grid(), number); }
 void realSetBatchNum(uint32_t number) { grid_set_batch_num(grid(), number); }
+void realInsertBarcode(const string_t& text) { grid_insert_barcode(grid(), -1, text, String(""), rect{}); }
 
 constexpr GuiGridCalls kReal = {
     realRenameCamera,      realSetCameraGroup,    realSetCameraTriggerIndex, realSetProperty,
@@ -105,6 +106,7 @@ constexpr GuiGridCalls kReal = {
     realReconnectNodes,    realAddManualNode,     realRemoveNodes,           realSetNetworkMode,
     realCleanNodes,        realTransferLog,       realLocalNodeId,           realSetBarcodesHidden,
     realDeleteBarcodes,    realSetSequenceNum,    realSetBatchNum,
+    realInsertBarcode,
 };
 
 }  // namespace

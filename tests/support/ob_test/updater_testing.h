@@ -1,14 +1,15 @@
 #pragma once
 // Keys and signatures for the updater tests, made with the openssl
 // command-line tool the way a release is signed: DSA with SHA-1 over the
-// installer's 20-byte SHA-1 digest, base64 in the feed.
+// installer's 20-byte SHA-1 digest, base64 in the feed; and the feed's XML
+// (appcast_item, appcast_feed).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <cstdio>
 #include <string>
 
-#include "options_testing.h"
+#include "ob_test/file_bytes.h"
 
 namespace ob_test {
 
@@ -62,5 +63,25 @@ class SigningKeys {
 
   std::string folder_;
 };
+
+// One release of a feed: its installer address, version and signature, with
+// an optional date, description (release notes) and title.
+inline std::string appcast_item(const std::string& version, const std::string& url, const std::string& signature,
+                 const std::string& date = "", const std::string& description = "", const std::string& title = "") {
+  std::string out = "<item><title>" + (title.empty() ? "Quillon " + version : title) + "</title>";
+  if (!date.empty()) out += "<pubDate>" + date + "</pubDate>";
+  if (!description.empty()) out += "<description><![CDATA[" + description + "]]></description>";
+  out += "<enclosure url=\"" + url + "\" length=\"100\" type=\"application/octet-stream\"";
+  if (!version.empty()) out += " sparkle:version=\"" + version + "\"";
+  if (!signature.empty()) out += " sparkle:dsaSignature=\"" + signature + "\"";
+  return out + "/></item>";
+}
+
+// A whole feed around its items.
+inline std::string appcast_feed(const std::string& items) {
+  return R"(<?xml version="1.0" encoding="utf-8"?><rss version="2.0" )"
+         R"(xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle"><channel><title>Q</title>)" +
+         items + "</channel></rss>";
+}
 
 }  // namespace ob_test

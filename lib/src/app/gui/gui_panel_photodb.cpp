@@ -1,0 +1,424 @@
+// The photo table panel: its form, the table over the filter proxy with its
+// saved header state and Columns menu, the command menus, the "Photo Info"
+// box with the star control, and the options popup.
+#include "ob/gui/gui_panel_photodb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include "ob/app/app_context.h"
+#include "ob/app/app_options.h"
+#include "ob/db/schema_context.h"
+#include "ob/gui/gui_application.h"
+#include "ob/gui/gui_photofilterbar.h"
+#include "ob/gui/gui_photomodel.h"
+#include "ob/gui/gui_photorating.h"
+
+namespace ob {
+
+namespace {
+
+QString form_text(const char* text) { return QCoreApplication::translate("PhotoDBWidget", text); }
+QString qtext(const string_t& s) { return QString::fromUtf8(s.cstr, static_cast<qsizetype>(s.length)); }
+
+template <class W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QLabel* info_label(QWidget* parent, const char* name, const char* text) {
+  auto* label = named(new QLabel(form_text(text), parent), name);
+  // Photo names and camera texts come from cameras and barcodes: never markup.
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+const char* const kColumnTitles[] = {
+    "Location",      "Name",     "Name and location", "Camera",   "Node",     "Batch",   "Session Number", "Session Name",
+    "Size",          "Format",   "Aperture",          "Shutter Speed", "ISO", "Focal Length", "Filesize", "Captured",
+    "Added",         "Barcode",  "Backup",            "Rating",   "Hidden",   "Is Image", "Is Saved"};
+static_assert(std::size(kColumnTitles) == PhotoGridModel::ColumnCount);
+
+const char* const kMetadataFields[] = {"UserComment", "ImageDescription", "Copyright", "Artist"};
+struct Source {
+  const char* value;
+  const char* label;
+};
+const Source kMetadataSources[] = {{"None", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "None")},
+                                   {"Barcode", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "Barcode")},
+                                   {"SessionName", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "Session Name")},
+                                   {"UniqueTag", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "Unique Tag")},
+                                   {"CameraName", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "Camera Name")},
+                                   {"CameraGroup", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "Camera Group")}};
+
+QAbstractItemModel* app_photo_model() {
+  GUIApplication* app = GUIApplication::current();
+  return app != nullptr ? app->photoModel() : nullptr;
+}
+
+// Stand-ins until the shared photo texts land: width x height and format,
+// and the exposure values in a row.
+QString size_text(const PhotoRecord& photo) {
+  if (photo.width == 0 || photo.height == 0) return QString();
+  return QStringLiteral("%1 x %2 %3")
+      .arg(photo.width)
+      .arg(photo.height)
+      .arg(qtext(ImageFormat_to_string(photo.format)));
+}
+QString exposure_text(const PhotoRecord& photo) {
+  QStringList parts;
+  for (const String* s : {&photo.shutter_speed, &photo.aperture, &photo.iso, &photo.focal_length})
+    if (s->length > 0) parts << qtext(*s);
+  return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+PhotoDBWidget::PhotoDBWidget(QWidget* parent) : QWidget(parent), m_model(app_photo_model()) {
+  buildForm();
+
+  auto* menu = new QMenu(this);
+  auto* action = new QWidgetAction(this);
+  action->setDefaultWidget(m_optionsPanel);
+  menu->addAction(action);
+  m_buttonOptions->setMenu(menu);
+  m_buttonOptions->setPopupMode(QToolButton::InstantPopup);
+  connect(m_rating, &PhotoRatingWidget::ratingClicked, &m_actions, &Actions::photoSetRating);
+
+  m_model.showHidden(false);
+  m_model.showOnCard(true);
+  m_model.setDynamicSortFilter(true);
+  m_model.setSortCaseSensitivity(Qt::CaseSensitive);
+  m_table->setModel(&m_model);
+  m_table->setSortingEnabled(true);
+  m_table->sortByColumn(PhotoGridModel::Added, Qt::AscendingOrder);
+  m_table->verticalHeader()->hide();
+  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  m_table->setAlternatingRowColors(true);
+  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  QHeaderView* header = m_table->horizontalHeader();
+  AppContext ctx;
+  const buffer_t* state = ctx.isValid() ? &ctx.options().photodbState : nullptr;
+  if (state != nullptr && buffer_num_bytes(*state) > 0) {
+    header->restoreState(QByteArray(reinterpret_cast<const char*>(buffer_data(*state)),
+                                    static_cast<qsizetype>(buffer_num_bytes(*state))));
+  } else {
+    header->hideSection(PhotoGridModel::NameAndLocation);
+  }
+  header->setSectionsMovable(true);
+  header->setStretchLastSection(true);
+  header->setSectionResizeMode(QHeaderView::Interactive);
+
+  m_table->setItemDelegateForColumn(PhotoGridModel::Rating, new PhotoRatingDelegate(m_table));
+  m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed);
+  buildMenus();
+
+  // The selection is the panel's photo selection (several rows: the first is current).
+  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { m_actions.selectPhotoList(m_table->selectionModel()->selectedRows()); });
+  for (int i = 0; i < 4; ++i) {
+    auto* combo = new QComboBox(m_optionsPanel);
+    combo->setObjectName(QStringLiteral("comboMetadata%1").arg(kMetadataFields[i]));
+    for (const Source& s : kMetadataSources) combo->addItem(tr(s.label), QString::fromLatin1(s.value));
+    static_cast<QFormLayout*>(m_optionsPanel->findChild<QWidget*>("photoMetadataFieldsPanel")->layout())
+        ->addRow(QString::fromLatin1(kMetadataFields[i]) + QLatin1Char(':'), combo);
+    m_metadataCombos.append(combo);
+    connect(combo, &QComboBox::currentIndexChanged, this, &PhotoDBWidget::handleOptionsUpdated);
+    connect(m_addMetadata, &QCheckBox::toggled, combo, &QComboBox::setEnabled);
+  }
+  connect(m_table, &QTableView::activated, &m_actions, &Actions::photoActivate);
+  // The refresh button waits for the photo model's public reload.
+  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PhotoDBWidget::updateSelection);
+  connect(&m_model, &QAbstractItemModel::rowsInserted, this, &PhotoDBWidget::updateSelection);
+  connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &PhotoDBWidget::updateSelection);
+  connect(&m_model, &QAbstractItemModel::dataChanged, this, &PhotoDBWidget::updateSelection);
+  connect(&m_model, &QAbstractItemModel::modelReset, this, &PhotoDBWidget::updateSelection);
+  connect(&m_actions, &Actions::photoSelectionChanged, this, &PhotoDBWidget::updateSelection);
+  connect(m_buttonBrowse, &QPushButton::clicked, &m_actions, &Actions::photoBrowse);
+  if (GUIApplication* app = GUIApplication::current()) {
+    connect(app, &GUIApplication::photoDeleted, this, &PhotoDBWidget::handlePhotoDeleted);
+    connect(app, &GUIApplication::photoUpdated, this, &PhotoDBWidget::handlePhotoUpdated);
+    connect(app, &GUIApplication::optionsChanged, this, &PhotoDBWidget::populateOptions);
+  }
+  for (QCheckBox* box : {m_confirmDelete, m_deleteFiles, m_wakeScreenSaver, m_playPhotoSound, m_addMetadata})
+    connect(box, &QCheckBox::toggled, this, &PhotoDBWidget::handleOptionsUpdated);
+  connect(m_playPhotoSound, &QCheckBox::toggled, this, &PhotoDBWidget::previewPhotoSound);
+
+  m_filterBar->populateFilters();
+  populateOptions();
+  updateSelection();
+}
+
+PhotoDBWidget::~PhotoDBWidget() {
+  // Moved and resized columns are kept too, not only the Columns choices.
+  saveHeaderState();
+}
+
+void PhotoDBWidget::buildForm() {
+  setObjectName(QStringLiteral("PhotoDBWidget"));
+  setWindowTitle(form_text("Photos"));
+  resize(621, 273);
+  auto* layout = named(new QVBoxLayout(this), "verticalLayout");
+  layout->setSpacing(6);
+  layout->setContentsMargins(6, 6, 6, 6);
+
+  auto* row1 = named(new QHBoxLayout, "horizontalLayout");
+  m_buttonOptions = named(new QToolButton(this), "buttonOptions");
+  m_buttonOptions->setToolTip(form_text("Options"));
+  m_buttonPhoto = named(new QPushButton(form_text("Selected Photo"), this), "buttonPhoto");
+  m_buttonBrowse = named(new QPushButton(form_text("Browse ..."), this), "buttonBrowse");
+  m_buttonDelete = named(new QPushButton(form_text("Delete"), this), "buttonDelete");
+  m_buttonHide = named(new QPushButton(form_text("Hide"), this), "buttonHide");
+  m_buttonDownload = named(new QPushButton(form_text("Download"), this), "buttonDownload");
+  m_buttonTransfer = named(new QPushButton(form_text("Transfer"), this), "buttonTransfer");
+  for (QWidget* w : {static_cast<QWidget*>(m_buttonOptions), static_cast<QWidget*>(m_buttonPhoto),
+                     static_cast<QWidget*>(m_buttonBrowse), static_cast<QWidget*>(m_buttonDelete),
+                     static_cast<QWidget*>(m_buttonHide), static_cast<QWidget*>(m_buttonDownload),
+                     static_cast<QWidget*>(m_buttonTransfer)})
+    row1->addWidget(w);
+  row1->addStretch(1);
+  layout->addLayout(row1);
+
+  auto* row2 = named(new QHBoxLayout, "horizontalLayout_2");
+  m_labelSelection = named(new QLabel(form_text("No photos selected"), this), "labelSelection");
+  m_buttonShowColumns = named(new QPushButton(form_text("Columns"), this), "buttonShowColumns");
+  m_buttonShowColumns->setToolTip(form_text("Show or hide specific table columns"));
+  m_buttonRefresh = named(new QToolButton(this), "buttonRefresh");
+  m_buttonRefresh->setToolTip(form_text("Refresh information in table"));
+  m_buttonFilters = named(new QToolButton(this), "buttonFilters");
+  m_buttonFilters->setToolTip(form_text("Show Filters"));
+  m_buttonFilters->setCheckable(true);
+  row2->addWidget(m_labelSelection);
+  row2->addStretch(1);
+  row2->addWidget(m_buttonShowColumns);
+  row2->addWidget(m_buttonRefresh);
+  row2->addWidget(m_buttonFilters);
+  layout->addLayout(row2);
+
+  m_filterBar = new PhotoFilterBar(&m_model, m_buttonFilters, this);
+  m_filterBar->hide();
+  layout->addWidget(m_filterBar);
+  m_table = named(new QTableView(this), "table");
+  layout->addWidget(m_table, 1);
+
+  auto* row3 = named(new QHBoxLayout, "horizontalLayout_3");
+  m_framePhoto = named(new QFrame(this), "framePhoto");
+  m_framePhoto->setMinimumSize(200, 100);
+  m_framePhoto->setLineWidth(0);
+  auto* frameLayout = new QVBoxLayout(m_framePhoto);
+  frameLayout->setSpacing(0);
+  frameLayout->setContentsMargins(0, 0, 0, 0);
+  m_groupInfo = named(new QGroupBox(form_text("Photo Info"), this), "groupBox");
+  m_groupInfo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+  auto* info = named(new QGridLayout(m_groupInfo), "gridLayout");
+  m_photoName = info_label(m_groupInfo, "label_photoName", "name");
+  m_photoCamera = info_label(m_groupInfo, "label_photoCamera", "camera");
+  m_photoSize = info_label(m_groupInfo, "label_photoSize", "size");
+  m_photoExposure = info_label(m_groupInfo, "label_photoExposure", "exposure");
+  m_rating = new PhotoRatingWidget(m_groupInfo);
+  int r = 0;
+  for (QWidget* w : {static_cast<QWidget*>(m_photoName), static_cast<QWidget*>(m_photoCamera),
+                     static_cast<QWidget*>(m_photoSize), static_cast<QWidget*>(m_photoExposure),
+                     static_cast<QWidget*>(m_rating)})
+    info->addWidget(w, r++, 0);
+  row3->addWidget(m_framePhoto, 1);
+  row3->addWidget(m_groupInfo);
+  layout->addLayout(row3);
+
+  // The options popup's page; it lives in the options button's menu.
+  m_optionsPanel = named(new QWidget(this), "optionsPanel");
+  auto* optionsLayout = named(new QVBoxLayout(m_optionsPanel), "optionsLayout");
+  optionsLayout->setContentsMargins(9, 9, 9, 9);
+  auto* photoOptions = named(new QGroupBox(form_text("Photo Options"), m_optionsPanel), "groupBox_2");
+  auto* photoForm = named(new QFormLayout(photoOptions), "formLayout");
+  m_playPhotoSound = named(new QCheckBox(form_text("Play Sound"), photoOptions), "check_playPhotoSound");
+  m_wakeScreenSaver = named(new QCheckBox(form_text("Wake Screen Saver"), photoOptions), "check_wakeScreenSaver");
+  m_confirmDelete =
+      named(new QCheckBox(form_text("Confirm Delete Operations"), photoOptions), "check_confirmDeleteOperations");
+  m_deleteFiles = named(new QCheckBox(form_text("Delete Files From Disk"), photoOptions), "check_deleteFilesFromDisk");
+  for (QCheckBox* box : {m_playPhotoSound, m_wakeScreenSaver, m_confirmDelete, m_deleteFiles})
+    photoForm->addRow(box);
+  optionsLayout->addWidget(photoOptions);
+  auto* metadata = named(new QGroupBox(form_text("Photo Metadata"), m_optionsPanel), "groupPhotoMetadata");
+  auto* metadataLayout = named(new QVBoxLayout(metadata), "photoMetadataLayout");
+  m_addMetadata = named(new QCheckBox(form_text("Add Metadata to Photos"), metadata), "check_addMetadataToPhotos");
+  m_addMetadata->setToolTip(form_text("Write the selected photo attributes into each photo's metadata"));
+  auto* fields = named(new QWidget(metadata), "photoMetadataFieldsPanel");
+  auto* fieldsLayout = named(new QFormLayout(fields), "photoMetadataFieldsLayout");
+  fieldsLayout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  metadataLayout->addWidget(m_addMetadata);
+  metadataLayout->addWidget(fields);
+  optionsLayout->addWidget(metadata);
+  m_optionsPanel->hide();
+}
+
+void PhotoDBWidget::buildMenus() {
+  struct Command {
+    const char* text;
+    void (Actions::*slot)();
+  };
+  const std::pair<QPushButton*, std::vector<Command>> menus[] = {
+      {m_buttonDelete,
+       {{QT_TR_NOOP("Delete selected photos"), &Actions::photoDelete},
+        {QT_TR_NOOP("Delete all photos"), &Actions::photoDeleteAll}}},
+      {m_buttonHide,
+       {{QT_TR_NOOP("Hide selected photos"), &Actions::photoHide},
+        {QT_TR_NOOP("Hide all photos"), &Actions::photoHideAll},
+        {QT_TR_NOOP("Unhide selected photos"), &Actions::photoUnhide},
+        {QT_TR_NOOP("Unhide all photos"), &Actions::photoUnhideAll}}},
+      {m_buttonDownload,
+       {{QT_TR_NOOP("Download selected photos"), &Actions::photoDownload},
+        {QT_TR_NOOP("Download all photos"), &Actions::photoDownloadAll}}},
+      {m_buttonTransfer,
+       {{QT_TR_NOOP("Transfer selected photos"), &Actions::photoTransfer},
+        {QT_TR_NOOP("Transfer all photos"), &Actions::photoTransferAll}}},
+  };
+  for (const auto& [button, commands] : menus) {
+    auto* menu = new QMenu(this);
+    for (const Command& c : commands) connect(menu->addAction(tr(c.text)), &QAction::triggered, &m_actions, c.slot);
+    button->setMenu(menu);
+  }
+
+  m_columnsMenu = new QMenu(this);
+  const QHeaderView* header = m_table->horizontalHeader();
+  for (int column = 0; column < PhotoGridModel::ColumnCount; ++column) {
+    QAction* action = m_columnsMenu->addAction(QString::fromLatin1(kColumnTitles[column]));
+    action->setCheckable(true);
+    action->setData(column);
+    action->setChecked(!header->isSectionHidden(column));
+    connect(action, &QAction::toggled, this, &PhotoDBWidget::setColumnVisible);
+  }
+  m_buttonShowColumns->setMenu(m_columnsMenu);
+}
+
+void PhotoDBWidget::setColumnVisible(bool visible) {
+  auto* action = qobject_cast<QAction*>(sender());
+  if (action == nullptr) return;
+  m_table->horizontalHeader()->setSectionHidden(action->data().toInt(), !visible);
+  saveHeaderState();
+}
+
+void PhotoDBWidget::saveHeaderState() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const QByteArray state = m_table->horizontalHeader()->saveState();
+  buffer_set_data(ctx.options().photodbState, state.constData(), static_cast<uint64_t>(state.size()));
+}
+
+void PhotoDBWidget::updateSelection() {
+  const int rows = m_model.rowCount();
+  const int selected = m_table->selectionModel() != nullptr
+                           ? static_cast<int>(m_table->selectionModel()->selectedRows().size())
+                           : 0;
+  m_labelSelection->setText(tr("%n photo(s), %1 selected", "", rows).arg(selected));
+
+  const PhotoId current = m_actions.selectedPhoto();
+  if (current.value < 1) {
+    for (QLabel* label : {m_photoName, m_photoCamera, m_photoSize, m_photoExposure}) label->clear();
+    m_rating->setRating(0);
+    m_rating->hide();
+    return;
+  }
+  SchemaContext schema(true);
+  const PhotoRecord photo = schema.getPhoto(current);
+  m_photoName->setText(qtext(photo.name.length > 0 ? photo.name : photo.computed_name));
+  const CameraRecord camera = schema.findCameraByPhotoId(current);
+  const CameraModelRecord cameraModel = schema.findCameraModelByCameraId(camera.id);
+  m_photoCamera->setText(cameraModel.model.length > 0
+                             ? QStringLiteral("%1 %2").arg(qtext(cameraModel.make), qtext(cameraModel.model))
+                             : QString());
+  m_photoSize->setText(size_text(photo));
+  m_photoExposure->setText(exposure_text(photo));
+  m_rating->setRating(static_cast<int>(photo.rating));
+  m_rating->show();
+}
+
+void PhotoDBWidget::dropCurrentPhoto() { m_actions.selectPhoto(PhotoId(-1)); }
+
+void PhotoDBWidget::handlePhotoUpdated(PhotoId photoId) {
+  if (photoId.value < 1 || !(photoId == m_actions.selectedPhoto())) return;
+  const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
+  if (photo.id.value < 1) return;
+  if (photo.location == PHOTOLOCATION_Orphaned || photo.location == PHOTOLOCATION_Deleted) dropCurrentPhoto();
+}
+
+void PhotoDBWidget::handlePhotoDeleted(PhotoId photoId) {
+  if (photoId.value >= 1 && photoId == m_actions.selectedPhoto()) dropCurrentPhoto();
+}
+
+void PhotoDBWidget::populateOptions() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const Options& options = ctx.options();
+  const std::pair<QCheckBox*, bool> boxes[] = {{m_playPhotoSound, options.playPhotoSound},
+                                               {m_wakeScreenSaver, options.wakeScreenSaver},
+                                               {m_confirmDelete, options.confirmDeleteOperations},
+                                               {m_deleteFiles, options.deleteFilesFromDisk},
+                                               {m_addMetadata, options.addMetadataToPhotos}};
+  for (const auto& [box, value] : boxes) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(value);
+  }
+  for (int i = 0; i < m_metadataCombos.size(); ++i) {
+    QComboBox* combo = m_metadataCombos[i];
+    const String* mapping = options.metadataMapping(static_cast<uint32_t>(i));
+    const int found = mapping != nullptr ? combo->findData(qtext(*mapping), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(found >= 0 ? found : 0);
+    combo->setEnabled(m_addMetadata->isChecked());
+  }
+  const QSignalBlocker quiet(m_buttonFilters);
+  m_buttonFilters->setChecked(options.photodb.showFilters);
+  m_filterBar->setVisible(options.photodb.showFilters);
+}
+
+void PhotoDBWidget::handleOptionsUpdated() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  Options& options = ctx.options();
+  options.playPhotoSound = m_playPhotoSound->isChecked();
+  options.wakeScreenSaver = m_wakeScreenSaver->isChecked();
+  options.confirmDeleteOperations = m_confirmDelete->isChecked();
+  options.deleteFilesFromDisk = m_deleteFiles->isChecked();
+  options.addMetadataToPhotos = m_addMetadata->isChecked();
+  for (int i = 0; i < m_metadataCombos.size(); ++i) {
+    String* mapping = options.metadataMapping(static_cast<uint32_t>(i));
+    if (mapping == nullptr) continue;
+    const QString value = m_metadataCombos[i]->currentData().toString();
+    *mapping = value.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0 ? String("")
+                                                                               : String(value.toUtf8().constData());
+  }
+  options.apply(ctx.grid());
+}
+
+void PhotoDBWidget::previewPhotoSound() {
+  if (!m_playPhotoSound->isChecked()) return;
+  if (GUIApplication* app = GUIApplication::current()) app->playPhotoSound();
+}
+
+void PhotoDBWidget::hideFilters() { m_filterBar->hideFilters(); }
+
+}  // namespace ob

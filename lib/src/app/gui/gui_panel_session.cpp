@@ -1,0 +1,441 @@
+// The session panel: its form, the commits of its fields into the options,
+// the armed barcode field, the download folder with its history, and the
+// batch number warning.
+#include "ob/gui/gui_panel_session.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include "ob/app/app_context.h"
+#include "ob/app/app_options.h"
+#include "ob/core/core_path.h"
+#include "ob/gui/gui_actions.h"
+#include "ob/gui/gui_application.h"
+#include "ob/gui/gui_gridcalls.h"
+
+namespace ob {
+
+namespace {
+
+QString form_text(const char* text) { return QCoreApplication::translate("SessionWidget", text); }
+QString qtext(const string_t& s) { return QString::fromUtf8(s.cstr, static_cast<qsizetype>(s.length)); }
+String utf8(const QString& text) { return String(text.toUtf8().constData()); }
+
+template <class W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QLabel* row_label(QWidget* parent, const char* name, const char* text) {
+  auto* label = named(new QLabel(form_text(text), parent), name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+QToolButton* tool_button(QWidget* parent, const char* name, const char* tip = nullptr, bool repeat = false) {
+  auto* button = named(new QToolButton(parent), name);
+  if (tip != nullptr) button->setToolTip(form_text(tip));
+  button->setAutoRepeat(repeat);
+  return button;
+}
+
+QSpinBox* number_box(QWidget* parent, const char* name, int minimum) {
+  auto* spin = named(new QSpinBox(parent), name);
+  spin->setRange(minimum, 99999999);
+  spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  // A number is published when its entry is finished, not per digit.
+  spin->setKeyboardTracking(false);
+  return spin;
+}
+
+void set_quietly(QLineEdit* edit, const QString& text) {
+  const QSignalBlocker quiet(edit);
+  edit->setText(text);
+}
+
+}  // namespace
+
+SessionWidget::SessionWidget(QWidget* parent) : QWidget(parent) {
+  buildForm();
+
+  auto* menu = new QMenu(this);
+  auto* action = new QWidgetAction(menu);
+  auto* holder = new QWidget(menu);
+  auto* holderLayout = new QVBoxLayout(holder);
+  holderLayout->setContentsMargins(0, 0, 0, 0);
+  m_options.setParent(holder);
+  holderLayout->addWidget(&m_options);
+  action->setDefaultWidget(holder);
+  menu->addAction(action);
+  m_buttonOptions->setMenu(menu);
+  m_buttonOptions->setPopupMode(QToolButton::InstantPopup);
+
+  GUIApplication* app = GUIApplication::current();
+  if (app != nullptr) {
+    connect(app, &GUIApplication::optionsChanged, this, &SessionWidget::populateOptions);
+    connect(app, &GUIApplication::numberingChanged, this, &SessionWidget::populateNumbering);
+    connect(app, &GUIApplication::warningsUpdated, this, &SessionWidget::warningsUpdated);
+    connect(m_buttonResync, &QPushButton::clicked, app->actions(), &Actions::syncBatchNumber);
+  }
+  connect(m_sessionName, &QLineEdit::editingFinished, this, [this] { updateSessionName(m_sessionName->text()); });
+  connect(m_uniqueTag, &QLineEdit::editingFinished, this, [this] { updateUniqueTag(m_uniqueTag->text()); });
+  connect(m_photoPath->lineEdit(), &QLineEdit::editingFinished, this, &SessionWidget::commitPhotoPathHistory);
+  connect(m_photoPath, &QComboBox::activated, this, &SessionWidget::commitPhotoPathHistory);
+  connect(m_barcode, &QLineEdit::textEdited, this, &SessionWidget::feedBarcode);
+  connect(m_barcode, &QLineEdit::editingFinished, this, &SessionWidget::endBarcode);
+  connect(m_sessionNum, &QSpinBox::valueChanged, this, &SessionWidget::updateSessionNum);
+  connect(m_sequenceNum, &QSpinBox::valueChanged, this, &SessionWidget::updateSequenceNum);
+  connect(m_batchNum, &QSpinBox::valueChanged, this, &SessionWidget::updateBatchNum);
+  const std::pair<const char*, void (SessionWidget::*)()> buttons[] = {
+      {"buttonPasteSessionName", &SessionWidget::pasteSessionName},
+      {"buttonPasteUniqueTag", &SessionWidget::pasteUniqueTag},
+      {"buttonPasteBarcode", &SessionWidget::pasteBarcode},
+      {"buttonClearSessionName", &SessionWidget::clearSessionName},
+      {"buttonClearUniqueTag", &SessionWidget::clearUniqueTag},
+      {"buttonClearBarcode", &SessionWidget::clearBarcode},
+  };
+  for (const auto& [name, slot] : buttons)
+    connect(findChild<QToolButton*>(QString::fromLatin1(name)), &QToolButton::clicked, this, slot);
+  connect(m_selectPhotoPath, &QPushButton::clicked, this, &SessionWidget::selectPhotoPath);
+
+  populateOptions();
+  populateNumbering();
+  AppContext ctx;
+  const gridwarnings_t* warnings = ctx.isValid() ? grid_warnings(ctx.grid()) : nullptr;
+  warningsUpdated(warnings != nullptr ? *warnings : gridwarnings_t{});
+}
+
+void SessionWidget::buildForm() {
+  setObjectName(QStringLiteral("SessionWidget"));
+  setWindowTitle(form_text("Session"));
+  setFocusPolicy(Qt::ClickFocus);
+  resize(262, 354);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+
+  auto* top = new QHBoxLayout;
+  m_buttonOptions = tool_button(this, "buttonOptions", "Options");
+  m_buttonResync = named(new QPushButton(form_text("Resync Batch Number"), this), "buttonResyncBatchNum");
+  top->addWidget(m_buttonOptions);
+  top->addWidget(m_buttonResync);
+  top->addStretch(1);
+  layout->addLayout(top);
+
+  auto* grid = new QGridLayout;
+  m_sessionName = named(new QLineEdit(this), "textSessionName");
+  m_sessionNum = number_box(this, "spinSessionNum", 0);
+  m_sessionNum->setValue(1);
+  m_sequenceNum = number_box(this, "spinSequenceNum", 1);
+  m_sequenceNum->setMaximumWidth(80);
+  m_batchNum = number_box(this, "spinBatchNum", 1);
+  m_batchNum->setMaximumWidth(80);
+  m_uniqueTag = named(new QLineEdit(this), "textUniqueTag");
+  m_barcode = named(new QLineEdit(this), "textBarcode");
+  m_warningBatchNum = tool_button(this, "warningBatchNum", "Batch number is out of sync");
+  m_warningBatchNum->hide();
+  m_labelBatchNum = row_label(this, "labelBatchNum", "Batch Number:");
+  auto* batchLabel = new QHBoxLayout;
+  batchLabel->addWidget(m_warningBatchNum);
+  batchLabel->addWidget(m_labelBatchNum, 1);
+
+  struct Row {
+    const char* label;
+    const char* text;
+    QWidget* field;
+    QToolButton* left;
+    QToolButton* right;
+  };
+  const Row rows[] = {
+      {"label", "Session Name:", m_sessionName, tool_button(this, "buttonClearSessionName", "Clear Session Name"),
+       tool_button(this, "buttonPasteSessionName", "Paste contents from clipboard")},
+      {"label_5", "Session Number:", m_sessionNum, tool_button(this, "buttonDecrSessionNum", nullptr, true),
+       tool_button(this, "buttonIncrSessionNum", nullptr, true)},
+      {"label_3", "Sequence Number:", m_sequenceNum, tool_button(this, "buttonDecrSequenceNum", nullptr, true),
+       tool_button(this, "buttonIncrSequenceNum", nullptr, true)},
+      {nullptr, nullptr, m_batchNum, tool_button(this, "buttonDecrBatchNum", nullptr, true),
+       tool_button(this, "buttonIncrBatchNum", nullptr, true)},
+      {"label_2", "Unique Tag:", m_uniqueTag, tool_button(this, "buttonClearUniqueTag", "Clear Unique Tag"),
+       tool_button(this, "buttonPasteUniqueTag", "Paste contents from clipboard")},
+      {"labelBarcode", "Barcode:", m_barcode, tool_button(this, "buttonClearBarcode", "Clear Barcode"),
+       tool_button(this, "buttonPasteBarcode", "Paste contents from clipboard")},
+  };
+  int r = 0;
+  QWidget* previous = m_buttonResync;
+  setTabOrder(m_buttonOptions, m_buttonResync);
+  for (const Row& row : rows) {
+    if (row.label != nullptr) {
+      grid->addWidget(row_label(this, row.label, row.text), r, 0);
+    } else {
+      grid->addLayout(batchLabel, r, 0);
+    }
+    grid->addWidget(row.field, r, 1);
+    grid->addWidget(row.left, r, 2, Qt::AlignCenter);
+    grid->addWidget(row.right, r, 3, Qt::AlignCenter);
+    for (QWidget* w : {row.field, static_cast<QWidget*>(row.left), static_cast<QWidget*>(row.right)}) {
+      setTabOrder(previous, w);
+      previous = w;
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(row.field)) {
+      connect(row.left, &QToolButton::clicked, spin, &QSpinBox::stepDown);
+      connect(row.right, &QToolButton::clicked, spin, &QSpinBox::stepUp);
+    }
+    ++r;
+  }
+  setTabOrder(previous, m_warningBatchNum);
+  layout->addLayout(grid);
+  layout->addSpacing(6);
+
+  auto* group = named(new QGroupBox(form_text("Download Folder"), this), "groupDownloadFolder");
+  auto* groupLayout = new QVBoxLayout(group);
+  m_photoPath = named(new QComboBox(group), "comboPhotoPath");
+  m_photoPath->setEditable(true);
+  m_photoPath->setInsertPolicy(QComboBox::NoInsert);
+  m_photoPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_photoPath->setMinimumContentsLength(10);
+  m_photoPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  m_selectPhotoPath = named(new QPushButton(form_text("Select ..."), group), "buttonSelectPhotoPath");
+  groupLayout->addWidget(m_photoPath);
+  groupLayout->addWidget(m_selectPhotoPath, 0, Qt::AlignRight);
+  layout->addWidget(group);
+  layout->addStretch(1);
+}
+
+QString SessionWidget::insertedText(const QString& committed, const QString& edited) {
+  const qsizetype shorter = std::min(committed.size(), edited.size());
+  qsizetype prefix = 0;
+  while (prefix < shorter && committed[prefix] == edited[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < shorter - prefix && committed[committed.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
+    ++suffix;
+  return edited.mid(prefix, edited.size() - prefix - suffix);
+}
+
+void SessionWidget::populateOptions() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const Options& options = ctx.options();
+  if (!version_differs(m_optionsVersion, options.changeStamp)) return;
+  version_assign(m_optionsVersion, options.changeStamp);
+
+  // Fields show the options; their commits find the option unchanged.
+  if (m_sessionName->text() != qtext(options.sessionName)) set_quietly(m_sessionName, qtext(options.sessionName));
+  if (m_uniqueTag->text() != qtext(options.uniqueTag)) set_quietly(m_uniqueTag, qtext(options.uniqueTag));
+  if (m_barcode->text() != qtext(options.barcode)) {
+    set_quietly(m_barcode, qtext(options.barcode));
+    // A barcode chosen elsewhere is replaced by the next scan like a typed one.
+    rememberBarcode();
+  }
+
+  const QSignalBlocker quiet(m_photoPath);
+  const QSignalBlocker quietEdit(m_photoPath->lineEdit());
+  m_photoPath->clear();
+  for (uint32_t i = 0; i < stringarray_size(options.photoPathHistory); ++i)
+    m_photoPath->addItem(qtext(stringarray_get(options.photoPathHistory, i)));
+  const QString path = qtext(folder_string(options.photoPath));
+  if (!path.isEmpty() && m_photoPath->findText(path, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    m_photoPath->insertItem(0, path);
+  m_photoPath->setEditText(path);
+
+  if (m_sessionNum->value() != static_cast<int>(options.sessionNum)) {
+    const QSignalBlocker quietNum(m_sessionNum);
+    m_sessionNum->setValue(static_cast<int>(options.sessionNum));
+  }
+}
+
+void SessionWidget::populateNumbering() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const Options& options = ctx.options();
+  for (const auto& [spin, value] : {std::pair{m_sequenceNum, options.sequenceNum}, {m_batchNum, options.batchNum}}) {
+    if (spin->value() == static_cast<int>(value)) continue;
+    const QSignalBlocker quiet(spin);
+    spin->setValue(static_cast<int>(value));
+  }
+}
+
+void SessionWidget::resetNumbers() {
+  const Options& options = AppContext().options();
+  if (options.resetSequenceNumOnEdit) gui_grid_calls().setSequenceNum(1);
+  if (options.resetBatchNumOnEdit) gui_grid_calls().setBatchNum(1);
+}
+
+void SessionWidget::clearTexts(bool sessionName) {
+  Options& options = AppContext().options();
+  if (sessionName) {
+    options.sessionName = String("");
+    set_quietly(m_sessionName, QString());
+  }
+  options.uniqueTag = String("");
+  options.barcode = String("");
+  set_quietly(m_uniqueTag, QString());
+  set_quietly(m_barcode, QString());
+  rememberBarcode();
+}
+
+void SessionWidget::updateSessionName(const QString& text) {
+  AppContext ctx;
+  if (!ctx.isValid() || qtext(ctx.options().sessionName) == text) return;
+  ctx.options().sessionName = utf8(text);
+  resetNumbers();
+  if (ctx.options().clearTextFieldsOnEdit) clearTexts(false);
+  ctx.options().apply(ctx.grid());
+}
+
+void SessionWidget::updateUniqueTag(const QString& text) {
+  AppContext ctx;
+  if (!ctx.isValid() || qtext(ctx.options().uniqueTag) == text) return;
+  ctx.options().uniqueTag = utf8(text);
+  resetNumbers();
+  ctx.options().apply(ctx.grid());
+}
+
+void SessionWidget::updatePhotoPath(const QString& text) {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  folder_t chosen;
+  folder_init(chosen);
+  folder_set(chosen, utf8(text));
+  if (folder_neq(chosen, ctx.options().photoPath)) {
+    folder_copy(ctx.options().photoPath, chosen);
+    resetNumbers();
+    ctx.options().apply(ctx.grid());
+  }
+  folder_free(chosen);
+}
+
+void SessionWidget::updateBarcode(const QString& text) {
+  AppContext ctx;
+  if (!ctx.isValid() || qtext(ctx.options().barcode) == text) return;
+  const String barcode = utf8(text);
+  ctx.options().barcode = barcode;
+  ctx.options().apply(ctx.grid());
+  resetNumbers();
+  gui_grid_calls().insertBarcode(barcode);
+}
+
+void SessionWidget::feedBarcode(const QString& text) {
+  if (!m_barcodeCommitted) return;
+  const QString fresh = insertedText(m_committedBarcode, text);
+  m_barcodeCommitted = false;
+  m_committedBarcode.clear();
+  m_barcode->setText(fresh);
+}
+
+void SessionWidget::endBarcode() {
+  updateBarcode(m_barcode->text());
+  rememberBarcode();
+}
+
+void SessionWidget::rememberBarcode() {
+  m_barcodeCommitted = true;
+  m_committedBarcode = m_barcode->text();
+}
+
+void SessionWidget::updateSessionNum(int sessionNum) {
+  AppContext ctx;
+  if (!ctx.isValid() || ctx.options().sessionNum == static_cast<uint32_t>(sessionNum)) return;
+  ctx.options().sessionNum = static_cast<uint32_t>(sessionNum);
+  resetNumbers();
+  if (ctx.options().clearTextFieldsOnEdit) clearTexts(true);
+  ctx.options().apply(ctx.grid());
+}
+
+void SessionWidget::updateSequenceNum(int sequenceNum) { gui_grid_calls().setSequenceNum(static_cast<uint32_t>(sequenceNum)); }
+void SessionWidget::updateBatchNum(int batchNum) { gui_grid_calls().setBatchNum(static_cast<uint32_t>(batchNum)); }
+
+void SessionWidget::warningsUpdated(gridwarnings_t warnings) {
+  const bool mismatch = warnings.batch_num_mismatch;
+  if (m_warningBatchNum->isHidden() == mismatch) m_warningBatchNum->setVisible(mismatch);
+  const QColor colour = mismatch ? QColor(244, 129, 32) : QColor(255, 255, 255);
+  m_labelBatchNum->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+}
+
+void SessionWidget::pasteSessionName() {
+  set_quietly(m_sessionName, QApplication::clipboard()->text());
+  updateSessionName(m_sessionName->text());
+}
+
+void SessionWidget::pasteUniqueTag() {
+  set_quietly(m_uniqueTag, QApplication::clipboard()->text());
+  updateUniqueTag(m_uniqueTag->text());
+}
+
+void SessionWidget::pasteBarcode() {
+  set_quietly(m_barcode, QApplication::clipboard()->text());
+  updateBarcode(m_barcode->text());
+  rememberBarcode();
+}
+
+void SessionWidget::clearSessionName() {
+  set_quietly(m_sessionName, QString());
+  updateSessionName(QString());
+}
+
+void SessionWidget::clearUniqueTag() {
+  set_quietly(m_uniqueTag, QString());
+  updateUniqueTag(QString());
+}
+
+void SessionWidget::clearBarcode() {
+  set_quietly(m_barcode, QString());
+  updateBarcode(QString());
+  rememberBarcode();
+}
+
+void SessionWidget::focusBarcode() { m_barcode->setFocus(Qt::ShortcutFocusReason); }
+
+void SessionWidget::selectPhotoPath() {
+  const QString working = QDir::currentPath();
+  const QString folder = QFileDialog::getExistingDirectory(
+      this, tr("Select the folder to use when saving downloaded photos"), m_photoPath->currentText(),
+      QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+  if (!folder.isEmpty()) {
+    m_photoPath->setEditText(folder);
+    commitPhotoPathHistory();
+  }
+  QDir::setCurrent(working);
+}
+
+void SessionWidget::commitPhotoPathHistory() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  Options& options = ctx.options();
+  folder_t chosen;
+  folder_init(chosen);
+  folder_set(chosen, utf8(m_photoPath->currentText()));
+  const bool changed = folder_neq(chosen, options.photoPath);
+  // Enter followed by the list's own activation, or a focus loss after it,
+  // reach here twice for one choice: the second finds nothing to do.
+  const bool atHead = stringarray_size(options.photoPathHistory) > 0 &&
+                      string_compare(stringarray_get(options.photoPathHistory, 0), folder_string(chosen)) == 0;
+  if (changed || (!atHead && folder_has_text(chosen))) {
+    if (changed) {
+      folder_copy(options.photoPath, chosen);
+      resetNumbers();
+    }
+    options.pushPhotoPathHistory(folder_string(options.photoPath));
+    options.save();
+    options.apply(ctx.grid());
+  }
+  folder_free(chosen);
+}
+
+}  // namespace ob
