@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ob/app/app_logic.h"
+#include "ob/app/app_namecheck.h"
 #include "ob/app/app_options.h"
 #include "ob/core/core_context.h"
 #include "ob_test/context_fixture.h"
@@ -117,6 +118,10 @@ struct ValidationCase {
 };
 
 TEST_F(Tick, FilenameValidationCompilesOnlyWhatIsAskedForAndMatchesWholeNames) {
+  // std::regex parses by recursion: an expression this long, left in the
+  // options file, would take the stack down at every start were it parsed.
+  static const std::string kLong(ob::FILENAME_REGEX_MAX_LENGTH + 1, 'a');
+  static const std::string kLongest(ob::FILENAME_REGEX_MAX_LENGTH, 'a');
   const std::vector<ValidationCase> cases = {
       {true, "", false, "anything", true, 0},             // empty pattern: off, silently
       {false, "QNP_[0-9]+", false, "bad name", true, 0},  // switched off
@@ -124,6 +129,8 @@ TEST_F(Tick, FilenameValidationCompilesOnlyWhatIsAskedForAndMatchesWholeNames) {
       {true, "QNP_[0-9]+", true, "xQNP_0042", false, 0},  // whole-name match, not a search
       {true, "QNP_[0-9]+", true, "QNP_0042x", false, 0},
       {true, "QNP_(", false, "QNP_1", true, 2},            // compile error: two warning lines, off
+      {true, kLong.c_str(), false, "QNP_1", true, 2},      // refused unparsed, as a compile error
+      {true, kLongest.c_str(), true, kLongest.c_str(), true, 0},
   };
   for (const ValidationCase& c : cases) {
     ob_test::LogCapture log;
@@ -134,7 +141,9 @@ TEST_F(Tick, FilenameValidationCompilesOnlyWhatIsAskedForAndMatchesWholeNames) {
     EXPECT_EQ(logic_->filenameValid(c.name), c.valid) << c.pattern << " " << c.name;
     EXPECT_EQ(log.messages().size(), c.warnings) << c.pattern;
     if (c.warnings > 0) {
-      EXPECT_EQ(log.messages()[0], std::string("failed to compile filename validation regex: ") + c.pattern);
+      // The expression is outside input: the line shows its first 200 bytes.
+      EXPECT_EQ(log.messages()[0],
+                std::string("failed to compile filename validation regex: ") + std::string(c.pattern).substr(0, 200));
     }
   }
 }

@@ -10,6 +10,7 @@
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_logic.h"
+#include "ob/app/app_namecheck.h"
 #include "ob/app/app_qtconvert.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
@@ -213,15 +214,14 @@ void AppLogic::onOptionsReceived(void* userctx, const gridoptions_t& options) {
 void AppLogic::updateFilenameValidation() {
   filenameValidationActive = false;
   if (!m_options.validateFilenames || string_is_empty(m_options.filenameValidation)) return;
-  try {
-    filenameValidationRegex = std::regex(m_options.filenameValidation.c_str(),
-                                         std::regex_constants::extended | std::regex_constants::nosubs);
+  std::string error;
+  if (filename_regex_compile(m_options.filenameValidation.c_str(), filenameValidationRegex, error)) {
     filenameValidationActive = true;
-  } catch (const std::regex_error& e) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to compile filename validation regex: %s",
-               m_options.filenameValidation.c_str());
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "error: %d - %s", int(e.code()), e.what());
+    return;
   }
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to compile filename validation regex: %.200s",
+             m_options.filenameValidation.c_str());
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "%s", error.c_str());
 }
 
 void AppLogic::autofillFromClipboard() {

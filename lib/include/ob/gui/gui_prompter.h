@@ -7,6 +7,7 @@
 // that come from outside (a barcode can name a photo), and Qt would otherwise
 // take a text with markup as rich text, links and pictures included.
 // GUI thread only.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,20 @@ struct GuiPrompter {
   // `current` preselected. False when cancelled.
   bool (*item)(QWidget* parent, const QString& title, const QString& label, const QStringList& items, int current,
                QString& answer);
+  // A warning with two standard buttons (QMessageBox::StandardButton values),
+  // `decline` the default: true only for `accept`.
+  bool (*choice)(QWidget* parent, const QString& title, const QString& text, int accept, int decline);
+  // An existing file (QFileDialog::getOpenFileName), starting at `start`,
+  // with the name filters `filter` ("Images (*.png);;All Files (*)").
+  // False when cancelled.
+  bool (*file)(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+               QString& answer);
+  // A program file: as `file`, offering the files the user may run, or all
+  // files. False when cancelled.
+  bool (*program)(QWidget* parent, const QString& caption, const QString& start, QString& answer);
+  // A colour (QColorDialog::getColor, no alpha), starting at `initial`.
+  // False when cancelled.
+  bool (*colour)(QWidget* parent, const QString& title, const QColor& initial, QColor& answer);
 };
 
 // The process's table, filled with the real questions.

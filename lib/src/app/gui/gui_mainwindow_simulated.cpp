@@ -5,6 +5,7 @@
 #include "ob/core/core_config.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_prompter.h"
+#include "ob/gui/gui_workingfolder.h"
 
 namespace ob {
 
@@ -19,15 +20,12 @@ void setConfig(uint32_t key, const QString& value) {
 }  // namespace
 
 void MainWindow::selectSimulatedPhotosFolder(QWidget* parent) {
-  // A file dialog may change the working folder on some desktops; relative
-  // paths elsewhere in the program rely on it.
-  const QString workingFolder = QDir::currentPath();
+  const WorkingFolderKeeper keeper;
   QString folder;
   if (gui_prompter().folder(parent, tr("Select the folder to get simulated photos"), QDir::homePath(), folder)) {
     setConfig(CONFIGKEY_NumTestDevices, QStringLiteral("1"));
     setConfig(CONFIGKEY_TestPhotoPath, folder);
   }
-  QDir::setCurrent(workingFolder);
 }
 
 }  // namespace ob

@@ -16,4 +16,16 @@ bool gui_confirm_network_exposure(QWidget* parent) {
   return gui_prompter().warning(parent, title, text);
 }
 
+bool gui_confirm_api_exposure(QWidget* parent, const QString& endpoints) {
+  const QString title = QCoreApplication::translate("ob::NetworkWarning", "Open the External API to the network");
+  const QString text =
+      QCoreApplication::translate(
+          "ob::NetworkWarning",
+          "The External API will listen on %1, which other computers can reach. It then takes commands from the "
+          "network without authentication: anyone who reaches this computer can take photos, delete photos and "
+          "change settings. Only enable this on a network you trust.\n\nEnable the External API there?")
+          .arg(endpoints);
+  return gui_prompter().warning(parent, title, text);
+}
+
 }  // namespace ob

@@ -1,5 +1,6 @@
 #include "ob/gui/gui_prompter.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -60,7 +61,49 @@ bool realItem(QWidget* parent, const QString& title, const QString& label, const
   return ok;
 }
 
-constexpr GuiPrompter kReal = {realText, realInteger, realWarning, realCritical, realFolder, realItem};
+bool realChoice(QWidget* parent, const QString& title, const QString& text, int accept, int decline) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::StandardButtons(QFlag(accept | decline)), parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::StandardButton(decline));
+  return box.exec() == accept;
+}
+
+bool realFile(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+              QString& answer) {
+  const QString file = QFileDialog::getOpenFileName(parent, caption, start, filter);
+  if (file.isEmpty()) return false;
+  answer = file;
+  return true;
+}
+
+bool realProgram(QWidget* parent, const QString& caption, const QString& start, QString& answer) {
+  // Programs are told by their permission here, not by a name pattern: the
+  // first filter lists what the user may run, the second everything.
+  const QString programs = QFileDialog::tr("Programs (*)");
+  const QString all = QFileDialog::tr("All Files (*)");
+  QFileDialog dialog(parent, caption, start);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({programs, all});
+  const QDir::Filters shown = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
+  dialog.setFilter(shown | QDir::Executable);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, shown, programs](const QString& f) {
+    dialog.setFilter(f == programs ? shown | QDir::Executable : shown);
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  answer = dialog.selectedFiles().first();
+  return !answer.isEmpty();
+}
+
+bool realColour(QWidget* parent, const QString& title, const QColor& initial, QColor& answer) {
+  const QColor colour = QColorDialog::getColor(initial, parent, title);
+  if (!colour.isValid()) return false;
+  answer = colour;
+  return true;
+}
+
+constexpr GuiPrompter kReal = {realText,   realInteger, realWarning, realCritical, realFolder,
+                               realItem,   realChoice,  realFile,    realProgram,  realColour};
 
 }  // namespace
 

@@ -75,8 +75,7 @@ void OptionsDialog::buildShortcutTree() {
   }
 }
 
-void OptionsDialog::populateShortcuts() {
-  const Options& options = AppContext().options();
+void OptionsDialog::populateShortcuts(const Options& options) {
   m_ui->check_legacyShortcuts->setChecked(options.legacyShortcuts);
   for (int i = 0; i < m_shortcutEdits.size(); ++i) {
     setShortcutKey(i, shortcut_key_from_text(options.shortcuts[i]));
