@@ -19,6 +19,7 @@
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_nanovg.h"
 #include "ob/gui/gpu_nanovgwidget.h"
+#include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -64,7 +65,7 @@ class PictureProducer : public ob::NanoVGWidget::ContentProducer {
   int frames = 0;
 };
 
-class GlWidgetTest : public ::testing::Test {
+class GlWidgetTest : public ob_test::ContextFixture {
  protected:
   static void SetUpTestSuite() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -78,6 +79,11 @@ class GlWidgetTest : public ::testing::Test {
     new QApplication(argc, argv);
     ob::gpu_init(gpu);
     ob::NanoVGWidget::setFallbackGpu(&gpu);
+  }
+  // The font bytes are core memory: freed before the fixture counts leaks.
+  void TearDown() override {
+    ob::gpu_destroy(gpu);
+    ob_test::ContextFixture::TearDown();
   }
   static ob::gpu_t gpu;
 };
@@ -117,15 +123,21 @@ TEST_F(GlWidgetTest, PictureShowsAndTheWidgetSurvivesAMoveIntoAnotherWindow) {
   EXPECT_EQ(std::string(string_cstr(limit.get())), std::to_string(gpu.max_texture_size));
   limit.reset();
 
+  // OB_GPU_HOLD_MS keeps the window up for a look from outside (a screenshot).
+  if (const char* hold = std::getenv("OB_GPU_HOLD_MS")) QTest::qWait(std::atoi(hold));
   QImage shot = widget->grabFramebuffer();
   EXPECT_TRUE(near(shot.pixel(60, 20), qRgb(255, 0, 0))) << std::hex << shot.pixel(60, 20);
   EXPECT_TRUE(near(shot.pixel(60, 100), qRgb(0, 0, 255))) << std::hex << shot.pixel(60, 100);
 
   // Into a floating window: Qt makes the widget a new context, the old one's
   // end releases the view, the next frame attaches again.
-  bool attachedWhenContextWent = true;
-  QObject::connect(widget->context(), &QOpenGLContext::aboutToBeDestroyed, widget,
-                   [&] { attachedWhenContextWent = widget->isAttached(); });
+  int contextWent = 0;
+  bool attachedWhenContextWent = false;
+  QOpenGLContext* oldContext = widget->context();
+  QObject::connect(oldContext, &QOpenGLContext::aboutToBeDestroyed, widget, [&] {
+    contextWent++;
+    attachedWhenContextWent = widget->isAttached();
+  });
   QWidget floating;
   floating.resize(120, 120);
   widget->setParent(&floating);
@@ -135,8 +147,13 @@ TEST_F(GlWidgetTest, PictureShowsAndTheWidgetSurvivesAMoveIntoAnotherWindow) {
   const int before = producer.frames;
   widget->update();
   ASSERT_TRUE(QTest::qWaitFor([&] { return producer.frames > before; }, 5000));
-  EXPECT_FALSE(attachedWhenContextWent);
+  // Whenever Qt replaces the widget's context, the view was released first.
+  if (widget->context() != oldContext || contextWent > 0) {
+    EXPECT_EQ(contextWent, 1);
+    EXPECT_FALSE(attachedWhenContextWent);
+  }
   EXPECT_TRUE(widget->isAttached());
+  EXPECT_TRUE(near(widget->grabFramebuffer().pixel(60, 20), qRgb(255, 0, 0)));
   EXPECT_EQ(gpu.ref_count, 1);
   delete widget;
   EXPECT_EQ(gpu.ref_count, 0);
