@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ob/app/app_logic.h"
+#include "ob/gui/gpu_gpu.h"
 #include "ob/db/db_radio.h"
 #include "ob/db/schema_records.h"
 #include "ob/grid/grid.h"
@@ -54,6 +55,8 @@ class GUIApplication : public QApplication, public DbListener {
   bool build();
 
   Actions* actions() { return &m_actions; }
+  // The shared GPU state of the display widgets.
+  gpu_t* gpu() { return &m_gpu; }
   BarcodeGridModel* barcodeModel() const { return m_barcodeGridModel; }
   CameraGridModel* cameraModel() const { return m_cameraGridModel; }
   NodeGridModel* nodeModel() const { return m_nodeGridModel; }
@@ -181,6 +184,7 @@ class GUIApplication : public QApplication, public DbListener {
   std::unique_ptr<ScreenSaver> m_ownScreenSaver;
   ScreenSaver* m_screenSaver = nullptr;
   QElapsedTimer m_lastWake;
+  gpu_t m_gpu;
 };
 
 // The windowed run's steps for app_set_gui_runner (program entry).

@@ -1,6 +1,7 @@
 // The windowed application object: construction, run, the tick and the
 // database signals.
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gpu_nanovgwidget.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -53,6 +54,7 @@ void play_loaded(QSoundEffect* effect) {
 }  // namespace
 
 GUIApplication::GUIApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  gpu_init(m_gpu);
   m_barcodeSound = std::make_unique<QSoundEffect>();
   m_photoSound = std::make_unique<QSoundEffect>();
   m_lostSound = std::make_unique<QSoundEffect>();
@@ -343,6 +345,11 @@ void GUIApplication::handleQuit() {
   delete m_nodeGridModel;
   delete m_cameraGridModel;
   delete m_barcodeGridModel;
+  // The window's display widgets have released their views; the shared drawing
+  // context goes while this object (and with it OpenGL) still exists, then the
+  // cache and the font bytes it referred to.
+  nanovg_shared_context_destroy();
+  gpu_destroy(m_gpu);
   m_cameraLostDialog = nullptr;
   m_window = nullptr;
   m_cameraGroupsModel = nullptr;
