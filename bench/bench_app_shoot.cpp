@@ -27,19 +27,19 @@
 // Aim at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost.
 //
 // Figures (RelWithDebInfo, 1 MiB photos, 200 cameras, three runs at load
-// average 14 to 16.5, each beside the same benchmark built before the camera
-// and photo records of a dispatch shared one transaction, run alternately):
-// rows_lag_ms 11, 126, 15 (before: 520, 305, 452); reply_lag_ms 543, 328, 196
-// (before: 835, 538, 572); rows_ms 1036, 1051, 862 (before: 1541, 1215, 1411)
-// against the link's 604, 627, 379 in the same runs; every photo event
-// received, 5.05 events a camera. The reply's aim is not reached. The records
-// of one dispatch are now written in one transaction and their events wait for
-// its commit, and the property-mismatch query runs only when the properties
-// or the set of connected cameras changed. What remains between the camera
-// thread's answer and the reply: the answer still waits in the channel behind
-// the events the round sent before it, whose statements (camera and property
-// upserts, photo inserts) now take most of the main thread, and on this loaded
-// machine the main thread waits for a core for much of a round.
+// average 24 to 26, each beside the same benchmark built before the camera
+// thread's answer went ahead of the records sent before it, run alternately):
+// reply_lag_ms 325, 347, 628 (before: 324, 683, 903); reply_ms 1012, 925, 895
+// (before: 1143, 1319, 1190); rows_lag_ms 7, 149, 62 (before: 142, 111, 38);
+// the link's 554, 1076, 765 in the same runs; every photo event received,
+// 5.05 events a camera. The answer now reaches the grid within a few
+// milliseconds of the camera thread's reply and the API's client at the same
+// dispatch; the aim is still not reached on this machine, where the main
+// thread and the client wait for a core for much of a round (the worst round
+// of five is reported). The records of one dispatch are written in one
+// transaction after the dispatch within a budget, their events wait for its
+// commit, and the property-mismatch query runs only when the properties or
+// the set of connected cameras changed.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <zmq.h>

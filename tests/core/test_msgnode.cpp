@@ -124,6 +124,57 @@ TEST_F(MsgNodeTest, ABudgetLeavesTheRestOfABacklogForTheNextDispatch) {
   EXPECT_TRUE(log_.asserts().empty());
 }
 
+// Only the thread's own messages: a chain that handlers pass on within the
+// thread arrives whole, while messages from another thread wait, in order,
+// and two nodes that keep answering each other do not hold the caller.
+TEST_F(MsgNodeTest, OwnMessagesGoOnWhileOtherThreadsWait) {
+  RecordingNode a, b;
+  ASSERT_TRUE(a.attach());
+  ASSERT_TRUE(b.attach());
+  {
+    AttachedThread other([&] {
+      for (uint32_t i = 1; i <= 3; ++i) {
+        TestMessage msg(kMsg, i);
+        msg.get()->msg_type = MSGTYPE_Event;
+        EXPECT_TRUE(msg_send(a.id(), msg.get()));
+      }
+    });
+  }
+  auto pass_on = [](RecordingNode& to, uint32_t limit) {
+    return [&to, limit](msgnode_t&, const msg_t* msg) {
+      const uint32_t value = ob_test::test_message_value(msg);
+      if (value < 100 || value >= limit) return;
+      TestMessage next(kMsg, value + 1);
+      next.get()->msg_type = MSGTYPE_Event;
+      EXPECT_TRUE(msg_send(to.id(), next.get()));
+    };
+  };
+  struct Case {
+    uint32_t limit;      // the chain stops there
+    size_t own_handled;  // messages of the chain handled by one call
+  } cases[] = {{103, 4}, {1000, 8}};
+  for (const Case& c : cases) {
+    a.seen.clear();
+    b.seen.clear();
+    a.on = pass_on(b, c.limit);
+    b.on = pass_on(a, c.limit);
+    TestMessage first(kMsg, 100);
+    first.get()->msg_type = MSGTYPE_Event;
+    ASSERT_TRUE(msg_send(a.id(), first.get()));
+    msg_dispatch_own();
+    EXPECT_EQ(a.seen.size() + b.seen.size(), c.own_handled) << c.limit;
+    for (const auto& seen : a.seen) EXPECT_GE(seen.value, 100u) << "another thread's message went first";
+  }
+  a.on = b.on = nullptr;
+  a.seen.clear();
+  msg_dispatch(0, TIMEUNIT_Zero);
+  std::vector<uint32_t> order;
+  for (const auto& seen : a.seen)
+    if (seen.value < 100) order.push_back(seen.value);
+  EXPECT_EQ(order, (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_TRUE(log_.asserts().empty());
+}
+
 TEST_F(MsgNodeTest, SendsThatFail) {
   RecordingNode alive;
   ASSERT_TRUE(alive.attach());

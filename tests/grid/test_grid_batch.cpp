@@ -163,20 +163,23 @@ TEST_F(GridBatchTest, WhatElseArrivesFindsTheEarlierRecordsCommittedAndAnnounced
   EXPECT_EQ(ob::DbConnection::commitGeneration(), generation + 2);
 }
 
-TEST_F(GridBatchTest, AnotherWriterOnTheConnectionCommitsTheBatchFirst) {
+// Records taken during a dispatch wait like messages not yet read: another
+// writer on the connection meanwhile has a transaction of its own, and the
+// records are written, committed and announced at the dispatch's end.
+TEST_F(GridBatchTest, AnotherWriterDuringADispatchHasItsOwnTransaction) {
   record("c0", "Ready", 1);
   grid_batch_begin(*grid_);
   pump();
-  EXPECT_EQ(committed_row("c0"), "<none>");
   {
     ob::DbTransaction tr = db().beginTransaction();
-    EXPECT_FALSE(tr.isNested());  // a transaction of its own, after the batch's
-    EXPECT_EQ(committed_row("c0"), "Ready|1");
+    EXPECT_FALSE(tr.isNested());
   }
+  EXPECT_EQ(committed_row("c0"), "<none>");
+  grid_batch_end(*grid_);
+  EXPECT_EQ(committed_row("c0"), "Ready|1");
   pump();
   EXPECT_EQ(heard_keys(), std::vector<std::string>{"c0"});
   EXPECT_TRUE(all_committed());
-  grid_batch_end(*grid_);
 }
 
 TEST_F(GridBatchTest, AFailedCommitWritesAndAnnouncesEachRecordAlone) {
@@ -230,6 +233,46 @@ TEST_F(GridBatchTest, PhotoListenersHearOnlyOnceTheRowIsCommitted) {
   EXPECT_EQ(ob::DbConnection::commitGeneration(), generation + 1);
   EXPECT_EQ(taken.committed_then, (std::vector<int64_t>{2, 2}));
   grid_remove_listener(*grid_, &listener);
+}
+
+// The thread answers a request after reporting on many cameras (a shot of a
+// large rig): the answer reaches its requester before those records are
+// written, and every record is still written and announced afterwards, in
+// the order it came, each event heard only once its row can be read.
+TEST_F(GridBatchTest, AnAnswerGoesAheadOfTheRecordsBeforeItWhichAllLandInOrder) {
+  constexpr int kCameras = 40;
+  grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
+  thread_->rec.on = [this](msgnode_t& node, const msg_t* msg) {
+    if (msg_type(msg) != MSGTYPE_Request) return;
+    for (uint32_t taken = 1; taken <= 2; ++taken)
+      for (int c = 0; c < kCameras; ++c) record("c" + std::to_string(c), taken == 1 ? "Busy" : "Ready", taken);
+    msgnode_ack(node, msg, nullptr);
+  };
+  int64_t rows_at_answer = -1;
+  const auto heard = api_ptr_->on;
+  api_ptr_->on = [&](msgnode_t& node, const msg_t* msg) {
+    if (msg_type(msg) == MSGTYPE_Reply) rows_at_answer = std::stoll(query("SELECT COUNT(*) FROM cameras"));
+    heard(node, msg);
+  };
+  request_from(*api_ptr_, GRIDMSG_Shoot);
+  // The tick's dispatches, each writing what its budget allows (here one
+  // record a dispatch).
+  for (int i = 0; i < 4 * kCameras && (i < 3 || grid_batch_waiting(*grid_)); ++i) {
+    grid_batch_begin(*grid_);
+    msg_dispatch(0, TIMEUNIT_Milliseconds);
+    grid_batch_end_within(*grid_, 0);
+  }
+  pump();
+  EXPECT_FALSE(grid_batch_waiting(*grid_));
+  EXPECT_EQ(replies(*api_ptr_), std::vector<bool>{true});
+  EXPECT_EQ(rows_at_answer, 0);
+  std::vector<std::string> expected{"reply"};
+  for (int round = 0; round < 2; ++round)
+    for (int c = 0; c < kCameras; ++c) expected.push_back("c" + std::to_string(c));
+  EXPECT_EQ(heard_keys(), expected);
+  EXPECT_TRUE(all_committed());
+  EXPECT_EQ(query("SELECT COUNT(*) FROM cameras WHERE status = 'Ready' AND num_photos_taken = 2"),
+            std::to_string(kCameras));
 }
 
 }  // namespace

@@ -14,13 +14,23 @@
 namespace ob {
 
 void AppLogic::dispatch(int64_t waitMicros) {
+  // Records still waiting from the last dispatch: nothing to wait for.
+  if (grid_batch_waiting(m_grid)) waitMicros = 0;
   grid_batch_begin(m_grid);
   msg_dispatch_for(waitMicros, waitMicros > 0 ? TIMEUNIT_Microseconds : TIMEUNIT_Zero, waitMicros + kDispatchBudgetUs,
                    TIMEUNIT_Microseconds);
-  grid_batch_end(m_grid);
+  // What the handlers sent to this thread's own nodes, such as the grid's
+  // answer that the API passes on to its client, goes out before the records
+  // taken are written (within a budget of their own).
+  msg_dispatch_own();
+  grid_batch_end_within(m_grid, kDispatchBudgetUs);
 }
 
 void AppLogic::waitForWork(int64_t micros) {
+  if (grid_batch_waiting(m_grid)) {
+    dispatch(0);
+    return;
+  }
   zmq_pollitem_t items[3] = {};
   int count = 0;
   void* network = m_network != nullptr ? m_network->receiveSocket() : nullptr;

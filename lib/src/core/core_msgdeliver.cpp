@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kOwnRounds = 4;
+
 void count_delivery(const msg_t* msg) {
   corestats_t& stats = get_context().stats;
   corestats_add(stats, CORESTAT_Messages, 1);
@@ -132,6 +134,19 @@ bool msg_dispatch_for(int64_t count, uint8_t unit, int64_t limit_count, uint8_t 
   drain(t, t.self[0], 0, TIMEUNIT_Zero);
   drain(t, t.self[1], 0, TIMEUNIT_Zero);
   return drain(t, *t.channel, count, unit, deadline);
+}
+
+void msg_dispatch_own() {
+  msgtls_t& t = get_tls().msg;
+  if (!OB_ASSERT(t.channel_active == nullptr)) return;
+  if (t.channel == nullptr || t.num_attached == 0) return;
+  // A handler's message to another node of the thread goes into the self
+  // channel not being read; a few rounds pass a short chain on, while nodes
+  // that keep answering each other cannot hold the thread here.
+  for (int round = 0; round < kOwnRounds && (channel_has_data(t.self[0]) || channel_has_data(t.self[1])); ++round) {
+    drain(t, t.self[0], 0, TIMEUNIT_Zero);
+    drain(t, t.self[1], 0, TIMEUNIT_Zero);
+  }
 }
 
 bool msg_wait_begin(int& fd) {

@@ -7,13 +7,26 @@
 // until the batch has committed (no reader hears of a row it cannot yet read),
 // and a batch whose commit fails is written again record by record, so a
 // failed commit loses nothing.
+//
+// During a dispatch the records are only copied as they come and written at
+// its end, within a time budget; what the budget leaves waits, in order, for
+// the next dispatch. A local thread's answer to a request therefore does not
+// wait behind the statements of the records sent before it (at 200 cameras the
+// Shoot answer came behind hundreds of photo and camera records of the cameras
+// that had fired first): it completes its task at once. Anything else that
+// arrives while records wait (a request, a peer's message, any other event)
+// waits behind them and is handled in its turn, so a request made after an
+// answer reads what the answering thread reported before it.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/db/db_transaction.h"
 #include "ob/db/schema_context.h"
@@ -23,6 +36,7 @@
 struct gridbatch_t {
   struct Held {
     gridnode_t* node = nullptr;  // the sender of a record; null for an event
+    int64_t node_id = 0;         // its id then
     bool from_network = false;   // an event: what grid_publish_event knew then
     std::vector<uint32_t> words;
     std::function<void()> action;  // instead of an event: what follows a record
@@ -32,7 +46,8 @@ struct gridbatch_t {
   bool scope = false;  // between grid_batch_begin and grid_batch_end
   bool item = false;   // a record of the batch is being handled
   std::optional<ob::DbTransaction> transaction;
-  std::vector<Held> records;  // as received, for writing again one by one
+  std::vector<Held> records;  // as written, for writing again one by one
+  std::deque<Held> waiting;   // received, not yet written (in order)
   std::vector<Held> events;   // as published or deferred, in order, once the batch committed
 };
 
@@ -64,6 +79,56 @@ void before_nesting(void* userctx) {
   if (grid.batch != nullptr && !grid.batch->item) grid_batch_commit(grid);
 }
 
+// The node a waiting message came from, or null when it has gone since (a
+// peer removed meanwhile; local threads' nodes go only when the grid closes,
+// after the waiting messages are handled).
+gridnode_t* sender(grid_t& grid, const gridbatch_t::Held& held) {
+  uint64_t index = 0;
+  if (!array_find(grid.nodes, held.node, &index)) return nullptr;
+  return held.node->nodeId == held.node_id ? held.node : nullptr;
+}
+
+// Writes the waiting records in order into the batch's transaction, until the
+// deadline (ticks; 0: all of them) has passed after a record.
+void write_waiting(grid_t& grid, int64_t deadline) {
+  gridbatch_t& batch = *grid.batch;
+  while (!batch.waiting.empty()) {
+    gridbatch_t::Held record = std::move(batch.waiting.front());
+    batch.waiting.pop_front();
+    gridnode_t* node = sender(grid, record);
+    if (node == nullptr) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "dropped a waiting message of a node that is gone");
+      continue;
+    }
+    const bool joins = joins_batch(*node, record.msg());
+    if (joins && !batch.transaction.has_value()) {
+      ob::DbConnection& connection = ob::SchemaContext(true).connection();
+      // Opened only at the outermost level: inside somebody else's transaction
+      // the batch's commit would not be the one that makes the rows readable.
+      if (sqlite3_get_autocommit(connection.sqldb()) != 0) {
+        batch.transaction.emplace(connection);
+        if (!batch.transaction->isOpen()) batch.transaction.reset();
+      }
+    }
+    if (!joins) {
+      // A message that waited behind records: handled in its turn, after they
+      // have committed and been announced.
+      grid_batch_commit(grid);
+      node_receive(*node, record.msg());
+    } else if (!batch.transaction.has_value()) {
+      // No transaction of its own: written alone, as without a batch.
+      node_receive(*node, record.msg());
+    } else {
+      batch.item = true;
+      node_receive(*node, record.msg());
+      batch.item = false;
+      batch.records.push_back(std::move(record));
+    }
+    if (deadline != 0 && time_ticks() >= deadline) break;
+  }
+  grid_batch_commit(grid);
+}
+
 }  // namespace
 
 void grid_batch_open(grid_t& grid) {
@@ -73,7 +138,7 @@ void grid_batch_open(grid_t& grid) {
 
 void grid_batch_close(grid_t& grid) {
   if (grid.batch == nullptr) return;
-  grid_batch_commit(grid);
+  grid_batch_write(grid);
   ob::SchemaContext schema(false);
   if (schema.isOpen()) schema.connection().setNestingGuard(nullptr, nullptr);
   delete grid.batch;
@@ -84,11 +149,22 @@ void grid_batch_begin(grid_t& grid) {
   if (grid.batch != nullptr) grid.batch->scope = true;
 }
 
-void grid_batch_end(grid_t& grid) {
+void grid_batch_end(grid_t& grid) { grid_batch_end_within(grid, -1); }
+
+void grid_batch_end_within(grid_t& grid, int64_t micros) {
   if (grid.batch == nullptr) return;
-  grid_batch_commit(grid);
+  // At least one record is written per dispatch, however small the budget.
+  const int64_t deadline = micros < 0 ? 0 : std::max<int64_t>(1, time_ticks() + time_to_ticks(micros, TIMEUNIT_Microseconds));
+  write_waiting(grid, deadline);
   grid.batch->scope = false;
 }
+
+void grid_batch_write(grid_t& grid) {
+  if (grid.batch == nullptr) return;
+  write_waiting(grid, 0);
+}
+
+bool grid_batch_waiting(const grid_t& grid) { return grid.batch != nullptr && !grid.batch->waiting.empty(); }
 
 bool grid_batch_holds(const grid_t& grid) {
   return grid.batch != nullptr && grid.batch->transaction.has_value();
@@ -114,28 +190,21 @@ void grid_after_commit(grid_t& grid, std::function<void()> action) {
 
 bool grid_batch_receive(grid_t& grid, gridnode_t& node, const msg_t* msg) {
   gridbatch_t* batch = grid.batch;
-  if (batch == nullptr || !batch->scope) return false;
-  if (!joins_batch(node, msg)) {
+  if (batch == nullptr) return false;
+  // A local thread's answer that only completes a task reads no row: it goes
+  // ahead of the messages still waiting. Outside a dispatch everything finds
+  // them handled; during one, anything else waits behind them in its turn.
+  const bool ahead = batch->scope && !node.is_network && grid_reply_only_completes(msg);
+  const bool waits = batch->scope && !ahead && (joins_batch(node, msg) || !batch->waiting.empty());
+  if (!waits) {
+    if (!ahead) write_waiting(grid, 0);
     grid_batch_commit(grid);
     return false;
   }
-  if (!batch->transaction.has_value()) {
-    ob::DbConnection& connection = ob::SchemaContext(true).connection();
-    // Opened only at the outermost level: inside somebody else's transaction
-    // the batch's commit would not be the one that makes the rows readable.
-    if (sqlite3_get_autocommit(connection.sqldb()) == 0) return false;
-    batch->transaction.emplace(connection);
-    if (!batch->transaction->isOpen()) {
-      batch->transaction.reset();
-      return false;
-    }
-  }
-  gridbatch_t::Held record = copy_of(msg);
-  record.node = &node;
-  batch->records.push_back(std::move(record));
-  batch->item = true;
-  node_receive(node, msg);
-  batch->item = false;
+  gridbatch_t::Held held = copy_of(msg);
+  held.node = &node;
+  held.node_id = node.nodeId;
+  batch->waiting.push_back(std::move(held));
   return true;
 }
 

@@ -71,17 +71,33 @@ bool grid_handle_request(grid_t& grid, gridnode_t& node, const msg_t* request) {
   return handled;
 }
 
+// The replies with handling of their own (the switch below); every other reply
+// only completes its task.
+bool grid_reply_only_completes(const msg_t* msg) {
+  if (msg_type(msg) != MSGTYPE_Reply) return false;
+  switch (msg_id(msg)) {
+    case GRIDMSG_NetworkPing:
+    case GRIDMSG_Synchronise:
+    case GRIDMSG_TransferLog:
+    case GRIDMSG_TransferPhoto:
+    case GRIDMSG_Backup: return false;
+    default: return true;
+  }
+}
+
 bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
   OB_ASSERT(grid.handler_replynode == nullptr);
   gridnode_t* saved = grid.handler_replynode;
   grid.handler_replynode = &node;
-  switch (msg_id(reply)) {
-    case GRIDMSG_NetworkPing: grid_handle_ping_reply(grid, node, reply); break;
-    case GRIDMSG_Synchronise: grid_handle_synchronise_reply(grid, node, reply); break;
-    case GRIDMSG_TransferLog: grid_handle_transfer_log_reply(grid, node, reply); break;
-    case GRIDMSG_TransferPhoto: grid_handle_transfer_reply(grid, node, reply); break;
-    case GRIDMSG_Backup: grid_handle_backup_reply(grid, node, reply); break;
-    default: break;
+  if (!grid_reply_only_completes(reply)) {
+    switch (msg_id(reply)) {
+      case GRIDMSG_NetworkPing: grid_handle_ping_reply(grid, node, reply); break;
+      case GRIDMSG_Synchronise: grid_handle_synchronise_reply(grid, node, reply); break;
+      case GRIDMSG_TransferLog: grid_handle_transfer_log_reply(grid, node, reply); break;
+      case GRIDMSG_TransferPhoto: grid_handle_transfer_reply(grid, node, reply); break;
+      case GRIDMSG_Backup: grid_handle_backup_reply(grid, node, reply); break;
+      default: break;
+    }
   }
   const uint32_t mapping = msg_user_id(reply);
   if (mapping != 0) {

@@ -178,6 +178,11 @@ void msg_dispatch(int64_t count, uint8_t unit);
 // another node of the thread then goes out at the next dispatch instead of
 // after the whole backlog.
 bool msg_dispatch_for(int64_t count, uint8_t unit, int64_t limit_count, uint8_t limit_unit);
+// Only the thread's messages to itself, including those their handlers send
+// on (up to four rounds); messages from other threads wait. A loop that has
+// more work after a dispatch runs it first, so that what a handler passed on
+// within the thread (an answer on its way to a client) is not held behind it.
+void msg_dispatch_own();
 // A thread that waits for its sockets too waits for messages from other
 // threads in the same poll, through a descriptor:
 //   int fd = -1;

@@ -214,17 +214,30 @@ void grid_update_bandwidth(grid_t& grid);
 
 // --- one transaction per dispatch ---------------------------------------------------
 // Between begin and end (the tick's dispatches) the camera and photo records of
-// this computer's threads share one write transaction, each record a savepoint
-// of it; the events announcing their rows, and what else handling them does
-// (grid_after_commit), wait until it has committed. Any other
-// message, and any other transaction begun on the main thread's connection,
-// commits the batch first, so that everything is seen in the order it
-// happened. A batch whose commit fails is written again record by record.
+// this computer's threads are taken as they come and written at the end, in
+// order, in one write transaction, each record a savepoint of it; the events
+// announcing their rows, and what else handling them does
+// (grid_after_commit), wait until it has committed. A local thread's reply
+// that only completes a task is handled at once, ahead of the records still
+// waiting; any other message arriving while records wait is handled in its
+// turn after them (outside a dispatch, after all of them), and any other
+// transaction begun on the main thread's connection commits the batch first,
+// so that everything else is seen in the order it happened. A batch whose
+// commit fails is written again record by record.
 void grid_batch_open(grid_t& grid);
 void grid_batch_close(grid_t& grid);
 void grid_batch_begin(grid_t& grid);
+// Writes every waiting record.
 void grid_batch_end(grid_t& grid);
+// Writes waiting records until the budget has passed (at least one); the rest
+// wait, in order, for the next dispatch or grid_batch_write.
+void grid_batch_end_within(grid_t& grid, int64_t micros);
+void grid_batch_write(grid_t& grid);
+// Records are waiting to be written: the tick must not sleep.
+bool grid_batch_waiting(const grid_t& grid);
 void grid_batch_commit(grid_t& grid);
+// A reply that only completes its task (no handling of its own).
+bool grid_reply_only_completes(const msg_t* msg);
 // Whether the batch took the message (it handled it); false: handle it as usual.
 bool grid_batch_receive(grid_t& grid, gridnode_t& node, const msg_t* msg);
 // Whether the event was kept for the batch's commit; false: send it now.
