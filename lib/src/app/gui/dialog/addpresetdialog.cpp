@@ -137,7 +137,8 @@ void AddPresetDialog::accept() {
   if (!AppContext().presets().add(preset)) {
     // The store rolled back: the older preset of the name is still there, and
     // the operator's input stays for another try or Cancel.
-    warn(tr("The camera preset '%1' could not be stored.").arg(m_ui->textName->text()));
+    warn(tr("The camera preset '%1' could not be stored; the presets stored before are unchanged.")
+             .arg(m_ui->textName->text()));
     return;
   }
   Dialog::accept();
