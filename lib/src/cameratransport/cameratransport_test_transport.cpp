@@ -77,7 +77,7 @@ const SimProperty k_properties[TESTTRANSPORT_NUM_PROPERTIES] = {
      {}},                                                                              // ShutterSpeed
     {0x500F, TYPE_UINT16, true, 0, {100, 200, 400, 800, 1600, 3200, 6400}, {}},       // ExposureIndex
     {0x5010, TYPE_INT16, true, 3, {-1000, -667, -333, 0, 333, 667, 1000}, {}},        // ExposureBias
-    {0x5004, TYPE_UINT8, true, 4, {0, 2, 4, 7, 12}, {}},                               // CompressionSetting
+    {0x5004, TYPE_UINT8, true, 2, {0, 2, 4, 7, 12}, {}},  // CompressionSetting: JPEG Fine, one photo a shot
     {0x5003, TYPE_STR, true, 0, {}, {"6048x4024", "4528x3016", "3024x2016"}},          // ImageSize
     {0x500E, TYPE_UINT16, true, 0, {1, 2, 3, 4}, {}},                                  // ExposureProgramMode
     {0x500B, TYPE_UINT16, true, 1, {2, 3, 4}, {}},                                     // ExposureMeteringMode
