@@ -13,6 +13,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_string.h"
 #include "ob/mtp/mtp_deviceinfo.h"
+#include "ob/mtp/mtp_propdesc.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/temp_home.h"
@@ -225,10 +226,84 @@ TEST_F(SimulatedCamera, CancelledLatchTakesNoPhoto) {
 
 TEST_F(SimulatedCamera, UnknownOperationsFail) {
   EXPECT_EQ(execute(0x1016), 0x2002);
-  EXPECT_EQ(read(0x1014, {0x5001}), 0x2002);
+  EXPECT_EQ(read(0x1014, {}), 0x2002);
+  EXPECT_EQ(read(0x1014, {0x5002}), 0x200A) << "a property the camera does not list";
+  EXPECT_EQ(read(0x1014, {0x15007}), 0x200A);
   mtpparams_t command, response;
   uint32_t id = 0;
   EXPECT_EQ(transport_write(3, 0x1016, command, response, id, data, &tr), 0x2002);
+}
+
+TEST_F(SimulatedCamera, ListsItsPropertiesAndDescribesEachWithItsValues) {
+  ASSERT_EQ(read(0x1001, {}), 0x2001);
+  mtpdeviceinfo_t info;
+  mtpdeviceinfo_init(info);
+  uint64_t cursor = 0;
+  ASSERT_TRUE(mtpdeviceinfo_parse(info, data, cursor));
+  std::vector<uint16_t> listed;
+  for (uint16_t code : {0x5007, 0xD100, 0x500F, 0x5010, 0x5004, 0x5003, 0x500E, 0x500B, 0xD161, 0x5013, 0x5005,
+                        0xD01E, 0x5001, 0xD101})
+    if (mtpdeviceinfo_supports_property(info, code)) listed.push_back(code);
+  EXPECT_EQ(listed.size(), 14u);
+  for (uint16_t op : {0x1014, 0x1015, 0x1016}) EXPECT_TRUE(mtpdeviceinfo_supports_operation(info, op)) << op;
+  mtpdeviceinfo_free(info);
+
+  // Each description parses as the drivers read it: the current value is one
+  // of the enumeration, and only battery and mains are read-only.
+  for (uint16_t code : listed) {
+    ASSERT_EQ(read(0x1014, {code}), 0x2001) << std::hex << code;
+    mtpdevicepropdesc_t desc;
+    mtpdevicepropdesc_init(desc);
+    mtpdevicepropdesc_set_code(desc, 3, code);
+    uint64_t at = 0;
+    ASSERT_TRUE(mtpdevicepropdesc_parse(desc, data, at)) << std::hex << code;
+    EXPECT_EQ(at, mtpbuffer_num_bytes(data)) << std::hex << code;
+    EXPECT_EQ(desc.formflag, 2) << std::hex << code;
+    EXPECT_TRUE(mtpvalue_array_find(desc.dataset.values, desc.current_value, nullptr)) << std::hex << code;
+    EXPECT_EQ(desc.getset != 0, code != 0x5001 && code != 0xD101) << std::hex << code;
+    mtpdevicepropdesc_free(desc);
+  }
+}
+
+// A PTP string: its length with the terminator, then UTF-16 code units.
+std::vector<uint8_t> ptp_string(const std::string& text) {
+  std::vector<uint8_t> out = {uint8_t(text.size() + 1)};
+  for (char c : text) out.insert(out.end(), {uint8_t(c), 0});
+  out.insert(out.end(), {0, 0});
+  return out;
+}
+
+// A property write carries the value's bytes; the camera takes only one of
+// the values it lists, and only for a writable property.
+TEST_F(SimulatedCamera, PropertyWritesTakeAllowedValuesOnly) {
+  struct Case {
+    const char* what;
+    uint16_t code;
+    std::vector<uint8_t> bytes;
+    uint16_t rc;
+    std::vector<uint8_t> after;  // GetDevicePropValue afterwards
+  } cases[] = {
+      {"aperture 8", 0x5007, {0x20, 0x03}, 0x2001, {0x20, 0x03}},
+      {"aperture 7.1 is not listed", 0x5007, {0xC6, 0x02}, 0x201C, {0x20, 0x03}},
+      {"aperture short", 0x5007, {0x20}, 0x201C, {0x20, 0x03}},
+      {"bias -1/3", 0x5010, {0xB3, 0xFE}, 0x2001, {0xB3, 0xFE}},
+      {"shutter 1/1000", 0xD100, {0xE8, 0x03, 0x01, 0x00}, 0x2001, {0xE8, 0x03, 0x01, 0x00}},
+      {"image size", 0x5003, ptp_string("3024x2016"), 0x2001, ptp_string("3024x2016")},
+      {"image size not offered", 0x5003, ptp_string("302"), 0x201C, ptp_string("3024x2016")},
+      {"battery is read-only", 0x5001, {50}, 0x2005, {100}},
+      {"unknown property", 0x5002, {1}, 0x200A, {}},
+  };
+  for (const Case& c : cases) {
+    mtpbuffer_reset(data);
+    for (uint8_t b : c.bytes) mtpbuffer_write_uint8(data, b);
+    mtpparams_t command, response;
+    command.values[command.count++] = c.code;
+    uint32_t id = 7;
+    EXPECT_EQ(transport_write(3, 0x1016, command, response, id, data, &tr), c.rc) << c.what;
+    if (c.after.empty()) continue;
+    ASSERT_EQ(read(0x1015, {c.code}), 0x2001) << c.what;
+    EXPECT_EQ(payload(), c.after) << c.what;
+  }
 }
 
 }  // namespace

@@ -280,6 +280,7 @@ TEST_F(PhotoCommandsTest, BrowseOpensThePhotosFolderOrElseTheDownloadFolder) {
 TEST_F(PhotoCommandsTest, ActivatingARowDownloadsOrViewsOrLeavesItAlone) {
   app_->setTickFunction(&quiet_tick, nullptr);
   ASSERT_TRUE(app_->build());
+  grid_.take();  // the window's own start: the camera controls send their bulb time
   struct Case {
     const char* name;
     int64_t photo;

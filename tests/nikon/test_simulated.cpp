@@ -1,7 +1,8 @@
 // The simulated cameras of the Test transport identify as a Nikon Z 6 II: run
 // through the Nikon driver end to end: identification, connect, autofocus and
 // a capture ended by the device-ready check and the GetEvent queue, then the
-// download of the announced photo into the download folder.
+// download of the announced photo into the download folder; the camera
+// properties the driver binds, read with their ranges and written.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,6 +125,64 @@ TEST_F(SimulatedNikon, IdentifyConnectCaptureDownload) {
   }
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], photo);
+  mtpdevice_clear_changes(dev);
+  mtpdevice_disconnect(dev);
+}
+
+TEST_F(SimulatedNikon, PropertiesAreReadWithTheirRangesAndWritten) {
+  transportinfo_t info;
+  transportinfo_init(info);
+  testdriver_make_info(1, info);
+  ASSERT_TRUE(transport_open(tr, info, dev));
+  transportinfo_free(info);
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  // Properties are read on the poll, once a second.
+  for (int pass = 0; pass < 3; ++pass) {
+    clock->advance_ms(1000);
+    mtpdevice_update(dev);
+  }
+  EXPECT_EQ(dev.camera.power_source, CAMERAPOWERSOURCE_AC);
+  EXPECT_EQ(dev.camera.battery_level, 100);
+
+  // The Nikon driver binds twelve of the fifteen; a Z body has no mirror,
+  // pixel shift or control mode setting over PTP.
+  struct Case {
+    uint8_t type;
+    bool bound;
+  } cases[] = {
+      {CAMERAPROPERTYTYPE_Aperture, true},       {CAMERAPROPERTYTYPE_ShutterSpeed, true},
+      {CAMERAPROPERTYTYPE_ISO, true},            {CAMERAPROPERTYTYPE_Exposure, true},
+      {CAMERAPROPERTYTYPE_Quality, true},        {CAMERAPROPERTYTYPE_ProgramMode, true},
+      {CAMERAPROPERTYTYPE_MeteringMode, true},   {CAMERAPROPERTYTYPE_FocusMode, true},
+      {CAMERAPROPERTYTYPE_DriveMode, true},      {CAMERAPROPERTYTYPE_WhiteBalance, true},
+      {CAMERAPROPERTYTYPE_ColourTemperature, true}, {CAMERAPROPERTYTYPE_Storage, true},
+      {CAMERAPROPERTYTYPE_MirrorLockup, false},  {CAMERAPROPERTYTYPE_PixelShiftMode, false},
+      {CAMERAPROPERTYTYPE_ControlMode, false},
+  };
+  for (const Case& c : cases) {
+    const cameraproperty_t& p = dev.camera.properties[c.type];
+    const std::string name = str(CameraPropertyType_to_string(static_cast<CameraPropertyType>(c.type)));
+    EXPECT_EQ(stringarray_size(p.range) > 1, c.bound) << name;
+    EXPECT_EQ(p.writable, c.bound) << name;
+    if (c.bound) {
+      EXPECT_TRUE(stringarray_contains(p.range, p.value)) << name << " " << str(p.value);
+    }
+  }
+
+  // A new value goes to the camera and comes back on the next read.
+  for (uint8_t type : {uint8_t(CAMERAPROPERTYTYPE_Aperture), uint8_t(CAMERAPROPERTYTYPE_ColourTemperature),
+                       uint8_t(CAMERAPROPERTYTYPE_Quality)}) {
+    const cameraproperty_t& p = dev.camera.properties[type];
+    const std::string before = str(p.value);
+    const String wanted(stringarray_get(p.range, stringarray_size(p.range) - 1));
+    ASSERT_NE(str(wanted), before);
+    EXPECT_TRUE(mtpdevice_set_camera_property(dev, type, wanted)) << before;
+    for (int pass = 0; pass < 3; ++pass) {
+      clock->advance_ms(1000);
+      mtpdevice_update(dev);
+    }
+    EXPECT_EQ(str(p.value), str(wanted)) << "was " << before;
+  }
   mtpdevice_clear_changes(dev);
   mtpdevice_disconnect(dev);
 }

@@ -1,7 +1,9 @@
 // The simulated camera behind a Test transport: a Nikon Z 6 II that focuses,
 // captures and hands out photos from the test-photo folder, paced like a
-// 30 MiB/s connection. Every other operation answers General_Error.
+// 30 MiB/s connection, and describes and takes writes of its exposure and
+// image settings. Every other operation answers General_Error.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ enum : uint16_t {
   OP_NikonDeviceReady = 0x90C8,
 };
 constexpr uint8_t k_protocol_nikon = 3;
+
 constexpr double k_bytes_per_ms = 31457.28;  // 30 MiB per second
 
 void begin(mtpbuffer_t& data) { mtpbuffer_reset(data); }
@@ -39,6 +42,93 @@ void write_text(mtpbuffer_t& data, const char* text) {
 void write_u16_array(mtpbuffer_t& data, std::initializer_list<uint16_t> values) {
   mtpbuffer_write_uint32(data, uint32_t(values.size()));
   for (uint16_t v : values) mtpbuffer_write_uint16(data, v);
+}
+
+// --- device properties --------------------------------------------------------
+enum : uint16_t {
+  TYPE_UINT8 = 0x0002,
+  TYPE_INT16 = 0x0003,
+  TYPE_UINT16 = 0x0004,
+  TYPE_UINT32 = 0x0006,
+  TYPE_STR = 0xFFFF,
+};
+
+// One property: its code and type, writable or not, its allowed values (an
+// enumeration) and the index of the value a fresh camera starts with. There
+// is no recording-media setting: with the buffer as destination a Nikon
+// announces its photos by other events than the card's, which this camera
+// does not send; the storage choice stays the driver's own.
+struct SimProperty {
+  uint16_t code;
+  uint16_t type;
+  bool writable;
+  uint8_t start;
+  std::initializer_list<int64_t> values;
+  std::initializer_list<const char*> texts;  // TYPE_STR only
+};
+// Shutter speeds are Nikon's numerator << 16 | denominator; exposure bias in
+// thousandths of a stop; apertures in hundredths.
+constexpr uint32_t shutter(uint32_t num, uint32_t den) { return num << 16 | den; }
+const SimProperty k_properties[TESTTRANSPORT_NUM_PROPERTIES] = {
+    {0x5007, TYPE_UINT16, true, 2, {280, 400, 560, 800, 1100, 1600}, {}},  // FNumber
+    {0xD100, TYPE_UINT32, true, 3,
+     {shutter(1, 4000), shutter(1, 1000), shutter(1, 250), shutter(1, 125), shutter(1, 60), shutter(1, 30),
+      shutter(1, 1)},
+     {}},                                                                              // ShutterSpeed
+    {0x500F, TYPE_UINT16, true, 0, {100, 200, 400, 800, 1600, 3200, 6400}, {}},       // ExposureIndex
+    {0x5010, TYPE_INT16, true, 3, {-1000, -667, -333, 0, 333, 667, 1000}, {}},        // ExposureBias
+    {0x5004, TYPE_UINT8, true, 2, {0, 2, 4, 7, 12}, {}},  // CompressionSetting: JPEG Fine, one photo a shot
+    {0x5003, TYPE_STR, true, 0, {}, {"6048x4024", "4528x3016", "3024x2016"}},          // ImageSize
+    {0x500E, TYPE_UINT16, true, 0, {1, 2, 3, 4}, {}},                                  // ExposureProgramMode
+    {0x500B, TYPE_UINT16, true, 1, {2, 3, 4}, {}},                                     // ExposureMeteringMode
+    {0xD161, TYPE_UINT8, true, 0, {0, 1, 2, 4}, {}},                                   // AFModeSelect
+    {0x5013, TYPE_UINT16, true, 0, {1, 2}, {}},                                        // StillCaptureMode
+    {0x5005, TYPE_UINT16, true, 0, {2, 4, 5, 6}, {}},                                  // WhiteBalance
+    {0xD01E, TYPE_UINT16, true, 3, {2500, 3200, 4000, 5000, 5600, 6500, 8000}, {}},    // WbColorTemp
+    {0x5001, TYPE_UINT8, false, 0, {100}, {}},     // BatteryLevel
+    {0xD101, TYPE_UINT8, false, 1, {0, 1}, {}},    // ExternalDCIN: on mains
+};
+
+int find_property(uint16_t code) {
+  for (int i = 0; i < TESTTRANSPORT_NUM_PROPERTIES; ++i)
+    if (k_properties[i].code == code) return i;
+  return -1;
+}
+
+size_t num_values(const SimProperty& p) { return p.type == TYPE_STR ? p.texts.size() : p.values.size(); }
+
+void write_value(mtpbuffer_t& data, const SimProperty& p, size_t index) {
+  switch (p.type) {
+    case TYPE_UINT8: mtpbuffer_write_uint8(data, uint8_t(p.values.begin()[index])); break;
+    case TYPE_INT16: mtpbuffer_write_uint16(data, uint16_t(int16_t(p.values.begin()[index]))); break;
+    case TYPE_UINT16: mtpbuffer_write_uint16(data, uint16_t(p.values.begin()[index])); break;
+    case TYPE_UINT32: mtpbuffer_write_uint32(data, uint32_t(p.values.begin()[index])); break;
+    default: write_text(data, p.texts.begin()[index]); break;
+  }
+}
+
+// The index of the value a write carries, or -1 when it is none of the
+// allowed ones (or the bytes are short).
+int read_value(const mtpbuffer_t& data, const SimProperty& p) {
+  uint64_t cursor = 0;
+  int64_t v = 0;
+  bool ok = false;
+  string_t text;
+  string_init(text);
+  switch (p.type) {
+    case TYPE_UINT8: { uint8_t x = 0; ok = mtpbuffer_read_uint8(data, cursor, x); v = x; break; }
+    case TYPE_INT16: { int16_t x = 0; ok = mtpbuffer_read_int16(data, cursor, x); v = x; break; }
+    case TYPE_UINT16: { uint16_t x = 0; ok = mtpbuffer_read_uint16(data, cursor, x); v = x; break; }
+    case TYPE_UINT32: { uint32_t x = 0; ok = mtpbuffer_read_uint32(data, cursor, x); v = x; break; }
+    default: ok = mtpbuffer_read_string(data, cursor, text); break;
+  }
+  int found = -1;
+  for (size_t i = 0; ok && found < 0 && i < num_values(p); ++i) {
+    if (p.type == TYPE_STR ? std::strcmp(string_cstr(text), p.texts.begin()[i]) == 0 : p.values.begin()[i] == v)
+      found = int(i);
+  }
+  string_free(text);
+  return found;
 }
 
 // The photo file of an object handle: file (handle mod count) of the folder's
@@ -71,9 +161,11 @@ uint16_t device_info(testtransport_t& obj, mtpbuffer_t& data) {
   mtpbuffer_write_uint16(data, 0);  // VendorExtensionVersion
   write_text(data, "");             // VendorExtensionDesc
   mtpbuffer_write_uint16(data, 0);  // FunctionalMode
-  write_u16_array(data, {OP_NikonGetEvent, OP_NikonDeviceReady, OP_NikonAfDrive});
+  write_u16_array(data, {OP_NikonGetEvent, OP_NikonDeviceReady, OP_NikonAfDrive, MTPOP_GetDevicePropDesc,
+                         MTPOP_GetDevicePropValue, MTPOP_SetDevicePropValue});
   write_u16_array(data, {});  // EventsSupported
-  write_u16_array(data, {});  // DevicePropertiesSupported
+  mtpbuffer_write_uint32(data, TESTTRANSPORT_NUM_PROPERTIES);  // DevicePropertiesSupported
+  for (const SimProperty& p : k_properties) mtpbuffer_write_uint16(data, p.code);
   write_u16_array(data, {});  // CaptureFormats
   write_u16_array(data, {});  // ImageFormats
   write_text(data, "Nikon");
@@ -159,6 +251,44 @@ uint16_t object(uint32_t handle, mtpbuffer_t& data) {
   return finish(data, MTPOP_GetObject);
 }
 
+// The PTP DevicePropDesc dataset: code, type, get/set, factory default,
+// current value and the enumeration of allowed values.
+uint16_t property_desc(testtransport_t& obj, uint32_t code, mtpbuffer_t& data) {
+  const int i = code <= 0xFFFF ? find_property(uint16_t(code)) : -1;
+  if (i < 0) return MTPRESPONSE_DevicePropNotSupported;
+  const SimProperty& p = k_properties[i];
+  begin(data);
+  mtpbuffer_write_uint16(data, p.code);
+  mtpbuffer_write_uint16(data, p.type);
+  mtpbuffer_write_uint8(data, p.writable ? 1 : 0);
+  write_value(data, p, p.start);
+  write_value(data, p, obj.property_index[i]);
+  mtpbuffer_write_uint8(data, 2);  // enumeration form
+  mtpbuffer_write_uint16(data, uint16_t(num_values(p)));
+  for (size_t v = 0; v < num_values(p); ++v) write_value(data, p, v);
+  return finish(data, MTPOP_GetDevicePropDesc);
+}
+
+uint16_t property_value(testtransport_t& obj, uint32_t code, mtpbuffer_t& data) {
+  const int i = code <= 0xFFFF ? find_property(uint16_t(code)) : -1;
+  if (i < 0) return MTPRESPONSE_DevicePropNotSupported;
+  begin(data);
+  write_value(data, k_properties[i], obj.property_index[i]);
+  return finish(data, MTPOP_GetDevicePropValue);
+}
+
+uint16_t set_property(testtransport_t& obj, uint32_t code, const mtpbuffer_t& data) {
+  const int i = code <= 0xFFFF ? find_property(uint16_t(code)) : -1;
+  if (i < 0) return MTPRESPONSE_DevicePropNotSupported;
+  const SimProperty& p = k_properties[i];
+  if (!p.writable) return MTPRESPONSE_OperationNotSupported;
+  const int index = read_value(data, p);
+  if (index < 0) return MTPRESPONSE_InvalidDevicePropValue;
+  obj.property_index[i] = uint8_t(index);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE property %04x set to value %d", unsigned(p.code), index);
+  return MTPRESPONSE_OK;
+}
+
 uint16_t get_event(testtransport_t& obj, mtpbuffer_t& data) {
   begin(data);
   if (!obj.busy && obj.capture_pending && !timer_update(obj.busy_timer)) {
@@ -184,6 +314,7 @@ void testtransport_init(testtransport_t& obj) {
   obj.busy = 0;
   obj.photos = 0;
   obj.latch = -1;
+  for (int i = 0; i < TESTTRANSPORT_NUM_PROPERTIES; ++i) obj.property_index[i] = k_properties[i].start;
 }
 
 void testtransport_free(testtransport_t& obj) {
@@ -256,6 +387,12 @@ uint16_t testtransport_read(testtransport_t& obj, uint8_t protocol, uint16_t op,
     case OP_NikonGetEvent:
       if (protocol != k_protocol_nikon) return MTPRESPONSE_GeneralError;
       return get_event(obj, data);
+    case MTPOP_GetDevicePropDesc:
+      if (command.count != 1) return MTPRESPONSE_GeneralError;
+      return property_desc(obj, command.values[0], data);
+    case MTPOP_GetDevicePropValue:
+      if (command.count != 1) return MTPRESPONSE_GeneralError;
+      return property_value(obj, command.values[0], data);
     default:
       return MTPRESPONSE_GeneralError;
   }
@@ -265,5 +402,6 @@ uint16_t testtransport_write(testtransport_t& obj, uint8_t protocol, uint16_t op
                              const mtpparams_t& command, mtpparams_t& response,
                              uint32_t& transaction_id, mtpbuffer_t& data) {
   transaction_id = 0;
-  return MTPRESPONSE_GeneralError;
+  if (op != MTPOP_SetDevicePropValue || command.count != 1) return MTPRESPONSE_GeneralError;
+  return set_property(obj, command.values[0], data);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Simulated cameras: any number of cameras without hardware, each identifying
-// itself as a Nikon Z 6 II and answering the few operations a capture, an
-// autofocus and a download need (everything else answers General_Error).
+// itself as a Nikon Z 6 II and answering the operations a capture, an
+// autofocus, a download and the exposure and image settings need: the
+// descriptions, values and writes of the camera properties the Nikon driver
+// binds (each with its list of allowed values), and the battery on mains.
+// Everything else answers General_Error.
 // Photos come from the folder in "obcamera.test_photo_path"; without one a
 // capture's object cannot be described and its ObjectInfo fails.
 #include <cstdint>
@@ -31,6 +34,8 @@ inline bool testdriver_accepts(testdriver_t&, const transportinfo_t&) { return t
 // The info of simulated camera `index`.
 void testdriver_make_info(int32_t index, transportinfo_t& out);
 
+enum { TESTTRANSPORT_NUM_PROPERTIES = 14 };
+
 struct testtransport_t {
   string_t serial;
   stopwatch_t busy_timer;
@@ -38,6 +43,9 @@ struct testtransport_t {
   uint8_t busy = 0;
   int32_t photos = 0;
   int32_t latch = -1;
+  // Per simulated device property (table order): index of its current value
+  // in its list of allowed values.
+  uint8_t property_index[TESTTRANSPORT_NUM_PROPERTIES] = {};
 };
 
 void testtransport_init(testtransport_t& obj);
