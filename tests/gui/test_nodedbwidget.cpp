@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -23,6 +25,8 @@
 #include "ob/app/app_options.h"
 #include "ob/grid/grid.h"
 #include "ob/gui/gui_nodedbdelegate.h"
+#include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_nodemenu.h"
 #include "ob/gui/gui_panel_nodedb.h"
 #include "ob/network/network.h"
 #include "ob_test/free_port.h"
@@ -251,6 +255,37 @@ TEST_F(NodeDBWidgetTest, AnOpenNameEditorKeepsItsTextThroughRowUpdates) {
   model.setData(model.index(0, 1), "studio");  // the node reports again
   model.setData(model.index(0, 0), "Ready");
   EXPECT_EQ(editor->text(), "new na");
+}
+
+// "Selected Node" and a right click on the table offer the node menu, set
+// for the rows selected in this table: a network peer's Reconnect is on.
+TEST_F(NodeDBWidgetTest, TheNodeMenuActsOnTheTablesSelection) {
+  exec("INSERT INTO nodes(id, name, address, is_network, status, network_mode) VALUES"
+       " (5, 'hall', '127.0.0.5', 1, 'Ready', 'Master');");
+  // The window's own panel: it shows the application's node table.
+  auto* panel = buildWindow()->findChild<ob::NodeDBWidget*>();
+  ASSERT_NE(panel, nullptr);
+  dispatch();
+  auto* menu = qobject_cast<ob::NodeMenu*>(panel->findChild<QPushButton*>("buttonNode")->menu());
+  ASSERT_NE(menu, nullptr);
+  auto* table = panel->findChild<QTableView*>();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->contextMenuPolicy(), Qt::CustomContextMenu);
+  QAction* reconnect = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == "Reconnect") reconnect = action;
+  }
+  ASSERT_NE(reconnect, nullptr);
+  EXPECT_FALSE(reconnect->isEnabled()) << "nothing selected yet";
+  int hall = -1;
+  for (int row = 0; row < table->model()->rowCount(); ++row) {
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+      if (table->model()->index(row, column).data().toString() == "hall") hall = row;
+    }
+  }
+  ASSERT_GE(hall, 0);
+  table->selectRow(hall);
+  EXPECT_TRUE(reconnect->isEnabled());
 }
 
 }  // namespace

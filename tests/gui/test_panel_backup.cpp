@@ -127,6 +127,7 @@ TEST_F(BackupPanel, TheStatusLineCountsTheRows) {
 }
 
 TEST_F(BackupPanel, BackupNowAndCancelGoToTheGrid) {
+  panel();
   ob_test::GridRecorder grid;
   panel()->findChild<QPushButton*>("button_backupNow")->click();
   EXPECT_EQ(grid.take(), (Lines{"open_backup", "backup All -1 []"}));

@@ -157,8 +157,8 @@ TEST_F(BarcodePanel, DetailsShowTheSelectedBarcodeAsPlainText) {
 }
 
 TEST_F(BarcodePanel, DeletingTheSelectedBarcodeEmptiesTheDetails) {
-  ob_test::GridRecorder grid;
   selectRows({1});
+  ob_test::GridRecorder grid;
   EXPECT_EQ(details()[3], "two");
   panel()->deleteMenu()->actions()[0]->trigger();
   EXPECT_EQ(grid.take(), Lines{"delete_barcodes Single 2 []"});

@@ -259,8 +259,8 @@ TEST_F(CameraTablePanel, ASecondFillLeavesTheOpenEditorAlone) {
 }
 
 TEST_F(CameraTablePanel, WalkingTheTableSendsNothingAndAPickSendsOnce) {
-  ob_test::GridRecorder grid;
   panel();
+  ob_test::GridRecorder grid;
   // A panel of its own on the screen: a view opens editors on its own only
   // while it is visible.
   ob::CameraDBWidget shown(nullptr);

@@ -48,6 +48,7 @@ class PhotoTableTest : public ob_test::GuiFixture {
     panel_ = app_->mainWindow()->findChild<ob::PhotoDBWidget*>();
     ASSERT_NE(panel_, nullptr);
     table_ = panel_->findChild<QTableView*>("table");
+    grid_.take();  // what the window sends as it starts (the bulb time)
   }
   template <class W>
   W* child(const char* name) {

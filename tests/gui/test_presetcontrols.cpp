@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
@@ -14,9 +15,11 @@
 #include <vector>
 
 #include "ob/app/app_presets.h"
+#include "ob/gui/gui_addpresetdialog.h"
 #include "ob/gui/gui_panel_presets.h"
 #include "ob_test/grid_recorder.h"
 #include "ob_test/gui_fixture.h"
+#include "ob_test/modal_answer.h"
 #include "ob_test/prompt_recorder.h"
 
 namespace {
@@ -138,6 +141,41 @@ TEST_F(PresetControlsTest, RemovingTheOnlyPresetEmptiesAndDisables) {
   EXPECT_EQ(combo()->count(), 0);
   EXPECT_FALSE(button("button_Apply")->isEnabled());
   EXPECT_FALSE(button("button_Remove")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Add opens the add-preset dialog on the selected camera, one dialog for the
+// panel's life (the settings included last time are its own); with no
+// camera selected only the dialog's warning comes.
+TEST_F(PresetControlsTest, AddOpensOneAddPresetDialogForThePanelsLife) {
+  build();
+  std::vector<QWidget*> seen;
+  for (int i = 0; i < 2; i++) {
+    ob_test::answer_next_modal([&seen](QWidget* modal) {
+      seen.push_back(modal);
+      static_cast<QDialog*>(modal)->reject();
+    });
+    button("button_Add")->click();
+  }
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(qobject_cast<ob::AddPresetDialog*>(seen[0]), nullptr);
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(seen[0]->parent(), panel_.get());
+}
+
+TEST_F(PresetControlsTest, AddWithoutACameraOnlyWarns) {
+  app_->actions()->selectCamera(ob::CameraId());
+  build();
+  QString title;
+  ob_test::answer_next_modal([&title](QWidget* modal) {
+    title = modal->windowTitle();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  button("button_Add")->click();
+  EXPECT_EQ(title, "Unable to add camera preset");
 }
 
 }  // namespace

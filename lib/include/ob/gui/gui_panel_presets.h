@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace ob {
 
+class AddPresetDialog;
 class CameraPresetsModel;
 
 class PresetControls : public QWidget {
@@ -29,6 +30,8 @@ class PresetControls : public QWidget {
   QSortFilterProxyModel* proxy() const { return m_proxy; }
 
  public slots:
+  // Opens the add-preset dialog on the selected camera's settings.
+  void addCameraPreset();
   void applyCameraPreset();
   void deleteCameraPreset();
   void activateCameraPreset(int index);
@@ -48,6 +51,7 @@ class PresetControls : public QWidget {
   QGroupBox* m_groupSettings = nullptr;
   CameraPresetsModel* m_model = nullptr;
   QSortFilterProxyModel* m_proxy = nullptr;
+  AddPresetDialog* m_addDialog = nullptr;  // made at the first Add
   QLabel* m_names[kSettings] = {};
   QLabel* m_values[kSettings] = {};
   qint64 m_currentId = -1;  // the preset shown, kept through refreshes of every row

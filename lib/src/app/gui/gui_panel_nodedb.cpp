@@ -30,6 +30,7 @@
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_networkwarning.h"
 #include "ob/gui/gui_nodedbdelegate.h"
+#include "ob/gui/gui_nodemenu.h"
 #include "ob/network/network.h"
 
 namespace ob {
@@ -138,6 +139,13 @@ NodeDBWidget::NodeDBWidget(QWidget* parent) : QWidget(parent), m_proxy(app_node_
     m_actions->selectNodeList(m_table->selectionModel()->selectedRows());
     updateSelection();
   });
+  // The node menu under "Selected Node" and the table's right click, on the
+  // panel's own selection.
+  auto* nodeMenu = new NodeMenu(m_actions, this);
+  m_buttonNode->setMenu(nodeMenu);
+  m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, nodeMenu, &NodeMenu::setNodeSelection);
+  connect(m_table, &QTableView::customContextMenuRequested, nodeMenu, &NodeMenu::popupFromTable);
   connect(m_table, &QTableView::activated, m_actions, &Actions::nodeActivate);
   connect(&m_proxy, &QAbstractItemModel::rowsInserted, this, &NodeDBWidget::updateSelection);
   connect(&m_proxy, &QAbstractItemModel::rowsRemoved, this, &NodeDBWidget::updateSelection);

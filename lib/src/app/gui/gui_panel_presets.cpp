@@ -1,4 +1,4 @@
-// The presets panel: list, settings grid, apply and remove.
+// The presets panel: list, settings grid, add, apply and remove.
 #include "ob/gui/gui_panel_presets.h"
 
 #include <QComboBox>
@@ -10,6 +10,7 @@
 
 #include "gui_actions_common.h"
 #include "ob/app/app_context.h"
+#include "ob/gui/gui_addpresetdialog.h"
 #include "ob/app/app_presets.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_modelids.h"
@@ -80,9 +81,7 @@ PresetControls::PresetControls(QWidget* parent) : QWidget(parent) {
   m_combo->setModel(m_proxy);
   m_combo->setModelColumn(0);
 
-  // Adding a preset needs the add-preset dialog, which is not part of this
-  // panel yet: the button stays without a command until it is.
-  m_buttonAdd->setEnabled(false);
+  connect(m_buttonAdd, &QPushButton::clicked, this, &PresetControls::addCameraPreset);
   connect(m_buttonRemove, &QPushButton::clicked, this, &PresetControls::deleteCameraPreset);
   connect(m_buttonApply, &QPushButton::clicked, this, &PresetControls::applyCameraPreset);
   connect(m_combo, &QComboBox::activated, this, &PresetControls::activateCameraPreset);
@@ -93,6 +92,13 @@ PresetControls::PresetControls(QWidget* parent) : QWidget(parent) {
 }
 
 PresetControls::~PresetControls() = default;
+
+void PresetControls::addCameraPreset() {
+  // One dialog for the panel's life: which settings are included carries
+  // over from one preset to the next.
+  if (m_addDialog == nullptr) m_addDialog = new AddPresetDialog(this);
+  m_addDialog->populateFromCamera();
+}
 
 void PresetControls::updateButtons() {
   const bool any = m_proxy->rowCount() > 0;
