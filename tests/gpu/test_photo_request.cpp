@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ob/gui/gpu_geometry.h"
 #include "ob/gui/gpu_photo.h"
 #include "ob/gui/gpu_tracker.h"
 
@@ -133,6 +134,46 @@ TEST(GpuPhotoRequest, ARequestThatNeverWentOutLetsThePhotoAskAgain) {
     EXPECT_EQ(photo.unavailable, 0u);
     ob::gputracker_destroy(tracker);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GpuPhotoRequest, TextureForRectAsksForTheCoveringLevelAndDrawsTheBestLoaded) {
+  ob::gputracker_t tracker;
+  ob::gputracker_construct(tracker);
+  ob::gpuphoto_t photo = image_photo(11);
+  photo.width = 4000;
+  photo.height = 3000;
+
+  // Only level 5 is loaded, level 2 wanted: level 5 draws while 2 is asked.
+  photo.loaded = 1u << 5;
+  ob::gputexture_t* t = ob::gpuphoto_texture_for_rect(tracker, photo, ob::Rect2(1000, 750), ORIENTATION_None, 16384);
+  EXPECT_EQ(t, &photo.textures[5]);
+  EXPECT_EQ(photo.pending, 1u << 2);
+
+  // Turned a quarter: the height runs along x, so 1000 wide needs level 1.
+  ob::gpuphoto_t turned = image_photo(12);
+  turned.width = 4000;
+  turned.height = 3000;
+  ob::gpuphoto_texture_for_rect(tracker, turned, ob::Rect2(1000, 750), ORIENTATION_Rotate90, 16384);
+  EXPECT_EQ(turned.pending, 1u << 1);
+
+  // Size not known yet: level 0 is asked for with the chosen level.
+  ob::gpuphoto_t fresh = image_photo(13);
+  t = ob::gpuphoto_texture_for_rect(tracker, fresh, ob::Rect2(100, 75), ORIENTATION_None, 16384);
+  EXPECT_EQ(fresh.pending, 1u << 0);
+  EXPECT_EQ(t, &fresh.textures[0]);
+
+  // An image file always takes level 0, whatever its size.
+  ob::gpuphoto_t file;
+  file.width = 4000;
+  file.height = 3000;
+  t = ob::gpuphoto_texture_for_rect(tracker, file, ob::Rect2(100, 75), ORIENTATION_None, 16384);
+  EXPECT_EQ(file.pending, 1u << 0);
+  EXPECT_EQ(t, &file.textures[0]);
+  ob::gputracker_destroy(tracker);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ob/gui/gpu_photo_level.h"
+#include "ob/gui/gpu_texture.h"
 
 namespace ob {
 
@@ -22,7 +23,10 @@ struct gpuphoto_t {
   uint32_t pending = 0;     // wanted, not sent yet; non-zero while queued in the cache
   uint32_t in_flight = 0;   // asked for by the request on its way
   uint32_t unavailable = 0; // asked for once and not delivered: never asked again
+  uint32_t width = 0;       // full size in pixels; 0 × 0 until known
+  uint32_t height = 0;
   int32_t histogram_refcount = 0;  // uses registered by views in the current frame
+  gputexture_t textures[GPUPHOTO_LEVELS];  // level 0 (largest) … 8
 };
 
 // Asks for levels (bit k) or the histogram. Nothing happens for a video, while
@@ -38,5 +42,12 @@ void gpuphoto_request_dropped(gpuphoto_t& obj);
 // The reply delivered `delivered`; whatever else was in flight is missing for
 // good. True when the photo had nothing loaded before and has something now.
 bool gpuphoto_take_delivered(gpuphoto_t& obj, uint32_t delivered);
+
+// The texture to draw the photo with into `rect` under `orientation`: asks for
+// the level that covers the rectangle's width (and level 0 while the size is
+// not known) and returns the best loaded one meanwhile, level 0 when none is
+// (the result may be unloaded). Image files and videos always take level 0.
+gputexture_t* gpuphoto_texture_for_rect(gputracker_t& tracker, gpuphoto_t& obj, const Rect2& rect,
+                                        Orientation orientation, uint32_t max_texture_size);
 
 }  // namespace ob
