@@ -14,6 +14,7 @@
 namespace {
 // All live until the process ends: libFuzzer never returns to tear them down.
 ob_test::ScriptDeclFuzz* fuzz = nullptr;
+QTemporaryDir* folder = nullptr;
 }  // namespace
 
 // Qt's font set-up keeps fontconfig's caches for the life of the process (as
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   new QApplication(*argc, *argv);
   ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
   app_context_set_block(block);
-  auto* folder = new QTemporaryDir();
+  folder = new QTemporaryDir();
   fuzz = new ob_test::ScriptDeclFuzz(folder->path().toStdString());
   return 0;
 }
