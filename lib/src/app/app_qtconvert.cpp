@@ -15,6 +15,8 @@ string_t text_of(const QByteArray& bytes) {
 
 }  // namespace
 
+String string_of_qstring(const QString& text) { return String(text.toUtf8().constData()); }
+
 QString qstring_from_string(const string_t& text) {
   return QString::fromUtf8(string_cstr(text), static_cast<qsizetype>(string_length(text)));
 }

@@ -15,6 +15,8 @@ QString qstring_from_path(const path_t& path);
 QString qstring_from_folder(const folder_t& folder);
 // The targets are replaced; folders and paths are normalised as their setters do.
 void string_from_qstring(string_t& out, const QString& text);
+// The same as a new String.
+String string_of_qstring(const QString& text);
 void folder_from_qstring(folder_t& out, const QString& text);
 void path_from_qstring(path_t& out, const QString& text);
 

@@ -31,6 +31,7 @@
 #include "ob/gui/gui_networkwarning.h"
 #include "ob/gui/gui_nodedbdelegate.h"
 #include "ob/gui/gui_nodemenu.h"
+#include "ob/gui/gui_tablepanel.h"
 #include "ob/network/network.h"
 
 namespace ob {
@@ -97,29 +98,10 @@ NodeDBWidget::NodeDBWidget(QWidget* parent) : QWidget(parent), m_proxy(app_node_
   populateOptions();
 
   m_proxy.showAbsent(true);
-  m_proxy.setDynamicSortFilter(true);
-  m_proxy.setSortCaseSensitivity(Qt::CaseSensitive);
-  m_proxy.sort(2, Qt::AscendingOrder);
-  m_table->setModel(&m_proxy);
-  m_table->setSortingEnabled(true);
-  m_table->sortByColumn(2, Qt::AscendingOrder);
-  m_table->verticalHeader()->hide();
-  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setAlternatingRowColors(true);
-  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_panel_setup(m_table, &m_proxy, 2);
   m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
   m_table->setItemDelegate(new NodeDBDelegate(this));
-  const buffer_t& state = AppContext().options().nodedbState;
-  if (state.num_bytes != 0) {
-    header()->restoreState(QByteArray(reinterpret_cast<const char*>(state.data), qsizetype(state.num_bytes)));
-  }
-  header()->setSectionsMovable(true);
-  header()->setStretchLastSection(true);
-  header()->setSectionResizeMode(QHeaderView::Interactive);
+  table_header_restore(header(), &AppContext().options().nodedbState);
 
   m_actions = new Actions(this);
   buildMenus();

@@ -23,27 +23,23 @@
 #include <QWidgetAction>
 
 #include "ob/app/app_context.h"
+#include "ob/app/app_qtconvert.h"
 #include "ob/app/app_options.h"
 #include "ob/db/schema_context.h"
+#include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_photofilterbar.h"
 #include "ob/gui/gui_photomenu.h"
 #include "ob/gui/gui_phototext.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob/gui/gui_photorating.h"
+#include "ob/gui/gui_tablepanel.h"
 
 namespace ob {
 
 namespace {
 
 QString form_text(const char* text) { return QCoreApplication::translate("PhotoDBWidget", text); }
-QString qtext(const string_t& s) { return QString::fromUtf8(s.cstr, static_cast<qsizetype>(s.length)); }
-
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* info_label(QWidget* parent, const char* name, const char* text) {
   auto* label = named(new QLabel(form_text(text), parent), name);
@@ -78,12 +74,12 @@ QAbstractItemModel* app_photo_model() {
 QString size_text(const PhotoRecord& photo) {
   String out;
   photoSizeText(out, photo.width, photo.height, photo.format);
-  return qtext(out);
+  return qstring_from_string(out);
 }
 QString exposure_text(const PhotoRecord& photo) {
   String out;
   photoExposureText(out, photo.shutter_speed, photo.aperture, photo.iso, photo.focal_length);
-  return qtext(out);
+  return qstring_from_string(out);
 }
 
 }  // namespace
@@ -101,32 +97,14 @@ PhotoDBWidget::PhotoDBWidget(QWidget* parent) : QWidget(parent), m_model(app_pho
 
   m_model.showHidden(false);
   m_model.showOnCard(true);
-  m_model.setDynamicSortFilter(true);
-  m_model.setSortCaseSensitivity(Qt::CaseSensitive);
-  m_table->setModel(&m_model);
-  m_table->setSortingEnabled(true);
-  m_table->sortByColumn(PhotoGridModel::Added, Qt::AscendingOrder);
-  m_table->verticalHeader()->hide();
-  m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  m_table->setAlternatingRowColors(true);
-  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_panel_setup(m_table, &m_model, PhotoGridModel::Added);
 
   QHeaderView* header = m_table->horizontalHeader();
   AppContext ctx;
   const buffer_t* state = ctx.isValid() ? &ctx.options().photodbState : nullptr;
-  if (state != nullptr && buffer_num_bytes(*state) > 0) {
-    header->restoreState(QByteArray(reinterpret_cast<const char*>(buffer_data(*state)),
-                                    static_cast<qsizetype>(buffer_num_bytes(*state))));
-  } else {
-    header->hideSection(PhotoGridModel::NameAndLocation);
-  }
-  header->setSectionsMovable(true);
-  header->setStretchLastSection(true);
-  header->setSectionResizeMode(QHeaderView::Interactive);
+  // Nothing stored yet: the combined name-and-location column starts hidden.
+  if (state == nullptr || buffer_num_bytes(*state) == 0) header->hideSection(PhotoGridModel::NameAndLocation);
+  table_header_restore(header, state);
 
   m_table->setItemDelegateForColumn(PhotoGridModel::Rating, new PhotoRatingDelegate(m_table));
   m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -347,11 +325,11 @@ void PhotoDBWidget::updateSelection() {
   }
   SchemaContext schema(true);
   const PhotoRecord photo = schema.getPhoto(current);
-  m_photoName->setText(qtext(photo.name.length > 0 ? photo.name : photo.computed_name));
+  m_photoName->setText(qstring_from_string(photo.name.length > 0 ? photo.name : photo.computed_name));
   const CameraRecord camera = schema.findCameraByPhotoId(current);
   const CameraModelRecord cameraModel = schema.findCameraModelByCameraId(camera.id);
   m_photoCamera->setText(cameraModel.model.length > 0
-                             ? QStringLiteral("%1 %2").arg(qtext(cameraModel.make), qtext(cameraModel.model))
+                             ? QStringLiteral("%1 %2").arg(qstring_from_string(cameraModel.make), qstring_from_string(cameraModel.model))
                              : QString());
   m_photoSize->setText(size_text(photo));
   m_photoExposure->setText(exposure_text(photo));
@@ -388,7 +366,7 @@ void PhotoDBWidget::populateOptions() {
   for (int i = 0; i < m_metadataCombos.size(); ++i) {
     QComboBox* combo = m_metadataCombos[i];
     const String* mapping = options.metadataMapping(static_cast<uint32_t>(i));
-    const int found = mapping != nullptr ? combo->findData(qtext(*mapping), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    const int found = mapping != nullptr ? combo->findData(qstring_from_string(*mapping), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(found >= 0 ? found : 0);
     combo->setEnabled(m_addMetadata->isChecked());

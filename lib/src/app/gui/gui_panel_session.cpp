@@ -23,8 +23,10 @@
 #include <QWidgetAction>
 
 #include "ob/app/app_context.h"
+#include "ob/app/app_qtconvert.h"
 #include "ob/app/app_options.h"
 #include "ob/core/core_path.h"
+#include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_gridcalls.h"
@@ -34,14 +36,6 @@ namespace ob {
 namespace {
 
 QString form_text(const char* text) { return QCoreApplication::translate("SessionWidget", text); }
-QString qtext(const string_t& s) { return QString::fromUtf8(s.cstr, static_cast<qsizetype>(s.length)); }
-String utf8(const QString& text) { return String(text.toUtf8().constData()); }
-
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* row_label(QWidget* parent, const char* name, const char* text) {
   auto* label = named(new QLabel(form_text(text), parent), name);
@@ -236,10 +230,10 @@ void SessionWidget::populateOptions() {
   version_assign(m_optionsVersion, options.changeStamp);
 
   // Fields show the options; their commits find the option unchanged.
-  if (m_sessionName->text() != qtext(options.sessionName)) set_quietly(m_sessionName, qtext(options.sessionName));
-  if (m_uniqueTag->text() != qtext(options.uniqueTag)) set_quietly(m_uniqueTag, qtext(options.uniqueTag));
-  if (m_barcode->text() != qtext(options.barcode)) {
-    set_quietly(m_barcode, qtext(options.barcode));
+  if (m_sessionName->text() != qstring_from_string(options.sessionName)) set_quietly(m_sessionName, qstring_from_string(options.sessionName));
+  if (m_uniqueTag->text() != qstring_from_string(options.uniqueTag)) set_quietly(m_uniqueTag, qstring_from_string(options.uniqueTag));
+  if (m_barcode->text() != qstring_from_string(options.barcode)) {
+    set_quietly(m_barcode, qstring_from_string(options.barcode));
     // A barcode chosen elsewhere is replaced by the next scan like a typed one.
     rememberBarcode();
   }
@@ -248,8 +242,8 @@ void SessionWidget::populateOptions() {
   const QSignalBlocker quietEdit(m_photoPath->lineEdit());
   m_photoPath->clear();
   for (uint32_t i = 0; i < stringarray_size(options.photoPathHistory); ++i)
-    m_photoPath->addItem(qtext(stringarray_get(options.photoPathHistory, i)));
-  const QString path = qtext(folder_string(options.photoPath));
+    m_photoPath->addItem(qstring_from_string(stringarray_get(options.photoPathHistory, i)));
+  const QString path = qstring_from_string(folder_string(options.photoPath));
   if (!path.isEmpty() && m_photoPath->findText(path, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
     m_photoPath->insertItem(0, path);
   m_photoPath->setEditText(path);
@@ -292,8 +286,8 @@ void SessionWidget::clearTexts(bool sessionName) {
 
 void SessionWidget::updateSessionName(const QString& text) {
   AppContext ctx;
-  if (!ctx.isValid() || qtext(ctx.options().sessionName) == text) return;
-  ctx.options().sessionName = utf8(text);
+  if (!ctx.isValid() || qstring_from_string(ctx.options().sessionName) == text) return;
+  ctx.options().sessionName = string_of_qstring(text);
   resetNumbers();
   if (ctx.options().clearTextFieldsOnEdit) clearTexts(false);
   ctx.options().apply(ctx.grid());
@@ -301,8 +295,8 @@ void SessionWidget::updateSessionName(const QString& text) {
 
 void SessionWidget::updateUniqueTag(const QString& text) {
   AppContext ctx;
-  if (!ctx.isValid() || qtext(ctx.options().uniqueTag) == text) return;
-  ctx.options().uniqueTag = utf8(text);
+  if (!ctx.isValid() || qstring_from_string(ctx.options().uniqueTag) == text) return;
+  ctx.options().uniqueTag = string_of_qstring(text);
   resetNumbers();
   ctx.options().apply(ctx.grid());
 }
@@ -312,7 +306,7 @@ void SessionWidget::updatePhotoPath(const QString& text) {
   if (!ctx.isValid()) return;
   folder_t chosen;
   folder_init(chosen);
-  folder_set(chosen, utf8(text));
+  folder_set(chosen, string_of_qstring(text));
   if (folder_neq(chosen, ctx.options().photoPath)) {
     folder_copy(ctx.options().photoPath, chosen);
     resetNumbers();
@@ -323,8 +317,8 @@ void SessionWidget::updatePhotoPath(const QString& text) {
 
 void SessionWidget::updateBarcode(const QString& text) {
   AppContext ctx;
-  if (!ctx.isValid() || qtext(ctx.options().barcode) == text) return;
-  const String barcode = utf8(text);
+  if (!ctx.isValid() || qstring_from_string(ctx.options().barcode) == text) return;
+  const String barcode = string_of_qstring(text);
   ctx.options().barcode = barcode;
   ctx.options().apply(ctx.grid());
   resetNumbers();
@@ -420,7 +414,7 @@ void SessionWidget::commitPhotoPathHistory() {
   Options& options = ctx.options();
   folder_t chosen;
   folder_init(chosen);
-  folder_set(chosen, utf8(m_photoPath->currentText()));
+  folder_set(chosen, string_of_qstring(m_photoPath->currentText()));
   const bool changed = folder_neq(chosen, options.photoPath);
   // Enter followed by the list's own activation, or a focus loss after it,
   // reach here twice for one choice: the second finds nothing to do.

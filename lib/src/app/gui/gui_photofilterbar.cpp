@@ -17,10 +17,12 @@
 #include <QVBoxLayout>
 
 #include "ob/app/app_context.h"
+#include "ob/app/app_qtconvert.h"
 #include "ob/app/app_options.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
+#include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_photofilter.h"
 
@@ -39,14 +41,6 @@ namespace {
 
 // Form texts share the panel's translation context.
 QString form_text(const char* text) { return QCoreApplication::translate("PhotoDBWidget", text); }
-QString qtext(const string_t& s) { return QString::fromUtf8(s.cstr, static_cast<qsizetype>(s.length)); }
-String utf8(const QString& text) { return String(text.toUtf8().constData()); }
-
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QComboBox* chooser(QWidget* parent, const char* name) {
   auto* combo = named(new QComboBox(parent), name);
@@ -134,12 +128,12 @@ PhotoFilterBar::PhotoFilterBar(FilteredPhotoModel* model, QToolButton* toggle, Q
   const PhotodbOptions* options = ctx.isValid() ? &ctx.options().photodb : nullptr;
   m_imageTypes = buildMenu(m_buttonImageType, {QStringLiteral("JPEG"), QStringLiteral("Raw")},
                            {QStringLiteral("JPEG"), QStringLiteral("Raw")},
-                           options != nullptr ? qtext(options->filterImageType) : QString());
+                           options != nullptr ? qstring_from_string(options->filterImageType) : QString());
   m_ratings = buildMenu(m_buttonRating, {"0", "1", "2", "3", "4", "5"}, {0, 1, 2, 3, 4, 5},
-                        options != nullptr ? qtext(options->filterRating) : QString());
+                        options != nullptr ? qstring_from_string(options->filterRating) : QString());
   const QStringList locations = {"Camera", "Local Disk", "Deleted", "Orphaned"};
   m_locations = buildMenu(m_buttonLocation, locations, {locations.begin(), locations.end()},
-                          options != nullptr ? qtext(options->filterLocation) : QString());
+                          options != nullptr ? qstring_from_string(options->filterLocation) : QString());
 
   connect(m_showHidden, &QCheckBox::toggled, m_model, &FilteredPhotoModel::showHidden);
   connect(m_toggle, &QToolButton::toggled, this, &QWidget::setVisible);
@@ -186,7 +180,7 @@ void PhotoFilterBar::fillComboFromQuery(DbConnection& connection, QComboBox* com
     if (!state.isValid() || state.value() != DbOperation::Row) break;
     const Result<String> text = op.columnString(0);
     if (!text.isValid() || text.value().length == 0) continue;
-    const QString value = qtext(text.value());
+    const QString value = qstring_from_string(text.value());
     combo->addItem(value, value);
   }
 }
@@ -203,9 +197,9 @@ void PhotoFilterBar::populateFilters() {
     fillComboFromQuery(schema.connection(), m_camera, kCameraQuery);
     fillComboFromQuery(schema.connection(), m_group, kGroupQuery);
     fillComboFromQuery(schema.connection(), m_sessionName, kSessionNameQuery);
-    select_data(m_camera, qtext(options.filterCamera));
-    select_data(m_group, qtext(options.filterGroup));
-    select_data(m_sessionName, qtext(options.filterSessionName));
+    select_data(m_camera, qstring_from_string(options.filterCamera));
+    select_data(m_group, qstring_from_string(options.filterGroup));
+    select_data(m_sessionName, qstring_from_string(options.filterSessionName));
     const std::pair<QCheckBox*, QSpinBox*> numbers[] = {{m_checkSessionNum, m_spinSessionNum},
                                                        {m_checkBatchNum, m_spinBatchNum}};
     const int32_t values[] = {options.filterSessionNum, options.filterBatchNum};
@@ -252,12 +246,12 @@ void PhotoFilterBar::handleFiltersUpdated() {
   if (!ctx.isValid()) return;
   PhotodbOptions& options = ctx.options().photodb;
   options.showFilters = m_toggle->isChecked();
-  options.filterCamera = utf8(m_camera->currentData().toString());
-  options.filterGroup = utf8(m_group->currentData().toString());
-  options.filterSessionName = utf8(m_sessionName->currentData().toString());
-  options.filterImageType = utf8(checked_of(m_imageTypes).texts.join(QLatin1Char(',')));
-  options.filterRating = utf8(checked_of(m_ratings).texts.join(QLatin1Char(',')));
-  options.filterLocation = utf8(checked_of(m_locations).texts.join(QLatin1Char(',')));
+  options.filterCamera = string_of_qstring(m_camera->currentData().toString());
+  options.filterGroup = string_of_qstring(m_group->currentData().toString());
+  options.filterSessionName = string_of_qstring(m_sessionName->currentData().toString());
+  options.filterImageType = string_of_qstring(checked_of(m_imageTypes).texts.join(QLatin1Char(',')));
+  options.filterRating = string_of_qstring(checked_of(m_ratings).texts.join(QLatin1Char(',')));
+  options.filterLocation = string_of_qstring(checked_of(m_locations).texts.join(QLatin1Char(',')));
   options.filterBatchNum = m_checkBatchNum->isChecked() ? m_spinBatchNum->value() : -1;
   options.filterSessionNum = m_checkSessionNum->isChecked() ? m_spinSessionNum->value() : -1;
   ctx.options().apply(ctx.grid());
