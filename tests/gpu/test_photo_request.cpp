@@ -35,7 +35,7 @@ TEST(GpuPhotoRequest, AdmissionCapsQueuedPhotosAndOutstandingRequests) {
   for (const Case& c : cases) {
     ob::gputracker_t tracker;
     ob::gputracker_construct(tracker);
-    ob::gputracker_init(tracker);
+    ob::gputracker_init(tracker, nullptr);
     tracker.load_limit = c.limit;
     tracker.outstanding = c.outstanding;
     std::vector<ob::gpuphoto_t> photos;
@@ -53,7 +53,7 @@ TEST(GpuPhotoRequest, AdmissionCapsQueuedPhotosAndOutstandingRequests) {
 TEST(GpuPhotoRequest, OneRequestGathersAFrameAndBlocksFurtherAsking) {
   ob::gputracker_t tracker;
   ob::gputracker_construct(tracker);
-  ob::gputracker_init(tracker);
+  ob::gputracker_init(tracker, nullptr);
   ob::gpuphoto_t photo = image_photo(7);
 
   // Level 0 and level 4 in one frame: one queue entry, both bits.

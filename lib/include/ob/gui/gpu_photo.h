@@ -49,5 +49,9 @@ bool gpuphoto_take_delivered(gpuphoto_t& obj, uint32_t delivered);
 // (the result may be unloaded). Image files and videos always take level 0.
 gputexture_t* gpuphoto_texture_for_rect(gputracker_t& tracker, gpuphoto_t& obj, const Rect2& rect,
                                         Orientation orientation, uint32_t max_texture_size);
+// Asks for level 0 and returns it, loaded or not.
+gputexture_t* gpuphoto_texture_level0(gputracker_t& tracker, gpuphoto_t& obj);
+// Asks for the histogram and marks it used now; null until it is loaded.
+const histogram_t* gpuphoto_histogram(gputracker_t& tracker, gpuphoto_t& obj);
 
 }  // namespace ob

@@ -16,6 +16,7 @@
 
 #include "ob/app/app_logic.h"
 #include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_photo.h"
 #include "ob/db/db_radio.h"
 #include "ob/db/schema_records.h"
 #include "ob/grid/grid.h"
@@ -110,6 +111,9 @@ class GUIApplication : public QApplication, public DbListener {
   void filenameValidationFailed(ob::PhotoId photoId);
   void warningsUpdated(gridwarnings_t warnings);
   void loupeUpdated();
+  // A decode reply reached the photo (also when nothing was delivered):
+  // panels showing it redraw.
+  void photoLoaded(ob::gpuphoto_t* photo);
   void barcodeInserted(ob::BarcodeId barcodeId);
   void barcodeUpdated(ob::BarcodeId barcodeId);
   void barcodeDeleted(ob::BarcodeId barcodeId);
@@ -195,3 +199,4 @@ const appguirunner_t* gui_application_runner();
 Q_DECLARE_METATYPE(ob::CameraMetadataId)
 Q_DECLARE_METATYPE(ob::CameraPropertyId)
 Q_DECLARE_METATYPE(gridwarnings_t)
+Q_DECLARE_METATYPE(ob::gpuphoto_t*)

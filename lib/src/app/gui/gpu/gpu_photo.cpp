@@ -46,4 +46,16 @@ gputexture_t* gpuphoto_texture_for_rect(gputracker_t& tracker, gpuphoto_t& obj, 
   return &obj.textures[gpuphoto_fallback_level(obj.loaded, level)];
 }
 
+gputexture_t* gpuphoto_texture_level0(gputracker_t& tracker, gpuphoto_t& obj) {
+  gpuphoto_request(tracker, obj, 1u << 0);
+  return &obj.textures[0];
+}
+
+// Stand-in until histograms arrive with the decode replies: asked for, never
+// loaded.
+const histogram_t* gpuphoto_histogram(gputracker_t& tracker, gpuphoto_t& obj) {
+  gpuphoto_request(tracker, obj, GPUPHOTO_Histogram);
+  return nullptr;
+}
+
 }  // namespace ob

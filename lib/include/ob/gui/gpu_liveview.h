@@ -1,0 +1,44 @@
+#pragma once
+// One camera's live view on the GPU (LiveviewTexture): the newest picture the
+// grid holds for the camera, uploaded once per new picture whichever panel
+// draws it first, and how many pictures reached the GPU in the last second.
+// The texture cache owns them (gputracker_get_liveview); a panel draws with
+//   gputexture_t* t = gputracker_get_liveview(gpu.tracker, id)->update(grid, gpu.nanovg_ctx);
+// and shows `fps()` beside it. GUI thread only.
+#include <cstdint>
+
+#include "ob/core/core_config.h"
+#include "ob/core/core_datetime.h"
+#include "ob/gui/gpu_texture.h"
+
+struct grid_t;
+struct nanovg_context_t;
+
+namespace ob {
+
+class LiveviewTexture {
+ public:
+  static LiveviewTexture* create();
+  ~LiveviewTexture();
+  LiveviewTexture(const LiveviewTexture&) = delete;
+  LiveviewTexture& operator=(const LiveviewTexture&) = delete;
+
+  // Uploads the camera's newest picture when its stamp differs from the one
+  // shown; the texture keeps its last picture when there is none.
+  gputexture_t* update(grid_t& grid, nanovg_context_t* ctx);
+  int32_t fps() const { return m_fpsValue; }
+  // Frees the image while the drawing context is still there.
+  void destroy(nanovg_context_t* ctx);
+
+  int64_t cameraId = -1;
+  gputexture_t texture;
+
+ private:
+  LiveviewTexture();
+  Version m_version;
+  stopwatch_t m_fpsTimer;
+  int32_t m_frameCount = 0;
+  int32_t m_fpsValue = 0;
+};
+
+}  // namespace ob

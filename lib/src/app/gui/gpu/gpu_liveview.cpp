@@ -1,0 +1,38 @@
+#include "ob/gui/gpu_liveview.h"
+
+#include <new>
+
+#include "ob/grid/grid.h"
+
+namespace ob {
+
+LiveviewTexture::LiveviewTexture() {
+  gputexture_init(texture);
+  timer_init(m_fpsTimer);
+}
+
+LiveviewTexture::~LiveviewTexture() { timer_free(m_fpsTimer); }
+
+LiveviewTexture* LiveviewTexture::create() { return new (std::nothrow) LiveviewTexture(); }
+
+void LiveviewTexture::destroy(nanovg_context_t* ctx) { gputexture_destroy(texture, ctx); }
+
+gputexture_t* LiveviewTexture::update(grid_t& grid, nanovg_context_t* ctx) {
+  Version received;
+  const image_t* picture = grid_liveview_frame(grid, cameraId, received);
+  if (picture == nullptr || !version_differs(received, m_version)) return &texture;
+  version_assign(m_version, received);
+  // The window opens at the first picture and closes a second later, so the
+  // count reads 0 until the second picture and the pictures of the last
+  // whole second after that.
+  if (m_frameCount > 0 && !timer_update(m_fpsTimer)) {
+    m_fpsValue = m_frameCount;
+    m_frameCount = 0;
+    timer_start(m_fpsTimer, 1, TIMEUNIT_Seconds);
+  }
+  gputexture_upload(texture, ctx, *picture);
+  m_frameCount++;
+  return &texture;
+}
+
+}  // namespace ob
