@@ -293,3 +293,19 @@ TEST_F(TextTest, GlyphPositionsFollowThePen) {
 }
 
 }  // namespace
+
+// Panels' tests read their labels from the recording back end: each run is
+// seen as handed over, and a text box hands over one run per row.
+TEST_F(TextTest, TextRunsReachTheBackEndsTextHook) {
+  nanovg_font_size(rc.ctx, 20);
+  nanovg_text(rc.ctx, 10, 50, "Tile 12", nullptr);
+  nanovg_text_box(rc.ctx, 5, 80, 60, "first second third", nullptr);
+  ASSERT_GE(rc.rec.texts.size(), 3u);
+  EXPECT_EQ(rc.rec.texts[0].text, "Tile 12");
+  EXPECT_FLOAT_EQ(rc.rec.texts[0].x, 10);
+  EXPECT_FLOAT_EQ(rc.rec.texts[0].y, 50);
+  std::string joined;
+  for (size_t i = 1; i < rc.rec.texts.size(); ++i) joined += rc.rec.texts[i].text + "|";
+  EXPECT_NE(joined.find("first"), std::string::npos);
+  EXPECT_GT(rc.rec.texts.back().y, 80);
+}

@@ -3,6 +3,7 @@
 // drawing: the tests read what a fill, stroke or text run handed over.
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ob/draw/nanovg_internal.h"
@@ -42,8 +43,16 @@ struct RecordedTexture {
   int last_update[4] = {0, 0, 0, 0};  // x, y, w, h
 };
 
+// One text run as the caller handed it over (rows of a text box each count).
+struct RecordedText {
+  float x = 0;
+  float y = 0;
+  std::string text;
+};
+
 struct DrawRecorder {
   std::vector<RecordedDraw> draws;
+  std::vector<RecordedText> texts;
   std::map<int, RecordedTexture> textures;
   std::vector<int> deleted_textures;
   int next_id = 0;
@@ -118,6 +127,9 @@ struct DrawRecorder {
       r->viewport[4] = ratio;
     };
     p.render_flush = [](void* u) { self(u)->flushes++; };
+    p.render_text = [](void* u, float x, float y, const char* string, const char* end) {
+      self(u)->texts.push_back(RecordedText{x, y, std::string(string, end)});
+    };
     p.render_cancel = [](void* u) { self(u)->cancels++; };
     p.render_fill = [](void* u, const nanovg_paint_t* paint, nanovg_composite_state_t composite,
                        const nanovg_scissor_t* scissor, float fringe, const float* bounds,

@@ -156,6 +156,9 @@ struct nanovg_params_t {
                            const nanovg_scissor_t* scissor, const nanovg_vertex_t* verts,
                            int nverts, float fringe);
   void (*render_delete)(void* uptr);
+  // Optional: told every text run drawn with nanovg_text (and so every row of
+  // nanovg_text_box), before glyphs are laid out; tests read labels with it.
+  void (*render_text)(void* uptr, float x, float y, const char* string, const char* end);
 };
 
 struct nanovg_frame_stats_t {

@@ -179,6 +179,7 @@ float nanovg_text(nanovg_context_t* ctx, float x, float y, const char* string, c
   float scale = text_scale(ctx);
   float invscale = 1.0f / scale;
   if (end == nullptr) end = string + std::strlen(string);
+  if (ctx->params.render_text != nullptr) ctx->params.render_text(ctx->params.user_ptr, x, y, string, end);
   if (state->font_id == -1) return x;
 
   set_atlas_state(ctx, scale);
