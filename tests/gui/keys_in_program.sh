@@ -42,7 +42,12 @@ fi
 sleep 1
 before=$(photos)
 window=$(xdotool search --sync --onlyvisible --name '^Quillon 6$' | head -1)
-xdotool windowactivate --sync "$window"
+# Until the window has the focus the key would go nowhere.
+for _ in $(seq 40); do
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+  sleep 0.25
+done
 xdotool key F7
 if ! wait_photos $((before + 8)) 30; then
   echo "F7: $(photos) photos rows, expected $((before + 8))"; tail -30 "$home/run.log"; exit 1

@@ -5,9 +5,10 @@
 set -u
 openbox >/dev/null 2>&1 &
 wm=$!
-# The manager is ready once it owns the screen's selection.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# The manager is ready once it has announced what it supports (activating a
+# window needs it); on a loaded machine that can take several seconds.
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q "_NET_ACTIVE_WINDOW" && break
   sleep 0.1
 done
 "$@"
