@@ -16,14 +16,11 @@
 #include <cstring>
 #include <string>
 
-#include <fstream>
-
 #include "db/db_test_util.h"
-#include "ob/app/app_workers.h"
 #include "ob/core/core_config.h"
-#include "ob/core/core_thread.h"
 #include "ob/gui/gpu_photo.h"
-#include "ob/image/image_jpeg.h"
+#include "ob_test/image_thread.h"
+#include "ob_test/jpeg_photo.h"
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_nanovg.h"
 #include "ob/gui/gpu_nanovgwidget.h"
@@ -200,34 +197,8 @@ class PhotoProducer : public ob::NanoVGWidget::ContentProducer {
   int drawn = 0;
 };
 
-// A 400 x 300 green JPEG photo file.
-void write_green_photo(const std::string& path) {
-  pixels_t px;
-  pixels_init(px);
-  ASSERT_TRUE(pixels_alloc(px, 400, 300, PIXELFORMAT_RGB, ORIENTATION_None));
-  uint32_t stride = 0;
-  uint8_t* p = nullptr;
-  pixels_lock(px, nullptr, &stride, &p);
-  for (uint32_t y = 0; y < 300; ++y)
-    for (uint32_t x = 0; x < 400; ++x) {
-      p[y * stride + 3 * x] = 0;
-      p[y * stride + 3 * x + 1] = 200;
-      p[y * stride + 3 * x + 2] = 0;
-    }
-  pixels_unlock(px);
-  jpegcodec_t codec;
-  jpegcodec_init(codec);
-  buffer_t bytes;
-  buffer_init(bytes);
-  ASSERT_TRUE(jpeg_encode(codec, IMAGEFORMAT_JPEG, px, bytes));
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(buffer_data(bytes)), static_cast<std::streamsize>(buffer_num_bytes(bytes)));
-  buffer_free(bytes);
-  jpegcodec_free(codec);
-  pixels_free(px);
-}
-
 struct LoadedPhotos {
+  uint32_t imageNode = 0;
   int count = 0;
   QWidget* widget = nullptr;
 };
@@ -236,7 +207,8 @@ TEST_F(GlWidgetTest, DatabasePhotoShowsOnceTheImageThreadAnswers) {
   if (expected_gl() == 0) GTEST_SKIP() << "no drawing below OpenGL 2.0";
   ob_test::TempHome home;
   const std::string file = home.path() + "/IMG_0001.JPG";
-  write_green_photo(file);
+  // 400 x 300, green.
+  ASSERT_TRUE(ob_test::write_jpeg_photo(file, 400, 300, [](uint32_t x, uint32_t) { return x % 3 == 1 ? 200 : 0; }));
   {
     ob::SchemaContext schema(false);
     ASSERT_TRUE(schema.open(String((home.path() + "/photos.sqlite").c_str())));
@@ -244,22 +216,14 @@ TEST_F(GlWidgetTest, DatabasePhotoShowsOnceTheImageThreadAnswers) {
     ASSERT_TRUE(schema.connection().execute(("INSERT INTO photos(id, uuid, filename, width, height, is_image) VALUES"
                                              " (1, 'green-1', '" + file + "', 400, 300, 1)").c_str()));
   }
-  // The application's image thread body on its own node, as AppLogic starts it.
-  msgnode_t imageNode;
-  msgnode_init(imageNode);
-  workerstart_t start{&imageNode, 0};
-  thread_t imageThread;
-  thread_init(imageThread);
-  ASSERT_TRUE(thread_start(imageThread, String("ob image"), &image_thread_main, &start));
-  msgnode_wait_attached(imageNode, 10, TIMEUNIT_Seconds);
-  ASSERT_TRUE(msgnode_is_attached(imageNode));
+  ob_test::ImageThread imageThread;
+  ASSERT_TRUE(imageThread.running());
 
   LoadedPhotos loaded;
   ob::gputracker_hooks_t hooks;
   hooks.userctx = &loaded;
-  static uint32_t imageNodeId = 0;
-  imageNodeId = msgnode_id(imageNode);
-  hooks.image_thread = [](void*) { return imageNodeId; };
+  loaded.imageNode = imageThread.id();
+  hooks.image_thread = [](void* self) { return static_cast<LoadedPhotos*>(self)->imageNode; };
   hooks.photo_loaded = [](void* self, ob::gpuphoto_t*) {
     auto* l = static_cast<LoadedPhotos*>(self);
     l->count++;
@@ -293,10 +257,6 @@ TEST_F(GlWidgetTest, DatabasePhotoShowsOnceTheImageThreadAnswers) {
     delete widget;
   }
   EXPECT_EQ(gpu.ref_count, 0);
-  msg_send_eom(msgnode_id(imageNode));
-  thread_join(imageThread, 0, TIMEUNIT_Infinite);
-  thread_free(imageThread);
-  msgnode_free(imageNode);
   ob::gputracker_set_hooks(gpu.tracker, ob::gputracker_hooks_t{});
   ob::SchemaContext(false).close();
 }
