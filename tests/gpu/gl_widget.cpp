@@ -2,7 +2,8 @@
 // chosen by the OpenGL version, the driver's texture limit published, a
 // picture uploaded into a texture and drawn through its placement showing in
 // the framebuffer, and a widget moved into another window releasing and
-// re-attaching its view. OB_GPU_EXPECT_GL names the back end the run expects
+// re-attaching its view, and a photo of a database drawn once the real image
+// thread has answered the texture cache. OB_GPU_EXPECT_GL names the back end the run expects
 // (2, 3, or 0 for a driver below OpenGL 2.0: error line, blank panel).
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@
 #include <cstring>
 #include <string>
 
+#include "db/db_test_util.h"
 #include "ob/core/core_config.h"
+#include "ob/gui/gpu_photo.h"
+#include "ob_test/image_thread.h"
+#include "ob_test/jpeg_photo.h"
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_nanovg.h"
 #include "ob/gui/gpu_nanovgwidget.h"
@@ -77,8 +82,11 @@ class GlWidgetTest : public ob_test::ContextFixture {
     static char name[] = "gpu_gl_widget";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
-    ob::gpu_init(gpu);
     ob::NanoVGWidget::setFallbackGpu(&gpu);
+  }
+  void SetUp() override {
+    ob_test::ContextFixture::SetUp();
+    ob::gpu_init(gpu);
   }
   // The font bytes are core memory: freed before the fixture counts leaks.
   void TearDown() override {
@@ -158,6 +166,99 @@ TEST_F(GlWidgetTest, PictureShowsAndTheWidgetSurvivesAMoveIntoAnotherWindow) {
   delete widget;
   EXPECT_EQ(gpu.ref_count, 0);
   ob::gputexture_destroy(producer.texture, nullptr);
+}
+
+// Draws database photo `photoId` over the whole widget at the level its
+// width needs, once a level is loaded.
+class PhotoProducer : public ob::NanoVGWidget::ContentProducer {
+ public:
+  explicit PhotoProducer(int64_t id) : photoId(id) {}
+  void draw(ob::gpu_t* gpu, ob::gpuview_t* view, ob::UIState* ui) override {
+    frames++;
+    ob::gpuphoto_t* photo = ob::gputracker_get_photo(gpu->tracker, ob::PhotoId(photoId));
+    if (photo == nullptr) return;
+    ob::Rect2 screen(ui->m_width, ui->m_height);
+    ob::gputexture_t* t =
+        ob::gpuphoto_texture_for_rect(gpu->tracker, *photo, screen, ORIENTATION_None, ob::gpu_max_texture_size(*gpu));
+    if (!ob::gputexture_is_loaded(*t)) return;
+    drawn++;
+    ob::gputexture_touch(*t);
+    ob::gpuview_use_texture(*view, t);
+    ob::ImagePlacement p = ob::gpunanovg_image_placement(ob::Rect2(1, 1), screen, ORIENTATION_None);
+    nanovg_context_t* vg = gpu->nanovg_ctx;
+    nanovg_paint_t paint = nanovg_image_pattern(vg, p.ox, p.oy, p.ex, p.ey, p.angle, t->image, 1.0f);
+    nanovg_begin_path(vg);
+    ob::gpunanovg_rect(vg, screen);
+    nanovg_fill_paint(vg, paint);
+    nanovg_fill(vg);
+  }
+  int64_t photoId;
+  int frames = 0;
+  int drawn = 0;
+};
+
+struct LoadedPhotos {
+  uint32_t imageNode = 0;
+  int count = 0;
+  QWidget* widget = nullptr;
+};
+
+TEST_F(GlWidgetTest, DatabasePhotoShowsOnceTheImageThreadAnswers) {
+  if (expected_gl() == 0) GTEST_SKIP() << "no drawing below OpenGL 2.0";
+  ob_test::TempHome home;
+  const std::string file = home.path() + "/IMG_0001.JPG";
+  // 400 x 300, green.
+  ASSERT_TRUE(ob_test::write_jpeg_photo(file, 400, 300, [](uint32_t x, uint32_t) { return x % 3 == 1 ? 200 : 0; }));
+  {
+    ob::SchemaContext schema(false);
+    ASSERT_TRUE(schema.open(String((home.path() + "/photos.sqlite").c_str())));
+    ASSERT_TRUE(schema.connection().execute(ob_test::builtin_schema().c_str()));
+    ASSERT_TRUE(schema.connection().execute(("INSERT INTO photos(id, uuid, filename, width, height, is_image) VALUES"
+                                             " (1, 'green-1', '" + file + "', 400, 300, 1)").c_str()));
+  }
+  ob_test::ImageThread imageThread;
+  ASSERT_TRUE(imageThread.running());
+
+  LoadedPhotos loaded;
+  ob::gputracker_hooks_t hooks;
+  hooks.userctx = &loaded;
+  loaded.imageNode = imageThread.id();
+  hooks.image_thread = [](void* self) { return static_cast<LoadedPhotos*>(self)->imageNode; };
+  hooks.photo_loaded = [](void* self, ob::gpuphoto_t*) {
+    auto* l = static_cast<LoadedPhotos*>(self);
+    l->count++;
+    if (l->widget != nullptr) l->widget->update();
+  };
+  ob::gputracker_set_hooks(gpu.tracker, hooks);
+
+  PhotoProducer producer(1);
+  {
+    QWidget window;
+    window.resize(120, 120);
+    auto* widget = new ob::NanoVGWidget(&window);
+    widget->setContentProducer(&producer);
+    widget->resize(120, 120);
+    loaded.widget = widget;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return producer.frames > 0; }, 5000));
+    EXPECT_EQ(producer.drawn, 0) << "nothing to draw before the reply";
+    // The GUI thread's channel is pumped by the event loop's tick in the
+    // program; here the wait pumps it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          msg_dispatch(0, TIMEUNIT_Zero);
+          return loaded.count > 0 && producer.drawn > 0;
+        },
+        20000));
+    QImage shot = widget->grabFramebuffer();
+    EXPECT_TRUE(near(shot.pixel(60, 60), qRgb(0, 200, 0))) << std::hex << shot.pixel(60, 60);
+    loaded.widget = nullptr;
+    delete widget;
+  }
+  EXPECT_EQ(gpu.ref_count, 0);
+  ob::gputracker_set_hooks(gpu.tracker, ob::gputracker_hooks_t{});
+  ob::SchemaContext(false).close();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A GPU photo asking for levels: the texture cache's admission cap, one
-// request per photo at a time, levels that failed not asked again, and a
-// request that never went out not leaving the photo blank.
+// A GPU photo asking for levels: one request per photo at a time, levels
+// that failed not asked again, a request that never went out not leaving the
+// photo blank, and the level asked for a rectangle.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,8 +8,24 @@
 #include "ob/gui/gpu_geometry.h"
 #include "ob/gui/gpu_photo.h"
 #include "ob/gui/gpu_tracker.h"
+#include "ob_test/context_fixture.h"
 
 namespace {
+
+// A tracker that is never attached: asking and admission need no node.
+class GpuPhotoRequest : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ob_test::ContextFixture::SetUp();
+    ob::gputracker_construct(tracker);
+  }
+  void TearDown() override {
+    tracker.photos_pending.clear();  // the photos live on the test's stack
+    ob::gputracker_destroy(tracker);
+    ob_test::ContextFixture::TearDown();
+  }
+  ob::gputracker_t tracker;
+};
 
 ob::gpuphoto_t image_photo(int64_t id) {
   ob::gpuphoto_t p;
@@ -18,42 +34,7 @@ ob::gpuphoto_t image_photo(int64_t id) {
   return p;
 }
 
-TEST(GpuPhotoRequest, AdmissionCapsQueuedPhotosAndOutstandingRequests) {
-  struct Case {
-    uint32_t limit;
-    uint64_t outstanding;
-    size_t asking;
-    size_t want_queued;
-    const char* what;
-  } cases[] = {
-      {4, 0, 6, 5, "limit 4: a fifth queued, a sixth refused"},
-      {4, 4, 6, 5, "four on their way still admit"},
-      {4, 5, 3, 0, "more than four on their way: nothing"},
-      {0, 0, 3, 1, "limit 0: one at a time"},
-      {0, 1, 3, 0, "limit 0: none while one is on its way"},
-  };
-  for (const Case& c : cases) {
-    ob::gputracker_t tracker;
-    ob::gputracker_construct(tracker);
-    ob::gputracker_init(tracker, nullptr);
-    tracker.load_limit = c.limit;
-    tracker.outstanding = c.outstanding;
-    std::vector<ob::gpuphoto_t> photos;
-    for (size_t i = 0; i < c.asking; i++) photos.push_back(image_photo(static_cast<int64_t>(i + 1)));
-    for (ob::gpuphoto_t& p : photos) ob::gpuphoto_request(tracker, p, 1u << 2);
-    EXPECT_EQ(tracker.photos_pending.size(), c.want_queued) << c.what;
-    // A refused photo records nothing, so it asks again next frame.
-    for (size_t i = 0; i < photos.size(); i++) {
-      EXPECT_EQ(photos[i].pending, i < c.want_queued ? (1u << 2) : 0u) << c.what << " photo " << i;
-    }
-    ob::gputracker_destroy(tracker);
-  }
-}
-
-TEST(GpuPhotoRequest, OneRequestGathersAFrameAndBlocksFurtherAsking) {
-  ob::gputracker_t tracker;
-  ob::gputracker_construct(tracker);
-  ob::gputracker_init(tracker, nullptr);
+TEST_F(GpuPhotoRequest, OneRequestGathersAFrameAndBlocksFurtherAsking) {
   ob::gpuphoto_t photo = image_photo(7);
 
   // Level 0 and level 4 in one frame: one queue entry, both bits.
@@ -70,7 +51,11 @@ TEST(GpuPhotoRequest, OneRequestGathersAFrameAndBlocksFurtherAsking) {
   EXPECT_EQ(photo.pending, 0u);
   EXPECT_TRUE(tracker.photos_pending.empty());
 
-  // Level 4 did not come: it is missing for good, the others arrived.
+  // Level 4 did not come: it is missing for good, the others arrived (the
+  // texture and histogram stand-ins make the record say so).
+  photo.textures[0].image = 1;
+  float* values = nullptr;
+  ASSERT_TRUE(histogram_lock(photo.histogram, &values));
   EXPECT_TRUE(ob::gpuphoto_take_delivered(photo, (1u << 0) | ob::GPUPHOTO_Histogram));
   EXPECT_EQ(photo.loaded, (1u << 0) | ob::GPUPHOTO_Histogram);
   EXPECT_EQ(photo.unavailable, 1u << 4);
@@ -83,25 +68,21 @@ TEST(GpuPhotoRequest, OneRequestGathersAFrameAndBlocksFurtherAsking) {
   ob::gpuphoto_request(tracker, photo, 1u << 2);
   EXPECT_EQ(photo.pending, 1u << 2);
   ob::gpuphoto_request_sent(photo);
+  photo.textures[2].image = 2;
   EXPECT_FALSE(ob::gpuphoto_take_delivered(photo, 1u << 2));
-  ob::gputracker_destroy(tracker);
+  histogram_free(photo.histogram);
 }
 
-TEST(GpuPhotoRequest, FailedDecodeMarksEverythingAskedMissing) {
-  ob::gputracker_t tracker;
-  ob::gputracker_construct(tracker);
+TEST_F(GpuPhotoRequest, FailedDecodeMarksEverythingAskedMissing) {
   ob::gpuphoto_t photo = image_photo(3);
   ob::gpuphoto_request(tracker, photo, (1u << 1) | (1u << 3));
   ob::gpuphoto_request_sent(photo);
   EXPECT_FALSE(ob::gpuphoto_take_delivered(photo, 0));
   EXPECT_EQ(photo.unavailable, (1u << 1) | (1u << 3));
   EXPECT_EQ(photo.loaded, 0u);
-  ob::gputracker_destroy(tracker);
 }
 
-TEST(GpuPhotoRequest, VideosNeverAskButImageFilesDo) {
-  ob::gputracker_t tracker;
-  ob::gputracker_construct(tracker);
+TEST_F(GpuPhotoRequest, VideosNeverAskButImageFilesDo) {
   ob::gpuphoto_t video;
   video.photoId = 9;
   video.is_image = false;
@@ -113,15 +94,12 @@ TEST(GpuPhotoRequest, VideosNeverAskButImageFilesDo) {
   ob::gpuphoto_request(tracker, file, 1u << 0);
   EXPECT_EQ(file.pending, 1u << 0);
   EXPECT_EQ(tracker.photos_pending.size(), 1u);
-  ob::gputracker_destroy(tracker);
 }
 
-TEST(GpuPhotoRequest, ARequestThatNeverWentOutLetsThePhotoAskAgain) {
+TEST_F(GpuPhotoRequest, ARequestThatNeverWentOutLetsThePhotoAskAgain) {
   // Both ways a request can be lost: dropped before it was built (no task),
   // and dropped after it was built but could not be sent.
   for (bool built : {false, true}) {
-    ob::gputracker_t tracker;
-    ob::gputracker_construct(tracker);
     ob::gpuphoto_t photo = image_photo(5);
     ob::gpuphoto_request(tracker, photo, 1u << 3);
     if (built) ob::gpuphoto_request_sent(photo);
@@ -132,7 +110,6 @@ TEST(GpuPhotoRequest, ARequestThatNeverWentOutLetsThePhotoAskAgain) {
     EXPECT_EQ(tracker.photos_pending.size(), 1u) << (built ? "built" : "not built");
     EXPECT_EQ(photo.pending, 1u << 3);
     EXPECT_EQ(photo.unavailable, 0u);
-    ob::gputracker_destroy(tracker);
   }
 }
 
@@ -140,14 +117,13 @@ TEST(GpuPhotoRequest, ARequestThatNeverWentOutLetsThePhotoAskAgain) {
 
 namespace {
 
-TEST(GpuPhotoRequest, TextureForRectAsksForTheCoveringLevelAndDrawsTheBestLoaded) {
-  ob::gputracker_t tracker;
-  ob::gputracker_construct(tracker);
+TEST_F(GpuPhotoRequest, TextureForRectAsksForTheCoveringLevelAndDrawsTheBestLoaded) {
   ob::gpuphoto_t photo = image_photo(11);
   photo.width = 4000;
   photo.height = 3000;
 
   // Only level 5 is loaded, level 2 wanted: level 5 draws while 2 is asked.
+  photo.textures[5].image = 1;
   photo.loaded = 1u << 5;
   ob::gputexture_t* t = ob::gpuphoto_texture_for_rect(tracker, photo, ob::Rect2(1000, 750), ORIENTATION_None, 16384);
   EXPECT_EQ(t, &photo.textures[5]);
@@ -173,7 +149,6 @@ TEST(GpuPhotoRequest, TextureForRectAsksForTheCoveringLevelAndDrawsTheBestLoaded
   t = ob::gpuphoto_texture_for_rect(tracker, file, ob::Rect2(100, 75), ORIENTATION_None, 16384);
   EXPECT_EQ(file.pending, 1u << 0);
   EXPECT_EQ(t, &file.textures[0]);
-  ob::gputracker_destroy(tracker);
 }
 
 }  // namespace

@@ -1,13 +1,24 @@
 #pragma once
-// A database photo or image file on the GPU (gpuphoto_t): which levels and the
-// histogram are loaded, wanted, on their way or known to be missing, and how
-// many frames use its histogram. Asking and taking over what arrived are here;
-// the textures and the decode requests join it with the texture cache.
+// A database photo or image file on the GPU (gpuphoto_t): its level textures
+// and histogram, which of them are loaded, wanted, on their way or known to be
+// missing, and how many frames use its histogram. Offers
+//   - binding to a photos row or an image file, and freeing
+//   - asking for levels and the level to draw at a size
+//   - the image thread's DecodeImage request for what is wanted, and taking
+//     over its reply (pinned levels become textures, the histogram is shared)
+//   - releasing textures and the histogram nobody drew for a while.
 // GUI thread only.
 #include <cstdint>
 
+#include "ob/core/core_msg.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_resource_types.h"
+#include "ob/core/core_string.h"
+#include "ob/db/schema_records.h"
 #include "ob/gui/gpu_photo_level.h"
 #include "ob/gui/gpu_texture.h"
+
+struct nanovg_context_t;
 
 namespace ob {
 
@@ -27,7 +38,28 @@ struct gpuphoto_t {
   uint32_t height = 0;
   int32_t histogram_refcount = 0;  // uses registered by views in the current frame
   gputexture_t textures[GPUPHOTO_LEVELS];  // level 0 (largest) … 8
+  int64_t histogram_used = 0;      // wall-clock microseconds of the last ask
+  histogram_t histogram;           // shared block; empty while not loaded
+  String path;                     // full path of the image file
+  String uuid;                     // the photo's, or a fresh one for an image file
+  uint32_t row_width = 0;          // the photos row's size, taken at the first level choice
+  uint32_t row_height = 0;
 };
+
+// A new unbound record (photoId -1, nothing loaded); null when out of memory.
+gpuphoto_t* gpuphoto_create();
+// Releases the textures (through `ctx`; null when the drawing context is gone)
+// and the histogram, then the record. Null does nothing.
+void gpuphoto_free(gpuphoto_t* obj, nanovg_context_t* ctx);
+// Binds an unbound record to a photos row: id, is_image, the file and uuid,
+// and the size the first level choice starts from.
+void gpuphoto_bind_row(gpuphoto_t& obj, const PhotoRecord& row);
+// The same, reading the row on the calling thread's database.
+void gpuphoto_set_photo(gpuphoto_t& obj, PhotoId photoId);
+// Binds an unbound record to an image file with a fresh time-based UUID.
+void gpuphoto_set_file(gpuphoto_t& obj, const string_t& path);
+// Bit k when level k holds an image, plus GPUPHOTO_Histogram when present.
+uint32_t gpuphoto_loadedbits(const gpuphoto_t& obj);
 
 // Asks for levels (bit k) or the histogram. Nothing happens for a video, while
 // a request is on its way, or when a wanted bit is already loaded, pending or
@@ -53,5 +85,22 @@ gputexture_t* gpuphoto_texture_for_rect(gputracker_t& tracker, gpuphoto_t& obj, 
 gputexture_t* gpuphoto_texture_level0(gputracker_t& tracker, gpuphoto_t& obj);
 // Asks for the histogram and marks it used now; null until it is loaded.
 const histogram_t* gpuphoto_histogram(gputracker_t& tracker, gpuphoto_t& obj);
+
+// Writes the DecodeImage request for the pending bits into the locked builder.
+// True with the message in `out` and the pending bits in flight; false (the
+// pending bits dropped, so the photo can ask again) when it could not be built.
+bool gpuphoto_build_request(gpuphoto_t& obj, msgbuilder_t& builder, uint32_t max_texture_size, msg_t** out);
+// Takes over a reply to the photo's request: every pinned level it names is
+// unpinned and uploaded through `ctx`, a pinned histogram is shared; what was
+// in flight and did not arrive is unavailable from now on. Every pin the reply
+// names is given back, also the ones it has no use for. True when the photo
+// had nothing loaded before and has something now.
+bool gpuphoto_decode_reply(gpuphoto_t& obj, nanovg_context_t* ctx, const msg_t* reply);
+// Releases every loaded texture and the histogram that no view of the current
+// frame uses and that was last used before `cutoff` (microseconds; 0 releases
+// nothing). True when nothing stays loaded.
+bool gpuphoto_purge(gpuphoto_t& obj, nanovg_context_t* ctx, int64_t cutoff);
+// The histogram alone by the same rule; true when it was released.
+bool gpuphoto_purge_histogram(gpuphoto_t& obj, int64_t cutoff);
 
 }  // namespace ob

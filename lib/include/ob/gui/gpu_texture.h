@@ -34,6 +34,9 @@ gputexture_t& gputexture_touch(gputexture_t& obj);
 // converted to RGBA. False for a format that cannot be shown or an image the
 // drawing library refused (the texture is left as it was).
 bool gputexture_upload(gputexture_t& obj, nanovg_context_t* ctx, const image_t& image);
+// Takes over a pinned image resource (the pin is used up whatever happens) and
+// uploads its picture; false when the pin names no image or the upload failed.
+bool gputexture_load_resource(gputexture_t& obj, nanovg_context_t* ctx, uint64_t pin);
 // Unloads a loaded texture not drawn since `cutoff` (microseconds) and not
 // referenced by any view; true when it did.
 bool gputexture_purge(gputexture_t& obj, nanovg_context_t* ctx, int64_t cutoff);

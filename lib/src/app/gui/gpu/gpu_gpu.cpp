@@ -89,6 +89,7 @@ void gpu_attach(gpu_t& obj, nanovg_context_t* ctx) {
   if (setting.init(CONFIGKEY_MaxTextureSize)) setting.set(text);
   setting.reset();
   gputracker_init(obj.tracker, ctx);
+  obj.tracker.max_texture_size = obj.max_texture_size;
   gpu_load_fonts(obj);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Graphics, "renderer: QtOpenGL (max texture size %u)", obj.max_texture_size);
 }

@@ -62,6 +62,15 @@ bool gputexture_upload(gputexture_t& obj, nanovg_context_t* ctx, const image_t& 
   return true;
 }
 
+bool gputexture_load_resource(gputexture_t& obj, nanovg_context_t* ctx, uint64_t pin) {
+  imageresource handle;
+  imageresource_init(handle);
+  bool ok = imageresource_bind(handle, pin) && image_is_valid(*imageresource_ptr(handle));
+  ok = ok && gputexture_upload(obj, ctx, *imageresource_ptr(handle));
+  imageresource_free(handle);
+  return ok;
+}
+
 bool gputexture_purge(gputexture_t& obj, nanovg_context_t* ctx, int64_t cutoff) {
   if (!gputexture_is_loaded(obj) || obj.last_used >= cutoff || obj.view_refcount != 0) return false;
   gputexture_unload(obj, ctx);

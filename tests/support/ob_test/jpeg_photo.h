@@ -1,0 +1,45 @@
+#pragma once
+// A JPEG photo file of a given size whose RGB bytes a function chooses, for
+// tests and benchmarks that need real photo files (the image pipeline decodes
+// them). Needs the image library (ob_image).
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "ob/core/core_buffer.h"
+#include "ob/core/core_pixels.h"
+#include "ob/image/image_jpeg.h"
+
+namespace ob_test {
+
+// `byte(x, y)` gives byte x (0 .. 3 * width - 1) of row y. False when the
+// picture could not be made, encoded or written.
+template <class F>
+bool write_jpeg_photo(const std::string& path, uint32_t width, uint32_t height, F byte) {
+  pixels_t px;
+  pixels_init(px);
+  uint32_t stride = 0;
+  uint8_t* p = nullptr;
+  bool ok = pixels_alloc(px, width, height, PIXELFORMAT_RGB, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p);
+  if (ok) {
+    for (uint32_t y = 0; y < height; ++y)
+      for (uint32_t x = 0; x < width * 3; ++x) p[y * stride + x] = byte(x, y);
+    pixels_unlock(px);
+  }
+  jpegcodec_t codec;
+  jpegcodec_init(codec);
+  buffer_t bytes;
+  buffer_init(bytes);
+  ok = ok && jpeg_encode(codec, IMAGEFORMAT_JPEG, px, bytes);
+  if (ok) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(buffer_data(bytes)), static_cast<std::streamsize>(buffer_num_bytes(bytes)));
+    ok = out.good();
+  }
+  buffer_free(bytes);
+  jpegcodec_free(codec);
+  pixels_free(px);
+  return ok;
+}
+
+}  // namespace ob_test
