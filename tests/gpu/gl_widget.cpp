@@ -105,6 +105,7 @@ bool near(QRgb got, QRgb want) {
 
 TEST_F(GlWidgetTest, PictureShowsAndTheWidgetSurvivesAMoveIntoAnotherWindow) {
   ob_test::LogCapture log;
+  EXPECT_TRUE(ob::NanoVGWidget::platformHasOpenGL());
   PictureProducer producer;
   QWidget first;
   first.resize(120, 120);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QWheelEvent>
@@ -87,6 +88,11 @@ void NanoVGWidget::setFallbackGpu(gpu_t* gpu) { g_fallbackGpu = gpu; }
 gpu_t* NanoVGWidget::gpu() {
   GUIApplication* app = GUIApplication::current();
   return app != nullptr ? app->gpu() : g_fallbackGpu;
+}
+
+bool NanoVGWidget::platformHasOpenGL() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 NanoVGWidget::NanoVGWidget(QWidget* parent) : QOpenGLWidget(parent, Qt::WindowFlags()), m_uistate(this) {
