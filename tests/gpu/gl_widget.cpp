@@ -11,6 +11,7 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "db/db_test_util.h"
 #include "ob/core/core_config.h"
 #include "ob/gui/gpu_photo.h"
+#include "image_node_fake.h"
 #include "ob_test/image_thread.h"
 #include "ob_test/jpeg_photo.h"
 #include "ob/gui/gpu_gpu.h"
@@ -259,6 +261,61 @@ TEST_F(GlWidgetTest, DatabasePhotoShowsOnceTheImageThreadAnswers) {
   }
   EXPECT_EQ(gpu.ref_count, 0);
   ob::gputracker_set_hooks(gpu.tracker, ob::gputracker_hooks_t{});
+  ob::SchemaContext(false).close();
+}
+
+// The program's quit order with two hosts showing and requests on their way:
+// the window goes (each host releases its view), then the shared drawing
+// context, then the GPU state, twice. Run in the sanitizer build too, where a
+// use after free in this order is caught.
+TEST_F(GlWidgetTest, QuitWithTwoHostsAndRequestsOnTheirWay) {
+  if (expected_gl() == 0) GTEST_SKIP() << "no drawing below OpenGL 2.0";
+  ob_test::TempHome home;
+  {
+    ob::SchemaContext schema(false);
+    ASSERT_TRUE(schema.open(String((home.path() + "/photos.sqlite").c_str())));
+    ASSERT_TRUE(schema.connection().execute(ob_test::builtin_schema().c_str()));
+    ASSERT_TRUE(schema.connection().execute(
+        ("INSERT INTO photos(id, uuid, filename, width, height, is_image) VALUES"
+         " (1, 'a-1', '" + home.path() + "/a.jpg', 400, 300, 1), (2, 'b-2', '" + home.path() + "/b.jpg', 400, 300, 1)")
+            .c_str()));
+  }
+  ob_test::FakeImageNode imageNode;
+  ASSERT_TRUE(imageNode.attached());
+  static uint32_t nodeId = 0;
+  nodeId = imageNode.id();
+  ob::gputracker_hooks_t hooks;
+  hooks.image_thread = [](void*) { return nodeId; };
+  ob::gputracker_set_hooks(gpu.tracker, hooks);
+
+  PhotoProducer first(1), second(2);
+  auto* window = new QWidget;
+  window->resize(240, 120);
+  auto* layout = new QHBoxLayout(window);
+  auto* a = new ob::NanoVGWidget(window);
+  auto* b = new ob::NanoVGWidget(window);
+  a->setContentProducer(&first);
+  b->setContentProducer(&second);
+  layout->addWidget(a);
+  layout->addWidget(b);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        msg_dispatch(0, TIMEUNIT_Zero);
+        return first.frames > 0 && second.frames > 0 && imageNode.waiting() >= 1;
+      },
+      10000));
+  EXPECT_EQ(gpu.ref_count, 2);
+
+  delete window;
+  EXPECT_EQ(gpu.ref_count, 0);
+  ob::nanovg_shared_context_destroy();
+  ob::gpu_destroy(gpu);
+  ob::gpu_destroy(gpu);
+  imageNode.detach();
+  // The fixture's own teardown destroys once more and counts leaks.
+  ob::gpu_init(gpu);
   ob::SchemaContext(false).close();
 }
 

@@ -62,10 +62,10 @@ class NanoVGWidget : public QOpenGLWidget {
   // The gpu_t widgets use when no windowed application runs (tools, tests).
   static void setFallbackGpu(gpu_t* gpu);
   static gpu_t* gpu();
-  // Whether this platform can host an OpenGL widget at all (the offscreen and
-  // minimal platforms cannot: the widget stays blank there and never draws).
-  // Panels still make their widget; tests of their drawing call the producer
-  // over the recording back end instead.
+  // Whether this platform can host an OpenGL widget at all. The offscreen and
+  // minimal platforms cannot: a window holding one crashes when Qt flushes it,
+  // so panels make no drawing widget there, and tests of their drawing call the
+  // producer over the recording back end instead.
   static bool platformHasOpenGL();
 
  public slots:
