@@ -15,6 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 cd "$work"
+# No update check from the pictures' run (the options live in the working folder).
+printf '{\n    "checkForUpdates": false\n}\n' >quillon6_options.json
 # A home of its own: no language prompt, no update check, nothing of the user's.
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config QT_QPA_PLATFORM=xcb
 unset XDG_RUNTIME_DIR WAYLAND_DISPLAY

@@ -62,7 +62,7 @@ SELECT i + 1, printf('screenshot-photo-%03d', i), 100 + i % 12, 201 + (i % 12) /
        printf('L26_%04d_%02d.JPG', 400 + i / 12, 1 + i % 12),
        'student L26', 8, 42, 400 + i / 12,
        printf('2026-12-14 10:%02d:%02d', 15 + i / 12, (i * 7) % 60), printf('2026-12-14 10:%02d:%02d', 15 + i / 12, (i * 7 + 2) % 60),
-       'JPEG', 'JPG', 1200, 800, 384000 + i * 1117, 'f/8', '1/125', '100', '50mm', 1, 1,
+       'JPEG', 'JPG', 1200, 800, 384000 + i * 1117, 'f/8', '1/125', '100', '50', 1, 1,
        CASE WHEN i % 7 = 0 THEN 5 WHEN i % 5 = 0 THEN 3 ELSE 0 END,
        CASE WHEN i < 12 THEN 'Complete' WHEN i < 18 THEN 'In Progress' ELSE 'Pending' END,
        CASE WHEN i >= 24 THEN 'Amelia Hartley' ELSE '' END, CASE WHEN i >= 24 THEN 'QR Code' ELSE '' END
