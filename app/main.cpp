@@ -11,8 +11,10 @@
 #include "ob/core/core_args.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log_file.h"
+#include "ob/core/core_platform.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_cliapplication.h"
+#include "ob/gui/gui_selftest.h"
 
 namespace {
 
@@ -76,6 +78,9 @@ int main(int argc, char** argv) {
   mallopt(M_TOP_PAD, 16 * 1024 * 1024);
 
   app_set_cli_runner(&ob::cli_application_run);
+  app_set_selftest_runner(&ob::selftest_main);
+  // The self-tests' lines are the run's standard output; the log goes aside.
+  if (args_test()) platform_console_to_stderr(true);
   app_set_gui_runner(ob::gui_application_runner());
   context_attach();
   // Log files; the documentation-screenshot start keeps them in the working

@@ -26,6 +26,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_msg_names.h"
+#include "ob/db/db_path.h"
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/db/schema_import.h"
@@ -38,7 +39,25 @@ namespace {
 
 void ignore_message(msgnode_t&, const msg_t*, void*) {}
 
+// The screenshot run fills its database with test rows and changes options
+// for its pictures: it starts only where no database is yet, so that it never
+// mixes them into the operator's or an earlier run's data.
+bool screenshot_database_taken() {
+  if (args_screenshot() == nullptr) return false;
+  path_t path;
+  path_init(path);
+  DbPath::databasePath(path);
+  const bool taken = path_exists(path);
+  if (taken) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "screenshot mode: a database exists already: %s", path_cstr(path));
+    std::fprintf(stderr, "Screenshot mode needs a folder without a database; found %s\n", path_cstr(path));
+  }
+  path_free(path);
+  return taken;
+}
+
 app_cli_runner_fn g_cli_runner = nullptr;
+app_selftest_runner_fn g_selftest_runner = nullptr;
 const appguirunner_t* g_gui_runner = nullptr;
 
 bool api_liveview_consumer(void* userctx) { return static_cast<Options*>(userctx)->apiLiveviewConsumer; }
@@ -151,7 +170,7 @@ bool AppLogic::init() {
   // start that died before the import imports again.
   // Without its database the program cannot run; the reason is in the log.
   Db& db = ctx.db();
-  if (!db.open()) {
+  if (screenshot_database_taken() || !db.open()) {
     msgnode_detach(logicNode);
     m_logicAttached = false;
     log_channel_detach();
@@ -205,10 +224,13 @@ bool AppLogic::init() {
   return true;
 }
 
+// The tests live above this library, with the display code they check; a
+// program without them cannot claim that they passed.
 int AppLogic::runSelfTest() {
   std::setlocale(LC_ALL, "C");
+  if (g_selftest_runner != nullptr) return g_selftest_runner();
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "self-tests are not part of this build");
-  return 0;
+  return 1;
 }
 
 // The headless run: a Qt event loop whose zero-interval timer ticks with a
@@ -441,6 +463,8 @@ void AppLogic::waitForWorkers() {
 }  // namespace ob
 
 void app_set_cli_runner(app_cli_runner_fn runner) { ob::g_cli_runner = runner; }
+
+void app_set_selftest_runner(app_selftest_runner_fn runner) { ob::g_selftest_runner = runner; }
 
 void app_set_gui_runner(const appguirunner_t* runner) { ob::g_gui_runner = runner; }
 

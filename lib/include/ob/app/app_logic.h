@@ -189,6 +189,12 @@ class AppLogic {
 typedef int (*app_cli_runner_fn)();
 void app_set_cli_runner(app_cli_runner_fn runner);
 
+// The self-tests check the display's geometry, which lives above this library
+// too: the program installs their runner (exit code 0 when all passed), which
+// AppLogic::runSelfTest calls. Without one the mode fails with a warning.
+typedef int (*app_selftest_runner_fn)();
+void app_set_selftest_runner(app_selftest_runner_fn runner);
+
 // The windowed mode's application object lives above this library as well.
 // The program installs these steps; AppLogic::runGui calls create, loads the
 // icons, starts the notice check and the image thread, calls run, then

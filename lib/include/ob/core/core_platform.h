@@ -21,6 +21,9 @@ void platform_aligned_free(void* ptr);
 // --- console ------------------------------------------------------------------
 // Writes the bytes to standard output (or the debugger) and flushes.
 void platform_console_write(const char* text, size_t length);
+// Sends the console's bytes to standard error instead, for a run whose
+// standard output is its result (the self-tests).
+void platform_console_to_stderr(bool on);
 bool platform_debugger_present();
 
 // --- process and folders ------------------------------------------------------

@@ -27,6 +27,12 @@ class LiveviewTexture {
   // shown; the texture keeps its last picture when there is none.
   gputexture_t* update(grid_t& grid, nanovg_context_t* ctx);
   int32_t fps() const { return m_fpsValue; }
+  // Shows `value` as the rate until the next second's count replaces it (a
+  // stream staged without real frames, as the screenshot run does).
+  void setFps(int32_t value) {
+    m_fpsValue = value;
+    m_frameCount = 0;
+  }
   // Frees the image while the drawing context is still there.
   void destroy(nanovg_context_t* ctx);
 

@@ -27,6 +27,7 @@
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_models.h"
 #include "ob/gui/gui_screensaver.h"
+#include "ob/gui/gui_screenshot.h"
 
 namespace ob {
 
@@ -152,9 +153,14 @@ int GUIApplication::run() {
     showErrorDialog();
     return 1;
   }
+  // The documentation's pictures: the generator drives the window from the
+  // event loop on and quits when done.
+  if (const char* shots = args_screenshot()) (new ScreenshotGenerator(m_window, QString::fromUtf8(shots)))->start();
   emit appStart();
   const int code = QApplication::exec();
   if (code != 0) showErrorDialog();
+  // A picture that could not be written fails the run.
+  if (code == 0 && args_screenshot() != nullptr && ScreenshotGenerator::anySaveFailed()) return 1;
   return code;
 }
 

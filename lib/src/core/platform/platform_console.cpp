@@ -1,14 +1,22 @@
 // Console output and debugger detection on Linux.
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
 #include "ob/core/core_platform.h"
 
+namespace {
+std::atomic<bool> g_to_stderr{false};
+}  // namespace
+
 void platform_console_write(const char* text, size_t length) {
   if (text == nullptr || length == 0) return;
-  std::fwrite(text, 1, length, stdout);
-  std::fflush(stdout);
+  FILE* stream = g_to_stderr.load() ? stderr : stdout;
+  std::fwrite(text, 1, length, stream);
+  std::fflush(stream);
 }
+
+void platform_console_to_stderr(bool on) { g_to_stderr.store(on); }
 
 // A tracer (gdb, strace) shows as a nonzero TracerPid in /proc/self/status.
 bool platform_debugger_present() {

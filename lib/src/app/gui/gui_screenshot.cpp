@@ -1,0 +1,309 @@
+// The screenshot generator: the run (data, photo prefetch, captures one after
+// the other on single-shot timers), the grab of one window, its frame and the
+// file. The capture list is in gui_screenshot_captures.cpp.
+#include "ob/gui/gui_screenshot.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cmath>
+
+#include "ob/core/core_log.h"
+#include "ob/db/schema_context.h"
+#include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_photo.h"
+#include "ob/gui/gui_application.h"
+#include "ob/gui/gui_dockwidget.h"
+#include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_screenshot_data.h"
+#include "ob/gui/gui_screenshot_steps.h"
+
+namespace ob {
+
+namespace {
+
+bool g_anySaveFailed = false;
+
+int64_t now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
+
+void process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace
+
+// --- the plain pieces -------------------------------------------------------------
+
+QImage screenshot_frame(const QImage& grab) {
+  const int w = grab.width();
+  const int h = grab.height();
+  QImage out(w + 2 * SCREENSHOT_MARGIN, h + 2 * SCREENSHOT_MARGIN, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QImage source = grab;
+  source.setDevicePixelRatio(1.0);
+  QGraphicsScene scene;
+  auto* item = new QGraphicsPixmapItem(QPixmap::fromImage(source));
+  auto* shadow = new QGraphicsDropShadowEffect;
+  shadow->setBlurRadius(40);
+  shadow->setOffset(0, 16);
+  shadow->setColor(QColor(0, 0, 0, 220));
+  item->setGraphicsEffect(shadow);
+  scene.addItem(item);
+  const QRectF area(-SCREENSHOT_MARGIN, -SCREENSHOT_MARGIN, w + 2 * SCREENSHOT_MARGIN, h + 2 * SCREENSHOT_MARGIN);
+  scene.setSceneRect(area);
+  QPainter painter(&out);
+  painter.setRenderHint(QPainter::Antialiasing);
+  scene.render(&painter, QRectF(out.rect()), area, Qt::KeepAspectRatio);
+  painter.end();
+  // The effect blurs the picture's edge into its shadow; the grab itself stays
+  // exactly as it was.
+  painter.begin(&out);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(SCREENSHOT_MARGIN, SCREENSHOT_MARGIN, source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  painter.end();
+  return out;
+}
+
+QPoint screenshot_popup_position(const QPoint& popupGlobal, const QPoint& origin, qreal devicePixelRatio) {
+  const QPoint d = popupGlobal - origin;
+  return QPoint(static_cast<int>(std::lround(d.x() * devicePixelRatio)),
+                static_cast<int>(std::lround(d.y() * devicePixelRatio)));
+}
+
+QSize screenshot_dock_window_size(const QSize& wanted, const QSize& current) {
+  if (wanted.isValid()) return wanted;
+  return current.expandedTo(QSize(400, 300));
+}
+
+QString screenshot_file_path(const QString& dir, const QString& prefix, const char* name) {
+  return QStringLiteral("%1/%2%3.png").arg(dir, prefix, QString::fromUtf8(name));
+}
+
+bool screenshot_is_preparation(const char* name) { return name != nullptr && name[0] == '_'; }
+
+ScreenshotPrefetch screenshot_prefetch_state(const gputracker_t& tracker) {
+  ScreenshotPrefetch out;
+  for (const auto& [id, photo] : tracker.photos) {
+    if (photo == nullptr) continue;
+    ++out.total;
+    if (!photo->is_image || (gpuphoto_loadedbits(*photo) & 1u) != 0 || (photo->unavailable & 1u) != 0) ++out.ready;
+  }
+  return out;
+}
+
+// --- the run ------------------------------------------------------------------------
+
+ScreenshotGenerator::ScreenshotGenerator(MainWindow* mainWindow, const QString& outputDir)
+    : QObject(mainWindow),
+      m_mainWindow(mainWindow),
+      m_outputDir(outputDir),
+      // Our pictures show the Linux build.
+      m_filePrefix(QStringLiteral("%1_%2_").arg(QStringLiteral("qn6"), QStringLiteral("linux"))) {
+  m_dataFolder = screenshot_data_folder();
+  m_captures = screenshot_captures(*this);
+}
+
+ScreenshotGenerator::~ScreenshotGenerator() = default;
+
+bool ScreenshotGenerator::anySaveFailed() { return g_anySaveFailed; }
+
+void ScreenshotGenerator::setPopup(QWidget* popup, QAbstractButton* pressedButton) {
+  m_popup = popup;
+  m_pressedButton = pressedButton;
+}
+
+void ScreenshotGenerator::setDialog(QWidget* dialog) { m_dialog = dialog; }
+
+void ScreenshotGenerator::setDelays(int captureMs, int nextMs, int settleMs, int pollMs) {
+  m_captureDelayMs = captureMs;
+  m_nextDelayMs = nextMs;
+  m_settleMs = settleMs;
+  m_pollMs = pollMs;
+}
+
+void ScreenshotGenerator::start() {
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: starting, output dir: %s",
+             m_outputDir.toUtf8().constData());
+  // The folder is made with its parents; the pictures are the run's result.
+  if (!m_outputDir.isEmpty() && !QDir().mkpath(m_outputDir)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "screenshot generator: cannot create '%s'",
+               m_outputDir.toUtf8().constData());
+  }
+  if (m_loadTestData) screenshot_load_test_data(m_mainWindow, m_dataFolder);
+  requestPhotoTextures();
+  m_next = 0;
+  m_startTime = now_ms();
+  waitForPhotosLoaded();
+}
+
+void ScreenshotGenerator::requestPhotoTextures() {
+  GUIApplication* app = GUIApplication::current();
+  if (app == nullptr) return;
+  gpu_t& gpu = *app->gpu();
+  // Records are kept only while a display panel holds the drawing context;
+  // until one draws, the next check asks again.
+  if (!gpu.tracker.initialised) return;
+  for (const auto& [id, location] : SchemaContext(true).findPhotoIdsWithLocation()) {
+    if (gpuphoto_t* photo = gputracker_get_photo(gpu.tracker, id)) gpuphoto_texture_level0(gpu.tracker, *photo);
+  }
+  gpu_update(gpu);
+}
+
+void ScreenshotGenerator::waitForPhotosLoaded() {
+  ScreenshotPrefetch state;
+  if (GUIApplication* app = GUIApplication::current()) state = screenshot_prefetch_state(app->gpu()->tracker);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: photo prefetch progress %d/%d", state.ready,
+             state.total);
+  const long long elapsed = static_cast<long long>(now_ms() - m_startTime);
+  if (state.total > 0 && state.ready == state.total) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: all photos loaded after %lld ms", elapsed);
+    executeNext();
+    return;
+  }
+  if (elapsed < m_prefetchLimitMs) {
+    requestPhotoTextures();
+    QTimer::singleShot(m_pollMs, this, &ScreenshotGenerator::waitForPhotosLoaded);
+    return;
+  }
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+             "screenshot generator: photo prefetch timed out after %lld ms; starting captures anyway", elapsed);
+  executeNext();
+}
+
+void ScreenshotGenerator::executeNext() {
+  if (m_next >= m_captures.size()) {
+    // The files written, not the list's length: a run that saved nothing says so.
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: done, %d screenshots saved", m_saved);
+    m_done = true;
+    if (GUIApplication* app = GUIApplication::current()) app->requestQuit();
+    return;
+  }
+  const ScreenshotCapture& capture = m_captures[m_next];
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: capturing '%s'", capture.name);
+  screenshot_show_photo(m_mainWindow, "screenshot-photo-000");
+  if (capture.setup) capture.setup();
+  QTimer::singleShot(m_captureDelayMs, this, &ScreenshotGenerator::finishCapture);
+}
+
+void ScreenshotGenerator::finishCapture() {
+  const ScreenshotCapture& capture = m_captures[m_next];
+  if (!screenshot_is_preparation(capture.name)) {
+    QImage picture = grabTarget(capture);
+    drawPopup(picture);
+    if (m_pressedButton != nullptr) {
+      m_pressedButton->setDown(false);
+      m_pressedButton = nullptr;
+    }
+    if (m_dialog != nullptr) {
+      m_dialog->close();
+      m_dialog = nullptr;
+    }
+    const QImage framed = screenshot_frame(picture);
+    const QString path = screenshot_file_path(m_outputDir, m_filePrefix, capture.name);
+    const QByteArray pathText = path.toUtf8();
+    // Saved means written and read back at its size.
+    if (framed.save(path, "PNG") && QImageReader(path).size() == framed.size()) {
+      ++m_saved;
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: saved '%s' (%dx%d)", pathText.constData(),
+                 framed.width(), framed.height());
+    } else {
+      m_saveFailed = true;
+      g_anySaveFailed = true;
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "screenshot generator: failed to save '%s'", pathText.constData());
+    }
+  }
+  if (capture.cleanup) capture.cleanup();
+  ++m_next;
+  QTimer::singleShot(m_nextDelayMs, this, &ScreenshotGenerator::executeNext);
+}
+
+QImage ScreenshotGenerator::grabTarget(const ScreenshotCapture& capture) {
+  if (m_dialog != nullptr) return grabWindow(m_dialog);
+  DockWidget* dock = nullptr;
+  if (capture.target == ScreenshotTarget::Dock && capture.dockTitle != nullptr && m_mainWindow != nullptr) {
+    dock = m_mainWindow->findDock(QString::fromUtf8(capture.dockTitle));
+  }
+  QWidget* content = dock != nullptr ? dock->content() : nullptr;
+  if (content == nullptr) return grabWindow(m_mainWindow);
+
+  const QSize current = content->size();
+  dock->takeContent();
+  QImage picture;
+  {
+    QWidget window;
+    window.setWindowTitle(QString::fromUtf8(capture.dockTitle));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    content->show();
+    window.resize(screenshot_dock_window_size(capture.size, current));
+    window.move(100, 100);
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    QEventLoop settle;
+    QTimer::singleShot(m_settleMs, &settle, &QEventLoop::quit);
+    settle.exec();
+    if (capture.widgetHook) {
+      capture.widgetHook(content);
+      process_events();
+    }
+    picture = grabWindow(&window);
+    drawPopup(picture);
+    layout->removeWidget(content);
+    dock->setContent(content);
+    process_events();
+  }
+  return picture;
+}
+
+QImage ScreenshotGenerator::grabWindow(QWidget* window) {
+  if (window == nullptr) return QImage();
+  // With a window manager the frame (title bar and border) belongs to the
+  // picture: the screen's pixels under the frame rectangle.
+  const QRect frame = window->frameGeometry();
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && window->isVisible() && frame.isValid()) {
+    if (QScreen* screen = window->screen()) {
+      const QPixmap pixmap = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+      if (!pixmap.isNull()) {
+        m_grabOrigin = frame.topLeft();
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(1.0);
+        return image;
+      }
+    }
+  }
+  m_grabOrigin = window->mapToGlobal(QPoint(0, 0));
+  QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(1.0);
+  return image;
+}
+
+void ScreenshotGenerator::drawPopup(QImage& picture) {
+  if (m_popup == nullptr) return;
+  QWidget* popup = m_popup;
+  m_popup = nullptr;
+  if (!popup->isVisible()) return;
+  const qreal ratio = popup->devicePixelRatioF();
+  QImage shot = popup->grab().toImage();
+  shot.setDevicePixelRatio(1.0);
+  const QPoint at = screenshot_popup_position(popup->mapToGlobal(QPoint(0, 0)), m_grabOrigin, ratio);
+  QPainter painter(&picture);
+  painter.drawImage(at, shot);
+  painter.end();
+  popup->close();
+}
+
+}  // namespace ob

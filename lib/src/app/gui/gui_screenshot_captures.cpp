@@ -1,0 +1,235 @@
+// The documentation's captures, in playing order. Most start from the default
+// layout with a test camera selected; "dashboard" and the window menus after it
+// rearrange what the capture before them left.
+#include <QCoreApplication>
+#include <memory>
+
+#include "ob/app/app_context.h"
+#include "ob/app/app_options.h"
+#include "ob/gui/gui_dockmanager.h"
+#include "ob/gui/gui_dockwidget.h"
+#include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_panel_scriptcontrols.h"
+#include "ob/gui/gui_screenshot.h"
+#include "ob/gui/gui_screenshot_data.h"
+#include "ob/gui/gui_screenshot_steps.h"
+
+namespace ob {
+
+namespace {
+
+void process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// Changes an option and publishes the options, as the option pages do.
+template <class F>
+void change_options(F change) {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  change(ctx.options());
+  ctx.options().apply(ctx.grid());
+}
+
+}  // namespace
+
+std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
+  MainWindow* w = g.mainWindow();
+  using T = ScreenshotTarget;
+  const QSize autoSize;
+  std::vector<ScreenshotCapture> list;
+  const auto add = [&list](ScreenshotCapture c) { list.push_back(std::move(c)); };
+
+  const auto panel = [w](const char* className) { return screenshot_find_panel(w, className); };
+  // The test camera selected, the default layout, one dock raised (opened first when `show`).
+  const auto standard = [w](const char* camera, const char* dock, bool show) {
+    if (camera != nullptr) screenshot_select_camera(camera);
+    screenshot_reset_layout(w);
+    if (dock != nullptr) screenshot_raise_dock(w, dock, show);
+  };
+  const auto menuHook = [&g](const char* button) {
+    return [&g, button](QWidget* content) { screenshot_open_button_menu(g, content, button); };
+  };
+  const char* cam7 = "screenshot-cam-007";
+  const char* cam5 = "screenshot-cam-005";
+
+  add({"_reset", [w] { w->handleResetLayout(); }});
+  add({"defaultlayout", [] {}});
+  add({"dashboard", [w] { screenshot_show_only_dock(w, "Dashboard"); }});
+  add({"dashboard_filter", [w] { screenshot_reset_layout(w); }, T::Dock, "Dashboard",
+       [](QWidget* content) { screenshot_check_filter_button(content); }, QSize(800, 600)});
+  add({"cameratable_options", [w, &g, panel] {
+         screenshot_show_only_dock(w, "Cameras");
+         screenshot_open_button_menu(g, panel("CameraDBWidget"), "buttonOptions");
+       }});
+  add({"photomenu", [w, &g, panel] {
+         screenshot_show_only_dock(w, "Photos");
+         screenshot_select_table_row(panel("PhotoDBWidget"), 3);
+         process_events();
+         screenshot_open_button_menu(g, panel("PhotoDBWidget"), "buttonPhoto");
+       }});
+  add({"cameramenu", [w, &g, panel] {
+         screenshot_show_only_dock(w, "Cameras");
+         screenshot_select_table_row(panel("CameraDBWidget"), 0);
+         screenshot_open_button_menu(g, panel("CameraDBWidget"), "buttonCamera");
+       }});
+  add({"namepolicy", [&g] { screenshot_open_options_page(g, "tabNamePolicy"); }});
+  add({"externalapi", [&g] { screenshot_open_options_page(g, "tabExternalAPI"); }});
+  add({"barcode_scanning",
+       [=] {
+         standard(cam7, nullptr, false);
+         if (DockManager* m = w->dockManager()) {
+           for (DockWidget* d : m->dockWidgets()) d->toggleView(false);
+         }
+         screenshot_raise_dock(w, "Preview", true);
+         screenshot_raise_dock(w, "Session", true);
+         process_events();
+         screenshot_select_photo("screenshot-photo-025");
+         change_options([](Options& o) { o.barcode = String("Amelia Hartley"); });
+         process_events();
+       },
+       T::Window, nullptr, {}, autoSize, [] { change_options([](Options& o) { o.barcode = String(""); }); }});
+  add({"photo_management", [=] {
+         standard(cam7, nullptr, false);
+         DockManager* m = w->dockManager();
+         if (m == nullptr) return;
+         for (DockWidget* d : m->dockWidgets()) d->toggleView(false);
+         DockWidget* photos = m->findDockWidget(QStringLiteral("Photos"));
+         if (photos != nullptr) {
+           photos->toggleView(true);
+           m->addDockWidget(DockPlace::Tab, photos);
+           for (const char* title : {"Cameras", "Dashboard", "Network"}) {
+             if (DockWidget* d = m->findDockWidget(QString::fromLatin1(title))) {
+               d->toggleView(true);
+               m->addDockWidget(DockPlace::Tab, d, photos);
+             }
+           }
+           photos->raiseDock();
+         }
+         // The dock layer places beside the centre only: the session to its
+         // right, the presets below it.
+         if (DockWidget* d = m->findDockWidget(QStringLiteral("Session"))) {
+           d->toggleView(true);
+           m->addDockWidget(DockPlace::Right, d);
+         }
+         if (DockWidget* d = m->findDockWidget(QStringLiteral("Presets"))) {
+           d->toggleView(true);
+           m->addDockWidget(DockPlace::Bottom, d);
+         }
+         screenshot_select_table_row(panel("PhotoDBWidget"), 3);
+         process_events();
+       }});
+  add({"cameracontrols", [=] { standard(cam7, "Camera Controls", false); }, T::Dock, "Camera Controls"});
+  add({"cameracontrols_storage", [=] { standard(cam7, "Camera Controls", false); }, T::Dock, "Camera Controls",
+       [&g](QWidget* content) { screenshot_open_combo(g, content, "comboStorage"); }});
+  add({"filmstrip", [=] { standard(cam7, "Filmstrip", false); }, T::Dock, "Filmstrip", {}, QSize(1000, 220)});
+  add({"filmstrip_filter",
+       [=] {
+         standard(cam7, "Filmstrip", false);
+         screenshot_check_filter_button(panel("FilmstripWidget"));
+       },
+       T::Dock, "Filmstrip", {}, QSize(900, 800)});
+  add({"preview",
+       [=] {
+         standard(cam7, "Preview", false);
+         screenshot_close_dock(w, "Loupe 1");
+         screenshot_close_dock(w, "Loupe 2");
+       },
+       T::Dock, "Preview", {}, QSize(680, 490)});
+  add({"loupe",
+       [=] {
+         standard(cam7, "Loupe 1", true);
+         change_options([](Options& o) { o.loupe[0].showPhotoName = o.loupe[0].showInfo = true; });
+       },
+       T::Dock, "Loupe 1", {}, autoSize,
+       [] { change_options([](Options& o) { o.loupe[0].showPhotoName = o.loupe[0].showInfo = false; }); }});
+  add({"phototable",
+       [=] {
+         standard(cam7, "Photos", false);
+         screenshot_select_table_row(panel("PhotoDBWidget"), 3);
+       },
+       T::Dock, "Photos"});
+  add({"phototable_filter",
+       [=] {
+         standard(cam7, "Photos", false);
+         screenshot_check_filter_button(panel("PhotoDBWidget"));
+       },
+       T::Dock, "Photos"});
+  add({"phototable_options",
+       [=] {
+         standard(cam7, "Photos", false);
+         screenshot_select_table_row(panel("PhotoDBWidget"), 3);
+         change_options([](Options& o) { o.addMetadataToPhotos = true; });
+       },
+       T::Dock, "Photos", menuHook("buttonOptions"), autoSize,
+       [] { change_options([](Options& o) { o.addMetadataToPhotos = false; }); }});
+  add({"cameratable",
+       [=] {
+         standard(cam7, "Cameras", false);
+         screenshot_check_filter_button(panel("CameraDBWidget"));
+       },
+       T::Dock, "Cameras", {}, QSize(680, 440)});
+  add({"photoimport",
+       [=] {
+         standard(cam7, "Cameras", false);
+         screenshot_select_table_row(panel("CameraDBWidget"), 0);
+         process_events();
+       },
+       T::Dock, "Cameras", menuHook("buttonImportPhotos")});
+  add({"barcode_options",
+       [=] {
+         standard(cam7, "Barcodes", true);
+         screenshot_select_table_row(panel("BarcodeDBWidget"), 0);
+         process_events();
+       },
+       T::Dock, "Barcodes", menuHook("buttonOptions")});
+  add({"scriptcontrols",
+       [=] {
+         standard(cam7, "Script Controls", true);
+         if (ScriptControls* scripts = w->scriptControls()) {
+           scripts->loadScript(QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/Timelapse.py"));
+         }
+         process_events();
+       },
+       T::Dock, "Script Controls"});
+  add({"session", [=] { standard(cam7, "Session", false); }, T::Dock, "Session"});
+  add({"backup", [=] { standard(cam7, "Backup", false); }, T::Dock, "Backup"});
+  const auto sampleFile = [&g] { return screenshot_liveview_sample(g.dataFolder()); };
+  const auto liveview = [=](const char* camera, const LiveviewSample& sample) {
+    standard(camera, "Live View 1", true);
+    screenshot_show_liveview(w, sample, sampleFile());
+  };
+  const auto liveviewOff = [](const LiveviewSample& sample) {
+    return [&sample] { screenshot_set_liveview_columns(sample, false); };
+  };
+  add({"liveview", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock, "Live View 1", {}, autoSize,
+       liveviewOff(SCREENSHOT_LIVEVIEW_A)});
+  add({"liveview_options", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock, "Live View 1",
+       menuHook("buttonOptions"), QSize(700, 700), liveviewOff(SCREENSHOT_LIVEVIEW_A)});
+  add({"liveview_zoom", [=] { liveview(cam5, SCREENSHOT_LIVEVIEW_B); }, T::Dock, "Live View 1", {}, autoSize,
+       liveviewOff(SCREENSHOT_LIVEVIEW_B)});
+  // The review time is off for the picture and back afterwards.
+  auto reviewTime = std::make_shared<int32_t>(0);
+  add({"preview_liveview_zoom",
+       [=] {
+         screenshot_select_camera(cam5);
+         w->handleResetLayout();
+         process_events();
+         screenshot_raise_dock(w, "Preview");
+         screenshot_raise_dock(w, "Live View 1");
+         process_events();
+         change_options([&](Options& o) {
+           *reviewTime = o.preview.photoReviewTime;
+           o.preview.photoReviewTime = 0;
+         });
+         screenshot_show_liveview(w, SCREENSHOT_LIVEVIEW_B, sampleFile());
+         screenshot_select_photo("screenshot-photo-004");
+         process_events();
+       },
+       T::Window, nullptr, {}, autoSize,
+       [reviewTime] {
+         screenshot_set_liveview_columns(SCREENSHOT_LIVEVIEW_B, false);
+         change_options([&](Options& o) { o.preview.photoReviewTime = *reviewTime; });
+       }});
+  return list;
+}
+
+}  // namespace ob

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# scripts/screenshots.sh end to end on Xvfb: the program writes the 29 pictures
+# of its capture list, logs each "saved" line once its file is there, ends with
+# "done, 29 screenshots saved" and quits by itself with 0. Every picture is the
+# grabbed window (opaque) inside a 56-pixel margin that is transparent at the
+# corners: 112 pixels wider and higher than the window.
+# Usage: screenshots_in_program.sh <path to quillon> <source folder>
+set -u
+exe=$1
+src=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+out=$root/shots
+fail=0
+check() { if ! eval "$2"; then echo "FAIL: $1"; fail=1; fi; }
+
+QUILLON=$exe bash "$src/scripts/screenshots.sh" "$out" 2>&1 | tee "$root/out.txt" |
+  while IFS= read -r line; do
+    case "$line" in
+      *"screenshot generator: saved '"*)
+        file=${line#*saved \'}
+        file=${file%%\'*}
+        [ -f "$file" ] || echo "$file" >>"$root/early"
+        ;;
+    esac
+  done
+rc=${PIPESTATUS[0]}
+check "the run ends by itself with 0 (was $rc)" '[ $rc -eq 0 ]'
+check "no saved line before its file" '[ ! -e "$root/early" ]'
+last=$(grep -o "screenshot generator: .*" "$root/out.txt" | tail -n 1)
+check "last line: $last" '[ "$last" = "screenshot generator: done, 29 screenshots saved" ]'
+
+names="defaultlayout dashboard dashboard_filter cameratable_options photomenu cameramenu namepolicy externalapi
+barcode_scanning photo_management cameracontrols cameracontrols_storage filmstrip filmstrip_filter preview loupe
+phototable phototable_filter phototable_options cameratable photoimport barcode_options scriptcontrols session
+backup liveview liveview_options liveview_zoom preview_liveview_zoom"
+expected=$(for n in $names; do echo "qn6_linux_$n.png"; done | sort)
+written=$(ls "$out" 2>/dev/null | sort)
+check "the 29 pictures of the list" '[ "$expected" = "$written" ]'
+
+alpha() { convert "$1" -format "%[fx:int(p{$2,$3}.a*255)]" info:; }
+for file in "$out"/*.png; do
+  [ -f "$file" ] || continue
+  read -r w h < <(identify -format '%w %h\n' "$file")
+  check "$file: alpha channel" '[ "$(identify -format "%A" "$file")" != "Undefined" ]'
+  check "$file: transparent corners" \
+    '[ "$(alpha "$file" 0 0)$(alpha "$file" $((w-1)) 0)$(alpha "$file" 0 $((h-1)))$(alpha "$file" $((w-1)) $((h-1)))" = "0000" ]'
+  # The window fills exactly the inside of the margin.
+  check "$file: window corners opaque" \
+    '[ "$(alpha "$file" 56 56)$(alpha "$file" $((w-57)) $((h-57)))" = "255255" ]'
+  check "$file: margin left and right of the window" \
+    '[ "$(alpha "$file" 55 56)" -lt 255 ] && [ "$(alpha "$file" $((w-56)) 56)" -lt 255 ]'
+  check "$file: saved line with its size" 'grep -qF "qn6_linux_${file##*qn6_linux_}'"'"' (${w}x${h})" "$root/out.txt"'
+done
+[ $fail -eq 0 ] || tail -n 60 "$root/out.txt"
+exit $fail
