@@ -37,6 +37,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
 
   int index() const { return m_index; }
   PhotoId photo() const { return m_photo; }
+  // Null where OpenGL cannot be hosted (offscreen, minimal).
   NanoVGWidget* host() const { return m_host; }
   QSlider* slider() const { return m_sliderZoom; }
   QLabel* zoomLabel() const { return m_labelZoom; }
@@ -78,6 +79,8 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
  private:
   LoupeOptions* options() const;
   void updatePulseConnection();
+  // Asks the host for a frame (there is none where OpenGL cannot be hosted).
+  void requestFrame();
   void dropPhoto();
   // The zoom after this frame's middle click, right-button drag and wheel.
   int frameZoom(const UIState& ui) const;

@@ -40,6 +40,7 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
   ~PreviewWidget() override;
 
   PhotoId photo() const { return m_photo; }
+  // Null where OpenGL cannot be hosted (offscreen, minimal).
   NanoVGWidget* host() const { return m_host; }
   Actions* actions() const { return m_actions; }
   PhotoMenu* photoMenu() const { return m_photoMenu; }
@@ -75,6 +76,8 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
  private:
   struct Frame;
   void updatePulseConnection();
+  // Asks the host for a frame (there is none where OpenGL cannot be hosted).
+  void requestFrame();
   void drawBarcode(Frame& f);
   void drawLoupeRegions(Frame& f);
   void drawLiveview(Frame& f);

@@ -100,9 +100,13 @@ LoupeWidget::LoupeWidget(int index, QWidget* parent) : QWidget(parent), m_index(
   frameLayout->setContentsMargins(0, 0, 0, 0);
   frameLayout->setSpacing(0);
   layout->addWidget(frame, 0);
-  m_host = named(new NanoVGWidget(frame), "host");
-  frameLayout->addWidget(m_host);
-  m_host->setContentProducer(this);
+  // Only where OpenGL can be hosted: a window holding an OpenGL widget that
+  // never initialises (offscreen, minimal) crashes when it is flushed.
+  if (NanoVGWidget::platformHasOpenGL()) {
+    m_host = named(new NanoVGWidget(frame), "host");
+    frameLayout->addWidget(m_host);
+    m_host->setContentProducer(this);
+  }
   setTabOrder(m_buttonOptions, m_sliderZoom);
   setTabOrder(m_sliderZoom, m_buttonDecrZoom);
   setTabOrder(m_buttonDecrZoom, m_buttonIncrZoom);
@@ -134,7 +138,7 @@ LoupeWidget::LoupeWidget(int index, QWidget* parent) : QWidget(parent), m_index(
   GUIApplication* app = GUIApplication::current();
   OB_ASSERT(app != nullptr);
   if (app != nullptr) {
-    connect(app, &GUIApplication::optionsChanged, m_host, &NanoVGWidget::requestUpdate);
+    connect(app, &GUIApplication::optionsChanged, this, &LoupeWidget::requestFrame);
     connect(app, &GUIApplication::cameraMetadataUpdated, this, &LoupeWidget::handleCameraMetadataUpdated);
     connect(app, &GUIApplication::photoLoaded, this, &LoupeWidget::handlePhotoLoaded);
     connect(app, &GUIApplication::photoDeleted, this, &LoupeWidget::handlePhotoDeleted);
@@ -156,7 +160,13 @@ LoupeWidget::LoupeWidget(int index, QWidget* parent) : QWidget(parent), m_index(
   m_labelZoom->setText(QStringLiteral("%1 %").arg(m_sliderZoom->value()));
 }
 
-LoupeWidget::~LoupeWidget() { m_host->setContentProducer(nullptr); }
+LoupeWidget::~LoupeWidget() {
+  if (m_host != nullptr) m_host->setContentProducer(nullptr);
+}
+
+void LoupeWidget::requestFrame() {
+  if (m_host != nullptr) m_host->requestUpdate();
+}
 
 LoupeOptions* LoupeWidget::options() const {
   AppContext ctx;
@@ -166,7 +176,7 @@ LoupeOptions* LoupeWidget::options() const {
 void LoupeWidget::setCenter(float x, float y) {
   m_centerX = x;
   m_centerY = y;
-  m_host->requestUpdate();
+  requestFrame();
 }
 
 int LoupeWidget::zoomStepUp(int v) { return v >= 100 ? (v + 25) / 25 * 25 : (v + 10) / 10 * 10; }
@@ -178,7 +188,7 @@ int LoupeWidget::zoomStepDown(int v) {
 
 void LoupeWidget::viewPhoto(PhotoId photoId) {
   m_photo = photoId;
-  m_host->requestUpdate();
+  requestFrame();
 }
 
 void LoupeWidget::handleIncr() { m_sliderZoom->setValue(zoomStepUp(m_sliderZoom->value())); }
@@ -187,7 +197,7 @@ void LoupeWidget::handleDecr() { m_sliderZoom->setValue(zoomStepDown(m_sliderZoo
 void LoupeWidget::handleSlider() {
   if (LoupeOptions* o = options()) o->zoom = m_sliderZoom->value();
   m_labelZoom->setText(QStringLiteral("%1 %").arg(m_sliderZoom->value()));
-  m_host->requestUpdate();
+  requestFrame();
 }
 
 void LoupeWidget::handleOptionsUpdated() {
@@ -195,17 +205,17 @@ void LoupeWidget::handleOptionsUpdated() {
     o->showPhotoName = m_checkPhotoName->isChecked();
     o->showInfo = m_checkInfo->isChecked();
   }
-  m_host->requestUpdate();
+  requestFrame();
 }
 
 void LoupeWidget::handleCameraMetadataUpdated(CameraMetadataId cameraMetadataId) {
   if (!m_photo.isValid()) return;
-  if (SchemaContext(true).findCameraMetadataIdByPhotoId(m_photo) == cameraMetadataId) m_host->requestUpdate();
+  if (SchemaContext(true).findCameraMetadataIdByPhotoId(m_photo) == cameraMetadataId) requestFrame();
 }
 
 void LoupeWidget::dropPhoto() {
   m_photo = PhotoId();
-  m_host->requestUpdate();
+  requestFrame();
 }
 
 void LoupeWidget::handlePhotoUpdated(PhotoId photoId) {
@@ -220,7 +230,7 @@ void LoupeWidget::handlePhotoDeleted(PhotoId photoId) {
 
 void LoupeWidget::handlePhotoLoaded(gpuphoto_t* photo) {
   if (!OB_ASSERT(photo != nullptr)) return;
-  if (m_photo.isValid() && photo->photoId == m_photo.value) m_host->requestUpdate();
+  if (m_photo.isValid() && photo->photoId == m_photo.value) requestFrame();
 }
 
 void LoupeWidget::showEvent(QShowEvent* event) {
@@ -242,9 +252,9 @@ void LoupeWidget::updatePulseConnection() {
   GUIApplication* app = GUIApplication::current();
   if (app == nullptr) return;
   if (wanted) {
-    connect(app, &GUIApplication::tick, m_host, &NanoVGWidget::requestUpdate, Qt::UniqueConnection);
+    connect(app, &GUIApplication::tick, this, &LoupeWidget::requestFrame, Qt::UniqueConnection);
   } else {
-    disconnect(app, &GUIApplication::tick, m_host, &NanoVGWidget::requestUpdate);
+    disconnect(app, &GUIApplication::tick, this, &LoupeWidget::requestFrame);
   }
 }
 

@@ -91,9 +91,13 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
   frameLayout->setContentsMargins(0, 0, 0, 0);
   frameLayout->setSpacing(0);
   layout->addWidget(frame, 0);
-  m_host = named(new NanoVGWidget(frame), "host");
-  frameLayout->addWidget(m_host);
-  m_host->setContentProducer(this);
+  // Only where OpenGL can be hosted: a window holding an OpenGL widget that
+  // never initialises (offscreen, minimal) crashes when it is flushed.
+  if (NanoVGWidget::platformHasOpenGL()) {
+    m_host = named(new NanoVGWidget(frame), "host");
+    frameLayout->addWidget(m_host);
+    m_host->setContentProducer(this);
+  }
 
   m_optionsPage = new PreviewOptionsWidget();
   attach_page(m_buttonOptions, m_optionsPage);
@@ -101,8 +105,8 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
   attach_page(m_buttonLiveview, m_liveviewPage);
   m_actions = new Actions(this);
 
-  connect(m_optionsPage, &PreviewOptionsWidget::optionsUpdated, m_host, &NanoVGWidget::requestUpdate);
-  connect(m_liveviewPage, &PreviewLVOptionsWidget::optionsUpdated, m_host, &NanoVGWidget::requestUpdate);
+  connect(m_optionsPage, &PreviewOptionsWidget::optionsUpdated, this, &PreviewWidget::requestFrame);
+  connect(m_liveviewPage, &PreviewLVOptionsWidget::optionsUpdated, this, &PreviewWidget::requestFrame);
   GUIApplication* app = GUIApplication::current();
   OB_ASSERT(app != nullptr);
   if (app != nullptr) {
@@ -112,7 +116,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
     connect(app, &GUIApplication::photoDeleted, this, &PreviewWidget::handlePhotoDeleted);
     connect(app, &GUIApplication::photoUpdated, this, &PreviewWidget::handlePhotoUpdated);
     connect(app, &GUIApplication::photoLoaded, this, &PreviewWidget::handlePhotoLoaded);
-    connect(app, &GUIApplication::loupeUpdated, m_host, &NanoVGWidget::requestUpdate);
+    connect(app, &GUIApplication::loupeUpdated, this, &PreviewWidget::requestFrame);
     connect(app, &GUIApplication::optionsChanged, this, &PreviewWidget::populateOptions);
   }
   for (QToolButton* b : {m_buttonInfo, m_buttonGrid, m_buttonHistogram, m_buttonHighlights})
@@ -122,7 +126,13 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
   populateOptions();
 }
 
-PreviewWidget::~PreviewWidget() { m_host->setContentProducer(nullptr); }
+PreviewWidget::~PreviewWidget() {
+  if (m_host != nullptr) m_host->setContentProducer(nullptr);
+}
+
+void PreviewWidget::requestFrame() {
+  if (m_host != nullptr) m_host->requestUpdate();
+}
 
 void PreviewWidget::setLoupes(LoupeWidget* first, LoupeWidget* second) {
   m_loupes[0] = first;
@@ -135,7 +145,7 @@ void PreviewWidget::viewPhoto(PhotoId photoId) {
     if (loupe != nullptr) loupe->viewPhoto(photoId);
   }
   m_reviewStamp = time_ticks();
-  m_host->requestUpdate();
+  requestFrame();
   emit photoViewed(photoId);
 }
 
@@ -159,19 +169,19 @@ void PreviewWidget::handleOptionsUpdated() {
     o->showHistogram = m_buttonHistogram->isChecked();
     o->showHighlights = m_buttonHighlights->isChecked();
   }
-  m_host->requestUpdate();
+  requestFrame();
   if (GUIApplication* app = GUIApplication::current()) emit app->optionsChanged();
 }
 
 void PreviewWidget::handleCameraUpdated(CameraId cameraId) {
   const PreviewOptions* o = preview_options();
   if (o == nullptr || !o->showLiveview || !m_photo.isValid()) return;
-  if (SchemaContext(true).getPhoto(m_photo).camera_id == cameraId) m_host->requestUpdate();
+  if (SchemaContext(true).getPhoto(m_photo).camera_id == cameraId) requestFrame();
 }
 
 void PreviewWidget::handleCameraMetadataUpdated(CameraMetadataId cameraMetadataId) {
   if (!m_photo.isValid()) return;
-  if (SchemaContext(true).findCameraMetadataIdByPhotoId(m_photo) == cameraMetadataId) m_host->requestUpdate();
+  if (SchemaContext(true).findCameraMetadataIdByPhotoId(m_photo) == cameraMetadataId) requestFrame();
 }
 
 void PreviewWidget::handlePhotoSaved(PhotoId photoId) {
@@ -183,17 +193,17 @@ void PreviewWidget::handlePhotoUpdated(PhotoId photoId) {
   if (photoId != m_photo || !m_photo.isValid()) return;
   const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
   if (photo.location == PHOTOLOCATION_Orphaned || photo.location == PHOTOLOCATION_Deleted) m_photo = PhotoId();
-  m_host->requestUpdate();
+  requestFrame();
 }
 
 void PreviewWidget::handlePhotoDeleted(PhotoId photoId) {
   if (photoId != m_photo || !m_photo.isValid()) return;
   m_photo = PhotoId();
-  m_host->requestUpdate();
+  requestFrame();
 }
 
 void PreviewWidget::handlePhotoLoaded(gpuphoto_t*) {
-  if (m_photo.isValid()) m_host->requestUpdate();
+  if (m_photo.isValid()) requestFrame();
 }
 
 void PreviewWidget::scanBarcode() {
@@ -227,9 +237,9 @@ void PreviewWidget::updatePulseConnection() {
   GUIApplication* app = GUIApplication::current();
   if (app == nullptr) return;
   if (wanted) {
-    connect(app, &GUIApplication::tick, m_host, &NanoVGWidget::requestUpdate, Qt::UniqueConnection);
+    connect(app, &GUIApplication::tick, this, &PreviewWidget::requestFrame, Qt::UniqueConnection);
   } else {
-    disconnect(app, &GUIApplication::tick, m_host, &NanoVGWidget::requestUpdate);
+    disconnect(app, &GUIApplication::tick, this, &PreviewWidget::requestFrame);
   }
 }
 
