@@ -4,6 +4,7 @@
 // view's review countdown and its autofocus drags and double clicks, dragging a
 // loupe's region, the pulse connection following visibility, the context menu,
 // and the row signals.
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "ob/gui/gpu_liveview.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_loupe.h"
 #include "ob/gui/gui_panel_preview.h"
 #include "ob/gui/gui_photomenu.h"
@@ -455,6 +457,22 @@ TEST_F(PreviewTest, ToolButtonsWriteTheirOptionsAndFollowThem) {
   emit app_->optionsChanged();
   EXPECT_FALSE(info->isChecked());
   EXPECT_TRUE(options().showGrid) << "filling the buttons writes nothing";
+}
+
+// A photo viewed through a command hub reaches the window's preview by the
+// queued round trip through the main window, and both loupes follow it.
+TEST_F(PreviewTest, ViewingThroughTheCommandHubReachesThePreviewAndBothLoupes) {
+  ob::MainWindow* window = buildWindow();
+  ASSERT_NE(window, nullptr);
+  ob::Actions hub;
+  hub.selectPhoto(ob::PhotoId(9));
+  hub.photoView();
+  EXPECT_FALSE(window->preview()->photo().isValid()) << "queued: nothing before the event loop runs";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->preview()->photo(), ob::PhotoId(9));
+  const auto loupes = window->findChildren<ob::LoupeWidget*>();
+  ASSERT_EQ(loupes.size(), 2);
+  for (const ob::LoupeWidget* loupe : loupes) EXPECT_EQ(loupe->photo(), ob::PhotoId(9)) << loupe->index();
 }
 
 }  // namespace

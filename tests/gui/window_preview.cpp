@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cstdlib>
