@@ -86,6 +86,8 @@ void MainWindow::createDocks() {
     m_dockLoupes[i] = create_dock(m_dockManager, QStringLiteral("Loupe %1").arg(i + 1).toUtf8().constData(),
                                   m_loupes[i]);
   }
+  // The preview passes its photo on to the loupes and draws their regions.
+  m_preview->setLoupes(m_loupes[0], m_loupes[1]);
   for (int j = 0; j < 4; ++j) {
     m_dockLiveViews[j] = create_dock(m_dockManager, QStringLiteral("Live View %1").arg(j + 1).toUtf8().constData(),
                                      new LiveviewWidget(j, this));

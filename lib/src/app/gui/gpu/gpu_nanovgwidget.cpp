@@ -92,7 +92,14 @@ gpu_t* NanoVGWidget::gpu() {
 
 bool NanoVGWidget::platformHasOpenGL() {
   const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+  // A platform whose OpenGL is switched off (QT_XCB_GL_INTEGRATION=none)
+  // makes no context; asked once per process.
+  static const bool contexts = [] {
+    QOpenGLContext probe;
+    return probe.create();
+  }();
+  return contexts;
 }
 
 NanoVGWidget::NanoVGWidget(QWidget* parent) : QOpenGLWidget(parent, Qt::WindowFlags()), m_uistate(this) {
