@@ -1,11 +1,15 @@
 // Log lines the log panel takes from the log channel in one tick (its 5 ms
 // budget), as lines per second of that tick, against QPlainTextEdit's
 // appendPlainText of the same lines, one call per line, in the same run. Both
-// views keep 4000 lines. Run with QT_QPA_PLATFORM=offscreen.
+// views keep 4000 lines. The panel runs with its own piece size and with 64 K
+// pieces; "longest_ms" is the longest single tick, which the budget bounds
+// only as far as one piece's insertion allows. Run with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "ob/core/core_channel.h"
@@ -25,7 +29,9 @@ std::string line_text(int i) {
 void BM_LogPanel_Tick(benchmark::State& state) {
   log_channel_attach();
   LogWidget panel(nullptr);
+  panel.setPieceUnits(state.range(0));
   int64_t taken = 0;
+  double longest = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 0; i < kLines; ++i) {
@@ -33,8 +39,11 @@ void BM_LogPanel_Tick(benchmark::State& state) {
       channel_write(log_channel(), 0, text.c_str(), text.size() + 1);
     }
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     panel.consumeLog();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     state.PauseTiming();
+    longest = std::max(longest, spent.count());
     int64_t left = 0;
     const void* ptr = nullptr;
     uint64_t n = 0;
@@ -46,6 +55,7 @@ void BM_LogPanel_Tick(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["lines"] = benchmark::Counter(static_cast<double>(taken), benchmark::Counter::kIsRate);
+  state.counters["longest_ms"] = longest;
   log_channel_detach();
 }
 
@@ -67,7 +77,7 @@ void BM_PlainTextEdit_Append(benchmark::State& state) {
   state.counters["lines"] = benchmark::Counter(static_cast<double>(appended), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_LogPanel_Tick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogPanel_Tick)->Arg(LogWidget::kPieceUnits)->Arg(65536)->ArgName("piece")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextEdit_Append)->Unit(benchmark::kMillisecond);
 
 }  // namespace

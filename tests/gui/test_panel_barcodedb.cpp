@@ -26,6 +26,7 @@
 #include "ob/app/app_qtconvert.h"
 #include "ob/app/app_shell.h"
 #include "ob/gui/gui_actions.h"
+#include "ob/gui/gui_barcodemenu.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_barcodedb.h"
 #include "ob_test/grid_recorder.h"
@@ -250,6 +251,38 @@ TEST_F(BarcodePanel, AMissingGeneratorIsReported) {
   EXPECT_EQ(title, "Failed to launch QR Code Generator app");
   EXPECT_EQ(text, "Unable to find QR Code Generator app.\nPlease check that it has been installed.");
   EXPECT_TRUE(started_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The barcode menu hangs under "Selected Barcode" and pops up on a right
+// click; both act on the table's rows through the panel's own hub.
+TEST_F(BarcodePanel, TheBarcodeMenuActsOnTheSelectedRows) {
+  ob_test::GridRecorder grid;
+  ob::BarcodeDBWidget* p = panel();
+  grid.take();  // what the window sends as it starts (the bulb time)
+  ob::BarcodeMenu* menu = p->barcodeMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(child<QPushButton>("buttonBarcode")->menu(), menu);
+  QTableView* table = p->table();
+  EXPECT_EQ(table->contextMenuPolicy(), Qt::CustomContextMenu);
+
+  selectRows({0, 2});
+  EXPECT_EQ(p->hub()->barcodeSelection().barcodeIds, (std::vector<int64_t>{1, 3}));
+  emit table->customContextMenuRequested(table->visualRect(table->model()->index(2, 0)).center());
+  EXPECT_TRUE(menu->isVisible());
+  QAction* hide = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == "Hide") hide = a;
+  ASSERT_NE(hide, nullptr);
+  ASSERT_TRUE(hide->isEnabled());
+  hide->trigger();
+  menu->hide();
+  EXPECT_EQ(grid.take(), Lines{"set_barcodes_hidden Multiple 1 [1 3] true"});
+  // The application's own barcode selection is not the panel's.
+  EXPECT_NE(app_->actions()->barcodeSelection().barcodeIds, (std::vector<int64_t>{1, 3}));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 
 #include "ob/app/app_context.h"
 #include "ob/core/core_config.h"
+#include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_cameradbdelegate.h"
+#include "ob/gui/gui_cameramenu.h"
 #include "ob/gui/gui_cameramodel.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_cameradb.h"
@@ -316,6 +318,43 @@ TEST_F(CameraTablePanel, AddDebugCameraSetsTheSimulatedCameraFolder) {
   folder.init(CONFIGKEY_TestPhotoPath);
   EXPECT_EQ(text(count.get()), "1");
   EXPECT_EQ(text(folder.get()), home().path() + "/photos");
+}
+
+}  // namespace
+
+namespace {
+
+// The camera menu hangs under "Selected Camera" and pops up on a right click;
+// both act on the table's rows through the panel's own hub.
+TEST_F(CameraTablePanel, TheCameraMenuActsOnTheSelectedRows) {
+  ob_test::GridRecorder grid;
+  ob::CameraDBWidget* p = panel();
+  grid.take();  // what the window sends as it starts (the bulb time)
+  ob::CameraMenu* menu = p->cameraMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(p->findChild<QPushButton*>("buttonCamera")->menu(), menu);
+  QTableView* table = p->table();
+  EXPECT_EQ(table->contextMenuPolicy(), Qt::CustomContextMenu);
+
+  table->selectRow(rowOf(p, "s3"));
+  EXPECT_EQ(p->hub()->cameraSelection().cameraId, 21);
+  const QModelIndex cell = table->model()->index(rowOf(p, "s3"), 0);
+  emit table->customContextMenuRequested(table->visualRect(cell).center());
+  EXPECT_TRUE(menu->isVisible());
+  QAction* identify = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == "Identify") identify = a;
+  ASSERT_NE(identify, nullptr);
+  ASSERT_TRUE(identify->isEnabled());
+  identify->trigger();
+  menu->hide();
+  EXPECT_EQ(grid.take(), Lines{"identify Single 21 []"});
+
+  // Two rows: the hub holds both.
+  table->selectionModel()->select(table->model()->index(rowOf(p, "s1"), 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(p->hub()->cameraSelection().cameraIds.size(), 2u);
+  EXPECT_NE(app_->actions()->cameraSelection().cameraIds.size(), 2u) << "the application's selection is its own";
 }
 
 }  // namespace

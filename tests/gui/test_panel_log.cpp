@@ -147,7 +147,7 @@ TEST_F(LogPanelTest, APauseKeepsTheFirstLinesAndTheChannelDrains) {
 }
 
 // One step per drain, inserting at most one piece: 200,000 kept characters
-// take four ticks.
+// take one tick per piece.
 TEST_F(LogPanelTest, KeptTextArrivesInPiecesOverSeveralTicks) {
   pause()->setChecked(true);
   std::string expected;
@@ -162,14 +162,18 @@ TEST_F(LogPanelTest, KeptTextArrivesInPiecesOverSeveralTicks) {
   std::vector<qsizetype> shown;
   {
     SteppingClock clock;
-    while (text().size() < 200000 && shown.size() < 20) {
+    while (text().size() < 200000 && shown.size() < 1000) {
       emit app_->tick();
       shown.push_back(text().size());
     }
   }
   EXPECT_EQ(text().toStdString(), expected);
   const qsizetype piece = ob::LogWidget::kPieceUnits;
-  EXPECT_EQ(shown, (std::vector<qsizetype>{piece, 2 * piece, 3 * piece, 200000}));
+  std::vector<qsizetype> pieces;
+  for (qsizetype n = piece; n < 200000; n += piece) pieces.push_back(n);
+  pieces.push_back(200000);
+  EXPECT_GE(pieces.size(), 10u) << "small pieces: a drain never inserts much at once";
+  EXPECT_EQ(shown, pieces);
 }
 
 TEST_F(LogPanelTest, UntickingALevelStopsThoseLinesAtOnce) {

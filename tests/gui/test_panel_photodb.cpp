@@ -152,6 +152,21 @@ TEST_F(PhotoTableTest, TheCurrentPhotoGoneEmptiesTheInfo) {
   }
 }
 
+// Changes the table has not heard of (the radio has not delivered them) show
+// after Refresh: the rows are read again and the cached cells dropped.
+TEST_F(PhotoTableTest, RefreshReadsAgainWhatTheTableMissed) {
+  EXPECT_EQ(panel_->model()->index(rowOf(2), 1).data().toString(), "second");
+  exec("INSERT INTO photos (id, uuid, camera_id, location, name) VALUES (3, 'p3', 1, 'Local Disk', 'third');"
+       "UPDATE photos SET name = 'renamed' WHERE id = 2;");
+  EXPECT_EQ(panel_->model()->rowCount(), 2);
+  EXPECT_EQ(panel_->model()->index(rowOf(2), 1).data().toString(), "second");
+  child<QToolButton>("buttonRefresh")->click();
+  EXPECT_EQ(panel_->model()->rowCount(), 3);
+  EXPECT_GE(rowOf(3), 0);
+  EXPECT_EQ(panel_->model()->index(rowOf(2), 1).data().toString(), "renamed");
+  EXPECT_EQ(label("labelSelection"), "3 photo(s), 0 selected");
+}
+
 TEST_F(PhotoTableTest, MappingChoosersShowNoneForUnknownAndStoreEmptyForNone) {
   ob::Options& options = ctx().options();
   options.photoMetadataUserCommentMapping = String("Bogus");

@@ -1,14 +1,17 @@
 #pragma once
 // BarcodeDBWidget: the barcode table. It lists the barcodes found in photos
 // (hidden ones only on request) with the selected barcode's details, hides,
-// unhides and deletes barcodes through the panel's own command hub, keeps the
-// chosen columns across runs, edits the six barcode-scanning options and
-// starts the separate QR code generator program. The photo preview beside the
-// details is an empty frame until the GPU drawing layer is in.
+// unhides and deletes barcodes through the panel's own command hub (its
+// buttons and the barcode menu, which is also the table's context menu), keeps
+// the chosen columns across runs, edits the six barcode-scanning options and
+// starts the separate QR code generator program. Beside the details the photo
+// the selected barcode was found in is drawn with a yellow box around the
+// barcode (PhotoPreview).
 #include <QStringList>
 #include <QWidget>
 
 #include "ob/gui/gui_barcodemodel.h"
+#include "ob/gui/gui_photopreview.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +26,8 @@ class QToolButton;
 namespace ob {
 
 class Actions;
+class BarcodeMenu;
+struct gpuphoto_t;
 
 class BarcodeDBWidget : public QWidget {
   Q_OBJECT
@@ -36,12 +41,17 @@ class BarcodeDBWidget : public QWidget {
   QMenu* columnMenu() const { return m_columnMenu; }
   QMenu* hideMenu() const { return m_hideMenu; }
   QMenu* deleteMenu() const { return m_deleteMenu; }
+  BarcodeMenu* barcodeMenu() const { return m_barcodeMenu; }
+  PhotoPreview* preview() { return &m_preview; }
 
  public slots:
   void setColumnVisible(bool visible);
   void updateSelection();
   void populateOptions();
   void handleOptionsUpdated();
+  void handlePhotoLoaded(ob::gpuphoto_t* gp);
+  void handlePhotoUpdated(ob::PhotoId photoId);
+  void handlePhotoDeleted(ob::PhotoId photoId);
   void handleBarcodeDeleted(ob::BarcodeId barcodeId);
   void previewBarcodeSound();
   void launchQRCodeGenerator();
@@ -49,9 +59,15 @@ class BarcodeDBWidget : public QWidget {
  private:
   void buildForm();
   void saveHeaderState();
+  // What the preview shows: the selected barcode's photo and location.
+  PhotoPreview::Subject previewSubject() const;
+  // The selected barcode's photo; -1 without one.
+  PhotoId selectedPhoto() const;
 
   FilteredBarcodeModel m_model;
   Actions* m_hub = nullptr;
+  BarcodeMenu* m_barcodeMenu = nullptr;
+  PhotoPreview m_preview;
 
   QToolButton* m_buttonOptions = nullptr;
   QPushButton* m_buttonBarcode = nullptr;

@@ -5,7 +5,8 @@
 // groups, nodes, trigger indexes and properties are edited in place (the
 // properties through CameraDBDelegate's drop-downs); the buttons run the
 // clock, format, import and detect commands through the panel's own command
-// hub, whose camera selection is the table's; a drop-down holds eight
+// hub, whose camera selection is the table's (the camera menu, under its
+// button and on a right click, acts on it too); a drop-down holds eight
 // camera options; a simulated camera can be added from a folder of photos.
 #include <QWidget>
 
@@ -24,6 +25,7 @@ namespace ob {
 
 class Actions;
 class CameraDBDelegate;
+class CameraMenu;
 
 class CameraDBWidget : public QWidget {
   Q_OBJECT
@@ -37,6 +39,7 @@ class CameraDBWidget : public QWidget {
   Actions* hub() const { return m_hub; }
   QMenu* columnMenu() const { return m_columnMenu; }
   QMenu* statusMenu() const { return m_statusMenu; }
+  CameraMenu* cameraMenu() const { return m_cameraMenu; }
 
  public slots:
   void setColumnVisible(bool visible);
@@ -88,6 +91,7 @@ class CameraDBWidget : public QWidget {
   QComboBox* m_comboDefaultFocusMode = nullptr;
   QMenu* m_columnMenu = nullptr;
   QMenu* m_statusMenu = nullptr;
+  CameraMenu* m_cameraMenu = nullptr;
 };
 
 }  // namespace ob

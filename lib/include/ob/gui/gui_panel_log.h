@@ -37,9 +37,15 @@ class LogWidget : public QWidget {
   QMenu* levelMenu() const { return m_levelMenu; }
   // The level menu's box for this level bit and category, or null.
   QCheckBox* levelBox(int32_t level, int32_t category) const;
+  // The piece size in use (kPieceUnits unless changed; the benchmark compares
+  // sizes). At least 2, so a piece always holds a whole surrogate pair.
+  qsizetype pieceUnits() const { return m_pieceUnits; }
+  void setPieceUnits(qsizetype units) { m_pieceUnits = units < 2 ? 2 : units; }
 
-  // Most UTF-16 units inserted into the view in one step.
-  static constexpr qsizetype kPieceUnits = 65536;
+  // Most UTF-16 units inserted into the view in one step. The budget is
+  // checked between steps, so one step is what a drain can overrun it by:
+  // inserting 4096 units takes a fraction of a millisecond, 64 K several.
+  static constexpr qsizetype kPieceUnits = 4096;
   // Time one drain may spend, in milliseconds.
   static constexpr int64_t kBudgetMs = 5;
 
@@ -60,6 +66,7 @@ class LogWidget : public QWidget {
   QPlainTextEdit* m_textLog = nullptr;
   QMenu* m_levelMenu = nullptr;
 
+  qsizetype m_pieceUnits = kPieceUnits;
   QString m_pendingText;
   qint64 m_pendingOffset = 0;
   int32_t m_pausedLines = 0;

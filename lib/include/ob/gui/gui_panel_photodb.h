@@ -5,19 +5,17 @@
 // a "Photo Info" box with the current photo's name, camera, size, exposure
 // and star rating, and an options popup with the photo options and the four
 // metadata mappings, and the filter bar (PhotoFilterBar) that the Show
-// Filters button opens. Commands go through the panel's own Actions, whose
-// photo selection is the table's. GUI thread only.
-//
-// The refresh button waits for the photo model's public reload.
-//
-// Not here yet: the GPU preview of the current photo (framePhoto stays an
-// empty frame until the GPU layer lands).
+// Filters button opens, and a GPU preview of the current photo with its
+// histogram (PhotoPreview). Commands go through the panel's own Actions, whose
+// photo selection is the table's; Refresh reloads the application's photo
+// model. GUI thread only.
 #include <QVector>
 #include <QWidget>
 
 #include "ob/db/schema_records.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_photofilter.h"
+#include "ob/gui/gui_photopreview.h"
 
 class QCheckBox;
 class QComboBox;
@@ -45,12 +43,14 @@ class PhotoDBWidget : public QWidget {
   Actions* actions() { return &m_actions; }
   QMenu* columnsMenu() const { return m_columnsMenu; }
   PhotoFilterBar* filterBar() const { return m_filterBar; }
+  PhotoPreview* preview() { return &m_preview; }
 
  public slots:
   void setColumnVisible(bool visible);
   void updateSelection();
   void populateOptions();
   void handleOptionsUpdated();
+  void handlePhotoLoaded(ob::gpuphoto_t* gp);
   void handlePhotoUpdated(ob::PhotoId photoId);
   void handlePhotoDeleted(ob::PhotoId photoId);
   void previewPhotoSound();
@@ -65,6 +65,7 @@ class PhotoDBWidget : public QWidget {
 
   FilteredPhotoModel m_model;
   Actions m_actions;
+  PhotoPreview m_preview;
   QVector<QComboBox*> m_metadataCombos;
   QMenu* m_columnsMenu = nullptr;
 

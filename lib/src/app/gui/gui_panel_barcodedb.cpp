@@ -1,5 +1,6 @@
-// The barcode table panel: the barcodes, their details, the barcode commands
-// and scanning options, and the QR code generator.
+// The barcode table panel: the barcodes, their details and the photo they
+// were found in, the barcode commands and scanning options, and the QR code
+// generator.
 #include "ob/gui/gui_panel_barcodedb.h"
 
 #include <QCheckBox>
@@ -28,7 +29,9 @@
 #include "ob/core/core_log.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_actions.h"
+#include "ob/gui/gpu_photo.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_barcodemenu.h"
 #include "ob/gui/gui_tablepanel.h"
 
 namespace ob {
@@ -144,6 +147,7 @@ void BarcodeDBWidget::buildForm() {
   m_framePhoto->setObjectName(QStringLiteral("framePhoto"));
   m_framePhoto->setMinimumSize(200, 140);
   m_framePhoto->setLineWidth(0);
+  m_preview.placeInto(m_framePhoto);
   auto* details = new QGroupBox(tr("Barcode Info"), this);
   details->setObjectName(QStringLiteral("groupBox"));
   details->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
@@ -199,7 +203,8 @@ void BarcodeDBWidget::buildForm() {
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-BarcodeDBWidget::BarcodeDBWidget(QWidget* parent) : QWidget(parent), m_model(barcode_source()) {
+BarcodeDBWidget::BarcodeDBWidget(QWidget* parent)
+    : QWidget(parent), m_model(barcode_source()), m_preview([this] { return previewSubject(); }, false) {
   m_hub = new Actions(this);
   buildForm();
   GUIApplication* app = GUIApplication::current();
@@ -213,10 +218,14 @@ BarcodeDBWidget::BarcodeDBWidget(QWidget* parent) : QWidget(parent), m_model(bar
   QHeaderView* header = m_table->horizontalHeader();
   table_header_restore(header, ctx.isValid() ? &ctx.options().barcodedbState : nullptr);
 
-  // The panel's barcode selection is the table's (the barcode menu is not
-  // part of this panel yet).
-  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { m_hub->selectBarcodeList(m_table->selectionModel()->selectedRows()); });
+  // The menu takes the table's selection into the panel's hub and pops up
+  // at the rows under the mouse.
+  m_barcodeMenu = new BarcodeMenu(m_hub, this);
+  m_buttonBarcode->setMenu(m_barcodeMenu);
+  m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, m_barcodeMenu,
+          &BarcodeMenu::setBarcodeSelection);
+  connect(m_table, &QTableView::customContextMenuRequested, m_barcodeMenu, &BarcodeMenu::popupFromTable);
 
   m_hideMenu = new QMenu(this);
   connect(m_hideMenu->addAction(tr("Hide selected barcodes")), &QAction::triggered, m_hub, &Actions::barcodeHide);
@@ -262,6 +271,9 @@ BarcodeDBWidget::BarcodeDBWidget(QWidget* parent) : QWidget(parent), m_model(bar
   if (app != nullptr) {
     connect(app, &GUIApplication::optionsChanged, this, &BarcodeDBWidget::populateOptions);
     connect(app, &GUIApplication::barcodeDeleted, this, &BarcodeDBWidget::handleBarcodeDeleted);
+    connect(app, &GUIApplication::photoLoaded, this, &BarcodeDBWidget::handlePhotoLoaded);
+    connect(app, &GUIApplication::photoDeleted, this, &BarcodeDBWidget::handlePhotoDeleted);
+    connect(app, &GUIApplication::photoUpdated, this, &BarcodeDBWidget::handlePhotoUpdated);
   }
 
   m_checkShowHidden->setChecked(false);
@@ -343,10 +355,46 @@ void BarcodeDBWidget::updateSelection() {
   m_labelFormat->setText(format);
   m_labelDateAdded->setText(added);
   m_labelInfo->setText(info);
+  m_preview.requestUpdate();
+}
+
+PhotoId BarcodeDBWidget::selectedPhoto() const {
+  const BarcodeId id(m_hub->barcodeSelection().barcodeId);
+  return id.isValid() ? SchemaContext(true).findPhotoIdByBarcodeId(id) : PhotoId(-1);
+}
+
+PhotoPreview::Subject BarcodeDBWidget::previewSubject() const {
+  PhotoPreview::Subject subject;
+  const BarcodeId id(m_hub->barcodeSelection().barcodeId);
+  if (!id.isValid()) return subject;
+  SchemaContext schema(true);
+  const BarcodeRecord barcode = schema.getBarcode(id);
+  subject.photo = schema.findPhotoIdByBarcodeId(id);
+  subject.marked = true;
+  subject.mark = Rect2(barcode.location.left_top.x, barcode.location.left_top.y, barcode.location.right_bottom.x,
+                       barcode.location.right_bottom.y);
+  return subject;
+}
+
+void BarcodeDBWidget::handlePhotoLoaded(gpuphoto_t* gp) {
+  if (!OB_ASSERT(gp != nullptr)) return;
+  const PhotoId photo = selectedPhoto();
+  if (photo.isValid() && photo.value == gp->photoId) m_preview.requestUpdate();
+}
+
+void BarcodeDBWidget::handlePhotoDeleted(PhotoId photoId) {
+  if (photoId.isValid() && selectedPhoto() == photoId) m_preview.requestUpdate();
+}
+
+void BarcodeDBWidget::handlePhotoUpdated(PhotoId photoId) {
+  if (!photoId.isValid() || !(selectedPhoto() == photoId)) return;
+  const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
+  if (photo.location == PHOTOLOCATION_Orphaned || photo.location == PHOTOLOCATION_Deleted) m_preview.requestUpdate();
 }
 
 void BarcodeDBWidget::handleBarcodeDeleted(BarcodeId barcodeId) {
   if (barcodeId.value == m_hub->barcodeSelection().barcodeId) m_hub->selectBarcode(BarcodeId(-1));
+  m_preview.requestUpdate();
 }
 
 void BarcodeDBWidget::launchQRCodeGenerator() {

@@ -24,6 +24,7 @@
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_cameradbdelegate.h"
+#include "ob/gui/gui_cameramenu.h"
 #include "ob/gui/gui_cameramodel.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_tablepanel.h"
@@ -238,9 +239,14 @@ CameraDBWidget::CameraDBWidget(QWidget* parent)
   connect(checkClocks, &QAction::triggered, m_hub, &Actions::checkClocks);
   connect(syncClocks, &QAction::triggered, m_hub, &Actions::syncClocks);
 
-  // The hub's camera selection is the table's.
-  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { m_hub->selectCameraList(m_table->selectionModel()->selectedRows()); });
+  // The camera menu takes the table's selection into the hub; it hangs under
+  // the camera button and pops up at the rows under the mouse.
+  m_cameraMenu = new CameraMenu(m_hub, this);
+  m_buttonCamera->setMenu(m_cameraMenu);
+  m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, m_cameraMenu,
+          &CameraMenu::setCameraSelection);
+  connect(m_table, &QTableView::customContextMenuRequested, m_cameraMenu, &CameraMenu::popupFromTable);
 
   auto* format = new QMenu(this);
   connect(format->addAction(tr("Format selected cameras")), &QAction::triggered, m_hub, &Actions::cameraFormat);

@@ -195,7 +195,7 @@ void LogWidget::consumeLog() {
       channel_read_end(channel);
       // Gather lines up to a whole piece before touching the view: one
       // insertion per line costs a layout each.
-      if (!paused && m_pendingText.size() - m_pendingOffset < kPieceUnits) continue;
+      if (!paused && m_pendingText.size() - m_pendingOffset < m_pieceUnits) continue;
     }
     if (!paused && m_pendingOffset < m_pendingText.size()) {
       if (!inserted) {
@@ -203,7 +203,7 @@ void LogWidget::consumeLog() {
         cursor.movePosition(QTextCursor::End);
         inserted = true;
       }
-      const qsizetype end = log_piece_end(m_pendingText, m_pendingOffset, kPieceUnits);
+      const qsizetype end = log_piece_end(m_pendingText, m_pendingOffset, m_pieceUnits);
       cursor.insertText(m_pendingText.mid(m_pendingOffset, end - m_pendingOffset));
       m_pendingOffset = end;
       continue;

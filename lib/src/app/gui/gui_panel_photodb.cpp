@@ -1,6 +1,6 @@
 // The photo table panel: its form, the table over the filter proxy with its
-// saved header state and Columns menu, the command menus, the "Photo Info"
-// box with the star control, and the options popup.
+// saved header state and Columns menu, the command menus, the preview and
+// "Photo Info" box of the current photo, and the options popup.
 #include "ob/gui/gui_panel_photodb.h"
 
 #include <QCheckBox>
@@ -28,10 +28,12 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gpu_photo.h"
 #include "ob/gui/gui_photofilterbar.h"
 #include "ob/gui/gui_photomenu.h"
 #include "ob/gui/gui_phototext.h"
 #include "ob/gui/gui_photomodel.h"
+#include "ob/gui/gui_sqlitemodel.h"
 #include "ob/gui/gui_photorating.h"
 #include "ob/gui/gui_tablepanel.h"
 
@@ -84,7 +86,10 @@ QString exposure_text(const PhotoRecord& photo) {
 
 }  // namespace
 
-PhotoDBWidget::PhotoDBWidget(QWidget* parent) : QWidget(parent), m_model(app_photo_model()) {
+PhotoDBWidget::PhotoDBWidget(QWidget* parent)
+    : QWidget(parent),
+      m_model(app_photo_model()),
+      m_preview([this] { return PhotoPreview::Subject{m_actions.selectedPhoto()}; }, true) {
   buildForm();
 
   auto* menu = new QMenu(this);
@@ -129,7 +134,10 @@ PhotoDBWidget::PhotoDBWidget(QWidget* parent) : QWidget(parent), m_model(app_pho
     connect(m_addMetadata, &QCheckBox::toggled, combo, &QComboBox::setEnabled);
   }
   connect(m_table, &QTableView::activated, &m_actions, &Actions::photoActivate);
-  // The refresh button waits for the photo model's public reload.
+  connect(m_buttonRefresh, &QToolButton::clicked, this, [] {
+    if (GUIApplication* app = GUIApplication::current(); app != nullptr && app->photoModel() != nullptr)
+      app->photoModel()->resetRows();
+  });
   connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PhotoDBWidget::updateSelection);
   connect(&m_model, &QAbstractItemModel::rowsInserted, this, &PhotoDBWidget::updateSelection);
   connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &PhotoDBWidget::updateSelection);
@@ -138,6 +146,7 @@ PhotoDBWidget::PhotoDBWidget(QWidget* parent) : QWidget(parent), m_model(app_pho
   connect(&m_actions, &Actions::photoSelectionChanged, this, &PhotoDBWidget::updateSelection);
   connect(m_buttonBrowse, &QPushButton::clicked, &m_actions, &Actions::photoBrowse);
   if (GUIApplication* app = GUIApplication::current()) {
+    connect(app, &GUIApplication::photoLoaded, this, &PhotoDBWidget::handlePhotoLoaded);
     connect(app, &GUIApplication::photoDeleted, this, &PhotoDBWidget::handlePhotoDeleted);
     connect(app, &GUIApplication::photoUpdated, this, &PhotoDBWidget::handlePhotoUpdated);
     connect(app, &GUIApplication::optionsChanged, this, &PhotoDBWidget::populateOptions);
@@ -207,9 +216,7 @@ void PhotoDBWidget::buildForm() {
   m_framePhoto = named(new QFrame(this), "framePhoto");
   m_framePhoto->setMinimumSize(200, 100);
   m_framePhoto->setLineWidth(0);
-  auto* frameLayout = new QVBoxLayout(m_framePhoto);
-  frameLayout->setSpacing(0);
-  frameLayout->setContentsMargins(0, 0, 0, 0);
+  m_preview.placeInto(m_framePhoto);
   m_groupInfo = named(new QGroupBox(form_text("Photo Info"), this), "groupBox");
   m_groupInfo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
   // Room for its title and a photo name while nothing is selected.
@@ -316,6 +323,8 @@ void PhotoDBWidget::updateSelection() {
                            : 0;
   m_labelSelection->setText(tr("%n photo(s), %1 selected", "", rows).arg(selected));
 
+  // The preview follows whatever the box shows.
+  m_preview.requestUpdate();
   const PhotoId current = m_actions.selectedPhoto();
   if (current.value < 1) {
     for (QLabel* label : {m_photoName, m_photoCamera, m_photoSize, m_photoExposure}) label->clear();
@@ -337,7 +346,16 @@ void PhotoDBWidget::updateSelection() {
   m_rating->show();
 }
 
-void PhotoDBWidget::dropCurrentPhoto() { m_actions.selectPhoto(PhotoId(-1)); }
+void PhotoDBWidget::dropCurrentPhoto() {
+  m_actions.selectPhoto(PhotoId(-1));
+  m_preview.requestUpdate();
+}
+
+void PhotoDBWidget::handlePhotoLoaded(gpuphoto_t* gp) {
+  if (!OB_ASSERT(gp != nullptr)) return;
+  const PhotoId current = m_actions.selectedPhoto();
+  if (current.isValid() && current.value == gp->photoId) m_preview.requestUpdate();
+}
 
 void PhotoDBWidget::handlePhotoUpdated(PhotoId photoId) {
   if (photoId.value < 1 || !(photoId == m_actions.selectedPhoto())) return;
