@@ -10,7 +10,11 @@
 //                                 that draws nothing.
 // Counter: frames per second. Run with QT_QPA_PLATFORM=offscreen.
 //
-// Figures (RelWithDebInfo -O2, see the report of the change that added this file).
+// Figures (RelWithDebInfo -O2, offscreen, load average 13 to 17 from other
+// builds, one run): 4.89 ms a frame (205 fps) over the null back end, 5.09 ms
+// (196 fps, 192 draw calls) over the recording one: the frame's cost is the
+// panel's own work (rows, reads, layout, text measuring and paths), the back
+// end adds about 4%.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -186,7 +186,7 @@ void FilmstripWidget::buildForm() {
 
 FilmstripShape FilmstripWidget::shape() const {
   AppContext ctx;
-  const int mode = ctx.isValid() ? ctx.options().filmstrip.layoutMode : FILMSTRIP_Automatic;
+  const int mode = ctx.isValid() ? static_cast<int>(ctx.options().filmstrip.layoutMode) : static_cast<int>(FILMSTRIP_Automatic);
   return computeFilmstripLayout(mode, static_cast<float>(width()), static_cast<float>(height()));
 }
 
