@@ -106,6 +106,9 @@ NanoVGWidget::NanoVGWidget(QWidget* parent) : QOpenGLWidget(parent, Qt::WindowFl
   gpuview_init(m_view);
   setAttribute(Qt::WA_MouseTracking);
   setFocusPolicy(Qt::StrongFocus);
+  // Blank for good without OpenGL: never shown, so Qt never tries (and fails,
+  // keeping each failed context) to make a context at a paint or resize.
+  if (!platformHasOpenGL()) hide();
   if (GUIApplication* app = GUIApplication::current()) {
     connect(app, &GUIApplication::optionsChanged, this, &NanoVGWidget::populateOptions);
   }

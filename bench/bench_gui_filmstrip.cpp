@@ -1,0 +1,208 @@
+// Frames of the filmstrip grid: 8 columns by 8 rows, 64 thumbnails with their
+// captions and loaded textures, scrolled into the middle of a database of
+// 10,000 photos, each frame drawn by the panel's draw with everything it does
+// (model rows, two database reads per thumbnail, layout, texture choice, text
+// measuring, path building) over
+//   BM_FilmstripGrid64_Recording  the recording back end, which keeps every
+//                                 fill, stroke and vertex as a GPU back end
+//                                 would receive them;
+//   BM_FilmstripGrid64_NullBackEnd baseline: the same frame over a back end
+//                                 that draws nothing.
+// Counter: frames per second. Run with QT_QPA_PLATFORM=offscreen.
+//
+// Figures (RelWithDebInfo -O2, offscreen, load average 13 to 17 from other
+// builds, one run): 4.89 ms a frame (205 fps) over the null back end, 5.09 ms
+// (196 fps, 192 draw calls) over the recording one: the frame's cost is the
+// panel's own work (rows, reads, layout, text measuring and paths), the back
+// end adds about 4%.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "bench_app_block.h"
+#include "bench_temp_folder.h"
+#include "ob/app/app_options.h"
+#include "ob/db/db_scripts.h"
+#include "ob/db/schema_context.h"
+#include "ob/draw/nanovg.h"
+#include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_photo.h"
+#include "ob/gui/gpu_tracker.h"
+#include "ob/gui/gui_panel_filmstrip.h"
+#include "ob/gui/gui_photomodel.h"
+#include "ob_test/draw_recorder.h"
+
+using namespace ob;
+
+namespace {
+
+constexpr int kPhotos = 10000;
+constexpr int kColumns = 8;
+constexpr float kWidth = 810;   // boxes of 90 in columns of 100
+constexpr float kHeight = 720;  // eight rows of 90
+constexpr int kFirstRow = 600;  // the middle of the database
+
+void open_database() {
+  const std::string path = bench_temp_folder("gui_filmstrip") + "/photos.sqlite";
+  SchemaContext schema(false);
+  schema.open(String(path.c_str()));
+  const char* text = nullptr;
+  size_t length = 0;
+  db_builtin_script("db_schema.sql", &text, &length);
+  schema.connection().execute(std::string(text, length).c_str());
+  std::string rows =
+      "BEGIN; INSERT INTO camera_models(id, make, model) VALUES (1, 'Canon', 'EOS R6');"
+      "INSERT INTO cameras(id, camera_model_id, uuid, serial_number) VALUES (1, 1, 'c1', 's1');"
+      "INSERT INTO camera_metadata(camera_id, name) VALUES (1, 'cam1');"
+      "INSERT INTO photos(id, uuid, camera_id, name, location, format, width, height, is_image, is_saved, rating,"
+      " date_added) VALUES ";
+  for (int i = 1; i <= kPhotos; ++i) {
+    const std::string n = std::to_string(i);
+    rows += (i > 1 ? ", (" : "(") + n + ", 'u" + n + "', 1, 'IMG_" + n + ".JPG', 'Local Disk', 'JPEG', " +
+            (i % 3 ? "6000, 4000" : "4000, 6000") + ", 1, 1, " + std::to_string(i % 6) + ", '" +
+            std::to_string(1000000 + i) + "')";
+  }
+  schema.connection().execute((rows + "; COMMIT;").c_str());
+  schema.radio().dispatch();
+}
+
+// A back end that takes everything and draws nothing.
+nanovg_params_t null_params() {
+  nanovg_params_t p;
+  std::memset(&p, 0, sizeof(p));
+  p.edge_antialias = 1;
+  static int next = 0;
+  p.render_create = [](void*) -> int { return 1; };
+  p.render_create_texture = [](void*, int, int, int, int, const unsigned char*) -> int { return ++next; };
+  p.render_delete_texture = [](void*, int) -> int { return 1; };
+  p.render_update_texture = [](void*, int, int, int, int, int, const unsigned char*) -> int { return 1; };
+  p.render_get_texture_size = [](void*, int, int* w, int* h) -> int {
+    *w = *h = 64;
+    return 1;
+  };
+  p.render_viewport = [](void*, float, float, float, float, float) {};
+  p.render_flush = [](void*) {};
+  p.render_cancel = [](void*) {};
+  p.render_fill = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float,
+                     const float*, const nanovg_path_t*, int) {};
+  p.render_stroke = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float, float,
+                       const nanovg_path_t*, int) {};
+  p.render_triangles = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*,
+                          const nanovg_vertex_t*, int, float) {};
+  p.render_delete = [](void*) {};
+  return p;
+}
+
+// The panel, its drawing state on a context, and the 64 visible photos'
+// textures loaded as small pictures.
+struct Scene {
+  PhotoGridModel photos;
+  FilmstripWidget panel{nullptr, &photos};
+  gpu_t gpu;
+  gpuview_t view;
+  UIState ui;
+  nanovg_context_t* ctx;
+
+  explicit Scene(nanovg_context_t* drawing) : ctx(drawing) {
+    panel.resize(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    panel.resizeScrollbar();
+    panel.findChild<QScrollBar*>("scrollbarVertical")->setValue(kFirstRow);
+    gpu_init(gpu);
+    gpu_set_font_folder("/usr/share/fonts/truetype/dejavu");
+    gpu_attach(gpu, ctx);
+    gputracker_hooks_t hooks;
+    hooks.image_thread = [](void*) -> uint32_t { return 0; };
+    hooks.photo_loaded = [](void*, gpuphoto_t*) {};
+    gputracker_set_hooks(gpu.tracker, hooks);
+    gpuview_init(view);
+    ui.m_width = kWidth;
+    ui.m_height = kHeight;
+    ui.m_mousePos = vec2{-100, -100};
+    for (int i = kFirstRow * kColumns; i < (kFirstRow + 8) * kColumns; ++i) {
+      gpuphoto_t* photo = gputracker_get_photo(gpu.tracker, PhotoId(i + 1));
+      if (photo == nullptr) continue;
+      image_t image;
+      image_init(image);
+      uint32_t stride = 0;
+      uint8_t* bytes = nullptr;
+      bool ok = pixels_alloc(image.pixels, 96, 64, PIXELFORMAT_RGBA_8888, ORIENTATION_None) &&
+                pixels_lock(image.pixels, nullptr, &stride, &bytes);
+      if (ok) {
+        std::memset(bytes, 128, static_cast<size_t>(stride) * 64);
+        pixels_unlock(image.pixels);
+      }
+      if (ok && gputexture_upload(photo->textures[0], ctx, image)) {
+        photo->loaded |= 1u;
+        photo->width = 96;
+        photo->height = 64;
+      }
+      image_free(image);
+    }
+  }
+  ~Scene() {
+    gpuview_release_textures(view);
+    gpuview_release_photos(view);
+    gpu_release(gpu);
+    gpu_destroy(gpu);
+  }
+  void frame() {
+    gpuview_release_textures(view);
+    gpuview_release_photos(view);
+    nanovg_begin_frame(ctx, kWidth, kHeight, 1.0f);
+    panel.draw(&gpu, &view, &ui);
+    nanovg_end_frame(ctx);
+  }
+};
+
+void run(benchmark::State& state, nanovg_context_t* ctx, ob_test::DrawRecorder* rec) {
+  AppContext().options().filmstrip.layoutMode = FILMSTRIP_Grid;
+  AppContext().options().filmstrip.gridColumns = kColumns;
+  Scene scene(ctx);
+  size_t draws = 0;
+  for (auto _ : state) {
+    if (rec != nullptr) {
+      rec->draws.clear();
+      rec->texts.clear();
+    }
+    scene.frame();
+    if (rec != nullptr) draws = rec->draws.size();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (rec != nullptr) state.counters["draws"] = static_cast<double>(draws);
+}
+
+void BM_FilmstripGrid64_Recording(benchmark::State& state) {
+  ob_test::RecordingContext rc;
+  run(state, rc.ctx, &rc.rec);
+}
+
+void BM_FilmstripGrid64_NullBackEnd(benchmark::State& state) {
+  nanovg_params_t p = null_params();
+  nanovg_context_t* ctx = nanovg_create_context(&p);
+  run(state, ctx, nullptr);
+  nanovg_delete_context(ctx);
+}
+
+BENCHMARK(BM_FilmstripGrid64_NullBackEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilmstripGrid64_Recording)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  std::string home;
+  appblock_t* block = ob_bench::open_app_block(home);
+  AppContext().options().setDefaults();
+  open_database();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SchemaContext(false).close();
+  ob_bench::close_app_block(block, home);
+  return 0;
+}
