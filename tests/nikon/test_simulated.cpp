@@ -2,7 +2,8 @@
 // through the Nikon driver end to end: identification, connect, autofocus and
 // a capture ended by the device-ready check and the GetEvent queue, then the
 // download of the announced photo into the download folder; the camera
-// properties the driver binds, read with their ranges and written.
+// properties the driver binds, read with their ranges and written; live view
+// with its frames, AF-area moves, focus steps and zoom.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "ob/cameratransport/cameratransport_transport.h"
 #include "ob/core/core_config.h"
 #include "ob/core/core_file.h"
+#include "ob/image/image.h"
 #include "ob/mtp/mtp_generic.h"
 
 using namespace nikon_test;
@@ -183,6 +185,74 @@ TEST_F(SimulatedNikon, PropertiesAreReadWithTheirRangesAndWritten) {
     }
     EXPECT_EQ(str(p.value), str(wanted)) << "was " << before;
   }
+  mtpdevice_clear_changes(dev);
+  mtpdevice_disconnect(dev);
+}
+
+// Live view runs through the Nikon hooks: frames arrive at the driver's rate
+// with the header's sensor and AF area, AF moves and focus steps reach the
+// camera, zoom narrows the shown area, and ending live view restores the AF
+// area mode the driver changed.
+TEST_F(SimulatedNikon, LiveViewFramesMovesAndZoom) {
+  transportinfo_t info;
+  transportinfo_init(info);
+  testdriver_make_info(1, info);
+  ASSERT_TRUE(transport_open(tr, info, dev));
+  transportinfo_free(info);
+  EXPECT_EQ(dev.hooks.enable_liveview, mtpnikon_enable_liveview);
+  EXPECT_EQ(dev.hooks.liveview_zoom, mtpnikon_liveview_zoom_area);
+  EXPECT_EQ(dev.hooks.liveview_position, mtpnikon_liveview_position);
+  EXPECT_EQ(dev.hooks.liveview_focus, mtpnikon_liveview_focus);
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  const auto& lv = dev.camera.liveview;
+  EXPECT_TRUE(lv.is_supported);
+  EXPECT_TRUE(lv.zoom_supported);
+  const testliveview_t& cam = tr.test.liveview;
+
+  ASSERT_TRUE(mtpdevice_enable_liveview(dev, true));
+  EXPECT_TRUE(lv.is_enabled);
+  EXPECT_EQ(cam.on, 1);
+  // Frames at the driver's rate (20 a second by default): one per 50 ms pass.
+  for (int pass = 0; pass < 10; ++pass) {
+    clock->advance_ms(50);
+    mtpdevice_update(dev);
+  }
+  EXPECT_GE(lv.num_frames, 8);
+  EXPECT_LE(lv.num_frames, 11);
+  EXPECT_EQ(lv.sensor_width, 6048u);
+  EXPECT_EQ(lv.sensor_height, 4024u);
+  EXPECT_TRUE(rect_eq(lv.af_region, rect_make(2724, 1812, 3324, 2212)));
+  image_t picture;
+  image_init(picture);
+  ASSERT_TRUE(image_decode(picture, dev.camera.liveview_image));
+  EXPECT_EQ(picture.pixels.format.width, 1024u) << "the XGA size the driver sets for a Z 6 II";
+  EXPECT_EQ(picture.pixels.format.height, 681u);
+  image_free(picture);
+  EXPECT_EQ(tr.test.property_index[17], 2) << "AF-area mode: Normal Area AF while in live view";
+
+  // The position hook adds the move to the AF point of the last header.
+  ASSERT_TRUE(mtpdevice_liveview_position(dev, 100, -50));
+  EXPECT_EQ(cam.af_x, 3124);
+  EXPECT_EQ(cam.af_y, 1962);
+  ASSERT_TRUE(mtpdevice_liveview_focus(dev, CAMERAFOCUSSTEP_Far3));
+  ASSERT_TRUE(mtpdevice_liveview_focus(dev, CAMERAFOCUSSTEP_Near1));
+  EXPECT_EQ(cam.focus, 780);
+
+  ASSERT_TRUE(mtpdevice_liveview_zoom(dev, true));
+  EXPECT_TRUE(lv.zoom_enabled);
+  clock->advance_ms(50);
+  mtpdevice_update(dev);
+  EXPECT_TRUE(rect_eq(lv.sensor_region, rect_make(3124 - 756, 1962 - 503, 3124 + 756, 1962 + 503)));
+  EXPECT_TRUE(rect_eq(lv.af_region, lv.sensor_region));
+
+  ASSERT_TRUE(mtpdevice_enable_liveview(dev, false));
+  EXPECT_FALSE(lv.is_enabled);
+  EXPECT_EQ(cam.on, 0);
+  EXPECT_EQ(tr.test.property_index[17], 0) << "the AF-area mode is given back";
+  const int32_t frames = lv.num_frames;
+  clock->advance_ms(200);
+  mtpdevice_update(dev);
+  EXPECT_EQ(lv.num_frames, frames);
   mtpdevice_clear_changes(dev);
   mtpdevice_disconnect(dev);
 }

@@ -1,12 +1,14 @@
 // The simulated camera behind a Test transport: a Nikon Z 6 II that focuses,
 // captures and hands out photos from the test-photo folder, paced like a
-// 30 MiB/s connection, and describes and takes writes of its exposure and
-// image settings. Every other operation answers General_Error.
+// 30 MiB/s connection, describes and takes writes of its exposure and image
+// settings and runs live view (cameratransport_test_liveview.cpp). Every
+// other operation answers General_Error.
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "cameratransport_test_internal.h"
 #include "ob/cameratransport/cameratransport_context.h"
 #include "ob/cameratransport/cameratransport_test.h"
 #include "ob/cameratransport/cameratransport_transport.h"
@@ -23,6 +25,11 @@ enum : uint16_t {
   OP_NikonAfDrive = 0x90C1,
   OP_NikonGetEvent = 0x90C7,
   OP_NikonDeviceReady = 0x90C8,
+  OP_NikonStartLiveView = 0x9201,
+  OP_NikonEndLiveView = 0x9202,
+  OP_NikonGetLiveViewImage = 0x9203,
+  OP_NikonMfDrive = 0x9204,
+  OP_NikonChangeAfArea = 0x9205,
 };
 constexpr uint8_t k_protocol_nikon = 3;
 
@@ -87,7 +94,14 @@ const SimProperty k_properties[TESTTRANSPORT_NUM_PROPERTIES] = {
     {0xD01E, TYPE_UINT16, true, 3, {2500, 3200, 4000, 5000, 5600, 6500, 8000}, {}},    // WbColorTemp
     {0x5001, TYPE_UINT8, false, 0, {100}, {}},     // BatteryLevel
     {0xD101, TYPE_UINT8, false, 1, {0, 1}, {}},    // ExternalDCIN: on mains
+    // Live view: its state follows Start/EndLiveView; the picture size is
+    // QVGA, VGA or XGA; zoom 0 is off; the AF-area mode is only kept.
+    {0xD1A2, TYPE_UINT8, false, 0, {0, 1}, {}},              // LiveViewStatus
+    {0xD1AC, TYPE_UINT8, true, 2, {1, 2, 3}, {}},            // LiveViewImageSize
+    {0xD1BD, TYPE_UINT16, true, 0, {0, 360, 512, 1024}, {}},  // LiveViewZoomArea
+    {0xD05D, TYPE_UINT8, true, 0, {0, 1, 2, 3, 4}, {}},      // AfAtLiveView
 };
+static_assert(TESTPROP_LiveViewStatus == 14 && TESTPROP_AfAtLiveView == 17);
 
 int find_property(uint16_t code) {
   for (int i = 0; i < TESTTRANSPORT_NUM_PROPERTIES; ++i)
@@ -131,9 +145,10 @@ int read_value(const mtpbuffer_t& data, const SimProperty& p) {
   return found;
 }
 
-// The photo file of an object handle: file (handle mod count) of the folder's
-// files in name order, so the same handle always gives the same file.
-bool photo_path(uint32_t handle, std::string& out) {
+}  // namespace
+
+// The same handle always gives the same file.
+bool testtransport_photo_path(uint32_t handle, std::string& out) {
   Config setting;
   if (!setting.init(CONFIGKEY_TestPhotoPath)) return false;
   const string_t& folder = setting.get();
@@ -154,6 +169,15 @@ bool photo_path(uint32_t handle, std::string& out) {
   return true;
 }
 
+int64_t testtransport_property_value(const testtransport_t& obj, int index) {
+  const SimProperty& p = k_properties[index];
+  return p.type == TYPE_STR ? 0 : p.values.begin()[obj.property_index[index]];
+}
+
+namespace {
+
+bool photo_path(uint32_t handle, std::string& out) { return testtransport_photo_path(handle, out); }
+
 uint16_t device_info(testtransport_t& obj, mtpbuffer_t& data) {
   begin(data);
   mtpbuffer_write_uint16(data, 0);  // StandardVersion
@@ -162,7 +186,8 @@ uint16_t device_info(testtransport_t& obj, mtpbuffer_t& data) {
   write_text(data, "");             // VendorExtensionDesc
   mtpbuffer_write_uint16(data, 0);  // FunctionalMode
   write_u16_array(data, {OP_NikonGetEvent, OP_NikonDeviceReady, OP_NikonAfDrive, MTPOP_GetDevicePropDesc,
-                         MTPOP_GetDevicePropValue, MTPOP_SetDevicePropValue});
+                         MTPOP_GetDevicePropValue, MTPOP_SetDevicePropValue, OP_NikonStartLiveView,
+                         OP_NikonEndLiveView, OP_NikonGetLiveViewImage, OP_NikonMfDrive, OP_NikonChangeAfArea});
   write_u16_array(data, {});  // EventsSupported
   mtpbuffer_write_uint32(data, TESTTRANSPORT_NUM_PROPERTIES);  // DevicePropertiesSupported
   for (const SimProperty& p : k_properties) mtpbuffer_write_uint16(data, p.code);
@@ -282,6 +307,7 @@ uint16_t set_property(testtransport_t& obj, uint32_t code, const mtpbuffer_t& da
   if (i < 0) return MTPRESPONSE_DevicePropNotSupported;
   const SimProperty& p = k_properties[i];
   if (!p.writable) return MTPRESPONSE_OperationNotSupported;
+  if (i == TESTPROP_LiveViewZoomArea && !obj.liveview.on) return TESTLIVEVIEW_RESPONSE_NotLiveView;
   const int index = read_value(data, p);
   if (index < 0) return MTPRESPONSE_InvalidDevicePropValue;
   obj.property_index[i] = uint8_t(index);
@@ -315,11 +341,13 @@ void testtransport_init(testtransport_t& obj) {
   obj.photos = 0;
   obj.latch = -1;
   for (int i = 0; i < TESTTRANSPORT_NUM_PROPERTIES; ++i) obj.property_index[i] = k_properties[i].start;
+  testliveview_init(obj.liveview);
 }
 
 void testtransport_free(testtransport_t& obj) {
   string_free(obj.serial);
   timer_free(obj.busy_timer);
+  testliveview_free(obj.liveview);
 }
 
 bool testtransport_open(testtransport_t& obj, const transportinfo_t& info) {
@@ -351,6 +379,8 @@ uint16_t testtransport_execute(testtransport_t& obj, uint8_t protocol, uint16_t 
       if (obj.busy && !timer_update(obj.busy_timer)) obj.busy = 0;
       return obj.busy ? uint16_t(MTPRESPONSE_DeviceBusy) : uint16_t(MTPRESPONSE_OK);
     }
+    if (op >= OP_NikonStartLiveView && op <= OP_NikonChangeAfArea && op != OP_NikonGetLiveViewImage)
+      return testliveview_execute(obj, op, command);
   }
   switch (op) {
     case MTPOP_DeleteObject:
@@ -387,6 +417,9 @@ uint16_t testtransport_read(testtransport_t& obj, uint8_t protocol, uint16_t op,
     case OP_NikonGetEvent:
       if (protocol != k_protocol_nikon) return MTPRESPONSE_GeneralError;
       return get_event(obj, data);
+    case OP_NikonGetLiveViewImage:
+      if (protocol != k_protocol_nikon) return MTPRESPONSE_GeneralError;
+      return testliveview_frame(obj, data);
     case MTPOP_GetDevicePropDesc:
       if (command.count != 1) return MTPRESPONSE_GeneralError;
       return property_desc(obj, command.values[0], data);

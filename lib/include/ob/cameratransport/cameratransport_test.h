@@ -4,6 +4,10 @@
 // autofocus, a download and the exposure and image settings need: the
 // descriptions, values and writes of the camera properties the Nikon driver
 // binds (each with its list of allowed values), and the battery on mains.
+// They also run Nikon live view: start and end, frames (a header block, then
+// a JPEG of the camera's latest photo scaled to the live-view size, or of a
+// test pattern without a photo folder), zoom, AF-area moves and focus drive;
+// frames are made when asked for, so they come at the rate the driver polls.
 // Everything else answers General_Error.
 // Photos come from the folder in "obcamera.test_photo_path"; without one a
 // capture's object cannot be described and its ObjectInfo fails.
@@ -11,6 +15,7 @@
 
 #include "ob/core/core_config.h"
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_pixels.h"
 #include "ob/core/core_string.h"
 #include "ob/core/inline/core_array.h"
 #include "ob/mtp/mtp_transport.h"
@@ -34,7 +39,27 @@ inline bool testdriver_accepts(testdriver_t&, const transportinfo_t&) { return t
 // The info of simulated camera `index`.
 void testdriver_make_info(int32_t index, transportinfo_t& out);
 
-enum { TESTTRANSPORT_NUM_PROPERTIES = 14 };
+enum { TESTTRANSPORT_NUM_PROPERTIES = 18 };
+
+// The sensor the live-view header describes, and the AF area's size on it.
+enum : int32_t {
+  TESTLIVEVIEW_SensorWidth = 6048,
+  TESTLIVEVIEW_SensorHeight = 4024,
+  TESTLIVEVIEW_AfWidth = 600,
+  TESTLIVEVIEW_AfHeight = 400,
+  TESTLIVEVIEW_PictureOffset = 384,  // the JPEG's place in a frame block
+  TESTLIVEVIEW_HeaderOffset = 8,     // twelve big-endian words
+};
+
+struct testliveview_t {
+  uint8_t on = 0;
+  int32_t af_x = TESTLIVEVIEW_SensorWidth / 2;  // AF-area centre in sensor pixels
+  int32_t af_y = TESTLIVEVIEW_SensorHeight / 2;
+  int32_t focus = 0;    // lens position in drive steps; nearer is lower
+  uint32_t frames = 0;  // frames delivered since live view started
+  string_t source_path;  // the photo the pictures are made from ("" = pattern)
+  pixels_t source;       // that photo, decoded at a reduced size
+};
 
 struct testtransport_t {
   string_t serial;
@@ -46,6 +71,7 @@ struct testtransport_t {
   // Per simulated device property (table order): index of its current value
   // in its list of allowed values.
   uint8_t property_index[TESTTRANSPORT_NUM_PROPERTIES] = {};
+  testliveview_t liveview;
 };
 
 void testtransport_init(testtransport_t& obj);
