@@ -9,6 +9,7 @@
 #include <QSurfaceFormat>
 #include <QTest>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "menu_fixture.h"
@@ -16,6 +17,7 @@
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_tracker.h"
 #include "ob/gui/gui_dashboard_layout.h"
+#include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_dashboard.h"
 #include "ob/image/image.h"
 #include "ob_test/image_thread.h"
@@ -70,12 +72,32 @@ class GlDashboard : public ob_test::MenuFixture {
   }
   void SetUp() override {
     MenuFixture::SetUp();
+    // Decoding by a thread of the test's own, set before anything draws.
+    imageThread_ = std::make_unique<ob_test::ImageThread>();
+    ASSERT_TRUE(imageThread_->running());
+    loaded_.imageNode = imageThread_->id();
+    ob::gputracker_hooks_t hooks;
+    hooks.userctx = &loaded_;
+    hooks.image_thread = [](void* self) { return static_cast<Loaded*>(self)->imageNode; };
+    hooks.photo_loaded = [](void* self, ob::gpuphoto_t*) {
+      if (QWidget* host = static_cast<Loaded*>(self)->host) host->update();
+    };
+    ob::gputracker_set_hooks(app_->gpu()->tracker, hooks);
+    // The application's models come with its window.
+    app_->setTickFunction([](void*, int64_t, uint8_t) -> uint32_t { return 0; }, nullptr);
+    ASSERT_TRUE(app_->build());
+    // Only the panel under test draws (and asks for photos).
+    app_->mainWindow()->hide();
+    tick();
     ob::gpu_set_font_folder("/usr/share/fonts/truetype/dejavu");
   }
   void TearDown() override {
     ob::gpu_set_font_folder(nullptr);
     MenuFixture::TearDown();
+    imageThread_.reset();
   }
+  std::unique_ptr<ob_test::ImageThread> imageThread_;
+  Loaded loaded_;
 };
 
 TEST_F(GlDashboard, PhotoAndLiveviewShowInTheirTiles) {
@@ -95,22 +117,10 @@ TEST_F(GlDashboard, PhotoAndLiveviewShowInTheirTiles) {
   grid_store_liveview_frame(ctx.grid(), 15, jpeg);
   buffer_free(jpeg);
 
-  ob_test::ImageThread imageThread;
-  ASSERT_TRUE(imageThread.running());
-  Loaded loaded;
-  loaded.imageNode = imageThread.id();
-  ob::gputracker_hooks_t hooks;
-  hooks.userctx = &loaded;
-  hooks.image_thread = [](void* self) { return static_cast<Loaded*>(self)->imageNode; };
-  hooks.photo_loaded = [](void* self, ob::gpuphoto_t*) {
-    if (QWidget* host = static_cast<Loaded*>(self)->host) host->update();
-  };
-  ob::gputracker_set_hooks(app_->gpu()->tracker, hooks);
-
   {
     ob::DashboardWidget dashboard(nullptr);
     dashboard.resize(900, 640);
-    loaded.host = dashboard.host();
+    loaded_.host = dashboard.host();
     dashboard.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dashboard));
     ob::NanoVGWidget* host = dashboard.host();
@@ -135,9 +145,8 @@ TEST_F(GlDashboard, PhotoAndLiveviewShowInTheirTiles) {
     // Two of five ready: the header bar is red.
     const QPoint bar(host->width() - 20, 14);
     EXPECT_TRUE(near(shot.pixel(bar), qRgb(153, 25, 25))) << std::hex << shot.pixel(bar);
-    loaded.host = nullptr;
+    loaded_.host = nullptr;
   }
-  ob::gputracker_set_hooks(app_->gpu()->tracker, ob::gputracker_hooks_t{});
 }
 
 }  // namespace
