@@ -575,8 +575,16 @@ TEST_F(Dashboard, LiveviewCoversThePhotoOnceTheReviewIsOver) {
 // when the options apply it, and named in the information block.
 TEST_F(Dashboard, PhotoIsFittedIntoItsTileTurnedAsTheOptionsSay) {
   options().showInfo = true;
+  // Still on the camera: no file to decode, nothing asked of the cache.
   sql("INSERT INTO photos(id, uuid, name, camera_id, location, is_image, is_saved, width, height) VALUES"
-      " (40, 'p40', 'IMG_0040.JPG', 12, 'Local Disk', 1, 1, 600, 400)");
+      " (40, 'p40', 'IMG_0040.JPG', 12, 'Camera', 1, 0, 600, 400)");
+  tick();
+  DashboardWidget d(nullptr);
+  d.model()->setGroup("Left");
+  d.model()->filterGroup(true);  // 16 Error, 12 Ready (mounted Rotate90)
+  frame(d, 1000, 736);
+  EXPECT_EQ(gpu().tracker.photos.count(40), 0u);
+  sql("UPDATE photos SET is_saved = 1, location = 'Local Disk', filename = '/nowhere/IMG_0040.JPG' WHERE id = 40");
   tick();
   // Level 0 as the image thread would deliver it: 60 x 40.
   ob::gpuphoto_t* photo = ob::gputracker_get_photo(gpu().tracker, ob::PhotoId(40));
@@ -597,10 +605,6 @@ TEST_F(Dashboard, PhotoIsFittedIntoItsTileTurnedAsTheOptionsSay) {
   photo->loaded |= 1u;
   photo->width = 600;
   photo->height = 400;
-
-  DashboardWidget d(nullptr);
-  d.model()->setGroup("Left");
-  d.model()->filterGroup(true);  // 16 Error, 12 Ready (mounted Rotate90)
   dashboardlayout_t layout;
   dashboardlayout_compute(layout, 2, 1000, 736);
   const rect t = dashboardlayout_tile(layout, 1);

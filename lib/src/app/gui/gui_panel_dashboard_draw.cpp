@@ -217,7 +217,10 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
       const PhotoRecord photo = frame.schema.getPhoto(photoId);
       const CameraMetadataRecord metadata = frame.schema.findCameraMetadataByCameraId(cameraId);
       photoName = utf8(photo.name);
-      gpuphoto_t* gp = gputracker_get_photo(frame.gpu->tracker, photoId);
+      // A photo still on its way from the camera has no file yet; the cache
+      // would keep its record without one, so it is asked for once saved.
+      const bool hasFile = photo.is_saved && photo.filename.length > 0;
+      gpuphoto_t* gp = hasFile ? gputracker_get_photo(frame.gpu->tracker, photoId) : nullptr;
       if (gp != nullptr) {
         Orientation orientation = photo_orientation(nullptr, photo, metadata, options.applyPhotoRotation,
                                                     options.applyCameraRotation, false);
