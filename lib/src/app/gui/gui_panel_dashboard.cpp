@@ -81,7 +81,12 @@ void attach_page(QWidget* panel, QToolButton* button, QWidget* page) {
 }  // namespace
 
 DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(camera_source()) {
-  m_host = new NanoVGWidget(this);
+  // Where no OpenGL can be hosted (offscreen, minimal) the widget would stay
+  // blank, and any OpenGL widget inside a window switches the window's
+  // compositing to a path those platforms lack: there it lives outside the
+  // panel, unshown, so the panel still asks it for frames and tests draw.
+  const bool hosted = NanoVGWidget::platformHasOpenGL();
+  m_host = new NanoVGWidget(hosted ? this : nullptr);
   m_optionsPage = new DashboardOptionsWidget(this);
   m_liveviewPage = new DashboardLVOptionsWidget(this);
   m_actions = new Actions(this);
@@ -91,7 +96,7 @@ DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(cam
   auto* content = new QVBoxLayout(m_ui->frameContent);
   content->setSpacing(0);
   content->setContentsMargins(0, 0, 0, 0);
-  content->addWidget(m_host);
+  if (hosted) content->addWidget(m_host);
   m_host->setContentProducer(this);
 
   attach_page(this, m_ui->buttonOptions, m_optionsPage);
@@ -184,6 +189,7 @@ DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(cam
 DashboardWidget::~DashboardWidget() {
   // The host may still paint while the window goes: it must not call back.
   m_host->setContentProducer(nullptr);
+  if (m_host->parent() == nullptr) delete m_host;
   delete m_ui;
 }
 
