@@ -1,12 +1,12 @@
-// The dashboard's stand-in tiles follow camera rows inserted, updated and
-// deleted, as the GUI application's row signals report them, with each
-// camera's status.
+// The plain camera list follows camera rows inserted, updated and deleted,
+// as the GUI application's row signals report them, with each camera's
+// status.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ob/gui/gui_panel_dashboard.h"
+#include "ob/gui/gui_cameralist.h"
 #include "ob_test/gui_fixture.h"
 
 namespace {
@@ -26,27 +26,23 @@ Rows rows(QAbstractItemModel* m) {
 
 class CameraList : public ob_test::GuiFixture {};
 
-TEST_F(CameraList, TilesFollowCameraRows) {
-  ob::DashboardWidget dashboard(nullptr);
-  EXPECT_TRUE(rows(dashboard.model()).empty());
+TEST_F(CameraList, RowsFollowCameraRows) {
+  ob::CameraListModel list;
+  EXPECT_TRUE(rows(&list).empty());
 
   exec("INSERT INTO cameras (id, camera_model_id, uuid, serial_number, status) VALUES (3, 1, 'c', 'S3', 'Ready');"
        "INSERT INTO cameras (id, camera_model_id, uuid, serial_number) VALUES (1, 1, 'a', 'S1');"
        "INSERT INTO camera_metadata (camera_id, name) VALUES (3, 'Left <b>');");
   dispatch();
-  EXPECT_EQ(rows(dashboard.model()), (Rows{"1 Absent  S1", "3 Ready Left <b> S3"}));
+  EXPECT_EQ(rows(&list), (Rows{"1 Absent  S1", "3 Ready Left <b> S3"}));
 
   exec("UPDATE cameras SET status = 'Lost' WHERE id = 1;");
   dispatch();
-  EXPECT_EQ(rows(dashboard.model()), (Rows{"1 Lost  S1", "3 Ready Left <b> S3"}));
-  ASSERT_EQ(dashboard.tiles().size(), 2);
-  EXPECT_TRUE(dashboard.tiles()[0].endsWith(QStringLiteral("\nS1\nLost"))) << dashboard.tiles()[0].toStdString();
-  EXPECT_EQ(dashboard.tiles()[1], QStringLiteral("Left <b>\nS3\nReady"));
+  EXPECT_EQ(rows(&list), (Rows{"1 Lost  S1", "3 Ready Left <b> S3"}));
 
   exec("DELETE FROM cameras WHERE id = 3;");
   dispatch();
-  EXPECT_EQ(rows(dashboard.model()), (Rows{"1 Lost  S1"}));
-  EXPECT_EQ(dashboard.tiles().size(), 1);
+  EXPECT_EQ(rows(&list), (Rows{"1 Lost  S1"}));
 }
 
 }  // namespace

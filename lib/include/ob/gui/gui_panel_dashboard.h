@@ -1,30 +1,96 @@
 #pragma once
-// DashboardWidget: the dashboard of live-view tiles. Until the display layer
-// is built this stand-in shows one tile per camera of the database with its
-// name (or make and model) and status, following every camera row change.
-#include "ob/gui/gui_cameralist.h"
-#include "ob/gui/gui_placeholder.h"
+// DashboardWidget: the dock panel that shows every camera of the grid at once,
+// one tile per camera under a header bar that counts the ready cameras and
+// shows the progress of photo transfers. A tile shows the camera's latest
+// photo (or its status colour), its live view, its status, warnings and a
+// block of information; tiles too small to read become status boxes with an
+// enlarged copy of the one under the mouse. A right click on a tile opens the
+// camera menu for that camera alone.
+//
+// The cameras and their order come from the panel's own filtered, sorted
+// camera model: group, node and status filters and one of seven sort columns,
+// all kept in the "dashboard" options. The panel draws into an embedded
+// NanoVGWidget as its content producer; while warnings pulse or live view runs
+// and the panel is visible the application tick drives its frames, otherwise
+// row signals and option changes do. The layout figures are the pure functions
+// of gui_dashboard_layout.h. GUI thread only.
+#include <QHash>
+#include <QMetaObject>
+#include <QWidget>
 
-class QListView;
+#include "ob/db/schema_records.h"
+#include "ob/gui/gpu_geometry.h"
+#include "ob/gui/gpu_nanovgwidget.h"
+#include "ob/gui/gui_camerafilter.h"
 
 namespace ob {
 
-class DashboardWidget : public PlaceholderPanel {
+class Actions;
+class CameraMenu;
+class DashboardLVOptionsWidget;
+class DashboardOptionsWidget;
+struct DashboardOptions;
+struct DashboardWidgetForm;
+struct gpuphoto_t;
+
+class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   Q_OBJECT
 
  public:
   explicit DashboardWidget(QWidget* parent);
+  ~DashboardWidget() override;
   QSize minimumSizeHint() const override;
-  CameraListModel* model() { return &m_model; }
-  // The text of each tile, in order.
-  QStringList tiles() const;
+
+  // One frame: header, tiles, the enlarged copy of a hovered small tile.
+  void draw(gpu_t* gpu, gpuview_t* view, UIState* uistate) override;
+
+  FilteredCameraModel* model() { return &m_model; }
+  NanoVGWidget* host() { return m_host; }
+  CameraMenu* cameraMenu() { return m_cameraMenu; }
+  Actions* actions() { return m_actions; }
+  // The application tick drives the frames.
+  bool isTickConnected() const { return m_tickConnected; }
+  // When the camera's latest photo was saved (counter ticks), 0 when never.
+  int64_t photoSaveTicks(CameraId cameraId) const { return m_photoSaveTicks.value(cameraId.value, 0); }
 
  public slots:
-  void hideFilters() {}
+  void handlePhotoSaved(ob::PhotoId photoId);
+  void handlePhotoLoaded(ob::gpuphoto_t* photo);
+  void handleCameraInserted(ob::CameraId cameraId);
+  void handleCameraDeleted(ob::CameraId cameraId);
+  void handleHighlightWarningsToggled();
+  void handleInfoToggled();
+  void handleGroupChanged();
+  void handleNodeChanged();
+  void handleShowFiltersToggled();
+  void populateGroupCombo();
+  void populateNodeCombo();
+  void handleSortChanged();
+  void handleFilterStatusChanged();
+  void hideFilters();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  CameraListModel m_model;
-  QListView* m_view = nullptr;
+  struct Frame;
+  void requestFrame();
+  void optionsWritten();
+  // Connects or disconnects the tick as warnings, live view and visibility ask.
+  void updateAnimation();
+  void drawTile(Frame& frame, CameraId cameraId, int row, const Rect2& tile, bool preview);
+  void popupMenuAt(CameraId cameraId, const UIState& uistate);
+
+  DashboardWidgetForm* m_ui = nullptr;
+  NanoVGWidget* m_host = nullptr;
+  DashboardOptionsWidget* m_optionsPage = nullptr;
+  DashboardLVOptionsWidget* m_liveviewPage = nullptr;
+  FilteredCameraModel m_model;
+  Actions* m_actions = nullptr;
+  CameraMenu* m_cameraMenu = nullptr;
+  QHash<int64_t, int64_t> m_photoSaveTicks;
+  bool m_tickConnected = false;
+  QMetaObject::Connection m_tickConnection;
 };
 
 }  // namespace ob

@@ -1,53 +1,343 @@
-// The stand-in dashboard: one tile per camera.
+// The dashboard panel: its form, options, filters, sort order and when it
+// asks for frames. The drawing is gui_panel_dashboard_draw.cpp.
 #include "ob/gui/gui_panel_dashboard.h"
 
-#include <QIdentityProxyModel>
-#include <QListView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include "gui_panel_dashboard_form.h"
+#include "ob/app/app_context.h"
+#include "ob/app/app_qtconvert.h"
+#include "ob/core/core_assert.h"
+#include "ob/core/core_datetime.h"
+#include "ob/core/core_vocab.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/schema_context.h"
+#include "ob/gui/gui_actions.h"
+#include "ob/gui/gui_application.h"
+#include "ob/gui/gui_cameramenu.h"
+#include "ob/gui/gui_cameramodel.h"
+#include "ob/gui/gui_page_dashboardoptions.h"
+#include "ob/gui/gui_page_overlayoptions.h"
 
 namespace ob {
 
 namespace {
 
-// A tile's text: the camera's name (make and model when it has none) over its status.
-class TileModel : public QIdentityProxyModel {
- public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole) return QIdentityProxyModel::data(index, role);
-    const QAbstractItemModel* src = sourceModel();
-    const int row = mapToSource(index).row();
-    auto text = [&](int column) { return src->index(row, column).data().toString(); };
-    QString name = text(1);
-    if (name.isEmpty()) name = text(2) + QLatin1Char(' ') + text(3);
-    return name + QLatin1Char('\n') + text(4) + QLatin1Char('\n') + text(0);
-  }
+constexpr const char* kSelectGroups =
+    "SELECT DISTINCT group_name FROM camera_metadata WHERE group_name IS NOT NULL AND group_name != '' "
+    "ORDER BY group_name";
+constexpr const char* kSelectNodes =
+    "SELECT name FROM nodes WHERE name IS NOT NULL AND name != '' AND is_network = 1 ORDER BY name";
+
+// The status menu's order: the working states first, Absent last.
+constexpr uint8_t kStatusOrder[] = {CAMERASTATUS_Ready, CAMERASTATUS_Busy, CAMERASTATUS_Disconnected,
+                                    CAMERASTATUS_Lost,  CAMERASTATUS_Error, CAMERASTATUS_Absent};
+
+// Sort entries: shown text (untranslated, also what the options keep) and the
+// camera model's column.
+struct SortEntry {
+  const char* text;
+  int column;
 };
+constexpr SortEntry kSortEntries[] = {{"Status", 0}, {"Name", 1},   {"Group", 2}, {"Make", 4},
+                                      {"Model", 5},  {"Serial", 6}, {"Batch", 9}};
+
+QAbstractItemModel* camera_source() {
+  GUIApplication* app = GUIApplication::current();
+  OB_ASSERT(app != nullptr);
+  return app != nullptr ? app->cameraModel() : nullptr;
+}
+
+DashboardOptions& dashboard_options() { return AppContext().options().dashboard; }
+
+QString qtext(const string_t& text) { return qstring_from_string(text); }
+
+void set_option(String& option, const QString& text) { string_from_qstring(option, text); }
+
+// A menu on a tool button whose one entry is a page.
+void attach_page(QWidget* panel, QToolButton* button, QWidget* page) {
+  auto* menu = new QMenu(panel);
+  auto* action = new QWidgetAction(panel);
+  auto* holder = new QWidget(panel);
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page);
+  action->setDefaultWidget(holder);
+  menu->addAction(action);
+  button->setMenu(menu);
+  button->setPopupMode(QToolButton::InstantPopup);
+}
 
 }  // namespace
 
-DashboardWidget::DashboardWidget(QWidget* parent) : PlaceholderPanel("DashboardWidget", parent) {
-  auto* tiles = new TileModel(this);
-  tiles->setSourceModel(&m_model);
-  m_view = new QListView(this);
-  m_view->setObjectName(QStringLiteral("tiles"));
-  m_view->setViewMode(QListView::IconMode);
-  m_view->setResizeMode(QListView::Adjust);
-  m_view->setMovement(QListView::Static);
-  m_view->setGridSize(QSize(160, 80));
-  m_view->setUniformItemSizes(true);
-  m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_view->setModel(tiles);
-  layout()->addWidget(m_view, 1);
+DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(camera_source()) {
+  // Where no OpenGL can be hosted (offscreen, minimal) the widget would stay
+  // blank, and any OpenGL widget inside a window switches the window's
+  // compositing to a path those platforms lack: there it lives outside the
+  // panel, unshown, so the panel still asks it for frames and tests draw.
+  const bool hosted = NanoVGWidget::platformHasOpenGL();
+  m_host = new NanoVGWidget(hosted ? this : nullptr);
+  m_optionsPage = new DashboardOptionsWidget(this);
+  m_liveviewPage = new DashboardLVOptionsWidget(this);
+  m_actions = new Actions(this);
+  m_ui = new DashboardWidgetForm();
+  m_ui->setupUi(this);
+
+  auto* content = new QVBoxLayout(m_ui->frameContent);
+  content->setSpacing(0);
+  content->setContentsMargins(0, 0, 0, 0);
+  if (hosted) content->addWidget(m_host);
+  m_host->setContentProducer(this);
+
+  attach_page(this, m_ui->buttonOptions, m_optionsPage);
+  attach_page(this, m_ui->buttonLiveview, m_liveviewPage);
+  m_cameraMenu = new CameraMenu(m_actions, this);
+
+  m_model.filterGroup(false);
+  m_model.setGroup(QString());
+  m_model.filterNode(false);
+  m_model.setNode(QString());
+  m_model.setDynamicSortFilter(true);
+
+  GUIApplication* app = GUIApplication::current();
+  if (app != nullptr) {
+    connect(app, &GUIApplication::photoSaved, this, &DashboardWidget::handlePhotoSaved);
+    connect(app, &GUIApplication::photoLoaded, this, &DashboardWidget::handlePhotoLoaded);
+    connect(app, &GUIApplication::cameraInserted, this, &DashboardWidget::handleCameraInserted);
+    connect(app, &GUIApplication::cameraDeleted, this, &DashboardWidget::handleCameraDeleted);
+    connect(app, &GUIApplication::cameraUpdated, m_host, &NanoVGWidget::requestUpdate);
+    connect(app, &GUIApplication::warningsUpdated, m_host, &NanoVGWidget::requestUpdate);
+    connect(app, &GUIApplication::numberingChanged, m_host, &NanoVGWidget::requestUpdate);
+    connect(app, &GUIApplication::camerasChanged, m_host, &NanoVGWidget::requestUpdate);
+    connect(app, &GUIApplication::transfersChanged, m_host, &NanoVGWidget::requestUpdate);
+  }
+  connect(m_optionsPage, &DashboardOptionsWidget::optionsUpdated, m_host, &NanoVGWidget::requestUpdate);
+  connect(&m_model, &QAbstractItemModel::modelReset, m_host, &NanoVGWidget::requestUpdate);
+  connect(&m_model, &QAbstractItemModel::rowsInserted, m_host, &NanoVGWidget::requestUpdate);
+  connect(&m_model, &QAbstractItemModel::rowsRemoved, m_host, &NanoVGWidget::requestUpdate);
+  connect(&m_model, &QAbstractItemModel::layoutChanged, m_host, &NanoVGWidget::requestUpdate);
+  connect(m_ui->buttonHighlights, &QToolButton::clicked, this, &DashboardWidget::handleHighlightWarningsToggled);
+  connect(m_ui->buttonInfo, &QToolButton::clicked, this, &DashboardWidget::handleInfoToggled);
+  connect(m_liveviewPage, &DashboardLVOptionsWidget::optionsUpdated, m_host, &NanoVGWidget::requestUpdate);
+  connect(m_ui->comboCameraGroup, &QComboBox::currentIndexChanged, this, &DashboardWidget::handleGroupChanged);
+  connect(m_ui->comboNode, &QComboBox::currentIndexChanged, this, &DashboardWidget::handleNodeChanged);
+  if (app != nullptr) {
+    connect(app, &GUIApplication::cameraMetadataInserted, this, &DashboardWidget::populateGroupCombo);
+    connect(app, &GUIApplication::cameraMetadataUpdated, this, &DashboardWidget::populateGroupCombo);
+    connect(app, &GUIApplication::cameraMetadataDeleted, this, &DashboardWidget::populateGroupCombo);
+    connect(app, &GUIApplication::nodeInserted, this, &DashboardWidget::populateNodeCombo);
+    connect(app, &GUIApplication::nodeUpdated, this, &DashboardWidget::populateNodeCombo);
+    connect(app, &GUIApplication::nodeDeleted, this, &DashboardWidget::populateNodeCombo);
+  }
+  connect(m_ui->buttonFilters, &QToolButton::toggled, m_ui->filterBar, &QWidget::setVisible);
+  connect(m_ui->buttonFilters, &QToolButton::toggled, this, &DashboardWidget::handleShowFiltersToggled);
+
+  populateGroupCombo();
+  populateNodeCombo();
+
+  const DashboardOptions& options = dashboard_options();
+  m_ui->buttonHighlights->setChecked(options.highlightWarnings);
+  m_ui->buttonInfo->setChecked(options.showInfo);
+
+  // Status menu: an empty option checks every status but Absent.
+  auto* statusMenu = new QMenu(this);
+  const QStringList stored = qtext(options.filterStatus).split(QLatin1Char(','));
+  const bool none = options.filterStatus.length == 0;
+  for (const uint8_t status : kStatusOrder) {
+    const QString name = qtext(CameraStatus_to_string(status));
+    auto* action = new QAction(name, this);
+    action->setData(int(status));
+    action->setCheckable(true);
+    action->setChecked(none ? status != CAMERASTATUS_Absent : stored.contains(name, Qt::CaseSensitive));
+    connect(action, &QAction::toggled, this, &DashboardWidget::handleFilterStatusChanged);
+    statusMenu->addAction(action);
+  }
+  m_ui->buttonFilterStatus->setMenu(statusMenu);
+  handleFilterStatusChanged();
+
+  for (const SortEntry& entry : kSortEntries) m_ui->comboSortBy->addItem(QLatin1String(entry.text), entry.column);
+  {
+    const QSignalBlocker blockSort(m_ui->comboSortBy);
+    const int index = m_ui->comboSortBy->findText(qtext(dashboard_options().sortField),
+                                                  Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_ui->comboSortBy->setCurrentIndex(index >= 0 ? index : 0);
+    const QSignalBlocker blockReverse(m_ui->checkReverseSort);
+    m_ui->checkReverseSort->setChecked(dashboard_options().reverseSort);
+  }
+  m_model.sort(m_ui->comboSortBy->currentData().toInt(),
+               dashboard_options().reverseSort ? Qt::DescendingOrder : Qt::AscendingOrder);
+  connect(m_ui->comboSortBy, &QComboBox::currentIndexChanged, this, &DashboardWidget::handleSortChanged);
+  connect(m_ui->checkReverseSort, &QCheckBox::toggled, this, &DashboardWidget::handleSortChanged);
+
+  {
+    const QSignalBlocker block(m_ui->buttonFilters);
+    m_ui->buttonFilters->setChecked(dashboard_options().showFilters);
+  }
+  m_ui->filterBar->setVisible(dashboard_options().showFilters);
 }
 
+DashboardWidget::~DashboardWidget() {
+  // The host may still paint while the window goes: it must not call back.
+  m_host->setContentProducer(nullptr);
+  if (m_host->parent() == nullptr) delete m_host;
+  delete m_ui;
+}
+
+// Room for a handful of readable tiles in the default arrangement.
 QSize DashboardWidget::minimumSizeHint() const { return QSize(560, 360); }
 
-QStringList DashboardWidget::tiles() const {
-  QStringList list;
-  const QAbstractItemModel* model = m_view->model();
-  for (int row = 0; row < model->rowCount(); ++row) list << model->index(row, 0).data().toString();
-  return list;
+void DashboardWidget::requestFrame() { m_host->requestUpdate(); }
+
+void DashboardWidget::optionsWritten() {
+  if (GUIApplication* app = GUIApplication::current()) emit app->optionsChanged();
+}
+
+void DashboardWidget::handlePhotoSaved(PhotoId photoId) {
+  const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
+  if (photo.camera_id.value > 0) m_photoSaveTicks.insert(photo.camera_id.value, time_ticks());
+  requestFrame();
+}
+
+void DashboardWidget::handlePhotoLoaded(gpuphoto_t*) { requestFrame(); }
+
+void DashboardWidget::handleCameraInserted(CameraId) { requestFrame(); }
+
+void DashboardWidget::handleCameraDeleted(CameraId) { requestFrame(); }
+
+void DashboardWidget::handleHighlightWarningsToggled() {
+  dashboard_options().highlightWarnings = m_ui->buttonHighlights->isChecked();
+  requestFrame();
+  optionsWritten();
+}
+
+void DashboardWidget::handleInfoToggled() {
+  dashboard_options().showInfo = m_ui->buttonInfo->isChecked();
+  requestFrame();
+  optionsWritten();
+}
+
+void DashboardWidget::handleGroupChanged() {
+  const QString group = m_ui->comboCameraGroup->currentData().toString();
+  m_model.setGroup(group);
+  m_model.filterGroup(!group.isEmpty());
+  DashboardOptions& options = dashboard_options();
+  set_option(options.filterGroup, group);
+  options.filterByGroup = !group.isEmpty();
+  requestFrame();
+  optionsWritten();
+}
+
+void DashboardWidget::handleNodeChanged() {
+  const QString node = m_ui->comboNode->currentData().toString();
+  m_model.setNode(node);
+  m_model.filterNode(!node.isEmpty());
+  DashboardOptions& options = dashboard_options();
+  set_option(options.filterNode, node);
+  options.filterByNode = !node.isEmpty();
+  requestFrame();
+  optionsWritten();
+}
+
+void DashboardWidget::handleShowFiltersToggled() {
+  dashboard_options().showFilters = m_ui->buttonFilters->isChecked();
+  optionsWritten();
+}
+
+namespace {
+
+// Refills a filter combo with "ALL" and the query's names and selects the
+// remembered one; nothing of this writes the options.
+QString fill_filter_combo(QComboBox* combo, const string_t& wanted, const char* sql) {
+  const QSignalBlocker blocker(combo);
+  combo->clear();
+  combo->addItem(QCoreApplication::translate("ob::DashboardWidget", "ALL"), QString());
+  SchemaContext schema(true);
+  DbStatement statement;
+  if (statement.prepare(schema.connection(), String(sql))) {
+    DbOperation op = statement.operation();
+    for (;;) {
+      const Result<DbOperation::State> state = op.step();
+      if (!state.isValid() || state.value() != DbOperation::Row) break;
+      const Result<String> name = op.columnString(0);
+      if (!name.isValid() || name.value().length == 0) continue;
+      const QString text = qtext(name.value());
+      combo->addItem(text, text);
+    }
+  }
+  const int index = combo->findData(qtext(wanted), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  combo->setCurrentIndex(index >= 0 ? index : 0);
+  return combo->currentData().toString();
+}
+
+}  // namespace
+
+void DashboardWidget::populateGroupCombo() {
+  const QString group = fill_filter_combo(m_ui->comboCameraGroup, dashboard_options().filterGroup, kSelectGroups);
+  m_model.setGroup(group);
+  m_model.filterGroup(!group.isEmpty());
+}
+
+void DashboardWidget::populateNodeCombo() {
+  const QString node = fill_filter_combo(m_ui->comboNode, dashboard_options().filterNode, kSelectNodes);
+  m_model.setNode(node);
+  m_model.filterNode(!node.isEmpty());
+}
+
+void DashboardWidget::handleSortChanged() {
+  const int column = m_ui->comboSortBy->currentData().toInt();
+  const bool reverse = m_ui->checkReverseSort->isChecked();
+  m_model.sort(column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder);
+  DashboardOptions& options = dashboard_options();
+  set_option(options.sortField, m_ui->comboSortBy->currentText());
+  options.reverseSort = reverse;
+  requestFrame();
+  optionsWritten();
+}
+
+void DashboardWidget::handleFilterStatusChanged() {
+  QSet<int> statuses;
+  QStringList names;
+  const QList<QAction*> entries = m_ui->buttonFilterStatus->menu()->actions();
+  for (QAction* action : entries) {
+    if (!action->isChecked()) continue;
+    statuses.insert(action->data().toInt());
+    names << action->text();
+  }
+  // All checked and none checked both mean every camera.
+  m_model.setStatuses(statuses.size() == entries.size() ? QSet<int>() : statuses);
+  set_option(dashboard_options().filterStatus, names.join(QLatin1Char(',')));
+  requestFrame();
+  optionsWritten();
+}
+
+void DashboardWidget::hideFilters() { m_ui->buttonFilters->setChecked(false); }
+
+void DashboardWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  updateAnimation();
+}
+
+void DashboardWidget::updateAnimation() {
+  const DashboardOptions& options = dashboard_options();
+  const bool animate = (options.highlightWarnings || options.showLiveview) && isVisible();
+  if (animate == m_tickConnected) return;
+  m_tickConnected = animate;
+  GUIApplication* app = GUIApplication::current();
+  if (animate && app != nullptr) {
+    m_tickConnection = connect(app, &GUIApplication::tick, m_host, &NanoVGWidget::requestUpdate);
+  } else {
+    disconnect(m_tickConnection);
+  }
 }
 
 }  // namespace ob
