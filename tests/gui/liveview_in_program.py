@@ -5,9 +5,8 @@ with_openbox.sh), driven as an outside client would over the external API.
 Two simulated cameras whose photo folder holds one magenta photo are turned
 on and detected; live view is enabled on both. The first live-view pane
 follows the active camera: grabs of the screen show the magenta picture, and
-two grabs a second apart differ (new frames keep coming). A drag of the AF
-area in the pane reaches the camera as a move of its AF point by the drag in
-sensor pixels (the camera logs where its AF area went).
+two grabs a second apart differ (new frames keep coming). (Dragging the AF
+area is checked on the pane itself, frame by frame, in test_panel_liveview.)
 
 Usage: liveview_in_program.py <quillon> [folder for the grabs]
 """
@@ -47,14 +46,18 @@ def grab(path):
     subprocess.run(["import", "-window", "root", path], check=True, timeout=60)
 
 
-def magenta_box(path):
-    """Pixels near magenta: their count and bounding box (w, h, x, y)."""
-    mask = ["convert", path, "-fuzz", "12%", "-fill", "black", "+opaque", MAGENTA, "-fill", "white",
-            "-opaque", MAGENTA]
+def magenta_box(path, left=0):
+    """Pixels near magenta right of x = left: their count and bounding box
+    (w, h, x, y) in screen pixels."""
+    mask = ["convert", path, "-crop", "+%d+0" % left, "+repage", "-fuzz", "12%", "-fill", "black", "+opaque",
+            MAGENTA, "-fill", "white", "-opaque", MAGENTA]
     count = float(run(*mask, "-format", "%[fx:mean*w*h]", "info:") or 0)
     box = run(*mask, "-format", "%@", "info:")
     m = re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", box)
-    return count, tuple(int(v) for v in m.groups()) if m else None
+    if not m:
+        return count, None
+    w, h, x, y = (int(v) for v in m.groups())
+    return count, (w, h, x + left, y)
 
 
 def differing_pixels(a, b):
@@ -147,35 +150,12 @@ def main():
         grab(second)
         if keep:
             shutil.copy(second, keep)
-        count, box = magenta_box(second)
+        # The dashboard's tiles show the same live pictures; the pane is the
+        # dock group right of it.
+        count, box = magenta_box(second, wx + int(ww * 0.72))
         check("the live picture is on screen", count > 20000, count)
         check("frames keep coming", differing_pixels(first, second) > 0)
 
-        if box and box[0] > 0 and box[1] > 0:
-            w, h, x, y = box
-            # The AF area sits in the middle of the picture; drag it 40 pixels
-            # right. The picture is 6048 sensor pixels wide.
-            cx, cy = x + w // 2, y + h // 2
-            run("xdotool", "mousemove", "--sync", str(cx), str(cy))
-            run("xdotool", "mousedown", "1")
-            # A frame takes the press position where the pointer is when it
-            # draws: let one draw before the pointer moves on.
-            time.sleep(0.5)
-            for step in range(1, 5):
-                run("xdotool", "mousemove", "--sync", str(cx + 10 * step), str(cy))
-                time.sleep(0.2)
-            run("xdotool", "mouseup", "1")
-            want = 3024 + int(40 * 6048 / w)
-            moved = None
-            end = time.monotonic() + 20
-            while time.monotonic() < end and moved is None:
-                with open(log_path, "rb") as f:
-                    m = re.search(rb"SIMULATE AF area moved to (\d+), (\d+)", f.read())
-                if m:
-                    moved = (int(m.group(1)), int(m.group(2)))
-                time.sleep(0.25)
-            check("the drag reached the camera in sensor pixels", moved is not None and
-                  abs(moved[0] - want) <= 10 and moved[1] == 2012, (moved, want))
         client.ask("Shutdown")
         proc.wait(timeout=60)
         proc = None

@@ -124,7 +124,11 @@ void FilmstripWidget::takeEveryRow() {
   resizeScrollbar();
 }
 
-FilmstripWidget::~FilmstripWidget() = default;
+FilmstripWidget::~FilmstripWidget() {
+  // The host may still paint while the window goes: it must not call back.
+  m_host->setContentProducer(nullptr);
+  if (m_host->parent() == nullptr) delete m_host;
+}
 
 void FilmstripWidget::buildForm() {
   setObjectName(QStringLiteral("FilmstripWidget"));
@@ -146,8 +150,13 @@ void FilmstripWidget::buildForm() {
   auto* frameLayout = new QVBoxLayout(m_frameContent);
   frameLayout->setSpacing(0);
   frameLayout->setContentsMargins(0, 0, 0, 0);
-  m_host = named(new NanoVGWidget(m_frameContent), "filmstripView");
-  frameLayout->addWidget(m_host);
+  // Any OpenGL widget inside a window, even a hidden one, makes Qt compose the
+  // window through a renderer the offscreen and minimal platforms lack, and the
+  // next flush crashes: there the host stays out of the window, still there for
+  // whoever drives its frames directly.
+  const bool hosted = NanoVGWidget::platformHasOpenGL();
+  m_host = named(new NanoVGWidget(hosted ? m_frameContent : nullptr), "filmstripView");
+  if (hosted) frameLayout->addWidget(m_host);
 
   m_toolLayout = new QBoxLayout(QBoxLayout::LeftToRight);
   m_toolLayout->setSpacing(6);

@@ -107,7 +107,8 @@ NanoVGWidget::NanoVGWidget(QWidget* parent) : QOpenGLWidget(parent, Qt::WindowFl
   setAttribute(Qt::WA_MouseTracking);
   setFocusPolicy(Qt::StrongFocus);
   // Blank for good without OpenGL: never shown, so Qt never tries (and fails,
-  // keeping each failed context) to make a context at a paint or resize.
+  // keeping each failed context) to make a context at a paint or resize. Panels
+  // also keep it out of their window there (see platformHasOpenGL).
   if (!platformHasOpenGL()) hide();
   if (GUIApplication* app = GUIApplication::current()) {
     connect(app, &GUIApplication::optionsChanged, this, &NanoVGWidget::populateOptions);
