@@ -104,6 +104,28 @@ TEST_F(CheckpointTest, WritersLeaveTheCheckpointsToTheCheckpointer) {
   EXPECT_EQ(row_count(path()), std::to_string(DbCheckpointer::kSelfFrames * 3 / 2) + ",ok");
 }
 
+// After a copy of everything the next writer begins the WAL again, shorter
+// than what was copied: that commit still wakes the sleeping checkpointer, so
+// the new pages are copied at the next pause instead of waiting for the bound.
+TEST_F(CheckpointTest, ACommitThatBeginsTheWalAgainWakesTheCheckpointer) {
+  DbCheckpointer checkpointer;
+  DbCheckpointer::Limits limits;
+  limits.quietMs = 20;
+  ASSERT_TRUE(checkpointer.start(String(path().c_str()), limits));
+  Writer writer(path());
+  ASSERT_TRUE(writer.ok());
+  ASSERT_TRUE(writer.commit(60));
+  ASSERT_TRUE(ob_test::wait_until([&] { return checkpointer.checkpoints() >= 1; }));
+  // Let the copy finish and the thread go back to sleep with nothing to do.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const uint64_t before = checkpointer.checkpoints();
+  ASSERT_TRUE(writer.commit(3));
+  EXPECT_TRUE(ob_test::wait_until([&] { return checkpointer.checkpoints() > before; }, std::chrono::seconds(5)))
+      << "the new pages wait in the WAL";
+  checkpointer.stop();
+  EXPECT_EQ(row_count(path()), "63,ok");
+}
+
 // Without a checkpointer a writer copies by itself at SQLite's own length.
 TEST_F(CheckpointTest, WithoutACheckpointerTheWriterCheckpointsAsSQLiteWould) {
   ob_test::SyncVfs vfs;
@@ -218,12 +240,11 @@ TEST_F(CheckpointTest, NothingCommittedIsLostWhenTheProcessEndsWithoutClosing) {
 
 // The database owner runs one from open to close: the main thread's writes
 // leave the database file's flushes to another thread.
-class DbOwnerCheckpointTest : public ob_test::DbOwnerFixture {};
-
-TEST_F(DbOwnerCheckpointTest, TheOpenDatabaseIsCheckpointedOffTheMainThread) {
-  DbConnection::acquireLibrary();
-  {
-    ob_test::SyncVfs vfs;
+class DbOwnerCheckpointTest : public ob_test::DbOwnerFixture {
+ protected:
+  // Ends early on a failed assertion; the caller still closes the database
+  // while the recording file system is alive.
+  void writeAndWatch(ob_test::SyncVfs& vfs) {
     ASSERT_TRUE(db_.open());
     vfs.clear();  // what the opening wrote went in before the checkpointer ran
     DbConnection& main = connection();
@@ -232,6 +253,14 @@ TEST_F(DbOwnerCheckpointTest, TheOpenDatabaseIsCheckpointedOffTheMainThread) {
       ASSERT_TRUE(main.execute("INSERT INTO t (body) VALUES (zeroblob(3000));"));
     ASSERT_TRUE(ob_test::wait_until([&] { return vfs.syncs(std::thread::id(), "", dbPath()) >= 1; }));
     EXPECT_EQ(vfs.syncs(std::this_thread::get_id(), "", dbPath()), 0) << "the main thread checkpointed";
+  }
+};
+
+TEST_F(DbOwnerCheckpointTest, TheOpenDatabaseIsCheckpointedOffTheMainThread) {
+  DbConnection::acquireLibrary();
+  {
+    ob_test::SyncVfs vfs;
+    writeAndWatch(vfs);
     db_.close();
   }
   DbConnection::releaseLibrary();

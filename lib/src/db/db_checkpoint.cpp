@@ -165,9 +165,11 @@ void DbCheckpointer::committed(int frames) {
   bool wake = false;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // Whether the thread sleeps with nothing to copy is decided before the
+    // restart below, which makes everything look uncopied without waking it.
+    const bool idle = m_frames <= m_copied;
     // A WAL shorter than what was copied has begun again from its start.
     if (frames < m_copied) m_copied = 0;
-    const bool idle = m_frames <= m_copied;
     m_frames = frames;
     m_commits += 1;
     m_lastCommit = Clock::now();
