@@ -61,7 +61,9 @@ class PreviewTest : public ob_test::GuiFixture {
     barcodes_ = app_->mainWindow()->findChild<ob::BarcodeDBWidget*>();
     ASSERT_NE(photos_, nullptr);
     ASSERT_NE(barcodes_, nullptr);
-    EXPECT_EQ(photoPreview().widget(), nullptr) << "no drawing widget where OpenGL cannot be hosted";
+    ASSERT_NE(photoPreview().widget(), nullptr);
+    EXPECT_NE(photoPreview().widget()->window(), app_->mainWindow())
+        << "a drawing widget inside the window where OpenGL cannot be hosted";
     rc_ = std::make_unique<ob_test::RecordingContext>();
     fake_ = std::make_unique<ob_test::FakeImageNode>();
     ASSERT_TRUE(fake_->attached());

@@ -11,7 +11,7 @@
 #include "ob/core/core_datetime.h"
 #include "ob/gui/gpu_texture.h"
 
-struct grid_t;
+class grid_t;
 struct nanovg_context_t;
 
 namespace ob {

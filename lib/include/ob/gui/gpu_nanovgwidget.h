@@ -14,6 +14,7 @@
 
 struct nanovg_context_t;
 class QOpenGLContext;
+class QBoxLayout;
 class QOffscreenSurface;
 
 namespace ob {
@@ -46,6 +47,14 @@ class NanoVGWidget : public QOpenGLWidget {
   };
 
   explicit NanoVGWidget(QWidget* parent = nullptr);
+  // A panel's drawing widget, drawing through `producer` and owned by `panel`.
+  // Where this platform can host OpenGL it is added to `layout`; elsewhere it
+  // stays out of every window and is never shown (inside the panel's window,
+  // even hidden, it would make Qt compose that window through a renderer those
+  // platforms lack, and the next flush crashes), and is deleted with the
+  // panel. Either way the panel and its tests can drive its frames and its UI
+  // state.
+  static NanoVGWidget* createForPanel(QWidget* panel, QBoxLayout* layout, ContentProducer* producer);
   ~NanoVGWidget() override;
 
   void setContentProducer(ContentProducer* producer) { m_producer = producer; }
@@ -64,8 +73,9 @@ class NanoVGWidget : public QOpenGLWidget {
   static gpu_t* gpu();
   // Whether this platform can host an OpenGL widget at all. The offscreen and
   // minimal platforms cannot: a window holding one crashes when Qt flushes it,
-  // so panels make no drawing widget there, and tests of their drawing call the
-  // producer over the recording back end instead.
+  // so panels keep their drawing widget out of their window there (see
+  // createForPanel), and tests of their drawing call the producer over the
+  // recording back end instead.
   static bool platformHasOpenGL();
 
  public slots:

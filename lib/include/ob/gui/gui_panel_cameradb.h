@@ -57,7 +57,7 @@ class CameraDBWidget : public QWidget {
  private:
   void buildForm();
   void saveHeaderState();
-  void populateFilterCombo(QComboBox* combo, const string_t& stored, const char* sql, bool isGroup);
+  void populateFilterCombo(QComboBox* combo, const string_t& stored, bool isGroup);
   void applyFilter(QComboBox* combo, bool isGroup);
 
   FilteredCameraModel m_model;

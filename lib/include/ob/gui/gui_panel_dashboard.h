@@ -15,13 +15,13 @@
 // row signals and option changes do. The layout figures are the pure functions
 // of gui_dashboard_layout.h. GUI thread only.
 #include <QHash>
-#include <QMetaObject>
 #include <QWidget>
 
 #include "ob/db/schema_records.h"
 #include "ob/gui/gpu_geometry.h"
 #include "ob/gui/gpu_nanovgwidget.h"
 #include "ob/gui/gui_camerafilter.h"
+#include "ob/gui/gui_tickfollower.h"
 
 namespace ob {
 
@@ -49,7 +49,7 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   CameraMenu* cameraMenu() { return m_cameraMenu; }
   Actions* actions() { return m_actions; }
   // The application tick drives the frames.
-  bool isTickConnected() const { return m_tickConnected; }
+  bool isTickConnected() const { return m_tick.active(); }
   // When the camera's latest photo was saved (counter ticks), 0 when never.
   int64_t photoSaveTicks(CameraId cameraId) const { return m_photoSaveTicks.value(cameraId.value, 0); }
 
@@ -89,8 +89,7 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   Actions* m_actions = nullptr;
   CameraMenu* m_cameraMenu = nullptr;
   QHash<int64_t, int64_t> m_photoSaveTicks;
-  bool m_tickConnected = false;
-  QMetaObject::Connection m_tickConnection;
+  TickFollower m_tick;  // repaints each tick while something animates
 };
 
 }  // namespace ob

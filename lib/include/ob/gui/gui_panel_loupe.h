@@ -17,6 +17,7 @@
 #include "ob/db/schema_records.h"
 #include "ob/gui/gpu_geometry.h"
 #include "ob/gui/gpu_nanovgwidget.h"
+#include "ob/gui/gui_tickfollower.h"
 
 class QCheckBox;
 class QLabel;
@@ -37,7 +38,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
 
   int index() const { return m_index; }
   PhotoId photo() const { return m_photo; }
-  // Null where OpenGL cannot be hosted (offscreen, minimal).
+  // Outside the window where OpenGL cannot be hosted (offscreen, minimal).
   NanoVGWidget* host() const { return m_host; }
   QSlider* slider() const { return m_sliderZoom; }
   QLabel* zoomLabel() const { return m_labelZoom; }
@@ -50,7 +51,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
   // Moves the centre (normalised display coordinates) and repaints; the next
   // frame keeps it inside the photo.
   void setCenter(float x, float y);
-  bool pulseConnected() const { return m_pulseConnected; }
+  bool pulseConnected() const { return m_tick.active(); }
 
   // The zoom steps of the two buttons.
   static int zoomStepUp(int value);
@@ -79,7 +80,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
  private:
   LoupeOptions* options() const;
   void updatePulseConnection();
-  // Asks the host for a frame (there is none where OpenGL cannot be hosted).
+  // Asks the host for a frame.
   void requestFrame();
   void dropPhoto();
   // The zoom after this frame's middle click, right-button drag and wheel.
@@ -98,7 +99,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
   float m_centerX = 0.5f;
   float m_centerY = 0.5f;
   Rect2 m_region;
-  bool m_pulseConnected = false;
+  TickFollower m_tick;  // repaints each tick while highlights pulse
 };
 
 }  // namespace ob

@@ -19,6 +19,7 @@
 #include "ob/db/schema_records.h"
 #include "ob/gui/gpu_geometry.h"
 #include "ob/gui/gpu_nanovgwidget.h"
+#include "ob/gui/gui_tickfollower.h"
 
 class QToolButton;
 
@@ -40,7 +41,7 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
   ~PreviewWidget() override;
 
   PhotoId photo() const { return m_photo; }
-  // Null where OpenGL cannot be hosted (offscreen, minimal).
+  // Outside the window where OpenGL cannot be hosted (offscreen, minimal).
   NanoVGWidget* host() const { return m_host; }
   Actions* actions() const { return m_actions; }
   PhotoMenu* photoMenu() const { return m_photoMenu; }
@@ -48,7 +49,7 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
   PreviewLVOptionsWidget* liveviewOptionsPage() const { return m_liveviewPage; }
   // The loupes whose regions are drawn and dragged here (either may be null).
   void setLoupes(LoupeWidget* first, LoupeWidget* second);
-  bool pulseConnected() const { return m_pulseConnected; }
+  bool pulseConnected() const { return m_tick.active(); }
   // 1 or 2 while a loupe region is dragged, else -1.
   int draggedLoupe() const { return m_draggedLoupe; }
 
@@ -76,7 +77,7 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
  private:
   struct Frame;
   void updatePulseConnection();
-  // Asks the host for a frame (there is none where OpenGL cannot be hosted).
+  // Asks the host for a frame.
   void requestFrame();
   void drawBarcode(Frame& f);
   void drawLoupeRegions(Frame& f);
@@ -97,7 +98,7 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
   Actions* m_actions = nullptr;
   PhotoMenu* m_photoMenu = nullptr;
   LoupeWidget* m_loupes[2] = {};
-  bool m_pulseConnected = false;
+  TickFollower m_tick;  // repaints each tick while highlights pulse
   int64_t m_reviewStamp = 0;  // counter ticks of the last viewPhoto
   int m_draggedLoupe = -1;
   vec2 m_dragCenter{0.0f, 0.0f};

@@ -1,7 +1,7 @@
 #pragma once
 // PhotoPreview: the small GPU preview of the table panels (photos, barcodes).
 // It makes one drawing widget in the panel's frame (on a platform that can
-// host OpenGL; elsewhere the frame stays empty) and is that widget's content
+// host OpenGL; elsewhere outside the window, see createForPanel) and is that widget's content
 // producer: every frame it asks the panel what to show (a
 // subject function), draws that database photo fitted and centred into the
 // widget at the pyramid level the widget's size needs, turned as the preview
@@ -70,10 +70,10 @@ class PhotoPreview : public NanoVGWidget::ContentProducer {
   PhotoPreview(const PhotoPreview&) = delete;
   PhotoPreview& operator=(const PhotoPreview&) = delete;
 
-  // Makes the drawing widget, a child of `frame` under a fresh layout without
-  // spacing or margins, when the platform can host OpenGL.
+  // Makes the drawing widget, owned by `frame` and, where the platform can host
+  // OpenGL, laid out in it under a fresh layout without spacing or margins.
   void placeInto(QWidget* frame);
-  // Null until placed, and on a platform without OpenGL.
+  // Null until placed.
   NanoVGWidget* widget() { return m_widget; }
   // The subject's photo now (read afresh).
   PhotoId photo() const;

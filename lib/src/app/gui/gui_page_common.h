@@ -5,11 +5,14 @@
 // signals blocked while a page fills itself, and the value labels beside the
 // sliders.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QString>
+#include <QVBoxLayout>
 #include <initializer_list>
 #include <vector>
 
@@ -33,6 +36,26 @@ inline QCheckBox* page_check(QWidget* parent, QLayout* layout, const char* name,
   box->setObjectName(QString::fromLatin1(name));
   if (layout != nullptr) layout->addWidget(box);
   return box;
+}
+
+// The "Orientation" group of the pages that show photos, added to `page`: a
+// box for the photo's own (EXIF) rotation and one for the camera's mounting.
+struct PageOrientationBoxes {
+  QCheckBox* photoRotation;
+  QCheckBox* cameraRotation;
+};
+inline PageOrientationBoxes page_orientation_group(QWidget* parent, QLayout* page, const char* groupName) {
+  auto* group = new QGroupBox(QCoreApplication::translate("ob::DisplayOptionsPage", "Orientation"), parent);
+  group->setObjectName(QString::fromLatin1(groupName));
+  auto* layout = new QVBoxLayout(group);
+  PageOrientationBoxes boxes;
+  boxes.photoRotation = page_check(group, layout, "check_applyPhotoRotation",
+                                   QCoreApplication::translate("ob::DisplayOptionsPage", "Apply rotation from Photo EXIF"));
+  boxes.cameraRotation =
+      page_check(group, layout, "check_applyCameraRotation",
+                 QCoreApplication::translate("ob::DisplayOptionsPage", "Apply rotation from Camera Metadata"));
+  page->addWidget(group);
+  return boxes;
 }
 
 inline QSlider* page_slider(QWidget* parent, const char* name, int minimum, int maximum, int value) {

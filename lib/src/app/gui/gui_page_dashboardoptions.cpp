@@ -24,14 +24,9 @@ DashboardOptionsWidget::DashboardOptionsWidget(QWidget* parent) : DisplayOptions
   auto* uiLayout = new QVBoxLayout(uiGroup);
   m_showPhotos = page_check(uiGroup, uiLayout, "check_showPhotos", tr("Show Photos"));
   page->addWidget(uiGroup);
-  auto* orientation = new QGroupBox(tr("Orientation"), this);
-  orientation->setObjectName(QStringLiteral("groupBox"));
-  auto* orientationLayout = new QVBoxLayout(orientation);
-  m_applyPhotoRotation =
-      page_check(orientation, orientationLayout, "check_applyPhotoRotation", tr("Apply rotation from Photo EXIF"));
-  m_applyCameraRotation = page_check(orientation, orientationLayout, "check_applyCameraRotation",
-                                     tr("Apply rotation from Camera Metadata"));
-  page->addWidget(orientation);
+  const PageOrientationBoxes orientation = page_orientation_group(this, page, "groupBox");
+  m_applyPhotoRotation = orientation.photoRotation;
+  m_applyCameraRotation = orientation.cameraRotation;
 
   bind(m_showPhotos, &QCheckBox::toggled, [](bool on) { block().showPhotos = on; });
   bind(m_applyPhotoRotation, &QCheckBox::toggled, [](bool on) { block().applyPhotoRotation = on; });

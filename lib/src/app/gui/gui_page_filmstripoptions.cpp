@@ -48,14 +48,9 @@ FilmstripOptionsWidget::FilmstripOptionsWidget(QWidget* parent) : DisplayOptions
   m_showDetails = page_check(uiGroup, uiLayout, "check_showDetails", tr("Show Photo details"));
   page->addWidget(uiGroup);
 
-  auto* orientation = new QGroupBox(tr("Orientation"), this);
-  orientation->setObjectName(QStringLiteral("groupBox_4"));
-  auto* orientationLayout = new QVBoxLayout(orientation);
-  m_applyPhotoRotation =
-      page_check(orientation, orientationLayout, "check_applyPhotoRotation", tr("Apply rotation from Photo EXIF"));
-  m_applyCameraRotation = page_check(orientation, orientationLayout, "check_applyCameraRotation",
-                                     tr("Apply rotation from Camera Metadata"));
-  page->addWidget(orientation);
+  const PageOrientationBoxes orientation = page_orientation_group(this, page, "groupBox_4");
+  m_applyPhotoRotation = orientation.photoRotation;
+  m_applyCameraRotation = orientation.cameraRotation;
 
   bind(m_layoutMode, &QComboBox::currentIndexChanged, [](int index) {
     if (index >= 0) block().layoutMode = uint8_t(index);

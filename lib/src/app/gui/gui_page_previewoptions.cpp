@@ -98,14 +98,9 @@ PreviewOptionsWidget::PreviewOptionsWidget(QWidget* parent) : DisplayOptionsPage
   grid->addLayout(sizeRow, 1, 1);
   page->addWidget(gridGroup);
 
-  auto* orientation = new QGroupBox(tr("Orientation"), this);
-  orientation->setObjectName(QStringLiteral("groupBox_4"));
-  auto* orientationLayout = new QVBoxLayout(orientation);
-  m_applyPhotoRotation =
-      page_check(orientation, orientationLayout, "check_applyPhotoRotation", tr("Apply rotation from Photo EXIF"));
-  m_applyCameraRotation = page_check(orientation, orientationLayout, "check_applyCameraRotation",
-                                     tr("Apply rotation from Camera Metadata"));
-  page->addWidget(orientation);
+  const PageOrientationBoxes orientation = page_orientation_group(this, page, "groupBox_4");
+  m_applyPhotoRotation = orientation.photoRotation;
+  m_applyCameraRotation = orientation.cameraRotation;
 
   bind(m_autoViewPhoto, &QCheckBox::toggled, [](bool on) { block().autoViewPhoto = on; });
   bind(m_gridRows, &QSpinBox::valueChanged, [](int value) { block().gridRows = value; });

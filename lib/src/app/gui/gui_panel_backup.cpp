@@ -78,16 +78,9 @@ void BackupWidget::buildForm() {
   row2->addWidget(m_buttonRefresh);
   layout->addLayout(row2);
 
-  m_table = new QTableView(this);
-  m_table->setObjectName(QStringLiteral("table"));
-  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  layout->addWidget(m_table, 1);
+  m_table = table_panel_add_table(this, layout);
 
-  m_optionsPanel = new QWidget(this);
-  m_optionsPanel->setObjectName(QStringLiteral("optionsPanel"));
-  auto* options = new QVBoxLayout(m_optionsPanel);
-  options->setObjectName(QStringLiteral("optionsLayout"));
-  options->setContentsMargins(9, 9, 9, 9);
+  QVBoxLayout* options = table_options_panel(this, m_optionsPanel);
   auto* groupOptions = new QGroupBox(tr("Backup Options"), m_optionsPanel);
   groupOptions->setObjectName(QStringLiteral("groupBoxOptions"));
   auto* checks = new QVBoxLayout(groupOptions);

@@ -136,10 +136,7 @@ void BarcodeDBWidget::buildForm() {
   row2->addWidget(m_buttonRefresh);
   layout->addLayout(row2);
 
-  m_table = new QTableView(this);
-  m_table->setObjectName(QStringLiteral("table"));
-  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  layout->addWidget(m_table, 1);
+  m_table = table_panel_add_table(this, layout);
 
   auto* row3 = new QHBoxLayout();
   row3->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -169,11 +166,7 @@ void BarcodeDBWidget::buildForm() {
   row3->addWidget(details);
   layout->addLayout(row3);
 
-  m_optionsPanel = new QWidget(this);
-  m_optionsPanel->setObjectName(QStringLiteral("optionsPanel"));
-  auto* options = new QVBoxLayout(m_optionsPanel);
-  options->setObjectName(QStringLiteral("optionsLayout"));
-  options->setContentsMargins(9, 9, 9, 9);
+  QVBoxLayout* options = table_options_panel(this, m_optionsPanel);
   auto* scanning = new QGroupBox(tr("Barcode Options"), m_optionsPanel);
   scanning->setObjectName(QStringLiteral("groupBarcodeScanning"));
   auto* scanLayout = new QVBoxLayout(scanning);

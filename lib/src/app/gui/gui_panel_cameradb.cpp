@@ -33,12 +33,6 @@ namespace ob {
 
 namespace {
 
-constexpr const char* kSelectGroups =
-    "SELECT DISTINCT group_name FROM camera_metadata WHERE group_name IS NOT NULL AND group_name != '' "
-    "ORDER BY group_name";
-constexpr const char* kSelectNodes =
-    "SELECT name FROM nodes WHERE name IS NOT NULL AND name != '' AND is_network = 1 ORDER BY name";
-
 // The column menu's names, in column order (not translated, as the header).
 constexpr const char* kColumnNames[CameraGridModel::ColumnCount] = {
     "Status",  "Name",        "Group",    "Node",    "Make",   "Model",    "Serial",    "Power",
@@ -156,16 +150,9 @@ void CameraDBWidget::buildForm() {
   filters->addWidget(m_buttonFilterStatus);
   layout->addWidget(m_filterBar);
 
-  m_table = new QTableView(this);
-  m_table->setObjectName(QStringLiteral("table"));
-  m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  layout->addWidget(m_table, 1);
+  m_table = table_panel_add_table(this, layout);
 
-  m_optionsPanel = new QWidget(this);
-  m_optionsPanel->setObjectName(QStringLiteral("optionsPanel"));
-  auto* options = new QVBoxLayout(m_optionsPanel);
-  options->setObjectName(QStringLiteral("optionsLayout"));
-  options->setContentsMargins(9, 9, 9, 9);
+  QVBoxLayout* options = table_options_panel(this, m_optionsPanel);
   auto* cameraOptions = new QGroupBox(tr("Camera Options"), m_optionsPanel);
   cameraOptions->setObjectName(QStringLiteral("groupBox_3"));
   auto* checks = new QVBoxLayout(cameraOptions);
@@ -387,28 +374,11 @@ void CameraDBWidget::handleOptionsUpdated() {
 
 void CameraDBWidget::addDebugCamera() { MainWindow::selectSimulatedPhotosFolder(this); }
 
-void CameraDBWidget::populateFilterCombo(QComboBox* combo, const string_t& stored, const char* sql, bool isGroup) {
-  const QSignalBlocker blocker(combo);
+void CameraDBWidget::populateFilterCombo(QComboBox* combo, const string_t& stored, bool isGroup) {
   // The stored choice counts on the first fill only; later fills keep the
   // entry that is current then.
   const QString wanted = combo->currentIndex() < 0 ? vocab(stored) : combo->currentData().toString();
-  combo->clear();
-  combo->addItem(tr("ALL"), QString());
-  SchemaContext schema(true);
-  DbStatement statement;
-  if (statement.prepare(schema.connection(), String(sql))) {
-    DbOperation op = statement.operation();
-    for (;;) {
-      const Result<DbOperation::State> state = op.step();
-      if (!state.isValid() || state.value() != DbOperation::Row) break;
-      const Result<String> name = op.columnString(0);
-      if (!name.isValid() || name.value().length == 0) continue;
-      const QString text = vocab(name.value());
-      combo->addItem(text, text);
-    }
-  }
-  const int index = combo->findData(wanted, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  combo->setCurrentIndex(index >= 0 ? index : 0);
+  camera_filter_combo_fill(combo, isGroup ? CameraFilterNames::Groups : CameraFilterNames::Nodes, tr("ALL"), wanted);
   applyFilter(combo, isGroup);
 }
 
@@ -427,14 +397,14 @@ void CameraDBWidget::populateGroupCombo() {
   AppContext ctx;
   const String none;
   const string_t& stored = ctx.isValid() ? static_cast<const string_t&>(ctx.options().cameradbFilterGroup) : none;
-  populateFilterCombo(m_comboCameraGroup, stored, kSelectGroups, true);
+  populateFilterCombo(m_comboCameraGroup, stored, true);
 }
 
 void CameraDBWidget::populateNodeCombo() {
   AppContext ctx;
   const String none;
   const string_t& stored = ctx.isValid() ? static_cast<const string_t&>(ctx.options().cameradbFilterNode) : none;
-  populateFilterCombo(m_comboNode, stored, kSelectNodes, false);
+  populateFilterCombo(m_comboNode, stored, false);
 }
 
 void CameraDBWidget::handleFilterGroupChanged() {

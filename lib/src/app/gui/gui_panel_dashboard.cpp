@@ -28,16 +28,12 @@
 #include "ob/gui/gui_cameramodel.h"
 #include "ob/gui/gui_page_dashboardoptions.h"
 #include "ob/gui/gui_page_overlayoptions.h"
+#include "ob/gui/gui_tablepanel.h"
 
 namespace ob {
 
 namespace {
 
-constexpr const char* kSelectGroups =
-    "SELECT DISTINCT group_name FROM camera_metadata WHERE group_name IS NOT NULL AND group_name != '' "
-    "ORDER BY group_name";
-constexpr const char* kSelectNodes =
-    "SELECT name FROM nodes WHERE name IS NOT NULL AND name != '' AND is_network = 1 ORDER BY name";
 
 // The status menu's order: the working states first, Absent last.
 constexpr uint8_t kStatusOrder[] = {CAMERASTATUS_Ready, CAMERASTATUS_Busy, CAMERASTATUS_Disconnected,
@@ -81,12 +77,6 @@ void attach_page(QWidget* panel, QToolButton* button, QWidget* page) {
 }  // namespace
 
 DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(camera_source()) {
-  // Where no OpenGL can be hosted (offscreen, minimal) the widget would stay
-  // blank, and any OpenGL widget inside a window switches the window's
-  // compositing to a path those platforms lack: there it lives outside the
-  // panel, unshown, so the panel still asks it for frames and tests draw.
-  const bool hosted = NanoVGWidget::platformHasOpenGL();
-  m_host = new NanoVGWidget(hosted ? this : nullptr);
   m_optionsPage = new DashboardOptionsWidget(this);
   m_liveviewPage = new DashboardLVOptionsWidget(this);
   m_actions = new Actions(this);
@@ -96,8 +86,7 @@ DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(cam
   auto* content = new QVBoxLayout(m_ui->frameContent);
   content->setSpacing(0);
   content->setContentsMargins(0, 0, 0, 0);
-  if (hosted) content->addWidget(m_host);
-  m_host->setContentProducer(this);
+  m_host = NanoVGWidget::createForPanel(this, content, this);
 
   attach_page(this, m_ui->buttonOptions, m_optionsPage);
   attach_page(this, m_ui->buttonLiveview, m_liveviewPage);
@@ -189,7 +178,6 @@ DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(cam
 DashboardWidget::~DashboardWidget() {
   // The host may still paint while the window goes: it must not call back.
   m_host->setContentProducer(nullptr);
-  if (m_host->parent() == nullptr) delete m_host;
   delete m_ui;
 }
 
@@ -255,40 +243,23 @@ void DashboardWidget::handleShowFiltersToggled() {
 
 namespace {
 
-// Refills a filter combo with "ALL" and the query's names and selects the
+// Refills a filter combo with "ALL" and the database's names and selects the
 // remembered one; nothing of this writes the options.
-QString fill_filter_combo(QComboBox* combo, const string_t& wanted, const char* sql) {
-  const QSignalBlocker blocker(combo);
-  combo->clear();
-  combo->addItem(QCoreApplication::translate("ob::DashboardWidget", "ALL"), QString());
-  SchemaContext schema(true);
-  DbStatement statement;
-  if (statement.prepare(schema.connection(), String(sql))) {
-    DbOperation op = statement.operation();
-    for (;;) {
-      const Result<DbOperation::State> state = op.step();
-      if (!state.isValid() || state.value() != DbOperation::Row) break;
-      const Result<String> name = op.columnString(0);
-      if (!name.isValid() || name.value().length == 0) continue;
-      const QString text = qtext(name.value());
-      combo->addItem(text, text);
-    }
-  }
-  const int index = combo->findData(qtext(wanted), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  combo->setCurrentIndex(index >= 0 ? index : 0);
-  return combo->currentData().toString();
+QString fill_filter_combo(QComboBox* combo, const string_t& wanted, CameraFilterNames names) {
+  return camera_filter_combo_fill(combo, names, QCoreApplication::translate("ob::DashboardWidget", "ALL"),
+                                  qtext(wanted));
 }
 
 }  // namespace
 
 void DashboardWidget::populateGroupCombo() {
-  const QString group = fill_filter_combo(m_ui->comboCameraGroup, dashboard_options().filterGroup, kSelectGroups);
+  const QString group = fill_filter_combo(m_ui->comboCameraGroup, dashboard_options().filterGroup, CameraFilterNames::Groups);
   m_model.setGroup(group);
   m_model.filterGroup(!group.isEmpty());
 }
 
 void DashboardWidget::populateNodeCombo() {
-  const QString node = fill_filter_combo(m_ui->comboNode, dashboard_options().filterNode, kSelectNodes);
+  const QString node = fill_filter_combo(m_ui->comboNode, dashboard_options().filterNode, CameraFilterNames::Nodes);
   m_model.setNode(node);
   m_model.filterNode(!node.isEmpty());
 }
@@ -329,15 +300,8 @@ void DashboardWidget::hideEvent(QHideEvent* event) {
 
 void DashboardWidget::updateAnimation() {
   const DashboardOptions& options = dashboard_options();
-  const bool animate = (options.highlightWarnings || options.showLiveview) && isVisible();
-  if (animate == m_tickConnected) return;
-  m_tickConnected = animate;
-  GUIApplication* app = GUIApplication::current();
-  if (animate && app != nullptr) {
-    m_tickConnection = connect(app, &GUIApplication::tick, m_host, &NanoVGWidget::requestUpdate);
-  } else {
-    disconnect(m_tickConnection);
-  }
+  m_tick.follow((options.highlightWarnings || options.showLiveview) && isVisible(), m_host,
+                &NanoVGWidget::requestUpdate);
 }
 
 }  // namespace ob

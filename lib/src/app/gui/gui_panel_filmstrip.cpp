@@ -127,7 +127,6 @@ void FilmstripWidget::takeEveryRow() {
 FilmstripWidget::~FilmstripWidget() {
   // The host may still paint while the window goes: it must not call back.
   m_host->setContentProducer(nullptr);
-  if (m_host->parent() == nullptr) delete m_host;
 }
 
 void FilmstripWidget::buildForm() {
@@ -150,13 +149,7 @@ void FilmstripWidget::buildForm() {
   auto* frameLayout = new QVBoxLayout(m_frameContent);
   frameLayout->setSpacing(0);
   frameLayout->setContentsMargins(0, 0, 0, 0);
-  // Any OpenGL widget inside a window, even a hidden one, makes Qt compose the
-  // window through a renderer the offscreen and minimal platforms lack, and the
-  // next flush crashes: there the host stays out of the window, still there for
-  // whoever drives its frames directly.
-  const bool hosted = NanoVGWidget::platformHasOpenGL();
-  m_host = named(new NanoVGWidget(hosted ? m_frameContent : nullptr), "filmstripView");
-  if (hosted) frameLayout->addWidget(m_host);
+  m_host = named(NanoVGWidget::createForPanel(m_frameContent, frameLayout, nullptr), "filmstripView");
 
   m_toolLayout = new QBoxLayout(QBoxLayout::LeftToRight);
   m_toolLayout->setSpacing(6);

@@ -88,17 +88,10 @@ void LiveviewWidgetForm::setupUi(QWidget* panel) {
 LiveviewWidget::LiveviewWidget(int index, QWidget* parent)
     : QWidget(parent), m_index(index), m_form(new LiveviewWidgetForm) {
   m_form->setupUi(this);
-  // Where no OpenGL can be had (the offscreen platform), an OpenGL widget in
-  // the window makes Qt compose the window through a renderer it cannot
-  // create, and the next flush crashes: the host then stays out of the
-  // window, still there for whoever drives its frames directly.
-  const bool hosted = NanoVGWidget::platformHasOpenGL();
-  m_host = new NanoVGWidget(hosted ? m_form->frameContent : nullptr);
   auto* content = new QVBoxLayout(m_form->frameContent);
   content->setContentsMargins(0, 0, 0, 0);
   content->setSpacing(0);
-  if (hosted) content->addWidget(m_host);
-  m_host->setContentProducer(this);
+  m_host = NanoVGWidget::createForPanel(this, content, this);
 
   auto* menu = new QMenu(this);
   auto* holder = new QWidget(menu);
@@ -136,7 +129,7 @@ LiveviewWidget::LiveviewWidget(int index, QWidget* parent)
 
 LiveviewWidget::~LiveviewWidget() {
   releaseOverlay(m_overlayGpu);
-  if (m_host->parent() == nullptr) delete m_host;
+  m_host->setContentProducer(nullptr);
   delete m_form;
 }
 

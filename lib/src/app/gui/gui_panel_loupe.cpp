@@ -100,13 +100,7 @@ LoupeWidget::LoupeWidget(int index, QWidget* parent) : QWidget(parent), m_index(
   frameLayout->setContentsMargins(0, 0, 0, 0);
   frameLayout->setSpacing(0);
   layout->addWidget(frame, 0);
-  // Only where OpenGL can be hosted: a window holding an OpenGL widget that
-  // never initialises (offscreen, minimal) crashes when it is flushed.
-  if (NanoVGWidget::platformHasOpenGL()) {
-    m_host = named(new NanoVGWidget(frame), "host");
-    frameLayout->addWidget(m_host);
-    m_host->setContentProducer(this);
-  }
+  m_host = named(NanoVGWidget::createForPanel(this, frameLayout, this), "host");
   setTabOrder(m_buttonOptions, m_sliderZoom);
   setTabOrder(m_sliderZoom, m_buttonDecrZoom);
   setTabOrder(m_buttonDecrZoom, m_buttonIncrZoom);
@@ -161,11 +155,11 @@ LoupeWidget::LoupeWidget(int index, QWidget* parent) : QWidget(parent), m_index(
 }
 
 LoupeWidget::~LoupeWidget() {
-  if (m_host != nullptr) m_host->setContentProducer(nullptr);
+  m_host->setContentProducer(nullptr);
 }
 
 void LoupeWidget::requestFrame() {
-  if (m_host != nullptr) m_host->requestUpdate();
+  m_host->requestUpdate();
 }
 
 LoupeOptions* LoupeWidget::options() const {
@@ -246,16 +240,7 @@ void LoupeWidget::hideEvent(QHideEvent* event) {
 
 void LoupeWidget::updatePulseConnection() {
   const PreviewOptions* p = preview_options();
-  const bool wanted = p != nullptr && p->showHighlights && isVisible();
-  if (wanted == m_pulseConnected) return;
-  m_pulseConnected = wanted;
-  GUIApplication* app = GUIApplication::current();
-  if (app == nullptr) return;
-  if (wanted) {
-    connect(app, &GUIApplication::tick, this, &LoupeWidget::requestFrame, Qt::UniqueConnection);
-  } else {
-    disconnect(app, &GUIApplication::tick, this, &LoupeWidget::requestFrame);
-  }
+  m_tick.follow(p != nullptr && p->showHighlights && isVisible(), this, &LoupeWidget::requestFrame);
 }
 
 int LoupeWidget::frameZoom(const UIState& ui) const {

@@ -256,10 +256,7 @@ void NodeDBWidget::buildForm() {
 }
 
 void NodeDBWidget::buildOptionsPanel() {
-  m_optionsPanel = new QWidget(this);
-  m_optionsPanel->setObjectName(QStringLiteral("optionsPanel"));
-  auto* layout = new QVBoxLayout(m_optionsPanel);
-  layout->setContentsMargins(9, 9, 9, 9);
+  QVBoxLayout* layout = table_options_panel(this, m_optionsPanel);
 
   auto* local = new QGroupBox(tr("Local Node"), m_optionsPanel);
   local->setObjectName(QStringLiteral("groupBox_2"));

@@ -237,9 +237,7 @@ void PhotoDBWidget::buildForm() {
   layout->addLayout(row3);
 
   // The options popup's page; it lives in the options button's menu.
-  m_optionsPanel = named(new QWidget(this), "optionsPanel");
-  auto* optionsLayout = named(new QVBoxLayout(m_optionsPanel), "optionsLayout");
-  optionsLayout->setContentsMargins(9, 9, 9, 9);
+  QVBoxLayout* optionsLayout = table_options_panel(this, m_optionsPanel);
   auto* photoOptions = named(new QGroupBox(form_text("Photo Options"), m_optionsPanel), "groupBox_2");
   auto* photoForm = named(new QFormLayout(photoOptions), "formLayout");
   m_playPhotoSound = named(new QCheckBox(form_text("Play Sound"), photoOptions), "check_playPhotoSound");

@@ -91,13 +91,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
   frameLayout->setContentsMargins(0, 0, 0, 0);
   frameLayout->setSpacing(0);
   layout->addWidget(frame, 0);
-  // Only where OpenGL can be hosted: a window holding an OpenGL widget that
-  // never initialises (offscreen, minimal) crashes when it is flushed.
-  if (NanoVGWidget::platformHasOpenGL()) {
-    m_host = named(new NanoVGWidget(frame), "host");
-    frameLayout->addWidget(m_host);
-    m_host->setContentProducer(this);
-  }
+  m_host = named(NanoVGWidget::createForPanel(this, frameLayout, this), "host");
 
   m_optionsPage = new PreviewOptionsWidget();
   attach_page(m_buttonOptions, m_optionsPage);
@@ -127,11 +121,11 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
 }
 
 PreviewWidget::~PreviewWidget() {
-  if (m_host != nullptr) m_host->setContentProducer(nullptr);
+  m_host->setContentProducer(nullptr);
 }
 
 void PreviewWidget::requestFrame() {
-  if (m_host != nullptr) m_host->requestUpdate();
+  m_host->requestUpdate();
 }
 
 void PreviewWidget::setLoupes(LoupeWidget* first, LoupeWidget* second) {
@@ -231,16 +225,7 @@ void PreviewWidget::hideEvent(QHideEvent* event) {
 
 void PreviewWidget::updatePulseConnection() {
   const PreviewOptions* o = preview_options();
-  const bool wanted = o != nullptr && o->showHighlights && isVisible();
-  if (wanted == m_pulseConnected) return;
-  m_pulseConnected = wanted;
-  GUIApplication* app = GUIApplication::current();
-  if (app == nullptr) return;
-  if (wanted) {
-    connect(app, &GUIApplication::tick, this, &PreviewWidget::requestFrame, Qt::UniqueConnection);
-  } else {
-    disconnect(app, &GUIApplication::tick, this, &PreviewWidget::requestFrame);
-  }
+  m_tick.follow(o != nullptr && o->showHighlights && isVisible(), this, &PreviewWidget::requestFrame);
 }
 
 }  // namespace ob

@@ -52,13 +52,8 @@ void PhotoPreview::placeInto(QWidget* frame) {
   auto* layout = new QVBoxLayout(frame);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  // Where no OpenGL can be hosted (the offscreen platform) a drawing widget
-  // would never draw, and a shown window holding one has its flush fail.
-  if (!NanoVGWidget::platformHasOpenGL()) return;
-  m_widget = new NanoVGWidget(frame);
+  m_widget = NanoVGWidget::createForPanel(frame, layout, this);
   m_widget->setObjectName(QStringLiteral("photoPreview"));
-  m_widget->setContentProducer(this);
-  layout->addWidget(m_widget);
 }
 
 void PhotoPreview::requestUpdate() {

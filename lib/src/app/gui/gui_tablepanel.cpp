@@ -1,6 +1,8 @@
 // The table panels' common set-up.
 #include "ob/gui/gui_tablepanel.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSortFilterProxyModel>
@@ -9,6 +11,11 @@
 #include <QWidgetAction>
 
 #include "ob/core/core_buffer.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/db_statement.h"
+#include "ob/db/schema_context.h"
+#include "ob/app/app_qtconvert.h"
+#include <QSignalBlocker>
 
 namespace ob {
 
@@ -26,6 +33,23 @@ void table_panel_setup(QTableView* table, QSortFilterProxyModel* proxy, int sort
   table->setAlternatingRowColors(true);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+QTableView* table_panel_add_table(QWidget* panel, QBoxLayout* layout) {
+  auto* table = new QTableView(panel);
+  table->setObjectName(QStringLiteral("table"));
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  layout->addWidget(table, 1);
+  return table;
+}
+
+QVBoxLayout* table_options_panel(QWidget* panel, QWidget*& optionsPanel) {
+  optionsPanel = new QWidget(panel);
+  optionsPanel->setObjectName(QStringLiteral("optionsPanel"));
+  auto* layout = new QVBoxLayout(optionsPanel);
+  layout->setObjectName(QStringLiteral("optionsLayout"));
+  layout->setContentsMargins(9, 9, 9, 9);
+  return layout;
 }
 
 void table_header_restore(QHeaderView* header, const buffer_t* stored) {
@@ -61,6 +85,34 @@ QMenu* table_column_menu(QWidget* parent, QHeaderView* header, const char* const
     entry->setChecked(!header->isSectionHidden(column));
   }
   return menu;
+}
+
+QString camera_filter_combo_fill(QComboBox* combo, CameraFilterNames names, const QString& allText,
+                                 const QString& wanted) {
+  static const char* const kSelectGroups =
+      "SELECT DISTINCT group_name FROM camera_metadata WHERE group_name IS NOT NULL AND group_name != '' "
+      "ORDER BY group_name";
+  static const char* const kSelectNodes =
+      "SELECT name FROM nodes WHERE name IS NOT NULL AND name != '' AND is_network = 1 ORDER BY name";
+  const QSignalBlocker blocker(combo);
+  combo->clear();
+  combo->addItem(allText, QString());
+  SchemaContext schema(true);
+  DbStatement statement;
+  if (statement.prepare(schema.connection(), String(names == CameraFilterNames::Groups ? kSelectGroups : kSelectNodes))) {
+    DbOperation op = statement.operation();
+    for (;;) {
+      const Result<DbOperation::State> state = op.step();
+      if (!state.isValid() || state.value() != DbOperation::Row) break;
+      const Result<String> name = op.columnString(0);
+      if (!name.isValid() || name.value().length == 0) continue;
+      const QString text = qstring_from_string(name.value());
+      combo->addItem(text, text);
+    }
+  }
+  const int index = combo->findData(wanted, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  combo->setCurrentIndex(index >= 0 ? index : 0);
+  return combo->currentData().toString();
 }
 
 }  // namespace ob

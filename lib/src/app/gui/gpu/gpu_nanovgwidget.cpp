@@ -1,4 +1,5 @@
 #include "ob/gui/gpu_nanovgwidget.h"
+#include <QBoxLayout>
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -102,13 +103,28 @@ bool NanoVGWidget::platformHasOpenGL() {
   return contexts;
 }
 
+NanoVGWidget* NanoVGWidget::createForPanel(QWidget* panel, QBoxLayout* layout, ContentProducer* producer) {
+  NanoVGWidget* widget = nullptr;
+  if (platformHasOpenGL()) {
+    widget = new NanoVGWidget(panel);
+    layout->addWidget(widget);
+  } else {
+    // Without a parent it never reaches the panel's window (not even as a
+    // window of its own inside it), and goes when the panel goes.
+    widget = new NanoVGWidget(nullptr);
+    QObject::connect(panel, &QObject::destroyed, widget, [widget] { delete widget; });
+  }
+  widget->setContentProducer(producer);
+  return widget;
+}
+
 NanoVGWidget::NanoVGWidget(QWidget* parent) : QOpenGLWidget(parent, Qt::WindowFlags()), m_uistate(this) {
   gpuview_init(m_view);
   setAttribute(Qt::WA_MouseTracking);
   setFocusPolicy(Qt::StrongFocus);
   // Blank for good without OpenGL: never shown, so Qt never tries (and fails,
   // keeping each failed context) to make a context at a paint or resize. Panels
-  // also keep it out of their window there (see platformHasOpenGL).
+  // also keep it out of their window there (see createForPanel).
   if (!platformHasOpenGL()) hide();
   if (GUIApplication* app = GUIApplication::current()) {
     connect(app, &GUIApplication::optionsChanged, this, &NanoVGWidget::populateOptions);
