@@ -80,10 +80,7 @@ struct Loads {
   int replies = 0;
 };
 
-class GoldenWindow : public ob_test::GuiFixture {
- protected:
-  static void SetUpTestSuite() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-};
+class GoldenWindow : public ob_test::GuiFixture {};
 
 TEST_F(GoldenWindow, PreviewLoupeAndFilmstripLookAsBefore) {
   ASSERT_TRUE(ob::NanoVGWidget::platformHasOpenGL());
