@@ -12,8 +12,8 @@
 //   - rating i % 8 (0 to 7, more than five stars for 6 and 7); camera 31
 //     ("north", group A) for even i, 32 ("south", group B) for odd i, both of
 //     camera model 9030 (Orbelle "Fixture"); added a second apart in id order;
-//   - all saved on the local disk but photo 149 (Orphaned) and photo 150, a
-//     video without a file.
+//   - all saved images on the local disk but photo 149, Orphaned, and photo
+//     150, a video (no file, not an image) on the local disk.
 //
 //   std::string sql;
 //   ASSERT_TRUE(ob_test::make_fifty_photos(folder, sql));
