@@ -112,4 +112,47 @@ TEST_F(PhotoFilterTest, FollowsTheSourceAndFiltersAgainOnEveryCall) {
   EXPECT_EQ(shown(proxy), (Ids{3, 5}));
 }
 
+// Over the fifty photos as well: the filmstrip's own filters, and the ratings
+// filter, where a photo rated above five (drawn with five stars) counts as
+// five.
+TEST_F(PhotoFilterTest, FiftyPhotosThroughTheFilmstripsFiltersAndTheRatings) {
+  fillFiftyPhotos();
+  PhotoGridModel model;
+  Ids onDisk = {1};  // of the five: the only one shown, saved and no video
+  Ids fiveStars = {4};
+  Ids none = {2, 3};
+  for (int i = 0; i < ob_test::kFiftyPhotos; ++i) {
+    const ob_test::FiftyPhoto p = ob_test::fifty_photo(i, "");
+    if (!p.video && !p.orphaned) onDisk.insert(p.id);
+    if (p.rating >= 5) fiveStars.insert(p.id);
+    if (p.rating == 0) none.insert(p.id);
+  }
+  ASSERT_EQ(onDisk.size(), 49u);
+  ASSERT_EQ(fiveStars.size(), 19u);
+  struct Case {
+    const char* name;
+    std::function<void(FilteredPhotoModel&)> set;
+    Ids ids;
+  };
+  const Case cases[] = {
+      {"filmstrip",
+       [](FilteredPhotoModel& p) {
+         p.showHidden(false);
+         p.setFilterLocations({"Camera", "Local Disk"});
+         p.showOnCard(true);
+         p.showVideos(false);
+       },
+       onDisk},
+      {"ratings 5", [](FilteredPhotoModel& p) { p.setFilterRatings({5}); }, fiveStars},
+      {"ratings 0", [](FilteredPhotoModel& p) { p.setFilterRatings({0}); }, none},
+      {"ratings 6 (no such choice)", [](FilteredPhotoModel& p) { p.setFilterRatings({6}); }, {}},
+  };
+  for (const Case& c : cases) {
+    FilteredPhotoModel proxy(&model);
+    ob_test::ModelChecker checker(&proxy);
+    c.set(proxy);
+    EXPECT_EQ(shown(proxy), c.ids) << c.name;
+  }
+}
+
 }  // namespace

@@ -12,15 +12,17 @@
 
 namespace ob_test {
 
-// `byte(x, y)` gives byte x (0 .. 3 * width - 1) of row y. False when the
+// `byte(x, y)` gives byte x (0 .. 3 * width - 1) of row y of the picture as
+// stored; `orientation` goes into the file's EXIF block. False when the
 // picture could not be made, encoded or written.
 template <class F>
-bool write_jpeg_photo(const std::string& path, uint32_t width, uint32_t height, F byte) {
+bool write_jpeg_photo(const std::string& path, uint32_t width, uint32_t height, F byte,
+                      Orientation orientation = ORIENTATION_None) {
   pixels_t px;
   pixels_init(px);
   uint32_t stride = 0;
   uint8_t* p = nullptr;
-  bool ok = pixels_alloc(px, width, height, PIXELFORMAT_RGB, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p);
+  bool ok = pixels_alloc(px, width, height, PIXELFORMAT_RGB, orientation) && pixels_lock(px, nullptr, &stride, &p);
   if (ok) {
     for (uint32_t y = 0; y < height; ++y)
       for (uint32_t x = 0; x < width * 3; ++x) p[y * stride + x] = byte(x, y);

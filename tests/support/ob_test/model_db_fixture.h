@@ -16,11 +16,14 @@
 //   "Left " and none, trigger indexes, orientations); power, rates and clock
 //   offsets differ (see fillCameras());
 //   camera_presets 1 "portrait" (aperture, ISO), 2 "bare" (no settings).
+// Tests that want many photos with real files add the fifty of fifty_photos.h
+// (ids 101 to 150, cameras 31 and 32) with fillFiftyPhotos().
 // The notifications of the filling are dispatched before a test builds models.
 #include <string>
 
 #include "db/db_test_util.h"
 #include "ob/db/schema_context.h"
+#include "ob_test/fifty_photos.h"
 
 namespace ob_test {
 
@@ -41,6 +44,15 @@ class ModelDbFixture : public DbFileFixture {
   // then the tick that delivers the change.
   void setCameraStatus(int64_t cameraId, const char* status) {
     sql("UPDATE cameras SET status = '" + std::string(status) + "' WHERE id = " + std::to_string(cameraId));
+    tick();
+  }
+
+  // The fifty photos, their files beside the database; then the tick.
+  void fillFiftyPhotos() {
+    std::string rows;
+    const std::string folder = dbPath().substr(0, dbPath().rfind('/'));
+    ASSERT_TRUE(make_fifty_photos(folder, rows)) << folder;
+    sql(rows);
     tick();
   }
 

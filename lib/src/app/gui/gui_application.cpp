@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSoundEffect>
+#include <QSurfaceFormat>
 #include <QUrl>
 #include <clocale>
+#include <cstring>
 
 #include "gui_tray.h"
 #include "ob/app/app_context.h"
@@ -54,7 +56,32 @@ void play_loaded(QSoundEffect* effect) {
 
 }  // namespace
 
-GUIApplication::GUIApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// What the display widgets need of the process, set before the base class
+// starts (Qt reads both then): a stencil buffer for the drawing library's
+// fills, and contexts shared across windows, without which a widget cannot use
+// the one drawing context's shaders and textures and shows nothing but its
+// clear colour. Sharing is left off on the platforms that cannot host OpenGL
+// (see NanoVGWidget::platformHasOpenGL; named by "-platform" or
+// QT_QPA_PLATFORM), where Qt would still load a driver for the shared context.
+int& prepared(int& argc, char** argv) {
+  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+  format.setStencilBufferSize(8);
+  format.setDepthBufferSize(24);
+  QSurfaceFormat::setDefaultFormat(format);
+  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (argv[i] != nullptr && std::strcmp(argv[i], "-platform") == 0) platform = argv[i + 1];
+  }
+  if (!platform.startsWith("offscreen") && !platform.startsWith("minimal"))
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  return argc;
+}
+
+}  // namespace
+
+GUIApplication::GUIApplication(int& argc, char** argv) : QApplication(prepared(argc, argv), argv) {
   gpu_init(m_gpu);
   m_barcodeSound = std::make_unique<QSoundEffect>();
   m_photoSound = std::make_unique<QSoundEffect>();

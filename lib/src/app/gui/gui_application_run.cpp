@@ -1,8 +1,6 @@
 // The windowed run's steps that the program installs for AppLogic::runGui,
 // and the application logic's photo callbacks turned into the application's
 // signals.
-#include <QSurfaceFormat>
-
 #include "ob/app/app_context.h"
 #include "ob/app/app_logic.h"
 #include "ob/core/core_args.h"
@@ -17,13 +15,7 @@ GUIApplication* g_app = nullptr;
 
 bool create() {
   if (g_app != nullptr) return false;
-  // The drawing library fills paths through the stencil buffer; every display
-  // widget's context takes the default format, which must be set before the
-  // application object exists.
-  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-  format.setStencilBufferSize(8);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  // The application object readies OpenGL for its widgets itself.
   g_app = new GUIApplication(*args_argc(), args_argv());
   return true;
 }

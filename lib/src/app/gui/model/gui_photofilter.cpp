@@ -1,5 +1,7 @@
 #include "ob/gui/gui_photofilter.h"
 
+#include <algorithm>
+
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photomodel.h"
 
@@ -82,7 +84,9 @@ bool FilteredPhotoModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
     if (group != m_group) return false;
   }
   if (!m_formats.isEmpty() && !m_formats.contains(cell(PhotoGridModel::Format).toString())) return false;
-  if (!m_ratings.isEmpty() && !m_ratings.contains(cell(PhotoGridModel::Rating, Qt::EditRole).toInt())) return false;
+  // A rating above five is drawn as five stars, and is found as five.
+  if (!m_ratings.isEmpty() && !m_ratings.contains(std::min(cell(PhotoGridModel::Rating, Qt::EditRole).toInt(), 5)))
+    return false;
   if (m_batchNum >= 0 && cell(PhotoGridModel::Batch).toInt() != m_batchNum) return false;
   if (!m_sessionName.isEmpty() && cell(PhotoGridModel::SessionName).toString() != m_sessionName) return false;
   if (m_sessionNum >= 0 && cell(PhotoGridModel::SessionNumber).toInt() != m_sessionNum) return false;
