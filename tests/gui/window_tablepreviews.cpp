@@ -1,15 +1,18 @@
-// The barcode table's photo preview on a real X server (Xvfb with Mesa's
+// The photo previews of the table panels on a real X server (Xvfb with Mesa's
 // llvmpipe, under openbox), with the real image thread decoding a JPEG whose
-// "barcode" is a black block on white: for each way the camera is mounted the
-// yellow box is drawn around the black block in the framebuffer, and
-// deselecting the barcode clears the preview. OB_HOLD_MS keeps the panel up
-// for a look from outside (a screenshot).
+// "barcode" is a black block on white. The photo table's preview draws the
+// selected photo with its histogram box in the photo's top-right corner,
+// whatever the panel's size. In the barcode table's, for each way the camera
+// is mounted, the yellow box is drawn around the black block in the
+// framebuffer, and deselecting the barcode clears the preview. OB_HOLD_MS
+// keeps the panel up for a look from outside (a screenshot).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTableView>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +22,7 @@
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_barcodedb.h"
+#include "ob/gui/gui_panel_photodb.h"
 #include "ob_test/gui_fixture.h"
 #include "ob_test/image_thread.h"
 #include "ob_test/jpeg_photo.h"
@@ -33,7 +37,7 @@ constexpr uint32_t kH = 400;
 bool dark(QRgb c) { return qRed(c) < 70 && qGreen(c) < 70 && qBlue(c) < 70; }
 bool yellow(QRgb c) { return qRed(c) > 180 && qGreen(c) > 180 && qBlue(c) < 90; }
 
-class BarcodePreviewWindow : public ob_test::GuiFixture {
+class TablePreviews : public ob_test::GuiFixture {
  protected:
   bool makeAppInSetUp() const override { return false; }
   void SetUp() override {
@@ -73,7 +77,71 @@ class BarcodePreviewWindow : public ob_test::GuiFixture {
   uint32_t imageNode_ = 0;
 };
 
-TEST_F(BarcodePreviewWindow, TheBoxSurroundsTheBarcodeHoweverTheCameraIsMounted) {
+// The replies of the image thread reach this thread through its channel,
+// which the program's tick pumps; here the wait does, asking for frames until
+// `done` holds for the last one.
+bool waitForFrame(ob::PhotoPreview* preview, const std::function<bool(const ob::PhotoPreviewFrame&)>& done) {
+  return QTest::qWaitFor(
+      [&] {
+        msg_dispatch(0, TIMEUNIT_Zero);
+        if (done(preview->lastFrame())) return true;
+        preview->requestUpdate();
+        return false;
+      },
+      20000);
+}
+
+QPoint at(float x, float y) { return QPoint(static_cast<int>(x), static_cast<int>(y)); }
+
+TEST_F(TablePreviews, ThePhotoTableShowsThePhotoWithItsHistogramInTheTopRightCorner) {
+  ob::PhotoDBWidget panel(nullptr);
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  auto* table = panel.findChild<QTableView*>(QStringLiteral("table"));
+  ASSERT_NE(table, nullptr);
+  table->selectRow(0);
+  ASSERT_EQ(panel.actions()->selectedPhoto(), ob::PhotoId(1));
+  ob::PhotoPreview* preview = panel.preview();
+  // At two widths: the photo is centred between black bands, and the box
+  // moves with its corner.
+  for (const QSize size : {QSize(1100, 700), QSize(560, 900)}) {
+    SCOPED_TRACE(size.width());
+    const QSize before = preview->widget()->size();
+    panel.resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->widget()->size() != before; }));
+    // A frame of the new size: the photo centred in it.
+    ASSERT_TRUE(waitForFrame(preview, [&](const ob::PhotoPreviewFrame& f) {
+      const QSize now = preview->widget()->size();
+      return f.drawn && f.histogram && std::abs(f.photoRect.centerX() - now.width() / 2.0f) < 1.0f &&
+             std::abs(f.photoRect.centerY() - now.height() / 2.0f) < 1.0f;
+    }));
+    const QImage shot = preview->widget()->grabFramebuffer();
+    const ob::PhotoPreviewFrame& frame = preview->lastFrame();
+    const ob::Rect2& photo = frame.photoRect;
+    // The photo fitted: the block where it lies in the picture, white paper
+    // beside it, and the background colour (black) around.
+    EXPECT_TRUE(dark(shot.pixel(at(photo.x0 + 0.2f * photo.width(), photo.y0 + 0.3f * photo.height()))));
+    EXPECT_FALSE(dark(shot.pixel(at(photo.x0 + 0.5f * photo.width(), photo.y0 + 0.7f * photo.height()))));
+    ASSERT_GT(photo.x0, 4.0f);
+    const QPoint band = at(photo.x0 - 3, photo.centerY());
+    EXPECT_TRUE(dark(shot.pixel(band))) << std::hex << shot.pixel(band) << " beside the photo";
+    // The histogram's shaded box inside the photo's top-right corner: the
+    // middle of its top row (mid-grey values, none in this picture, so no
+    // bar reaches there) is shaded, the paper just left of it is not. (This
+    // picture's bins lie at the clipped ends only, which the histogram's
+    // scale leaves out: its curves lie flat on the bottom row.)
+    const ob::Rect2& box = frame.histogramRect;
+    EXPECT_GT(box.x1, photo.x1 - 10);
+    EXPECT_LT(box.y0, photo.y0 + 10);
+    const QRgb shaded = shot.pixel(at(box.centerX(), box.y0 + 1));
+    EXPECT_TRUE(qRed(shaded) > 50 && qRed(shaded) < 170) << std::hex << shaded;
+    const QRgb paper = shot.pixel(at(box.x0 - 6, box.centerY()));
+    EXPECT_GT(qRed(paper), 230) << std::hex << paper;
+    if (const char* hold = std::getenv("OB_HOLD_MS")) QTest::qWait(std::atoi(hold));
+  }
+}
+
+TEST_F(TablePreviews, TheBoxSurroundsTheBarcodeHoweverTheCameraIsMounted) {
   {
     ob::BarcodeDBWidget panel(nullptr);
     panel.resize(520, 640);
