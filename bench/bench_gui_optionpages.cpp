@@ -2,9 +2,10 @@
 // live-view panes' option pages alive: the edit writes its field and announces
 // the options change, on which every page of the program refills (each
 // live-view page looks its stored camera up among the 200), against one fill
-// of that one page alone, in the same run. A dragged slider steps many times
-// a second: the step should stay well under a frame (16 ms). Run with
-// QT_QPA_PLATFORM=offscreen; the window is built but not shown.
+// of that one page alone and one live-view page's refill, in the same run. A
+// dragged slider steps many times a second: the step should stay well under a
+// frame (16 ms). Run with QT_QPA_PLATFORM=offscreen; the window is built but
+// not shown.
 #include <benchmark/benchmark.h>
 
 #include <QSlider>
@@ -49,9 +50,15 @@ void BM_PopulateOnePage(benchmark::State& state) {
   for (auto _ : state) g_pages->dashboard->populateOptions();
 }
 
+// One live-view page's refill, which finds its stored camera among the 200.
+void BM_RefillOneLiveviewPage(benchmark::State& state) {
+  for (auto _ : state) g_pages->liveviews[0]->handleOptionsChanged();
+}
+
 BENCHMARK(BM_BrightnessStep_FourLiveviewPages200Cameras)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveviewBrightnessStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PopulateOnePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefillOneLiveviewPage)->Unit(benchmark::kMicrosecond);
 
 uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
 

@@ -252,9 +252,11 @@ void LiveviewOptionsWidget::handleOptionsChanged() {
     GUIApplication* app = GUIApplication::current();
     if (app != nullptr) selectComboCamera(app->actions()->selectedCamera());
   } else {
-    for (int row = 0; row < m_cameras->rowCount(); ++row) {
-      const CameraId id = cameraIdFromIndex(m_cameras->index(row, 0));
-      if (id.isValid() && string_eq(cameraKey(id), o.camera)) {
+    // One look-up of the stored key, not one per row: every page refills at
+    // every options change (each step of a dragged slider).
+    const CameraId stored = SchemaContext(true).findCameraIdByUuid(o.camera);
+    for (int row = 0; stored.isValid() && row < m_cameras->rowCount(); ++row) {
+      if (cameraIdFromIndex(m_cameras->index(row, 0)) == stored) {
         m_cameraList->setCurrentIndex(row);
         break;
       }

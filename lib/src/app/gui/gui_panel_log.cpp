@@ -199,10 +199,12 @@ void LogWidget::consumeLog() {
     }
     if (!paused && m_pendingOffset < m_pendingText.size()) {
       if (!inserted) {
-        cursor.beginEditBlock();
         cursor.movePosition(QTextCursor::End);
         inserted = true;
       }
+      // Each piece is laid out as it goes in, inside the budget: one edit
+      // block around them all would defer the layout of everything inserted
+      // to its end, past the budget (several times it, at 4096-unit pieces).
       const qsizetype end = log_piece_end(m_pendingText, m_pendingOffset, m_pieceUnits);
       cursor.insertText(m_pendingText.mid(m_pendingOffset, end - m_pendingOffset));
       m_pendingOffset = end;
@@ -211,10 +213,7 @@ void LogWidget::consumeLog() {
     if (!found) break;
   }
   timer_free(budget);
-  if (inserted) {
-    cursor.endEditBlock();
-    m_textLog->setTextCursor(cursor);
-  }
+  if (inserted) m_textLog->setTextCursor(cursor);
   if (m_pendingOffset >= m_pendingText.size()) {
     m_pendingText.clear();
     m_pendingOffset = 0;
