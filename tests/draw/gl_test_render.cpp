@@ -533,6 +533,13 @@ void draw_batch_scene(nanovg_context_t* vg, const std::vector<int>& images, int 
     float x = (float)(i % cols) * tw + 2, y = (float)(i / cols) * th + 2, w = tw - 4, h = th - 4;
     nanovg_save(vg);
     if (i % 5 == 3) nanovg_scissor(vg, x + 4, y, w - 8, h);  // a tile cut at its sides
+    if (i % 5 == 1) nanovg_scissor(vg, x, y, w, h);  // only the tile's edges reach it
+    if (i == 8) {  // a turned scissor around the whole tile
+      nanovg_translate(vg, x + w / 2, y + h / 2);
+      nanovg_rotate(vg, 0.1f);
+      nanovg_scissor(vg, -w / 2 - 3, -h / 2 - 3, w + 6, h + 6);
+      nanovg_reset_transform(vg);
+    }
     nanovg_begin_path(vg);
     nanovg_rounded_rect(vg, x, y, w, h, 3);
     nanovg_fill_color(vg, nanovg_rgba(40, 40, 44, 255));
@@ -630,6 +637,11 @@ void draw_batch_scene(nanovg_context_t* vg, const std::vector<int>& images, int 
   nanovg_composite_operation(vg, NANOVGCOMPOSITE_Lighter);
   fill_path_rect(vg, 150, oy + 40, 60, 30, nanovg_rgba(0, 0, 255, 150));
   nanovg_restore(vg);
+  // A fill whose fringe ends 0.3 pixel short of its scissor: the scissor's
+  // half-pixel soft edge still dims the last column of pixels.
+  nanovg_scissor(vg, 300, 215, 14.9f, 20);
+  fill_path_rect(vg, 305, 220, 9.1f, 10, nanovg_rgba(255, 255, 255, 255));
+  nanovg_reset_scissor(vg);
   nanovg_font_face_id(vg, font);
   nanovg_font_size(vg, 14);
   nanovg_fill_color(vg, nanovg_rgba(255, 255, 255, 180));
@@ -714,6 +726,30 @@ TEST_F(GlRenderTest, BatchedFramesDrawTheSamePixelsWithFewerDrawCalls) {
   EXPECT_GT(batched.stats.backend_vertices, 0);
   nanovg_gl_set_batching(vg, 1);
   for (int image : images) nanovg_delete_image(vg, image);
+}
+
+TEST_F(GlRenderTest, CallsWellInsideTheirScissorsShareABatch) {
+  // One scissor per tile: a rectangle inside it needs none, and the rectangles
+  // of all tiles go out in one draw; one that reaches its scissor's edge keeps
+  // it, and its own draw.
+  QOpenGLFramebufferObject target(kSceneW, kSceneH, QOpenGLFramebufferObject::CombinedDepthStencil);
+  ASSERT_TRUE(target.bind());
+  for (int reach : {0, 1}) {
+    auto scene = [&] {
+      for (int i = 0; i < 20; i++) {
+        float x = (float)(i % 5) * 60 + 5, y = (float)(i / 5) * 55 + 5;
+        nanovg_scissor(vg, x, y, 50, 45);
+        float w = reach != 0 && i == 7 ? 45 : 30;  // past the scissor, short of the next tile
+        fill_path_rect(vg, x + 10, y + 10, w, 20, nanovg_rgba(200, 120, 40, 255));
+      }
+      nanovg_reset_scissor(vg);
+    };
+    SceneFrame one_by_one = draw_scene_frame(vg, 0, scene);
+    SceneFrame batched = draw_scene_frame(vg, 1, scene);
+    EXPECT_TRUE(same_pixels(one_by_one, batched)) << "reach " << reach;
+    EXPECT_EQ(batched.stats.backend_draw_calls, 1 + reach);
+  }
+  nanovg_gl_set_batching(vg, 1);
 }
 
 TEST_F(GlRenderTest, BatchedStencilStrokesDrawTheSamePixels) {

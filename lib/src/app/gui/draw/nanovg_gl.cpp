@@ -845,6 +845,38 @@ struct Backend {
                                                      : strip_indices(call->triangle_count));
   }
 
+  // Whether every pixel of the bounds lies so far inside the record's scissor
+  // that the shader's scissor factor is exactly 1 there: at least one pixel
+  // beyond the half pixel of its soft edge.
+  static bool inside_scissor(const nanovg_gl_frag_uniforms_t* frag, const float* bounds) {
+    const float* m = frag->scissor_mat;
+    bool none = true;
+    for (int k = 0; k < 12; k++) none = none && m[k] == 0.0f;
+    if (none) return false;  // no scissor to leave out
+    for (int corner = 0; corner < 4; corner++) {
+      float x = bounds[(corner & 1) ? 2 : 0], y = bounds[(corner & 2) ? 3 : 1];
+      float lx = m[0] * x + m[4] * y + m[8], ly = m[1] * x + m[5] * y + m[9];
+      float mx = (frag->scissor_ext[0] - std::fabs(lx)) * frag->scissor_scale[0];
+      float my = (frag->scissor_ext[1] - std::fabs(ly)) * frag->scissor_scale[1];
+      if (!(mx >= 1.0f && my >= 1.0f)) return false;  // also for NaN and infinite bounds
+    }
+    return true;
+  }
+
+  // A call wholly inside its scissor draws the same without it; dropping it
+  // lets calls of different scissors (one per tile, say) share a batch.
+  static void drop_unneeded_scissor(nanovg_gl_context_t* gl, const nanovg_gl_call_t* call, int records) {
+    nanovg_gl_frag_uniforms_t* paint = frag_uniform_ptr(gl, call->uniform_offset + (records - 1) * gl->frag_size);
+    if (!inside_scissor(paint, call->bounds)) return;
+    for (int r = 0; r < records; r++) {
+      nanovg_gl_frag_uniforms_t* frag = frag_uniform_ptr(gl, call->uniform_offset + r * gl->frag_size);
+      if (call->type == NANOVGGLCALL_Fill && r == 0) continue;  // the stencil pass has none
+      std::memset(frag->scissor_mat, 0, sizeof(frag->scissor_mat));
+      frag->scissor_ext[0] = frag->scissor_ext[1] = 1.0f;
+      frag->scissor_scale[0] = frag->scissor_scale[1] = 1.0f;
+    }
+  }
+
   // Plans the frame's batches and builds their index lists; false when memory
   // ran out, and the frame is then drawn call by call.
   static bool plan_batches(nanovg_gl_context_t* gl) {
@@ -854,6 +886,7 @@ struct Backend {
       const nanovg_gl_call_t* call = &gl->calls[i];
       nanovg_batch_item_t* it = &gl->items[i];
       it->kind = batch_kind(gl, call);
+      drop_unneeded_scissor(gl, call, it->kind == NANOVGBATCH_Simple ? 1 : 2);
       it->image = call->image;
       it->blend[0] = call->blend_func.src_rgb;
       it->blend[1] = call->blend_func.dst_rgb;
