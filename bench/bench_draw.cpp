@@ -1,8 +1,11 @@
 // Frames per second of a dashboard-like scene: 200 photo tiles, each with its
 // picture, a frame, a label and a histogram. The drawing library over OpenGL
-// (run it under Xvfb, e.g. xvfb-run -a -s "-screen 0 1280x1024x24") against
-// the same scene painted by QPainter into a QImage in the same run.
+// (run it under Xvfb, e.g. xvfb-run -a -s "-screen 0 1280x1024x24"), with its
+// draw calls batched and one by one, against the same scene painted by QPainter
+// into a QImage in the same run. The OpenGL runs count the draw calls and
+// vertices a frame sends to the driver.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QFont>
 #include <QGuiApplication>
@@ -13,6 +16,8 @@
 #include <QOpenGLFunctions>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -147,7 +152,7 @@ void draw_scene_qpainter(QPainter& painter) {
   }
 }
 
-void BM_DrawScene_NanovgGl(benchmark::State& state) {
+void draw_scene_gl(benchmark::State& state, bool batching) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     state.SkipWithError("no display: run under xvfb-run");
@@ -173,10 +178,16 @@ void BM_DrawScene_NanovgGl(benchmark::State& state) {
     state.SkipWithError("no drawing context");
     return;
   }
+  nanovg_gl_set_batching(vg, batching ? 1 : 0);
   int font = nanovg_create_font(vg, "sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   int images[kPhotos];
   for (int p = 0; p < kPhotos; p++)
     images[p] = nanovg_create_image_rgba(vg, kPhotoW, kPhotoH, 0, scene().pixels[(size_t)p].data());
+  nanovg_frame_stats_t stats{};
+  // Per frame: the time the drawing takes to reach the driver (the flush at the
+  // frame end, where Mesa also bins every triangle) and the wait for the
+  // rasteriser after it.
+  double submit = 0, raster = 0;
   {
     QOpenGLFramebufferObject fbo(kWidth, kHeight, QOpenGLFramebufferObject::CombinedDepthStencil);
     fbo.bind();
@@ -187,19 +198,37 @@ void BM_DrawScene_NanovgGl(benchmark::State& state) {
       f->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       nanovg_begin_frame(vg, kWidth, kHeight, 1.0f);
       draw_scene_vg(vg, images, font);
+      auto t0 = std::chrono::steady_clock::now();
       nanovg_end_frame(vg);
+      auto t1 = std::chrono::steady_clock::now();
       f->glFinish();  // the frame is done when the rasteriser is
+      auto t2 = std::chrono::steady_clock::now();
+      submit += std::chrono::duration<double, std::milli>(t1 - t0).count();
+      raster += std::chrono::duration<double, std::milli>(t2 - t1).count();
     };
     // The first frames compile the driver's shader variants and fill the atlas.
     for (int i = 0; i < 3; i++) frame();
+    submit = raster = 0;
     for (auto _ : state) frame();
+    nanovg_frame_stats(vg, &stats);
     fbo.release();
   }
   state.counters["fps"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
+  double frames = (double)std::max<benchmark::IterationCount>(state.iterations(), 1);
+  state.counters["submit_ms"] = submit / frames;
+  state.counters["raster_ms"] = raster / frames;
+  state.counters["draw_calls"] = stats.backend_draw_calls;
+  state.counters["vertices"] = stats.backend_vertices;
   for (int image : images) nanovg_delete_image(vg, image);
   nanovg_delete_gl3(vg);
 }
+
+void BM_DrawScene_NanovgGl(benchmark::State& state) { draw_scene_gl(state, true); }
 BENCHMARK(BM_DrawScene_NanovgGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline: every call drawn by itself, in recording order.
+void BM_DrawScene_NanovgGlUnbatched(benchmark::State& state) { draw_scene_gl(state, false); }
+BENCHMARK(BM_DrawScene_NanovgGlUnbatched)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The library's own share of a frame: paths, tessellation and text over a back
 // end that keeps nothing.
@@ -261,6 +290,11 @@ BENCHMARK(BM_DrawScene_QPainterImage)->Unit(benchmark::kMillisecond)->UseRealTim
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap settings of the program: without them glibc hands the memory
+  // Mesa's software rasteriser frees at every frame end back to the system
+  // and faults it in again on the next frame, which costs more than drawing.
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_TOP_PAD, 16 * 1024 * 1024);
   const char* display = std::getenv("DISPLAY");
   setenv("QT_QPA_PLATFORM", display != nullptr && *display != '\0' ? "xcb" : "offscreen", 0);
   QGuiApplication app(argc, argv);

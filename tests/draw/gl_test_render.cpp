@@ -1,8 +1,9 @@
 // The OpenGL back ends drawing fixed scenes into a framebuffer with depth and
 // stencil, checked pixel by pixel: solid rectangles, a circle against a
 // QPainter reference, non-zero fills with holes, scissoring, premultiplied
-// images, the colour-clipping highlight, text, and drawing through a second
-// context of the share group.
+// images, the colour-clipping highlight, text, drawing through a second
+// context of the share group, and batched frames against the same frames drawn
+// call by call.
 //
 // The variant follows the context version as the display chooses it (3.2 and
 // above: the 3.2 core variant); ctest runs this program once per variant with
@@ -17,14 +18,18 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "draw_fonts.h"
 #include "ob/draw/nanovg_gl.h"
+#include "ob/draw/nanovg_batch.h"
 #include "ob/draw/nanovg_internal.h"
 
 namespace {
@@ -475,6 +480,311 @@ TEST_F(GlRenderTest, SecondContextOfTheShareGroupDrawsToo) {
   begin();
   fill_rect(20, 20, 40, 40, nanovg_rgbaf(0, 0, 1, 1));
   EXPECT_TRUE(near(end().at(40, 40), {0, 0, 255, 255}));
+}
+
+// --- batching ------------------------------------------------------------------
+
+constexpr int kSceneW = 320;
+constexpr int kSceneH = 240;
+
+// Small pictures for the tiles: stripes, a checker, a gradient with clipped
+// greens, and a translucent one.
+std::vector<int> make_scene_images(nanovg_context_t* vg) {
+  std::vector<int> images;
+  const int flags[4] = {0, NANOVGIMAGE_Nearest, NANOVGIMAGE_FlipY | NANOVGIMAGE_Premultiplied,
+                        NANOVGIMAGE_Nearest};
+  for (int k = 0; k < 4; k++) {
+    unsigned char px[8 * 6 * 4];
+    for (int y = 0; y < 6; y++) {
+      for (int x = 0; x < 8; x++) {
+        unsigned char* d = &px[(y * 8 + x) * 4];
+        d[0] = (unsigned char)(k == 0 ? (x % 2) * 255 : x * 32);
+        d[1] = (unsigned char)(k == 2 ? 252 : ((x + y) % 2) * 200);
+        d[2] = (unsigned char)(y * 40 + k * 20);
+        d[3] = (unsigned char)(k == 3 ? 128 : 255);
+      }
+    }
+    images.push_back(nanovg_create_image_rgba(vg, 8, 6, flags[k], px));
+  }
+  return images;
+}
+
+void fill_path_rect(nanovg_context_t* vg, float x, float y, float w, float h, nanovg_color_t c) {
+  nanovg_begin_path(vg);
+  nanovg_rect(vg, x, y, w, h);
+  nanovg_fill_color(vg, c);
+  nanovg_fill(vg);
+}
+
+// A dashboard-like frame: a gradient background, then tiles with a frame, a
+// photo, a histogram (a stencil fill), an outline and a label, some of them
+// scissored or highlighted; then items that overlap across textures, blends
+// and translucent colours, where only the recording order gives the right
+// pixels.
+void draw_batch_scene(nanovg_context_t* vg, const std::vector<int>& images, int font) {
+  nanovg_begin_path(vg);
+  nanovg_rect(vg, 0, 0, kSceneW, kSceneH);
+  nanovg_fill_paint(vg, nanovg_linear_gradient(vg, 0, 0, kSceneW, kSceneH, nanovg_rgba(20, 30, 40, 255),
+                                               nanovg_rgba(60, 20, 30, 255)));
+  nanovg_fill(vg);
+  const int cols = 6, rows = 4;
+  const float tw = (float)kSceneW / cols, th = 40;
+  for (int i = 0; i < cols * rows; i++) {
+    float x = (float)(i % cols) * tw + 2, y = (float)(i / cols) * th + 2, w = tw - 4, h = th - 4;
+    nanovg_save(vg);
+    if (i % 5 == 3) nanovg_scissor(vg, x + 4, y, w - 8, h);  // a tile cut at its sides
+    if (i % 5 == 1) nanovg_scissor(vg, x, y, w, h);  // only the tile's edges reach it
+    if (i == 8) {  // a turned scissor around the whole tile
+      nanovg_translate(vg, x + w / 2, y + h / 2);
+      nanovg_rotate(vg, 0.1f);
+      nanovg_scissor(vg, -w / 2 - 3, -h / 2 - 3, w + 6, h + 6);
+      nanovg_reset_transform(vg);
+    }
+    nanovg_begin_path(vg);
+    nanovg_rounded_rect(vg, x, y, w, h, 3);
+    nanovg_fill_color(vg, nanovg_rgba(40, 40, 44, 255));
+    nanovg_fill(vg);
+
+    nanovg_highlight(vg, i % 4 == 2 ? 1 : 0);
+    nanovg_pulse(vg, 0.5f);
+    int image = images[(size_t)i % images.size()];
+    nanovg_begin_path(vg);
+    nanovg_rect(vg, x + 2, y + 2, w * 0.5f, h - 12);
+    nanovg_fill_paint(vg, nanovg_image_pattern(vg, x + 2, y + 2, w * 0.5f, h - 12, 0, image, 1));
+    nanovg_fill(vg);
+    nanovg_highlight(vg, 0);
+
+    nanovg_begin_path(vg);
+    nanovg_move_to(vg, x + w * 0.55f, y + h - 10);
+    for (int b = 0; b <= 8; b++)
+      nanovg_line_to(vg, x + w * 0.55f + (float)b * w * 0.05f, y + 4 + (float)((b * 7 + i) % 11) * 2);
+    nanovg_line_to(vg, x + w - 2, y + h - 10);
+    nanovg_close_path(vg);
+    nanovg_fill_color(vg, nanovg_rgba(200, 200, 200, 160));
+    nanovg_fill(vg);
+
+    nanovg_begin_path(vg);
+    nanovg_rounded_rect(vg, x + 0.5f, y + 0.5f, w - 1, h - 1, 3);
+    nanovg_stroke_color(vg, i % 3 == 0 ? nanovg_rgba(90, 160, 255, 255) : nanovg_rgba(255, 160, 0, 200));
+    nanovg_stroke(vg);
+
+    char label[16];
+    std::snprintf(label, sizeof(label), "CAM %02d", i);
+    nanovg_font_face_id(vg, font);
+    nanovg_font_size(vg, 9);
+    nanovg_fill_color(vg, nanovg_rgba(240, 240, 240, 255));
+    nanovg_text(vg, x + 3, y + h - 2, label, nullptr);
+    nanovg_restore(vg);
+  }
+
+  const float oy = 165;
+  // Two pictures overlapping each other, a translucent colour over both, and
+  // the first picture again on top.
+  nanovg_begin_path(vg);
+  nanovg_rect(vg, 10, oy, 60, 40);
+  nanovg_fill_paint(vg, nanovg_image_pattern(vg, 10, oy, 60, 40, 0, images[0], 1));
+  nanovg_fill(vg);
+  nanovg_begin_path(vg);
+  nanovg_rect(vg, 40, oy + 10, 60, 40);
+  nanovg_fill_paint(vg, nanovg_image_pattern(vg, 40, oy + 10, 60, 40, 0, images[1], 1));
+  nanovg_fill(vg);
+  fill_path_rect(vg, 20, oy + 20, 70, 30, nanovg_rgba(255, 0, 0, 100));
+  nanovg_begin_path(vg);
+  nanovg_rect(vg, 60, oy + 30, 40, 30);
+  nanovg_fill_paint(vg, nanovg_image_pattern(vg, 60, oy + 30, 40, 30, 0.3f, images[0], 0.7f));
+  nanovg_fill(vg);
+  // The same translucent colour three times, overlapping: blended three times.
+  for (int k = 0; k < 3; k++) fill_path_rect(vg, 110 + (float)k * 12, oy + (float)k * 6, 40, 30, nanovg_rgba(0, 255, 0, 90));
+  // A translucent red, a picture over part of it, then the same red again over
+  // the picture: the second red must not move before the picture.
+  fill_path_rect(vg, 180, oy, 30, 30, nanovg_rgba(255, 0, 0, 120));
+  nanovg_begin_path(vg);
+  nanovg_rect(vg, 195, oy + 10, 30, 30);
+  nanovg_fill_paint(vg, nanovg_image_pattern(vg, 195, oy + 10, 30, 30, 0, images[2], 1));
+  nanovg_fill(vg);
+  fill_path_rect(vg, 210, oy + 20, 30, 30, nanovg_rgba(255, 0, 0, 120));
+  // Two overlapping stencil fills of one translucent colour (each a star), and
+  // a fill with a hole.
+  for (int k = 0; k < 2; k++) {
+    float cx = 265 + (float)k * 15, cy = oy + 25;
+    nanovg_begin_path(vg);
+    for (int p = 0; p < 5; p++) {
+      float a = (float)p * 4 * 3.14159265f / 5;
+      float px = cx + 22 * std::sin(a), py = cy - 22 * std::cos(a);
+      if (p == 0)
+        nanovg_move_to(vg, px, py);
+      else
+        nanovg_line_to(vg, px, py);
+    }
+    nanovg_close_path(vg);
+    nanovg_fill_color(vg, nanovg_rgba(255, 255, 0, 110));
+    nanovg_fill(vg);
+  }
+  nanovg_begin_path(vg);
+  nanovg_rect(vg, 10, oy + 50, 80, 20);
+  nanovg_rect(vg, 30, oy + 55, 20, 10);
+  nanovg_path_winding(vg, NANOVGWINDING_Clockwise);
+  nanovg_fill_color(vg, nanovg_rgba(0, 200, 255, 200));
+  nanovg_fill(vg);
+  // Additive blending over a translucent stroke and text.
+  nanovg_begin_path(vg);
+  nanovg_move_to(vg, 100, oy + 60);
+  nanovg_line_to(vg, 300, oy + 45);
+  nanovg_stroke_width(vg, 6);
+  nanovg_stroke_color(vg, nanovg_rgba(255, 255, 255, 120));
+  nanovg_stroke(vg);
+  nanovg_save(vg);
+  nanovg_composite_operation(vg, NANOVGCOMPOSITE_Lighter);
+  fill_path_rect(vg, 150, oy + 40, 60, 30, nanovg_rgba(0, 0, 255, 150));
+  nanovg_restore(vg);
+  // A fill whose fringe ends 0.3 pixel short of its scissor: the scissor's
+  // half-pixel soft edge still dims the last column of pixels.
+  nanovg_scissor(vg, 300, 215, 14.9f, 20);
+  fill_path_rect(vg, 305, 220, 9.1f, 10, nanovg_rgba(255, 255, 255, 255));
+  nanovg_reset_scissor(vg);
+  nanovg_font_face_id(vg, font);
+  nanovg_font_size(vg, 14);
+  nanovg_fill_color(vg, nanovg_rgba(255, 255, 255, 180));
+  nanovg_text(vg, 140, oy + 60, "OVERLAP", nullptr);
+  nanovg_fill_color(vg, nanovg_rgba(255, 255, 255, 180));
+  nanovg_text(vg, 146, oy + 64, "OVERLAP", nullptr);
+}
+
+struct SceneFrame {
+  std::vector<unsigned char> pixels;
+  nanovg_frame_stats_t stats;
+};
+
+template <typename Scene>
+SceneFrame draw_scene_frame(nanovg_context_t* ctx, int batching, Scene scene) {
+  QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
+  nanovg_gl_set_batching(ctx, batching);
+  f->glViewport(0, 0, kSceneW, kSceneH);
+  f->glClearColor(0, 0, 0, 0);
+  f->glClearStencil(0);
+  f->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  nanovg_begin_frame(ctx, kSceneW, kSceneH, 1.0f);
+  scene();
+  nanovg_end_frame(ctx);
+  SceneFrame frame;
+  nanovg_frame_stats(ctx, &frame.stats);
+  frame.pixels.resize((size_t)kSceneW * kSceneH * 4);
+  f->glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  f->glReadPixels(0, 0, kSceneW, kSceneH, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  return frame;
+}
+
+// Pixels that differ, with the first one named.
+::testing::AssertionResult same_pixels(const SceneFrame& a, const SceneFrame& b) {
+  int differ = 0, first = -1;
+  for (size_t i = 0; i < a.pixels.size(); i += 4) {
+    if (std::memcmp(&a.pixels[i], &b.pixels[i], 4) != 0) {
+      if (first < 0) first = (int)(i / 4);
+      differ++;
+    }
+  }
+  if (differ == 0) return ::testing::AssertionSuccess();
+  size_t i = (size_t)first * 4;
+  return ::testing::AssertionFailure()
+         << differ << " pixels differ, the first at (" << first % kSceneW << ", "
+         << kSceneH - 1 - first / kSceneW << "): (" << (int)a.pixels[i] << "," << (int)a.pixels[i + 1] << ","
+         << (int)a.pixels[i + 2] << "," << (int)a.pixels[i + 3] << ") against (" << (int)b.pixels[i] << ","
+         << (int)b.pixels[i + 1] << "," << (int)b.pixels[i + 2] << "," << (int)b.pixels[i + 3] << ")";
+}
+
+int distinct_colours(const SceneFrame& frame) {
+  std::vector<unsigned int> colours;
+  for (size_t i = 0; i < frame.pixels.size(); i += 4) {
+    unsigned int c;
+    std::memcpy(&c, &frame.pixels[i], 4);
+    colours.push_back(c);
+  }
+  std::sort(colours.begin(), colours.end());
+  return (int)(std::unique(colours.begin(), colours.end()) - colours.begin());
+}
+
+TEST_F(GlRenderTest, BatchedFramesDrawTheSamePixelsWithFewerDrawCalls) {
+  EXPECT_EQ(nanovg_gl_batching(vg), 1);  // on unless switched off
+  std::vector<int> images = make_scene_images(vg);
+  for (int image : images) ASSERT_NE(image, 0);
+  QOpenGLFramebufferObject target(kSceneW, kSceneH, QOpenGLFramebufferObject::CombinedDepthStencil);
+  ASSERT_TRUE(target.bind());
+  auto scene = [&] { draw_batch_scene(vg, images, sans); };
+  draw_scene_frame(vg, 1, scene);  // the glyphs reach the atlas
+  SceneFrame one_by_one = draw_scene_frame(vg, 0, scene);
+  SceneFrame batched = draw_scene_frame(vg, 1, scene);
+  SceneFrame again = draw_scene_frame(vg, 0, scene);
+
+  EXPECT_GT(distinct_colours(one_by_one), 500);  // the scene is not blank
+  EXPECT_TRUE(same_pixels(one_by_one, again));   // drawing is repeatable
+  EXPECT_TRUE(same_pixels(one_by_one, batched));
+  // The library hands over the same calls either way; the driver sees fewer.
+  EXPECT_EQ(batched.stats.draw_calls, one_by_one.stats.draw_calls);
+  EXPECT_GT(one_by_one.stats.backend_draw_calls, 200);
+  EXPECT_LT(batched.stats.backend_draw_calls * 3, one_by_one.stats.backend_draw_calls)
+      << batched.stats.backend_draw_calls << " against " << one_by_one.stats.backend_draw_calls;
+  EXPECT_GT(batched.stats.backend_vertices, 0);
+  nanovg_gl_set_batching(vg, 1);
+  for (int image : images) nanovg_delete_image(vg, image);
+}
+
+TEST_F(GlRenderTest, CallsWellInsideTheirScissorsShareABatch) {
+  // One scissor per tile: a rectangle inside it needs none, and the rectangles
+  // of all tiles go out in one draw; one that reaches its scissor's edge keeps
+  // it, and its own draw.
+  QOpenGLFramebufferObject target(kSceneW, kSceneH, QOpenGLFramebufferObject::CombinedDepthStencil);
+  ASSERT_TRUE(target.bind());
+  for (int reach : {0, 1}) {
+    auto scene = [&] {
+      for (int i = 0; i < 20; i++) {
+        float x = (float)(i % 5) * 60 + 5, y = (float)(i / 5) * 55 + 5;
+        nanovg_scissor(vg, x, y, 50, 45);
+        float w = reach != 0 && i == 7 ? 45 : 30;  // past the scissor, short of the next tile
+        fill_path_rect(vg, x + 10, y + 10, w, 20, nanovg_rgba(200, 120, 40, 255));
+      }
+      nanovg_reset_scissor(vg);
+    };
+    SceneFrame one_by_one = draw_scene_frame(vg, 0, scene);
+    SceneFrame batched = draw_scene_frame(vg, 1, scene);
+    EXPECT_TRUE(same_pixels(one_by_one, batched)) << "reach " << reach;
+    EXPECT_EQ(batched.stats.backend_draw_calls, 1 + reach);
+  }
+  nanovg_gl_set_batching(vg, 1);
+}
+
+TEST_F(GlRenderTest, BatchedStencilStrokesDrawTheSamePixels) {
+  // Strokes through the stencil blend once where they cross themselves, but
+  // twice where two strokes overlap: overlapping ones never share a batch.
+  int flags = NANOVGCREATE_Antialias | NANOVGCREATE_Scissoring | NANOVGCREATE_StencilStrokes;
+  nanovg_context_t* svg = gl3 ? nanovg_create_gl3(flags) : nanovg_create_gl2(flags);
+  ASSERT_NE(svg, nullptr);
+  QOpenGLFramebufferObject target(kSceneW, kSceneH, QOpenGLFramebufferObject::CombinedDepthStencil);
+  ASSERT_TRUE(target.bind());
+  auto scene = [&] {
+    for (int k = 0; k < 12; k++) {
+      float x = 10 + (float)(k % 6) * 50, y = 20 + (float)(k / 6) * 100;
+      nanovg_begin_path(svg);
+      nanovg_move_to(svg, x, y);
+      nanovg_line_to(svg, x + 40, y + 60);
+      nanovg_line_to(svg, x + 40, y);
+      nanovg_line_to(svg, x, y + 60);
+      nanovg_stroke_width(svg, 5);
+      nanovg_stroke_color(svg, nanovg_rgba(255, 255, 255, 110));
+      nanovg_stroke(svg);
+      if (k % 4 == 1) {  // a second stroke across the first
+        nanovg_begin_path(svg);
+        nanovg_move_to(svg, x - 5, y + 30);
+        nanovg_line_to(svg, x + 45, y + 30);
+        nanovg_stroke(svg);
+      }
+    }
+  };
+  SceneFrame one_by_one = draw_scene_frame(svg, 0, scene);
+  SceneFrame batched = draw_scene_frame(svg, 1, scene);
+  EXPECT_GT(distinct_colours(one_by_one), 4);
+  EXPECT_TRUE(same_pixels(one_by_one, batched));
+  EXPECT_LT(batched.stats.backend_draw_calls, one_by_one.stats.backend_draw_calls);
+  nanovg_delete_context(svg);
 }
 
 }  // namespace

@@ -159,13 +159,22 @@ struct nanovg_params_t {
   // Optional: told every text run drawn with nanovg_text (and so every row of
   // nanovg_text_box), before glyphs are laid out; tests read labels with it.
   void (*render_text)(void* uptr, float x, float y, const char* string, const char* end);
+  // Optional: the back end's own figures of its last flush, the draw calls it
+  // issued and the vertices those processed.
+  void (*render_frame_stats)(void* uptr, int* draw_calls, int* vertices);
 };
 
+// Figures of the current frame; after nanovg_end_frame, of the frame just drawn.
+// draw_calls counts the library's own hand-overs (two per filled path, one per
+// stroked path and text run); backend_* are what the back end sent to the GPU at
+// its last flush (0 for a back end that does not tell).
 struct nanovg_frame_stats_t {
   int draw_calls;
   int fill_triangles;
   int stroke_triangles;
   int text_triangles;
+  int backend_draw_calls;
+  int backend_vertices;
 };
 
 struct nanovg_text_row_t {

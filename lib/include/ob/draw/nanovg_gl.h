@@ -28,6 +28,13 @@ int nanovg_gl_create_image_from_handle(nanovg_context_t* ctx, unsigned int textu
 // The GL texture name of an image, 0 for an unknown image.
 unsigned int nanovg_gl_image_handle(nanovg_context_t* ctx, int image);
 
+// Batching (on when created): calls that share texture, blend and uniforms are
+// drawn together as one triangle list, in an order that differs from the
+// recording only between calls that do not overlap, so the pixels are the same
+// either way. Off, every call is drawn by itself in recording order.
+void nanovg_gl_set_batching(nanovg_context_t* ctx, int on);
+int nanovg_gl_batching(nanovg_context_t* ctx);
+
 // The shader sources shared by both variants.
 extern const char* const nanovg_gl_vertex_shader_source;
 extern const char* const nanovg_gl_fragment_shader_source;

@@ -174,6 +174,10 @@ void nanovg_frame_stats(nanovg_context_t* ctx, nanovg_frame_stats_t* out) {
   out->fill_triangles = ctx->fill_tri_count;
   out->stroke_triangles = ctx->stroke_tri_count;
   out->text_triangles = ctx->text_tri_count;
+  out->backend_draw_calls = 0;
+  out->backend_vertices = 0;
+  if (ctx->params.render_frame_stats != nullptr)
+    ctx->params.render_frame_stats(ctx->params.user_ptr, &out->backend_draw_calls, &out->backend_vertices);
 }
 
 void nanovg_set_fringe_width(nanovg_context_t* ctx, float width) {

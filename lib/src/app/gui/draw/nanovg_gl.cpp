@@ -3,8 +3,11 @@
 // header, vertex array objects, the alpha texture format, mipmaps).
 //
 // A frame is recorded as calls with their vertices and uniform records; the
-// flush uploads all vertices once and draws the calls in order with one
-// program, using the stencil buffer for general fills.
+// flush uploads all vertices once and draws the calls with one program, using
+// the stencil buffer for general fills. With batching on (the default) calls
+// that share texture, blend and uniforms go out as one indexed triangle list,
+// reordered only where no drawn item overlaps another (nanovg_batch.h); off,
+// every call is drawn by itself in recording order with fans and strips.
 #include "ob/draw/nanovg_gl.h"
 
 #include <QMetaObject>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ob/draw/nanovg_batch.h"
 #include "ob/draw/nanovg_internal.h"
 
 #ifndef GL_GENERATE_MIPMAP
@@ -83,6 +87,20 @@ struct nanovg_gl_call_t {
   int triangle_count;
   int uniform_offset;
   nanovg_gl_blend_t blend_func;
+  int vert_offset;  // every vertex of the call, in one run
+  int vert_count;
+  float bounds[4];  // of those vertices, for batching
+};
+
+// One draw of a batched frame: the call whose uniforms, texture and blend it
+// uses, and up to three index ranges (fans, fringes and cover quads of stencil
+// fills; one range for everything else).
+struct nanovg_gl_batch_draw_t {
+  int call;
+  int first[3];
+  int count[3];
+  int vert_first;  // the batch's vertices, one run of the batched vertex store
+  int vert_last;
 };
 
 struct nanovg_gl_path_t {
@@ -152,6 +170,27 @@ struct nanovg_gl_context_t {
   GLuint stencil_func_mask;
   nanovg_gl_blend_t blend_func;
   int dummy_tex;
+  // Batching: on/off, the index buffer, and scratch kept across frames.
+  int batching;
+  GLuint index_buf;
+  nanovg_batch_plan_t plan;
+  nanovg_batch_item_t* items;
+  int citems;
+  GLuint* indices;
+  int cindices;
+  int nindices;
+  nanovg_vertex_t* bverts;  // the frame's vertices, batch after batch
+  int cbverts;
+  int nbverts;
+  int* deltas;  // per call: where its vertices moved in bverts
+  int cdeltas;
+  nanovg_gl_batch_draw_t* draws;
+  int cdraws;
+  // What the last flush sent, and what the current one has sent so far.
+  int last_draw_calls;
+  int last_vertices;
+  int flush_draw_calls;
+  int flush_vertices;
 };
 
 int maxi(int a, int b) { return a > b ? a : b; }
@@ -365,6 +404,7 @@ struct Backend {
       if (context_vao(gl) == 0) return 0;
     }
     f->glGenBuffers(1, &gl->vert_buf);
+    f->glGenBuffers(1, &gl->index_buf);
     gl->frag_size = UNIFORM_RECORD_SIZE;
 
     // Draws without an image still bind a texture.
@@ -609,11 +649,28 @@ struct Backend {
     gl->view[3] = height;
   }
 
-  static void fill(nanovg_gl_context_t* gl, nanovg_gl_call_t* call) {
-    F* f = V::gl();
-    nanovg_gl_path_t* paths = &gl->paths[call->path_offset];
-    int npaths = call->path_count;
+  // Every draw goes through these two, which count what the flush sends.
+  static void draw_arrays(nanovg_gl_context_t* gl, GLenum mode, int first, int count) {
+    gl->flush_draw_calls++;
+    gl->flush_vertices += count;
+    V::gl()->glDrawArrays(mode, first, count);
+  }
 
+  static void draw_list(nanovg_gl_context_t* gl, const nanovg_gl_batch_draw_t* draw, int pass) {
+    int count = draw->count[pass];
+    if (count <= 0) return;
+    gl->flush_draw_calls++;
+    gl->flush_vertices += count;
+    V::gl()->glDrawRangeElements(GL_TRIANGLES, (GLuint)draw->vert_first, (GLuint)draw->vert_last, count,
+                                 GL_UNSIGNED_INT, (const GLvoid*)((size_t)draw->first[pass] * sizeof(GLuint)));
+  }
+
+  // The passes of a general fill. fans, fringes and cover draw that geometry
+  // of one call, or of every call of a batch.
+  template <typename Fans, typename Fringes, typename Cover>
+  static void fill_passes(nanovg_gl_context_t* gl, const nanovg_gl_call_t* call, Fans fans,
+                          Fringes fringes, Cover cover) {
+    F* f = V::gl();
     // Winding counts into the stencil.
     f->glEnable(GL_STENCIL_TEST);
     stencil_mask(gl, 0xff);
@@ -624,7 +681,7 @@ struct Backend {
     f->glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP);
     f->glStencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP);
     f->glDisable(GL_CULL_FACE);
-    for (int i = 0; i < npaths; i++) f->glDrawArrays(GL_TRIANGLE_FAN, paths[i].fill_offset, paths[i].fill_count);
+    fans();
     f->glEnable(GL_CULL_FACE);
 
     f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -634,70 +691,289 @@ struct Backend {
     if (gl->flags & NANOVGCREATE_Antialias) {
       stencil_func(gl, GL_EQUAL, 0x00, 0xff);
       f->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      for (int i = 0; i < npaths; i++)
-        f->glDrawArrays(GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
+      fringes();
     }
 
     // Cover the bounds where the winding is not zero, clearing the stencil.
     stencil_func(gl, GL_NOTEQUAL, 0x0, 0xff);
     f->glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
-    f->glDrawArrays(GL_TRIANGLE_STRIP, call->triangle_offset, call->triangle_count);
+    cover();
     f->glDisable(GL_STENCIL_TEST);
   }
 
+  static void fill(nanovg_gl_context_t* gl, nanovg_gl_call_t* call) {
+    nanovg_gl_path_t* paths = &gl->paths[call->path_offset];
+    int npaths = call->path_count;
+    fill_passes(
+        gl, call,
+        [&] {
+          for (int i = 0; i < npaths; i++)
+            draw_arrays(gl, GL_TRIANGLE_FAN, paths[i].fill_offset, paths[i].fill_count);
+        },
+        [&] {
+          for (int i = 0; i < npaths; i++)
+            draw_arrays(gl, GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
+        },
+        [&] { draw_arrays(gl, GL_TRIANGLE_STRIP, call->triangle_offset, call->triangle_count); });
+  }
+
   static void convex_fill(nanovg_gl_context_t* gl, nanovg_gl_call_t* call) {
-    F* f = V::gl();
     nanovg_gl_path_t* paths = &gl->paths[call->path_offset];
     set_uniforms(gl, call->uniform_offset, call->image);
     check_error(gl, "convex fill");
     for (int i = 0; i < call->path_count; i++) {
-      f->glDrawArrays(GL_TRIANGLE_FAN, paths[i].fill_offset, paths[i].fill_count);
+      draw_arrays(gl, GL_TRIANGLE_FAN, paths[i].fill_offset, paths[i].fill_count);
       if (paths[i].stroke_count > 0)
-        f->glDrawArrays(GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
+        draw_arrays(gl, GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
     }
   }
 
-  static void stroke(nanovg_gl_context_t* gl, nanovg_gl_call_t* call) {
+  // The passes of a stroke through the stencil; strips draws the strokes of
+  // one call or of a batch.
+  template <typename Strips>
+  static void stencil_stroke_passes(nanovg_gl_context_t* gl, const nanovg_gl_call_t* call,
+                                    Strips strips) {
     F* f = V::gl();
+    f->glEnable(GL_STENCIL_TEST);
+    stencil_mask(gl, 0xff);
+    // The stroke's inside once.
+    stencil_func(gl, GL_EQUAL, 0x0, 0xff);
+    f->glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    set_uniforms(gl, call->uniform_offset + gl->frag_size, call->image);
+    check_error(gl, "stroke fill 0");
+    strips();
+    // The antialiased edges.
+    set_uniforms(gl, call->uniform_offset, call->image);
+    stencil_func(gl, GL_EQUAL, 0x00, 0xff);
+    f->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    strips();
+    // Clear the stencil.
+    f->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    stencil_func(gl, GL_ALWAYS, 0x0, 0xff);
+    f->glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+    check_error(gl, "stroke fill 1");
+    strips();
+    f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    f->glDisable(GL_STENCIL_TEST);
+  }
+
+  static void stroke(nanovg_gl_context_t* gl, nanovg_gl_call_t* call) {
     nanovg_gl_path_t* paths = &gl->paths[call->path_offset];
     int npaths = call->path_count;
+    auto strips = [&] {
+      for (int i = 0; i < npaths; i++)
+        draw_arrays(gl, GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
+    };
     if (gl->flags & NANOVGCREATE_StencilStrokes) {
-      f->glEnable(GL_STENCIL_TEST);
-      stencil_mask(gl, 0xff);
-      // The stroke's inside once.
-      stencil_func(gl, GL_EQUAL, 0x0, 0xff);
-      f->glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-      set_uniforms(gl, call->uniform_offset + gl->frag_size, call->image);
-      check_error(gl, "stroke fill 0");
-      for (int i = 0; i < npaths; i++)
-        f->glDrawArrays(GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
-      // The antialiased edges.
-      set_uniforms(gl, call->uniform_offset, call->image);
-      stencil_func(gl, GL_EQUAL, 0x00, 0xff);
-      f->glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      for (int i = 0; i < npaths; i++)
-        f->glDrawArrays(GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
-      // Clear the stencil.
-      f->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      stencil_func(gl, GL_ALWAYS, 0x0, 0xff);
-      f->glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
-      check_error(gl, "stroke fill 1");
-      for (int i = 0; i < npaths; i++)
-        f->glDrawArrays(GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
-      f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      f->glDisable(GL_STENCIL_TEST);
+      stencil_stroke_passes(gl, call, strips);
     } else {
       set_uniforms(gl, call->uniform_offset, call->image);
       check_error(gl, "stroke fill");
-      for (int i = 0; i < npaths; i++)
-        f->glDrawArrays(GL_TRIANGLE_STRIP, paths[i].stroke_offset, paths[i].stroke_count);
+      strips();
     }
   }
 
   static void triangles(nanovg_gl_context_t* gl, nanovg_gl_call_t* call) {
     set_uniforms(gl, call->uniform_offset, call->image);
     check_error(gl, "triangles fill");
-    V::gl()->glDrawArrays(GL_TRIANGLES, call->triangle_offset, call->triangle_count);
+    draw_arrays(gl, GL_TRIANGLES, call->triangle_offset, call->triangle_count);
+  }
+
+  // --- batching ----------------------------------------------------------------
+
+  template <typename T>
+  static bool reserve(T** data, int* capacity, long long need) {
+    if (need > 0x3fffffff) return false;
+    if (need <= *capacity) return true;
+    int cap = (int)std::min<long long>(std::max<long long>(need, 256) + *capacity / 2, 0x3fffffff);
+    auto* p = static_cast<T*>(std::realloc(*data, sizeof(T) * (size_t)cap));
+    if (p == nullptr) return false;
+    *data = p;
+    *capacity = cap;
+    return true;
+  }
+
+  static int batch_kind(const nanovg_gl_context_t* gl, const nanovg_gl_call_t* call) {
+    if (call->type == NANOVGGLCALL_Fill) return NANOVGBATCH_Fill;
+    if (call->type == NANOVGGLCALL_Stroke && (gl->flags & NANOVGCREATE_StencilStrokes) != 0)
+      return NANOVGBATCH_StencilStroke;
+    return NANOVGBATCH_Simple;
+  }
+
+  // Fans and strips become triangle lists that keep every triangle's winding:
+  // odd triangles of a strip swap their first two vertices as OpenGL does.
+  static void add_fan(nanovg_gl_context_t* gl, int delta, int first, int count) {
+    first += delta;
+    GLuint* out = &gl->indices[gl->nindices];
+    for (int k = 1; k + 1 < count; k++) {
+      *out++ = (GLuint)first;
+      *out++ = (GLuint)(first + k);
+      *out++ = (GLuint)(first + k + 1);
+    }
+    gl->nindices = (int)(out - gl->indices);
+  }
+
+  static void add_strip(nanovg_gl_context_t* gl, int delta, int first, int count) {
+    first += delta;
+    GLuint* out = &gl->indices[gl->nindices];
+    for (int k = 0; k + 2 < count; k++) {
+      int odd = k & 1;
+      *out++ = (GLuint)(first + k + odd);
+      *out++ = (GLuint)(first + k + 1 - odd);
+      *out++ = (GLuint)(first + k + 2);
+    }
+    gl->nindices = (int)(out - gl->indices);
+  }
+
+  static void add_list(nanovg_gl_context_t* gl, int delta, int first, int count) {
+    first += delta;
+    GLuint* out = &gl->indices[gl->nindices];
+    int whole = count - count % 3;  // what GL_TRIANGLES would draw of them
+    for (int k = 0; k < whole; k++) *out++ = (GLuint)(first + k);
+    gl->nindices = (int)(out - gl->indices);
+  }
+
+  static long long strip_indices(int count) { return count > 2 ? 3ll * (count - 2) : 0; }
+
+  static long long call_indices(const nanovg_gl_context_t* gl, const nanovg_gl_call_t* call) {
+    long long n = 0;
+    for (int i = 0; i < call->path_count; i++) {
+      const nanovg_gl_path_t* path = &gl->paths[call->path_offset + i];
+      n += strip_indices(path->fill_count) + strip_indices(path->stroke_count);
+    }
+    return n + (call->type == NANOVGGLCALL_Triangles ? call->triangle_count
+                                                     : strip_indices(call->triangle_count));
+  }
+
+  // Whether every pixel of the bounds lies so far inside the record's scissor
+  // that the shader's scissor factor is exactly 1 there: at least one pixel
+  // beyond the half pixel of its soft edge.
+  static bool inside_scissor(const nanovg_gl_frag_uniforms_t* frag, const float* bounds) {
+    const float* m = frag->scissor_mat;
+    bool none = true;
+    for (int k = 0; k < 12; k++) none = none && m[k] == 0.0f;
+    if (none) return false;  // no scissor to leave out
+    for (int corner = 0; corner < 4; corner++) {
+      float x = bounds[(corner & 1) ? 2 : 0], y = bounds[(corner & 2) ? 3 : 1];
+      float lx = m[0] * x + m[4] * y + m[8], ly = m[1] * x + m[5] * y + m[9];
+      float mx = (frag->scissor_ext[0] - std::fabs(lx)) * frag->scissor_scale[0];
+      float my = (frag->scissor_ext[1] - std::fabs(ly)) * frag->scissor_scale[1];
+      if (!(mx >= 1.0f && my >= 1.0f)) return false;  // also for NaN and infinite bounds
+    }
+    return true;
+  }
+
+  // A call wholly inside its scissor draws the same without it; dropping it
+  // lets calls of different scissors (one per tile, say) share a batch.
+  static void drop_unneeded_scissor(nanovg_gl_context_t* gl, const nanovg_gl_call_t* call, int records) {
+    nanovg_gl_frag_uniforms_t* paint = frag_uniform_ptr(gl, call->uniform_offset + (records - 1) * gl->frag_size);
+    if (!inside_scissor(paint, call->bounds)) return;
+    for (int r = 0; r < records; r++) {
+      nanovg_gl_frag_uniforms_t* frag = frag_uniform_ptr(gl, call->uniform_offset + r * gl->frag_size);
+      if (call->type == NANOVGGLCALL_Fill && r == 0) continue;  // the stencil pass has none
+      std::memset(frag->scissor_mat, 0, sizeof(frag->scissor_mat));
+      frag->scissor_ext[0] = frag->scissor_ext[1] = 1.0f;
+      frag->scissor_scale[0] = frag->scissor_scale[1] = 1.0f;
+    }
+  }
+
+  // Plans the frame's batches and builds their index lists; false when memory
+  // ran out, and the frame is then drawn call by call.
+  static bool plan_batches(nanovg_gl_context_t* gl) {
+    if (!reserve(&gl->items, &gl->citems, gl->ncalls)) return false;
+    long long total = 0;
+    for (int i = 0; i < gl->ncalls; i++) {
+      const nanovg_gl_call_t* call = &gl->calls[i];
+      nanovg_batch_item_t* it = &gl->items[i];
+      it->kind = batch_kind(gl, call);
+      drop_unneeded_scissor(gl, call, it->kind == NANOVGBATCH_Simple ? 1 : 2);
+      it->image = call->image;
+      it->blend[0] = call->blend_func.src_rgb;
+      it->blend[1] = call->blend_func.dst_rgb;
+      it->blend[2] = call->blend_func.src_alpha;
+      it->blend[3] = call->blend_func.dst_alpha;
+      it->uniforms = &gl->uniforms[call->uniform_offset];
+      int records = it->kind == NANOVGBATCH_Simple ? 1 : 2;
+      it->uniform_bytes = (records - 1) * gl->frag_size + (int)sizeof(nanovg_gl_frag_uniforms_t);
+      std::memcpy(it->bounds, call->bounds, sizeof(it->bounds));
+      total += call_indices(gl, call);
+    }
+    if (!nanovg_batch_plan(&gl->plan, gl->items, gl->ncalls, gl->view[2], gl->view[3])) return false;
+    if (!reserve(&gl->indices, &gl->cindices, total)) return false;
+    if (!reserve(&gl->draws, &gl->cdraws, gl->plan.nbatches)) return false;
+    if (!reserve(&gl->bverts, &gl->cbverts, gl->nverts)) return false;
+    if (!reserve(&gl->deltas, &gl->cdeltas, gl->ncalls)) return false;
+
+    gl->nindices = 0;
+    gl->nbverts = 0;
+    for (int b = 0; b < gl->plan.nbatches; b++) {
+      const int* members = &gl->plan.order[gl->plan.batch_first[b]];
+      int nmembers = gl->plan.batch_first[b + 1] - gl->plan.batch_first[b];
+      nanovg_gl_batch_draw_t* draw = &gl->draws[b];
+      std::memset(draw, 0, sizeof(*draw));
+      draw->call = members[0];
+      int kind = gl->items[members[0]].kind;
+      // The members' vertices go next to each other, so that every draw reads
+      // one short run of vertices.
+      draw->vert_first = gl->nbverts;
+      for (int m = 0; m < nmembers; m++) {
+        const nanovg_gl_call_t* call = &gl->calls[members[m]];
+        gl->deltas[members[m]] = gl->nbverts - call->vert_offset;
+        std::memcpy(&gl->bverts[gl->nbverts], &gl->verts[call->vert_offset],
+                    sizeof(nanovg_vertex_t) * (size_t)call->vert_count);
+        gl->nbverts += call->vert_count;
+      }
+      draw->vert_last = std::max(gl->nbverts - 1, draw->vert_first);
+      // Pass 0: fans of stencil fills, strokes of stencil strokes, everything
+      // of single-pass calls; pass 1: fringes of fills; pass 2: cover quads.
+      for (int pass = 0; pass < (kind == NANOVGBATCH_Fill ? 3 : 1); pass++) {
+        draw->first[pass] = gl->nindices;
+        for (int m = 0; m < nmembers; m++) {
+          const nanovg_gl_call_t* call = &gl->calls[members[m]];
+          const nanovg_gl_path_t* paths = &gl->paths[call->path_offset];
+          int delta = gl->deltas[members[m]];
+          if (kind == NANOVGBATCH_Fill && pass == 2) {
+            add_strip(gl, delta, call->triangle_offset, call->triangle_count);
+            continue;
+          }
+          if (call->type == NANOVGGLCALL_Triangles) {
+            add_list(gl, delta, call->triangle_offset, call->triangle_count);
+            continue;
+          }
+          for (int i = 0; i < call->path_count; i++) {
+            bool fan = call->type == NANOVGGLCALL_ConvexFill || (kind == NANOVGBATCH_Fill && pass == 0);
+            bool fringe = call->type != NANOVGGLCALL_Fill || pass == 1;
+            if (fan) add_fan(gl, delta, paths[i].fill_offset, paths[i].fill_count);
+            if (fringe) add_strip(gl, delta, paths[i].stroke_offset, paths[i].stroke_count);
+          }
+        }
+        draw->count[pass] = gl->nindices - draw->first[pass];
+      }
+    }
+    return true;
+  }
+
+  static void draw_batches(nanovg_gl_context_t* gl) {
+    for (int b = 0; b < gl->plan.nbatches; b++) {
+      const nanovg_gl_batch_draw_t* draw = &gl->draws[b];
+      const nanovg_gl_call_t* call = &gl->calls[draw->call];
+      blend_func_separate(gl, &call->blend_func);
+      switch (gl->items[draw->call].kind) {
+        case NANOVGBATCH_Fill:
+          fill_passes(
+              gl, call, [&] { draw_list(gl, draw, 0); }, [&] { draw_list(gl, draw, 1); },
+              [&] { draw_list(gl, draw, 2); });
+          break;
+        case NANOVGBATCH_StencilStroke:
+          stencil_stroke_passes(gl, call, [&] { draw_list(gl, draw, 0); });
+          break;
+        default:
+          set_uniforms(gl, call->uniform_offset, call->image);
+          check_error(gl, "batch");
+          draw_list(gl, draw, 0);
+          break;
+      }
+    }
   }
 
   static void cancel(void* uptr) {
@@ -744,7 +1020,10 @@ struct Backend {
   static void flush(void* uptr) {
     auto* gl = static_cast<nanovg_gl_context_t*>(uptr);
     F* f = V::gl();
+    gl->flush_draw_calls = 0;
+    gl->flush_vertices = 0;
     if (gl->ncalls > 0) {
+      bool batched = gl->batching != 0 && gl->index_buf != 0 && plan_batches(gl);
       f->glUseProgram(gl->shader.prog);
       f->glEnable(GL_CULL_FACE);
       f->glCullFace(GL_BACK);
@@ -770,39 +1049,61 @@ struct Backend {
 
       if constexpr (V::gl3) f->glBindVertexArray(context_vao(gl));
       f->glBindBuffer(GL_ARRAY_BUFFER, gl->vert_buf);
-      f->glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(gl->nverts * sizeof(nanovg_vertex_t)), gl->verts,
-                      GL_STREAM_DRAW);
+      if (batched)
+        f->glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)((size_t)gl->nbverts * sizeof(nanovg_vertex_t)),
+                        gl->bverts, GL_STREAM_DRAW);
+      else
+        f->glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)((size_t)gl->nverts * sizeof(nanovg_vertex_t)),
+                        gl->verts, GL_STREAM_DRAW);
       f->glEnableVertexAttribArray(0);
       f->glEnableVertexAttribArray(1);
       f->glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(nanovg_vertex_t), (const GLvoid*)(size_t)0);
       f->glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(nanovg_vertex_t),
                                (const GLvoid*)(0 + 2 * sizeof(float)));
+      if (batched) {
+        f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->index_buf);
+        f->glBufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)((size_t)gl->nindices * sizeof(GLuint)),
+                        gl->indices, GL_STREAM_DRAW);
+      }
 
       f->glUniform1i(gl->shader.loc[LOC_Tex], 0);
       f->glUniform4fv(gl->shader.loc[LOC_ViewSize], 1, gl->view);
 
-      for (int i = 0; i < gl->ncalls; i++) {
-        nanovg_gl_call_t* call = &gl->calls[i];
-        blend_func_separate(gl, &call->blend_func);
-        if (call->type == NANOVGGLCALL_Fill)
-          fill(gl, call);
-        else if (call->type == NANOVGGLCALL_ConvexFill)
-          convex_fill(gl, call);
-        else if (call->type == NANOVGGLCALL_Stroke)
-          stroke(gl, call);
-        else if (call->type == NANOVGGLCALL_Triangles)
-          triangles(gl, call);
+      if (batched) {
+        draw_batches(gl);
+      } else {
+        for (int i = 0; i < gl->ncalls; i++) {
+          nanovg_gl_call_t* call = &gl->calls[i];
+          blend_func_separate(gl, &call->blend_func);
+          if (call->type == NANOVGGLCALL_Fill)
+            fill(gl, call);
+          else if (call->type == NANOVGGLCALL_ConvexFill)
+            convex_fill(gl, call);
+          else if (call->type == NANOVGGLCALL_Stroke)
+            stroke(gl, call);
+          else if (call->type == NANOVGGLCALL_Triangles)
+            triangles(gl, call);
+        }
       }
 
       f->glDisableVertexAttribArray(0);
       f->glDisableVertexAttribArray(1);
+      if (batched) f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
       if constexpr (V::gl3) f->glBindVertexArray(0);
       f->glDisable(GL_CULL_FACE);
       f->glBindBuffer(GL_ARRAY_BUFFER, 0);
       f->glUseProgram(0);
       bind_texture(gl, 0);
     }
+    gl->last_draw_calls = gl->flush_draw_calls;
+    gl->last_vertices = gl->flush_vertices;
     cancel(gl);
+  }
+
+  static void frame_stats(void* uptr, int* draw_calls, int* vertices) {
+    auto* gl = static_cast<nanovg_gl_context_t*>(uptr);
+    *draw_calls = gl->last_draw_calls;
+    *vertices = gl->last_vertices;
   }
 
   static int max_vert_count(const nanovg_path_t* paths, int npaths) {
@@ -868,6 +1169,8 @@ struct Backend {
     }
     int ret = gl->nuniforms * structSize;
     gl->nuniforms += n;
+    // Batching compares records byte for byte, the spare bytes included.
+    std::memset(&gl->uniforms[ret], 0, (size_t)structSize * (size_t)n);
     return ret;
   }
 
@@ -896,6 +1199,7 @@ struct Backend {
       int maxverts = max_vert_count(paths, npaths) + call->triangle_count;
       int offset = alloc_verts(gl, maxverts);
       if (offset == -1) goto error;
+      int start = offset;
 
       for (int i = 0; i < npaths; i++) {
         nanovg_gl_path_t* copy = &gl->paths[call->path_offset + i];
@@ -922,7 +1226,13 @@ struct Backend {
         quad[1] = nanovg_vertex_t{bounds[2], bounds[1], 0.5f, 1.0f};
         quad[2] = nanovg_vertex_t{bounds[0], bounds[3], 0.5f, 1.0f};
         quad[3] = nanovg_vertex_t{bounds[0], bounds[1], 0.5f, 1.0f};
+      }
+      call->vert_offset = start;
+      call->vert_count = maxverts;
+      nanovg_batch_bounds_init(call->bounds);
+      nanovg_batch_extend(call->bounds, &gl->verts[start], maxverts);
 
+      if (call->type == NANOVGGLCALL_Fill) {
         call->uniform_offset = alloc_frag_uniforms(gl, 2);
         if (call->uniform_offset == -1) goto error;
         nanovg_gl_frag_uniforms_t* frag = frag_uniform_ptr(gl, call->uniform_offset);
@@ -964,6 +1274,7 @@ struct Backend {
       int maxverts = max_vert_count(paths, npaths);
       int offset = alloc_verts(gl, maxverts);
       if (offset == -1) goto error;
+      int start = offset;
       for (int i = 0; i < npaths; i++) {
         nanovg_gl_path_t* copy = &gl->paths[call->path_offset + i];
         const nanovg_path_t* path = &paths[i];
@@ -975,6 +1286,10 @@ struct Backend {
           offset += path->nstroke;
         }
       }
+      call->vert_offset = start;
+      call->vert_count = offset - start;
+      nanovg_batch_bounds_init(call->bounds);
+      nanovg_batch_extend(call->bounds, &gl->verts[start], offset - start);
     }
 
     if (gl->flags & NANOVGCREATE_StencilStrokes) {
@@ -1012,6 +1327,10 @@ struct Backend {
     if (call->triangle_offset == -1) goto error;
     call->triangle_count = nverts;
     std::memcpy(&gl->verts[call->triangle_offset], verts, sizeof(nanovg_vertex_t) * (size_t)nverts);
+    call->vert_offset = call->triangle_offset;
+    call->vert_count = nverts;
+    nanovg_batch_bounds_init(call->bounds);
+    nanovg_batch_extend(call->bounds, verts, nverts);
 
     call->uniform_offset = alloc_frag_uniforms(gl, 1);
     if (call->uniform_offset == -1) goto error;
@@ -1042,6 +1361,7 @@ struct Backend {
         }
       }
       if (gl->vert_buf != 0) f->glDeleteBuffers(1, &gl->vert_buf);
+      if (gl->index_buf != 0) f->glDeleteBuffers(1, &gl->index_buf);
       for (int i = 0; i < gl->ntextures; i++) {
         if (gl->textures[i].tex != 0 && (gl->textures[i].flags & NANOVGIMAGE_NoDelete) == 0)
           f->glDeleteTextures(1, &gl->textures[i].tex);
@@ -1057,6 +1377,12 @@ struct Backend {
     std::free(gl->verts);
     std::free(gl->uniforms);
     std::free(gl->calls);
+    nanovg_batch_plan_free(&gl->plan);
+    std::free(gl->items);
+    std::free(gl->indices);
+    std::free(gl->draws);
+    std::free(gl->bverts);
+    std::free(gl->deltas);
     std::free(gl);
   }
 
@@ -1079,7 +1405,9 @@ struct Backend {
     params.render_stroke = render_stroke;
     params.render_triangles = render_triangles;
     params.render_delete = render_delete;
+    params.render_frame_stats = frame_stats;
     gl->flags = flags;
+    gl->batching = 1;
     // On failure the context deletion frees the back end too.
     return nanovg_create_context(&params);
   }
@@ -1135,3 +1463,7 @@ unsigned int nanovg_gl_image_handle(nanovg_context_t* ctx, int image) {
   nanovg_gl_texture_t* tex = Gl2::find_texture(gl_of(ctx), image);
   return tex != nullptr ? tex->tex : 0;
 }
+
+void nanovg_gl_set_batching(nanovg_context_t* ctx, int on) { gl_of(ctx)->batching = on != 0 ? 1 : 0; }
+
+int nanovg_gl_batching(nanovg_context_t* ctx) { return gl_of(ctx)->batching; }
