@@ -25,21 +25,25 @@
 // OpenGL runs the drawing library's frame statistics (draw calls and triangles
 // of a frame) and the tile size.
 //
-// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, load average 10 to 11
-// from other builds, one run, tiles 75 x 60): OpenGL 116 ms a frame (8.6 fps)
-// with the pictures unchanged, 270 ms (3.7 fps) with new ones; 4,003 draw
-// calls and 71,212 triangles a frame (28,002 of them text). Over the null back
-// end 19.3 ms (52 fps) and 189 ms (5.3 fps); QPainter 39.6 ms (25 fps) and
-// 208 ms (4.8 fps). Row reads 6.1 ms, live-view decodes 171 ms a frame (0.85
-// ms per 640 x 424 JPEG). Where the time goes: unchanged pictures, about 97 ms
-// of 116 are the GL back end's 4,000 draw calls through llvmpipe and 19 ms the
-// panel's own work (a third of it row reads); new pictures, the GUI thread's
-// full-size decodes (171 ms) outweigh everything else, uploads add about 0 to
-// 10 ms.
-// Run under Xvfb, e.g.
-//   xvfb-run -a -s "-screen 0 1600x1100x24" build/bench/bench_gui_dashboard
-// (without a display the OpenGL runs are skipped). OB_DASHBOARD_BENCH_SHOT=file.png
-// keeps the last OpenGL frame for a look.
+// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
+// cores shared with other builds, tiles 75 x 60, one run each):
+//                        load 10            load 19
+//   OpenGL, same         116 ms (8.6 fps)   509 ms (2.0 fps)
+//   OpenGL, new          270 ms (3.7 fps)   494 ms (2.0 fps)
+//   null back end, same  19.3 ms (52 fps)   29.7 ms (34 fps)
+//   null back end, new   189 ms (5.3 fps)   199 ms (5.0 fps)
+//   QPainter, same       39.6 ms (25 fps)   100 ms (10 fps)
+//   QPainter, new        208 ms (4.8 fps)   361 ms (2.8 fps)
+//   row reads            6.1 ms             6.0 ms
+//   live-view decodes    171 ms             163 ms (0.8 ms per 640 x 424 JPEG)
+// A frame is 4,003 draw calls and 71,212 triangles (28,002 of them text).
+// Where the time goes: with unchanged pictures about 97 of 116 ms are the GL
+// back end's 4,000 draw calls rasterised by llvmpipe (whose threads suffer
+// most from a loaded machine) and 19 ms the panel's own work, a third of it
+// the four row reads per tile; with new pictures the GUI thread's full-size
+// decodes (165 ms for 200 pictures shown 75 pixels wide) outweigh the rest,
+// and the 200 uploads are within the noise of the difference.
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
