@@ -90,9 +90,9 @@ def statistics_rate(path, pane):
                     "-colorspace", "Gray", "-negate", "-resize", "300%", "-threshold", "50%", crop],
                    check=True, timeout=60)
     text = subprocess.run(["gocr", "-i", crop], capture_output=True, text=True, timeout=60).stdout
-    # gocr reads DejaVu's 1 as l now and then.
-    m = re.search(r"([0-9lIO]+) *fps", text)
-    rate = int(m.group(1).translate(str.maketrans("lIO", "110"))) if m else None
+    # gocr reads some of DejaVu's digits as letters now and then (1 as l).
+    m = re.search(r"([0-9lIOoSZ]+) *fps", text)
+    rate = int(m.group(1).translate(str.maketrans("lIOoSZ", "110052"))) if m else None
     return rate, text.strip()
 
 
