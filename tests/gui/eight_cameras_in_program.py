@@ -219,9 +219,6 @@ def main():
         shot = os.path.join(root, "b.png")
 
         def cyan_in_both():
-            # Busy while it shoots, the camera sorts apart; Ready, it is back in place.
-            if sql(db, "SELECT status FROM cameras WHERE id = %s" % live_id) != "Ready":
-                return None
             grab(shot)
             tiles, right = pictures(shot, CYAN, tiles_right, tiles_bottom)
             return (tiles, right) if len(tiles) == 1 and right and right[0][0] > 200 else None
@@ -229,9 +226,17 @@ def main():
         check("the new live picture reaches its tile and the pane", moved_on is not None,
               pictures(shot, CYAN, tiles_right, tiles_bottom))
         if moved_on and in_tiles:
-            tile, old_tile = moved_on[0][0], in_tiles[0]
-            check("in the same tile", abs(tile[2] - old_tile[2]) < 20 and abs(tile[3] - old_tile[3]) < 20,
-                  (tile, old_tile))
+            # Busy while it shoots, the camera's tile sorts apart; Ready again
+            # (a tick after the database says so), it is back in its place.
+            old_tile = in_tiles[0]
+
+            def back_in_place():
+                found = cyan_in_both()
+                tile = found[0][0] if found else None
+                near = tile and abs(tile[2] - old_tile[2]) < 20 and abs(tile[3] - old_tile[3]) < 20
+                return tile if near else None
+            check("in the same tile once the camera is Ready again", wait_for(back_in_place, 20) is not None,
+                  (pictures(shot, CYAN, tiles_right, tiles_bottom)[0], old_tile))
 
         # The camera controls' aperture box, in the left dock group of the
         # default layout: the next entry of its list.
