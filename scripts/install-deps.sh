@@ -23,7 +23,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev openssl
   libfreetype-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
-  openbox x11-utils xdotool
+  openbox x11-utils xdotool gocr
   iproute2 util-linux
 )
 

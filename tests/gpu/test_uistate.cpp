@@ -99,6 +99,35 @@ TEST_F(UIStateTest, DoubleClickInOneGapIsSeen) {
   ui.end();
 }
 
+// The pointer moving on before a frame has seen the press (a quick drag, or a
+// GUI thread busy with live view): the drag starts where the button went down.
+TEST_F(UIStateTest, DragKeepsThePressPositionWhenTheFrameComesLate) {
+  struct Case {
+    const char* what;
+    bool releaseBeforeFrame;
+  };
+  const rect start = rect_make(0, 0, 20, 20);
+  for (const Case& c : {Case{"moved before the first frame", false}, Case{"whole drag in one gap", true}}) {
+    ui = UIState{&widget};
+    frame();
+    press(QPointF(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 14), QPointF(50, 14), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    ui.mouseMove(&move);
+    if (c.releaseBeforeFrame) release(QPointF(50, 14));
+    ui.begin();
+    EXPECT_TRUE(ui.wasPressed(ob::UIBUTTON_Left)) << c.what;
+    EXPECT_TRUE(ui.isDraggingFrom(ob::UIBUTTON_Left, start)) << c.what;
+    ui.end();
+    if (!c.releaseBeforeFrame) release(QPointF(50, 14));
+    ui.begin();
+    EXPECT_TRUE(ui.dragEndedIn(ob::UIBUTTON_Left, start)) << c.what;
+    EXPECT_FLOAT_EQ(ui.dragVector(ob::UIBUTTON_Left).x, 40) << c.what;
+    EXPECT_FLOAT_EQ(ui.dragVector(ob::UIBUTTON_Left).y, 4) << c.what;
+    ui.end();
+  }
+}
+
 TEST_F(UIStateTest, DragFromARectangleEndsInIt) {
   frame();
   press(QPointF(10, 10));

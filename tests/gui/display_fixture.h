@@ -33,7 +33,11 @@ struct ScriptedUI {
   ob::UIState ui;
   ScriptedUI(int w, int h) : ui(&sizer) { sizer.resize(w, h); }
   void move(float x, float y) { ui.m_mousePos = vec2{x, y}; }
-  void button(int b, bool down) { ui.m_buttonDown[b] = down; }
+  // As the press event does: a button going down marks where the drag starts.
+  void button(int b, bool down) {
+    if (down && !ui.m_buttonDown[b]) ui.m_pressPos[b] = ui.m_mousePos;
+    ui.m_buttonDown[b] = down;
+  }
   void doubleClick(float x, float y) {
     ui.m_doubleClick[ob::UIBUTTON_Left] = true;
     ui.m_doubleClickPos[ob::UIBUTTON_Left] = vec2{x, y};

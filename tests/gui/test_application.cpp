@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ob/app/app_logic.h"
+#include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_dialog_cameralost.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob_test/gui_fixture.h"
@@ -268,6 +269,25 @@ TEST_F(Application, TrayOffersShowWindowFirstAndItShowsTheHiddenWindow) {
   EXPECT_EQ(texts, (Names{"", "", "Show Window", "Browse Photos", "Locate Log File", "", "Exit"}));
   icon->contextMenu()->actions()[2]->trigger();
   EXPECT_TRUE(window->isVisible());
+}
+
+// The API's SetActiveCamera reaches the window through this hook: without it
+// every request was refused as if the program ran without its GUI.
+TEST_F(Application, TheApiSelectsACameraThroughTheWindowWhileItIsBuilt) {
+  ob::Api& api = ctx().api();
+  api.hooks.select_camera = nullptr;
+  ASSERT_TRUE(rec_->build());
+  ASSERT_NE(api.hooks.select_camera, nullptr);
+  int changes = 0;
+  QObject::connect(rec_->actions(), &ob::Actions::cameraSelectionChanged, [&] { ++changes; });
+  for (const int64_t id : {7, 3}) {
+    api.hooks.select_camera(api.hooks.userctx, id);
+    EXPECT_EQ(rec_->actions()->selectedCamera().value, id);
+    EXPECT_EQ(rec_->actions()->cameraSelection().mode, CAMERASELECTIONMODE_Single);
+  }
+  EXPECT_EQ(changes, 2);
+  rec_->handleQuit();
+  EXPECT_EQ(api.hooks.select_camera, nullptr) << "a request after quit must not reach the gone window";
 }
 
 TEST_F(Application, ComboBoxesIgnoreTheWheel) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model_test_util.h"
 #include "ob/gui/gui_camerafilter.h"
@@ -93,6 +94,34 @@ TEST_F(CameraFilterTest, FollowsTheModel) {
   EXPECT_EQ(shown(proxy), (Ids{12, 16}));
   // cameraIdFromIndex reads through the proxy
   EXPECT_EQ(cameraIdFromIndex(proxy.index(0, 0)).value, model.rowId(proxy.mapToSource(proxy.index(0, 0)).row()));
+}
+
+// Sorted by status with every camera Ready, a camera that goes Busy (a shot)
+// and comes back returns to its place instead of moving behind its equals.
+TEST_F(CameraFilterTest, EqualSortCellsKeepTheSourceOrderThroughAChange) {
+  CameraGridModel model;
+  FilteredCameraModel proxy(&model);
+  ob_test::ModelChecker checker(&proxy);
+  proxy.setDynamicSortFilter(true);
+  sql("UPDATE cameras SET status = 'Ready'");
+  tick();
+  proxy.sort(0);
+  auto order = [&] {
+    std::vector<int64_t> ids;
+    for (int r = 0; r < proxy.rowCount(); ++r) ids.push_back(cameraIdFromIndex(proxy.index(r, 0)).value);
+    return ids;
+  };
+  std::vector<int64_t> source;
+  for (int r = 0; r < model.rowCount(); ++r) source.push_back(model.rowId(r));
+  ASSERT_EQ(order(), source);
+  for (const int64_t id : {source[1], source[source.size() / 2]}) {
+    sql("UPDATE cameras SET status = 'Busy' WHERE id = " + std::to_string(id));
+    tick();
+    EXPECT_NE(order(), source) << "the Busy camera sorts apart from the Ready ones";
+    sql("UPDATE cameras SET status = 'Ready' WHERE id = " + std::to_string(id));
+    tick();
+    EXPECT_EQ(order(), source) << "camera " << id;
+  }
 }
 
 // A slot called with the value it holds still filters again: here the source

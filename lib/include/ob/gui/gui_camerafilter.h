@@ -4,7 +4,9 @@
 // statuses (empty: every status), and a group name and a node name, each with a
 // switch of its own; a name is kept while its switch is off. Names compare
 // exactly (case and blanks count; an empty name matches cameras without one).
-// Every slot filters again, also with the value it already holds.
+// Every slot filters again, also with the value it already holds. Rows whose
+// sort cells are equal keep the source's order, so a camera whose status goes
+// Busy and back to Ready returns to its place.
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -28,6 +30,7 @@ class FilteredCameraModel : public QSortFilterProxyModel {
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
   void refilter();

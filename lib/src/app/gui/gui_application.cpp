@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "gui_tray.h"
+#include "ob/api/api.h"
 #include "ob/app/app_context.h"
 #include "ob/app/app_instance.h"
 #include "ob/app/app_logic.h"
@@ -52,6 +53,12 @@ void load_sound(std::unique_ptr<QSoundEffect>& effect, const char* name) {
 
 void play_loaded(QSoundEffect* effect) {
   if (effect != nullptr && effect->status() == QSoundEffect::Ready) effect->play();
+}
+
+// The API's SetActiveCamera: the same single-camera selection the camera panel
+// makes (the API answers on this thread, in the logic's tick).
+void select_camera_from_api(void*, int64_t cameraId) {
+  if (GUIApplication* app = GUIApplication::current()) app->actions()->selectCamera(CameraId(cameraId));
 }
 
 }  // namespace
@@ -155,6 +162,8 @@ bool GUIApplication::build() {
   load_sound(m_photoSound, "photo.wav");
   load_sound(m_lostSound, "lost.wav");
   m_timer.start(kTickIntervalMs);
+
+  if (ctx.isValid()) ctx.api().hooks.select_camera = &select_camera_from_api;
 
   const Options& options = ctx.options();
   if (options.startMinimised || args_minimised()) {
@@ -365,6 +374,13 @@ void GUIApplication::requestQuit() {
 void GUIApplication::locateLog() { locate_log_folder(); }
 
 void GUIApplication::handleQuit() {
+  {
+    AppContext ctx;
+    // A request after quit finds no panel to select in.
+    if (ctx.isValid() && ctx.api().hooks.select_camera == &select_camera_from_api) {
+      ctx.api().hooks.select_camera = nullptr;
+    }
+  }
   if (m_listening) {
     AppContext ctx;
     if (ctx.isValid()) grid_remove_listener(ctx.grid(), &m_gridListener);

@@ -90,10 +90,7 @@ void UIState::begin() {
   m_pulse = GUIApplication::current() != nullptr ? AppContext().logic().pulse() : 1.0f;
   m_frameTicks = now;
   m_mouseDelta = vec2{m_mousePos.x - m_lastMousePos.x, m_mousePos.y - m_lastMousePos.y};
-  for (int b = 0; b < UIBUTTON_Count; ++b) {
-    m_buttonChanged[b] = m_buttonDown[b] != m_lastButtonDown[b];
-    if (m_buttonChanged[b] && m_buttonDown[b]) m_pressPos[b] = m_mousePos;
-  }
+  for (int b = 0; b < UIBUTTON_Count; ++b) m_buttonChanged[b] = m_buttonDown[b] != m_lastButtonDown[b];
   for (int k = 0; k < UIKEY_Count; ++k) m_keyChanged[k] = m_keyDown[k] != m_lastKeyDown[k];
 }
 
@@ -123,6 +120,9 @@ void UIState::setButtons(const QMouseEvent* event) {
                                      held.testFlag(Qt::MiddleButton)};
   for (int b = 0; b < UIBUTTON_Count; ++b) {
     if (down[b]) {
+      // Where the button went down, not where the pointer is when a frame
+      // next looks: a drag that moves on before that frame keeps its start.
+      if (!m_buttonDown[b]) m_pressPos[b] = m_mousePos;
       m_buttonDown[b] = true;
       m_releaseAfterFrame[b] = false;
     } else if (m_buttonDown[b] && !m_lastButtonDown[b]) {

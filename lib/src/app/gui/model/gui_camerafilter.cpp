@@ -47,4 +47,12 @@ bool FilteredCameraModel::filterAcceptsRow(int sourceRow, const QModelIndex& sou
   return true;
 }
 
+bool FilteredCameraModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  if (QSortFilterProxyModel::lessThan(left, right)) return true;
+  if (QSortFilterProxyModel::lessThan(right, left)) return false;
+  // Equal cells: a changed row re-sorted among its equals would otherwise go
+  // last of them, and the dashboard's tiles would change places at every shot.
+  return left.row() < right.row();
+}
+
 }  // namespace ob

@@ -1,0 +1,485 @@
+// Frames per second of the dashboard with 200 cameras: the real
+// DashboardWidget over a temporary database (200 Ready cameras, each with its
+// latest photo, three exposure properties and live view running), photos and
+// information on, drawn into a host of 1280 x 1024 as the widget's own frame
+// does it (clear, begin, draw, cache update, end), each frame finished by the
+// rasteriser (glFinish):
+//   BM_Dashboard200_Gl_SamePictures   live-view pictures unchanged between
+//                                     frames: textures stay on the GPU;
+//   BM_Dashboard200_Gl_NewPictures    a new live-view picture (640 x 424 JPEG)
+//                                     for every camera before every frame:
+//                                     200 decodes and 200 uploads a frame, on
+//                                     the GUI thread, as the program does;
+//   BM_Dashboard200_NullBackEnd_*     the same frames over a back end that
+//                                     draws nothing: the panel's own work (model
+//                                     cells, row reads, text layout, paths) and
+//                                     the decodes, without OpenGL;
+//   BM_Dashboard200_QPainter_*        baseline: QPainter drawing the same 200
+//                                     tiles (picture, status badge, info box,
+//                                     six lines of text, the live-view label)
+//                                     into a QImage, the new-pictures variant
+//                                     decoding the same JPEGs each frame.
+//   BM_Dashboard200_RowReads          the four row reads of every tile alone;
+//   BM_Dashboard200_LiveviewDecodes   the 200 live-view decodes alone.
+// Storing the new pictures is outside the timing. Counters: fps; for the
+// OpenGL runs the drawing library's frame statistics (draw calls and triangles
+// of a frame) and the tile size.
+//
+// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
+// cores shared with other builds, tiles 75 x 60, one run each):
+//                        load 10            load 19
+//   OpenGL, same         116 ms (8.6 fps)   509 ms (2.0 fps)
+//   OpenGL, new          270 ms (3.7 fps)   494 ms (2.0 fps)
+//   null back end, same  19.3 ms (52 fps)   29.7 ms (34 fps)
+//   null back end, new   189 ms (5.3 fps)   199 ms (5.0 fps)
+//   QPainter, same       39.6 ms (25 fps)   100 ms (10 fps)
+//   QPainter, new        208 ms (4.8 fps)   361 ms (2.8 fps)
+//   row reads            6.1 ms             6.0 ms
+//   live-view decodes    171 ms             163 ms (0.8 ms per 640 x 424 JPEG)
+// A frame is 4,003 draw calls and 71,212 triangles (28,002 of them text).
+// Where the time goes: with unchanged pictures about 97 of 116 ms are the GL
+// back end's 4,000 draw calls rasterised by llvmpipe (whose threads suffer
+// most from a loaded machine) and 19 ms the panel's own work, a third of it
+// the four row reads per tile; with new pictures the GUI thread's full-size
+// decodes (165 ms for 200 pictures shown 75 pixels wide) outweigh the rest,
+// and the 200 uploads are within the noise of the difference.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QPainter>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_app_block.h"
+#include "ob/core/core_pixels.h"
+#include "ob/db/schema_context.h"
+#include "ob/draw/nanovg.h"
+#include "ob/draw/nanovg_gl.h"
+#include "ob/grid/grid.h"
+#include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_nanovgwidget.h"
+#include "ob/gui/gpu_photo.h"
+#include "ob/gui/gpu_tracker.h"
+#include "ob/gui/gui_application.h"
+#include "ob/gui/gui_dashboard_layout.h"
+#include "ob/gui/gui_panel_dashboard.h"
+#include "ob/image/image.h"
+
+using namespace ob;
+
+namespace {
+
+constexpr int kCameras = 200;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+constexpr uint32_t kLiveW = 640, kLiveH = 424;   // a VGA live-view picture
+constexpr uint32_t kThumbW = 96, kThumbH = 64;   // the photos' loaded level
+
+DashboardWidget* g_dashboard = nullptr;
+buffer_t g_jpeg[2];  // two live-view pictures, alternated so each frame brings a new one
+
+// A 640 x 424 picture with some detail, so decoding costs what a camera's does.
+buffer_t make_jpeg(int seed) {
+  pixels_t px;
+  pixels_init(px);
+  pixels_alloc(px, kLiveW, kLiveH, PIXELFORMAT_RGB, ORIENTATION_None);
+  uint8_t* p = nullptr;
+  uint32_t stride = 0;
+  pixels_lock(px, nullptr, &stride, &p);
+  for (uint32_t y = 0; y < kLiveH; ++y)
+    for (uint32_t x = 0; x < kLiveW; ++x) {
+      uint8_t* d = p + y * stride + x * 3;
+      d[0] = uint8_t((x * 255 / kLiveW + uint32_t(seed) * 40) & 255);
+      d[1] = uint8_t(y * 255 / kLiveH);
+      d[2] = uint8_t(((x ^ y) * 7 + uint32_t(seed)) & 255);
+    }
+  pixels_unlock(px);
+  image_t img;
+  image_init(img);
+  image_set(img, IMAGEFORMAT_JPEG, px);
+  buffer_t out;
+  buffer_init(out);
+  image_encode(img, out);
+  image_free(img);
+  pixels_free(px);
+  return out;
+}
+
+// Every camera gets the next picture, as one tick of 200 cameras in live view.
+void store_new_pictures(int frame) {
+  grid_t& grid = AppContext().grid();
+  grid_liveview_tick(grid);
+  for (int id = 1; id <= kCameras; ++id) grid_store_liveview_frame(grid, id, g_jpeg[(frame + id) & 1]);
+}
+
+// A back end that takes everything and draws nothing.
+nanovg_params_t null_params() {
+  nanovg_params_t p;
+  std::memset(&p, 0, sizeof(p));
+  p.edge_antialias = 1;
+  static int next = 0;
+  p.render_create = [](void*) -> int { return 1; };
+  p.render_create_texture = [](void*, int, int, int, int, const unsigned char*) -> int { return ++next; };
+  p.render_delete_texture = [](void*, int) -> int { return 1; };
+  p.render_update_texture = [](void*, int, int, int, int, int, const unsigned char*) -> int { return 1; };
+  p.render_get_texture_size = [](void*, int, int* w, int* h) -> int {
+    *w = *h = 512;
+    return 1;
+  };
+  p.render_viewport = [](void*, float, float, float, float, float) {};
+  p.render_flush = [](void*) {};
+  p.render_cancel = [](void*) {};
+  p.render_fill = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float,
+                     const float*, const nanovg_path_t*, int) {};
+  p.render_stroke = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float, float,
+                       const nanovg_path_t*, int) {};
+  p.render_triangles = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*,
+                          const nanovg_vertex_t*, int, float) {};
+  p.render_delete = [](void*) {};
+  return p;
+}
+
+// The dashboard's drawing state on one drawing context: a gpu_t of its own
+// with every camera's latest photo loaded as a small picture, as the texture
+// cache holds them once the image thread has answered.
+struct Scene {
+  gpu_t gpu;
+  gpuview_t view;
+  UIState ui;
+  nanovg_context_t* ctx;
+
+  explicit Scene(nanovg_context_t* drawing) : ctx(drawing) {
+    gpu_init(gpu);
+    gpu_attach(gpu, ctx);
+    gputracker_hooks_t hooks;
+    hooks.image_thread = [](void*) -> uint32_t { return 0; };
+    hooks.photo_loaded = [](void*, gpuphoto_t*) {};
+    gputracker_set_hooks(gpu.tracker, hooks);
+    gpuview_init(view);
+    ui.m_width = kWidth;
+    ui.m_height = kHeight;
+    ui.m_mousePos = vec2{-100, -100};
+    for (int id = 1; id <= kCameras; ++id) {
+      gpuphoto_t* photo = gputracker_get_photo(gpu.tracker, PhotoId(id));
+      if (photo == nullptr) continue;
+      image_t image;
+      image_init(image);
+      uint32_t stride = 0;
+      uint8_t* bytes = nullptr;
+      bool ok = pixels_alloc(image.pixels, kThumbW, kThumbH, PIXELFORMAT_RGBA_8888, ORIENTATION_None) &&
+                pixels_lock(image.pixels, nullptr, &stride, &bytes);
+      if (ok) {
+        std::memset(bytes, 40 + id % 160, size_t(stride) * kThumbH);
+        pixels_unlock(image.pixels);
+      }
+      if (ok && gputexture_upload(photo->textures[0], ctx, image)) {
+        photo->loaded |= 1u;
+        photo->width = kThumbW;
+        photo->height = kThumbH;
+      }
+      image_free(image);
+    }
+  }
+  ~Scene() {
+    gpuview_release_textures(view);
+    gpuview_release_photos(view);
+    gpu_release(gpu);
+    gpu_destroy(gpu);
+    gpuview_destroy(view);
+  }
+  // The steps of the widget's own frame around the panel's draw.
+  void frame() {
+    nanovg_begin_frame(ctx, kWidth, kHeight, 1.0f);
+    gpu_begin_frame(gpu);
+    gpuview_release_textures(view);
+    gpuview_release_photos(view);
+    g_dashboard->draw(&gpu, &view, &ui);
+    gpu_update(gpu);
+    gpu_end_frame(gpu);
+    nanovg_end_frame(ctx);
+  }
+};
+
+void set_counters(benchmark::State& state) {
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  dashboardlayout_t layout;
+  dashboardlayout_compute(layout, g_dashboard->model()->rowCount(), kWidth, kHeight);
+  const rect tile = dashboardlayout_tile(layout, 0);
+  state.counters["tiles"] = g_dashboard->model()->rowCount();
+  state.counters["tile_w"] = tile.right_bottom.x - tile.left_top.x;
+  state.counters["tile_h"] = tile.right_bottom.y - tile.left_top.y;
+}
+
+void run_gl(benchmark::State& state, bool newPictures) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  // The process-wide OpenGL context every drawing widget draws through, with a
+  // drawing context of this run's own: its glyph atlas holds only what this
+  // run drew (the hidden window's widgets may have painted into the shared one).
+  nanovg_shared_context_t* shared = nanovg_shared_context();
+  if (shared == nullptr || shared->drawing == nullptr || !shared->context->makeCurrent(shared->surface) ||
+      shared->context->format().version() < qMakePair(3, 2)) {
+    state.SkipWithError("no OpenGL 3.2 drawing context");
+    return;
+  }
+  QOpenGLContext& context = *shared->context;
+  nanovg_context_t* vg = nanovg_create_gl3(NANOVGCREATE_Antialias | NANOVGCREATE_Scissoring);
+  nanovg_frame_stats_t stats{};
+  {
+    QOpenGLFramebufferObject fbo(kWidth, kHeight, QOpenGLFramebufferObject::CombinedDepthStencil);
+    fbo.bind();
+    QOpenGLFunctions* f = context.functions();
+    Scene scene(vg);
+    int n = 0;
+    auto frame = [&] {
+      f->glViewport(0, 0, kWidth, kHeight);
+      f->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      f->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      scene.frame();
+      nanovg_frame_stats(vg, &stats);
+      f->glFinish();  // the frame is done when the rasteriser is
+    };
+    // The first frames decode and upload every picture and fill the glyph atlas.
+    store_new_pictures(n++);
+    for (int i = 0; i < 3; ++i) frame();
+    for (auto _ : state) {
+      if (newPictures) {
+        state.PauseTiming();
+        store_new_pictures(n++);
+        state.ResumeTiming();
+      }
+      frame();
+    }
+    // OB_DASHBOARD_BENCH_SHOT names a PNG that receives the last frame.
+    if (const char* path = std::getenv("OB_DASHBOARD_BENCH_SHOT")) fbo.toImage().save(QString::fromUtf8(path));
+    fbo.release();
+  }
+  nanovg_delete_gl3(vg);
+  context.doneCurrent();
+  set_counters(state);
+  state.counters["draw_calls"] = stats.draw_calls;
+  state.counters["triangles"] = stats.fill_triangles + stats.stroke_triangles + stats.text_triangles;
+  state.counters["text_tris"] = stats.text_triangles;
+}
+
+void run_null(benchmark::State& state, bool newPictures) {
+  nanovg_params_t p = null_params();
+  nanovg_context_t* vg = nanovg_create_context(&p);
+  {
+    Scene scene(vg);
+    int n = 0;
+    store_new_pictures(n++);
+    for (int i = 0; i < 3; ++i) scene.frame();
+    for (auto _ : state) {
+      if (newPictures) {
+        state.PauseTiming();
+        store_new_pictures(n++);
+        state.ResumeTiming();
+      }
+      scene.frame();
+    }
+  }
+  nanovg_delete_context(vg);
+  set_counters(state);
+}
+
+// QPainter drawing the same tiles: the picture fitted to the tile, the status
+// badge, the information box with its lines and the live-view label.
+void run_qpainter(benchmark::State& state, bool newPictures) {
+  dashboardlayout_t layout;
+  dashboardlayout_compute(layout, kCameras, kWidth, kHeight);
+  QImage pictures[2];
+  for (int i = 0; i < 2; ++i) pictures[i].loadFromData(g_jpeg[i].data, int(g_jpeg[i].num_bytes), "JPEG");
+  std::vector<QImage> live(kCameras);
+  QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  const QFont font(QStringLiteral("DejaVu Sans"), 9);
+  int n = 0;
+  for (auto _ : state) {
+    ++n;
+    for (int i = 0; i < kCameras; ++i) {
+      if (newPictures) {
+        live[size_t(i)].loadFromData(g_jpeg[(n + i) & 1].data, int(g_jpeg[(n + i) & 1].num_bytes), "JPEG");
+      } else if (live[size_t(i)].isNull()) {
+        live[size_t(i)] = pictures[i & 1];
+      }
+    }
+    target.fill(Qt::black);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setFont(font);
+    const rect header = dashboardlayout_header(layout);
+    painter.fillRect(QRectF(header.left_top.x, header.left_top.y, header.right_bottom.x - header.left_top.x,
+                            header.right_bottom.y - header.left_top.y),
+                     QColor(51, 51, 51));
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(header.left_top.x + 8, header.right_bottom.y - 10), QStringLiteral("200 cameras ready"));
+    for (int i = 0; i < kCameras; ++i) {
+      const rect r = dashboardlayout_tile(layout, i);
+      const QRectF tile(r.left_top.x, r.left_top.y, r.right_bottom.x - r.left_top.x, r.right_bottom.y - r.left_top.y);
+      const QImage& picture = live[size_t(i)];
+      const double h = tile.width() * picture.height() / picture.width();
+      painter.save();
+      painter.setClipRect(tile);
+      painter.drawImage(QRectF(tile.x(), tile.center().y() - h / 2, tile.width(), h), picture);
+      painter.translate(tile.x() + 4, tile.y() + 4);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(0, 0, 0, 153));
+      painter.drawRoundedRect(QRectF(-4, -4, 80, 96), 4, 4);
+      painter.setBrush(QColor(25, 128, 25));
+      painter.drawRoundedRect(QRectF(0, 0, 44, 20), 4, 4);
+      painter.setPen(Qt::white);
+      painter.drawText(QPointF(4, 14), QStringLiteral("Ready"));
+      painter.drawText(QPointF(4, 30), QStringLiteral("cam%1").arg(i + 1));
+      painter.drawText(QPointF(4, 44), QStringLiteral("Batch 1"));
+      painter.drawText(QPointF(4, 58), QStringLiteral("1/125 f/5.6"));
+      painter.drawText(QPointF(4, 72), QStringLiteral("ISO 400"));
+      painter.drawText(QPointF(4, 86), QStringLiteral("IMG_%1.JPG").arg(i + 1, 4, 10, QLatin1Char('0')));
+      painter.restore();
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(25, 128, 25));
+      painter.drawRoundedRect(QRectF(tile.x() + 18, tile.bottom() - 34, 64, 16), 3, 3);
+      painter.setPen(Qt::white);
+      painter.drawText(QPointF(tile.x() + 22, tile.bottom() - 22), QStringLiteral("LIVEVIEW"));
+    }
+    painter.end();
+    benchmark::DoNotOptimize(target.constBits());
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The four row reads a tile makes each frame (camera, latest photo id, photo,
+// camera metadata), for all 200 tiles: the part of the panel's own work that is
+// the database's.
+void BM_Dashboard200_RowReads(benchmark::State& state) {
+  AppContext app;
+  for (auto _ : state) {
+    SchemaContext schema(true);
+    for (int id = 1; id <= kCameras; ++id) {
+      const CameraRecord camera = schema.getCamera(CameraId(id));
+      const PhotoId photoId = app.db().findLastPhotoIdByCameraId(CameraId(id));
+      const PhotoRecord photo = schema.getPhoto(photoId);
+      const CameraMetadataRecord metadata = schema.findCameraMetadataByCameraId(CameraId(id));
+      benchmark::DoNotOptimize(camera.status + photo.width + metadata.camera_id.value);
+    }
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The 200 live-view decodes of a frame with new pictures, alone.
+void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) {
+  grid_t& grid = AppContext().grid();
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store_new_pictures(n++);
+    state.ResumeTiming();
+    Version stamp;
+    for (int id = 1; id <= kCameras; ++id) benchmark::DoNotOptimize(grid_liveview_frame(grid, id, stamp));
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Dashboard200_Gl_SamePictures(benchmark::State& state) { run_gl(state, false); }
+void BM_Dashboard200_Gl_NewPictures(benchmark::State& state) { run_gl(state, true); }
+void BM_Dashboard200_NullBackEnd_SamePictures(benchmark::State& state) { run_null(state, false); }
+void BM_Dashboard200_NullBackEnd_NewPictures(benchmark::State& state) { run_null(state, true); }
+void BM_Dashboard200_QPainter_SamePictures(benchmark::State& state) { run_qpainter(state, false); }
+void BM_Dashboard200_QPainter_NewPictures(benchmark::State& state) { run_qpainter(state, true); }
+
+BENCHMARK(BM_Dashboard200_Gl_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_Gl_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_NullBackEnd_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_NullBackEnd_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_QPainter_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_QPainter_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_RowReads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_LiveviewDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
+
+// 200 Ready cameras in live view, each with a name, a batch, three exposure
+// properties and its latest photo (a saved file, as the tile asks for).
+void fill_database() {
+  std::string sql = "BEGIN; INSERT INTO camera_models(id, make, model) VALUES (9001, 'Nikon', 'Z 8');";
+  for (int i = 1; i <= kCameras; ++i) {
+    const std::string n = std::to_string(i);
+    sql += "INSERT INTO cameras(id, camera_model_id, uuid, serial_number, status, powersource, battery_level,"
+           " batch_num, liveview_is_enabled, liveview_num_frames) VALUES (" +
+           n + ", 9001, 'key" + n + "', 's" + n + "', 'Ready', 'Battery', 70, 1, 1, 1);" +
+           "INSERT INTO camera_metadata(camera_id, name) VALUES (" + n + ", 'cam" + n + "');" +
+           "INSERT INTO camera_properties(camera_id, property_type, is_writeable, value) VALUES (" + n +
+           ", 'Aperture', 1, 'f/5.6'), (" + n + ", 'ShutterSpeed', 1, '1/125'), (" + n + ", 'ISO', 1, '400');" +
+           "INSERT INTO photos(id, uuid, camera_id, name, filename, location, format, width, height, is_image,"
+           " is_saved, batch_num) VALUES (" +
+           n + ", 'p" + n + "', " + n + ", 'IMG_" + n + ".JPG', '/tmp/IMG_" + n +
+           ".JPG', 'Local Disk', 'JPEG', 6000, 4000, 1, 1, 1);";
+  }
+  SchemaContext(true).connection().execute((sql + "COMMIT;").c_str());
+  SchemaContext(true).radio().dispatch();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* display = std::getenv("DISPLAY");
+  setenv("QT_QPA_PLATFORM", display != nullptr && *display != '\0' ? "xcb" : "offscreen", 0);
+  std::string home;
+  appblock_t* block = ob_bench::open_app_block(home);
+  {
+    AppContext ctx;
+    ctx.options().setDefaults();
+    ctx.options().language = "en";
+    ctx.options().dashboard.showPhotos = true;
+    ctx.options().dashboard.showInfo = true;
+    ctx.options().dashboard.showLiveview = true;
+    ctx.options().dashboard.highlightWarnings = false;
+    ctx.options().batchNum = 1;
+    ctx.db().open();
+    fill_database();
+    g_jpeg[0] = make_jpeg(0);
+    g_jpeg[1] = make_jpeg(1);
+    gpu_set_font_folder("/usr/share/fonts/truetype/dejavu");
+    static int app_argc = 1;
+    static char name[] = "bench_gui_dashboard";
+    static char* app_argv[] = {name, nullptr};
+    // The application listens to the database: it goes before the database closes.
+    auto application = std::make_unique<GUIApplication>(app_argc, app_argv);
+    GUIApplication& app = *application;
+    app.setTickFunction(&quiet_tick, nullptr);
+    if (!app.build()) return 1;
+    {
+      // Made apart from the window and never shown: the frames are driven here.
+      auto dashboard = std::make_unique<DashboardWidget>(nullptr);
+      g_dashboard = dashboard.get();
+      benchmark::Initialize(&argc, argv);
+      benchmark::RunSpecifiedBenchmarks();
+      benchmark::Shutdown();
+      g_dashboard = nullptr;
+    }
+    buffer_free(g_jpeg[0]);
+    buffer_free(g_jpeg[1]);
+    gpu_set_font_folder(nullptr);
+    app.handleQuit();
+    application.reset();
+    // The image thread the hidden window's widgets started.
+    ctx.logic().stopWorkers();
+    ctx.logic().joinWorkers();
+    ctx.db().close();
+  }
+  ob_bench::close_app_block(block, home);
+  return 0;
+}

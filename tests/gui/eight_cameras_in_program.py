@@ -1,0 +1,276 @@
+#!/usr/bin/python3
+"""Eight simulated cameras in the real program on an X server (run under
+xvfb-run and with_openbox.sh), driven as an outside client would over the
+external API, and by the pointer and keys as a person would.
+
+Eight simulated cameras whose photo folder holds a magenta and a cyan photo
+are turned on and detected; the fifth is made the active camera and only it
+runs live view, made from the magenta photo until it shoots. Checked on grabs
+of the screen and in the database:
+- the dashboard (photos off) shows eight tiles: seven in Ready green and one
+  covered by the live picture;
+- the live picture is in one tile only and in the first live-view pane;
+- the pane's statistics (read back with gocr) show a rate above 0 fps;
+- a drag of the AF area in the pane reaches the camera as a move of its AF
+  point by the drag in sensor pixels (the camera logs where its area went);
+- once the camera has shot, its live view is made from the cyan photo: the
+  new picture reaches both its tile and the pane;
+- choosing the next aperture in the camera controls changes that camera's
+  property row and no other camera's (read back with sqlite3).
+
+Usage: eight_cameras_in_program.py <quillon> [file for the last grab]
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import zmq
+
+from liveview_in_program import MAGENTA, Client, free_port, grab, magenta_box, run
+
+CAMERAS = 8
+LIVE = 4  # the camera with live view, in database order
+CYAN = "#00ffff"
+READY_GREEN = "rgb(26,128,26)"  # a Ready camera's tile
+SENSOR_W, SENSOR_H = 6048, 4024  # the simulated cameras' sensor
+failures = []
+
+
+def check(what, ok, detail=""):
+    print(("ok:   " if ok else "FAIL: ") + what + ("" if ok or detail == "" else " " + str(detail)))
+    if not ok:
+        failures.append(what)
+
+
+def sql(db, query):
+    try:
+        return run("sqlite3", db, query)
+    except subprocess.SubprocessError:
+        return ""
+
+
+def wait_for(what, timeout=60):
+    end = time.monotonic() + timeout
+    value = what()
+    while not value and time.monotonic() < end:
+        time.sleep(0.5)
+        value = what()
+    return value
+
+
+def components(path, colour, fuzz, crop=None, min_area=100):
+    """Boxes (w, h, x, y) of the connected areas of one colour, in screen pixels."""
+    args = ["convert", path]
+    if crop:
+        args += ["-crop", "%dx%d+%d+%d" % crop, "+repage"]
+    args += ["-fuzz", fuzz, "-fill", "black", "+opaque", colour, "-fill", "white", "-opaque", colour,
+             "-define", "connected-components:verbose=true",
+             "-define", "connected-components:area-threshold=%d" % min_area, "-connected-components", "8", "null:"]
+    out = subprocess.run(args, capture_output=True, text=True, timeout=60).stdout
+    left, top = (crop[2], crop[3]) if crop else (0, 0)
+    boxes = []
+    for m in re.finditer(r"^\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) \S+ (\d+) (\S+)$", out, re.M):
+        w, h, x, y, area = (int(v) for v in m.groups()[:5])
+        if m.group(6) in ("srgb(255,255,255)", "gray(255)") and area >= min_area:
+            boxes.append((w, h, x + left, y + top))
+    return boxes
+
+
+def statistics_rate(path, pane):
+    """The rate the pane's statistics box shows, read by gocr; None when unread.
+    The box sits in the pane's bottom-left corner, below a wide picture."""
+    w, h, x, y = pane
+    crop = os.path.splitext(path)[0] + ".stats.png"
+    subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (200, 90, x, y + h - 30), "+repage",
+                    "-colorspace", "Gray", "-negate", "-resize", "300%", "-threshold", "50%", crop],
+                   check=True, timeout=60)
+    text = subprocess.run(["gocr", "-i", crop], capture_output=True, text=True, timeout=60).stdout
+    # gocr reads some of DejaVu's digits as letters now and then (1 as l).
+    m = re.search(r"([0-9lIOoSZ]+) *fps", text)
+    rate = int(m.group(1).translate(str.maketrans("lIOoSZ", "110052"))) if m else None
+    return rate, text.strip()
+
+
+def pictures(path, colour, tiles_right, tiles_bottom):
+    """The areas of one colour in the dashboard's tiles and right of them (the
+    pane), largest first."""
+    found = sorted(components(path, colour, "12%", min_area=400), key=lambda b: -b[0] * b[1])
+    return ([b for b in found if b[2] < tiles_right and b[3] < tiles_bottom],
+            [b for b in found if b[2] >= tiles_right])
+
+
+def window_geometry():
+    window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quillon 6$").split("\n")[0]
+    geometry = dict(line.split("=") for line in
+                    run("xdotool", "getwindowgeometry", "--shell", window).split("\n") if "=" in line)
+    return window, tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def main():
+    exe = sys.argv[1]
+    keep = sys.argv[2] if len(sys.argv) > 2 else None
+    root = tempfile.mkdtemp()
+    proc = None
+    try:
+        data = os.path.join(root, ".local", "share", "Quillon 6")
+        photos = os.path.join(root, "photos")
+        os.makedirs(data)
+        os.makedirs(photos)
+        for name, colour in (("a.jpg", MAGENTA), ("b.jpg", CYAN)):
+            subprocess.run(["convert", "-size", "600x400", "xc:" + colour, "-quality", "95",
+                            os.path.join(photos, name)], check=True)
+        server, publisher = free_port(), free_port()
+        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
+            json.dump({"language": "en", "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher,
+                       "liveview": [{"showStatistics": True}], "dashboard": {"photoReviewTime": 0, "showPhotos": False}}, f)
+        env = dict(os.environ, HOME=root, QT_QPA_PLATFORM="xcb")
+        for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
+            env.pop(k, None)
+        log_path = os.path.join(root, "run.log")
+        log = open(log_path, "wb")
+        proc = subprocess.Popen([exe, "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+
+        client = Client(zmq.Context(), "tcp://127.0.0.1:%d" % server)
+        r = client.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=photos)
+        check("photo folder set", r.get("msg_result") is True, r)
+        r = client.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
+        check("simulated cameras on", r.get("msg_result") is True, r)
+        client.ask("DetectCameras")
+        db = os.path.join(data, "quillon6_db.sqlite")
+        ready = wait_for(lambda: sql(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == str(CAMERAS), 90)
+        check("eight cameras ready", ready)
+        ids = sql(db, "SELECT id FROM cameras ORDER BY id").split()
+        if len(ids) != CAMERAS:
+            raise RuntimeError("cameras in the database: %s" % ids)
+        live_id = ids[LIVE]
+        key = sql(db, "SELECT uuid FROM cameras WHERE id = %s" % live_id)
+        r = client.ask("SetActiveCamera", CameraKey=key)
+        check("the live camera is the active camera", r.get("msg_result") is True, r)
+
+        def live_frames():
+            client.ask("EnableLiveview", CameraSelection="Single", CameraKey=key, Enable=True)
+            return sql(db, "SELECT id FROM cameras WHERE liveview_is_enabled = 1 AND liveview_num_frames > 0")
+        check("only the chosen camera runs live view", wait_for(live_frames, 90) == live_id,
+              sql(db, "SELECT id, liveview_is_enabled, liveview_num_frames FROM cameras"))
+
+        window, (wx, wy, ww, wh) = window_geometry()
+        run("xdotool", "windowactivate", "--sync", window)
+        # The first live-view pane shares its dock group with the first loupe,
+        # which is in front: its tab sits below the loupe, right of the loupe's
+        # tab, at this place of the default layout (the window as openbox
+        # places it on a 1600 x 1000 screen).
+        run("xdotool", "mousemove", "--sync", str(wx + ww - 150), str(wy + int(wh * 0.672)))
+        time.sleep(0.3)
+        run("xdotool", "click", "1")
+        run("xdotool", "mousemove", "--sync", str(wx + 10), str(wy + 10))
+        time.sleep(3)
+        # Showing the pane widens the window.
+        window, (wx, wy, ww, wh) = window_geometry()
+        first = os.path.join(root, "a.png")
+        grab(first)
+
+        # The dashboard is the middle dock group; the pane is right of it.
+        # Without photos a tile is its status colour, unless live view covers it.
+        ready = components(first, READY_GREEN, "3%", min_area=2000)
+        tiles_right = max((x + w for w, h, x, y in ready), default=wx + ww // 2)
+        tiles_bottom = max((y + h for w, h, x, y in ready), default=wy + wh // 2)
+        in_tiles, in_pane = pictures(first, MAGENTA, tiles_right, tiles_bottom)
+        check("the dashboard shows eight tiles, seven Ready and the live one",
+              len(ready) == CAMERAS - 1 and len(in_tiles) == 1, (ready, in_tiles))
+        check("the live picture is in one tile", len(in_tiles) == 1, in_tiles)
+        check("the live picture is in the pane", len(in_pane) >= 1 and in_pane[0][0] > 200, in_pane)
+        pane = in_pane[0] if in_pane else None
+        if pane:
+            rate, text = statistics_rate(first, pane)
+            check("the pane's statistics show a rate above 0 fps", rate is not None and rate > 0, repr(text))
+
+        if pane:
+            # The AF area sits in the middle of the picture: drag it 40 pixels
+            # right, in steps, as a hand would.
+            w, h, x, y = pane
+            cx, cy = x + w // 2, y + h // 2
+            run("xdotool", "mousemove", "--sync", str(cx), str(cy))
+            time.sleep(0.3)
+            run("xdotool", "mousedown", "1")
+            for step in range(1, 5):
+                run("xdotool", "mousemove", "--sync", str(cx + 10 * step), str(cy))
+                time.sleep(0.1)
+            run("xdotool", "mouseup", "1")
+            want = SENSOR_W // 2 + int(40 * SENSOR_W / w)
+
+            def moved():
+                with open(log_path, "rb") as f:
+                    m = re.search(rb"SIMULATE AF area moved to (\d+), (\d+)", f.read())
+                return (int(m.group(1)), int(m.group(2))) if m else None
+            at = wait_for(moved, 20)
+            check("the drag reached the camera in sensor pixels",
+                  at is not None and abs(at[0] - want) <= 12 and at[1] == SENSOR_H // 2, (at, want))
+            run("xdotool", "mousemove", "--sync", str(wx + 10), str(wy + 10))
+
+        # A shot moves the camera's live view on to the next photo, the cyan one.
+        r = client.ask("Shoot", CameraSelection="Single", CameraKey=key)
+        check("the live camera shoots", r.get("msg_result") is True, r)
+        shot = os.path.join(root, "b.png")
+
+        def cyan_in_both():
+            grab(shot)
+            tiles, right = pictures(shot, CYAN, tiles_right, tiles_bottom)
+            return (tiles, right) if len(tiles) == 1 and right and right[0][0] > 200 else None
+        moved_on = wait_for(cyan_in_both, 30)
+        check("the new live picture reaches its tile and the pane", moved_on is not None,
+              pictures(shot, CYAN, tiles_right, tiles_bottom))
+        if moved_on and in_tiles:
+            # Busy while it shoots, the camera's tile sorts apart; Ready again
+            # (a tick after the database says so), it is back in its place.
+            old_tile = in_tiles[0]
+
+            def back_in_place():
+                found = cyan_in_both()
+                tile = found[0][0] if found else None
+                near = tile and abs(tile[2] - old_tile[2]) < 20 and abs(tile[3] - old_tile[3]) < 20
+                return tile if near else None
+            check("in the same tile once the camera is Ready again", wait_for(back_in_place, 20) is not None,
+                  (pictures(shot, CYAN, tiles_right, tiles_bottom)[0], old_tile))
+
+        # The camera controls' aperture box, in the left dock group of the
+        # default layout: the next entry of its list.
+        apertures = "SELECT camera_id || '=' || value FROM camera_properties WHERE property_type = 'Aperture' " \
+                    "ORDER BY camera_id"
+        before = sql(db, apertures).split()
+        run("xdotool", "mousemove", "--sync", str(wx + 167), str(wy + 227))
+        time.sleep(0.3)
+        run("xdotool", "click", "1")
+        time.sleep(0.8)
+        run("xdotool", "key", "--delay", "150", "Down", "Return")
+        expected = [row if row.split("=")[0] != live_id else live_id + "=8" for row in before]
+        after = wait_for(lambda: (lambda rows: rows if rows == expected else None)(sql(db, apertures).split()), 20)
+        check("the new aperture reached the live camera's row and no other", after is not None,
+              (before, sql(db, apertures).split()))
+
+        last = os.path.join(root, "c.png")
+        time.sleep(1)
+        grab(last)
+        if keep:
+            shutil.copy(last, keep)
+        client.ask("Shutdown")
+        proc.wait(timeout=60)
+        proc = None
+    finally:
+        if proc is not None:
+            proc.kill()
+            proc.wait()
+        if failures:
+            with open(os.path.join(root, "run.log"), "rb") as f:
+                sys.stdout.write(f.read().decode(errors="replace")[-4000:])
+        shutil.rmtree(root, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
