@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_null_drawing.h"
 #include "ob/draw/nanovg_gl.h"
 
 namespace {
@@ -233,31 +234,7 @@ BENCHMARK(BM_DrawScene_NanovgGlUnbatched)->Unit(benchmark::kMillisecond)->UseRea
 // The library's own share of a frame: paths, tessellation and text over a back
 // end that keeps nothing.
 void BM_DrawScene_NanovgNoBackEnd(benchmark::State& state) {
-  nanovg_params_t p;
-  std::memset(&p, 0, sizeof(p));
-  p.edge_antialias = 1;
-  p.render_create = [](void*) { return 1; };
-  p.render_create_texture = [](void*, int, int, int, int, const unsigned char*) {
-    static int id = 0;
-    return ++id;
-  };
-  p.render_delete_texture = [](void*, int) { return 1; };
-  p.render_update_texture = [](void*, int, int, int, int, int, const unsigned char*) { return 1; };
-  p.render_get_texture_size = [](void*, int, int* w, int* h) {
-    *w = 512;
-    *h = 512;
-    return 1;
-  };
-  p.render_viewport = [](void*, float, float, float, float, float) {};
-  p.render_flush = [](void*) {};
-  p.render_cancel = [](void*) {};
-  p.render_fill = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float,
-                     const float*, const nanovg_path_t*, int) {};
-  p.render_stroke = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float,
-                       float, const nanovg_path_t*, int) {};
-  p.render_triangles = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*,
-                          const nanovg_vertex_t*, int, float) {};
-  p.render_delete = [](void*) {};
+  nanovg_params_t p = bench_null_drawing_params(512);
   nanovg_context_t* vg = nanovg_create_context(&p);
   int font = nanovg_create_font(vg, "sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   int images[kPhotos];

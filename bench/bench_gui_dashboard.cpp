@@ -61,6 +61,7 @@
 #include <vector>
 
 #include "bench_app_block.h"
+#include "bench_null_drawing.h"
 #include "ob/core/core_pixels.h"
 #include "ob/db/schema_context.h"
 #include "ob/draw/nanovg.h"
@@ -120,33 +121,6 @@ void store_new_pictures(int frame) {
   grid_t& grid = AppContext().grid();
   grid_liveview_tick(grid);
   for (int id = 1; id <= kCameras; ++id) grid_store_liveview_frame(grid, id, g_jpeg[(frame + id) & 1]);
-}
-
-// A back end that takes everything and draws nothing.
-nanovg_params_t null_params() {
-  nanovg_params_t p;
-  std::memset(&p, 0, sizeof(p));
-  p.edge_antialias = 1;
-  static int next = 0;
-  p.render_create = [](void*) -> int { return 1; };
-  p.render_create_texture = [](void*, int, int, int, int, const unsigned char*) -> int { return ++next; };
-  p.render_delete_texture = [](void*, int) -> int { return 1; };
-  p.render_update_texture = [](void*, int, int, int, int, int, const unsigned char*) -> int { return 1; };
-  p.render_get_texture_size = [](void*, int, int* w, int* h) -> int {
-    *w = *h = 512;
-    return 1;
-  };
-  p.render_viewport = [](void*, float, float, float, float, float) {};
-  p.render_flush = [](void*) {};
-  p.render_cancel = [](void*) {};
-  p.render_fill = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float,
-                     const float*, const nanovg_path_t*, int) {};
-  p.render_stroke = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float, float,
-                       const nanovg_path_t*, int) {};
-  p.render_triangles = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*,
-                          const nanovg_vertex_t*, int, float) {};
-  p.render_delete = [](void*) {};
-  return p;
 }
 
 // The dashboard's drawing state on one drawing context: a gpu_t of its own
@@ -271,12 +245,14 @@ void run_gl(benchmark::State& state, bool newPictures) {
   context.doneCurrent();
   set_counters(state);
   state.counters["draw_calls"] = stats.draw_calls;
+  // What reached the driver after batching.
+  state.counters["gl_draw_calls"] = stats.backend_draw_calls;
   state.counters["triangles"] = stats.fill_triangles + stats.stroke_triangles + stats.text_triangles;
   state.counters["text_tris"] = stats.text_triangles;
 }
 
 void run_null(benchmark::State& state, bool newPictures) {
-  nanovg_params_t p = null_params();
+  nanovg_params_t p = bench_null_drawing_params(512);
   nanovg_context_t* vg = nanovg_create_context(&p);
   {
     Scene scene(vg);

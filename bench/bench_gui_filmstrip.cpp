@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench_app_block.h"
+#include "bench_null_drawing.h"
 #include "bench_temp_folder.h"
 #include "ob/app/app_options.h"
 #include "ob/db/db_scripts.h"
@@ -68,33 +69,6 @@ void open_database() {
   }
   schema.connection().execute((rows + "; COMMIT;").c_str());
   schema.radio().dispatch();
-}
-
-// A back end that takes everything and draws nothing.
-nanovg_params_t null_params() {
-  nanovg_params_t p;
-  std::memset(&p, 0, sizeof(p));
-  p.edge_antialias = 1;
-  static int next = 0;
-  p.render_create = [](void*) -> int { return 1; };
-  p.render_create_texture = [](void*, int, int, int, int, const unsigned char*) -> int { return ++next; };
-  p.render_delete_texture = [](void*, int) -> int { return 1; };
-  p.render_update_texture = [](void*, int, int, int, int, int, const unsigned char*) -> int { return 1; };
-  p.render_get_texture_size = [](void*, int, int* w, int* h) -> int {
-    *w = *h = 64;
-    return 1;
-  };
-  p.render_viewport = [](void*, float, float, float, float, float) {};
-  p.render_flush = [](void*) {};
-  p.render_cancel = [](void*) {};
-  p.render_fill = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float,
-                     const float*, const nanovg_path_t*, int) {};
-  p.render_stroke = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*, float, float,
-                       const nanovg_path_t*, int) {};
-  p.render_triangles = [](void*, const nanovg_paint_t*, nanovg_composite_state_t, const nanovg_scissor_t*,
-                          const nanovg_vertex_t*, int, float) {};
-  p.render_delete = [](void*) {};
-  return p;
 }
 
 // The panel, its drawing state on a context, and the 64 visible photos'
@@ -181,7 +155,7 @@ void BM_FilmstripGrid64_Recording(benchmark::State& state) {
 }
 
 void BM_FilmstripGrid64_NullBackEnd(benchmark::State& state) {
-  nanovg_params_t p = null_params();
+  nanovg_params_t p = bench_null_drawing_params(64);
   nanovg_context_t* ctx = nanovg_create_context(&p);
   run(state, ctx, nullptr);
   nanovg_delete_context(ctx);
