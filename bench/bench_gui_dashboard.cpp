@@ -369,6 +369,21 @@ void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The same decodes asked at a 75-pixel tile's width, as the dashboard asks:
+// libjpeg's 1/8 scaling instead of the full picture.
+void BM_Dashboard200_LiveviewDecodesAtTileWidth(benchmark::State& state) {
+  grid_t& grid = AppContext().grid();
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store_new_pictures(n++);
+    state.ResumeTiming();
+    Version stamp;
+    for (int id = 1; id <= kCameras; ++id) benchmark::DoNotOptimize(grid_liveview_frame(grid, id, stamp, 75, 0));
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_Dashboard200_Gl_SamePictures(benchmark::State& state) { run_gl(state, false); }
 void BM_Dashboard200_Gl_NewPictures(benchmark::State& state) { run_gl(state, true); }
 void BM_Dashboard200_NullBackEnd_SamePictures(benchmark::State& state) { run_null(state, false); }
@@ -384,6 +399,7 @@ BENCHMARK(BM_Dashboard200_QPainter_SamePictures)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_Dashboard200_QPainter_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_RowReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_LiveviewDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_LiveviewDecodesAtTileWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
 

@@ -18,6 +18,27 @@ namespace {
 
 using namespace grid_test;
 
+// A JPEG picture of one grey, as a camera sends live view.
+buffer_t grey_jpeg(uint32_t width, uint32_t height) {
+  pixels_t px;
+  pixels_init(px);
+  EXPECT_TRUE(pixels_alloc(px, width, height, PIXELFORMAT_RGBA, ORIENTATION_None));
+  uint8_t* p = nullptr;
+  uint32_t stride = 0;
+  EXPECT_TRUE(pixels_lock(px, nullptr, &stride, &p));
+  std::memset(p, 0x80, size_t(stride) * height);
+  pixels_unlock(px);
+  image_t img;
+  image_init(img);
+  image_set(img, IMAGEFORMAT_JPEG, px);
+  buffer_t out;
+  buffer_init(out);
+  EXPECT_TRUE(image_encode(img, out));
+  image_free(img);
+  pixels_free(px);
+  return out;
+}
+
 bool camera_values(msgbuilder_t& b, const char* key, const char* status, const char* value) {
   Stringarray range;
   stringarray_append(range, String("f/2.8"));
@@ -373,26 +394,7 @@ TEST_F(GridTest, PhotoRecordLeavesOutEmptyOptionalValues) {
 TEST_F(GridTest, LiveviewPictureIsDecodedOncePerFrameIntoAlternateImages) {
   open();
   const int64_t cam = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
-  auto jpeg = [](uint32_t size) {
-    pixels_t px;
-    pixels_init(px);
-    EXPECT_TRUE(pixels_alloc(px, size, size, PIXELFORMAT_RGBA, ORIENTATION_None));
-    uint8_t* p = nullptr;
-    uint32_t stride = 0;
-    EXPECT_TRUE(pixels_lock(px, nullptr, &stride, &p));
-    std::memset(p, 0x80, size_t(stride) * size);
-    pixels_unlock(px);
-    image_t img;
-    image_init(img);
-    image_set(img, IMAGEFORMAT_JPEG, px);
-    buffer_t out;
-    buffer_init(out);
-    EXPECT_TRUE(image_encode(img, out));
-    image_free(img);
-    pixels_free(px);
-    return out;
-  };
-  buffer_t first = jpeg(16), second = jpeg(32);
+  buffer_t first = grey_jpeg(16, 16), second = grey_jpeg(32, 32);
   Version stamp;
   EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp), nullptr);  // nothing received yet
   grid_store_liveview_frame(*grid_, cam, first);
@@ -414,6 +416,106 @@ TEST_F(GridTest, LiveviewPictureIsDecodedOncePerFrameIntoAlternateImages) {
   EXPECT_FALSE(version_differs(stamp, grid_->liveview_slots[cam]->received));
   buffer_free(first);
   buffer_free(second);
+}
+
+// A caller asks for the least picture it needs: the frame is decoded at the
+// smallest of libjpeg's scalings giving it, never smaller than asked unless
+// the frame itself is.
+TEST_F(GridTest, LiveviewFrameIsDecodedAtTheLeastSizeAsked) {
+  open();
+  const int64_t cam = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  struct Case {
+    uint32_t frameW, frameH, askW, askH, w, h;
+  } cases[] = {
+      {640, 424, 0, 0, 640, 424},     {640, 424, 75, 0, 80, 53},     {640, 424, 80, 53, 80, 53},
+      {640, 424, 81, 0, 160, 106},    {640, 424, 0, 54, 160, 106},   {640, 424, 200, 100, 320, 212},
+      {640, 424, 320, 213, 640, 424}, {640, 424, 1000, 1000, 640, 424},
+      // Odd sizes round up at every scaling.
+      {641, 425, 1, 1, 81, 54},       {641, 425, 81, 54, 81, 54},    {641, 425, 82, 0, 161, 107},
+      {641, 425, 161, 107, 161, 107}, {641, 425, 0, 214, 641, 425},  {641, 425, 0, 0, 641, 425},
+  };
+  for (const Case& c : cases) {
+    grid_liveview_tick(*grid_);
+    buffer_t jpeg = grey_jpeg(c.frameW, c.frameH);
+    grid_store_liveview_frame(*grid_, cam, jpeg);
+    buffer_free(jpeg);
+    Version stamp;
+    const image_t* picture = grid_liveview_frame(*grid_, cam, stamp, c.askW, c.askH);
+    ASSERT_NE(picture, nullptr) << c.askW << "x" << c.askH;
+    EXPECT_EQ(picture->pixels.format.width, c.w) << c.frameW << " ask " << c.askW << "x" << c.askH;
+    EXPECT_EQ(picture->pixels.format.height, c.h) << c.frameW << " ask " << c.askW << "x" << c.askH;
+  }
+}
+
+// A later caller of the same frame wanting more gets it decoded again, larger,
+// under the same stamp and without touching the picture handed out before;
+// smaller asks then keep the larger picture, and the next frame starts small
+// again.
+TEST_F(GridTest, LiveviewFrameGrowsForALargerAskAndShrinksWithTheNextFrame) {
+  open();
+  const int64_t cam = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  buffer_t jpeg = grey_jpeg(640, 424);
+  grid_store_liveview_frame(*grid_, cam, jpeg);
+  Version first;
+  const image_t* small = grid_liveview_frame(*grid_, cam, first, 75, 0);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->pixels.format.width, 80u);
+  Version stamp;
+  EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp, 80, 53), small);  // covered: not decoded again
+  const image_t* full = grid_liveview_frame(*grid_, cam, stamp);
+  ASSERT_NE(full, nullptr);
+  EXPECT_NE(full, small);
+  EXPECT_EQ(full->pixels.format.width, 640u);
+  EXPECT_EQ(small->pixels.format.width, 80u);  // the picture handed out before stays
+  EXPECT_FALSE(version_differs(stamp, first));  // no new frame
+  for (uint32_t ask : {75u, 320u, 0u}) {
+    EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp, ask, 0), full) << ask;
+    EXPECT_FALSE(version_differs(stamp, first)) << ask;
+  }
+  grid_liveview_tick(*grid_);
+  grid_store_liveview_frame(*grid_, cam, jpeg);
+  const image_t* next = grid_liveview_frame(*grid_, cam, stamp, 75, 0);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->pixels.format.width, 80u);
+  EXPECT_TRUE(version_differs(stamp, first));
+  buffer_free(jpeg);
+}
+
+// A frame that does not decode is reported once, whatever later callers ask;
+// they keep getting the last good picture.
+TEST_F(GridTest, CorruptLiveviewFrameIsReportedOnceForAnyAsk) {
+  open();
+  const int64_t cam = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  ob_test::LogCapture log;
+  auto reported = [&] {
+    int n = 0;
+    for (const std::string& m : log.messages()) n += m.find("failed to decode live view frame") != std::string::npos;
+    return n;
+  };
+  buffer_t bad;
+  buffer_init(bad);
+  const uint8_t junk[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01, 0x02, 0x03};
+  buffer_append(bad, junk, sizeof(junk));
+  Version stamp;
+  grid_store_liveview_frame(*grid_, cam, bad);
+  EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp, 75, 0), nullptr);
+  EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp), nullptr);
+  EXPECT_EQ(reported(), 1);
+  // After a good frame shown small, a bad one: null once, then the kept
+  // picture for small and full asks alike, with no decode tried again.
+  buffer_t good = grey_jpeg(640, 424);
+  grid_liveview_tick(*grid_);
+  grid_store_liveview_frame(*grid_, cam, good);
+  const image_t* shown = grid_liveview_frame(*grid_, cam, stamp, 75, 0);
+  ASSERT_NE(shown, nullptr);
+  grid_liveview_tick(*grid_);
+  grid_store_liveview_frame(*grid_, cam, bad);
+  EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp, 75, 0), nullptr);
+  EXPECT_EQ(reported(), 2);
+  for (uint32_t ask : {75u, 0u}) EXPECT_EQ(grid_liveview_frame(*grid_, cam, stamp, ask, 0), shown) << ask;
+  EXPECT_EQ(reported(), 2);
+  buffer_free(good);
+  buffer_free(bad);
 }
 
 TEST_F(GridTest, MemoryRowMovesOnlyBeyond64KiB) {

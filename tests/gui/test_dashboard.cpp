@@ -571,6 +571,83 @@ TEST_F(Dashboard, LiveviewCoversThePhotoOnceTheReviewIsOver) {
   EXPECT_EQ(fills(1.0f, 0.0f, 0.0f, 0.5f).size(), 1u);
 }
 
+// One texture serves every drawing of a camera's live view: a small ask then
+// a full one of the same frame uploads the larger picture, later small asks
+// of that frame upload nothing, and the next frame goes back to small.
+TEST_F(Dashboard, LiveviewTextureUploadsTheLargerDecodeOfTheSameFrame) {
+  grid_t& grid = ob::AppContext().grid();
+  buffer_t jpeg = jpeg_frame(640, 424);
+  grid_liveview_tick(grid);
+  grid_store_liveview_frame(grid, 12, jpeg);
+  ob::LiveviewTexture* t = ob::gputracker_get_liveview(gpu().tracker, CameraId(12));
+  ASSERT_NE(t, nullptr);
+  auto uploads = [&] {
+    const auto it = rc_.rec.textures.find(t->texture.image);
+    return rc_.rec.next_id + (it != rc_.rec.textures.end() ? it->second.updates : 0);
+  };
+  auto recordedWidth = [&] {
+    const auto it = rc_.rec.textures.find(t->texture.image);
+    return it != rc_.rec.textures.end() ? it->second.width : -1;
+  };
+  t->update(grid, rc_.ctx, 75, 0);
+  EXPECT_EQ(t->texture.format.width, 80u);
+  EXPECT_EQ(recordedWidth(), 80);
+  t->update(grid, rc_.ctx);
+  EXPECT_EQ(t->texture.format.width, 640u);
+  EXPECT_EQ(t->texture.format.height, 424u);
+  EXPECT_EQ(recordedWidth(), 640);
+  const int before = uploads();
+  for (uint32_t ask : {75u, 320u, 0u}) {
+    t->update(grid, rc_.ctx, ask, 0);
+    EXPECT_EQ(t->texture.format.width, 640u) << ask;
+  }
+  EXPECT_EQ(uploads(), before);
+  grid_liveview_tick(grid);
+  grid_store_liveview_frame(grid, 12, jpeg);
+  t->update(grid, rc_.ctx, 75, 0);
+  EXPECT_EQ(t->texture.format.width, 80u);
+  EXPECT_EQ(recordedWidth(), 80);
+  buffer_free(jpeg);
+}
+
+// A tile's live view is decoded for the width it is drawn at in device
+// pixels: the smallest of the frame's 1/8, 1/4, 1/2 and full widths that is
+// not narrower.
+TEST_F(Dashboard, LiveviewIsDecodedForTheTilesDevicePixels) {
+  options().showPhotos = false;
+  sql("UPDATE cameras SET liveview_num_frames = 3 WHERE id = 12");
+  tick();
+  grid_t& grid = ob::AppContext().grid();
+  buffer_t jpeg = jpeg_frame(640, 424);
+  DashboardWidget d(nullptr);
+  d.model()->setGroup("Left");
+  d.model()->filterGroup(true);  // 16 Error at 0, 12 Ready at 1
+  struct Case {
+    float w, h, ratio;
+  } cases[] = {{1000, 736, 1.0f}, {300, 220, 1.0f}, {300, 220, 2.0f}, {180, 140, 1.0f}, {600, 440, 1.5f}};
+  for (const Case& c : cases) {
+    grid_liveview_tick(grid);
+    grid_store_liveview_frame(grid, 12, jpeg);
+    ui_.m_devicePixelRatio = c.ratio;
+    frame(d, c.w, c.h);
+    ob::LiveviewTexture* t = ob::gputracker_get_liveview(gpu().tracker, CameraId(12));
+    ASSERT_NE(t, nullptr);
+    const RecordedDraw* live = nullptr;
+    for (const RecordedDraw& draw : rc_.rec.draws)
+      if (draw.kind == DrawKind::Fill && draw.paint.image == t->texture.image && draw.paint.image != 0) live = &draw;
+    ASSERT_NE(live, nullptr) << c.w;
+    const uint32_t needed = uint32_t(std::ceil((live->bounds[2] - live->bounds[0]) * c.ratio - 0.01f));
+    uint32_t expected = 640;
+    for (uint32_t width : {80u, 160u, 320u})
+      if (width >= needed) {
+        expected = width;
+        break;
+      }
+    EXPECT_EQ(t->texture.format.width, expected) << c.w << "x" << c.h << " @" << c.ratio << " needs " << needed;
+  }
+  buffer_free(jpeg);
+}
+
 // A loaded photo is fitted into its tile, turned by the camera's mounting
 // when the options apply it, and named in the information block.
 TEST_F(Dashboard, PhotoIsFittedIntoItsTileTurnedAsTheOptionsSay) {

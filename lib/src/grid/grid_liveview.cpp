@@ -4,6 +4,7 @@
 #include "ob/core/core_log.h"
 #include "ob/grid/grid.h"
 #include "ob/image/image.h"
+#include "ob/image/image_context.h"
 
 gridliveview_t::gridliveview_t() {
   buffer_init(frame);
@@ -29,6 +30,13 @@ gridliveview_t& slot_of(grid_t& grid, int64_t cameraId) {
   return *slot;
 }
 
+// Whether the slot's picture serves an ask of at least w x h (0 x 0 = full).
+bool covers(const gridliveview_t& slot, uint32_t w, uint32_t h) {
+  if (!slot.reduced) return true;
+  const pixelformat_t& f = slot.images[slot.current].pixels.format;
+  return (w != 0 || h != 0) && f.width >= w && f.height >= h;
+}
+
 }  // namespace
 
 void grid_liveview_tick(grid_t& grid) { version_raise(grid.change_stamp); }
@@ -42,21 +50,33 @@ void grid_store_liveview_frame(grid_t& grid, int64_t cameraId, const buffer_t& j
   grid_publish_liveview_updated(grid, cameraId, slot.frame);
 }
 
-const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out) {
+const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out, uint32_t min_width,
+                                   uint32_t min_height) {
   if (cameraId < 1) return nullptr;
   gridliveview_t& slot = slot_of(grid, cameraId);
-  if (!version_differs(slot.decoded, slot.received)) {
+  const bool fresh = version_differs(slot.decoded, slot.received);
+  if (!fresh && (!slot.valid[slot.current] || covers(slot, min_width, min_height))) {
     if (!slot.valid[slot.current]) return nullptr;
     version_assign(out, slot.decoded);
     return &slot.images[slot.current];
   }
+  // A new frame, or a larger decode of the shown one: into the other image,
+  // so that a picture handed out before stays untouched.
   const int32_t other = 1 - slot.current;
   version_assign(slot.decoded, slot.received);
   slot.valid[other] = false;
-  if (!image_decode(slot.images[other], slot.frame)) {
+  image_clear(slot.images[other]);
+  ImageContext context(true);
+  if (!context.decodeAtLeast(slot.frame, slot.images[other], slot.images[other].pixels, min_width, min_height)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to decode live view frame");
+    // Not tried again: the next asks get the picture kept from before, if any.
+    slot.reduced = false;
     return nullptr;
   }
+  // A picture at least as large as asked may still be the full frame; it is
+  // then only decoded again at the same size, which costs time but no detail.
+  const pixelformat_t& f = slot.images[other].pixels.format;
+  slot.reduced = (min_width != 0 || min_height != 0) && f.width >= min_width && f.height >= min_height;
   slot.current = other;
   slot.valid[other] = true;
   version_assign(out, slot.decoded);

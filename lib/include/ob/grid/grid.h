@@ -89,6 +89,9 @@ struct gridliveview_t {
   int32_t current = 0;
   Version received;  // stamp of the last accepted frame
   Version decoded;   // stamp of the frame images[current] came from
+  // images[current] may be a reduced decode (libjpeg's 1/8, 1/4 or 1/2) of
+  // its frame, so a caller wanting more decodes the frame again.
+  bool reduced = false;
   buffer_t frame;
   image_t images[2];
   bool valid[2] = {false, false};
@@ -307,8 +310,14 @@ void grid_liveview_tick(grid_t& grid);
 // Keeps at most one frame per camera and tick and announces it.
 void grid_store_liveview_frame(grid_t& grid, int64_t cameraId, const buffer_t& jpeg);
 // The camera's current picture (decoded on first ask after a new frame) and its
-// stamp in `out`; none before the first good frame.
-const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out);
+// stamp in `out`; none before the first good frame. A caller that shows the
+// picture small asks for at least min_width x min_height pixels (0 x 0 = the
+// frame's full size): the frame is then decoded at the smallest of libjpeg's
+// scalings giving that, and decoded again, larger, when a later caller of the
+// same frame asks for more. The picture is never smaller than asked unless the
+// frame is. `out` moves only with a new frame, not with such a re-decode.
+const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out, uint32_t min_width = 0,
+                                   uint32_t min_height = 0);
 
 // --- synchronisation --------------------------------------------------------------------
 bool grid_handle_ping_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);

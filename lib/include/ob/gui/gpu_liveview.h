@@ -24,8 +24,12 @@ class LiveviewTexture {
   LiveviewTexture& operator=(const LiveviewTexture&) = delete;
 
   // Uploads the camera's newest picture when its stamp differs from the one
-  // shown; the texture keeps its last picture when there is none.
-  gputexture_t* update(grid_t& grid, nanovg_context_t* ctx);
+  // shown, or when the same frame came back decoded larger for a caller that
+  // needs more; the texture keeps its last picture when there is none. A
+  // caller drawing the picture small asks for at least min_width x min_height
+  // device pixels (0 x 0, the default: the frame's full size). Only new frames
+  // count towards the rate.
+  gputexture_t* update(grid_t& grid, nanovg_context_t* ctx, uint32_t min_width = 0, uint32_t min_height = 0);
   int32_t fps() const { return m_fpsValue; }
   // Shows `value` as the rate until the next second's count replaces it (a
   // stream staged without real frames, as the screenshot run does).

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPoint>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ob/app/app_context.h"
@@ -256,7 +257,10 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
   const bool liveviewActive = camera.liveview_is_enabled && camera.liveview_num_frames > 0;
   if (options.showLiveview && liveviewActive && !inReview) {
     LiveviewTexture* liveview = gputracker_get_liveview(frame.gpu->tracker, cameraId);
-    gputexture_t* texture = liveview != nullptr ? liveview->update(frame.app.grid(), ctx) : nullptr;
+    // The picture spans the image's width: decoded no wider than the tile
+    // needs in device pixels (the enlarged copy asks for its own size).
+    const uint32_t needed = uint32_t(std::ceil(std::max(image.width(), 1.0f) * ui.m_devicePixelRatio));
+    gputexture_t* texture = liveview != nullptr ? liveview->update(frame.app.grid(), ctx, needed, 0) : nullptr;
     if (texture != nullptr && gputexture_is_loaded(*texture)) {
       gpuview_use_texture(*frame.view, texture);
       gputexture_touch(*texture);

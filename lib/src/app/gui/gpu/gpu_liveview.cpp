@@ -17,10 +17,17 @@ LiveviewTexture* LiveviewTexture::create() { return new (std::nothrow) LiveviewT
 
 void LiveviewTexture::destroy(nanovg_context_t* ctx) { gputexture_destroy(texture, ctx); }
 
-gputexture_t* LiveviewTexture::update(grid_t& grid, nanovg_context_t* ctx) {
+gputexture_t* LiveviewTexture::update(grid_t& grid, nanovg_context_t* ctx, uint32_t min_width,
+                                      uint32_t min_height) {
   Version received;
-  const image_t* picture = grid_liveview_frame(grid, cameraId, received);
-  if (picture == nullptr || !version_differs(received, m_version)) return &texture;
+  const image_t* picture = grid_liveview_frame(grid, cameraId, received, min_width, min_height);
+  if (picture == nullptr) return &texture;
+  if (!version_differs(received, m_version)) {
+    // The same frame decoded again, larger, for this or another caller.
+    if (gputexture_is_loaded(texture) && pixelformat_differs(picture->pixels.format, texture.format))
+      gputexture_upload(texture, ctx, *picture);
+    return &texture;
+  }
   version_assign(m_version, received);
   // The window opens at the first picture and closes a second later, so the
   // count reads 0 until the second picture and the pictures of the last
