@@ -602,9 +602,21 @@ TEST_F(Dashboard, LiveviewTextureUploadsTheLargerDecodeOfTheSameFrame) {
     EXPECT_EQ(t->texture.format.width, 640u) << ask;
   }
   EXPECT_EQ(uploads(), before);
+  // A pane and a tile on the same camera: the next frame is decoded once, at
+  // the pane's size, though the tile asks first.
   grid_liveview_tick(grid);
   grid_store_liveview_frame(grid, 12, jpeg);
+  const int beforeNext = uploads();
   t->update(grid, rc_.ctx, 75, 0);
+  t->update(grid, rc_.ctx);
+  EXPECT_EQ(t->texture.format.width, 640u);
+  EXPECT_EQ(uploads(), beforeNext + 1) << "decoded small, then again large";
+  // Once only the tile asks, the frame after next is small again.
+  for (int frame = 0; frame < 2; ++frame) {
+    grid_liveview_tick(grid);
+    grid_store_liveview_frame(grid, 12, jpeg);
+    t->update(grid, rc_.ctx, 75, 0);
+  }
   EXPECT_EQ(t->texture.format.width, 80u);
   EXPECT_EQ(recordedWidth(), 80);
   buffer_free(jpeg);
@@ -626,10 +638,14 @@ TEST_F(Dashboard, LiveviewIsDecodedForTheTilesDevicePixels) {
     float w, h, ratio;
   } cases[] = {{1000, 736, 1.0f}, {300, 220, 1.0f}, {300, 220, 2.0f}, {180, 140, 1.0f}, {600, 440, 1.5f}};
   for (const Case& c : cases) {
-    grid_liveview_tick(grid);
-    grid_store_liveview_frame(grid, 12, jpeg);
     ui_.m_devicePixelRatio = c.ratio;
-    frame(d, c.w, c.h);
+    // Two frames at this size: the first is still decoded as large as the
+    // case before asked.
+    for (int i = 0; i < 2; ++i) {
+      grid_liveview_tick(grid);
+      grid_store_liveview_frame(grid, 12, jpeg);
+      frame(d, c.w, c.h);
+    }
     ob::LiveviewTexture* t = ob::gputracker_get_liveview(gpu().tracker, CameraId(12));
     ASSERT_NE(t, nullptr);
     const RecordedDraw* live = nullptr;

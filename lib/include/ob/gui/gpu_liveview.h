@@ -27,8 +27,10 @@ class LiveviewTexture {
   // shown, or when the same frame came back decoded larger for a caller that
   // needs more; the texture keeps its last picture when there is none. A
   // caller drawing the picture small asks for at least min_width x min_height
-  // device pixels (0 x 0, the default: the frame's full size). Only new frames
-  // count towards the rate.
+  // device pixels (0 x 0, the default: the frame's full size). A new frame is
+  // decoded at least as large as the frame before was asked, so a tile and a
+  // pane showing the same camera decode each frame once, at the pane's size.
+  // Only new frames count towards the rate.
   gputexture_t* update(grid_t& grid, nanovg_context_t* ctx, uint32_t min_width = 0, uint32_t min_height = 0);
   int32_t fps() const { return m_fpsValue; }
   // Shows `value` as the rate until the next second's count replaces it (a
@@ -45,7 +47,15 @@ class LiveviewTexture {
 
  private:
   LiveviewTexture();
+  // The least size asked; 0 x 0 is the full frame, and `asked` false none yet.
+  struct Ask {
+    bool asked = false;
+    uint32_t width = 0;
+    uint32_t height = 0;
+  };
+  static Ask largest(const Ask& a, const Ask& b);
   Version m_version;
+  Ask m_asks;  // the largest ask of the frame shown
   stopwatch_t m_fpsTimer;
   int32_t m_frameCount = 0;
   int32_t m_fpsValue = 0;
