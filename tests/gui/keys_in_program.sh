@@ -3,7 +3,9 @@
 # with_openbox.sh): the demo script turns on eight simulated cameras and takes
 # one photo on each; then F7, typed into the main window by xdotool as a
 # keyboard would, takes a photo on every camera: the database holds eight more
-# photos rows than before the key.
+# photos rows than before the key. Last, F9 and two codes typed as a barcode
+# scanner types them ("A1" Enter, "B2" Enter) give two barcodes rows of the
+# application's own origin, in that order.
 # Usage: keys_in_program.sh <quillon> <demo.py>
 set -u
 program=$1
@@ -55,4 +57,28 @@ fi
 sleep 1
 after=$(photos)
 echo "photos rows: $before before F7, $after after"
-[ "$after" -eq $((before + 8)) ]
+[ "$after" -eq $((before + 8)) ] || exit 1
+
+typed_codes() {
+  python3 - "$data/quillon6_db.sqlite" <<'PY' 2>/dev/null
+import sqlite3, sys
+rows = sqlite3.connect(sys.argv[1], timeout=5).execute(
+    "SELECT info FROM barcodes WHERE origin = 'APP' ORDER BY id").fetchall()
+print(",".join(r[0] or "" for r in rows))
+PY
+}
+xdotool key F9
+sleep 0.5
+for code in A1 B2; do
+  xdotool type --delay 30 "$code"
+  xdotool key Return
+  sleep 0.5
+done
+codes=""
+for _ in $(seq 40); do
+  codes=$(typed_codes)
+  [ "$codes" = "A1,B2" ] && break
+  sleep 0.25
+done
+echo "typed barcodes: '$codes'"
+[ "$codes" = "A1,B2" ]
