@@ -37,6 +37,16 @@ stop() {
 window() {
   timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
+# Gives the window the keyboard: until it is the active one, keys go nowhere
+# (a loaded machine can take a while to hand it over).
+activate() {
+  for _ in $(seq 80); do
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
 fail() {
   echo "$1"
   tail -30 "$home/run.log"
@@ -55,12 +65,12 @@ PY
 start
 warning=$(window Warning)
 [ -n "$warning" ] || fail "no auto-scan warning at the first tick"
-xdotool windowactivate --sync "$warning"
+activate "$warning" || fail "the warning never took the keyboard"
 xdotool key space   # the box "Do not show this warning again" has the focus
 xdotool key Return  # Close
 notice=$(window "Studio notice")
 [ -n "$notice" ] || fail "the kept notice was not shown after the warning"
-xdotool windowactivate --sync "$notice"
+activate "$notice" || fail "the notice never took the keyboard"
 xdotool key Escape
 sleep 3
 if xdotool search --onlyvisible --name '^Studio notice$' >/dev/null 2>&1; then
