@@ -75,6 +75,7 @@
 #include "ob/gui/gui_dashboard_layout.h"
 #include "ob/gui/gui_panel_dashboard.h"
 #include "ob/image/image.h"
+#include "ob_test/jpeg_photo.h"
 
 using namespace ob;
 
@@ -91,29 +92,14 @@ buffer_t g_jpeg[2];  // two live-view pictures, alternated so each frame brings 
 
 // A 640 x 424 picture with some detail, so decoding costs what a camera's does.
 buffer_t make_jpeg(int seed) {
-  pixels_t px;
-  pixels_init(px);
-  pixels_alloc(px, kLiveW, kLiveH, PIXELFORMAT_RGB, ORIENTATION_None);
-  uint8_t* p = nullptr;
-  uint32_t stride = 0;
-  pixels_lock(px, nullptr, &stride, &p);
-  for (uint32_t y = 0; y < kLiveH; ++y)
-    for (uint32_t x = 0; x < kLiveW; ++x) {
-      uint8_t* d = p + y * stride + x * 3;
-      d[0] = uint8_t((x * 255 / kLiveW + uint32_t(seed) * 40) & 255);
-      d[1] = uint8_t(y * 255 / kLiveH);
-      d[2] = uint8_t(((x ^ y) * 7 + uint32_t(seed)) & 255);
+  return ob_test::jpeg_bytes(kLiveW, kLiveH, [seed](uint32_t i, uint32_t y) {
+    const uint32_t x = i / 3;
+    switch (i % 3) {
+      case 0: return uint8_t((x * 255 / kLiveW + uint32_t(seed) * 40) & 255);
+      case 1: return uint8_t(y * 255 / kLiveH);
+      default: return uint8_t(((x ^ y) * 7 + uint32_t(seed)) & 255);
     }
-  pixels_unlock(px);
-  image_t img;
-  image_init(img);
-  image_set(img, IMAGEFORMAT_JPEG, px);
-  buffer_t out;
-  buffer_init(out);
-  image_encode(img, out);
-  image_free(img);
-  pixels_free(px);
-  return out;
+  });
 }
 
 // Every camera gets the next picture, as one tick of 200 cameras in live view.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid_harness.h"
+#include "ob_test/jpeg_photo.h"
 #include "ob_test/temp_home.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/image/image.h"
@@ -20,23 +21,7 @@ using namespace grid_test;
 
 // A JPEG picture of one grey, as a camera sends live view.
 buffer_t grey_jpeg(uint32_t width, uint32_t height) {
-  pixels_t px;
-  pixels_init(px);
-  EXPECT_TRUE(pixels_alloc(px, width, height, PIXELFORMAT_RGBA, ORIENTATION_None));
-  uint8_t* p = nullptr;
-  uint32_t stride = 0;
-  EXPECT_TRUE(pixels_lock(px, nullptr, &stride, &p));
-  std::memset(p, 0x80, size_t(stride) * height);
-  pixels_unlock(px);
-  image_t img;
-  image_init(img);
-  image_set(img, IMAGEFORMAT_JPEG, px);
-  buffer_t out;
-  buffer_init(out);
-  EXPECT_TRUE(image_encode(img, out));
-  image_free(img);
-  pixels_free(px);
-  return out;
+  return ob_test::jpeg_bytes(width, height, [](uint32_t, uint32_t) { return uint8_t(0x80); });
 }
 
 bool camera_values(msgbuilder_t& b, const char* key, const char* status, const char* value) {

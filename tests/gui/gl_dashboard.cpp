@@ -37,28 +37,8 @@ bool near(QRgb got, QRgb want) {
 
 // A JPEG picture of one colour, as a camera sends live view.
 buffer_t jpeg_frame(uint32_t width, uint32_t height, uint8_t r, uint8_t g, uint8_t b) {
-  pixels_t px;
-  pixels_init(px);
-  EXPECT_TRUE(pixels_alloc(px, width, height, PIXELFORMAT_RGB, ORIENTATION_None));
-  uint8_t* p = nullptr;
-  uint32_t stride = 0;
-  EXPECT_TRUE(pixels_lock(px, nullptr, &stride, &p));
-  for (uint32_t y = 0; y < height; ++y)
-    for (uint32_t x = 0; x < width; ++x) {
-      p[y * stride + x * 3] = r;
-      p[y * stride + x * 3 + 1] = g;
-      p[y * stride + x * 3 + 2] = b;
-    }
-  pixels_unlock(px);
-  image_t img;
-  image_init(img);
-  image_set(img, IMAGEFORMAT_JPEG, px);
-  buffer_t out;
-  buffer_init(out);
-  EXPECT_TRUE(image_encode(img, out));
-  image_free(img);
-  pixels_free(px);
-  return out;
+  const uint8_t rgb[3] = {r, g, b};
+  return ob_test::jpeg_bytes(width, height, [&](uint32_t x, uint32_t) { return rgb[x % 3]; });
 }
 
 class GlDashboard : public ob_test::MenuFixture {

@@ -31,6 +31,7 @@
 #include "ob/image/image.h"
 #include "ob_test/draw_recorder.h"
 #include "ob_test/fake_clock.h"
+#include "ob_test/jpeg_photo.h"
 
 namespace {
 
@@ -50,23 +51,7 @@ bool same(const nanovg_color_t& c, float r, float g, float b, float a) {
 
 // A JPEG picture of one grey, as a camera sends live view.
 buffer_t jpeg_frame(uint32_t width, uint32_t height) {
-  pixels_t px;
-  pixels_init(px);
-  EXPECT_TRUE(pixels_alloc(px, width, height, PIXELFORMAT_RGB, ORIENTATION_None));
-  uint8_t* p = nullptr;
-  uint32_t stride = 0;
-  EXPECT_TRUE(pixels_lock(px, nullptr, &stride, &p));
-  std::fill(p, p + size_t(stride) * height, uint8_t(0x80));
-  pixels_unlock(px);
-  image_t img;
-  image_init(img);
-  image_set(img, IMAGEFORMAT_JPEG, px);
-  buffer_t out;
-  buffer_init(out);
-  EXPECT_TRUE(image_encode(img, out));
-  image_free(img);
-  pixels_free(px);
-  return out;
+  return ob_test::jpeg_bytes(width, height, [](uint32_t, uint32_t) { return uint8_t(0x80); });
 }
 
 class Dashboard : public ob_test::MenuFixture {

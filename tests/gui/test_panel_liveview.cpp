@@ -23,29 +23,14 @@
 #include "ob_test/fake_clock.h"
 #include "ob_test/grid_recorder.h"
 #include "ob_test/gui_fixture.h"
+#include "ob_test/jpeg_photo.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 buffer_t jpegFrame(uint32_t width, uint32_t height, uint8_t grey) {
-  pixels_t px;
-  pixels_init(px);
-  uint32_t stride = 0;
-  uint8_t* p = nullptr;
-  if (pixels_alloc(px, width, height, PIXELFORMAT_RGB, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p)) {
-    std::fill(p, p + size_t(stride) * height, grey);
-    pixels_unlock(px);
-  }
-  image_t img;
-  image_init(img);
-  image_set(img, IMAGEFORMAT_JPEG, px);
-  buffer_t out;
-  buffer_init(out);
-  EXPECT_TRUE(image_encode(img, out));
-  image_free(img);
-  pixels_free(px);
-  return out;
+  return ob_test::jpeg_bytes(width, height, [grey](uint32_t, uint32_t) { return grey; });
 }
 
 class LiveviewPaneTest : public ob_test::GuiFixture {
