@@ -41,9 +41,10 @@ window() {
 # (a loaded machine can take a while to hand it over).
 activate() {
   for _ in $(seq 80); do
-    xdotool windowactivate --sync "$1" 2>/dev/null
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    timeout 5 xdotool windowactivate "$1" 2>/dev/null
     sleep 0.25
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    timeout 5 xdotool windowfocus "$1" 2>/dev/null
   done
   return 1
 }
