@@ -38,3 +38,28 @@ TEST(NameCheckFuzz, AnyTextIsAnsweredAndLongOnesAreRefusedUnparsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Repetition counts longer than a long holds overflow the standard parser:
+// refused before it runs; short counts and long numbers elsewhere still compile.
+TEST(NameCheckFuzz, OversizedRepetitionCountsAreRefusedUnparsed) {
+  struct Case {
+    const char* text;
+    bool compiles;
+  } cases[] = {
+      {"a{2,5}", true},
+      {"a{99}", true},
+      {"a{99999999999999999999}", false},
+      {"a{2,5555555555555555555}", false},
+      {"[0-9]{1,2}_99999999999999999999", true},
+  };
+  for (const Case& c : cases) {
+    std::regex re;
+    std::string error;
+    const bool ok = ob::filename_regex_compile(c.text, re, error);
+    if (ok != c.compiles) ADD_FAILURE() << c.text << ": " << error;
+  }
+}
+
+}  // namespace
