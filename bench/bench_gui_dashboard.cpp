@@ -76,6 +76,7 @@
 #include "ob/gui/gui_panel_dashboard.h"
 #include "ob/image/image.h"
 #include "ob_test/jpeg_photo.h"
+#include "ob_test/texture_cache.h"
 
 using namespace ob;
 
@@ -119,35 +120,13 @@ struct Scene {
   nanovg_context_t* ctx;
 
   explicit Scene(nanovg_context_t* drawing) : ctx(drawing) {
-    gpu_init(gpu);
-    gpu_attach(gpu, ctx);
-    gputracker_hooks_t hooks;
-    hooks.image_thread = [](void*) -> uint32_t { return 0; };
-    hooks.photo_loaded = [](void*, gpuphoto_t*) {};
-    gputracker_set_hooks(gpu.tracker, hooks);
+    ob_test::texture_cache_init(gpu, ctx);
     gpuview_init(view);
     ui.m_width = kWidth;
     ui.m_height = kHeight;
     ui.m_mousePos = vec2{-100, -100};
     for (int id = 1; id <= kCameras; ++id) {
-      gpuphoto_t* photo = gputracker_get_photo(gpu.tracker, PhotoId(id));
-      if (photo == nullptr) continue;
-      image_t image;
-      image_init(image);
-      uint32_t stride = 0;
-      uint8_t* bytes = nullptr;
-      bool ok = pixels_alloc(image.pixels, kThumbW, kThumbH, PIXELFORMAT_RGBA_8888, ORIENTATION_None) &&
-                pixels_lock(image.pixels, nullptr, &stride, &bytes);
-      if (ok) {
-        std::memset(bytes, 40 + id % 160, size_t(stride) * kThumbH);
-        pixels_unlock(image.pixels);
-      }
-      if (ok && gputexture_upload(photo->textures[0], ctx, image)) {
-        photo->loaded |= 1u;
-        photo->width = kThumbW;
-        photo->height = kThumbH;
-      }
-      image_free(image);
+      ob_test::load_solid_texture(gpu, ctx, id, kThumbW, kThumbH, static_cast<uint8_t>(40 + id % 160));
     }
   }
   ~Scene() {
@@ -341,8 +320,9 @@ void BM_Dashboard200_RowReads(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The 200 live-view decodes of a frame with new pictures, alone.
-void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) {
+// The 200 live-view decodes of a frame with new pictures, alone, each asked
+// at least `width` pixels wide (0: the full picture).
+void run_decodes(benchmark::State& state, uint32_t width) {
   grid_t& grid = AppContext().grid();
   int n = 0;
   for (auto _ : state) {
@@ -350,26 +330,15 @@ void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) {
     store_new_pictures(n++);
     state.ResumeTiming();
     Version stamp;
-    for (int id = 1; id <= kCameras; ++id) benchmark::DoNotOptimize(grid_liveview_frame(grid, id, stamp));
+    for (int id = 1; id <= kCameras; ++id) benchmark::DoNotOptimize(grid_liveview_frame(grid, id, stamp, width, 0));
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The same decodes asked at a 75-pixel tile's width, as the dashboard asks:
-// libjpeg's 1/8 scaling instead of the full picture.
-void BM_Dashboard200_LiveviewDecodesAtTileWidth(benchmark::State& state) {
-  grid_t& grid = AppContext().grid();
-  int n = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    store_new_pictures(n++);
-    state.ResumeTiming();
-    Version stamp;
-    for (int id = 1; id <= kCameras; ++id) benchmark::DoNotOptimize(grid_liveview_frame(grid, id, stamp, 75, 0));
-  }
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-
+void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) { run_decodes(state, 0); }
+// At a 75-pixel tile's width, as the dashboard asks: libjpeg's 1/8 scaling
+// instead of the full picture.
+void BM_Dashboard200_LiveviewDecodesAtTileWidth(benchmark::State& state) { run_decodes(state, 75); }
 void BM_Dashboard200_Gl_SamePictures(benchmark::State& state) { run_gl(state, false); }
 void BM_Dashboard200_Gl_NewPictures(benchmark::State& state) { run_gl(state, true); }
 void BM_Dashboard200_NullBackEnd_SamePictures(benchmark::State& state) { run_null(state, false); }

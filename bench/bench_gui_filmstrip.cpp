@@ -33,9 +33,11 @@
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_photo.h"
 #include "ob/gui/gpu_tracker.h"
+#include "ob/gui/gui_application.h"
 #include "ob/gui/gui_panel_filmstrip.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob_test/draw_recorder.h"
+#include "ob_test/texture_cache.h"
 
 using namespace ob;
 
@@ -85,36 +87,14 @@ struct Scene {
     panel.resize(static_cast<int>(kWidth), static_cast<int>(kHeight));
     panel.resizeScrollbar();
     panel.findChild<QScrollBar*>("scrollbarVertical")->setValue(kFirstRow);
-    gpu_init(gpu);
     gpu_set_font_folder("/usr/share/fonts/truetype/dejavu");
-    gpu_attach(gpu, ctx);
-    gputracker_hooks_t hooks;
-    hooks.image_thread = [](void*) -> uint32_t { return 0; };
-    hooks.photo_loaded = [](void*, gpuphoto_t*) {};
-    gputracker_set_hooks(gpu.tracker, hooks);
+    ob_test::texture_cache_init(gpu, ctx);
     gpuview_init(view);
     ui.m_width = kWidth;
     ui.m_height = kHeight;
     ui.m_mousePos = vec2{-100, -100};
     for (int i = kFirstRow * kColumns; i < (kFirstRow + 8) * kColumns; ++i) {
-      gpuphoto_t* photo = gputracker_get_photo(gpu.tracker, PhotoId(i + 1));
-      if (photo == nullptr) continue;
-      image_t image;
-      image_init(image);
-      uint32_t stride = 0;
-      uint8_t* bytes = nullptr;
-      bool ok = pixels_alloc(image.pixels, 96, 64, PIXELFORMAT_RGBA_8888, ORIENTATION_None) &&
-                pixels_lock(image.pixels, nullptr, &stride, &bytes);
-      if (ok) {
-        std::memset(bytes, 128, static_cast<size_t>(stride) * 64);
-        pixels_unlock(image.pixels);
-      }
-      if (ok && gputexture_upload(photo->textures[0], ctx, image)) {
-        photo->loaded |= 1u;
-        photo->width = 96;
-        photo->height = 64;
-      }
-      image_free(image);
+      ob_test::load_solid_texture(gpu, ctx, i + 1, 96, 64, 128);
     }
   }
   ~Scene() {
@@ -168,14 +148,22 @@ BENCHMARK(BM_FilmstripGrid64_Recording)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
   std::string home;
   appblock_t* block = ob_bench::open_app_block(home);
   AppContext().options().setDefaults();
   open_database();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  {
+    // The panel wants the application; it listens to the database, so it
+    // goes before the database closes.
+    static int app_argc = 1;
+    static char name[] = "bench_gui_filmstrip";
+    static char* app_argv[] = {name, nullptr};
+    GUIApplication app(app_argc, app_argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app.handleQuit();
+  }
   SchemaContext(false).close();
   ob_bench::close_app_block(block, home);
   return 0;

@@ -15,11 +15,10 @@
 #include <string>
 
 #include "bench_app_block.h"
+#include "bench_photo_burst.h"
 #include "bench_temp_folder.h"
 #include "ob/app/app_options.h"
-#include "ob/db/db_operation.h"
 #include "ob/db/db_scripts.h"
-#include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photofilter.h"
 #include "ob/gui/gui_photofilterbar.h"
@@ -29,11 +28,6 @@ using namespace ob;
 
 namespace {
 
-constexpr int kPhotos = 10000;
-constexpr int kBurst = 100;
-
-void sql(const std::string& text) { SchemaContext(true).connection().execute(text.c_str()); }
-
 void open_database() {
   const std::string path = bench_temp_folder("gui_filterbar") + "/photos.sqlite";
   SchemaContext schema(false);
@@ -42,33 +36,11 @@ void open_database() {
   size_t length = 0;
   db_builtin_script("db_schema.sql", &text, &length);
   schema.connection().execute(std::string(text, length).c_str());
-  std::string rows = "BEGIN; INSERT INTO camera_models(id, make, model) VALUES (1, 'Canon', 'EOS R6');";
-  for (int c = 1; c <= 40; ++c) {
-    const std::string id = std::to_string(c);
-    rows += "INSERT INTO cameras(id, camera_model_id, uuid, serial_number) VALUES (" + id + ", 1, 'c" + id + "', 's" +
-            id + "'); INSERT INTO camera_metadata(camera_id, name, group_name) VALUES (" + id + ", 'cam" + id +
-            "', 'group" + std::to_string(c % 4) + "');";
-  }
-  rows += "INSERT INTO photos(uuid, camera_id, name, location, format, session_name, session_num) VALUES ";
-  for (int i = 1; i <= kPhotos; ++i) {
-    rows += (i > 1 ? ", " : "") + ("('u" + std::to_string(i) + "', " + std::to_string(i % 40 + 1) + ", 'IMG_" +
-                                   std::to_string(i) + ".JPG', 'Local Disk', 'JPEG', 'session" +
-                                   std::to_string(i % 50) + "', " + std::to_string(i % 7) + ")");
-  }
-  sql(rows + "; COMMIT;");
-  schema.radio().dispatch();
-}
-
-void insert_burst(int& next) {
-  std::string rows = "BEGIN; INSERT INTO photos(uuid, camera_id, name, location, format, session_name) VALUES ";
-  for (int i = 0; i < kBurst; ++i, ++next)
-    rows += (i ? ", " : "") + ("('n" + std::to_string(next) + "', 1, 'NEW.JPG', 'Camera', 'Raw', 'session" +
-                               std::to_string(next % 60) + "')");
-  sql(rows + "; COMMIT;");
+  ob_bench::burst_fill(1);
 }
 
 void remove_burst() {
-  sql("DELETE FROM photos WHERE uuid LIKE 'n%'");
+  ob_bench::burst_remove();
   SchemaContext(true).radio().dispatch();
 }
 
@@ -96,19 +68,6 @@ struct Table {
   }
 };
 
-void run_queries_bare() {
-  SchemaContext schema(true);
-  for (const char* query : {PhotoFilterBar::kCameraQuery, PhotoFilterBar::kGroupQuery, PhotoFilterBar::kSessionNameQuery}) {
-    DbStatement statement(schema.connection(), String(query));
-    DbOperation op = statement.operation();
-    for (;;) {
-      const Result<DbOperation::State> step = op.step();
-      if (!step.isValid() || step.value() != DbOperation::Row) break;
-      benchmark::DoNotOptimize(op.columnString(0));
-    }
-  }
-}
-
 // What the tick does with the burst: the dispatch (the photo model takes the
 // rows) and, per row, the signal the bar follows; then the tick's end.
 template <class PerRow, class AtEnd>
@@ -116,10 +75,10 @@ void burst(benchmark::State& state, Table& table, PerRow perRow, AtEnd atEnd) {
   int next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    insert_burst(next);
+    ob_bench::burst_insert(next);
     state.ResumeTiming();
     SchemaContext(true).radio().dispatch();
-    for (int i = 0; i < kBurst; ++i) perRow(table);
+    for (int i = 0; i < ob_bench::kBurst; ++i) perRow(table);
     atEnd(table);
     QApplication::processEvents();
     state.PauseTiming();
@@ -134,7 +93,7 @@ void BM_Burst100_BareQueriesAndOneRefilter(benchmark::State& state) {
   burst(
       state, table, [](Table&) {},
       [](Table& t) {
-        run_queries_bare();
+        ob_bench::burst_chooser_queries();
         t.proxy.setFilterSessionNum(-1);
       });
 }

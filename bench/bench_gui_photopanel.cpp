@@ -14,9 +14,8 @@
 #include <string>
 
 #include "bench_app_block.h"
+#include "bench_photo_burst.h"
 #include "ob/app/app_options.h"
-#include "ob/db/db_operation.h"
-#include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_dockwidget.h"
@@ -29,39 +28,8 @@ using namespace ob;
 
 namespace {
 
-constexpr int kPhotos = 10000;
-constexpr int kBurst = 100;
-
 GUIApplication* g_app = nullptr;
 PhotoDBWidget* g_panel = nullptr;
-
-void sql(const std::string& text) { SchemaContext(true).connection().execute(text.c_str()); }
-
-void fill_database() {
-  std::string rows = "BEGIN; INSERT INTO camera_models(id, make, model) VALUES (9001, 'Canon', 'EOS R6');";
-  for (int c = 1; c <= 40; ++c) {
-    const std::string id = std::to_string(c);
-    rows += "INSERT INTO cameras(id, camera_model_id, uuid, serial_number) VALUES (" + id + ", 9001, 'c" + id +
-            "', 's" + id + "'); INSERT INTO camera_metadata(camera_id, name, group_name) VALUES (" + id + ", 'cam" +
-            id + "', 'group" + std::to_string(c % 4) + "');";
-  }
-  rows += "INSERT INTO photos(uuid, camera_id, name, location, format, session_name, session_num) VALUES ";
-  for (int i = 1; i <= kPhotos; ++i) {
-    rows += (i > 1 ? ", " : "") + ("('u" + std::to_string(i) + "', " + std::to_string(i % 40 + 1) + ", 'IMG_" +
-                                   std::to_string(i) + ".JPG', 'Local Disk', 'JPEG', 'session" +
-                                   std::to_string(i % 50) + "', " + std::to_string(i % 7) + ")");
-  }
-  sql(rows + "; COMMIT;");
-  SchemaContext(true).radio().dispatch();
-}
-
-void insert_burst(int& next) {
-  std::string rows = "BEGIN; INSERT INTO photos(uuid, camera_id, name, location, format, session_name) VALUES ";
-  for (int i = 0; i < kBurst; ++i, ++next)
-    rows += (i ? ", " : "") + ("('n" + std::to_string(next) + "', 1, 'NEW.JPG', 'Camera', 'Raw', 'session" +
-                               std::to_string(next % 60) + "')");
-  sql(rows + "; COMMIT;");
-}
 
 // The program's tick reports no change of its own here: what the tick does
 // with the burst is the dispatch.
@@ -79,11 +47,11 @@ void BM_Burst100_PhotoPanelTick(benchmark::State& state) {
   int next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    insert_burst(next);
+    ob_bench::burst_insert(next);
     state.ResumeTiming();
     tick();
     state.PauseTiming();
-    sql("DELETE FROM photos WHERE uuid LIKE 'n%'");
+    ob_bench::burst_remove();
     tick();
     state.ResumeTiming();
   }
@@ -92,17 +60,7 @@ void BM_Burst100_PhotoPanelTick(benchmark::State& state) {
 
 void BM_BareQueriesAndOneRefilter(benchmark::State& state) {
   for (auto _ : state) {
-    SchemaContext schema(true);
-    for (const char* query :
-         {PhotoFilterBar::kCameraQuery, PhotoFilterBar::kGroupQuery, PhotoFilterBar::kSessionNameQuery}) {
-      DbStatement statement(schema.connection(), String(query));
-      DbOperation op = statement.operation();
-      for (;;) {
-        const Result<DbOperation::State> step = op.step();
-        if (!step.isValid() || step.value() != DbOperation::Row) break;
-        benchmark::DoNotOptimize(op.columnString(0));
-      }
-    }
+    ob_bench::burst_chooser_queries();
     g_panel->model()->setFilterSessionNum(-1);
     QApplication::processEvents();
   }
@@ -125,7 +83,7 @@ int main(int argc, char** argv) {
     ctx.options().language = "en";
     ctx.options().photodb.showFilters = true;
     ctx.db().open();
-    fill_database();
+    ob_bench::burst_fill(9001);
     static int app_argc = 1;
     static char name[] = "bench_gui_photopanel";
     static char* app_argv[] = {name, nullptr};

@@ -20,31 +20,20 @@ of the screen and in the database:
 
 Usage: eight_cameras_in_program.py <quillon> [file for the last grab]
 """
-import json
 import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-import zmq
-
-from liveview_in_program import MAGENTA, Client, free_port, grab, magenta_box, run
+from liveview_in_program import MAGENTA, Program, check, failures, grab, run, show_first_pane, window_geometry
 
 CAMERAS = 8
 LIVE = 4  # the camera with live view, in database order
 CYAN = "#00ffff"
 READY_GREEN = "rgb(26,128,26)"  # a Ready camera's tile
 SENSOR_W, SENSOR_H = 6048, 4024  # the simulated cameras' sensor
-failures = []
-
-
-def check(what, ok, detail=""):
-    print(("ok:   " if ok else "FAIL: ") + what + ("" if ok or detail == "" else " " + str(detail)))
-    if not ok:
-        failures.append(what)
 
 
 def sql(db, query):
@@ -104,45 +93,13 @@ def pictures(path, colour, tiles_right, tiles_bottom):
             [b for b in found if b[2] >= tiles_right])
 
 
-def window_geometry():
-    window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quillon 6$").split("\n")[0]
-    geometry = dict(line.split("=") for line in
-                    run("xdotool", "getwindowgeometry", "--shell", window).split("\n") if "=" in line)
-    return window, tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
 def main():
     exe = sys.argv[1]
     keep = sys.argv[2] if len(sys.argv) > 2 else None
-    root = tempfile.mkdtemp()
-    proc = None
-    try:
-        data = os.path.join(root, ".local", "share", "Quillon 6")
-        photos = os.path.join(root, "photos")
-        os.makedirs(data)
-        os.makedirs(photos)
-        for name, colour in (("a.jpg", MAGENTA), ("b.jpg", CYAN)):
-            subprocess.run(["convert", "-size", "600x400", "xc:" + colour, "-quality", "95",
-                            os.path.join(photos, name)], check=True)
-        server, publisher = free_port(), free_port()
-        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-            json.dump({"language": "en", "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher,
-                       "liveview": [{"showStatistics": True}], "dashboard": {"photoReviewTime": 0, "showPhotos": False}}, f)
-        env = dict(os.environ, HOME=root, QT_QPA_PLATFORM="xcb")
-        for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
-            env.pop(k, None)
-        log_path = os.path.join(root, "run.log")
-        log = open(log_path, "wb")
-        proc = subprocess.Popen([exe, "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
-
-        client = Client(zmq.Context(), "tcp://127.0.0.1:%d" % server)
-        r = client.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=photos)
-        check("photo folder set", r.get("msg_result") is True, r)
-        r = client.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
-        check("simulated cameras on", r.get("msg_result") is True, r)
-        client.ask("DetectCameras")
-        db = os.path.join(data, "quillon6_db.sqlite")
+    options = {"liveview": [{"showStatistics": True}], "dashboard": {"photoReviewTime": 0, "showPhotos": False}}
+    with Program(exe, [("a.jpg", MAGENTA), ("b.jpg", CYAN)], options) as program:
+        program.start(CAMERAS)
+        client, db, root, log_path = program.client, program.db, program.root, program.log_path
         ready = wait_for(lambda: sql(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == str(CAMERAS), 90)
         check("eight cameras ready", ready)
         ids = sql(db, "SELECT id FROM cameras ORDER BY id").split()
@@ -159,17 +116,7 @@ def main():
         check("only the chosen camera runs live view", wait_for(live_frames, 90) == live_id,
               sql(db, "SELECT id, liveview_is_enabled, liveview_num_frames FROM cameras"))
 
-        window, (wx, wy, ww, wh) = window_geometry()
-        run("xdotool", "windowactivate", "--sync", window)
-        # The first live-view pane shares its dock group with the first loupe,
-        # which is in front: its tab sits below the loupe, right of the loupe's
-        # tab, at this place of the default layout (the window as openbox
-        # places it on a 1600 x 1000 screen).
-        run("xdotool", "mousemove", "--sync", str(wx + ww - 150), str(wy + int(wh * 0.672)))
-        time.sleep(0.3)
-        run("xdotool", "click", "1")
-        run("xdotool", "mousemove", "--sync", str(wx + 10), str(wy + 10))
-        time.sleep(3)
+        show_first_pane(0.672)
         # Showing the pane widens the window.
         window, (wx, wy, ww, wh) = window_geometry()
         first = os.path.join(root, "a.png")
@@ -258,17 +205,7 @@ def main():
         grab(last)
         if keep:
             shutil.copy(last, keep)
-        client.ask("Shutdown")
-        proc.wait(timeout=60)
-        proc = None
-    finally:
-        if proc is not None:
-            proc.kill()
-            proc.wait()
-        if failures:
-            with open(os.path.join(root, "run.log"), "rb") as f:
-                sys.stdout.write(f.read().decode(errors="replace")[-4000:])
-        shutil.rmtree(root, ignore_errors=True)
+        program.shutdown()
     return 1 if failures else 0
 
 

@@ -29,6 +29,7 @@
 #include "ob_test/draw_recorder.h"
 #include "ob_test/grid_recorder.h"
 #include "ob_test/gui_fixture.h"
+#include "ob_test/texture_cache.h"
 
 namespace ob_test {
 
@@ -88,13 +89,8 @@ class FilmstripFixture : public GuiFixture {
     ob::gpu_t gpu;
     ob::gpuview_t view;
     Frame() {
-      ob::gpu_init(gpu);
       ob::gpu_set_font_folder("/usr/share/fonts/truetype/dejavu");
-      ob::gpu_attach(gpu, rc.ctx);
-      ob::gputracker_hooks_t hooks;
-      hooks.image_thread = [](void*) -> uint32_t { return 0; };
-      hooks.photo_loaded = [](void*, ob::gpuphoto_t*) {};
-      ob::gputracker_set_hooks(gpu.tracker, hooks);
+      texture_cache_init(gpu, rc.ctx);
       ob::gpuview_init(view);
     }
     ~Frame() {
@@ -120,26 +116,7 @@ class FilmstripFixture : public GuiFixture {
     }
     // A picture w x h in orientation o as the photo's level 0.
     bool loadTexture(int64_t photoId, uint32_t w, uint32_t h, Orientation o = ORIENTATION_None) {
-      ob::gpuphoto_t* photo = ob::gputracker_get_photo(gpu.tracker, ob::PhotoId(photoId));
-      if (photo == nullptr) return false;
-      image_t image;
-      image_init(image);
-      uint32_t stride = 0;
-      uint8_t* bytes = nullptr;
-      bool ok = pixels_alloc(image.pixels, w, h, PIXELFORMAT_RGBA_8888, o) &&
-                pixels_lock(image.pixels, nullptr, &stride, &bytes);
-      if (ok) {
-        std::memset(bytes, 128, static_cast<size_t>(stride) * h);
-        pixels_unlock(image.pixels);
-      }
-      ok = ok && ob::gputexture_upload(photo->textures[0], rc.ctx, image);
-      image_free(image);
-      if (ok) {
-        photo->loaded |= 1u;
-        photo->width = w;
-        photo->height = h;
-      }
-      return ok;
+      return load_solid_texture(gpu, rc.ctx, photoId, w, h, 128, o);
     }
   };
 

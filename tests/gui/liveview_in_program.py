@@ -27,7 +27,7 @@ failures = []
 
 
 def check(what, ok, detail=""):
-    print(("ok:   " if ok else "FAIL: ") + what + ("" if ok or not detail else " " + str(detail)))
+    print(("ok:   " if ok else "FAIL: ") + what + ("" if ok or detail == "" else " " + str(detail)))
     if not ok:
         failures.append(what)
 
@@ -85,6 +85,94 @@ class Client:
         return json.loads(self.req.recv().decode())
 
 
+class Program:
+    """The program with its external API in a home folder of its own, for a
+    with-block: its photo folder holds a plain JPEG of each (name, colour),
+    its options file the API's endpoints and `options`. start() turns on and
+    detects simulated cameras. On leaving, the log's tail is printed when a
+    check failed, a program still running is killed and the folder removed."""
+
+    def __init__(self, exe, photos, options=None):
+        self.exe, self.photo_colours, self.options = exe, photos, options or {}
+        self.proc = None
+
+    def __enter__(self):
+        self.root = tempfile.mkdtemp()
+        self.data = os.path.join(self.root, ".local", "share", "Quillon 6")
+        self.photos = os.path.join(self.root, "photos")
+        self.db = os.path.join(self.data, "quillon6_db.sqlite")
+        self.log_path = os.path.join(self.root, "run.log")
+        try:
+            os.makedirs(self.data)
+            os.makedirs(self.photos)
+            for name, colour in self.photo_colours:
+                subprocess.run(["convert", "-size", "600x400", "xc:" + colour, "-quality", "95",
+                                os.path.join(self.photos, name)], check=True)
+            server, publisher = free_port(), free_port()
+            options = {"language": "en", "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}
+            options.update(self.options)
+            with open(os.path.join(self.data, "quillon6_options.json"), "w") as f:
+                json.dump(options, f)
+            env = dict(os.environ, HOME=self.root, QT_QPA_PLATFORM="xcb")
+            for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
+                env.pop(k, None)
+            with open(self.log_path, "wb") as log:
+                self.proc = subprocess.Popen([self.exe, "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+            self.client = Client(zmq.Context(), "tcp://127.0.0.1:%d" % server)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def start(self, cameras):
+        r = self.client.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=self.photos)
+        check("photo folder set", r.get("msg_result") is True, r)
+        r = self.client.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(cameras))
+        check("simulated cameras on", r.get("msg_result") is True, r)
+        self.client.ask("DetectCameras")
+
+    def shutdown(self):
+        self.client.ask("Shutdown")
+        self.proc.wait(timeout=60)
+        self.proc = None
+
+    def __exit__(self, *exc):
+        if self.proc is not None:
+            self.proc.kill()
+            self.proc.wait()
+        if failures and os.path.exists(self.log_path):
+            with open(self.log_path, "rb") as f:
+                sys.stdout.write(f.read().decode(errors="replace")[-4000:])
+        shutil.rmtree(self.root, ignore_errors=True)
+        return False
+
+
+def window_geometry():
+    """The main window's id and its (x, y, width, height) on the screen."""
+    window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quillon 6$").split("\n")[0]
+    geometry = dict(line.split("=") for line in
+                    run("xdotool", "getwindowgeometry", "--shell", window).split("\n") if "=" in line)
+    return window, tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def show_first_pane(tab_height):
+    """Brings the first live-view pane to the front and returns the window's id
+    and geometry. The pane shares its dock group with the first loupe, which is
+    in front: its tab sits below the loupe, right of the loupe's tab, at
+    `tab_height` of the window's height in the default layout (the window as
+    openbox places it on a 1600 x 1000 screen). The pointer is then moved off
+    the panels and the pane given time to start."""
+    window, (wx, wy, ww, wh) = window_geometry()
+    run("xdotool", "windowactivate", "--sync", window)
+    run("xdotool", "mousemove", "--sync", str(wx + ww - 150), str(wy + int(wh * tab_height)))
+    time.sleep(0.3)
+    run("xdotool", "click", "1")
+    run("xdotool", "mousemove", "--sync", str(wx + 10), str(wy + 10))
+    time.sleep(3)
+    return window, (wx, wy, ww, wh)
+
+
 def cameras_in_liveview(db):
     try:
         out = run("sqlite3", db, "SELECT COUNT(*) FROM cameras WHERE liveview_is_enabled = 1 "
@@ -97,54 +185,17 @@ def cameras_in_liveview(db):
 def main():
     exe = sys.argv[1]
     keep = sys.argv[2] if len(sys.argv) > 2 else None
-    root = tempfile.mkdtemp()
-    proc = None
-    try:
-        data = os.path.join(root, ".local", "share", "Quillon 6")
-        photos = os.path.join(root, "photos")
-        os.makedirs(data)
-        os.makedirs(photos)
-        subprocess.run(["convert", "-size", "600x400", "xc:" + MAGENTA, "-quality", "95",
-                        os.path.join(photos, "a.jpg")], check=True)
-        server, publisher = free_port(), free_port()
-        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-            json.dump({"language": "en", "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
-        env = dict(os.environ, HOME=root, QT_QPA_PLATFORM="xcb")
-        for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
-            env.pop(k, None)
-        log_path = os.path.join(root, "run.log")
-        log = open(log_path, "wb")
-        proc = subprocess.Popen([exe, "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
-
-        client = Client(zmq.Context(), "tcp://127.0.0.1:%d" % server)
-        r = client.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=photos)
-        check("photo folder set", r.get("msg_result") is True, r)
-        r = client.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="2")
-        check("simulated cameras on", r.get("msg_result") is True, r)
-        client.ask("DetectCameras")
-        db = os.path.join(data, "quillon6_db.sqlite")
+    with Program(exe, [("a.jpg", MAGENTA)]) as program:
+        program.start(2)
+        client, db = program.client, program.db
         end = time.monotonic() + 90
         while time.monotonic() < end and cameras_in_liveview(db) < 2:
             client.ask("EnableLiveview", CameraSelection="All", Enable=True)
             time.sleep(1)
         check("both cameras in live view with frames", cameras_in_liveview(db) == 2)
 
-        window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quillon 6$").split("\n")[0]
-        run("xdotool", "windowactivate", "--sync", window)
-        # The first live-view pane shares its dock group with the first loupe,
-        # which is in front: its tab sits below the loupe, right of the loupe's
-        # tab, at this place of the default layout (the window as openbox
-        # places it on a 1600 x 1000 screen).
-        geometry = dict(line.split("=") for line in
-                        run("xdotool", "getwindowgeometry", "--shell", window).split("\n") if "=" in line)
-        wx, wy, ww, wh = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-        run("xdotool", "mousemove", "--sync", str(wx + ww - 150), str(wy + int(wh * 0.682)))
-        time.sleep(0.3)
-        run("xdotool", "click", "1")
-        run("xdotool", "mousemove", "--sync", str(wx + 10), str(wy + 10))
-        time.sleep(3)
-        first, second = os.path.join(root, "a.png"), os.path.join(root, "b.png")
+        window, (wx, wy, ww, wh) = show_first_pane(0.682)
+        first, second = os.path.join(program.root, "a.png"), os.path.join(program.root, "b.png")
         grab(first)
         time.sleep(1)
         grab(second)
@@ -155,18 +206,7 @@ def main():
         count, box = magenta_box(second, wx + int(ww * 0.72))
         check("the live picture is on screen", count > 20000, count)
         check("frames keep coming", differing_pixels(first, second) > 0)
-
-        client.ask("Shutdown")
-        proc.wait(timeout=60)
-        proc = None
-    finally:
-        if proc is not None:
-            proc.kill()
-            proc.wait()
-        if failures:
-            with open(os.path.join(root, "run.log"), "rb") as f:
-                sys.stdout.write(f.read().decode(errors="replace")[-4000:])
-        shutil.rmtree(root, ignore_errors=True)
+        program.shutdown()
     return 1 if failures else 0
 
 

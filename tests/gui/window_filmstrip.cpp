@@ -16,18 +16,15 @@
 #include <string>
 
 #include "ob/app/app_options.h"
-#include "ob/core/core_msgnode.h"
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_nanovgwidget.h"
-#include "ob/gui/gpu_photo.h"
-#include "ob/gui/gpu_tracker.h"
 #include "ob/gui/gui_filmstrip_layout.h"
 #include "ob/gui/gui_modelids.h"
 #include "ob/gui/gui_panel_filmstrip.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob_test/fifty_photos.h"
 #include "ob_test/gui_fixture.h"
-#include "ob_test/image_thread.h"
+#include "decoded_photos.h"
 
 namespace {
 
@@ -66,19 +63,6 @@ QPoint inside_corner(const ob::Rect2& r, int c) {
   return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
-bool cache_idle(const ob::gputracker_t& tracker) {
-  if (!tracker.photos_pending.empty()) return false;
-  for (const auto& [id, photo] : tracker.photos)
-    if (photo->pending != 0 || photo->in_flight != 0) return false;
-  return true;
-}
-
-struct Loads {
-  uint32_t imageNode = 0;
-  ob::GUIApplication* app = nullptr;
-  int replies = 0;
-};
-
 // Whether the photos are in the database before the window shows, or come
 // while it is up (as photos of a session do).
 class FilmstripWindow : public ob_test::GuiFixture, public ::testing::WithParamInterface<bool> {};
@@ -94,19 +78,8 @@ TEST_P(FilmstripWindow, ThumbnailsShowTheirPhotosTurnedAsTheirFiles) {
     dispatch();
   }
 
-  ob_test::ImageThread imageThread;
-  ASSERT_TRUE(imageThread.running());
-  Loads loads{imageThread.id(), app_.get()};
-  ob::gputracker_hooks_t hooks;
-  hooks.userctx = &loads;
-  hooks.image_thread = [](void* self) { return static_cast<Loads*>(self)->imageNode; };
-  hooks.photo_loaded = [](void* self, ob::gpuphoto_t* photo) {
-    auto* l = static_cast<Loads*>(self);
-    l->replies++;
-    emit l->app->photoLoaded(photo);
-  };
-  ob::gpu_t* gpu = app_->gpu();
-  ob::gputracker_set_hooks(gpu->tracker, hooks);
+  ob_test::DecodedPhotos decoded(app_.get());
+  ASSERT_TRUE(decoded.running());
 
   ob::FilmstripOptions& o = ctx().options().filmstrip;
   o.layoutMode = ob::FILMSTRIP_Grid;
@@ -128,17 +101,7 @@ TEST_P(FilmstripWindow, ThumbnailsShowTheirPhotosTurnedAsTheirFiles) {
     ASSERT_EQ(panel.model()->rowCount(), 48) << "neither the video nor the orphan";
     panel.viewPhoto(ob::PhotoId(110));
 
-    int lastReplies = -1;
-    int quiet = 0;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-          msg_dispatch(0, TIMEUNIT_Zero);
-          quiet = loads.replies == lastReplies ? quiet + 1 : 0;
-          lastReplies = loads.replies;
-          return loads.replies > 0 && cache_idle(gpu->tracker) && quiet > 40;
-        },
-        60000);
-    ASSERT_TRUE(settled) << loads.replies << " replies";
+    ASSERT_TRUE(decoded.settle([] { return true; })) << decoded.replies() << " replies";
 
     ob::NanoVGWidget* host = panel.host();
     const QImage shot = host->grabFramebuffer();
@@ -172,7 +135,6 @@ TEST_P(FilmstripWindow, ThumbnailsShowTheirPhotosTurnedAsTheirFiles) {
     }
     EXPECT_GE(checked, 2 * kColumns);
   }
-  ob::gputracker_set_hooks(gpu->tracker, ob::gputracker_hooks_t{});
   ob::gpu_set_font_folder(nullptr);
 }
 

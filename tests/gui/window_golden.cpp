@@ -30,7 +30,6 @@
 #include <string>
 
 #include "ob/app/app_options.h"
-#include "ob/core/core_msgnode.h"
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_nanovgwidget.h"
 #include "ob/gui/gpu_photo.h"
@@ -41,7 +40,7 @@
 #include "ob/gui/gui_photomodel.h"
 #include "ob_test/fifty_photos.h"
 #include "ob_test/gui_fixture.h"
-#include "ob_test/image_thread.h"
+#include "decoded_photos.h"
 
 #ifndef OB_GOLDEN_DIR
 #define OB_GOLDEN_DIR "."
@@ -66,20 +65,6 @@ long differing_pixels(const std::string& golden, const std::string& shot, const 
   return n;
 }
 
-// Nothing wanted and not sent, nothing on its way.
-bool cache_idle(const ob::gputracker_t& tracker) {
-  if (!tracker.photos_pending.empty()) return false;
-  for (const auto& [id, photo] : tracker.photos)
-    if (photo->pending != 0 || photo->in_flight != 0) return false;
-  return true;
-}
-
-struct Loads {
-  uint32_t imageNode = 0;
-  ob::GUIApplication* app = nullptr;
-  int replies = 0;
-};
-
 class GoldenWindow : public ob_test::GuiFixture {};
 
 TEST_F(GoldenWindow, PreviewLoupeAndFilmstripLookAsBefore) {
@@ -92,19 +77,8 @@ TEST_F(GoldenWindow, PreviewLoupeAndFilmstripLookAsBefore) {
   exec(sql);
   dispatch();
 
-  ob_test::ImageThread imageThread;
-  ASSERT_TRUE(imageThread.running());
-  Loads loads{imageThread.id(), app_.get()};
-  ob::gputracker_hooks_t hooks;
-  hooks.userctx = &loads;
-  hooks.image_thread = [](void* self) { return static_cast<Loads*>(self)->imageNode; };
-  hooks.photo_loaded = [](void* self, ob::gpuphoto_t* photo) {
-    auto* l = static_cast<Loads*>(self);
-    l->replies++;
-    emit l->app->photoLoaded(photo);
-  };
-  ob::gpu_t* gpu = app_->gpu();
-  ob::gputracker_set_hooks(gpu->tracker, hooks);
+  ob_test::DecodedPhotos decoded(app_.get());
+  ASSERT_TRUE(decoded.running());
 
   ob::Options& o = ctx().options();
   o.filmstrip.layoutMode = ob::FILMSTRIP_Horizontal;
@@ -138,18 +112,12 @@ TEST_F(GoldenWindow, PreviewLoupeAndFilmstripLookAsBefore) {
 
     // The viewed photo in, nothing of any photo asked for waiting or on its
     // way, then a quiet spell in which no reply came.
-    int lastReplies = -1;
-    int quiet = 0;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-          msg_dispatch(0, TIMEUNIT_Zero);
-          quiet = loads.replies == lastReplies ? quiet + 1 : 0;
-          lastReplies = loads.replies;
-          const ob::gpuphoto_t* p = ob::gputracker_get_photo(gpu->tracker, ob::PhotoId(kViewed));
-          return p != nullptr && p->loaded != 0 && cache_idle(gpu->tracker) && quiet > 40;
-        },
-        60000);
-    ASSERT_TRUE(settled) << loads.replies << " replies";
+    ob::gputracker_t& tracker = app_->gpu()->tracker;
+    const bool settled = decoded.settle([&] {
+      const ob::gpuphoto_t* p = ob::gputracker_get_photo(tracker, ob::PhotoId(kViewed));
+      return p != nullptr && p->loaded != 0;
+    });
+    ASSERT_TRUE(settled) << decoded.replies() << " replies";
 
     const QImage shot = window.grab().toImage();
     const std::string path = "display_window.png";
@@ -164,7 +132,6 @@ TEST_F(GoldenWindow, PreviewLoupeAndFilmstripLookAsBefore) {
       EXPECT_LE(differing, kBudget) << "see " << path << " and display_window_diff.png against " << golden;
     }
   }
-  ob::gputracker_set_hooks(gpu->tracker, ob::gputracker_hooks_t{});
   ob::gpu_set_font_folder(nullptr);
 }
 

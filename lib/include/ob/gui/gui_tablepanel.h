@@ -2,7 +2,8 @@
 // What the table panels (cameras, barcodes, backup) set up alike: the table
 // over its proxy, the header state kept in an options field, the options
 // drop-down under the panel's options button, the column menu, and the camera
-// filter drop-downs the camera table shares with the dashboard.
+// filter drop-downs the camera table shares with the dashboard and the filter
+// bars fill alike.
 #include <QString>
 
 struct buffer_t;
@@ -17,6 +18,8 @@ class QVBoxLayout;
 class QWidget;
 
 namespace ob {
+
+class DbConnection;
 
 // Proxy: dynamic, case-sensitive sorting. Table: sorted by `sortColumn`
 // ascending, no row header, per-pixel scrolling, alternating rows, extended
@@ -37,6 +40,10 @@ void table_header_save(QHeaderView* header, buffer_t& stored);
 void table_options_dropdown(QToolButton* button, QWidget* panel);
 // One checkable entry per column (data: the column), checked while shown.
 QMenu* table_column_menu(QWidget* parent, QHeaderView* header, const char* const* names, int count);
+
+// Adds an entry (text and data alike) for each non-empty text in the first
+// column of the query's rows, in their order; nothing when it does not prepare.
+void combo_add_query_texts(QComboBox* combo, DbConnection& connection, const char* sql);
 
 // The names a camera filter drop-down offers.
 enum class CameraFilterNames {

@@ -25,6 +25,7 @@
 #include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_photofilter.h"
+#include "ob/gui/gui_tablepanel.h"
 
 namespace ob {
 
@@ -236,17 +237,7 @@ QMenu* PhotoFilterBar::buildMenu(QPushButton* button, const QStringList& texts, 
 void PhotoFilterBar::fillComboFromQuery(DbConnection& connection, QComboBox* combo, const char* sql) {
   combo->clear();
   combo->addItem(QCoreApplication::translate(m_setup.allContext, "ALL"), QString());
-  DbStatement statement(connection, String(sql));
-  if (!statement.isPrepared()) return;
-  DbOperation op = statement.operation();
-  for (;;) {
-    const Result<DbOperation::State> state = op.step();
-    if (!state.isValid() || state.value() != DbOperation::Row) break;
-    const Result<String> text = op.columnString(0);
-    if (!text.isValid() || text.value().length == 0) continue;
-    const QString value = qstring_from_string(text.value());
-    combo->addItem(value, value);
-  }
+  combo_add_query_texts(combo, connection, sql);
 }
 
 void PhotoFilterBar::populateFilters() {

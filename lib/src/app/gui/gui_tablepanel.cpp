@@ -87,6 +87,20 @@ QMenu* table_column_menu(QWidget* parent, QHeaderView* header, const char* const
   return menu;
 }
 
+void combo_add_query_texts(QComboBox* combo, DbConnection& connection, const char* sql) {
+  DbStatement statement(connection, String(sql));
+  if (!statement.isPrepared()) return;
+  DbOperation op = statement.operation();
+  for (;;) {
+    const Result<DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != DbOperation::Row) break;
+    const Result<String> text = op.columnString(0);
+    if (!text.isValid() || text.value().length == 0) continue;
+    const QString value = qstring_from_string(text.value());
+    combo->addItem(value, value);
+  }
+}
+
 QString camera_filter_combo_fill(QComboBox* combo, CameraFilterNames names, const QString& allText,
                                  const QString& wanted) {
   static const char* const kSelectGroups =
@@ -98,18 +112,7 @@ QString camera_filter_combo_fill(QComboBox* combo, CameraFilterNames names, cons
   combo->clear();
   combo->addItem(allText, QString());
   SchemaContext schema(true);
-  DbStatement statement;
-  if (statement.prepare(schema.connection(), String(names == CameraFilterNames::Groups ? kSelectGroups : kSelectNodes))) {
-    DbOperation op = statement.operation();
-    for (;;) {
-      const Result<DbOperation::State> state = op.step();
-      if (!state.isValid() || state.value() != DbOperation::Row) break;
-      const Result<String> name = op.columnString(0);
-      if (!name.isValid() || name.value().length == 0) continue;
-      const QString text = qstring_from_string(name.value());
-      combo->addItem(text, text);
-    }
-  }
+  combo_add_query_texts(combo, schema.connection(), names == CameraFilterNames::Groups ? kSelectGroups : kSelectNodes);
   const int index = combo->findData(wanted, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   combo->setCurrentIndex(index >= 0 ? index : 0);
   return combo->currentData().toString();
