@@ -340,7 +340,31 @@ TEST_F(CameraContextTest, BarcodeCameraFilterIsAFullCaseSensitiveMatch) {
   ASSERT_TRUE(apply(o));
   EXPECT_FALSE(ctx.barcodeScanSettings(camera, restrict, formats));
   EXPECT_FALSE(ctx.barcodeScanSettings(camera, restrict, formats));
-  EXPECT_EQ(log.count("failed to compile barcode filter expression: CAM("), 1u);
+  EXPECT_EQ(log.count_containing("failed to compile barcode filter expression: CAM("), 1u);
+  camera_free(camera);
+}
+
+// The filter is the operator's text matched on the camera thread against
+// camera names: nested repetitions must not backtrack (2^60 steps here).
+TEST_F(CameraContextTest, BarcodeCameraFilterWithNestedRepetitionsAnswersAtOnce) {
+  add_camera("k1", std::string(60, 'C').c_str());
+  OptionsInfo o;
+  o.auto_scan_barcode = true;
+  o.filter_barcode_scanning = true;
+  camera_t camera;
+  camera_init(camera);
+  string_set_cstr(camera.key, "k1");
+  bool restrict = false;
+  String formats;
+  struct Case {
+    const char* filter;
+    bool scanned;
+  } cases[] = {{"(C*)*X", false}, {"(C*)*", true}, {"(C+C+)+", true}};
+  for (const Case& c : cases) {
+    string_set_cstr(o.barcode_camera_filter, c.filter);
+    ASSERT_TRUE(apply(o));
+    EXPECT_EQ(CameraContext(true).barcodeScanSettings(camera, restrict, formats), c.scanned) << c.filter;
+  }
   camera_free(camera);
 }
 

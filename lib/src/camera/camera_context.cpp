@@ -2,12 +2,14 @@
 // camera filter, shared by the camera and transfer threads under one mutex.
 #include "ob/camera/camera_context.h"
 
+#include <memory>
 #include <mutex>
 #include <regex>
 #include <string>
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_regex.h"
 #include "ob/core/core_vocab.h"
 #include "ob/db/schema_context.h"
 #include "ob/image/image_photoname.h"
@@ -284,13 +286,14 @@ bool CameraContext::barcodeScanSettings(const camera_t& camera, bool& restrict, 
       delete g_block.filter;
       g_block.filter = nullptr;
       g_block.filter_valid = false;
-      try {
-        g_block.filter = new std::regex(string_cstr(o.barcode_camera_filter),
-                                        std::regex::extended | std::regex::nosubs);
+      auto compiled = std::make_unique<std::regex>();
+      std::string error;
+      if (regex_compile_extended(string_cstr(o.barcode_camera_filter), *compiled, error)) {
+        g_block.filter = compiled.release();
         g_block.filter_valid = true;
-      } catch (const std::regex_error&) {
-        log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to compile barcode filter expression: %s",
-                   string_cstr(o.barcode_camera_filter));
+      } else {
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to compile barcode filter expression: %s (%s)",
+                   string_cstr(o.barcode_camera_filter), error.c_str());
       }
     }
     if (!g_block.filter_valid) return false;

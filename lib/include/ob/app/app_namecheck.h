@@ -5,22 +5,21 @@
 // dialog calls valid is what the logic then uses.
 //
 // The expression comes from the operator or the options file: any text is
-// safe here. std::regex parses by recursion (one level per term and per
-// group), so a long enough expression overflows the stack; expressions longer
-// than FILENAME_REGEX_MAX_LENGTH bytes are refused before they are parsed.
+// safe here, compiled and matched as core_regex.h says (expressions longer
+// than FILENAME_REGEX_MAX_LENGTH bytes are refused before they are parsed).
 #include <cstddef>
 #include <regex>
 #include <string>
 
+#include "ob/core/core_regex.h"
+
 namespace ob {
 
-// Far beyond any useful name pattern, far below a depth that hurts.
-constexpr size_t FILENAME_REGEX_MAX_LENGTH = 1000;
+constexpr size_t FILENAME_REGEX_MAX_LENGTH = REGEX_MAX_LENGTH;
 
-// Compiles `pattern` (UTF-8, NUL-terminated) as POSIX extended without
-// sub-expression capture into `out`. False when it does not compile or is too
-// long; `error` then reads "error: <code> - <text>" with std::regex's error
-// code (error_space for one that is too long). `out` is left alone on failure.
+// regex_compile_extended: POSIX extended without sub-expression capture into
+// `out`; false with "error: <code> - <text>" in `error` when it does not
+// compile or is refused. `out` is left alone on failure.
 bool filename_regex_compile(const char* pattern, std::regex& out, std::string& error);
 
 }  // namespace ob
