@@ -38,6 +38,16 @@ TEST(Regex, AnswersAndRefusals) {
       {"(a)\\1", "aa", false, false},  // no back-references
       {"a{99999999999999999999}", "a", false, false},
       {"a{2,5555555555555555555}", "aa", false, false},
+      // Counts expand the expression: refused past a size whose empty steps
+      // would overflow the matcher's recursion.
+      {"[[:digit:]]{4}_(ab){100}", "1234_ab", true, false},
+      {"a{1,4999}", "aaa", true, true},
+      {"a{2,}", "aaa", true, true},
+      {"a?{30000}", "a", false, false},
+      {"a{0,9999}", "", false, false},
+      {"((a?){100}){100}", "a", false, false},
+      {"(a{80}){80}", "a", false, false},
+      {"[]{]{3}", "{]{", true, true},
   };
   for (const Case& c : cases) {
     std::regex re;
@@ -57,6 +67,9 @@ TEST(Regex, AnswersAndRefusals) {
   EXPECT_FALSE(regex_compile_extended(tooLong.c_str(), re, error));
   EXPECT_EQ(error.rfind("error: " + std::to_string(int(std::regex_constants::error_space)) + " - ", 0), 0u) << error;
   EXPECT_TRUE(regex_compile_extended(nullptr, re, error));
+  EXPECT_FALSE(regex_compile_extended("x?{30000}", re, error));
+  EXPECT_EQ(error.rfind("error: " + std::to_string(int(std::regex_constants::error_complexity)) + " - ", 0), 0u)
+      << error;
 }
 
 // Each of these takes the standard backtracking matcher about 2^40 steps or
