@@ -9,31 +9,13 @@ namespace {
 
 std::string error_text(int code, const char* what) { return "error: " + std::to_string(code) + " - " + what; }
 
-// A count "{n}" or "{n,m}" with more than nine digits in either number.
-bool has_oversized_count(const char* text) {
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (*p == '\\' && p[1] != '\0') {
-      ++p;
-      continue;
-    }
-    if (*p != '{') continue;
-    for (int part = 0; part < 2; ++part) {
-      int digits = 0;
-      while (p[1] >= '0' && p[1] <= '9') {
-        ++p;
-        if (++digits > 9) return true;
-      }
-      if (p[1] != ',') break;
-      ++p;
-    }
-  }
-  return false;
-}
-
 // An estimate of the size the expression grows to once its repetition counts
 // are expanded (the engine copies a repeated piece once per count): one a
 // character, bracket expression or operator, a group the sum of its contents,
 // a count multiplying the piece before it. Stops counting past `limit`.
+// kOversizedCount for a count of more than nine digits, which the standard
+// parser overflows on ("a{99999999999999999999}").
+constexpr uint64_t kOversizedCount = UINT64_MAX;
 uint64_t expanded_size(const char* text, uint64_t limit) {
   struct Level {
     uint64_t total = 0;  // everything in the group so far
@@ -85,18 +67,20 @@ uint64_t expanded_size(const char* text, uint64_t limit) {
         break;
       case '{': {
         // "{n}", "{n,m}", or "{n,}" (n copies and a loop).
-        uint64_t low = 0, high = 0;
         const char* q = p + 1;
-        while (*q >= '0' && *q <= '9' && low <= limit) low = low * 10 + uint64_t(*q++ - '0');
+        auto number = [&q](uint64_t& value) {
+          int digits = 0;
+          for (value = 0; *q >= '0' && *q <= '9'; ++q, ++digits) value = value * 10 + uint64_t(*q - '0');
+          return digits;
+        };
+        uint64_t low = 0, high = 0;
+        if (number(low) > 9) return kOversizedCount;
         high = low;
         if (*q == ',') {
           ++q;
-          if (*q >= '0' && *q <= '9') {
-            high = 0;
-            while (*q >= '0' && *q <= '9' && high <= limit) high = high * 10 + uint64_t(*q++ - '0');
-          } else {
-            high = low + 1;
-          }
+          const int digits = number(high);
+          if (digits > 9) return kOversizedCount;
+          if (digits == 0) high = low + 1;
         }
         const uint64_t copies = std::max<uint64_t>(std::max(low, high), 1);
         const uint64_t grown = std::min(level.last, limit + 1) * std::min(copies, limit + 1);
@@ -139,13 +123,14 @@ bool regex_compile_extended(const char* pattern, std::regex& out, std::string& e
                        ("expression longer than " + std::to_string(REGEX_MAX_LENGTH) + " bytes").c_str());
     return false;
   }
-  if (has_oversized_count(text)) {
+  // The matcher follows the expanded expression's empty steps by recursion:
+  // a large expansion ("a?{30000}") overflows the stack.
+  const uint64_t size = expanded_size(text, REGEX_MAX_EXPANDED);
+  if (size == kOversizedCount) {
     error = error_text(int(std::regex_constants::error_badbrace), "repetition count too large");
     return false;
   }
-  // The matcher follows the expanded expression's empty steps by recursion:
-  // a large expansion ("a?{30000}") overflows the stack.
-  if (expanded_size(text, REGEX_MAX_EXPANDED) > REGEX_MAX_EXPANDED) {
+  if (size > REGEX_MAX_EXPANDED) {
     error = error_text(int(std::regex_constants::error_complexity),
                        ("expression larger than " + std::to_string(REGEX_MAX_EXPANDED) +
                         " pieces once its repetition counts are expanded")
