@@ -4,26 +4,38 @@
 set -euo pipefail
 
 PACKAGES=(
+  # The build: compilers (clang for the sanitizer and fuzzer builds), linker, cache.
   cmake ninja-build g++ pkg-config ccache python3
   clang libclang-rt-14-dev lld
+  # Libraries the program links.
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libboost-nowide-dev
   rapidjson-dev libfarmhash-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev
   libzmq3-dev cppzmq-dev
   libusb-1.0-0-dev
   libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
-  jpeginfo libjpeg-turbo-progs
-  libexempi-dev libimage-exiftool-perl
-  libzxing-dev qrencode zbar-tools
-  qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-multimedia-dev qt6-l10n-tools
-  imagemagick
-  python3-dev python3-zmq
-  libcurl4-openssl-dev libssl-dev openssl
+  libexempi-dev libzxing-dev
+  qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-multimedia-dev
+  python3-dev
+  libcurl4-openssl-dev libssl-dev
   libfreetype-dev fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri
-  openbox x11-utils xdotool gocr
+  # lupdate/lrelease: the translation catalogues are compiled at build time.
+  qt6-l10n-tools
+  # Tools the tests run to check what the program wrote, each read independently:
+  # sqlite3 reads the database file; jpeginfo and djpeg (libjpeg-turbo-progs) the
+  # saved JPEGs; exiftool the EXIF/XMP tags; qrencode draws barcodes and zbarimg
+  # (zbar-tools) reads them back; openssl signs the updater's test feeds;
+  # python3-zmq is the external API's outside client.
+  sqlite3 jpeginfo libjpeg-turbo-progs libimage-exiftool-perl qrencode zbar-tools openssl python3-zmq
+  # Window tests: Xvfb (xvfb-run needs xauth) with Mesa's software OpenGL, the
+  # openbox window manager, xprop (x11-utils) to see it is up, xdotool for keys
+  # and clicks; ImageMagick (import, convert, compare, identify) grabs and
+  # measures the screen; gocr reads drawn text from the PNM files convert writes.
+  xvfb xauth libgl1-mesa-dri openbox x11-utils xdotool imagemagick gocr
+  # ip and ss (iproute2) and unshare (util-linux): tests that make a network
+  # namespace of their own or look at the program's sockets.
   iproute2 util-linux
 )
 

@@ -10,7 +10,9 @@ of the screen and in the database:
 - the dashboard (photos off) shows eight tiles: seven in Ready green and one
   covered by the live picture;
 - the live picture is in one tile only and in the first live-view pane;
-- the pane's statistics (read back with gocr) show a rate above 0 fps;
+- the camera's count of live-view frames keeps rising, and the
+  pane's statistics box shows one too (read back with gocr from one of a few
+  fresh grabs);
 - a drag of the AF area in the pane reaches the camera as a move of its AF
   point by the drag in sensor pixels (the camera logs where its area went);
 - once the camera has shot, its live view is made from the cyan photo: the
@@ -72,9 +74,10 @@ def components(path, colour, fuzz, crop=None, min_area=100):
 
 def statistics_rate(path, pane):
     """The rate the pane's statistics box shows, read by gocr; None when unread.
-    The box sits in the pane's bottom-left corner, below a wide picture."""
+    The box sits in the pane's bottom-left corner, below a wide picture. gocr
+    is given a PNM, which it reads by itself (a PNG it hands to netpbm)."""
     w, h, x, y = pane
-    crop = os.path.splitext(path)[0] + ".stats.png"
+    crop = os.path.splitext(path)[0] + ".stats.pnm"
     subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (200, 90, x, y + h - 30), "+repage",
                     "-colorspace", "Gray", "-negate", "-resize", "300%", "-threshold", "50%", crop],
                    check=True, timeout=60)
@@ -83,6 +86,21 @@ def statistics_rate(path, pane):
     m = re.search(r"([0-9lIOoSZ]+) *fps", text)
     rate = int(m.group(1).translate(str.maketrans("lIOoSZ", "110052"))) if m else None
     return rate, text.strip()
+
+
+def drawn_rate(path, pane, attempts=5):
+    """The first rate above 0 read from the statistics box over a few fresh
+    grabs: one grab can catch the box between frames, and OCR misreads now
+    and then. Returns (rate or None, the texts read)."""
+    texts = []
+    for attempt in range(attempts):
+        shot = "%s.%d.png" % (os.path.splitext(path)[0], attempt)
+        grab(shot)
+        rate, text = statistics_rate(shot, pane)
+        texts.append(text)
+        if rate:
+            return rate, texts
+    return None, texts
 
 
 def pictures(path, colour, tiles_right, tiles_bottom):
@@ -133,9 +151,16 @@ def main():
         check("the live picture is in one tile", len(in_tiles) == 1, in_tiles)
         check("the live picture is in the pane", len(in_pane) >= 1 and in_pane[0][0] > 200, in_pane)
         pane = in_pane[0] if in_pane else None
+        # The rate as the program keeps it (its count of frames received keeps
+        # rising), then as the pane draws it.
+        frames = "SELECT liveview_num_frames FROM cameras WHERE id = %s" % live_id
+        start = sql(db, frames)
+        later = wait_for(lambda: (lambda v: v if v.isdigit() and start.isdigit() and int(v) > int(start) else None)(
+            sql(db, frames)), 30)
+        check("the program counts live-view frames at a rate above 0 fps", later is not None, (start, sql(db, frames)))
         if pane:
-            rate, text = statistics_rate(first, pane)
-            check("the pane's statistics show a rate above 0 fps", rate is not None and rate > 0, repr(text))
+            rate, texts = drawn_rate(first, pane)
+            check("the pane's statistics show a rate above 0 fps", rate is not None and rate > 0, texts)
 
         if pane:
             # The AF area sits in the middle of the picture: drag it 40 pixels
