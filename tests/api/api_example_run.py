@@ -89,12 +89,31 @@ def main():
         if not wait_for_line(out, "opened External API req/rep server on:", proc):
             raise SystemExit("FAIL: the API did not open")
 
-        sock = zmq.Context().socket(zmq.REQ)
+        context = zmq.Context()
+        sock = context.socket(zmq.REQ)
         sock.setsockopt(zmq.LINGER, 0)
         sock.connect(server_ep)
+        events = context.socket(zmq.SUB)
+        events.setsockopt(zmq.LINGER, 0)
+        events.setsockopt(zmq.SUBSCRIBE, b"")
+        events.connect(publisher_ep)
         for key, value in (("obcamera.test_photo_path", photos), ("obcamera.num_test_devices", str(CAMERAS))):
             if not ask(sock, "SetConfig", ConfigKey=key, ConfigValue=value)["msg_result"]:
                 raise SystemExit("FAIL: SetConfig %s" % key)
+        # The cameras are plugged in before the example starts, as a reader's
+        # would be: wait for them to come up (each camera event, and the state
+        # asked again whenever none arrives, covers events missed before the
+        # subscription took).
+        end = time.monotonic() + 120  # hang guard
+        ready = 0
+        while ready < CAMERAS and time.monotonic() < end:
+            if events.poll(500):
+                events.recv()
+            cameras = ask(sock, "GetCamera", CameraSelection="All").get("CameraInfo", [])
+            ready = sum(1 for c in cameras if c.get("CameraStatus") == "Ready")
+        if ready < CAMERAS:
+            raise SystemExit("FAIL: only %d of %d simulated cameras came up" % (ready, CAMERAS))
+        events.close()
 
         script = os.path.join(root, "api_example.py")
         with open(script, "w", encoding="utf-8") as f:

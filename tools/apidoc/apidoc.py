@@ -264,7 +264,8 @@ def generate(root):
         kind = vocab.field_type(name)
         table = reference.ENUMERATIONS.get(name)
         values = ", ".join('"%s"' % v for v in vocab.values(table)) if table else reference.NOTES.get(name, "")
-        out.append("| %s | %s | %s | %s |" % (code(name), kind, JSON_TYPES.get(kind, kind), values))
+        # A bar inside a cell would end it.
+        out.append("| %s | %s | %s | %s |" % (code(name), kind, JSON_TYPES.get(kind, kind), values.replace("|", "\\|")))
     out += ["", END]
     return "\n".join(out) + "\n"
 
