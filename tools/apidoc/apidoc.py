@@ -234,6 +234,10 @@ def generate(root):
                 if phrase in fields:
                     used.update(names)
         out.append("")
+    out += ["#### Not for clients", "", "| message | why |", "|---|---|"]
+    for name, why in sorted(reference.INTERNAL.items()):
+        out.append("| %s | %s |" % (code(name), why))
+    out.append("")
     out += ["### Events", "", "| event | fields | when |", "|---|---|---|"]
     for name, fields, when in reference.EVENTS:
         out.append("| %s | %s | %s |" % (code(name), show_fields(fields), when))
