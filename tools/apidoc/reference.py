@@ -98,7 +98,7 @@ REQUESTS = [
         ("SyncBatchNum", "", "plain", "Sets the batch number to the highest any camera has reached."),
     ]),
     ("Computers of the grid", [
-        ("RenameNode", "node selection, NodeName", "plain", "Renames another computer of the grid."),
+        ("RenameNode", "node selection, NodeName", "plain", "Renames a computer of the grid (this computer's own name is the option `ApplicationName`)."),
         ("RemoveNode", "node selection", "plain", "Forgets computers that are gone."),
         ("CleanNode", "node selection", "plain", "Cleans the selected computers: this computer's own node empties the download folder and every photo row here; "
          "for other computers only the rows of their photos not saved here go."),
