@@ -25,10 +25,13 @@ def request(msg_id, **params):
     return json.loads(reply)
 
 
+# Each parameter arrives as the text of its control; a check box sends "1" or
+# "0". Run without the panel (-r on the command line) none is set.
 count = int(globals().get("count", "60"))
 interval = int(globals().get("interval", "30"))
+focus = globals().get("focus", "0") == "1"
 for n in range(count):
-    if "focus" in globals():
+    if focus:
         request("Autofocus", CameraSelection="All")
     request("Shoot", CameraSelection="All")
     print("photo %d of %d" % (n + 1, count))

@@ -17,8 +17,9 @@
 """
 import sys
 
-# Every parameter arrives as a text variable of its name; a box left
-# unchecked sends nothing, so its name is not defined.
+# Every parameter arrives as a text variable of its name. A parameter declared
+# with "enable" has a check box on its frame: unchecked, it sends nothing and
+# its name is not defined.
 for name in ("count", "ratio", "caption", "quality", "level", "flash", "delay"):
     print("parameter %s = %s" % (name, globals().get(name, "(not sent)")))
 print("arguments: %s" % " ".join(sys.argv[1:]))

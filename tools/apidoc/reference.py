@@ -1,0 +1,235 @@
+"""What the API reference says about each message beyond the vocabulary.
+
+The vocabulary (lib/include/ob/core/vocab/*.def) gives every message and field
+its name and value type, and every enumeration its values; apidoc.py reads those
+from there. This file adds what only a reader of the handlers knows: which
+fields a request reads, what its reply carries, and what each event is for.
+apidoc.py refuses a name here that the vocabulary lacks, a message of the
+vocabulary that is neither documented nor listed as internal, and a request
+handler of the grid that is not documented.
+
+A field name in brackets is optional; "camera selection", "photo selection"
+and "node selection" stand for the selection fields described in docs/api.md.
+"""
+
+# (group, [(request, fields, reply, what it does)])
+REQUESTS = [
+    ("Application", [
+        ("SetConfig", "ConfigKey, ConfigValue", "plain",
+         "Sets a setting of the configuration registry (e.g. `obcamera.num_test_devices`); answered at once."),
+        ("Shutdown", "", "plain",
+         "Ends the program after this reply, as a close of the window would."),
+        ("SetActiveCamera", "CameraKey", "plain",
+         "Makes the camera the one the windowed program's panels show; fails without the window (`--cli`)."),
+    ]),
+    ("Cameras", [
+        ("DetectCameras", "", "plain",
+         "Looks for newly attached cameras on every computer; each found camera arrives as `CameraUpdated`."),
+        ("GetCamera", "camera selection", "CameraInfo: an array of camera records",
+         "The full records of the selected cameras, each with `NodeKey` when this computer owns it."),
+        ("Connect", "camera selection", "plain", "Opens a session with each selected camera."),
+        ("Disconnect", "camera selection", "plain", "Closes each selected camera's session."),
+        ("Shoot", "camera selection, [BulbTimer], [PhotoOrigin]", "plain",
+         "Takes a photo on each selected camera; answered when every capture is done. The photos follow as "
+         "`PhotoUpdated` events, each with the `PhotoOrigin` text given here."),
+        ("Autofocus", "camera selection", "plain", "Focuses each selected camera."),
+        ("Identify", "camera selection", "plain", "Takes a shot on each selected camera and throws the photo away, to see which camera is which."),
+        ("Format", "camera selection", "plain", "Formats the cards of each selected camera: every photo on them is lost."),
+        ("ImportPhotos", "camera selection", "plain", "Starts importing the photos already on the selected cameras' cards; they arrive as `PhotoUpdated`."),
+        ("CheckClocks", "camera selection", "plain", "Reads each camera's clock; the offset arrives in `CameraDateTimeOffset`."),
+        ("SyncClocks", "camera selection, CameraDateTimeOffset", "plain",
+         "Sets each camera's clock to this computer's time plus the offset (milliseconds)."),
+        ("RenameCamera", "camera selection, CameraName", "plain", "Names one camera (a Single selection)."),
+        ("SetCameraGroup", "camera selection, CameraGroup", "plain",
+         "Puts the selected cameras into a group. With a Group selection the first `CameraGroup` names "
+         "the group and a second one the new name."),
+        ("SetCameraOrientation", "camera selection, CameraOrientation", "plain", "Sets how the cameras are mounted."),
+        ("SetCameraTriggerIndex", "camera selection, CameraTriggerIndex", "plain",
+         "Sets the cameras' place in the order of a timed synchronised release."),
+    ]),
+    ("Camera settings", [
+        ("SetProperty", "camera selection, CameraPropertyType, CameraPropertyValue", "plain",
+         "Sets one property to one of the values of its `CameraPropertyRange`."),
+        ("IncrementProperty", "camera selection, CameraPropertyType, CameraPropertyStep", "plain",
+         "Moves one property the given number of steps through its range."),
+        ("SetShutterButton", "camera selection, CameraShutterButton", "plain", "Holds the shutter button half or fully down, or lets it go."),
+        ("PowerZoomPosition", "camera selection, CameraPowerZoomPosition", "plain", "Drives a power zoom lens to a position."),
+        ("PowerZoomDirection", "camera selection, CameraPowerZoomDirection", "plain", "Starts a power zoom towards tele or wide at one of three speeds."),
+        ("PowerZoomStop", "camera selection", "plain", "Stops a power zoom."),
+    ]),
+    ("Live view and video", [
+        ("EnableLiveview", "camera selection, Enable", "plain",
+         "Turns live view on or off; frames arrive as `LiveviewUpdated` when the option `apiLiveviewConsumer` is on."),
+        ("EnableLiveviewZoom", "camera selection, Enable", "plain", "Turns the live view's zoom on or off."),
+        ("EnableLiveviewDOF", "camera selection, Enable", "plain", "Turns the depth-of-field preview on or off."),
+        ("EnableVideo", "camera selection, Enable", "plain", "Starts or stops recording a movie."),
+        ("LiveviewFocus", "camera selection, CameraLiveviewFocusStep", "plain", "Moves the focus one small, medium or large step near or far."),
+        ("LiveviewPosition", "camera selection, CameraLiveviewPositionX, CameraLiveviewPositionY", "plain",
+         "Moves the autofocus area to a point of the sensor (sensor pixels)."),
+        ("LiveviewFPS", "camera selection, [CameraLiveviewFPS], [CameraLiveviewVideoFPS]", "plain",
+         "Sets the live-view frame rates (at least one of the two)."),
+    ]),
+    ("Synchronised release", [
+        ("EngageTrigger", "camera selection", "plain", "Half-presses the selected cameras for a synchronised release."),
+        ("ReleaseTrigger", "CameraTriggerInterval", "plain",
+         "Releases every engaged camera, one after another by trigger index, the interval (ms) apart."),
+        ("CancelTrigger", "", "plain", "Lets every engaged camera go without a release."),
+        ("EngageLatch", "camera selection, CameraLatchIndex", "plain", "Holds the selected cameras on a numbered latch."),
+        ("ReleaseLatch", "CameraLatchIndex", "plain", "Releases every camera held on the latch together."),
+        ("CancelLatch", "CameraLatchIndex", "plain", "Lets the latch's cameras go without a release."),
+    ]),
+    ("Photos", [
+        ("Download", "photo selection", "plain", "Downloads photos that are still on the camera."),
+        ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
+        ("Delete", "photo selection, [DeleteFiles]", "plain",
+         "Deletes photos; `DeleteFiles` false keeps the files and removes only the rows (default true)."),
+        ("Transfer", "photo selection", "plain", "Pulls photos of other computers to this one."),
+        ("RenamePhoto", "photo selection, PhotoComputedName", "plain", "Renames one photo (a Single selection)."),
+        ("SetPhotoRating", "photo selection, PhotoRating", "plain", "Rates one photo (a Single selection)."),
+        ("Backup", "photo selection", "plain", "Copies one photo (a Single selection) into the backup folder."),
+        ("CancelBackup", "photo selection", "plain", "Cancels the backups waiting (an All selection)."),
+    ]),
+    ("Options and numbering", [
+        ("SetOptions", "any option fields", "plain",
+         "Changes the options named (see the option fields below) and hands them to every camera thread; "
+         "an unknown option or a value of the wrong JSON type is refused."),
+        ("SetSequenceNum", "PhotoSequenceNum", "plain", "Sets the sequence number the next photo takes."),
+        ("SetBatchNum", "PhotoBatchNum", "plain", "Sets the batch number the next round of photos takes."),
+        ("SyncBatchNum", "", "plain", "Sets the batch number to the highest any camera has reached."),
+    ]),
+    ("Computers of the grid", [
+        ("RenameNode", "node selection, NodeName", "plain", "Renames a computer of the grid (this computer's own name is the option `ApplicationName`)."),
+        ("RemoveNode", "node selection", "plain", "Forgets computers that are gone."),
+        ("CleanNode", "node selection", "plain", "Cleans the selected computers: this computer's own node empties the download folder and every photo row here; "
+         "for other computers only the rows of their photos not saved here go."),
+        ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
+        ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
+         "Fetches the log file of the selected computers; another computer's log is saved in the data folder."),
+        ("NetworkPing", "NetworkTimestamp", "NetworkTimestamp, NodeSyncVersion",
+         "Answers at once with the timestamp it was given: a cheap way to see the program is alive."),
+        ("Synchronise", "[NodeSyncLocal]", "NodeSyncVersion, NodeInfo, OptionsInfo, CameraInfo, PhotoInfo",
+         "Everything the grid knows at once: its computers, options, cameras and photos."),
+    ]),
+]
+
+# (event, fields, when it is sent)
+EVENTS = [
+    ("CameraUpdated", "a camera record (the groups that changed)",
+     "A camera was found, changed state, settings or counters, or went away."),
+    ("PhotoUpdated", "a photo record",
+     "A photo was taken, downloaded, saved, renamed, rated, backed up or deleted. "
+     "`PhotoLocation` \"Local Disk\" means the file is saved (`PhotoFilename`)."),
+    ("NodeUpdated", "NodeSelection, NodeKey, NodeEndpoint, [NodeNetworkMode], NodeName, NodeVersion, "
+     "NodeIsLiveviewConsumer, [NodeDateTime], [NodeUpTime], [NodePlatform], [NodeDiskSpace], [NodeMemoryUsage]",
+     "A computer of the grid joined, changed or left; the bracketed fields come for this computer only."),
+    ("OptionsUpdated", "NodeSelection, NodeKey, NodeEndpoint, [NodeNetworkMode], option fields",
+     "The options changed (by the operator, a request or a scanned barcode)."),
+    ("LiveviewUpdated", "CameraSelection, CameraKey, CameraLiveviewImage",
+     "A live-view frame (a JPEG); sent to API clients only with the option `apiLiveviewConsumer` on."),
+    ("RelayCustomText", "CustomText", "A text another computer of the grid relayed."),
+]
+
+# Messages of the vocabulary that clients neither send nor receive.
+INTERNAL = {
+    "NetworkDiscovery": "the UDP datagram by which computers find each other",
+    "TransferPhoto": "one chunk of a photo pulled between computers",
+    "RelinkPhoto": "not answered: the program has no handler for it",
+    "PropertyUpdated": "not sent: property changes come inside CameraUpdated",
+}
+
+# Camera records (CameraUpdated, GetCamera, Synchronise): the groups of fields.
+# Each camera record starts with CameraSelection "Single" and CameraKey.
+CAMERA_RECORD = [
+    ("always", "CameraSelection, CameraKey, [NodeKey]"),
+    ("names", "CameraName, CameraGroup, CameraOrientation, CameraTriggerIndex"),
+    ("status", "CameraStatus, PhotoBatchNum, CameraDownloadRate, CameraNumPhotosTaken, CameraNumPhotosFailed, "
+               "CameraNumDownloadsComplete, CameraNumDownloadsFailed, CameraPhotosPerCapture"),
+    ("device", "CameraSerialNumber, CameraMake, CameraModel"),
+    ("power", "CameraPowersource, CameraBatterylevel"),
+    ("clock", "CameraDateTimeOffset"),
+    ("focus", "CameraNumAutofocus, CameraAutofocusIsSupported, CameraIsFocused"),
+    ("live view", "CameraLiveviewIsSupported, CameraLiveviewZoomIsSupported, CameraLiveviewDOFIsSupported, "
+                  "CameraLiveviewFocusIsSupported, CameraLiveviewIsEnabled, CameraLiveviewZoomIsEnabled, "
+                  "CameraLiveviewDOFIsEnabled, CameraLiveviewNumFrames, CameraLiveviewFPS, CameraLiveviewVideoFPS, "
+                  "CameraLiveviewSensorWidth, CameraLiveviewSensorHeight, CameraLiveviewSensorRegionLeft, "
+                  "CameraLiveviewSensorRegionBottom, CameraLiveviewSensorRegionRight, CameraLiveviewSensorRegionTop, "
+                  "CameraLiveviewAFRegionLeft, CameraLiveviewAFRegionBottom, CameraLiveviewAFRegionRight, "
+                  "CameraLiveviewAFRegionTop"),
+    ("video", "CameraVideoIsSupported, CameraVideoIsEnabled, CameraVideoElapsedTime"),
+    ("bulb", "CameraBulbIsSupported, CameraBulbIsEnabled"),
+    ("capture", "CameraCaptureIsSupported"),
+    ("mirror lock-up", "CameraMirrorLockupIsSupported, CameraMirrorLockupIsEnabled"),
+    ("shutter button", "CameraShutterButtonIsSupported, CameraShutterButton"),
+    ("power zoom", "CameraPowerZoomIsSupported, CameraPowerZoomPosition, CameraPowerZoomTarget"),
+    ("cards", "CameraNumCards"),
+    ("properties", "CameraPropertyInfo: an array of {CameraPropertyType, CameraPropertyValue, "
+                   "CameraPropertyIsWriteable, [CameraPropertyRange]}"),
+]
+
+# Photo records (PhotoUpdated, Synchronise).
+PHOTO_RECORD = [
+    ("always", "PhotoSelection, PhotoKey, CameraKey, PhotoLocation, PhotoOriginalName, PhotoOriginalPath, "
+               "PhotoComputedName, PhotoDateCaptured, PhotoOrigin, PhotoFormat, PhotoOrientation, PhotoAperture, "
+               "PhotoShutterSpeed, PhotoISO, PhotoFocalLength, PhotoWidth, PhotoHeight, PhotoFilesize, PhotoIsImage, "
+               "PhotoIsHidden, PhotoSequenceNum, PhotoBatchNum, PhotoSessionNum, PhotoSessionName, PhotoRating, "
+               "PhotoStorageID, PhotoPersistentID, [NodeKey]"),
+    ("once known", "[PhotoIsScanned], [PhotoName], [PhotoFilename], [PhotoHash], [PhotoBackupStatus]"),
+    ("with a barcode", "[PhotoBarcode], [PhotoBarcodeFormat], [PhotoBarcodeLocationLeft], [PhotoBarcodeLocationTop], "
+                       "[PhotoBarcodeLocationRight], [PhotoBarcodeLocationBottom]"),
+]
+
+# Where each record's fields are written: apidoc.py checks that the lists above
+# name exactly the fields these functions write.
+RECORD_WRITERS = {
+    "CAMERA_RECORD": [("lib/src/grid/grid_camera_record.cpp", "grid_write_camera"),
+                      ("lib/src/grid/grid_announce.cpp", "grid_publish_camera_updated")],
+    "PHOTO_RECORD": [("lib/src/grid/grid_photo_record.cpp", "grid_write_photo"),
+                     ("lib/src/grid/grid_announce.cpp", "grid_publish_photo_updated")],
+}
+
+# Fields whose text is one value of an enumeration of the vocabulary.
+ENUMERATIONS = {
+    "CameraSelection": "CameraSelectionMode",
+    "PhotoSelection": "PhotoSelectionMode",
+    "NodeSelection": "NodeSelectionMode",
+    "CameraStatus": "CameraStatus",
+    "CameraPropertyType": "CameraPropertyType",
+    "CameraShutterButton": "CameraShutterButtonState",
+    "CameraLiveviewFocusStep": "CameraFocusStep",
+    "CameraPowerZoomDirection": "CameraPowerZoomDirection",
+    "CameraOrientation": "Orientation",
+    "PhotoOrientation": "Orientation",
+    "CameraPowersource": "CameraPowerSource",
+    "PhotoLocation": "PhotoLocation",
+    "PhotoFormat": "ImageFormat",
+    "PhotoBackupStatus": "BackupStatus",
+    "NodeNetworkMode": "GridNetworkMode",
+    "DefaultStorage": "CameraStorage",
+    "DefaultControlMode": "CameraControlMode",
+}
+
+# What a field's value means where its name does not say it all.
+NOTES = {
+    "BulbTimer": "exposure in milliseconds for a camera in bulb mode; -1 or absent: a normal shot",
+    "CameraDateTimeOffset": "milliseconds between the camera's clock and this computer's",
+    "CameraTriggerInterval": "milliseconds between two cameras of a timed release",
+    "CameraInfo": "in replies: an array of camera records",
+    "PhotoInfo": "in replies: an array of photo records",
+    "NodeInfo": "in replies: an array of node records (the fields of `NodeUpdated`)",
+    "OptionsInfo": "the option fields",
+    "CameraPropertyInfo": "an array of property objects",
+    "CameraLiveviewImage": "one JPEG frame",
+    "NetworkTimestamp": "any number; the reply returns it",
+    "NodeDateTime": "milliseconds since 1970",
+    "NodeUpTime": "milliseconds since the program started",
+    "PhotoRating": "0 to 5 (more is stored as 5)",
+    "CameraKey": "\"make|model|serial number\", e.g. \"Nikon|Z 6 II|3001234\"",
+    "PhotoKey": "a UUID the program gives each photo",
+    "NodeKey": "the computer's key as its records give it",
+    "CameraKeys": "several camera keys (a Multiple selection)",
+    "PhotoKeys": "several photo keys (a Multiple selection)",
+    "NodeKeys": "several computer keys (a Multiple selection)",
+    "CameraGroup": "a group name (a Group selection, or the new group)",
+    "TransferData": "the log's bytes",
+    "CameraVideoElapsedTime": "milliseconds",
+}
