@@ -12,6 +12,35 @@ function(ob_add_library target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/lib/include
                                        PRIVATE ${CMAKE_SOURCE_DIR}/lib/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  ob_unity(${target})
+endfunction()
+
+# ob_unity(<target>)
+# With OB_UNITY on (the CI builds), the target's sources compile in batches of
+# OB_UNITY_BATCH files, each batch one translation unit: the headers every file
+# of a library includes are parsed once a batch instead of once a file. A file
+# whose file-local names clash with a neighbour's sets SKIP_UNITY_BUILD_INCLUSION.
+option(OB_UNITY "Compile the libraries in batches (unity build)" OFF)
+set(OB_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+# Files whose file-local helpers share a name with a neighbour's compile on
+# their own: these, and every file of the vendor drivers' folders, which
+# repeat each other's small helpers (has_prop, scratch, ...).
+set(OB_UNITY_SKIP cameratransport_pd_transport.cpp image_photoname.cpp)
+set(OB_UNITY_SKIP_FOLDERS canon fujifilm nikon sigma sony)
+function(ob_unity target)
+  if(NOT OB_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OB_UNITY_BATCH})
+  get_target_property(sources ${target} SOURCES)
+  foreach(src IN LISTS sources)
+    get_filename_component(name ${src} NAME)
+    get_filename_component(folder ${src} DIRECTORY)
+    get_filename_component(folder ${folder} NAME)
+    if(name IN_LIST OB_UNITY_SKIP OR folder IN_LIST OB_UNITY_SKIP_FOLDERS)
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
 
 # ob_add_tests(<module> LINKS <libs>... [ENV <var=value>...] [PCH <header>])
@@ -56,9 +85,15 @@ function(ob_add_tests module)
 endfunction()
 
 # ob_qt_precompile(<target>)
-# The widget headers in cmake/ob_qt_pch.h become the target's precompiled
-# header: a Qt library of many sources parses them once. Only for targets that
-# link Qt Widgets; single-source programs gain nothing from it.
+# The widget headers in cmake/ob_qt_pch.h become ob_gui's precompiled header: a
+# Qt library of many sources parses them once. The window tests, tools and
+# benchmarks that link ob_gui reuse that one header instead of each compiling
+# its own (they compile with ob_gui's flags and definitions, adding only their
+# own, as reusing a precompiled header needs).
 function(ob_qt_precompile target)
-  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/ob_qt_pch.h)
+  if(target STREQUAL "ob_gui")
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/ob_qt_pch.h)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ob_gui)
+  endif()
 endfunction()

@@ -17,7 +17,9 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 fi
 # Debian's Python, the one the embedding and python3-zmq belong to.
-cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DPython3_EXECUTABLE=/usr/bin/python3 "$@" >/dev/null
+# OB_UNITY=ON compiles the libraries in batches (scripts/test.sh does, for its
+# whole builds); off, an edit recompiles only its own file.
+cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DPython3_EXECUTABLE=/usr/bin/python3 -DOB_UNITY="${OB_UNITY:-OFF}" "$@" >/dev/null
 targets=()
 for t in ${OB_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$dir" "${targets[@]}" -- -k 0

@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# Whole builds: the libraries compile in batches (unity builds), each batch
+# parsing its headers once.
+export OB_UNITY=ON
 started=$SECONDS
 step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
 

@@ -24,12 +24,17 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// The window manager answers in its own time: on a loaded machine a window
+// with OpenGL panels can take tens of seconds to be shown, framed or made full
+// screen. Each wait ends on the event it waits for; this is only its bound.
+constexpr int kWindowManagerMs = 120 * 1000;
+
 class Window : public ob_test::GuiFixture {
  protected:
   bool makeAppInSetUp() const override { return false; }
   ob::MainWindow* build() {
     ob::MainWindow* w = buildWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kWindowManagerMs));
     return w;
   }
   static bool wide() { return QGuiApplication::primaryScreen()->availableGeometry().width() >= 1500; }
@@ -84,8 +89,9 @@ TEST_F(Window, OversizedSavedGeometryShrinksOnTheFirstShow) {
     settings.setValue("mainWindow/Geometry", geometry);
   }
   ob::MainWindow* w = build();
-  QTest::qWait(200);
   const QRect available = w->screen()->availableGeometry();
+  // The frame arrives with the window manager's answer.
+  QTest::qWaitFor([&] { return available.contains(w->frameGeometry()); }, kWindowManagerMs);
   EXPECT_LE(w->frameGeometry().width(), available.width());
   EXPECT_LE(w->frameGeometry().height(), available.height());
 }
@@ -100,18 +106,18 @@ TEST_F(Window, FullScreenReturnsToWhatTheWindowWas) {
   EXPECT_FALSE(w->isMaximized());
 
   w->toggleFullScreen();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isFullScreen(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isFullScreen(); }, kWindowManagerMs));
   EXPECT_EQ(messages, Names{"Press ESC to exit full screen"});
   w->toggleFullScreen();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFullScreen(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFullScreen(); }, kWindowManagerMs));
   EXPECT_FALSE(w->isMaximized()) << "normal before, normal after";
 
   w->showMaximized();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, kWindowManagerMs));
   w->toggleFullScreen();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isFullScreen(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->isFullScreen(); }, kWindowManagerMs));
   w->exitFullScreen();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFullScreen() && w->isMaximized(); }))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isFullScreen() && w->isMaximized(); }, kWindowManagerMs))
       << "maximised before, maximised after";
 }
 

@@ -142,7 +142,7 @@ struct jsonwriter_impl_t {
 
 namespace {
 
-constexpr string_t kEmpty = STRING_CONST("");
+constexpr string_t kEmptyText = STRING_CONST("");
 
 bool fits(const string_t& text) { return text.length <= UINT32_MAX; }
 rapidjson::SizeType size_of(const string_t& text) { return static_cast<rapidjson::SizeType>(text.length); }
@@ -251,21 +251,21 @@ bool jsonwriter_begin_member(jsonwriter_t& obj, uint8_t kind, jsonwriter_block_t
 }
 
 bool jsonwriter_begin(jsonwriter_t& obj, uint8_t kind, jsonwriter_block_t& block, bool pretty) {
-  return jsonwriter_begin_member(obj, kind, block, kEmpty, pretty);
+  return jsonwriter_begin_member(obj, kind, block, kEmptyText, pretty);
 }
 
 const string_t& jsonwriter_end(jsonwriter_t& obj) {
-  if (!OB_ASSERT(obj.is_locked)) return kEmpty;
-  if (!OB_ASSERT(obj.block != nullptr)) return kEmpty;
+  if (!OB_ASSERT(obj.is_locked)) return kEmptyText;
+  if (!OB_ASSERT(obj.block != nullptr)) return kEmptyText;
   const bool is_object = obj.block->kind == JSONTYPE_Object;
   write(obj, [&](auto& w) { return is_object ? w.EndObject() : w.EndArray(); });
   obj.block = obj.block->previous;
   obj.depth -= 1;
-  if (obj.block != nullptr) return kEmpty;
+  if (obj.block != nullptr) return kEmptyText;
   OutStream& stream = obj.impl->stream;
   if (stream.failed() || !stream.terminate()) {
     string_init(obj.text);
-    return kEmpty;
+    return kEmptyText;
   }
   string_set_reference(obj.text, stream.data(), stream.size());
   return obj.text;

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "nanovg_math.h"
 #include "ob/draw/nanovg_internal.h"
 
 namespace {
 
-float clampf(float a, float mn, float mx) { return a < mn ? mn : (a > mx ? mx : a); }
+using nanovg_math::clampf;
+
 
 void set_device_pixel_ratio(nanovg_context_t* ctx, float ratio) {
   ctx->tess_tol = 0.25f / ratio;

@@ -6,29 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "nanovg_math.h"
 #include "ob/draw/nanovg_internal.h"
 
 namespace {
 
-float clampf(float a, float mn, float mx) { return a < mn ? mn : (a > mx ? mx : a); }
+using nanovg_math::clampf;
+using nanovg_math::normalize;
+using nanovg_math::pt_equals;
+
 float signf(float a) { return a >= 0.0f ? 1.0f : -1.0f; }
 float cross(float dx0, float dy0, float dx1, float dy1) { return dx1 * dy0 - dx0 * dy1; }
-
-float normalize(float* x, float* y) {
-  float d = std::sqrt((*x) * (*x) + (*y) * (*y));
-  if (d > 1e-6f) {
-    float id = 1.0f / d;
-    *x *= id;
-    *y *= id;
-  }
-  return d;
-}
-
-int pt_equals(float x1, float y1, float x2, float y2, float tol) {
-  float dx = x2 - x1;
-  float dy = y2 - y1;
-  return dx * dx + dy * dy < tol * tol;
-}
 
 float dist_pt_seg(float x, float y, float px, float py, float qx, float qy) {
   float pqx = qx - px;

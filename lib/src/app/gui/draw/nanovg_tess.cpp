@@ -7,25 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "nanovg_math.h"
 #include "ob/draw/nanovg_internal.h"
 
 namespace {
 
-float normalize(float* x, float* y) {
-  float d = std::sqrt((*x) * (*x) + (*y) * (*y));
-  if (d > 1e-6f) {
-    float id = 1.0f / d;
-    *x *= id;
-    *y *= id;
-  }
-  return d;
-}
-
-int pt_equals(float x1, float y1, float x2, float y2, float tol) {
-  float dx = x2 - x1;
-  float dy = y2 - y1;
-  return dx * dx + dy * dy < tol * tol;
-}
+using nanovg_math::normalize;
+using nanovg_math::pt_equals;
 
 nanovg_path_t* last_path(nanovg_context_t* ctx) {
   if (ctx->cache->npaths > 0) return &ctx->cache->paths[ctx->cache->npaths - 1];

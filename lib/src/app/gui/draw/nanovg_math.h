@@ -1,0 +1,26 @@
+#pragma once
+// Small float helpers the path builder, the tessellator and the context share.
+#include <cmath>
+
+namespace nanovg_math {
+
+inline float clampf(float a, float mn, float mx) { return a < mn ? mn : (a > mx ? mx : a); }
+
+// Scales (x, y) to unit length in place; returns the length it had.
+inline float normalize(float* x, float* y) {
+  float d = std::sqrt((*x) * (*x) + (*y) * (*y));
+  if (d > 1e-6f) {
+    float id = 1.0f / d;
+    *x *= id;
+    *y *= id;
+  }
+  return d;
+}
+
+inline int pt_equals(float x1, float y1, float x2, float y2, float tol) {
+  float dx = x2 - x1;
+  float dy = y2 - y1;
+  return dx * dx + dy * dy < tol * tol;
+}
+
+}  // namespace nanovg_math
