@@ -29,7 +29,8 @@ import subprocess
 import sys
 import time
 
-from liveview_in_program import MAGENTA, Program, check, failures, grab, run, show_first_pane, window_geometry
+from liveview_in_program import (MAGENTA, Program, check, failures, grab, run, show_first_pane, wait_for,
+                                 window_geometry)
 
 CAMERAS = 8
 LIVE = 4  # the camera with live view, in database order
@@ -43,15 +44,6 @@ def sql(db, query):
         return run("sqlite3", db, query)
     except subprocess.SubprocessError:
         return ""
-
-
-def wait_for(what, timeout=60):
-    end = time.monotonic() + timeout
-    value = what()
-    while not value and time.monotonic() < end:
-        time.sleep(0.5)
-        value = what()
-    return value
 
 
 def components(path, colour, fuzz, crop=None, min_area=100):
@@ -138,14 +130,21 @@ def main():
         # Showing the pane widens the window.
         window, (wx, wy, ww, wh) = window_geometry()
         first = os.path.join(root, "a.png")
-        grab(first)
 
         # The dashboard is the middle dock group; the pane is right of it.
         # Without photos a tile is its status colour, unless live view covers it.
-        ready = components(first, READY_GREEN, "3%", min_area=2000)
-        tiles_right = max((x + w for w, h, x, y in ready), default=wx + ww // 2)
-        tiles_bottom = max((y + h for w, h, x, y in ready), default=wy + wh // 2)
-        in_tiles, in_pane = pictures(first, MAGENTA, tiles_right, tiles_bottom)
+        # The pane starts drawing once its tab is in front: grabs until it does.
+        def on_screen():
+            grab(first)
+            ready = components(first, READY_GREEN, "3%", min_area=2000)
+            tiles_right = max((x + w for w, h, x, y in ready), default=wx + ww // 2)
+            tiles_bottom = max((y + h for w, h, x, y in ready), default=wy + wh // 2)
+            in_tiles, in_pane = pictures(first, MAGENTA, tiles_right, tiles_bottom)
+            seen = (ready, tiles_right, tiles_bottom, in_tiles, in_pane)
+            whole = len(ready) == CAMERAS - 1 and len(in_tiles) == 1 and in_pane and in_pane[0][0] > 200
+            return seen, whole
+        seen = wait_for(lambda: (lambda r: r[0] if r[1] else None)(on_screen()), 60) or on_screen()[0]
+        ready, tiles_right, tiles_bottom, in_tiles, in_pane = seen
         check("the dashboard shows eight tiles, seven Ready and the live one",
               len(ready) == CAMERAS - 1 and len(in_tiles) == 1, (ready, in_tiles))
         check("the live picture is in one tile", len(in_tiles) == 1, in_tiles)

@@ -42,6 +42,18 @@ def run(*args):
     return subprocess.run(args, capture_output=True, text=True, timeout=60).stdout.strip()
 
 
+def wait_for(what, timeout=60):
+    """Polls `what` until it answers something true or `timeout` seconds pass;
+    returns its last answer. The bound is for a loaded machine: each call ends
+    as soon as the awaited state is there."""
+    end = time.monotonic() + timeout
+    value = what()
+    while not value and time.monotonic() < end:
+        time.sleep(0.5)
+        value = what()
+    return value
+
+
 def grab(path):
     subprocess.run(["import", "-window", "root", path], check=True, timeout=60)
 
@@ -162,14 +174,13 @@ def show_first_pane(tab_height):
     in front: its tab sits below the loupe, right of the loupe's tab, at
     `tab_height` of the window's height in the default layout (the window as
     openbox places it on a 1600 x 1000 screen). The pointer is then moved off
-    the panels and the pane given time to start."""
+    the panels; callers wait for what the pane shows."""
     window, (wx, wy, ww, wh) = window_geometry()
     run("xdotool", "windowactivate", "--sync", window)
     run("xdotool", "mousemove", "--sync", str(wx + ww - 150), str(wy + int(wh * tab_height)))
     time.sleep(0.3)
     run("xdotool", "click", "1")
     run("xdotool", "mousemove", "--sync", str(wx + 10), str(wy + 10))
-    time.sleep(3)
     return window, (wx, wy, ww, wh)
 
 
@@ -196,16 +207,22 @@ def main():
 
         window, (wx, wy, ww, wh) = show_first_pane(0.682)
         first, second = os.path.join(program.root, "a.png"), os.path.join(program.root, "b.png")
-        grab(first)
-        time.sleep(1)
-        grab(second)
-        if keep:
-            shutil.copy(second, keep)
+
         # The dashboard's tiles show the same live pictures; the pane is the
         # dock group right of it.
-        count, box = magenta_box(second, wx + int(ww * 0.72))
-        check("the live picture is on screen", count > 20000, count)
-        check("frames keep coming", differing_pixels(first, second) > 0)
+        def live_picture():
+            grab(first)
+            count, _ = magenta_box(first, wx + int(ww * 0.72))
+            return count if count > 20000 else None
+        check("the live picture is on screen", wait_for(live_picture, 60) is not None,
+              magenta_box(first, wx + int(ww * 0.72))[0])
+
+        def new_frame():
+            grab(second)
+            return differing_pixels(first, second) > 0
+        check("frames keep coming", wait_for(new_frame, 30))
+        if keep:
+            shutil.copy(second, keep)
         program.shutdown()
     return 1 if failures else 0
 
