@@ -332,11 +332,14 @@ bool trmanager_detect(trmanager_t& obj, trdetectsummary_t* summary) {
       known = true;
       break;
     }
-    if (!trdriver_accepts(m.drivers, d)) continue;
+    // Known cameras are left alone unless they failed to open and have tries
+    // left; the acceptance check (which may open the device) is not repeated
+    // for the others.
     if (known) {
       auto failed = m.failed_opens.find(failed_key(d));
       if (failed == m.failed_opens.end() || (summary == nullptr && failed->second >= TRMANAGER_OPEN_TRIES)) continue;
     }
+    if (!trdriver_accepts(m.drivers, d)) continue;
     transportinfo_t copy;
     transportinfo_init(copy);
     transportinfo_copy(copy, d);
