@@ -206,8 +206,8 @@ struct PhotoFolders {
 
 // The camera answers the photo's information or its bytes after the read has
 // given up: the photo stays on the card, and the passes after it fetch it
-// (the late answer is dropped on the way). Without its information the
-// capture has no photo yet, and fails naming the read that failed.
+// (the late answer is dropped on the way); the information read again in
+// time counts for the capture.
 TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll) {
   PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
   mtpdevice_set_session_settings(PhotoFolders::table());
@@ -222,11 +222,9 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
   struct Case {
     const char* what;
     uint16_t late_op;
-    int capture_result;
-    const char* failure;  // what the failed capture names
   } cases[] = {
-      {"information late", 0x1008, 0, "GetObjectInfo"},
-      {"bytes late", 0x1009, 1, ""},
+      {"information late", 0x1008},
+      {"bytes late", 0x1009},
   };
   uint32_t task = 0;
   for (const Case& c : cases) {
@@ -248,10 +246,7 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
       if (mtpdevice_can_download(dev)) mtpdevice_download_step(dev);
     }
     ASSERT_EQ(array_size(dev.completed_tasks), 1u);
-    EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, c.capture_result);
-    if (c.capture_result == 0) {
-      EXPECT_NE(dev.last_failure.find(c.failure), std::string::npos) << dev.last_failure;
-    }
+    EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, 1);
     // Asked twice: the late answer, then the one that came.
     EXPECT_EQ(camera->count(c.late_op) - reads, 2u);
     ASSERT_EQ(array_size(dev.objects_list) - photos, 1u);
@@ -264,6 +259,36 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
     EXPECT_FALSE(dev.comm_failed);
   }
   mtpdevice_set_session_settings(nullptr);
+}
+
+// A capture whose photo cannot be read has taken no photo: it fails, and the
+// session keeps the failed read for the reply; the photo is tried again a
+// bounded number of times, then left on the card with one line that says so.
+TEST_F(TransportSession, CaptureWhosePhotoCannotBeReadFailsNamingTheRead) {
+  ob_test::FakeUsbDevice d;
+  d.camera = camera.get();
+  usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  camera->fail(0x1008, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2002, 0, 0, -1});
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 1));
+  for (int pass = 0; pass < 100; ++pass) {
+    trdriver_update(drivers);
+    transport_update(tr);
+    clock->advance_ms(100);
+    mtpdevice_update(dev);
+  }
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(dev.last_failure, "GetObjectInfo(1000) - General_Error");
+  EXPECT_EQ(camera->count(0x1008), size_t(MTPDEVICE_PHOTO_TRIES));
+  EXPECT_EQ(log.count_containing("photo 00001000 left on the card after 3 tries"), 1u);
+  EXPECT_TRUE(array_is_empty(dev.objects_list));
+  EXPECT_TRUE(mtpdevice_is_idle(dev));
 }
 
 // A photo whose bytes never come is tried a bounded number of times, then

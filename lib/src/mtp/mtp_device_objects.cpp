@@ -123,7 +123,10 @@ bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
     // photo stays on the card, and the next poll reads it again.
     if (in_memory && obj.hooks.release_object != nullptr && obj.camera.status != CAMERASTATUS_Lost)
       obj.hooks.release_object(obj, handle, true, false);
-    if (!in_memory && !obj.identify_pending) mtpdevice_wait_for_photo(obj, handle);
+    if (!in_memory && !obj.identify_pending) {
+      mtpdevice_wait_for_photo(obj, handle);
+      if (obj.camera.capture.is_pending) obj.capture_unread += 1;
+    }
     mtpobjectinfo_free(info);
     return false;
   }
@@ -415,7 +418,10 @@ void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
       // Its information never came: read it now. Once read, the photo is
       // known and goes the way of every new photo.
       obj.waiting_photos.push_back(w);
-      if (mtpdevice_add_object(obj, w.handle, false)) forget_waiting(obj, w.handle);
+      if (!mtpdevice_add_object(obj, w.handle, false)) continue;
+      forget_waiting(obj, w.handle);
+      // Read in time for the capture under way to count it after all.
+      if (obj.camera.capture.is_pending && obj.capture_unread != 0) obj.capture_unread -= 1;
       continue;
     }
     if (object->is_saved || !object->exists) continue;  // taken, or gone from the card

@@ -414,6 +414,12 @@ bool mtpdevice_capture_latched(mtpdevice_t& obj, int32_t latch_index) {
 void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok) {
   OB_ASSERT(obj.camera.capture.is_pending);
   restore_drivemode(obj);
+  // Whatever the driver saw, a photo it could not read is no photo taken.
+  if (ok && obj.capture_unread != 0)
+    mtpdevice_log(obj, LOGLEVEL_Error, "capture's photo could not be read (%u): it waits on the card",
+                  unsigned(obj.capture_unread));
+  ok = ok && obj.capture_unread == 0;
+  obj.capture_unread = 0;
   if (ok) {
     obj.camera.num_photos_taken += 1;
   } else {

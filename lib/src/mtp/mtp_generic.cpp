@@ -388,13 +388,10 @@ void end_capture(mtpdevice_t& device, bool ok) {
 void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param) {
   const bool pending = device.camera.capture.is_pending;
   if (code == MTPEVENT_ObjectAdded) {
-    // A photo whose information could not be read is no photo of this
-    // capture yet: it waits on the card for the next poll, and a capture
-    // without another fails naming the read that failed.
-    const bool added = mtpdevice_add_object(device, param, false);
-    if (pending && added) device.capture_objects += 1;
+    mtpdevice_add_object(device, param, false);
+    if (pending) device.capture_objects += 1;
     if (pending && !mtpdeviceinfo_supports_event(device.deviceinfo, MTPEVENT_CaptureComplete))
-      end_capture(device, added);
+      end_capture(device, true);
   } else if (code == MTPEVENT_CaptureComplete) {
     if (!pending) return;
     if (device.capture_objects == 0)

@@ -164,6 +164,9 @@ struct mtpdevice_t {
   // announced since it began (a CaptureComplete without one is a failure).
   stopwatch_t capture_timer = {};
   uint32_t capture_objects = 0;
+  // Card photos of the capture under way whose information could not be
+  // read: the capture fails (they wait on the card for the next poll).
+  uint32_t capture_unread = 0;
   int32_t minor_errors = 0;
   int32_t fatal_errors = 0;
   int32_t zero_reads = 0;

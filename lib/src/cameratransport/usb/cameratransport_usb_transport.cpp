@@ -177,6 +177,14 @@ uint16_t receive_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuf
     return MTPRESPONSE_GeneralError;
   }
   const mtpheader_t* header = raw_header(data);
+  // A camera that refuses the operation answers with its response and no
+  // data: the refusal is the answer, and names the reason.
+  if (header->container == MTPCONTAINERTYPE_Response && header->id == transaction_id &&
+      header->op_code != MTPRESPONSE_OK) {
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB data %u refused by the camera (%s): %s", transaction_id,
+               response_name(header->op_code).text(), name);
+    return header->op_code;
+  }
   if (header->container != MTPCONTAINERTYPE_Data) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (container %u): %s",
                transaction_id, header->container, name);
