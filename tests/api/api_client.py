@@ -164,6 +164,11 @@ def main():
         check("Connect of a connected camera fails naming why", r is not None and r["msg_result"] is False and
               r.get("msg_error") == "camera already connected: " + key, text)
 
+        # A request the camera thread refuses names why, as every failure does.
+        text, r = client.ask(request("ReleaseTrigger", 35, 36, CameraTriggerInterval=20000))
+        check("ReleaseTrigger out of range fails naming why", r is not None and r["msg_result"] is False and
+              r.get("msg_error") == "trigger interval out of range: 20000 ms (0 to 10000)", text)
+
         text, r = client.ask("{")
         check("'{' rejected", r is not None and r == {"msg_type": "Reply", "msg_id": "", "msg_seq_num": 0,
                                                        "msg_user_id": 0, "msg_result": False,

@@ -80,6 +80,21 @@ TEST_F(ApiTest, RequestsThatWouldDoNothingFailNamingWhatWasWrong) {
   }
 }
 
+// A failure that came back without a reason still tells the client what
+// failed: no failure reply has an empty "msg_error".
+TEST_F(ApiTest, AFailureWithoutAReasonStillSaysWhatFailed) {
+  hold_camera();
+  send(client_, request_json("Shoot", 21, 22, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+  ASSERT_EQ(held_.size(), 1u);
+  answer_held(false);
+  const Reply r = parse_reply(await(client_));
+  EXPECT_FALSE(r.result) << r.raw;
+  EXPECT_TRUE(r.has_error) << r.raw;
+  EXPECT_EQ(r.error, "Shoot failed") << r.raw;
+  EXPECT_EQ(r.seq, 21);
+}
+
 TEST_F(ApiTest, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutAndTheNextIsServed) {
   std::vector<grid_test::Words> peer_sent;
   gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);

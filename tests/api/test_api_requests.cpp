@@ -103,7 +103,11 @@ TEST_F(ApiTest, GridReplyCarriesTheClientsOwnNumbersAndResult) {
     EXPECT_EQ(r.seq, 70 + ok) << "not the grid's sequence number";
     EXPECT_EQ(r.user, 900 + ok) << "not the task's mapping";
     EXPECT_EQ(r.result, ok);
-    EXPECT_FALSE(r.has_error);
+    // A failure that came without a reason is named by its request.
+    EXPECT_EQ(r.has_error, !ok);
+    if (!ok) {
+      EXPECT_EQ(r.error, "Shoot failed");
+    }
   }
   EXPECT_EQ(camera_->requests(), (std::vector<uint16_t>{GRIDMSG_Shoot, GRIDMSG_Shoot}));
   EXPECT_EQ(api_->numPending(), 0u);

@@ -11,6 +11,7 @@
 #include "ob/core/core_memory.h"
 #include "ob/core/core_vocab.h"
 #include "ob_test/fake_clock.h"
+#include "ob_test/fake_usb.h"
 #include "ob_test/log_capture.h"
 #include "server_fixture.h"
 
@@ -309,6 +310,92 @@ TEST_F(ManagerTest, LatchThreadsAreFortyInOrderOfFirstEngagement) {
   // Distinct nodes per slot, so requests reach the right thread.
   EXPECT_NE(msgnode_id(manager.impl->latchpool.threads[0].node), msgnode_id(manager.impl->latchpool.threads[1].node));
   for (trdevice_t& d : devices) close_camera(d);
+}
+
+// A USB camera on the fake bus, behind the real USB driver; the bus goes in
+// before the manager opens its drivers.
+class UsbManagerTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    clock = std::make_unique<ob_test::FakeClock>();
+    usb = std::make_unique<ob_test::FakeUsb>();
+    ob_test::FakeUsbDevice d;
+    camera = std::make_unique<ob_test::PtpResponder>();
+    d.camera = camera.get();
+    d.open_error = LIBUSB_ERROR_BUSY;  // another program holds it
+    device = &usb->add(d);
+    ASSERT_TRUE(trmanager_create(manager) != nullptr);
+    trmanager_open(manager);
+  }
+  void TearDown() override {
+    trmanager_close(manager);
+    trmanager_free(manager);
+    usb.reset();
+    camera.reset();
+    clock.reset();
+    ServerFixture::TearDown();
+  }
+  size_t num_devices() { return trmanager_devices(manager).size(); }
+
+  std::unique_ptr<ob_test::FakeClock> clock;
+  std::unique_ptr<ob_test::FakeUsb> usb;
+  std::unique_ptr<ob_test::PtpResponder> camera;
+  ob_test::FakeUsbDevice* device = nullptr;
+  trmanager_t manager;
+};
+
+// A listed camera that failed to open is tried again: by the passes the
+// update starts, a bounded number of times in all, and by every DetectCameras
+// request, whose summary says when nothing could be opened.
+TEST_F(UsbManagerTest, CameraThatFailedToOpenIsTriedAgain) {
+  ob_test::LogCapture log;
+  trdetectsummary_t first;
+  EXPECT_TRUE(trmanager_detect(manager, &first));
+  EXPECT_EQ(first.tried, 1u);
+  EXPECT_EQ(first.opened, 0u);
+  EXPECT_NE(first.failed.find("054c.0ccc"), std::string::npos) << first.failed;
+  EXPECT_EQ(num_devices(), 0u);
+  EXPECT_EQ(log.count_containing("failed to open USB device"), 1u);
+
+  // The update's passes, two seconds apart, try it until it has had its tries.
+  for (int i = 0; i < 10; ++i) {
+    clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS + 100);
+    trmanager_update(manager);
+  }
+  EXPECT_EQ(log.count_containing("failed to open USB device"), size_t(TRMANAGER_OPEN_TRIES));
+  EXPECT_EQ(log.count_containing("trying again to open a camera that failed to open"),
+            size_t(TRMANAGER_OPEN_TRIES - 1));
+  EXPECT_EQ(log.count_containing("only DetectCameras tries it again"), 1u);
+
+  // The other program lets go: the passes have stopped trying, a request tries.
+  device->open_error = 0;
+  clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS + 100);
+  trmanager_update(manager);
+  EXPECT_EQ(num_devices(), 0u);
+  trdetectsummary_t again;
+  EXPECT_TRUE(trmanager_detect(manager, &again));
+  EXPECT_EQ(again.tried, 1u);
+  EXPECT_EQ(again.opened, 1u);
+  EXPECT_TRUE(again.failed.empty());
+  EXPECT_EQ(num_devices(), 1u);
+
+  // Open now: a later request tries nothing more.
+  trdetectsummary_t later;
+  EXPECT_TRUE(trmanager_detect(manager, &later));
+  EXPECT_EQ(later.tried, 0u);
+  EXPECT_EQ(num_devices(), 1u);
+}
+
+// A camera held for a moment (the system's importer) opens at the update's
+// next try without anyone asking.
+TEST_F(UsbManagerTest, CameraHeldForAMomentOpensAtTheNextPass) {
+  trmanager_detect(manager);
+  ASSERT_EQ(num_devices(), 0u);
+  device->open_error = 0;
+  clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS + 100);
+  trmanager_update(manager);
+  EXPECT_EQ(num_devices(), 1u);
 }
 
 }  // namespace

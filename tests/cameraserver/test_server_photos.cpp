@@ -238,8 +238,53 @@ TEST_F(ServerPhotos, RequestsQueuedForACameraThatIsClosedAreAnsweredAsFailed) {
   for (uint32_t seq : seqs) {
     ASSERT_EQ(replies_to(seq).size(), 1u) << seq;
     EXPECT_TRUE(replies_to(seq)[0].nack) << seq;
+    // Each failure names its reason.
+    EXPECT_EQ(replies_to(seq)[0].error, "camera lost: " + key) << seq;
   }
   EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+}
+
+// Requests for cameras that are away on a transfer or gone: none of the
+// selected cameras did it, so none is answered as done, and each reply says why.
+TEST_F(ServerPhotos, RequestsNoCameraCouldTakeFailNamingTheirReason) {
+  const auto single = [](const std::string& k) {
+    return [k](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+             msgbuilder_add_cstr(b, MSGPARAM_CameraKey, k.c_str());
+    };
+  };
+  const auto all = [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All"); };
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  trdevice_set_available(device, false);
+  struct Case {
+    const char* what;
+    uint16_t id;
+    std::function<bool(msgbuilder_t&)> params;
+    std::string error;
+  } cases[] = {
+      {"Shoot All, the camera away", GRIDMSG_Shoot, all, "every selected camera is busy on a transfer (1)"},
+      {"Autofocus All, the camera away", GRIDMSG_Autofocus, all, "every selected camera is busy on a transfer (1)"},
+      {"Format All, the camera away", GRIDMSG_Format, all, "every selected camera is busy on a transfer (1)"},
+      {"Shoot a camera that is gone", GRIDMSG_Shoot, single("Nikon|Z 6 II|GONE"),
+       "camera not found here (lost or unplugged): Nikon|Z 6 II|GONE"},
+      {"ReleaseTrigger out of range", GRIDMSG_ReleaseTrigger,
+       [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 10001); },
+       "trigger interval out of range: 10001 ms (0 to 10000)"},
+      {"ReleaseTrigger below range", GRIDMSG_ReleaseTrigger,
+       [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, -1); },
+       "trigger interval out of range: -1 ms (0 to 10000)"},
+      {"a failure no step named", GRIDMSG_EngageLatch, [](msgbuilder_t&) { return true; },
+       "EngageLatch failed on the cameras of this node"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t seq = send(c.id, c.params);
+    pump();
+    ASSERT_EQ(replies_to(seq).size(), 1u);
+    EXPECT_TRUE(replies_to(seq)[0].nack);
+    EXPECT_EQ(replies_to(seq)[0].error, c.error);
+  }
+  trdevice_set_available(device, true);
 }
 
 // What one device pass publishes for the change bits its session reports.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "db/db_test_util.h"
@@ -14,7 +15,11 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
+#include "ob/mtp/mtp_context.h"
+#include "ob_test/fake_clock.h"
+#include "ob_test/fake_usb.h"
 #include "ob_test/log_capture.h"
+#include "ob_test/ptp_responder.h"
 
 namespace {
 
@@ -23,6 +28,7 @@ typedef std::function<bool(msgbuilder_t&)> Params;
 struct Reply {
   uint32_t seq_num;
   bool nack;
+  std::string error;  // GRIDPARAM_ErrorText of a failure
 };
 
 class ServerTasks : public ob_test::DbFileFixture {
@@ -77,7 +83,11 @@ class ServerTasks : public ob_test::DbFileFixture {
 
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerTasks*>(userctx);
-    if (msg_type(msg) == MSGTYPE_Reply) self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg)});
+    if (msg_type(msg) != MSGTYPE_Reply) return;
+    string_t error;
+    string_init(error);
+    if (msg_data(msg) != nullptr) msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_ErrorText, error);
+    self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), std::string(string_cstr(error), string_length(error))});
   }
 
   msgbuilder_t builder;
@@ -161,9 +171,35 @@ TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
     const std::vector<Reply> r = answer(c.id, c.params);
     ASSERT_EQ(r.size(), 1u) << c.what;
     EXPECT_EQ(r[0].nack, !c.ack) << c.what;
+    // A failure always names its reason; a success carries none.
+    EXPECT_EQ(r[0].error.empty(), c.ack) << c.what << ": " << r[0].error;
   }
   EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
   EXPECT_EQ(log.count("invalid trigger latch: 100"), 1u);
+}
+
+// DetectCameras that found cameras and could open none of them fails, and
+// says which; once one opens, the request succeeds.
+TEST_F(ServerTasks, DetectionThatOpensNothingFailsNamingTheCameras) {
+  ob_test::FakeClock clock;
+  ob_test::FakeUsb usb;
+  ob_test::PtpResponder camera;
+  ob_test::FakeUsbDevice d;
+  d.camera = &camera;
+  d.open_error = LIBUSB_ERROR_BUSY;
+  ob_test::FakeUsbDevice& device = usb.add(d);
+  trmanager_open(server->manager);
+  const std::vector<Reply> refused = answer(GRIDMSG_DetectCameras, nullptr);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(refused[0].nack);
+  EXPECT_EQ(refused[0].error, "no camera could be opened (1 tried): 1.3.12-1.3-054c.0ccc");
+  device.open_error = 0;
+  const std::vector<Reply> opened = answer(GRIDMSG_DetectCameras, nullptr);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(opened[0].nack);
+  EXPECT_EQ(trmanager_devices(server->manager).size(), 1u);
+  trmanager_close(server->manager);
+  ob::MtpContext(false).close();  // the camera's set-up used this thread's
 }
 
 // Without a task for it a request used to get no reply at all, and its

@@ -8,6 +8,7 @@
 #include "db/db_test_util.h"
 #include "ob/cameratransport/cameratransport_context.h"
 #include "ob/cameratransport/cameratransport_transport.h"
+#include "ob/core/core_file.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
 #include "ob_test/fake_clock.h"
@@ -186,6 +187,138 @@ TEST_F(TransportSession, CaptureAnsweredLateEndsWithWhatTheCameraReports) {
     EXPECT_TRUE(mtpdevice_is_idle(dev));
     camera->clear_faults();
   }
+}
+
+// Folders for the photos a test lets the session save.
+struct PhotoFolders {
+  static std::string& root() { static std::string s; return s; }
+  static void name(camera_t&, const ob::PhotoRecord*, ob::PhotoRecord& photo) {
+    string_assign(photo.computed_name, photo.original_path);
+  }
+  static void download_path(string_t& out) { string_set_cstr(out, (root() + "/photos").c_str()); }
+  static void fallback_path(string_t& out) { string_set_cstr(out, (root() + "/fallback").c_str()); }
+  static const mtpsessionsettings_t* table() {
+    static const mtpsessionsettings_t t = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           name, download_path, fallback_path};
+    return &t;
+  }
+};
+
+// The camera answers the photo's information or its bytes after the read has
+// given up: the photo stays on the card, and the passes after it fetch it
+// (the late answer is dropped on the way); the information read again in
+// time counts for the capture.
+TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll) {
+  PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
+  mtpdevice_set_session_settings(PhotoFolders::table());
+  ob_test::FakeUsbDevice d;
+  d.camera = camera.get();
+  ob_test::FakeUsbDevice& device = usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  struct Case {
+    const char* what;
+    uint16_t late_op;
+  } cases[] = {
+      {"information late", 0x1008},
+      {"bytes late", 0x1009},
+  };
+  uint32_t task = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++task;
+    const size_t photos = array_size(dev.objects_list);
+    const size_t reads = camera->count(c.late_op);
+    array_clear(dev.completed_tasks);
+    ob_test::LogCapture log;
+    device.late_ops[c.late_op] = 3500;  // for a 3 s read
+    ASSERT_TRUE(mtpdevice_capture(dev, ""_str, task));
+    // The camera thread's passes for 15 s on the clock, with the transfer
+    // thread's download step whenever one is due.
+    for (int pass = 0; pass < 150; ++pass) {
+      trdriver_update(drivers);
+      transport_update(tr);
+      clock->advance_ms(100);
+      mtpdevice_update(dev);
+      if (mtpdevice_can_download(dev)) mtpdevice_download_step(dev);
+    }
+    ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+    EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, 1);
+    // Asked twice: the late answer, then the one that came.
+    EXPECT_EQ(camera->count(c.late_op) - reads, 2u);
+    ASSERT_EQ(array_size(dev.objects_list) - photos, 1u);
+    const mtpobject_t& photo = **array_at(dev.objects_list, array_size(dev.objects_list) - 1);
+    EXPECT_TRUE(photo.is_saved);
+    EXPECT_TRUE(file_exists(photo.photo.filename)) << str(photo.photo.filename);
+    EXPECT_TRUE(dev.waiting_photos.empty());
+    EXPECT_EQ(log.count_containing("still on the card: trying again at the next poll"), 1u);
+    EXPECT_EQ(log.count_containing("USB late container dropped"), 2u);
+    EXPECT_FALSE(dev.comm_failed);
+  }
+  mtpdevice_set_session_settings(nullptr);
+}
+
+// A capture whose photo cannot be read has taken no photo: it fails, and the
+// session keeps the failed read for the reply; the photo is tried again a
+// bounded number of times, then left on the card with one line that says so.
+TEST_F(TransportSession, CaptureWhosePhotoCannotBeReadFailsNamingTheRead) {
+  ob_test::FakeUsbDevice d;
+  d.camera = camera.get();
+  usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  camera->fail(0x1008, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2002, 0, 0, -1});
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 1));
+  for (int pass = 0; pass < 100; ++pass) {
+    trdriver_update(drivers);
+    transport_update(tr);
+    clock->advance_ms(100);
+    mtpdevice_update(dev);
+  }
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(dev.last_failure, "GetObjectInfo(1000) - General_Error");
+  EXPECT_EQ(camera->count(0x1008), size_t(MTPDEVICE_PHOTO_TRIES));
+  EXPECT_EQ(log.count_containing("photo 00001000 left on the card after 3 tries"), 1u);
+  EXPECT_TRUE(array_is_empty(dev.objects_list));
+  EXPECT_TRUE(mtpdevice_is_idle(dev));
+}
+
+// A photo whose bytes never come is tried a bounded number of times, then
+// left on the card with one line that says so.
+TEST_F(TransportSession, PhotoThatNeverComesIsGivenUpAfterItsTries) {
+  PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
+  mtpdevice_set_session_settings(PhotoFolders::table());
+  ob_test::FakeUsbDevice d;
+  d.camera = camera.get();
+  usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  camera->fail(0x1009, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2002, 0, 0, -1});
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 1));
+  for (int pass = 0; pass < 100; ++pass) {
+    trdriver_update(drivers);
+    transport_update(tr);
+    clock->advance_ms(100);
+    mtpdevice_update(dev);
+    if (mtpdevice_can_download(dev)) mtpdevice_download_step(dev);
+  }
+  EXPECT_EQ(camera->count(0x1009), size_t(MTPDEVICE_PHOTO_TRIES));
+  EXPECT_EQ(log.count_containing("left on the card after 3 tries"), 1u);
+  EXPECT_TRUE(dev.waiting_photos.empty());
+  EXPECT_TRUE(mtpdevice_is_idle(dev));
+  mtpdevice_set_session_settings(nullptr);
 }
 
 TEST_F(TransportSession, LostUsbCameraClosesWithoutTalking) {

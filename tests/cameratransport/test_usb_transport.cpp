@@ -192,6 +192,13 @@ TEST_P(UsbSession, AlreadyOpenSessionIsClosedAndReopened) {
   EXPECT_EQ(open(), c.opens) << c.what;
   EXPECT_EQ(dev->resets, c.resets) << c.what;
   EXPECT_EQ(cam->ops(), c.ops) << c.what;
+  if (!c.opens) return;
+  // The new session numbers afresh: its first command is transaction 1, which
+  // the camera (checking ids) takes.
+  uint32_t id = 0;
+  EXPECT_EQ(execute(0x100E, {0, 0}, nullptr, &id), 0x2001) << c.what;
+  EXPECT_EQ(id, 1u) << c.what;
+  EXPECT_EQ(cam->trace.back().response, 0x2001) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,6 +208,42 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"already open", 1, false, true, 0, {0x1002, 0x1003, 0x1002}},
         SessionCase{"close fails: one reset", 1, true, true, 1, {0x1002, 0x1003, 0x1002}},
         SessionCase{"refused after reset", 9, true, false, 1, {0x1002, 0x1003, 0x1002, 0x1003}}));
+
+// A transport closed as hung (a bulk stall) leaves the camera's session open
+// with its own count of ids; opening again closes that session and starts a
+// new one, whose commands the camera takes from id 1 on.
+TEST_F(UsbFixture, TransportReopenedAfterAHangStartsItsIdsAfresh) {
+  ASSERT_TRUE(open());
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(execute(0x100E, {0, 0}), 0x2001);
+  const transportinfo_t& info = *array_get(list, 0);
+  transport_set_hung(tr);
+  transport_close(tr);  // no CloseSession: the camera keeps its session
+  EXPECT_TRUE(cam->session_open);
+  cam->clear_trace();
+  ASSERT_TRUE(transport_open_kind(tr, info));
+  EXPECT_EQ(cam->ops(), (std::vector<uint16_t>{0x1002, 0x1003, 0x1002}));
+  EXPECT_EQ(cam->trace[0].response, 0x201E);  // SessionAlreadyOpen
+  for (uint32_t expected = 1; expected <= 3; ++expected) {
+    uint32_t id = 0;
+    EXPECT_EQ(execute(0x100E, {0, 0}, nullptr, &id), 0x2001);
+    EXPECT_EQ(id, expected);
+  }
+  EXPECT_EQ(dev->resets, 0);
+}
+
+// The camera checks ids as a strict body does: one skipped or repeated is
+// refused, and the transaction changes nothing.
+TEST_F(UsbFixture, CameraRefusesATransactionIdOutOfStep) {
+  ASSERT_TRUE(open());
+  ASSERT_EQ(execute(0x100E, {0, 0}), 0x2001);
+  const size_t photos = cam->objects.size();
+  tr.usb.next_transaction = 5;  // skips 2, 3 and 4
+  EXPECT_EQ(execute(0x100E, {0, 0}), 0x2004);  // InvalidTransactionID
+  EXPECT_EQ(cam->objects.size(), photos);
+  tr.usb.next_transaction = 2;
+  EXPECT_EQ(execute(0x100E, {0, 0}), 0x2001);
+  EXPECT_EQ(cam->objects.size(), photos + 1);
+}
 
 // --- transfers -------------------------------------------------------------------------------
 
@@ -399,7 +442,10 @@ TEST_F(UsbFixture, CancelledLatchSendsNoCommandButDelaysNoData) {
   EXPECT_EQ(execute(0x100E, {0, 0}), 0x0001);
   EXPECT_EQ(dev->sent.size(), sent);
 
-  // A write with a cancelled latch still delivers its data and the camera's answer.
+  // A write with a cancelled latch still delivers its data and the camera's
+  // answer; it goes out with the id the cancelled command never used, which
+  // the camera (checking ids) expects.
+  const uint32_t unused_id = cam->expected_transaction();
   transport_arm_latch(4, &tr);
   Data data;
   mtpbuffer_reset(data.b);
@@ -409,6 +455,7 @@ TEST_F(UsbFixture, CancelledLatchSendsNoCommandButDelaysNoData) {
   command.values[0] = 0x500F;  // ISO
   uint32_t id = 0;
   EXPECT_EQ(transport_write(0, 0x1016, command, response, id, data.b, &tr), 0x2001);
+  EXPECT_EQ(id, unused_id);
   EXPECT_EQ(dev->sent.size(), sent + 2);
   EXPECT_EQ(cam->property(0x500F)->current, 400);
   context.resetLatches();

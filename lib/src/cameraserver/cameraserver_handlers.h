@@ -9,6 +9,7 @@
 // Every camera that is available afterwards is published at once, so the
 // change and any completion it caused go out in the same pass.
 #include <cstdint>
+#include <string>
 
 #include "ob/cameraserver/cameraserver.h"
 #include "ob/cameraserver/cameraserver_lists.h"
@@ -60,18 +61,35 @@ bool request_enum(const msg_t* msg, uint16_t field, uint32_t count, Convert conv
   return true;
 }
 
-// Immediate operation on the cameras that are available.
+// A selection whose cameras were all away on transfers ran on none of them:
+// that is a failure with its reason, not a success.
+inline bool none_took_part(CameraServer& server, const CameraList& list, uint32_t took_part) {
+  if (took_part != 0 || list.m_away == 0) return false;
+  server.noteError("every selected camera is busy on a transfer (" + std::to_string(list.m_away) + ")");
+  return true;
+}
+
+// Immediate operation on the cameras that are available. A camera whose
+// operation fails names its reason for the reply.
 template <class Op>
 bool each_camera_now(CameraServer& server, msgnode_t& node, const msg_t* msg, Op op) {
   CameraList list(server.manager);
   bool ok = list.select(msg, true);
+  if (!ok) server.noteError(list.m_reason);
+  uint32_t took_part = 0;
   for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
     trdevice_t& device = *array_at(list.m_devices, i);
     if (!trdevice_is_available(device)) continue;
-    ok = op(trdevice_mtp(device)) && ok;
+    ++took_part;
+    mtpdevice_t& mtp = trdevice_mtp(device);
+    mtp.last_failure.clear();
+    if (!op(mtp)) {
+      server.noteDeviceError(server.handling_task, device);
+      ok = false;
+    }
     server.publishDevice(node, device);
   }
-  return ok;
+  return !none_took_part(server, list, took_part) && ok;
 }
 
 // Device task on the cameras that are available; op gets the task id.
@@ -79,14 +97,17 @@ template <class Op>
 bool each_camera_task(CameraServer& server, msgnode_t& node, const msg_t* msg, cameratask_t* task, Op op) {
   CameraList list(server.manager);
   const bool ok = list.select(msg, true);
+  if (!ok) server.noteError(list.m_reason);
+  uint32_t took_part = 0;
   for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
     trdevice_t& device = *array_at(list.m_devices, i);
     if (!trdevice_is_available(device)) continue;
+    ++took_part;
     task_add_pending(task);
     op(trdevice_mtp(device), task_mapping(task));
     server.publishDevice(node, device);
   }
-  return ok;
+  return !none_took_part(server, list, took_part) && ok;
 }
 
 // Device task through the device record's queue, for every selected camera
@@ -95,6 +116,7 @@ template <class Op>
 bool each_camera_queued(CameraServer& server, msgnode_t& node, const msg_t* msg, cameratask_t* task, Op op) {
   CameraList list(server.manager);
   const bool ok = list.select(msg, false);
+  if (!ok) server.noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
     trdevice_t& device = *array_at(list.m_devices, i);
     task_add_pending(task);

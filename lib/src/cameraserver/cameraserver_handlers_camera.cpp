@@ -61,6 +61,7 @@ bool CameraServer::setShutterButton(msgnode_t& node, const msg_t* msg, cameratas
   uint8_t state = 0;
   if (!request_enum(msg, MSGPARAM_CameraShutterButton, 3,
                     [](const string_t& s) { return CameraShutterButtonState_from_string(s); }, state)) {
+    noteError("the request names no known CameraShutterButton state");
     return false;
   }
   return each_camera_queued(*this, node, msg, task, [state](trdevice_t& device, uint32_t id) {

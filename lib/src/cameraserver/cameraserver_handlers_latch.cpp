@@ -48,7 +48,15 @@ bool CameraServer::engageTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
 
 bool CameraServer::releaseTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
   int32_t interval = 0;
-  if (!request_s32(msg, MSGPARAM_CameraTriggerInterval, interval)) return false;
+  if (!request_s32(msg, MSGPARAM_CameraTriggerInterval, interval)) {
+    noteError("the request names no CameraTriggerInterval");
+    return false;
+  }
+  if (interval < 0 || interval > TRANSPORT_MAX_TRIGGER_INTERVAL_MS) {
+    noteError("trigger interval out of range: " + std::to_string(interval) + " ms (0 to " +
+              std::to_string(TRANSPORT_MAX_TRIGGER_INTERVAL_MS) + ")");
+    return false;
+  }
   // The sequence runs on the transport context's own thread: this pass goes on.
   return TransportContext(true).releaseAllLatches(interval);
 }

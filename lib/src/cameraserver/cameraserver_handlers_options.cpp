@@ -47,8 +47,22 @@ bool CameraServer::setBatchNum(msgnode_t& node, const msg_t* msg, cameratask_t*)
   return true;
 }
 
-bool CameraServer::detectCameras(msgnode_t& node, const msg_t*, cameratask_t*) {
-  if (!trmanager_detect(manager)) return false;
+bool CameraServer::detectCameras(msgnode_t& node, const msg_t*, cameratask_t* task) {
+  trdetectsummary_t summary;
+  const bool listed = trmanager_detect(manager, &summary);
+  if (!listed) {
+    noteTaskError(task_mapping(task), "the cameras could not be listed"_str);
+    return false;
+  }
+  // Cameras were there to open and not one of them opened: the requester
+  // learns which.
+  if (summary.tried != 0 && summary.opened == 0) {
+    String reason;
+    string_printf(reason, "no camera could be opened (%u tried): %s", unsigned(summary.tried),
+                  summary.failed.c_str());
+    noteTaskError(task_mapping(task), reason);
+    return false;
+  }
   // Whoever asked learns the whole state of every camera, new or not.
   const uint32_t all = ~uint32_t(CAMERAUPDATEFLAG_Metadata);
   each_device(manager, [&](trdevice_t& device) {

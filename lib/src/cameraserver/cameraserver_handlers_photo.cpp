@@ -21,6 +21,7 @@ bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* 
   if (!request_str(msg, MSGPARAM_PhotoComputedName, name)) return false;
   PhotoList list(manager);
   const bool ok = list.select(msg, false);
+  if (!ok) noteError(list.m_reason);
   bool renamed = ok;
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
@@ -73,6 +74,7 @@ void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
 bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
   PhotoList list(manager);
   const bool ok = list.select(msg, false);
+  if (!ok) noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
     if (!trobject_is_valid(object)) continue;  // saved, and gone from the camera
@@ -89,6 +91,7 @@ bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* tas
 bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
   PhotoList list(manager);
   const bool ok = list.select(msg, true);
+  if (!ok) noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
     if (!trobject_is_valid(object)) continue;
@@ -104,6 +107,7 @@ bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task
 bool CameraServer::deletePhotos(msgnode_t& node, const msg_t* msg, cameratask_t*) {
   PhotoList list(manager);
   bool ok = list.select(msg, true);
+  if (!ok) noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
     if (!trobject_is_valid(object)) continue;

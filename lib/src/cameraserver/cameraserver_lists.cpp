@@ -1,6 +1,7 @@
 // Camera and photo lists: a request's selection turned into handles.
 #include "ob/cameraserver/cameraserver_lists.h"
 
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/core/core_vocab.h"
 #include "ob/db/schema_context.h"
@@ -15,6 +16,9 @@ const msgdata_t* find_mode(const msg_t* request, uint16_t field, string_t& mode)
   const msgdata_t* cursor = nullptr;
   return msgdata_find_str(data, &cursor, field, mode) ? data : nullptr;
 }
+
+// Outside text (keys come from requests) in a reply, within bounds.
+std::string cut(const string_t& text) { return log_cut(text, 256).c_str(); }
 
 }  // namespace
 
@@ -31,7 +35,10 @@ bool CameraList::select(const msg_t* request, bool require_available) {
   string_t mode;
   string_init(mode);
   const msgdata_t* data = find_mode(request, MSGPARAM_CameraSelection, mode);
-  if (data == nullptr) return false;
+  if (data == nullptr) {
+    m_reason = "the request names no camera selection";
+    return false;
+  }
   switch (CameraSelectionMode_from_string(mode)) {
     case CAMERASELECTIONMODE_None:
       return true;
@@ -44,6 +51,7 @@ bool CameraList::select(const msg_t* request, bool require_available) {
     case CAMERASELECTIONMODE_All:
       return selectAll(require_available);
     default:
+      m_reason = "unknown camera selection: " + cut(mode);
       return false;
   }
 }
@@ -53,6 +61,7 @@ bool CameraList::add(trdevice_t& device, bool require_available) {
   if (require_available && !trdevice_is_available(device)) {
     // Away on a transfer thread: left out, and the handle's reference with it.
     trdevice_release(device);
+    m_away += 1;
     return true;
   }
   trdevice_refresh_trigger_index(device);
@@ -61,6 +70,7 @@ bool CameraList::add(trdevice_t& device, bool require_available) {
   while (at < array_size(m_devices) && trdevice_trigger_index(*array_get(m_devices, at)) < index) ++at;
   if (!array_insert(m_devices, device, at)) {
     trdevice_release(device);
+    m_reason = "out of memory for the camera list";
     return false;
   }
   trdevice_clear(device);
@@ -71,9 +81,15 @@ bool CameraList::selectSingle(const msgdata_t* data, bool require_available) {
   string_t key;
   string_init(key);
   const msgdata_t* cursor = nullptr;
-  if (!msgdata_find_str(data, &cursor, MSGPARAM_CameraKey, key)) return false;
+  if (!msgdata_find_str(data, &cursor, MSGPARAM_CameraKey, key)) {
+    m_reason = "the request names no CameraKey";
+    return false;
+  }
   trdevice_t device;
-  if (!trmanager_find_device(m_manager, key, device)) return false;
+  if (!trmanager_find_device(m_manager, key, device)) {
+    m_reason = "camera not found here (lost or unplugged): " + cut(key);
+    return false;
+  }
   return add(device, require_available);
 }
 
@@ -81,7 +97,10 @@ bool CameraList::selectGroup(const msgdata_t* data, bool require_available) {
   string_t group;
   string_init(group);
   const msgdata_t* cursor = nullptr;
-  if (!msgdata_find_str(data, &cursor, MSGPARAM_CameraGroup, group)) return false;
+  if (!msgdata_find_str(data, &cursor, MSGPARAM_CameraGroup, group)) {
+    m_reason = "the request names no CameraGroup";
+    return false;
+  }
   SchemaContext schema(true);
   bool ok = true;
   for (auto& entry : trmanager_devices(m_manager)) {
@@ -97,7 +116,10 @@ bool CameraList::selectGroup(const msgdata_t* data, bool require_available) {
 bool CameraList::selectMultiple(const msgdata_t* data, bool require_available) {
   Stringarray keys;
   const msgdata_t* cursor = nullptr;
-  if (!msgdata_find_astr(data, &cursor, MSGPARAM_CameraKeys, keys)) return false;
+  if (!msgdata_find_astr(data, &cursor, MSGPARAM_CameraKeys, keys)) {
+    m_reason = "the request names no CameraKeys";
+    return false;
+  }
   bool ok = true;
   for (uint64_t i = 0; i < stringarray_size(keys); ++i) {
     trdevice_t device;
@@ -130,7 +152,10 @@ bool PhotoList::select(const msg_t* request, bool require_available) {
   string_t mode;
   string_init(mode);
   const msgdata_t* data = find_mode(request, MSGPARAM_PhotoSelection, mode);
-  if (data == nullptr) return false;
+  if (data == nullptr) {
+    m_reason = "the request names no photo selection";
+    return false;
+  }
   switch (PhotoSelectionMode_from_string(mode)) {
     case PHOTOSELECTIONMODE_None:
       return true;
@@ -141,17 +166,24 @@ bool PhotoList::select(const msg_t* request, bool require_available) {
     case PHOTOSELECTIONMODE_All:
       return selectAll(require_available);
     default:
+      m_reason = "unknown photo selection: " + cut(mode);
       return false;
   }
 }
 
 bool PhotoList::add(trobject_t& object, bool require_available) {
-  if (!trobject_is_valid(object) ||
-      (require_available && !trdevice_is_available(trobject_device(object)))) {
+  if (!trobject_is_valid(object)) {
+    m_reason = "the photo's camera is gone (lost or closed)";
+    trobject_release(object);
+    return false;
+  }
+  if (require_available && !trdevice_is_available(trobject_device(object))) {
+    m_reason = "the photo's camera is busy on a transfer: " + cut(trobject_key(object));
     trobject_release(object);
     return false;
   }
   if (!array_push(m_objects, object)) {
+    m_reason = "out of memory for the photo list";
     trobject_release(object);
     return false;
   }
@@ -163,16 +195,25 @@ bool PhotoList::selectSingle(const msgdata_t* data, bool require_available) {
   string_t key;
   string_init(key);
   const msgdata_t* cursor = nullptr;
-  if (!msgdata_find_str(data, &cursor, MSGPARAM_PhotoKey, key)) return false;
+  if (!msgdata_find_str(data, &cursor, MSGPARAM_PhotoKey, key)) {
+    m_reason = "the request names no PhotoKey";
+    return false;
+  }
   trobject_t object;
-  if (!trmanager_find_object(m_manager, key, object)) return false;
+  if (!trmanager_find_object(m_manager, key, object)) {
+    m_reason = "photo not found on a camera here (its camera lost or cleaned): " + cut(key);
+    return false;
+  }
   return add(object, require_available);
 }
 
 bool PhotoList::selectMultiple(const msgdata_t* data, bool require_available) {
   Stringarray keys;
   const msgdata_t* cursor = nullptr;
-  if (!msgdata_find_astr(data, &cursor, MSGPARAM_PhotoKeys, keys)) return false;
+  if (!msgdata_find_astr(data, &cursor, MSGPARAM_PhotoKeys, keys)) {
+    m_reason = "the request names no PhotoKeys";
+    return false;
+  }
   bool ok = true;
   for (uint64_t i = 0; i < stringarray_size(keys); ++i) {
     trobject_t object;
@@ -186,7 +227,12 @@ bool PhotoList::selectAll(bool require_available) {
   bool ok = true;
   for (auto& entry : trmanager_objects(m_manager)) {
     trobject_t object;
-    if (!trobject_copy(object, entry.second) || !add(object, require_available)) ok = false;
+    if (!trobject_copy(object, entry.second)) {
+      if (m_reason.empty()) m_reason = "a photo's camera is gone";
+      ok = false;
+    } else if (!add(object, require_available)) {
+      ok = false;
+    }
   }
   return ok;
 }

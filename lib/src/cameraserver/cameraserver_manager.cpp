@@ -83,6 +83,82 @@ void mark_gone(trmanagerblock_t& m, const transportinfo_t& info) {
   }
 }
 
+// The failed-open table's key: kind and name, as detection compares them.
+std::string failed_key(const transportinfo_t& info) {
+  return std::to_string(info.type) + ":" + key_of(info.name);
+}
+
+enum OpenResult { OPEN_Opened, OPEN_Failed, OPEN_Duplicate };
+
+OpenResult open_device(trmanagerblock_t& m, const transportinfo_t& info) {
+  trdevice_t device;
+  if (!trdevice_open(device, info)) {
+    if (trdevice_is_valid(device)) close_and_release(device);
+    return OPEN_Failed;
+  }
+  const string_t& key = trdevice_key(device);
+  if (!OB_ASSERT(string_has_text(key))) {
+    close_and_release(device);
+    return OPEN_Failed;
+  }
+  auto it = m.devices.find(key_of(key));
+  if (it != m.devices.end()) {
+    // The table keeps the camera it has; a second transport to the same camera
+    // is given up rather than replacing (and losing) the first.
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s] camera already open, closing second transport: %s",
+               string_cstr(trdevice_camera(device).serial_number), string_cstr(info.name));
+    close_and_release(device);
+    return OPEN_Duplicate;
+  }
+  m.devices.emplace(key_of(key), device);
+  return OPEN_Opened;
+}
+
+// Opens a listed camera, new or one that failed before, and keeps count of
+// its failures while it stays listed.
+void try_open(trmanagerblock_t& m, const transportinfo_t& info, trdetectsummary_t* summary) {
+  const std::string key = failed_key(info);
+  auto it = m.failed_opens.find(key);
+  const int32_t tries = (it != m.failed_opens.end() ? it->second : 0) + 1;
+  if (tries > 1)
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "trying again to open a camera that failed to open (try %d): %s",
+               int(tries), string_cstr(info.name));
+  if (summary != nullptr) summary->tried += 1;
+  const OpenResult result = open_device(m, info);
+  if (result != OPEN_Failed) {
+    // A second transport to an open camera is no failure to try again.
+    if (it != m.failed_opens.end()) m.failed_opens.erase(it);
+    if (summary != nullptr && result == OPEN_Opened) summary->opened += 1;
+    return;
+  }
+  m.failed_opens[key] = tries;
+  if (tries == TRMANAGER_OPEN_TRIES)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+               "camera failed to open %d times; only DetectCameras tries it again: %s", int(tries),
+               string_cstr(info.name));
+  if (summary != nullptr) {
+    if (!summary->failed.empty()) summary->failed += "; ";
+    summary->failed += key_of(info.name);
+  }
+}
+
+// Forgets the failures of cameras the listing no longer has: one that comes
+// back is new.
+void prune_failed(trmanagerblock_t& m, const array_t<transportinfo_t>& detected) {
+  for (auto it = m.failed_opens.begin(); it != m.failed_opens.end();) {
+    bool listed = false;
+    for (uint64_t i = 0; i < array_size(detected) && !listed; ++i)
+      listed = failed_key(*array_get(detected, i)) == it->first;
+    it = listed ? std::next(it) : m.failed_opens.erase(it);
+  }
+}
+
+bool retry_due(const trmanagerblock_t& m) {
+  for (const auto& entry : m.failed_opens)
+    if (entry.second < TRMANAGER_OPEN_TRIES) return true;
+  return false;
+}
+
 }  // namespace
 
 // --- life cycle --------------------------------------------------------------------------
@@ -177,6 +253,7 @@ void trmanager_close(trmanager_t& obj) {
   for (auto& entry : m.devices) close_and_release(entry.second);
   m.devices.clear();
   transportinfo_clear_list(m.device_ids);
+  m.failed_opens.clear();
   m.num_threadpools = 0;
   trdriver_close(m.drivers);
   msgnode_detach(m.node);
@@ -206,7 +283,7 @@ uint32_t trmanager_update(trmanager_t& obj) {
   result |= trdriver_update(m.drivers);
   for (auto& entry : m.devices)
     if (trdevice_is_available(entry.second)) result |= transport_update(trdevice_transport(entry.second));
-  if ((result & (TRANSPORTSTATUS_Arrived | TRANSPORTSTATUS_Left | TRANSPORTSTATUS_Hung)) != 0)
+  if ((result & (TRANSPORTSTATUS_Arrived | TRANSPORTSTATUS_Left | TRANSPORTSTATUS_Hung)) != 0 || retry_due(m))
     m.detect_pending = true;
   if (m.detect_pending && !timer_update(m.detect_timer)) {
     trmanager_detect(obj);
@@ -226,31 +303,10 @@ uint32_t trmanager_update(trmanager_t& obj) {
 
 bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info) {
   if (!OB_ASSERT(obj.impl != nullptr)) return false;
-  trmanagerblock_t& m = block(obj);
-  trdevice_t device;
-  if (!trdevice_open(device, info)) {
-    if (trdevice_is_valid(device)) close_and_release(device);
-    return false;
-  }
-  const string_t& key = trdevice_key(device);
-  if (!OB_ASSERT(string_has_text(key))) {
-    close_and_release(device);
-    return false;
-  }
-  auto it = m.devices.find(key_of(key));
-  if (it != m.devices.end()) {
-    // The table keeps the camera it has; a second transport to the same camera
-    // is given up rather than replacing (and losing) the first.
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s] camera already open, closing second transport: %s",
-               string_cstr(trdevice_camera(device).serial_number), string_cstr(info.name));
-    close_and_release(device);
-    return false;
-  }
-  m.devices.emplace(key_of(key), device);
-  return true;
+  return open_device(block(obj), info) == OPEN_Opened;
 }
 
-bool trmanager_detect(trmanager_t& obj) {
+bool trmanager_detect(trmanager_t& obj, trdetectsummary_t* summary) {
   if (!OB_ASSERT(obj.impl != nullptr)) return false;
   trmanagerblock_t& m = block(obj);
   m.detect_pending = false;
@@ -264,6 +320,8 @@ bool trmanager_detect(trmanager_t& obj) {
 
   array_t<transportinfo_t> found;
   array_init(found);
+  array_t<transportinfo_t> retried;  // listed before, failed to open, tried again now
+  array_init(retried);
   for (uint64_t i = 0; i < array_size(detected); ++i) {
     const transportinfo_t& d = *array_get(detected, i);
     bool known = false;
@@ -274,21 +332,32 @@ bool trmanager_detect(trmanager_t& obj) {
       known = true;
       break;
     }
-    if (known || !trdriver_accepts(m.drivers, d)) continue;
+    // Known cameras are left alone unless they failed to open and have tries
+    // left; the acceptance check (which may open the device) is not repeated
+    // for the others.
+    if (known) {
+      auto failed = m.failed_opens.find(failed_key(d));
+      if (failed == m.failed_opens.end() || (summary == nullptr && failed->second >= TRMANAGER_OPEN_TRIES)) continue;
+    }
+    if (!trdriver_accepts(m.drivers, d)) continue;
     transportinfo_t copy;
     transportinfo_init(copy);
     transportinfo_copy(copy, d);
-    if (!array_push(found, copy)) transportinfo_free(copy);
+    if (!array_push(known ? retried : found, copy)) transportinfo_free(copy);
   }
   log_detection(detected, stale, found);
 
   for (uint64_t i = 0; i < array_size(stale); ++i) mark_gone(m, *array_get(stale, i));
-  for (uint64_t i = 0; i < array_size(found); ++i) trmanager_open_device(obj, *array_get(found, i));
+  prune_failed(m, detected);
+  for (uint64_t i = 0; i < array_size(found); ++i) try_open(m, *array_get(found, i), summary);
+  for (uint64_t i = 0; i < array_size(retried); ++i) try_open(m, *array_get(retried, i), summary);
 
   transportinfo_clear_list(stale);
   array_free(stale);
   transportinfo_clear_list(found);
   array_free(found);
+  transportinfo_clear_list(retried);
+  array_free(retried);
   m.device_ids = detected;  // the list moves in
 
   for (auto& entry : m.devices) {

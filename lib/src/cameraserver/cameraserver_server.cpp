@@ -109,7 +109,9 @@ void CameraServer::handleRequest(msgnode_t& node, const msg_t* msg) {
   const camerahandler_fn handler = cameraserver_handler(id);
   bool ok = false;
   if (handler != nullptr) {
+    handling_task = task_mapping(task);
     ok = (this->*handler)(node, msg, task);
+    handling_task = 0;
   } else {
     OB_ASSERT(false);  // the grid sent a request no camera service takes
   }
@@ -125,8 +127,32 @@ void CameraServer::completeTask(msgnode_t& node, uint32_t id, bool ok) {
 }
 
 void CameraServer::noteTaskError(uint32_t id, const string_t& reason) {
-  if (id == 0 || string_is_empty(reason)) return;
+  // Only for a task still open: the entry goes with its reply.
+  if (id == 0 || string_is_empty(reason) || tasklist_find(tasks, id) == nullptr) return;
   task_errors.emplace(id, log_cut(reason));
+}
+
+void CameraServer::noteError(const std::string& reason) {
+  if (handling_task == 0 || reason.empty()) return;
+  String text(reason.c_str());
+  noteTaskError(handling_task, text);
+}
+
+void CameraServer::noteDeviceError(uint32_t id, trdevice_t& device) {
+  const mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
+  const char* key = string_cstr(mtp.camera.key);
+  String reason;
+  if (transport_is_lost(trdevice_transport(device)))
+    string_printf(reason, "camera lost: %s", key);
+  else if (!mtp.connected)
+    string_printf(reason, "camera not connected: %s", key);
+  else if (!mtpdevice_is_idle(mtp))
+    string_printf(reason, "camera busy: %s", key);
+  else if (!mtp.last_failure.empty())
+    string_printf(reason, "%s: %s", key, mtp.last_failure.c_str());
+  else
+    string_printf(reason, "the camera did not do it: %s", key);
+  noteTaskError(id, reason);
 }
 
 void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
@@ -138,6 +164,9 @@ void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
     reason = error->second;
     task_errors.erase(error);
   }
+  // Every failure names a reason; one that no step gave is named by the request.
+  if (!ok && string_is_empty(reason))
+    string_printf(reason, "%s failed on the cameras of this node", string_cstr(msg_id_name(msg_id(&request))));
   const bool named = !ok && !string_is_empty(reason);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "camera response: %s - %s%s%s",
              string_cstr(msg_id_name(msg_id(&request))), ok ? "ok" : "failed", named ? ": " : "",
@@ -182,6 +211,7 @@ void CameraServer::publishDevice(msgnode_t& node, trdevice_t& device) {
     if ((flags & CAMERAUPDATEFLAG_TaskComplete) != 0) {
       for (uint64_t i = 0; i < array_size(mtp.completed_tasks); ++i) {
         const mtpdevice_task_t t = *array_get(mtp.completed_tasks, i);
+        if (t.result == 0) noteDeviceError(t.task_id, device);
         completeTask(node, t.task_id, t.result != 0);
       }
     }
@@ -189,7 +219,10 @@ void CameraServer::publishDevice(msgnode_t& node, trdevice_t& device) {
   const array_t<uint32_t>& done = trdevice_completed_tasks(device);
   for (uint64_t i = 0; i < array_size(done); ++i) completeTask(node, *array_get(done, i), true);
   const array_t<uint32_t>& failed = trdevice_failed_tasks(device);
-  for (uint64_t i = 0; i < array_size(failed); ++i) completeTask(node, *array_get(failed, i), false);
+  for (uint64_t i = 0; i < array_size(failed); ++i) {
+    noteDeviceError(*array_get(failed, i), device);
+    completeTask(node, *array_get(failed, i), false);
+  }
   trdevice_end_update(device, manager);
 }
 

@@ -158,6 +158,10 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
     return true;
   }
   if (rc == MTPRESPONSE_TriggerLatchCancelled) return false;
+  {
+    String rname;
+    obj.last_failure = std::string(text_chars) + " - " + response_name(obj, rc, rname);
+  }
   if (obj.hooks.record_error != nullptr && obj.hooks.record_error(obj, op, rc)) {
     String rname;
     const char* rn = response_name(obj, rc, rname);

@@ -1,6 +1,7 @@
 // Camera objects of a device session: new objects with duplicates, storage
 // policy and capture groups, the download queue and the download itself,
 // deleting, reshooting and clearing.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -104,6 +105,12 @@ struct BudgetHold {
   uint64_t bytes_ = 0;
 };
 
+void forget_waiting(mtpdevice_t& obj, uint32_t handle) {
+  auto& w = obj.waiting_photos;
+  w.erase(std::remove_if(w.begin(), w.end(), [handle](const mtpwaitingphoto_t& p) { return p.handle == handle; }),
+          w.end());
+}
+
 }  // namespace
 
 // --- new objects --------------------------------------------------------------------
@@ -112,9 +119,14 @@ bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
   mtpobjectinfo_t info;
   mtpobjectinfo_init(info);
   if (!mtpdevice_read_objectinfo(obj, info, handle, in_memory)) {
-    // The camera keeps in-memory objects until they are released.
+    // The camera keeps in-memory objects until they are released; a card
+    // photo stays on the card, and the next poll reads it again.
     if (in_memory && obj.hooks.release_object != nullptr && obj.camera.status != CAMERASTATUS_Lost)
       obj.hooks.release_object(obj, handle, true, false);
+    if (!in_memory && !obj.identify_pending) {
+      mtpdevice_wait_for_photo(obj, handle);
+      if (obj.camera.capture.is_pending) obj.capture_unread += 1;
+    }
     mtpobjectinfo_free(info);
     return false;
   }
@@ -298,13 +310,23 @@ void mtpdevice_download_step(mtpdevice_t& obj) {
   const mtpdownload_t entry = *array_at(obj.pending_downloads, 0);
   OB_ASSERT(entry.object != nullptr);
   if (entry.object != nullptr) {
+    bool ok = false;
     if (entry.task_id != 0) {
-      if (mtpdevice_start_task(obj, entry.task_id, ""_str))
-        mtpdevice_task_completed(obj, mtpdevice_download(obj, entry));
-      else
+      if (mtpdevice_start_task(obj, entry.task_id, ""_str)) {
+        ok = mtpdevice_download(obj, entry);
+        mtpdevice_task_completed(obj, ok);
+      } else {
         mtpdevice_release_object(obj, *entry.object, false);
+      }
     } else {
-      mtpdevice_download(obj, entry);
+      ok = mtpdevice_download(obj, entry);
+    }
+    // A card photo whose bytes did not come (an answer too late) is still on
+    // the card: the next poll queues it again.
+    const mtpobject_t& object = *entry.object;
+    if (!ok && !object.in_memory && object.exists && !object.is_saved) {
+      const uint32_t handle = mtpobject_handle(object);
+      if (handle != 0) mtpdevice_wait_for_photo(obj, handle);
     }
     object_changed(obj, entry.object);
   }
@@ -364,6 +386,52 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
   mtpdevice_log(obj, LOGLEVEL_Error, "failed to download: %s", string_cstr(object.photo.computed_name));
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
   return false;
+}
+
+bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle) {
+  if (obj.camera.status == CAMERASTATUS_Lost || !obj.connected) return false;
+  auto it = std::find_if(obj.waiting_photos.begin(), obj.waiting_photos.end(),
+                         [handle](const mtpwaitingphoto_t& w) { return w.handle == handle; });
+  if (it == obj.waiting_photos.end()) {
+    obj.waiting_photos.push_back(mtpwaitingphoto_t{handle, 0});
+    it = obj.waiting_photos.end() - 1;
+  }
+  it->tries += 1;
+  if (it->tries < MTPDEVICE_PHOTO_TRIES) {
+    mtpdevice_log(obj, LOGLEVEL_Warning, "photo %08x still on the card: trying again at the next poll", handle);
+    return true;
+  }
+  mtpdevice_log(obj, LOGLEVEL_Error, "photo %08x left on the card after %d tries", handle, int(it->tries));
+  obj.waiting_photos.erase(it);
+  return false;
+}
+
+void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
+  if (obj.waiting_photos.empty() || !obj.connected || obj.comm_failed) return;
+  // Each try that fails counts (mtpdevice_wait_for_photo); a photo that has
+  // had its tries is dropped there.
+  std::vector<mtpwaitingphoto_t> due;
+  due.swap(obj.waiting_photos);
+  for (const mtpwaitingphoto_t& w : due) {
+    mtpobject_t* object = mtpdevice_find_object(obj, w.handle);
+    if (object == nullptr) {
+      // Its information never came: read it now. Once read, the photo is
+      // known and goes the way of every new photo.
+      obj.waiting_photos.push_back(w);
+      if (!mtpdevice_add_object(obj, w.handle, false)) continue;
+      forget_waiting(obj, w.handle);
+      // Read in time for the capture under way to count it after all.
+      if (obj.camera.capture.is_pending && obj.capture_unread != 0) obj.capture_unread -= 1;
+      continue;
+    }
+    if (object->is_saved || !object->exists) continue;  // taken, or gone from the card
+    // Kept until saved: a download that fails again counts one more try.
+    obj.waiting_photos.push_back(w);
+    bool queued = false;
+    for (uint64_t i = 0; i < array_size(obj.pending_downloads); ++i)
+      queued = queued || array_get(obj.pending_downloads, i)->object == object;
+    if (!queued && !mtpdevice_queue_download(obj, object, 0, false)) mtpdevice_wait_for_photo(obj, w.handle);
+  }
 }
 
 void mtpdevice_flush_downloads(mtpdevice_t& obj) {
@@ -433,6 +501,7 @@ bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) 
 }
 
 void mtpdevice_free_objects(mtpdevice_t& obj) {
+  obj.waiting_photos.clear();
   for (uint64_t i = 0; i < array_size(obj.objects_list); ++i) mtpobject_destroy(*array_at(obj.objects_list, i));
   array_clear(obj.objects_list);
   obj.objects_by_key.clear();

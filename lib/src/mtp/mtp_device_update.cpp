@@ -83,6 +83,7 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
 
   if (obj.hooks.poll != nullptr && !timer_update(obj.poll_timer)) {
     obj.hooks.poll(obj);
+    mtpdevice_retry_waiting_photos(obj);
     const int64_t interval = choose_poll_interval(obj);
     if (interval != obj.poll_interval) {
       obj.poll_interval = interval;
@@ -352,6 +353,7 @@ void mtpdevice_property_range_changed(mtpdevice_t& obj, uint8_t type) {
 
 bool mtpdevice_start_task(mtpdevice_t& obj, uint32_t task_id, const string_t& origin) {
   if (mtpdevice_is_idle(obj)) {
+    obj.last_failure.clear();
     obj.fast_poll = true;
     obj.task_id = task_id;
     string_assign(obj.task_origin, origin);
@@ -412,6 +414,12 @@ bool mtpdevice_capture_latched(mtpdevice_t& obj, int32_t latch_index) {
 void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok) {
   OB_ASSERT(obj.camera.capture.is_pending);
   restore_drivemode(obj);
+  // Whatever the driver saw, a photo it could not read is no photo taken.
+  if (ok && obj.capture_unread != 0)
+    mtpdevice_log(obj, LOGLEVEL_Error, "capture's photo could not be read (%u): it waits on the card",
+                  unsigned(obj.capture_unread));
+  ok = ok && obj.capture_unread == 0;
+  obj.capture_unread = 0;
   if (ok) {
     obj.camera.num_photos_taken += 1;
   } else {

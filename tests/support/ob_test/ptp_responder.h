@@ -8,6 +8,14 @@
 // GetPartialObject, Get/SetDevicePropValue and GetDevicePropDesc. Every
 // transaction is recorded in `trace` (operation, parameters, response).
 //
+// Transaction ids: behind a bus that carries them (FakeUsb hands each
+// command's id over with receive_transaction_id), the model checks them as a
+// strict camera does: OpenSession has id 0, the first operation after it id 1
+// and each next one the id after that; a wrong id is refused with
+// InvalidTransactionID and changes nothing. Without a bus the model numbers
+// the transactions itself. OpenSession while a session is open answers
+// SessionAlreadyOpen.
+//
 // Faults: any operation can be made to answer another response code, return an
 // empty or short data phase, stall (the clock advances, see FakeClock) or
 // disconnect the camera, for a number of transactions or for ever.
@@ -139,6 +147,10 @@ class PtpResponder {
   static bool cb_next_event(mtpevent_t& event, void* user);
   static void cb_arm_latch(int32_t index, void* user);
   void* user() { return this; }
+  // The id of the command that the next callback answers, as it came over the bus.
+  void receive_transaction_id(uint32_t id);
+  // The id the model accepts next inside a session.
+  uint32_t expected_transaction() const { return expected_transaction_; }
 
   // --- the model ------------------------------------------------------------------
   PtpPersonality personality;
@@ -187,6 +199,7 @@ class PtpResponder {
  private:
   uint16_t transact(uint16_t op, const mtpparams_t& command, mtpparams_t& response,
                     uint32_t& transaction_id, mtpbuffer_t* data, bool data_in, bool data_out);
+  uint16_t check_transaction_id(uint16_t op, uint32_t id);
   uint16_t handle(const PtpRequest& request, mtpparams_t& response);
   uint16_t handle_set_value(const PtpRequest& request);
   bool write_value(mtpbuffer_t& out, const PtpProperty& p, int64_t value,
@@ -195,6 +208,9 @@ class PtpResponder {
 
   std::map<uint16_t, PtpFault> faults_;
   uint32_t next_transaction_ = 1;
+  bool has_wire_id_ = false;
+  uint32_t wire_id_ = 0;
+  uint32_t expected_transaction_ = 1;
   mtpbuffer_t scratch_;
 };
 

@@ -312,11 +312,26 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
   PtpTransaction t;
   t.op = op;
   t.params.assign(command.values, command.values + std::min<uint32_t>(command.count, 5));
-  t.transaction_id = next_transaction_;
-  transaction_id = next_transaction_;
-  next_transaction_ = next_transaction_ + 1 == 0xFFFFFFFF ? 1 : next_transaction_ + 1;
-
   uint16_t rc = 0;
+  if (has_wire_id_) {
+    has_wire_id_ = false;
+    transaction_id = wire_id_;
+    if (!disconnected) rc = check_transaction_id(op, wire_id_);
+  } else {
+    // Numbered here: every session starts afresh, OpenSession with 0.
+    if (op == MTPOP_OpenSession) next_transaction_ = 0;
+    transaction_id = next_transaction_;
+    next_transaction_ = next_transaction_ + 1 == 0xFFFFFFFF ? 1 : next_transaction_ + 1;
+  }
+  t.transaction_id = transaction_id;
+  if (rc != 0) {
+    // Refused before anything ran: no data, no fault used up.
+    if (data_in && data != nullptr) mtpbuffer_reset(*data);
+    t.response = rc;
+    trace.push_back(std::move(t));
+    return rc;
+  }
+
   bool faulted = false;
   auto fit = faults_.find(op);
   PtpFault fault;
@@ -367,6 +382,27 @@ uint16_t PtpResponder::transact(uint16_t op, const mtpparams_t& command, mtppara
   return rc;
 }
 
+void PtpResponder::receive_transaction_id(uint32_t id) {
+  has_wire_id_ = true;
+  wire_id_ = id;
+}
+
+// 0 when the id is the one a strict camera expects, else the refusal. An
+// OpenSession starts the count afresh also when it is refused (a session
+// still open answers SessionAlreadyOpen): what follows it is transaction 1.
+uint16_t PtpResponder::check_transaction_id(uint16_t op, uint32_t id) {
+  if (op == MTPOP_OpenSession) {
+    if (id != 0) return MTPRESPONSE_InvalidTransactionID;
+    expected_transaction_ = 1;
+    return 0;
+  }
+  // Outside a session only GetDeviceInfo runs, as transaction 0.
+  if (!session_open) return op == MTPOP_GetDeviceInfo && id != 0 ? MTPRESPONSE_InvalidTransactionID : 0;
+  if (id != expected_transaction_) return MTPRESPONSE_InvalidTransactionID;
+  expected_transaction_ = id + 1 >= 0xFFFFFFFF ? 1 : id + 1;
+  return 0;
+}
+
 uint16_t PtpResponder::handle(const PtpRequest& request, mtpparams_t& response) {
   uint16_t rc = 0;
   if (personality.operation && personality.operation(*this, request, rc)) return rc;
@@ -378,6 +414,9 @@ uint16_t PtpResponder::handle(const PtpRequest& request, mtpparams_t& response) 
   mtpbuffer_t* out = request.data;
   switch (request.op) {
     case MTPOP_OpenSession:
+      // As PTP asks: a session still open (left by a program that crashed,
+      // or by a transport closed as hung) is not opened again.
+      if (session_open) return MTPRESPONSE_SessionAlreadyOpen;
       session_open = true;
       return MTPRESPONSE_OK;
     case MTPOP_CloseSession:

@@ -337,6 +337,7 @@ void FakeUsb::run_command(FakeUsbDevice& dev, const mtpbuffer_t* out_data, bool 
   uint16_t rc = 0;
   mtpbuffer_t data;
   mtpbuffer_init(data);
+  dev.camera->receive_transaction_id(dev.command_id);
   if (data_in) {
     mtpbuffer_reset(data);
     rc = PtpResponder::cb_read(0, dev.command_op, dev.command_params, response, ignored, data,

@@ -22,6 +22,7 @@
 // Everything here runs on the camera thread; other threads reach it only by
 // messages to its node, named "cameraserver".
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "ob/cameraserver/cameraserver_manager.h"
@@ -74,6 +75,11 @@ class CameraServer {
   // A part of task `id` failed for `reason`; the first one given is kept for
   // the failure reply.
   void noteTaskError(uint32_t id, const string_t& reason);
+  // The reason of the request being handled now (handleRequest sets it).
+  void noteError(const std::string& reason);
+  // A part failed on `device`: its reason from the device's state (lost, not
+  // connected, the PTP transaction that failed).
+  void noteDeviceError(uint32_t id, trdevice_t& device);
   // At stop: every open task (and queued rename) is dropped without a reply.
   void discardTasks();
 
@@ -134,6 +140,7 @@ class CameraServer {
   trmanager_t manager;            // created with the server, open while it runs
   array_t<camerarename_t> renames;  // waiting for their cameras
   std::unordered_map<uint32_t, String> task_errors;  // by task id, until the reply
+  uint32_t handling_task = 0;     // the task of the request in its handler, else 0
   uint64_t max_tasks = CAMERASERVER_MAX_TASKS;
 };
 

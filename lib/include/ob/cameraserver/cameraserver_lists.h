@@ -10,8 +10,10 @@
 //
 // With `require_available`, a camera that is away on a transfer thread is
 // silently left out of a CameraList, while a photo of such a camera makes a
-// PhotoList selection fail. A selection that fails keeps what it could add.
+// PhotoList selection fail. A selection that fails keeps what it could add
+// and says why in `m_reason`, for the failure reply.
 #include <cstdint>
+#include <string>
 
 #include "ob/cameraserver/cameraserver_device.h"
 #include "ob/cameraserver/cameraserver_manager.h"
@@ -44,6 +46,8 @@ class CameraList {
 
   trmanager_t& m_manager;
   array_t<trdevice_t> m_devices;
+  uint32_t m_away = 0;    // selected cameras left out because they were away
+  std::string m_reason;   // why the selection failed
 };
 
 class PhotoList {
@@ -68,6 +72,7 @@ class PhotoList {
 
   trmanager_t& m_manager;
   array_t<trobject_t> m_objects;
+  std::string m_reason;  // why the selection failed
 };
 
 }  // namespace ob

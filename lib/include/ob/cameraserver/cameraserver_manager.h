@@ -36,6 +36,19 @@ typedef std::unordered_map<std::string, trobject_t> trobjectmap_t;
 
 // Detection passes that the update starts are at least this far apart.
 constexpr int64_t TRMANAGER_DETECT_INTERVAL_MS = 2000;
+// A listed camera that failed to open is tried again by the passes the update
+// starts, this many times in all while it stays listed (a camera that another
+// program or the system held for a moment); each DetectCameras request tries
+// it once more whatever the count.
+constexpr int32_t TRMANAGER_OPEN_TRIES = 3;
+
+// What one detection pass asked of by a request opened: the reply says when
+// nothing could be opened.
+struct trdetectsummary_t {
+  uint32_t tried = 0;   // new cameras and retried ones it tried to open
+  uint32_t opened = 0;  // of those, the ones now in the devices table
+  std::string failed;   // the names of those that failed, "; " between them
+};
 
 struct trmanagerblock_t {
   trdriver_t drivers;
@@ -48,6 +61,8 @@ struct trmanagerblock_t {
   trdevicemap_t devices;                // camera key -> open, present device
   array_t<trdevice_t> lost_devices;     // closed since the server last collected them
   array_t<trdevice_t> pending_disconnect;  // gone, waiting to be closed
+  // Listed cameras that failed to open, by type and name: the tries so far.
+  std::unordered_map<std::string, int32_t> failed_opens;
   int32_t num_threadpools = 0;
   trthreadpool_t threadpools[TRTHREAD_MAX_POOLS];
   trlatchpool_t latchpool;
@@ -71,8 +86,10 @@ void trmanager_close(trmanager_t& obj);
 // (rate-limited), one gone device closed. Returns TRANSPORTSTATUS_* bits.
 uint32_t trmanager_update(trmanager_t& obj);
 // A detection pass now, whatever the rate limit; true when every open driver
-// listed its cameras.
-bool trmanager_detect(trmanager_t& obj);
+// listed its cameras. With a summary (a DetectCameras request) every listed
+// camera that failed to open before is tried once more, and the summary says
+// what was tried and what opened.
+bool trmanager_detect(trmanager_t& obj, trdetectsummary_t* summary = nullptr);
 // Opens the camera of one newly listed info and takes it into the devices
 // table (detection passes). A camera whose key is open already keeps its
 // first device: the new one is logged, closed and released, and false

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_string.h"
@@ -95,6 +96,9 @@ enum : uint32_t {
 
 // Bits identification raises, and the bits the camera service publishes.
 constexpr uint32_t MTPDEVICE_IDENTIFY_CHANGES = 0xC3FFE8;
+// Tries for a card photo the camera announced: its information or its bytes
+// failed to come (an answer too late), and the passes after try again.
+constexpr int32_t MTPDEVICE_PHOTO_TRIES = 3;
 constexpr uint16_t MTPCAMERAMODEL_None = 184;
 constexpr uint8_t MTPVENDOR_None = 6;
 
@@ -105,6 +109,12 @@ struct mtpdevice_property_t {
 inline int array_compare(const mtpdevice_property_t& a, const mtpdevice_property_t& b) {
   return a.code < b.code ? -1 : a.code > b.code ? 1 : 0;
 }
+
+// A card photo the camera announced that is still to be taken.
+struct mtpwaitingphoto_t {
+  uint32_t handle = 0;
+  int32_t tries = 0;  // failed tries so far
+};
 
 struct mtpdevice_task_t {
   uint32_t task_id;
@@ -154,6 +164,9 @@ struct mtpdevice_t {
   // announced since it began (a CaptureComplete without one is a failure).
   stopwatch_t capture_timer = {};
   uint32_t capture_objects = 0;
+  // Card photos of the capture under way whose information could not be
+  // read: the capture fails (they wait on the card for the next poll).
+  uint32_t capture_unread = 0;
   int32_t minor_errors = 0;
   int32_t fatal_errors = 0;
   int32_t zero_reads = 0;
@@ -188,6 +201,12 @@ struct mtpdevice_t {
   bool objects_left = false;                 // an object left the camera since the last retire
   array_t<mtpdevice_task_t> completed_tasks;
   array_t<mtpdownload_t> pending_downloads;
+  // Card photos announced but not yet read or downloaded, tried again at the
+  // next poll (at most MTPDEVICE_PHOTO_TRIES tries each).
+  std::vector<mtpwaitingphoto_t> waiting_photos;
+  // The last failed PTP transaction ("GetObjectInfo(1000) - General_Error"),
+  // cleared when a task starts: what a failed task's reply names.
+  std::string last_failure;
   array_t<mtpobjectinfo_t*> card_objects;   // last card enumeration, sorted
   array_t<int64_t> relink_photos;           // PhotoIds awaiting relink
   mtpbuffer_t event_buffer;
@@ -330,6 +349,11 @@ bool mtpdevice_request_download(mtpdevice_t& obj, mtpobject_t* object, uint32_t 
 // One queued download, on the transfer thread holding the device.
 void mtpdevice_download_step(mtpdevice_t& obj);
 bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download);
+// Remembers a card photo that failed to come, for the next poll; false once
+// it has had its tries (the photo stays on the card, and the log says so).
+bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle);
+// The next poll's turn: reads or queues again each photo still waiting.
+void mtpdevice_retry_waiting_photos(mtpdevice_t& obj);
 void mtpdevice_flush_downloads(mtpdevice_t& obj);
 bool mtpdevice_can_download(const mtpdevice_t& obj);
 bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object);

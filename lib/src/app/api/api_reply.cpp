@@ -25,7 +25,11 @@ void Api::handleReply(const msg_t* reply) {
                      msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) &&
                      !string_is_empty(reason);
   if (named) string_copy(task->payload.error, reason);
-  if (task_complete(task, !msg_is_nack(reply))) sendReply(task, named ? nullptr : reply);
+  // Every failure names a reason: one that came without says what failed.
+  const bool bare = msg_is_nack(reply) && !named;
+  if (bare && string_is_empty(task->payload.error))
+    string_printf(task->payload.error, "%s failed", string_cstr(msg_id_name(task->payload.msg_id)));
+  if (task_complete(task, !msg_is_nack(reply))) sendReply(task, named || bare ? nullptr : reply);
   tasklist_finish(pending, task);
 }
 

@@ -177,6 +177,14 @@ uint16_t receive_data(usbtransport_t& obj, uint8_t protocol, uint16_t op, mtpbuf
     return MTPRESPONSE_GeneralError;
   }
   const mtpheader_t* header = raw_header(data);
+  // A camera that refuses the operation answers with its response and no
+  // data: the refusal is the answer, and names the reason.
+  if (header->container == MTPCONTAINERTYPE_Response && header->id == transaction_id &&
+      header->op_code != MTPRESPONSE_OK) {
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB data %u refused by the camera (%s): %s", transaction_id,
+               response_name(header->op_code).text(), name);
+    return header->op_code;
+  }
   if (header->container != MTPCONTAINERTYPE_Data) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to read USB data %u (container %u): %s",
                transaction_id, header->container, name);
@@ -254,6 +262,10 @@ uint16_t open_session(usbtransport_t& obj) {
     if (!close_session(obj)) return MTPRESPONSE_SessionAlreadyOpen;
     response = mtpparams_t();
     rc = usbtransport_execute(obj, 0, MTPOP_OpenSession, command, response, transaction_id);
+    // A new session numbers its transactions afresh: the CloseSession above
+    // was the old session's, and a camera that checks ids refuses a first
+    // command that is not 1.
+    obj.next_transaction = 1;
   }
   if (rc != MTPRESPONSE_OK) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to open USB session: %s", response_name(rc).text());
@@ -483,6 +495,9 @@ uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op
   const int32_t latch = obj.latch;
   obj.latch = -1;
   const uint16_t rc = send_command(obj, protocol, op, command, transaction_id, latch);
+  // A cancelled latch sent nothing: the camera never saw this id, and one
+  // that checks them expects it on the next command.
+  if (rc == MTPRESPONSE_TriggerLatchCancelled && op != MTPOP_OpenSession) obj.next_transaction = transaction_id;
   if (rc != MTPRESPONSE_OK) return rc;
   return receive_response(obj, protocol, op, response, transaction_id);
 }
