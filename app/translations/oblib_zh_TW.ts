@@ -161,12 +161,12 @@
 <context>
     <name>CameraLostDialog</name>
     <message>
-        <source>&lt;p align="center"&gt;Camera Disconnected&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;相機已中斷連線&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;Camera Disconnected&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;相機已中斷連線&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p align="center"&gt;Please Check USB cables and camera power.&lt;/p&gt;&lt;p align="center"&gt;Connection to the following cameras has been lost.&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;請檢查 USB 線材與相機電源。&lt;/p&gt;&lt;p align="center"&gt;與下列相機的連線已中斷。&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;Please Check USB cables and camera power.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Connection to the following cameras has been lost.&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;請檢查 USB 線材與相機電源。&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;與下列相機的連線已中斷。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do not show this warning again</source>
@@ -180,12 +180,12 @@
 <context>
     <name>CleanDialog</name>
     <message>
-        <source>&lt;p align="center"&gt;Clean Download Folder&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;清理下載資料夾&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;Clean Download Folder&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;清理下載資料夾&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p align="center"&gt;This will delete the download folder on the selected nodes.&lt;/p&gt;&lt;p align="center"&gt;Warning, this operation is not reversible.&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;這會刪除所選節點上的下載資料夾。&lt;/p&gt;&lt;p align="center"&gt;警告：此操作無法復原。&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;This will delete the download folder on the selected nodes.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Warning, this operation is not reversible.&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;這會刪除所選節點上的下載資料夾。&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;警告：此操作無法復原。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable clean operation</source>
@@ -250,12 +250,12 @@
 <context>
     <name>DeleteDialog</name>
     <message>
-        <source>&lt;p align="center"&gt;Delete Photos&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;刪除照片&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;Delete Photos&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;刪除照片&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p align="center"&gt;Warning, this operation is not reversible.&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;警告：此操作無法復原。&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;Warning, this operation is not reversible.&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;警告：此操作無法復原。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -285,12 +285,12 @@
         <translation>應用程式因錯誤而關閉</translation>
     </message>
     <message>
-        <source>For support with this issue, please contact support at: &lt;a href="mailto:support@orbelle.example"&gt;support@orbelle.example&lt;/a&gt;</source>
-        <translation>如需此問題的支援，請聯絡：&lt;a href="mailto:support@orbelle.example"&gt;support@orbelle.example&lt;/a&gt;</translation>
+        <source>For support with this issue, please contact support at: &lt;a href=&quot;mailto:support@orbelle.example&quot;&gt;support@orbelle.example&lt;/a&gt;</source>
+        <translation>如需此問題的支援，請聯絡：&lt;a href=&quot;mailto:support@orbelle.example&quot;&gt;support@orbelle.example&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>The latest version is available at: &lt;a href="https://orbelle.example"&gt;https://orbelle.example&lt;/a&gt;</source>
-        <translation>最新版本可從此處取得：&lt;a href="https://orbelle.example"&gt;https://orbelle.example&lt;/a&gt;</translation>
+        <source>The latest version is available at: &lt;a href=&quot;https://orbelle.example&quot;&gt;https://orbelle.example&lt;/a&gt;</source>
+        <translation>最新版本可從此處取得：&lt;a href=&quot;https://orbelle.example&quot;&gt;https://orbelle.example&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Please include the following information:</source>
@@ -371,12 +371,12 @@
 <context>
     <name>FormatDialog</name>
     <message>
-        <source>&lt;p align="center"&gt;Format Memory Card&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;格式化記憶卡&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;格式化記憶卡&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p align="center"&gt;This will format the memory cards in the selected cameras.&lt;/p&gt;&lt;p align="center"&gt;Warning, this operation is not reversible.&lt;/p&gt;</source>
-        <translation>&lt;p align="center"&gt;這會格式化所選相機中的記憶卡。&lt;/p&gt;&lt;p align="center"&gt;警告：此操作無法復原。&lt;/p&gt;</translation>
+        <source>&lt;p align=&quot;center&quot;&gt;This will format the memory cards in the selected cameras.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Warning, this operation is not reversible.&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;center&quot;&gt;這會格式化所選相機中的記憶卡。&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;警告：此操作無法復原。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable format operation</source>
@@ -694,7 +694,7 @@
         <translation>預覽：</translation>
     </message>
     <message>
-        <source>This controls the filename for each new downloaded photo. This can include the directory separator '/' to allow control of the sub folder name. The letters in square brackets are automatically replaced using the following rules. Each letter can also be followed by a number to set the minimum width, for example [S4].</source>
+        <source>This controls the filename for each new downloaded photo. This can include the directory separator &apos;/&apos; to allow control of the sub folder name. The letters in square brackets are automatically replaced using the following rules. Each letter can also be followed by a number to set the minimum width, for example [S4].</source>
         <translation>此處控制每張新下載照片的檔名。可以包含目錄分隔符號「/」以控制子資料夾名稱。方括號中的字母會依下列規則自動取代。每個字母後還可以接一個數字來設定最小寬度，例如 [S4]。</translation>
     </message>
     <message>
@@ -937,7 +937,7 @@
         <translation>在照片中加入中繼資料</translation>
     </message>
     <message>
-        <source>Write the selected photo attributes into each photo's metadata</source>
+        <source>Write the selected photo attributes into each photo&apos;s metadata</source>
         <translation>將所選照片屬性寫入每張照片的中繼資料</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>You're Up to Date</source>
+        <source>You&apos;re Up to Date</source>
         <translation>已是最新版本</translation>
     </message>
     <message>
@@ -1616,7 +1616,7 @@ Second Line.</source>
         <translation>%1 警告</translation>
     </message>
     <message>
-        <source>This will delete photo '%1' and all subsequent photos, and rollback to before they were taken.
+        <source>This will delete photo &apos;%1&apos; and all subsequent photos, and rollback to before they were taken.
 Are you sure you want to continue?</source>
         <translation>這會刪除照片「%1」及其後的所有照片，並回復到拍攝它們之前的狀態。
 確定要繼續嗎？</translation>
@@ -1689,7 +1689,7 @@ Are you sure you want to continue?</source>
         <translation>請先連接相機，以便讀取可用的相機設定。</translation>
     </message>
     <message>
-        <source>The camera preset '%1' could not be stored; the presets stored before are unchanged.</source>
+        <source>The camera preset &apos;%1&apos; could not be stored; the presets stored before are unchanged.</source>
         <translation>無法儲存相機預設組「%1」；先前儲存的預設組保持不變。</translation>
     </message>
 </context>
@@ -1858,7 +1858,9 @@ Are you sure you want to continue?</source>
     </message>
     <message numerus="yes">
         <source>%n barcode(s), %1 selected</source>
-        <translation><numerusform>%n 個條碼，已選 %1 個</numerusform></translation>
+        <translation>
+            <numerusform>%n 個條碼，已選 %1 個</numerusform>
+        </translation>
     </message>
     <message>
         <source>Failed to launch QR Code Generator app</source>
@@ -2072,7 +2074,9 @@ Please check that it has been installed.</source>
     </message>
     <message numerus="yes">
         <source>%n camera(s), %1 selected</source>
-        <translation><numerusform>%n 台相機，已選 %1 台</numerusform></translation>
+        <translation>
+            <numerusform>%n 台相機，已選 %1 台</numerusform>
+        </translation>
     </message>
     <message>
         <source>ALL</source>
@@ -2731,7 +2735,7 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>啟用網路連線</translation>
     </message>
     <message>
-        <source>Other computers on the network will be able to control this computer's cameras and fetch its photos, without authentication. Only enable this on a network you trust.
+        <source>Other computers on the network will be able to control this computer&apos;s cameras and fetch its photos, without authentication. Only enable this on a network you trust.
 
 Enable the network connection?</source>
         <translation>網路上的其他電腦將能在不需驗證的情況下控制本機的相機並取得其照片。請僅在信任的網路中啟用。
@@ -2935,7 +2939,9 @@ Enable the External API there?</source>
     </message>
     <message numerus="yes">
         <source>%n node(s), %1 selected</source>
-        <translation><numerusform>%n 個節點，已選 %1 個</numerusform></translation>
+        <translation>
+            <numerusform>%n 個節點，已選 %1 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3505,7 +3511,9 @@ Enable the External API there?</source>
     </message>
     <message numerus="yes">
         <source>%n photo(s), %1 selected</source>
-        <translation><numerusform>%n 張照片，已選 %1 張</numerusform></translation>
+        <translation>
+            <numerusform>%n 張照片，已選 %1 張</numerusform>
+        </translation>
     </message>
 </context>
 <context>
