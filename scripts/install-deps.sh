@@ -18,6 +18,10 @@ PACKAGES=(
   libexempi-dev libimage-exiftool-perl
   libzxing-dev qrencode zbar-tools
   qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-multimedia-dev qt6-l10n-tools
+  # Qt's own texts (qtbase_<locale>.qm) beside the program, for its languages
+  qt6-translations-l10n
+  # Japanese, Korean and Chinese menus and panels need a font with their glyphs
+  fonts-noto-cjk
   imagemagick
   python3-dev python3-zmq
   libcurl4-openssl-dev libssl-dev openssl
