@@ -1409,7 +1409,7 @@
     </message>
     <message>
         <source>Trigger</source>
-        <translation>Spustit</translation>
+        <translation>Spustit spoušť</translation>
     </message>
     <message>
         <source>Latch Control</source>
@@ -1842,11 +1842,11 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Zobrazit vybrané čárové kódy</translation>
+        <translation>Zrušit skrytí vybraných čárových kódů</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Zobrazit všechny čárové kódy</translation>
+        <translation>Zrušit skrytí všech čárových kódů</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1922,7 +1922,7 @@ Zkontrolujte, zda je nainstalován.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Zobrazit</translation>
+        <translation>Zrušit skrytí</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3327,7 +3327,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Zobrazit fotografii</translation>
+        <translation>Zrušit skrytí fotografie</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3493,11 +3493,11 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Zobrazit vybrané fotografie</translation>
+        <translation>Zrušit skrytí vybraných fotografií</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Zobrazit všechny fotografie</translation>
+        <translation>Zrušit skrytí všech fotografií</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3655,7 +3655,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Zobrazit</translation>
+        <translation>Zrušit skrytí</translation>
     </message>
     <message>
         <source>Delete</source>

@@ -1842,11 +1842,11 @@ Vil du virkelig fortsætte?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Vis valgte stregkoder</translation>
+        <translation>Vis valgte stregkoder igen</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Vis alle stregkoder</translation>
+        <translation>Vis alle stregkoder igen</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1921,7 +1921,7 @@ Kontrollér, at den er installeret.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Vis</translation>
+        <translation>Vis igen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3324,7 +3324,7 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Vis foto</translation>
+        <translation>Vis foto igen</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3490,11 +3490,11 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Vis valgte fotos</translation>
+        <translation>Vis valgte fotos igen</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Vis alle fotos</translation>
+        <translation>Vis alle fotos igen</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3651,7 +3651,7 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Vis</translation>
+        <translation>Vis igen</translation>
     </message>
     <message>
         <source>Delete</source>

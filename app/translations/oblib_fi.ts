@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation>Tila</translation>
+        <translation>Toimintatila</translation>
     </message>
     <message>
         <source>Cameras</source>
@@ -1842,11 +1842,11 @@ Haluatko varmasti jatkaa?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Näytä valitut viivakoodit</translation>
+        <translation>Palauta valitut viivakoodit näkyviin</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Näytä kaikki viivakoodit</translation>
+        <translation>Palauta kaikki viivakoodit näkyviin</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1921,7 +1921,7 @@ Tarkista, että se on asennettu.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Näytä</translation>
+        <translation>Palauta näkyviin</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1971,7 +1971,7 @@ Tarkista, että se on asennettu.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation>Tunnista</translation>
+        <translation>Etsi</translation>
     </message>
     <message>
         <source>Add Debug Camera</source>
@@ -2963,7 +2963,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Tila</translation>
+        <translation>Toimintatila</translation>
     </message>
     <message>
         <source>Cameras</source>
@@ -3324,7 +3324,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Näytä kuva</translation>
+        <translation>Palauta kuva näkyviin</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3490,11 +3490,11 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Näytä valitut kuvat</translation>
+        <translation>Palauta valitut kuvat näkyviin</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Näytä kaikki kuvat</translation>
+        <translation>Palauta kaikki kuvat näkyviin</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3651,7 +3651,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Näytä</translation>
+        <translation>Palauta näkyviin</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3869,7 +3869,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Lataa</translation>
+        <translation>Avaa</translation>
     </message>
     <message>
         <source>Stop</source>

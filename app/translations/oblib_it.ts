@@ -1842,11 +1842,11 @@ Vuoi davvero continuare?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Mostra i codici a barre selezionati</translation>
+        <translation>Mostra di nuovo i codici a barre selezionati</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Mostra tutti i codici a barre</translation>
+        <translation>Mostra di nuovo tutti i codici a barre</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1921,7 +1921,7 @@ Verifica che sia installato.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Mostra</translation>
+        <translation>Mostra di nuovo</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3324,7 +3324,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Mostra foto</translation>
+        <translation>Mostra di nuovo la foto</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3490,11 +3490,11 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Mostra le foto selezionate</translation>
+        <translation>Mostra di nuovo le foto selezionate</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Mostra tutte le foto</translation>
+        <translation>Mostra di nuovo tutte le foto</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3651,7 +3651,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Mostra</translation>
+        <translation>Mostra di nuovo</translation>
     </message>
     <message>
         <source>Delete</source>

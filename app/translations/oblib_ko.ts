@@ -1377,7 +1377,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>해제</translation>
+        <translation>끄기</translation>
     </message>
     <message>
         <source>Half</source>

@@ -1842,11 +1842,11 @@ Vil du verkeleg halda fram?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Vis valde strekkodar</translation>
+        <translation>Vis valde strekkodar igjen</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Vis alle strekkodar</translation>
+        <translation>Vis alle strekkodar igjen</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1921,7 +1921,7 @@ Kontroller at han er installert.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Vis</translation>
+        <translation>Vis igjen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3324,7 +3324,7 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Vis bilete</translation>
+        <translation>Vis biletet igjen</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3490,11 +3490,11 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Vis valde bilete</translation>
+        <translation>Vis valde bilete igjen</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Vis alle bilete</translation>
+        <translation>Vis alle bilete igjen</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3651,7 +3651,7 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Vis</translation>
+        <translation>Vis igjen</translation>
     </message>
     <message>
         <source>Delete</source>

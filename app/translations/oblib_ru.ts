@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Download QR Code Generator</source>
-        <translation>Загрузить генератор QR-кодов</translation>
+        <translation>Скачать генератор QR-кодов</translation>
     </message>
     <message>
         <source>File</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Загрузить</translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Transfer</source>
@@ -1842,11 +1842,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Показать выбранные штрихкоды</translation>
+        <translation>Отменить скрытие выбранных штрихкодов</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Показать все штрихкоды</translation>
+        <translation>Отменить скрытие всех штрихкодов</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1922,7 +1922,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Показать</translation>
+        <translation>Отменить скрытие</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3315,7 +3315,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Download photo</source>
-        <translation>Загрузить фото</translation>
+        <translation>Скачать фото</translation>
     </message>
     <message>
         <source>Reshoot photo with same name</source>
@@ -3327,7 +3327,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Показать фото</translation>
+        <translation>Отменить скрытие фото</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3493,19 +3493,19 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Показать выбранные фото</translation>
+        <translation>Отменить скрытие выбранных фото</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Показать все фото</translation>
+        <translation>Отменить скрытие всех фото</translation>
     </message>
     <message>
         <source>Download selected photos</source>
-        <translation>Загрузить выбранные фото</translation>
+        <translation>Скачать выбранные фото</translation>
     </message>
     <message>
         <source>Download all photos</source>
-        <translation>Загрузить все фото</translation>
+        <translation>Скачать все фото</translation>
     </message>
     <message>
         <source>Transfer selected photos</source>
@@ -3623,7 +3623,7 @@ Enable the External API there?</source>
     <name>ob::PhotoMenu</name>
     <message>
         <source>Download</source>
-        <translation>Загрузить</translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Transfer</source>
@@ -3655,7 +3655,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Показать</translation>
+        <translation>Отменить скрытие</translation>
     </message>
     <message>
         <source>Delete</source>

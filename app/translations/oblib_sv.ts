@@ -1842,11 +1842,11 @@ Vill du verkligen fortsätta?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Visa markerade streckkoder</translation>
+        <translation>Visa markerade streckkoder igen</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Visa alla streckkoder</translation>
+        <translation>Visa alla streckkoder igen</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1921,7 +1921,7 @@ Kontrollera att den är installerad.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Visa</translation>
+        <translation>Visa igen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1971,7 +1971,7 @@ Kontrollera att den är installerad.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation>Identifiera</translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Add Debug Camera</source>
@@ -3324,7 +3324,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Visa foto</translation>
+        <translation>Visa foto igen</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3490,11 +3490,11 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Visa markerade foton</translation>
+        <translation>Visa markerade foton igen</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Visa alla foton</translation>
+        <translation>Visa alla foton igen</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3651,7 +3651,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Visa</translation>
+        <translation>Visa igen</translation>
     </message>
     <message>
         <source>Delete</source>

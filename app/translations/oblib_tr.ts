@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>Clear Text Fields</source>
-        <translation>Metin alanlarını sil</translation>
+        <translation>Metin alanlarını temizle</translation>
     </message>
     <message>
         <source>Autofill From Clipboard</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Clear Session Name</source>
-        <translation>Oturum adını sil</translation>
+        <translation>Oturum adını temizle</translation>
     </message>
     <message>
         <source>Paste contents from clipboard</source>
@@ -1079,7 +1079,7 @@
     </message>
     <message>
         <source>Clear Unique Tag</source>
-        <translation>Benzersiz etiketi sil</translation>
+        <translation>Benzersiz etiketi temizle</translation>
     </message>
     <message>
         <source>Barcode:</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>Clear Barcode</source>
-        <translation>Barkodu sil</translation>
+        <translation>Barkodu temizle</translation>
     </message>
     <message>
         <source>Session</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>Captured</source>
-        <translation>Çekim</translation>
+        <translation>Çekim zamanı</translation>
     </message>
     <message>
         <source>Barcode</source>
@@ -1842,11 +1842,11 @@ Devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Seçili barkodları göster</translation>
+        <translation>Seçili barkodların gizlemesini kaldır</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Tüm barkodları göster</translation>
+        <translation>Tüm barkodların gizlemesini kaldır</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1920,7 +1920,7 @@ Lütfen kurulu olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Göster</translation>
+        <translation>Gizlemeyi kaldır</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2561,7 +2561,7 @@ Gerçekten gerekmedikçe bu özelliği kapatmanız önerilir.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Sil</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Locate Log File</source>
@@ -3321,7 +3321,7 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Fotoğrafı göster</translation>
+        <translation>Fotoğrafın gizlemesini kaldır</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3487,11 +3487,11 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Seçili fotoğrafları göster</translation>
+        <translation>Seçili fotoğrafların gizlemesini kaldır</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Tüm fotoğrafları göster</translation>
+        <translation>Tüm fotoğrafların gizlemesini kaldır</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3580,7 +3580,7 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation>Çekim</translation>
+        <translation>Çekim zamanı</translation>
     </message>
     <message>
         <source>Added</source>
@@ -3647,7 +3647,7 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Göster</translation>
+        <translation>Gizlemeyi kaldır</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3675,14 +3675,14 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Sil</translation>
+        <translation>Temizle</translation>
     </message>
 </context>
 <context>
     <name>ob::PhotoRatingDelegate</name>
     <message>
         <source>Clear</source>
-        <translation>Sil</translation>
+        <translation>Temizle</translation>
     </message>
 </context>
 <context>

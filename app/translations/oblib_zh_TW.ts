@@ -1377,7 +1377,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>放開</translation>
+        <translation>關</translation>
     </message>
     <message>
         <source>Half</source>
