@@ -38,7 +38,9 @@ function(ob_catalogues target folder)
 endfunction()
 
 # ob_program_translations(<target> <folder>): the program's "oblib_<locale>.qm"
-# and, for the same languages, Qt's "qtbase_<locale>.qm" where Debian has one.
+# and, for the same languages, Qt's "qtbase_<locale>.qm": Debian's, or where
+# Debian has none our own of the Qt texts the program shows
+# (app/translations/qt/qtbase_<locale>.ts).
 function(ob_program_translations target folder)
   if(NOT OB_LRELEASE)
     message(WARNING "lrelease (qt6-l10n-tools) not found: the program shows English only")
@@ -54,6 +56,11 @@ function(ob_program_translations target folder)
       add_custom_command(OUTPUT ${folder}/${qt}.qm
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OB_QT_CATALOGUES}/${qt}.qm ${folder}/${qt}.qm
         DEPENDS ${OB_QT_CATALOGUES}/${qt}.qm VERBATIM)
+      list(APPEND copies ${folder}/${qt}.qm)
+    elseif(EXISTS ${CMAKE_SOURCE_DIR}/app/translations/qt/${qt}.ts)
+      add_custom_command(OUTPUT ${folder}/${qt}.qm
+        COMMAND ${OB_LRELEASE} ${OB_LRELEASE_FLAGS} ${CMAKE_SOURCE_DIR}/app/translations/qt/${qt}.ts -qm ${folder}/${qt}.qm
+        DEPENDS ${CMAKE_SOURCE_DIR}/app/translations/qt/${qt}.ts VERBATIM)
       list(APPEND copies ${folder}/${qt}.qm)
     endif()
   endforeach()

@@ -1,6 +1,6 @@
 // The catalogues in the folder "translations" beside the program: every
-// language the language dialog offers has its own catalogue and Qt's (where
-// Debian ships one), each translating the main menu's titles; and a catalogue
+// language the language dialog offers has its own catalogue and Qt's, each
+// translating the main menu's titles; and a catalogue
 // that lacks a text, or has it empty or unfinished, gives the English text,
 // never an empty one.
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
-#include <set>
 #include <string>
 
 #include "ob/gui/gui_languagedialog.h"
@@ -16,10 +15,6 @@
 #include "ob_test/gui_fixture.h"
 
 namespace {
-
-// Languages for which Debian's qt6-translations-l10n has no qtbase catalogue:
-// Qt's own few texts (standard buttons, file dialogs) stay English there.
-const std::set<std::string> kWithoutQtCatalogue = {"sv"};
 
 class Catalogues : public ob_test::GuiFixture {
  protected:
@@ -38,14 +33,18 @@ TEST_F(Catalogues, EveryOfferedLanguageHasItsOwnAndQts) {
     ASSERT_TRUE(own.load("oblib_" + code, folder())) << language.code;
     EXPECT_FALSE(own.isEmpty()) << language.code;
     EXPECT_EQ(own.language(), code) << language.code;
+    // Some titles are the same word in some languages (Italian "File",
+    // Dutch "Help"); the menu bar as a whole is not.
+    QStringList titles;
     for (const char* title : {"File", "View", "Help", "Workspace"}) {
-      const QString text = own.translate("MainWindow", title);
-      EXPECT_FALSE(text.isEmpty()) << language.code << " " << title;
-      EXPECT_NE(text, QString::fromLatin1(title)) << language.code << " " << title;
+      titles << own.translate("MainWindow", title);
+      EXPECT_FALSE(titles.last().isEmpty()) << language.code << " " << title;
     }
-    if (kWithoutQtCatalogue.count(language.code) != 0) continue;
+    EXPECT_NE(titles, (QStringList{"File", "View", "Help", "Workspace"})) << language.code;
+    // Debian's, or for Swedish our own: the standard buttons at least.
     QTranslator qt;
-    EXPECT_TRUE(qt.load("qtbase_" + code, folder())) << language.code;
+    EXPECT_TRUE(QFileInfo::exists(folder() + "/qtbase_" + code + ".qm")) << language.code;
+    ASSERT_TRUE(qt.load("qtbase_" + code, folder())) << language.code;
     EXPECT_FALSE(qt.translate("QPlatformTheme", "Cancel").isEmpty()) << language.code;
   }
   EXPECT_GT(offered, 0);

@@ -1,7 +1,7 @@
 // The three sounds beside the program, as the windowed application loads them
 // at build(): each is a WAV that Qt decodes (status Ready, not Error); a tick
-// reporting a lost camera starts the alarm, and the popup it opens plays it
-// again. The tests run without a sound device (offscreen, no audio server):
+// reporting a lost camera starts the alarm and opens the popup that repeats
+// it. The tests run without a sound device (offscreen, no audio server):
 // playing there must neither fail nor block.
 #include <gtest/gtest.h>
 
@@ -29,8 +29,9 @@ class Sounds : public ob_test::GuiFixture {
   bool makeAppInSetUp() const override { return false; }
   // Waits until the effect has read its file, one way or the other.
   static QSoundEffect::Status settled(const QSoundEffect* effect) {
-    QTRY_VERIFY_WITH_TIMEOUT(effect->status() != QSoundEffect::Null && effect->status() != QSoundEffect::Loading,
-                             20000);
+    (void)QTest::qWaitFor(
+        [effect] { return effect->status() != QSoundEffect::Null && effect->status() != QSoundEffect::Loading; },
+        20000);
     return effect->status();
   }
 };
@@ -48,7 +49,7 @@ TEST_F(Sounds, EachLoadsFromBesideTheProgram) {
   }
 }
 
-TEST_F(Sounds, ALostCameraStartsTheAlarmAndThePopupRepeatsIt) {
+TEST_F(Sounds, ALostCameraStartsTheAlarmAndOpensThePopup) {
   ob::MainWindow* window = buildWindow();
   ASSERT_NE(window, nullptr);
   ctx().options().showCameraLostPopup = true;
@@ -60,12 +61,12 @@ TEST_F(Sounds, ALostCameraStartsTheAlarmAndThePopupRepeatsIt) {
   app_->handleUpdate();
   EXPECT_TRUE(alarm->isPlaying());
   EXPECT_GE(starts.count(), 1);
+  // The popup opens with its repeat running (test_application counts the
+  // repeats themselves).
   ob::CameraLostDialog* popup = app_->cameraLostDialog();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->isVisible());
-  // The popup's timer plays it again while it is open (every 3 s).
-  const int before = starts.count();
-  QTRY_VERIFY_WITH_TIMEOUT(starts.count() > before, 10000);
+  EXPECT_TRUE(popup->soundTimer().isActive());
   popup->reject();
   EXPECT_FALSE(popup->soundTimer().isActive());
 }
