@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QSoundEffect>
 #include <QTest>
-#include <deque>
 
 #include "ob/app/app_logic.h"
 #include "ob/gui/gui_dialog_cameralost.h"
