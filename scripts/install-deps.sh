@@ -21,6 +21,9 @@ PACKAGES=(
   python3-dev
   libcurl4-openssl-dev libssl-dev
   libfreetype-dev fonts-dejavu-core
+  # Qt's own texts (qtbase_<locale>.qm) beside the program, for its languages;
+  # Japanese, Korean and Chinese menus and panels need a font with their glyphs.
+  qt6-translations-l10n fonts-noto-cjk
   # lupdate/lrelease: the translation catalogues are compiled at build time.
   qt6-l10n-tools
   # Tools the tests run to check what the program wrote, each read independently:

@@ -65,6 +65,10 @@ class GUIApplication : public QApplication, public DbListener {
   CameraGroupsModel* cameraGroupsModel() const { return m_cameraGroupsModel; }
   MainWindow* mainWindow() const { return m_window; }
   CameraLostDialog* cameraLostDialog() const { return m_cameraLostDialog; }
+  // The sounds read from beside the program at build(), for their tests.
+  const QSoundEffect* barcodeSound() const { return m_barcodeSound.get(); }
+  const QSoundEffect* photoSound() const { return m_photoSound.get(); }
+  const QSoundEffect* lostSound() const { return m_lostSound.get(); }
   QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
   QTimer& timer() { return m_timer; }
   // Asks for a restart after the run, then quits from the event loop.

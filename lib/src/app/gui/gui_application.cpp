@@ -283,11 +283,11 @@ void GUIApplication::firstTickDialogs() {
   AppContext ctx;
   Options& options = ctx.options();
   if (options.showAutoScanBarcodeWarning && options.autoScanBarcode) {
-    const bool again = WarningDialog::ask(
-        QStringLiteral("Auto Scan Barcodes is enabled"),
-        QStringLiteral("Automatic barcode scanning increases the time it takes to save and then view photos.\n\n"
-                       "It is recommended to disable this feature unless its really needed."),
-        options.showAutoScanBarcodeWarning, m_window);
+    const bool again =
+        WarningDialog::ask(tr("Auto Scan Barcodes is enabled"),
+                           tr("Automatic barcode scanning increases the time it takes to save and then view photos.\n\n"
+                              "It is recommended to disable this feature unless its really needed."),
+                           options.showAutoScanBarcodeWarning, m_window);
     if (again != options.showAutoScanBarcodeWarning) {
       options.showAutoScanBarcodeWarning = again;
       options.apply(ctx.grid());

@@ -58,7 +58,7 @@ MainWindow::MainWindow() : m_ui(new MainWindowForm()) {
     m_ui->actionNotice->setText(QString::fromUtf8(string_cstr(ctx.notice().menuText)));
     m_ui->actionNotice->setVisible(true);
   }
-  m_switchWorkspaceMenu = new QMenu(QStringLiteral("Switch Workspace"), this);
+  m_switchWorkspaceMenu = new QMenu(tr("Switch Workspace"), this);
   m_switchWorkspaceAction = m_ui->menuLayout->addMenu(m_switchWorkspaceMenu);
   connectCommands();
   // After the form (the legacy keys it sets are the ones given back) and

@@ -40,7 +40,10 @@ DockWidget* create_dock(DockManager* manager, const char* label, QWidget* widget
   OB_ASSERT(label != nullptr);
   OB_ASSERT(widget != nullptr);
   DockWidget* dock = manager->createDockWidget(QString::fromUtf8(label != nullptr ? label : ""));
-  if (dock != nullptr) dock->setContent(widget);
+  if (dock == nullptr) return nullptr;
+  dock->setContent(widget);
+  // The label stays the dock's key in saved layouts; only the title is translated.
+  dock->setWindowTitle(QCoreApplication::translate("ob::MainWindow", label));
   return dock;
 }
 
@@ -66,31 +69,37 @@ void MainWindow::createDocks() {
     m_dockManager->setCentralWidget(central);
   }
 
-  m_dockPreview = create_dock(m_dockManager, "Preview", m_preview);
-  m_dockDashboard = create_dock(m_dockManager, "Dashboard", m_dashboard);
-  m_dockPhotos = create_dock(m_dockManager, "Photos", m_photoTable);
-  m_dockCameras = create_dock(m_dockManager, "Cameras", m_cameraTable);
-  m_dockBarcodes = create_dock(m_dockManager, "Barcodes", new BarcodeDBWidget(this));
-  m_dockBackup = create_dock(m_dockManager, "Backup", new BackupWidget(this));
-  m_dockNetwork = create_dock(m_dockManager, "Network", new NodeDBWidget(this));
-  m_dockCameraControls = create_dock(m_dockManager, "Camera Controls", m_cameraControls);
-  m_dockScriptControls = create_dock(m_dockManager, "Script Controls", m_scriptControls);
-  m_dockPresets = create_dock(m_dockManager, "Presets", new PresetControls(this));
+  m_dockPreview = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Preview"), m_preview);
+  m_dockDashboard = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Dashboard"), m_dashboard);
+  m_dockPhotos = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Photos"), m_photoTable);
+  m_dockCameras = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Cameras"), m_cameraTable);
+  m_dockBarcodes =
+      create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Barcodes"), new BarcodeDBWidget(this));
+  m_dockBackup = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Backup"), new BackupWidget(this));
+  m_dockNetwork = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Network"), new NodeDBWidget(this));
+  m_dockCameraControls =
+      create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Camera Controls"), m_cameraControls);
+  m_dockScriptControls =
+      create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Script Controls"), m_scriptControls);
+  m_dockPresets = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Presets"), new PresetControls(this));
   m_session = new SessionWidget(this);
-  m_dockSession = create_dock(m_dockManager, "Session", m_session);
-  m_dockTriggerControls = create_dock(m_dockManager, "Trigger Controls", new TriggerControls(this));
-  m_dockFilmstrip = create_dock(m_dockManager, "Filmstrip", m_filmstrip);
-  m_dockLog = create_dock(m_dockManager, "Log", new LogWidget(this));
+  m_dockSession = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Session"), m_session);
+  m_dockTriggerControls =
+      create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Trigger Controls"), new TriggerControls(this));
+  m_dockFilmstrip = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Filmstrip"), m_filmstrip);
+  m_dockLog = create_dock(m_dockManager, QT_TRANSLATE_NOOP("ob::MainWindow", "Log"), new LogWidget(this));
   for (int i = 0; i < 2; ++i) {
     m_loupes[i] = new LoupeWidget(i, this);
     m_dockLoupes[i] = create_dock(m_dockManager, QStringLiteral("Loupe %1").arg(i + 1).toUtf8().constData(),
                                   m_loupes[i]);
+    if (m_dockLoupes[i] != nullptr) m_dockLoupes[i]->setWindowTitle(tr("Loupe %1").arg(i + 1));
   }
   // The preview passes its photo on to the loupes and draws their regions.
   m_preview->setLoupes(m_loupes[0], m_loupes[1]);
   for (int j = 0; j < 4; ++j) {
     m_dockLiveViews[j] = create_dock(m_dockManager, QStringLiteral("Live View %1").arg(j + 1).toUtf8().constData(),
                                      new LiveviewWidget(j, this));
+    if (m_dockLiveViews[j] != nullptr) m_dockLiveViews[j]->setWindowTitle(tr("Live View %1").arg(j + 1));
   }
 }
 

@@ -89,9 +89,8 @@ void MainWindow::updateWorkspaceMenu() {
 
 void MainWindow::saveLayout() {
   bool ok = false;
-  const QString name = QInputDialog::getText(this, QStringLiteral("Save Workspace"),
-                                             QStringLiteral("Specify name for new workspace:"), QLineEdit::Normal,
-                                             QString(), &ok);
+  const QString name = QInputDialog::getText(this, tr("Save Workspace"), tr("Specify name for new workspace:"),
+                                             QLineEdit::Normal, QString(), &ok);
   if (!ok || name.isEmpty()) return;
   m_dockManager->addPerspective(name);
   updateWorkspaceMenu();
@@ -101,8 +100,8 @@ void MainWindow::deleteLayout() {
   QStringList names = m_dockManager->perspectiveNames();
   names.removeAll(kDefault);
   bool ok = false;
-  const QString name = QInputDialog::getItem(this, QStringLiteral("Delete Workspace"),
-                                             QStringLiteral("Select workspace to delete:"), names, 0, false, &ok);
+  const QString name =
+      QInputDialog::getItem(this, tr("Delete Workspace"), tr("Select workspace to delete:"), names, 0, false, &ok);
   if (!ok || name.isEmpty()) return;
   m_dockManager->removePerspective(name);
   updateWorkspaceMenu();

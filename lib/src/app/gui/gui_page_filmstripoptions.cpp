@@ -32,7 +32,9 @@ FilmstripOptionsWidget::FilmstripOptionsWidget(QWidget* parent) : DisplayOptions
   m_layoutMode = new QComboBox(layoutGroup);
   m_layoutMode->setObjectName(QStringLiteral("combo_layoutMode"));
   // Plain names in the order of the values: the index is the mode.
-  for (const char* mode : {"Automatic", "Horizontal", "Vertical", "Grid"}) m_layoutMode->addItem(QString::fromLatin1(mode));
+  for (const char* mode :
+       {QT_TR_NOOP("Automatic"), QT_TR_NOOP("Horizontal"), QT_TR_NOOP("Vertical"), QT_TR_NOOP("Grid")})
+    m_layoutMode->addItem(tr(mode));
   auto* modeLabel = new QLabel(tr("Layout Mode:"), layoutGroup);
   modeLabel->setObjectName(QStringLiteral("label_layoutMode"));
   form->addRow(modeLabel, m_layoutMode);

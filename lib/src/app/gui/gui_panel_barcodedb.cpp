@@ -38,8 +38,11 @@ namespace ob {
 
 namespace {
 
-constexpr const char* kColumnNames[BarcodeGridModel::ColumnCount] = {"Origin", "Photo",  "Camera", "Added",
-                                                                     "Format", "Info",   "Hidden"};
+constexpr const char* kColumnNames[BarcodeGridModel::ColumnCount] = {
+    QT_TRANSLATE_NOOP("TableColumns", "Origin"), QT_TRANSLATE_NOOP("TableColumns", "Photo"),
+    QT_TRANSLATE_NOOP("TableColumns", "Camera"), QT_TRANSLATE_NOOP("TableColumns", "Added"),
+    QT_TRANSLATE_NOOP("TableColumns", "Format"), QT_TRANSLATE_NOOP("TableColumns", "Info"),
+    QT_TRANSLATE_NOOP("TableColumns", "Hidden")};
 constexpr const char* kFormats[] = {"Aztec",           "Codabar",    "Code39", "Code93", "Code128", "DataBar",
                                     "DataBarExpanded", "DataMatrix", "EAN8",   "EAN13",  "ITF",     "MaxiCode",
                                     "PDF417",          "QRCode",     "UPCA",   "UPCE"};

@@ -35,10 +35,22 @@ namespace {
 
 // The column menu's names, in column order (not translated, as the header).
 constexpr const char* kColumnNames[CameraGridModel::ColumnCount] = {
-    "Status",  "Name",        "Group",    "Node",    "Make",   "Model",    "Serial",    "Power",
-    "USB Rate", "Batch",      "Live View", "Aperture", "Shutter", "ISO",     "Exp +/-",   "Quality",
-    "Program", "Metering",    "WB",       "Colour Temp", "Focus", "Drive", "Storage",   "MLU",
-    "Pixel Shift", "Control", "Power Zoom", "Cards",  "Clock",  "Trigger Index", "Orientation"};
+    QT_TRANSLATE_NOOP("TableColumns", "Status"),      QT_TRANSLATE_NOOP("TableColumns", "Name"),
+    QT_TRANSLATE_NOOP("TableColumns", "Group"),       QT_TRANSLATE_NOOP("TableColumns", "Node"),
+    QT_TRANSLATE_NOOP("TableColumns", "Make"),        QT_TRANSLATE_NOOP("TableColumns", "Model"),
+    QT_TRANSLATE_NOOP("TableColumns", "Serial"),      QT_TRANSLATE_NOOP("TableColumns", "Power"),
+    QT_TRANSLATE_NOOP("TableColumns", "USB Rate"),    QT_TRANSLATE_NOOP("TableColumns", "Batch"),
+    QT_TRANSLATE_NOOP("TableColumns", "Live View"),   QT_TRANSLATE_NOOP("TableColumns", "Aperture"),
+    QT_TRANSLATE_NOOP("TableColumns", "Shutter"),     QT_TRANSLATE_NOOP("TableColumns", "ISO"),
+    QT_TRANSLATE_NOOP("TableColumns", "Exp +/-"),     QT_TRANSLATE_NOOP("TableColumns", "Quality"),
+    QT_TRANSLATE_NOOP("TableColumns", "Program"),     QT_TRANSLATE_NOOP("TableColumns", "Metering"),
+    QT_TRANSLATE_NOOP("TableColumns", "WB"),          QT_TRANSLATE_NOOP("TableColumns", "Colour Temp"),
+    QT_TRANSLATE_NOOP("TableColumns", "Focus"),       QT_TRANSLATE_NOOP("TableColumns", "Drive"),
+    QT_TRANSLATE_NOOP("TableColumns", "Storage"),     QT_TRANSLATE_NOOP("TableColumns", "MLU"),
+    QT_TRANSLATE_NOOP("TableColumns", "Pixel Shift"), QT_TRANSLATE_NOOP("TableColumns", "Control"),
+    QT_TRANSLATE_NOOP("TableColumns", "Power Zoom"),  QT_TRANSLATE_NOOP("TableColumns", "Cards"),
+    QT_TRANSLATE_NOOP("TableColumns", "Clock"),       QT_TRANSLATE_NOOP("TableColumns", "Trigger Index"),
+    QT_TRANSLATE_NOOP("TableColumns", "Orientation")};
 
 // The status menu's order: the working states first, Absent last.
 constexpr uint8_t kStatusOrder[] = {CAMERASTATUS_Ready, CAMERASTATUS_Busy, CAMERASTATUS_Disconnected,

@@ -133,10 +133,11 @@ void FilmstripWidget::buildForm() {
   setObjectName(QStringLiteral("FilmstripWidget"));
   setWindowTitle(form_text("Filmstrip"));
   resize(100, 97);
-  m_buttonOptions = tool_button(this, "buttonOptions", "Options", false);
-  m_buttonInfo = tool_button(this, "buttonInfo", "Show Photo Information", true);
-  m_buttonHistogram = tool_button(this, "buttonHistogram", "Show Photo Histogram", true);
-  m_buttonFilters = tool_button(this, "buttonFilters", "Show Filters", true);
+  m_buttonOptions = tool_button(this, "buttonOptions", QT_TRANSLATE_NOOP("FilmstripWidget", "Options"), false);
+  m_buttonInfo = tool_button(this, "buttonInfo", QT_TRANSLATE_NOOP("FilmstripWidget", "Show Photo Information"), true);
+  m_buttonHistogram =
+      tool_button(this, "buttonHistogram", QT_TRANSLATE_NOOP("FilmstripWidget", "Show Photo Histogram"), true);
+  m_buttonFilters = tool_button(this, "buttonFilters", QT_TRANSLATE_NOOP("FilmstripWidget", "Show Filters"), true);
   m_filterBar = new PhotoFilterBar(PhotoFilterSetup::filmstrip(), &m_model, nullptr, this);
   m_frameContent = named(new QFrame(this), "frameContent");
   m_frameContent->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);

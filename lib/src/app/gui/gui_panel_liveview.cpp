@@ -47,21 +47,25 @@ void LiveviewWidgetForm::setupUi(QWidget* panel) {
   horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
   horizontalLayout->setSpacing(6);
   horizontalLayout->setContentsMargins(6, 6, 6, 6);
-  buttonOptions = toolButton(panel, "buttonOptions", "Options");
+  buttonOptions = toolButton(panel, "buttonOptions", QT_TRANSLATE_NOOP("LiveviewWidget", "Options"));
   checkEnableLiveview = new QCheckBox(QCoreApplication::translate("LiveviewWidget", "Enable"), panel);
   checkEnableLiveview->setObjectName(QStringLiteral("checkEnableLiveview"));
   checkEnableLiveview->setToolTip(QCoreApplication::translate("LiveviewWidget", "Enable Camera Live View"));
   checkEnableLiveviewZoom = new QCheckBox(QCoreApplication::translate("LiveviewWidget", "Zoom"), panel);
   checkEnableLiveviewZoom->setObjectName(QStringLiteral("checkEnableLiveviewZoom"));
   checkEnableLiveviewZoom->setToolTip(QCoreApplication::translate("LiveviewWidget", "Enable Live View Zoom"));
-  buttonLiveviewFocusFar3 =
-      toolButton(panel, "buttonLiveviewFocusFar3", "Move Focus Further Away (large amount)");
-  buttonLiveviewFocusFar2 =
-      toolButton(panel, "buttonLiveviewFocusFar2", "Move Focus Further Away (medium amount)");
-  buttonLiveviewFocusFar1 = toolButton(panel, "buttonLiveviewFocusFar1", "Move Focus Further Away (small amount)");
-  buttonLiveviewFocusNear1 = toolButton(panel, "buttonLiveviewFocusNear1", "Move Focus Nearer (small amount)");
-  buttonLiveviewFocusNear2 = toolButton(panel, "buttonLiveviewFocusNear2", "Move Focus Nearer (medium amount)");
-  buttonLiveviewFocusNear3 = toolButton(panel, "buttonLiveviewFocusNear3", "Move Focus Nearer (large amount)");
+  buttonLiveviewFocusFar3 = toolButton(panel, "buttonLiveviewFocusFar3",
+                                       QT_TRANSLATE_NOOP("LiveviewWidget", "Move Focus Further Away (large amount)"));
+  buttonLiveviewFocusFar2 = toolButton(panel, "buttonLiveviewFocusFar2",
+                                       QT_TRANSLATE_NOOP("LiveviewWidget", "Move Focus Further Away (medium amount)"));
+  buttonLiveviewFocusFar1 = toolButton(panel, "buttonLiveviewFocusFar1",
+                                       QT_TRANSLATE_NOOP("LiveviewWidget", "Move Focus Further Away (small amount)"));
+  buttonLiveviewFocusNear1 = toolButton(panel, "buttonLiveviewFocusNear1",
+                                        QT_TRANSLATE_NOOP("LiveviewWidget", "Move Focus Nearer (small amount)"));
+  buttonLiveviewFocusNear2 = toolButton(panel, "buttonLiveviewFocusNear2",
+                                        QT_TRANSLATE_NOOP("LiveviewWidget", "Move Focus Nearer (medium amount)"));
+  buttonLiveviewFocusNear3 = toolButton(panel, "buttonLiveviewFocusNear3",
+                                        QT_TRANSLATE_NOOP("LiveviewWidget", "Move Focus Nearer (large amount)"));
   horizontalLayout->addWidget(buttonOptions);
   horizontalLayout->addWidget(checkEnableLiveview);
   horizontalLayout->addWidget(checkEnableLiveviewZoom);

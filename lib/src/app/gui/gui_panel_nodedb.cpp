@@ -39,9 +39,15 @@ namespace ob {
 namespace {
 
 constexpr int kMegabyte = 1 << 20;
-constexpr const char* kColumnNames[] = {"Status",  "Name",       "Address",      "Mode",    "Cameras",  "Connected",
-                                        "Photos",  "TX Rate",    "Bandwidth",    "Latency", "Disk Space",
-                                        "Memory Usage", "Version", "Platform",   "Clock",   "Up Time"};
+constexpr const char* kColumnNames[] = {
+    QT_TRANSLATE_NOOP("TableColumns", "Status"),     QT_TRANSLATE_NOOP("TableColumns", "Name"),
+    QT_TRANSLATE_NOOP("TableColumns", "Address"),    QT_TRANSLATE_NOOP("TableColumns", "Mode"),
+    QT_TRANSLATE_NOOP("TableColumns", "Cameras"),    QT_TRANSLATE_NOOP("TableColumns", "Connected"),
+    QT_TRANSLATE_NOOP("TableColumns", "Photos"),     QT_TRANSLATE_NOOP("TableColumns", "TX Rate"),
+    QT_TRANSLATE_NOOP("TableColumns", "Bandwidth"),  QT_TRANSLATE_NOOP("TableColumns", "Latency"),
+    QT_TRANSLATE_NOOP("TableColumns", "Disk Space"), QT_TRANSLATE_NOOP("TableColumns", "Memory Usage"),
+    QT_TRANSLATE_NOOP("TableColumns", "Version"),    QT_TRANSLATE_NOOP("TableColumns", "Platform"),
+    QT_TRANSLATE_NOOP("TableColumns", "Clock"),      QT_TRANSLATE_NOOP("TableColumns", "Up Time")};
 
 QAbstractItemModel* app_node_model() {
   GUIApplication* app = GUIApplication::current();
@@ -215,7 +221,7 @@ void NodeDBWidget::buildForm() {
   m_statusIcon = new QLabel(group);
   m_statusIcon->setObjectName(QStringLiteral("label_statusIcon"));
   m_statusIcon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  m_statusNetwork = new QLabel(QStringLiteral("Disabled"), group);
+  m_statusNetwork = new QLabel(tr("Disabled"), group);
   m_statusNetwork->setObjectName(QStringLiteral("label_statusNetwork"));
   QFont bold = m_statusNetwork->font();
   bold.setWeight(QFont::Bold);
@@ -313,7 +319,7 @@ void NodeDBWidget::buildMenus() {
   m_table->setContextMenuPolicy(Qt::CustomContextMenu);
   m_columnsMenu = new QMenu(this);
   for (int column = 0; column < int(std::size(kColumnNames)); column++) {
-    QAction* action = m_columnsMenu->addAction(QString::fromLatin1(kColumnNames[column]));
+    QAction* action = m_columnsMenu->addAction(QCoreApplication::translate("TableColumns", kColumnNames[column]));
     action->setCheckable(true);
     action->setData(column);
     action->setChecked(!header()->isSectionHidden(column));

@@ -50,10 +50,29 @@ QLabel* info_label(QWidget* parent, const char* name, const char* text) {
   return label;
 }
 
-const char* const kColumnTitles[] = {
-    "Location",      "Name",     "Name and location", "Camera",   "Node",     "Batch",   "Session Number", "Session Name",
-    "Size",          "Format",   "Aperture",          "Shutter Speed", "ISO", "Focal Length", "Filesize", "Captured",
-    "Added",         "Barcode",  "Backup",            "Rating",   "Hidden",   "Is Image", "Is Saved"};
+const char* const kColumnTitles[] = {QT_TRANSLATE_NOOP("TableColumns", "Location"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Name"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Name and location"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Camera"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Node"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Batch"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Session Number"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Session Name"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Size"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Format"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Aperture"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Shutter Speed"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "ISO"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Focal Length"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Filesize"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Captured"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Added"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Barcode"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Backup"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Rating"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Hidden"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Is Image"),
+                                     QT_TRANSLATE_NOOP("TableColumns", "Is Saved")};
 static_assert(std::size(kColumnTitles) == PhotoGridModel::ColumnCount);
 
 const char* const kMetadataFields[] = {"UserComment", "ImageDescription", "Copyright", "Artist"};
@@ -291,7 +310,7 @@ void PhotoDBWidget::buildMenus() {
   m_columnsMenu = new QMenu(this);
   const QHeaderView* header = m_table->horizontalHeader();
   for (int column = 0; column < PhotoGridModel::ColumnCount; ++column) {
-    QAction* action = m_columnsMenu->addAction(QString::fromLatin1(kColumnTitles[column]));
+    QAction* action = m_columnsMenu->addAction(QCoreApplication::translate("TableColumns", kColumnTitles[column]));
     action->setCheckable(true);
     action->setData(column);
     action->setChecked(!header->isSectionHidden(column));

@@ -22,9 +22,20 @@ namespace ob {
 namespace {
 
 constexpr const char* kSettingNames[PresetControls::kSettings] = {
-    "Aperture:",    "Shutter Speed:", "ISO:",        "Exposure +/-:", "Quality:",      "Metering Mode:",
-    "White Balance:", "Colour Temp:", "Focus Mode:", "Drive Mode:",   "Storage:",      "Control Mode:",
-    "Mirror Lockup:", "Pixel Shift:"};
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Aperture:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Shutter Speed:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "ISO:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Exposure +/-:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Quality:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Metering Mode:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "White Balance:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Colour Temp:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Focus Mode:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Drive Mode:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Storage:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Control Mode:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Mirror Lockup:"),
+    QT_TRANSLATE_NOOP("ob::PresetControls", "Pixel Shift:")};
 
 }  // namespace
 
@@ -63,7 +74,7 @@ PresetControls::PresetControls(QWidget* parent) : QWidget(parent) {
 
   auto* settings = new QGridLayout(m_groupSettings);
   for (int r = 0; r < kSettings; r++) {
-    m_names[r] = new QLabel(QString::fromLatin1(kSettingNames[r]), m_groupSettings);
+    m_names[r] = new QLabel(tr(kSettingNames[r]), m_groupSettings);
     m_names[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_values[r] = new QLabel(m_groupSettings);
     m_values[r]->setTextFormat(Qt::PlainText);
@@ -150,8 +161,8 @@ void PresetControls::deleteCameraPreset() {
     QStringList items;
     for (int i = 0; i < m_combo->count(); i++) items << m_combo->itemText(i);
     QString chosen;
-    if (!gui_prompter().item(this, QStringLiteral("Delete Camera Preset"), QStringLiteral("Select camera preset to delete:"),
-                             items, m_combo->currentIndex(), chosen) ||
+    if (!gui_prompter().item(this, tr("Delete Camera Preset"), tr("Select camera preset to delete:"), items,
+                             m_combo->currentIndex(), chosen) ||
         chosen.isEmpty()) {
       return;
     }

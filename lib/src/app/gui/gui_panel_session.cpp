@@ -126,7 +126,7 @@ void SessionWidget::buildForm() {
   layout->setContentsMargins(6, 6, 6, 6);
 
   auto* top = new QHBoxLayout;
-  m_buttonOptions = tool_button(this, "buttonOptions", "Options");
+  m_buttonOptions = tool_button(this, "buttonOptions", QT_TRANSLATE_NOOP("SessionWidget", "Options"));
   m_buttonResync = named(new QPushButton(form_text("Resync Batch Number"), this), "buttonResyncBatchNum");
   top->addWidget(m_buttonOptions);
   top->addWidget(m_buttonResync);
@@ -143,9 +143,10 @@ void SessionWidget::buildForm() {
   m_batchNum->setMaximumWidth(80);
   m_uniqueTag = named(new QLineEdit(this), "textUniqueTag");
   m_barcode = named(new QLineEdit(this), "textBarcode");
-  m_warningBatchNum = tool_button(this, "warningBatchNum", "Batch number is out of sync");
+  m_warningBatchNum =
+      tool_button(this, "warningBatchNum", QT_TRANSLATE_NOOP("SessionWidget", "Batch number is out of sync"));
   m_warningBatchNum->hide();
-  m_labelBatchNum = row_label(this, "labelBatchNum", "Batch Number:");
+  m_labelBatchNum = row_label(this, "labelBatchNum", QT_TRANSLATE_NOOP("SessionWidget", "Batch Number:"));
   auto* batchLabel = new QHBoxLayout;
   batchLabel->addWidget(m_warningBatchNum);
   batchLabel->addWidget(m_labelBatchNum, 1);
@@ -158,18 +159,24 @@ void SessionWidget::buildForm() {
     QToolButton* right;
   };
   const Row rows[] = {
-      {"label", "Session Name:", m_sessionName, tool_button(this, "buttonClearSessionName", "Clear Session Name"),
-       tool_button(this, "buttonPasteSessionName", "Paste contents from clipboard")},
-      {"label_5", "Session Number:", m_sessionNum, tool_button(this, "buttonDecrSessionNum", nullptr, true),
+      {"label", QT_TRANSLATE_NOOP("SessionWidget", "Session Name:"), m_sessionName,
+       tool_button(this, "buttonClearSessionName", QT_TRANSLATE_NOOP("SessionWidget", "Clear Session Name")),
+       tool_button(this, "buttonPasteSessionName",
+                   QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
+      {"label_5", QT_TRANSLATE_NOOP("SessionWidget", "Session Number:"), m_sessionNum,
+       tool_button(this, "buttonDecrSessionNum", nullptr, true),
        tool_button(this, "buttonIncrSessionNum", nullptr, true)},
-      {"label_3", "Sequence Number:", m_sequenceNum, tool_button(this, "buttonDecrSequenceNum", nullptr, true),
+      {"label_3", QT_TRANSLATE_NOOP("SessionWidget", "Sequence Number:"), m_sequenceNum,
+       tool_button(this, "buttonDecrSequenceNum", nullptr, true),
        tool_button(this, "buttonIncrSequenceNum", nullptr, true)},
       {nullptr, nullptr, m_batchNum, tool_button(this, "buttonDecrBatchNum", nullptr, true),
        tool_button(this, "buttonIncrBatchNum", nullptr, true)},
-      {"label_2", "Unique Tag:", m_uniqueTag, tool_button(this, "buttonClearUniqueTag", "Clear Unique Tag"),
-       tool_button(this, "buttonPasteUniqueTag", "Paste contents from clipboard")},
-      {"labelBarcode", "Barcode:", m_barcode, tool_button(this, "buttonClearBarcode", "Clear Barcode"),
-       tool_button(this, "buttonPasteBarcode", "Paste contents from clipboard")},
+      {"label_2", QT_TRANSLATE_NOOP("SessionWidget", "Unique Tag:"), m_uniqueTag,
+       tool_button(this, "buttonClearUniqueTag", QT_TRANSLATE_NOOP("SessionWidget", "Clear Unique Tag")),
+       tool_button(this, "buttonPasteUniqueTag", QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
+      {"labelBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Barcode:"), m_barcode,
+       tool_button(this, "buttonClearBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Clear Barcode")),
+       tool_button(this, "buttonPasteBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
   };
   int r = 0;
   QWidget* previous = m_buttonResync;

@@ -84,12 +84,12 @@ void TriggerControls::buildForm() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
 
-  QGroupBox* shutter = make_group(this, "groupBox", "Shutter Button");
+  QGroupBox* shutter = make_group(this, "groupBox", QT_TRANSLATE_NOOP("TriggerControls", "Shutter Button"));
   auto* shutterGrid = new QGridLayout(shutter);
-  m_off = make_button(shutter, "button_cameraSetShutterButtonOff", "Off");
-  m_half = make_button(shutter, "button_cameraSetShutterButtonHalf", "Half");
-  m_full = make_button(shutter, "button_cameraSetShutterButtonFull", "Full");
-  m_press = make_button(shutter, "button_cameraPressShutterButton", "Press");
+  m_off = make_button(shutter, "button_cameraSetShutterButtonOff", QT_TRANSLATE_NOOP("TriggerControls", "Off"));
+  m_half = make_button(shutter, "button_cameraSetShutterButtonHalf", QT_TRANSLATE_NOOP("TriggerControls", "Half"));
+  m_full = make_button(shutter, "button_cameraSetShutterButtonFull", QT_TRANSLATE_NOOP("TriggerControls", "Full"));
+  m_press = make_button(shutter, "button_cameraPressShutterButton", QT_TRANSLATE_NOOP("TriggerControls", "Press"));
   m_press->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   shutterGrid->addWidget(m_off, 0, 0);
   shutterGrid->addWidget(m_half, 1, 0);
@@ -97,13 +97,14 @@ void TriggerControls::buildForm() {
   shutterGrid->addWidget(m_press, 0, 1, 3, 1);
   layout->addWidget(shutter);
 
-  QGroupBox* sync = make_group(this, "group_synchronisedTrigger", "Synchronised Trigger");
+  QGroupBox* sync =
+      make_group(this, "group_synchronisedTrigger", QT_TRANSLATE_NOOP("TriggerControls", "Synchronised Trigger"));
   auto* syncLayout = new QVBoxLayout(sync);
   auto* syncGrid = new QGridLayout;
-  m_cancel = make_button(sync, "button_cameraCancelTrigger", "Cancel");
-  m_engage = make_button(sync, "button_cameraEngageTrigger", "Engage");
-  m_release = make_button(sync, "button_cameraReleaseTrigger", "Release");
-  m_trigger = make_button(sync, "button_cameraSynchronisedTrigger", "Trigger");
+  m_cancel = make_button(sync, "button_cameraCancelTrigger", QT_TRANSLATE_NOOP("TriggerControls", "Cancel"));
+  m_engage = make_button(sync, "button_cameraEngageTrigger", QT_TRANSLATE_NOOP("TriggerControls", "Engage"));
+  m_release = make_button(sync, "button_cameraReleaseTrigger", QT_TRANSLATE_NOOP("TriggerControls", "Release"));
+  m_trigger = make_button(sync, "button_cameraSynchronisedTrigger", QT_TRANSLATE_NOOP("TriggerControls", "Trigger"));
   m_trigger->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   syncGrid->addWidget(m_cancel, 0, 0);
   syncGrid->addWidget(m_engage, 1, 0);
@@ -120,15 +121,15 @@ void TriggerControls::buildForm() {
   delayRow->addWidget(delayLabel);
   delayRow->addWidget(m_interval);
   syncLayout->addLayout(delayRow);
-  QGroupBox* latch = make_group(sync, "groupBox_4", "Latch Control");
+  QGroupBox* latch = make_group(sync, "groupBox_4", QT_TRANSLATE_NOOP("TriggerControls", "Latch Control"));
   auto* latchRow = new QHBoxLayout(latch);
   auto* indexLabel = new QLabel(form_text("Index:"), latch);
   indexLabel->setObjectName(QStringLiteral("label_4"));
   m_latchIndex = new QSpinBox(latch);
   m_latchIndex->setObjectName(QStringLiteral("spin_cameraLatchIndex"));
   m_latchIndex->setRange(0, 99);
-  m_engageLatch = make_button(latch, "button_cameraEngageLatch", "Engage");
-  m_releaseLatch = make_button(latch, "button_cameraReleaseLatch", "Release");
+  m_engageLatch = make_button(latch, "button_cameraEngageLatch", QT_TRANSLATE_NOOP("TriggerControls", "Engage"));
+  m_releaseLatch = make_button(latch, "button_cameraReleaseLatch", QT_TRANSLATE_NOOP("TriggerControls", "Release"));
   latchRow->addWidget(indexLabel);
   latchRow->addWidget(m_latchIndex);
   latchRow->addWidget(m_engageLatch);
@@ -136,7 +137,7 @@ void TriggerControls::buildForm() {
   syncLayout->addWidget(latch);
   layout->addWidget(sync);
 
-  QGroupBox* zoom = make_group(this, "groupBox_2", "Power Zoom");
+  QGroupBox* zoom = make_group(this, "groupBox_2", QT_TRANSLATE_NOOP("TriggerControls", "Power Zoom"));
   auto* zoomGrid = new QGridLayout(zoom);
   auto* positionLabel = new QLabel(form_text("Position:"), zoom);
   positionLabel->setObjectName(QStringLiteral("label"));
@@ -172,9 +173,9 @@ void TriggerControls::buildForm() {
   positionRow->addWidget(m_zoomSlider, 1);
   positionRow->addWidget(m_zoomSpin);
   zoomGrid->addLayout(positionRow, 2, 0, 1, 3);
-  m_wide = make_button(zoom, "button_cameraPowerZoomWide", "Wide");
-  m_tele = make_button(zoom, "button_cameraPowerZoomTele", "Tele");
-  m_stop = make_button(zoom, "button_cameraPowerZoomStop", "Stop");
+  m_wide = make_button(zoom, "button_cameraPowerZoomWide", QT_TRANSLATE_NOOP("TriggerControls", "Wide"));
+  m_tele = make_button(zoom, "button_cameraPowerZoomTele", QT_TRANSLATE_NOOP("TriggerControls", "Tele"));
+  m_stop = make_button(zoom, "button_cameraPowerZoomStop", QT_TRANSLATE_NOOP("TriggerControls", "Stop"));
   zoomGrid->addWidget(m_wide, 3, 0);
   zoomGrid->addWidget(m_tele, 3, 1);
   zoomGrid->addWidget(m_stop, 3, 2);

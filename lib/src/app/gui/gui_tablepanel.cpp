@@ -79,7 +79,7 @@ void table_options_dropdown(QToolButton* button, QWidget* panel) {
 QMenu* table_column_menu(QWidget* parent, QHeaderView* header, const char* const* names, int count) {
   auto* menu = new QMenu(parent);
   for (int column = 0; column < count; ++column) {
-    QAction* entry = menu->addAction(QLatin1String(names[column]));
+    QAction* entry = menu->addAction(QCoreApplication::translate("TableColumns", names[column]));
     entry->setData(column);
     entry->setCheckable(true);
     entry->setChecked(!header->isSectionHidden(column));

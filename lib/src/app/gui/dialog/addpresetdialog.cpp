@@ -24,13 +24,20 @@ struct SettingRow {
   CameraPropertyType type;
 };
 constexpr SettingRow kRows[PRESETSETTING_Count] = {
-    {"Aperture", CAMERAPROPERTYTYPE_Aperture},          {"Shutter Speed", CAMERAPROPERTYTYPE_ShutterSpeed},
-    {"ISO", CAMERAPROPERTYTYPE_ISO},                    {"Exposure +/-", CAMERAPROPERTYTYPE_Exposure},
-    {"Quality", CAMERAPROPERTYTYPE_Quality},            {"Metering Mode", CAMERAPROPERTYTYPE_MeteringMode},
-    {"White Balance", CAMERAPROPERTYTYPE_WhiteBalance}, {"Colour Temp", CAMERAPROPERTYTYPE_ColourTemperature},
-    {"Focus Mode", CAMERAPROPERTYTYPE_FocusMode},       {"Drive Mode", CAMERAPROPERTYTYPE_DriveMode},
-    {"Storage", CAMERAPROPERTYTYPE_Storage},            {"Control Mode", CAMERAPROPERTYTYPE_ControlMode},
-    {"Mirror Lockup", CAMERAPROPERTYTYPE_MirrorLockup}, {"Pixel Shift", CAMERAPROPERTYTYPE_PixelShiftMode},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Aperture"), CAMERAPROPERTYTYPE_Aperture},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Shutter Speed"), CAMERAPROPERTYTYPE_ShutterSpeed},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "ISO"), CAMERAPROPERTYTYPE_ISO},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Exposure +/-"), CAMERAPROPERTYTYPE_Exposure},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Quality"), CAMERAPROPERTYTYPE_Quality},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Metering Mode"), CAMERAPROPERTYTYPE_MeteringMode},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "White Balance"), CAMERAPROPERTYTYPE_WhiteBalance},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Colour Temp"), CAMERAPROPERTYTYPE_ColourTemperature},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Focus Mode"), CAMERAPROPERTYTYPE_FocusMode},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Drive Mode"), CAMERAPROPERTYTYPE_DriveMode},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Storage"), CAMERAPROPERTYTYPE_Storage},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Control Mode"), CAMERAPROPERTYTYPE_ControlMode},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Mirror Lockup"), CAMERAPROPERTYTYPE_MirrorLockup},
+    {QT_TRANSLATE_NOOP("ob::AddPresetDialog", "Pixel Shift"), CAMERAPROPERTYTYPE_PixelShiftMode},
 };
 
 }  // namespace
@@ -45,7 +52,7 @@ AddPresetDialog::AddPresetDialog(QWidget* parent)
     combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     combo->setObjectName(QStringLiteral("combo_%1").arg(qstring_from_string(preset_setting_name(row))));
     // Labels are the settings' names as the presets table heads them, untranslated.
-    auto* check = new QCheckBox(QString::fromUtf8(kRows[row].label), this);
+    auto* check = new QCheckBox(tr(kRows[row].label), this);
     check->setObjectName(QStringLiteral("check_%1").arg(qstring_from_string(preset_setting_name(row))));
     check->setChecked(false);
     combo->setEnabled(false);

@@ -18,7 +18,7 @@ CameraLostDialog::CameraLostDialog(QWidget* parent, QAbstractItemModel* cameras)
 
   m_ui->setupUi(this);
   // The form names the dialog; the title stays untranslated.
-  setWindowTitle(QStringLiteral("Warning"));
+  setWindowTitle(tr("Warning"));
   QTableView* table = m_ui->table;
   table->setModel(&m_model);
   table->setSortingEnabled(true);

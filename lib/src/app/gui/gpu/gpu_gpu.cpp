@@ -52,6 +52,37 @@ int32_t load_font(nanovg_context_t* ctx, filedata_t& file, const char* name, con
   return -1;
 }
 
+// Japanese, Korean and Chinese texts (the translated tile and header texts)
+// take the glyphs DejaVu lacks from Noto CJK (fonts-noto-cjk), when installed.
+constexpr const char* kCjkFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+// The fallback font's bytes, which the drawing context keeps referring to
+// while it lives: one process has one drawing context.
+filedata_t& cjk_font_file() {
+  static filedata_t file = [] {
+    filedata_t f;
+    filedata_init(f);
+    return f;
+  }();
+  return file;
+}
+
+void add_cjk_fallback(nanovg_context_t* ctx, int32_t sans, int32_t mono) {
+  int32_t cjk = nanovg_find_font(ctx, "cjk");
+  if (cjk < 0) {
+    filedata_t& file = cjk_font_file();
+    filedata_clear(file);
+    if (!filedata_load(file, String(kCjkFontPath))) return;
+    const buffer_t& bytes = filedata_buffer(file);
+    cjk = nanovg_create_font_mem(ctx, "cjk", const_cast<unsigned char*>(buffer_data(bytes)),
+                                 static_cast<int>(buffer_num_bytes(bytes)), 0);
+    if (cjk < 0) return;
+    for (int32_t base : {sans, mono}) {
+      if (base >= 0) nanovg_add_fallback_font_id(ctx, base, cjk);
+    }
+  }
+}
+
 uint32_t driver_max_texture_size() {
   QOpenGLContext* gl = QOpenGLContext::currentContext();
   if (gl == nullptr || gl->functions() == nullptr) return kFallbackMaxTextureSize;
@@ -137,6 +168,7 @@ void gpu_load_fonts(gpu_t& obj) {
   obj.font_mono = nanovg_find_font(obj.nanovg_ctx, "mono");
   if (obj.font_sans < 0) obj.font_sans = load_font(obj.nanovg_ctx, obj.font_sans_file, "sans", "DejaVuSans.ttf");
   if (obj.font_mono < 0) obj.font_mono = load_font(obj.nanovg_ctx, obj.font_mono_file, "mono", "DejaVuSansMono.ttf");
+  add_cjk_fallback(obj.nanovg_ctx, obj.font_sans, obj.font_mono);
 }
 
 void gpu_destroy(gpu_t& obj) {
@@ -148,6 +180,9 @@ void gpu_destroy(gpu_t& obj) {
   gputracker_destroy(obj.tracker);
   filedata_free(obj.font_sans_file);
   filedata_free(obj.font_mono_file);
+  // Ready for another drawing context in the same process (the tests make several).
+  filedata_free(cjk_font_file());
+  filedata_init(cjk_font_file());
 }
 
 }  // namespace ob

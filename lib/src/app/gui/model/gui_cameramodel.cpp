@@ -113,7 +113,7 @@ CameraRow CameraGridModel::loadRow(int64_t id) const {
     row.values[Power] = QString::asprintf("%d%%", level);
   }
   row.values[Clock] = gui_clock_text(int64At(op, kOffset));
-  row.values[LiveView] = int64At(op, kLiveView) != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
+  row.values[LiveView] = int64At(op, kLiveView) != 0 ? tr("Yes") : tr("No");
   row.values[PowerZoom] = static_cast<int32_t>(int64At(op, kPowerZoom));
   row.values[Cards] = static_cast<int32_t>(int64At(op, kCards));
   row.values[TriggerIndex] = static_cast<int32_t>(int64At(op, kTrigger));
