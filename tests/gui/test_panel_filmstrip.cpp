@@ -216,7 +216,7 @@ TEST_F(FilmstripFilterTest, ChoosersShowTheirEntriesWhole) {
     const int width = editWidth(combo);
     for (int i = 0; i < combo->count(); ++i) {
       const QString text = combo->itemText(i);
-      if (text.size() > 16) continue;
+      if (text.size() > 20) continue;  // the long name, cut on purpose
       EXPECT_GE(width, combo->fontMetrics().horizontalAdvance(text)) << name << ": " << text.toStdString();
     }
   }

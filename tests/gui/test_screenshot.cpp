@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -252,10 +253,13 @@ TEST_F(Screenshots, PictureNotTakenWholeIsAnErrorAndNotSaved) {
   EXPECT_TRUE(shortGrab->saveFailed());
   EXPECT_TRUE(pictures().isEmpty());
   EXPECT_TRUE(log.has("screenshot generator: done, 0 screenshots saved"));
+}
 
-  // A menu that closed before the picture, a button without its menu, and
-  // content that never comes fail the same way; the capture between them is
-  // saved once its content has come.
+// A menu that closed before the picture, a button without its menu, and
+// content that never comes fail the same way; the capture between them is
+// saved once its content has come.
+TEST_F(Screenshots, CaptureWaitsForItsMenuAndContentOrFails) {
+  ob_test::LogCapture log;
   QWidget* panel = ob::screenshot_find_panel(window_, "PhotoDBWidget");
   ASSERT_NE(panel, nullptr);
   ScreenshotGenerator* g = generator(0);
@@ -333,6 +337,22 @@ TEST_F(Screenshots, PhotoMenuOpensOnAnEmptyTableWithTheButtonPressed) {
   EXPECT_TRUE(button->isDown());
   EXPECT_TRUE(panel->findChild<QTableView*>()->selectionModel()->selectedRows().isEmpty());
   menu->close();
+}
+
+// The photo table's options menu opens in the panel's own window and stays
+// open for the picture.
+TEST_F(Screenshots, PhotoTableOptionsMenuStaysOpenInThePanelWindow) {
+  ob_test::LogCapture log;
+  ScreenshotGenerator* g = generator(0);
+  g->setLoadTestData(false);
+  std::vector<ScreenshotCapture>& list = g->captures();
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [](const ScreenshotCapture& c) { return std::string(c.name) != "phototable_options"; }),
+             list.end());
+  ASSERT_EQ(list.size(), 1u);
+  ASSERT_TRUE(runToEnd(g));
+  EXPECT_EQ(log.count_containing("not saved"), 0u);
+  EXPECT_EQ(pictures(), QStringList{QStringLiteral("qn6_linux_phototable_options.png")});
 }
 
 // Options a capture changes for its picture end at their fixed value or come

@@ -182,7 +182,9 @@ TEST_F(Window, FloatingPanelComesBackInFrontOfTheWindow) {
       << "the floating panel stays behind the window";
 }
 
-// Raising the Cameras tab or opening a live-view pane keeps the window's width.
+// Raising the Cameras tab or a live-view pane keeps the window's width: a
+// group is as wide as its widest tab from the start. (On a narrow screen no
+// group on the right is open, and a pane opened there needs room of its own.)
 TEST_F(Window, ShowingPanelsKeepsTheWindowWidth) {
   ob::MainWindow* w = build();
   const int width = w->width();
@@ -190,7 +192,9 @@ TEST_F(Window, ShowingPanelsKeepsTheWindowWidth) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
   };
-  for (const char* title : {"Cameras", "Live View 1", "Live View 2", "Loupe 2", "Photos", "Network"}) {
+  std::vector<const char*> titles = {"Cameras", "Photos", "Network", "Preview"};
+  if (wide()) titles.insert(titles.end(), {"Live View 1", "Live View 2", "Loupe 2"});
+  for (const char* title : titles) {
     w->showDock(w->findDock(title));
     settled();
     EXPECT_EQ(w->width(), width) << title;

@@ -36,6 +36,11 @@ QString DockWidget::title() const { return objectName(); }
 void DockWidget::setContent(QWidget* content) {
   takeContent();
   if (content == nullptr) return;
+  // A tab behind another keeps its share of its group's least size, so that
+  // raising it (the Cameras table, a live-view pane) never widens the window.
+  QSizePolicy policy = content->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  content->setSizePolicy(policy);
   setWidget(content);
   // A non-current tab lies outside the window: Qt's own test for "seen".
   const bool seen = isVisible() && (isFloating() || (geometry().right() >= 0 && geometry().bottom() >= 0));

@@ -80,7 +80,7 @@ namespace {
 // Choosers are as wide as their longest entry up to kChooserChars characters:
 // "Date added" or "Studio A" whole, a long camera name cut rather than the
 // bar widening the window. (Three characters showed "Date ad".)
-constexpr int kChooserChars = 16;
+constexpr int kChooserChars = 12;
 
 QComboBox* chooser(QWidget* parent, const char* name) {
   auto* combo = named(new QComboBox(parent), name);

@@ -285,9 +285,8 @@ QImage ScreenshotGenerator::grabTarget(const ScreenshotCapture& capture, QString
     window.show();
     window.raise();
     window.activateWindow();
-    // A menu opened before the window is active would close when it becomes so.
-    const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (!waitUntil([&] { return is_on_screen(&window) && (!xcb || window.isActiveWindow()); })) {
+    // A menu opened before the window is active closes when it becomes so.
+    if (!waitUntil([&] { return is_on_screen(&window) && window.isActiveWindow(); })) {
       failure = QStringLiteral("the panel's window never showed");
     } else {
       if (capture.widgetHook) capture.widgetHook(content);

@@ -9,6 +9,7 @@
 #include "ob/app/app_options.h"
 #include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_dockwidget.h"
+#include "ob/gui/gui_application.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_scriptcontrols.h"
 #include "ob/gui/gui_screenshot.h"
@@ -21,13 +22,15 @@ namespace {
 
 void process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-// Changes an option and publishes the options, as the option pages do.
+// Changes an option and publishes the options, as the option pages do; the
+// panels show it at once rather than after the tick has noticed.
 template <class F>
 void change_options(F change) {
   AppContext ctx;
   if (!ctx.isValid()) return;
   change(ctx.options());
   ctx.options().apply(ctx.grid());
+  if (GUIApplication* app = GUIApplication::current()) emit app->optionsChanged();
 }
 
 }  // namespace
