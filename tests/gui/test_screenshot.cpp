@@ -1,9 +1,11 @@
 // The screenshot generator on the offscreen platform: the framing, popup
 // placing, dock window sizes and file names; a run over a short capture list
 // (preparation steps write nothing, a missing dock photographs the window, the
-// photo wait ends at its limit); the capture steps over the real window (photo
-// rows, menus, options and live-view columns put back); and the whole list,
-// whose pictures and final line count the files written.
+// photo wait ends at its limit); pictures not taken whole (a grab of another
+// size, a closed or missing menu, content that never came) are errors and not
+// saved; the capture steps over the real window (photo rows, menus, options
+// and live-view columns put back); and the whole list, whose pictures and
+// final line count the files written.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
