@@ -392,6 +392,26 @@ TEST_F(DockTest, UnseenDocksHideTheirContent) {
   EXPECT_FALSE(late->isVisible());
 }
 
+// A restored arrangement shows the content of each current tab and hides the
+// others, whichever tab was current before.
+TEST_F(DockTest, RestoredArrangementShowsTheCurrentTabsContent) {
+  buildDefault();
+  preview->raiseDock();
+  log->raiseDock();
+  settle();
+  const QByteArray state = manager->saveState();
+  central->raiseDock();
+  bottom->raiseDock();
+  settle();
+  ASSERT_TRUE(manager->restoreState(state));
+  settle();
+  for (ob::DockWidget* d : {central, preview, bottom, log, left, right}) {
+    EXPECT_EQ(panel(d)->isVisible(), seen(d)) << d->title().toStdString();
+  }
+  EXPECT_TRUE(seen(preview));
+  EXPECT_TRUE(seen(log));
+}
+
 // 5. The placeholder: never a tab, seen only while the central group is closed.
 TEST_F(DockTest, PlaceholderShowsWhenTheCentralGroupIsClosed) {
   buildDefault();
