@@ -180,6 +180,7 @@ TEST_F(Window, FloatingPanelComesBackInFrontOfTheWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(session));
   EXPECT_TRUE(QTest::qWaitFor([&] { return above(session->winId(), w->winId()); }, 30000))
       << "the floating panel stays behind the window";
+  EXPECT_TRUE(session->content()->isVisible()) << "a blank floating panel";
 }
 
 // Raising the Cameras tab or a live-view pane keeps the window's width: a
