@@ -297,6 +297,16 @@ TEST_F(PhotoText, CaptionsOfExposureAndSize) {
   EXPECT_STREQ(size.c_str(), "6000 x 4000 JPEG");
   ob::photoSizeText(size, 1, 2, IMAGEFORMAT_Raw);
   EXPECT_STREQ(size.c_str(), "1 x 2 Raw");
+  // File sizes keep their figures: small ones are not "0.00 MB".
+  const std::pair<uint64_t, const char*> files[] = {
+      {0, "0 bytes"},          {1023, "1023 bytes"},          {1024, "1.00 KB"},
+      {42496, "41.50 KB"},     {1048575, "1.00 MB"},       {1048576, "1.00 MB"},
+      {1500000, "1.43 MB"},    {5368709120ull, "5120.00 MB"},
+  };
+  for (const auto& [bytes, expected] : files) {
+    ob::photoFileSizeText(size, bytes);
+    EXPECT_STREQ(size.c_str(), expected) << bytes;
+  }
 }
 
 }  // namespace

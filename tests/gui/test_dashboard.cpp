@@ -464,6 +464,45 @@ TEST_F(Dashboard, FullInformationWithBatchWarningAndPower) {
   EXPECT_TRUE(fills(1.0f, 0.6f, 0.0f, 1.0f).empty());
 }
 
+// A tile of 170 x 90 with live view and a photo: the box stays on the tile and
+// keeps the photo's name, leaving out the details and the label that do not
+// fit; its batch is the photo's own (the camera already counts the next).
+TEST_F(Dashboard, SmallTileKeepsThePhotoNameAndItsBatch) {
+  options().showInfo = true;
+  options().photoReviewTime = 0;
+  options().highlightWarnings = false;
+  ob::AppContext().options().batchNum = 7;
+  sql("UPDATE cameras SET liveview_num_frames = 3 WHERE id = 12;"
+      "INSERT INTO photos(id, uuid, name, camera_id, location, is_image, is_saved, width, height, batch_num) VALUES"
+      " (40, 'p40', 'IMG_0040.JPG', 12, 'Local Disk', 1, 1, 600, 400, 6)");
+  tick();
+  buffer_t jpeg = jpeg_frame(64, 48);
+  grid_store_liveview_frame(ob::AppContext().grid(), 12, jpeg);
+  buffer_free(jpeg);
+  DashboardWidget d(nullptr);
+  d.model()->setGroup("Left");
+  d.model()->filterGroup(true);  // 16 Error at 0, 12 Ready at 1
+  dashboardlayout_t layout;
+  dashboardlayout_compute(layout, 2, 370, 146);
+  const rect tile = dashboardlayout_tile(layout, 1);
+  ASSERT_NEAR(tile.right_bottom.x - tile.left_top.x, 170, 0.01);
+  ASSERT_NEAR(tile.right_bottom.y - tile.left_top.y, 90, 0.01);
+  frame(d, 370, 146);
+  // Four lines fit: the photo name before the exposure, the ISO, the power and the label.
+  EXPECT_EQ(texts(), (Lines{"1 of 2 cameras ready", "Error", "cam16", "Batch 7", "ShutterSpeed-16   Aperture-16",
+                            "ISO ISO-16", "Ready", "cam12", "Batch 6", "ShutterSpeed-12   f/4.0", "IMG_0040.JPG"}));
+  EXPECT_FALSE(hasText("LIVEVIEW"));
+  // Every box ends on its tile.
+  const auto boxes = fills(0.0f, 0.0f, 0.0f, 0.6f);
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const RecordedDraw* box : boxes) EXPECT_LE(box->bounds[3], tile.right_bottom.y + 0.01f);
+  // A taller tile has room for everything, the label below the box.
+  frame(d, 370, 366);
+  EXPECT_TRUE(hasText("LIVEVIEW"));
+  EXPECT_TRUE(hasText("Power 57 %"));
+  EXPECT_TRUE(hasText("IMG_0040.JPG"));
+}
+
 TEST_F(Dashboard, LostCamerasPulseOnlyWhileWarningsAreHighlighted) {
   options().showPhotos = false;
   options().showInfo = false;

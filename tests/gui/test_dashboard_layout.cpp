@@ -115,4 +115,36 @@ TEST(DashboardLayout, EnlargedCopyFlipsLeftAndMovesUpAtTheEdges) {
   EXPECT_NEAR(p.right_bottom.y - p.left_top.y, 150, 1e-3);
 }
 
+// The information box takes its parts by importance while they fit: a tile
+// of 170 x 90 keeps the camera and photo names and the batch, and gives the
+// live-view label its band only where the box still fits above it.
+TEST(DashboardLayout, InfoBoxKeepsWhatFitsByImportance) {
+  const uint32_t all = DASHBOARDINFO_Name | DASHBOARDINFO_Batch | DASHBOARDINFO_Exposure | DASHBOARDINFO_Iso |
+                       DASHBOARDINFO_Power | DASHBOARDINFO_Photo;
+  const uint32_t live = all | DASHBOARDINFO_Label;
+  // Badge 22 high: lines start at 28, 16 apart, the box ends 2 below the last.
+  struct Case {
+    const char* what;
+    uint32_t present;
+    float height;
+    uint32_t shown;
+  } cases[] = {
+      {"170 x 90: names and batch", all, 90,
+       DASHBOARDINFO_Name | DASHBOARDINFO_Photo | DASHBOARDINFO_Batch},
+      {"170 x 90 with live view: no room for the label", live, 90,
+       DASHBOARDINFO_Name | DASHBOARDINFO_Photo | DASHBOARDINFO_Batch},
+      {"exactly three lines", all, 28 + 3 * 16 + 2, DASHBOARDINFO_Name | DASHBOARDINFO_Photo | DASHBOARDINFO_Batch},
+      {"one pixel short of three", all, 28 + 3 * 16 + 1, DASHBOARDINFO_Name | DASHBOARDINFO_Photo},
+      {"label band under three lines", live, 28 + 3 * 16 + 2 + DASHBOARD_LABEL_BAND,
+       DASHBOARDINFO_Name | DASHBOARDINFO_Photo | DASHBOARDINFO_Batch | DASHBOARDINFO_Label},
+      {"tall tile: everything", live, 400, live},
+      {"no room at all: the camera name stays", all, 10, DASHBOARDINFO_Name},
+      {"a missing part takes no room", DASHBOARDINFO_Name | DASHBOARDINFO_Power, 28 + 2 * 16 + 2,
+       DASHBOARDINFO_Name | DASHBOARDINFO_Power},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dashboardlayout_info_fit(c.present, c.height, 28, 16), c.shown) << c.what;
+  }
+}
+
 }  // namespace

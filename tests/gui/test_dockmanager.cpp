@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -267,6 +268,63 @@ TEST_F(DockTest, RaiseSelectsTheTabAndLeavesAClosedDockClosed) {
   EXPECT_TRUE(right->isVisible());
 }
 
+// The View menu's toggle opens a closed dock in front: the current tab of its
+// group, a floating one raised.
+TEST_F(DockTest, ToggleActionOpensTheDockInFront) {
+  buildDefault();
+  preview->toggleView(false);
+  central->raiseDock();
+  settle();
+  ASSERT_TRUE(seen(central));
+  preview->toggleViewAction()->trigger();
+  settle();
+  EXPECT_TRUE(seen(preview));
+  EXPECT_FALSE(seen(central));
+  // A tab already open but behind another is not moved by the toggle: it closes.
+  central->raiseDock();
+  settle();
+  preview->toggleViewAction()->trigger();
+  EXPECT_TRUE(preview->isClosed());
+  // The log, never raised, behind the filmstrip: opened from the menu it shows.
+  log->toggleView(false);
+  bottom->raiseDock();
+  settle();
+  log->toggleViewAction()->trigger();
+  settle();
+  EXPECT_TRUE(seen(log));
+  EXPECT_FALSE(seen(bottom));
+}
+
+// A narrow group of many tabs shows each title whole, with scroll arrows,
+// and needs no more width for it.
+TEST_F(DockTest, NarrowGroupKeepsItsTabTitlesWhole) {
+  buildDefault();
+  for (const char* title : {"Session", "Trigger Controls", "Script Controls", "Loupe 1", "Live View 1"}) {
+    ob::DockWidget* d = dock(title);
+    ASSERT_TRUE(manager->addDockWidget(ob::DockPlace::Tab, d, right));
+    d->toggleView(true);
+  }
+  settle();
+  int bars = 0;
+  for (QTabBar* bar : manager->findChildren<QTabBar*>()) {
+    if (!bar->isVisible()) continue;
+    ++bars;
+    EXPECT_EQ(bar->elideMode(), Qt::ElideNone);
+    EXPECT_TRUE(bar->usesScrollButtons());
+    int all = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+      EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+          << bar->tabText(i).toStdString();
+      all += bar->tabRect(i).width();
+    }
+    // Scrolled, not widened: the bar asks for less than all its tabs.
+    if (bar->count() > 2) {
+      EXPECT_LT(bar->minimumSizeHint().width(), all);
+    }
+  }
+  EXPECT_GE(bars, 3) << "the central, bottom and right groups";
+}
+
 TEST_F(DockTest, NeverPlacedDockOpensInTheCentralGroup) {
   buildDefault();
   ob::DockWidget* backup = dock("Backup");
@@ -332,6 +390,26 @@ TEST_F(DockTest, UnseenDocksHideTheirContent) {
   auto* late = new Panel("late");
   central->setContent(late);
   EXPECT_FALSE(late->isVisible());
+}
+
+// A restored arrangement shows the content of each current tab and hides the
+// others, whichever tab was current before.
+TEST_F(DockTest, RestoredArrangementShowsTheCurrentTabsContent) {
+  buildDefault();
+  preview->raiseDock();
+  log->raiseDock();
+  settle();
+  const QByteArray state = manager->saveState();
+  central->raiseDock();
+  bottom->raiseDock();
+  settle();
+  ASSERT_TRUE(manager->restoreState(state));
+  settle();
+  for (ob::DockWidget* d : {central, preview, bottom, log, left, right}) {
+    EXPECT_EQ(panel(d)->isVisible(), seen(d)) << d->title().toStdString();
+  }
+  EXPECT_TRUE(seen(preview));
+  EXPECT_TRUE(seen(log));
 }
 
 // 5. The placeholder: never a tab, seen only while the central group is closed.

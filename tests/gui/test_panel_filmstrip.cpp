@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include "filmstrip_fixture.h"
@@ -190,6 +192,38 @@ class FilmstripFilterTest : public FilmstripPanelTest {
     return out;
   }
 };
+
+// Squeezed to their least width, the choosers still show each entry whole
+// ("Date added", not "Date ad"; "Studio A", not "Studio /"), and a long name
+// is cut rather than widening the bar.
+TEST_F(FilmstripFilterTest, ChoosersShowTheirEntriesWhole) {
+  addPhotos(3);
+  const std::string longName(60, 'W');
+  exec("UPDATE photos SET session_name = 'Studio A' WHERE id = 101;"
+       "UPDATE photos SET session_name = 'B' WHERE id = 102;"
+       "UPDATE photos SET session_name = '" + longName + "' WHERE id = 103");
+  dispatch();
+  FilmstripWidget* p = panel(1400, 120);
+  const auto editWidth = [](QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = QRect(QPoint(0, 0), combo->minimumSizeHint());
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+  };
+  for (const char* name : {"comboSortBy", "comboFilterSessionName"}) {
+    QComboBox* combo = child<QComboBox>(p, name);
+    ASSERT_GE(combo->count(), 3) << name;
+    const int width = editWidth(combo);
+    for (int i = 0; i < combo->count(); ++i) {
+      const QString text = combo->itemText(i);
+      if (text.size() > 20) continue;  // the long name, cut on purpose
+      EXPECT_GE(width, combo->fontMetrics().horizontalAdvance(text)) << name << ": " << text.toStdString();
+    }
+  }
+  QComboBox* sessions = child<QComboBox>(p, "comboFilterSessionName");
+  EXPECT_GE(sessions->findText(QString::fromStdString(longName)), 0);
+  EXPECT_LT(editWidth(sessions), sessions->fontMetrics().horizontalAdvance(QString::fromStdString(longName)) / 2);
+}
 
 TEST_F(FilmstripFilterTest, StoredChoicesComeBackInTheControlsAndTheModel) {
   addPhotos(4);

@@ -74,6 +74,21 @@ class PhotoTableTest : public ob_test::GuiFixture {
   QTableView* table_ = nullptr;
 };
 
+// The Options button opens its page (it once opened an empty menu).
+TEST_F(PhotoTableTest, OptionsMenuShowsItsPage) {
+  QMenu* menu = child<QToolButton>("buttonOptions")->menu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_TRUE(menu->actions().front()->isVisible());
+  menu->popup(QPoint(0, 0));
+  QCoreApplication::processEvents();
+  EXPECT_GT(menu->height(), 100);
+  auto* box = menu->findChild<QCheckBox*>(QStringLiteral("check_addMetadataToPhotos"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  menu->close();
+}
+
 TEST_F(PhotoTableTest, ColumnsFollowTheSavedHeaderState) {
   QAbstractItemModelTester tester(panel_->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   QHeaderView* header = table_->horizontalHeader();

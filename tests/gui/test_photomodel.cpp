@@ -54,7 +54,9 @@ TEST_F(PhotoModelTest, Cells) {
                                   "true", "true"}));
   EXPECT_EQ(row(model, model.rowOfId(2)), (Lines{"Camera", "IMG_0002.JPG", "IMG_0002.JPG", "left", "", "0", "0", "", "", "Raw", "", "",
                                   "", "", "1.43 MB", "", "", "", "None", "", "true", "true", "false"}));
-  EXPECT_EQ(at(model, 3, PhotoGridModel::Filesize).data().toString(), "0.00 MB");
+  // No size known yet: nothing rather than "0.00 MB"; small files keep their figures.
+  EXPECT_EQ(at(model, 3, PhotoGridModel::Filesize).data().toString(), "");
+  EXPECT_EQ(at(model, 4, PhotoGridModel::Filesize).data().toString(), "10 bytes");
   EXPECT_EQ(at(model, 3, PhotoGridModel::Camera).data().toString(), "");  // camera 2 has no metadata
   // Rating: empty display when 0, the number in the edit role.
   EXPECT_EQ(at(model, 2, PhotoGridModel::Rating).data(Qt::EditRole), QVariant(0u));

@@ -1,9 +1,11 @@
 // The screenshot generator on the offscreen platform: the framing, popup
 // placing, dock window sizes and file names; a run over a short capture list
 // (preparation steps write nothing, a missing dock photographs the window, the
-// photo wait ends at its limit); the capture steps over the real window (photo
-// rows, menus, options and live-view columns put back); and the whole list,
-// whose pictures and final line count the files written.
+// photo wait ends at its limit); pictures not taken whole (a grab of another
+// size, a closed or missing menu, content that never came) are errors and not
+// saved; the capture steps over the real window (photo rows, menus, options
+// and live-view columns put back); and the whole list, whose pictures and
+// final line count the files written.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,6 +16,8 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -118,7 +122,7 @@ class Screenshots : public ob_test::GuiFixture {
   ScreenshotGenerator* generator(int64_t limitMs = 50) {
     auto* g = new ScreenshotGenerator(window_, out_);
     g->setDataFolder(QString::fromStdString(home().path()));
-    g->setDelays(1, 1, 1, 10);
+    g->setPollMs(10);
     g->setPrefetchLimitMs(limitMs);
     return g;
   }
@@ -202,7 +206,7 @@ TEST_F(Screenshots, PictureThatCannotBeWrittenFailsTheRun) {
   const QString blocker = QString::fromStdString(home().path()) + QStringLiteral("/file");
   QFile(blocker).open(QIODevice::WriteOnly);
   auto* g = new ScreenshotGenerator(window_, blocker + QStringLiteral("/shots"));
-  g->setDelays(1, 1, 1, 10);
+  g->setPollMs(10);
   g->setPrefetchLimitMs(0);
   g->setLoadTestData(false);
   std::vector<ScreenshotCapture> list;
@@ -216,6 +220,79 @@ TEST_F(Screenshots, PictureThatCannotBeWrittenFailsTheRun) {
                                  "/shots/qn6_linux_window.png'"),
             1u);
   EXPECT_TRUE(log.has("screenshot generator: done, 0 screenshots saved"));
+}
+
+// A generator whose grab comes back 1 x 1, as a screen grab of a window that
+// had not settled once did.
+class ShortGrabGenerator : public ScreenshotGenerator {
+ public:
+  using ScreenshotGenerator::ScreenshotGenerator;
+
+ protected:
+  QImage grabWindow(QWidget*) override {
+    QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+    one.fill(Qt::black);
+    return one;
+  }
+};
+
+// A picture that cannot be taken whole is an error: logged with its reason,
+// no file, not counted, the run failed; the captures after it still run.
+TEST_F(Screenshots, PictureNotTakenWholeIsAnErrorAndNotSaved) {
+  ob_test::LogCapture log;
+  auto* shortGrab = new ShortGrabGenerator(window_, out_);
+  shortGrab->setPollMs(10);
+  shortGrab->setPrefetchLimitMs(0);
+  shortGrab->setLoadTestData(false);
+  shortGrab->captures() = {{"window", [] {}}};
+  ASSERT_TRUE(runToEnd(shortGrab));
+  const QSize window = window_->grab().size();
+  EXPECT_EQ(log.count_containing("screenshot generator: 'window' not saved: the grab is 1x1, not the " +
+                                 std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                                 " of its window"),
+            1u);
+  EXPECT_EQ(shortGrab->savedCount(), 0);
+  EXPECT_TRUE(shortGrab->saveFailed());
+  EXPECT_TRUE(pictures().isEmpty());
+  EXPECT_TRUE(log.has("screenshot generator: done, 0 screenshots saved"));
+}
+
+// A menu that closed before the picture, a button without its menu, and
+// content that never comes fail the same way; the capture between them is
+// saved once its content has come.
+TEST_F(Screenshots, CaptureWaitsForItsMenuAndContentOrFails) {
+  ob_test::LogCapture log;
+  QWidget* panel = ob::screenshot_find_panel(window_, "PhotoDBWidget");
+  ASSERT_NE(panel, nullptr);
+  ScreenshotGenerator* g = generator(0);
+  g->setLoadTestData(false);
+  g->setWaitLimitMs(300);
+  bool arrived = false;
+  int readyChecks = 0;
+  std::vector<ScreenshotCapture> list;
+  list.push_back({"closedmenu", [&] {
+                    ASSERT_TRUE(ob::screenshot_open_button_menu(*g, panel, "buttonPhoto"));
+                    g->popup()->close();
+                  }});
+  list.push_back({"nomenu", [&] {
+                    if (!ob::screenshot_open_button_menu(*g, panel, "buttonNoSuchButton")) g->fail("no menu");
+                  }});
+  list.push_back({"late", [] {}, ScreenshotTarget::Window, nullptr, {}, QSize(), {}, [&] {
+                    // It comes with an event after the first look.
+                    if (readyChecks++ == 0) QTimer::singleShot(0, [&] { arrived = true; });
+                    return arrived;
+                  }});
+  list.push_back({"never", [] {}, ScreenshotTarget::Window, nullptr, {}, QSize(), {}, [] { return false; }});
+  g->captures() = std::move(list);
+  ASSERT_TRUE(runToEnd(g));
+  EXPECT_EQ(log.count_containing("screenshot generator: 'closedmenu' not saved: its menu is not open"), 1u);
+  EXPECT_EQ(log.count_containing("screenshot generator: 'nomenu' not saved: no menu"), 1u);
+  EXPECT_EQ(log.count_containing("screenshot generator: 'never' not saved: what it shows never came"), 1u);
+  EXPECT_GE(readyChecks, 2) << "the picture waited for its content";
+  EXPECT_EQ(pictures(), QStringList{QStringLiteral("qn6_linux_late.png")});
+  EXPECT_EQ(g->savedCount(), 1);
+  EXPECT_TRUE(g->saveFailed());
+  EXPECT_TRUE(log.has("screenshot generator: done, 1 screenshots saved"));
 }
 
 TEST_F(Screenshots, FourthPhotoRowIsSelectedOnlyWhenThereAreFour) {
@@ -262,6 +339,22 @@ TEST_F(Screenshots, PhotoMenuOpensOnAnEmptyTableWithTheButtonPressed) {
   EXPECT_TRUE(button->isDown());
   EXPECT_TRUE(panel->findChild<QTableView*>()->selectionModel()->selectedRows().isEmpty());
   menu->close();
+}
+
+// The photo table's options menu opens in the panel's own window and stays
+// open for the picture.
+TEST_F(Screenshots, PhotoTableOptionsMenuStaysOpenInThePanelWindow) {
+  ob_test::LogCapture log;
+  ScreenshotGenerator* g = generator(0);
+  g->setLoadTestData(false);
+  std::vector<ScreenshotCapture>& list = g->captures();
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [](const ScreenshotCapture& c) { return std::string(c.name) != "phototable_options"; }),
+             list.end());
+  ASSERT_EQ(list.size(), 1u);
+  ASSERT_TRUE(runToEnd(g));
+  EXPECT_EQ(log.count_containing("not saved"), 0u);
+  EXPECT_EQ(pictures(), QStringList{QStringLiteral("qn6_linux_phototable_options.png")});
 }
 
 // Options a capture changes for its picture end at their fixed value or come

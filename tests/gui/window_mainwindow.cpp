@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -140,6 +142,71 @@ TEST_F(Window, ViewingAPhotoTakesOnlyImagesAndKeepsAClosedPreviewClosed) {
   w->findDock("Dashboard")->raiseDock();
   w->handleViewPhoto(ob::PhotoId(1));
   EXPECT_TRUE(w->preview()->isVisible()) << "an open preview is raised";
+}
+
+// The client windows from bottom to top, as the window manager stacks them.
+std::vector<WId> stacking_order() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+  std::vector<WId> out;
+  if (!xprop.waitForFinished(30000)) return out;
+  const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+  const qsizetype hash = text.indexOf(QLatin1Char('#'));
+  if (hash < 0) return out;
+  for (const QString& id : text.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const WId value = id.trimmed().toULongLong(&ok, 16);
+    if (ok) out.push_back(value);
+  }
+  return out;
+}
+
+bool above(WId top, WId bottom) {
+  const std::vector<WId> order = stacking_order();
+  const auto t = std::find(order.begin(), order.end(), top);
+  const auto b = std::find(order.begin(), order.end(), bottom);
+  return t != order.end() && b != order.end() && t > b;
+}
+
+// A panel left floating comes back in front of the window after a restart.
+TEST_F(Window, FloatingPanelComesBackInFrontOfTheWindow) {
+  {
+    ob::MainWindow* first = build();
+    ob::DockWidget* session = first->findDock("Session");
+    session->toggleView(true);
+    session->setFloating(true);
+    session->move(first->geometry().center() - QPoint(100, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(session));
+    first->close();  // saves the arrangement
+    app_.reset();
+  }
+  ob::MainWindow* w = build();
+  ob::DockWidget* session = w->findDock("Session");
+  ASSERT_TRUE(session->isFloating());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(session));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return above(session->winId(), w->winId()); }, 30000))
+      << "the floating panel stays behind the window";
+  EXPECT_TRUE(session->content()->isVisible()) << "a blank floating panel";
+}
+
+// Raising the Cameras tab or a live-view pane keeps the window's width: a
+// group is as wide as its widest tab from the start. (On a narrow screen no
+// group on the right is open, and a pane opened there needs room of its own.)
+TEST_F(Window, ShowingPanelsKeepsTheWindowWidth) {
+  ob::MainWindow* w = build();
+  const int width = w->width();
+  const auto settled = [] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+  };
+  std::vector<const char*> titles = {"Cameras", "Photos", "Network", "Preview"};
+  if (wide()) titles.insert(titles.end(), {"Live View 1", "Live View 2", "Loupe 2"});
+  for (const char* title : titles) {
+    w->showDock(w->findDock(title));
+    settled();
+    EXPECT_EQ(w->width(), width) << title;
+    EXPECT_LE(w->minimumSizeHint().width(), width) << title;
+  }
 }
 
 }  // namespace

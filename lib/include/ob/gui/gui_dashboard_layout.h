@@ -41,3 +41,23 @@ bool dashboardlayout_header_text(string_t& out, int32_t count, int32_t ready);
 // or left of it when that would leave the host; moved up to end one spacing
 // above the host's bottom edge.
 rect dashboardlayout_preview(const dashboardlayout_t& obj, const rect& hovered);
+
+// The parts of a tile's information box, one bit each: its lines in drawing
+// order and the live-view label at the tile's bottom.
+enum : uint32_t {
+  DASHBOARDINFO_Name = 1u << 0,
+  DASHBOARDINFO_Batch = 1u << 1,
+  DASHBOARDINFO_Exposure = 1u << 2,
+  DASHBOARDINFO_Iso = 1u << 3,
+  DASHBOARDINFO_Power = 1u << 4,
+  DASHBOARDINFO_Photo = 1u << 5,
+  DASHBOARDINFO_Label = 1u << 6,
+};
+// The band the live-view label takes at a tile's bottom, its gap included.
+constexpr float DASHBOARD_LABEL_BAND = 40.0f;
+// The parts of `present` that fit a tile `tile_height` high when the box's
+// first line starts `first_top` below the tile's top, lines are `step` apart
+// and the box ends 2 pixels below its last line. Parts are taken by
+// importance (camera name, photo name, batch, label, exposure, ISO, power)
+// while they still fit; the camera name is always kept.
+uint32_t dashboardlayout_info_fit(uint32_t present, float tile_height, float first_top, float step);

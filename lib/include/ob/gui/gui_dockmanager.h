@@ -104,9 +104,15 @@ class DockManager : public QWidget {
   // Hides the manager and its floating docks (the window is closing); floating
   // docks hidden this way come back when the manager is shown again.
   void hideManagerAndFloatingWidgets();
+  // Ties the open floating docks to the window that holds the manager and
+  // brings them in front of it. Docks restored before that window was on the
+  // screen came up as windows of their own, which the window then covered.
+  void raiseFloatingWidgets();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Gives the groups' tab bars whole titles (see the constructor).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class DockWidget;

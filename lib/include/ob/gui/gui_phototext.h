@@ -16,5 +16,8 @@ void photoExposureText(string_t& out, const string_t& shutterSpeed, const string
                        const string_t& focalLength);
 // "<width> x <height> <format name>".
 void photoSizeText(string_t& out, uint32_t width, uint32_t height, ImageFormat format);
+// A file's size in the unit that keeps its figures: "812 bytes", "41.50 KB",
+// "5.00 MB" (1 KB = 1024 bytes, 1 MB = 1024 KB).
+void photoFileSizeText(string_t& out, uint64_t bytes);
 
 }  // namespace ob

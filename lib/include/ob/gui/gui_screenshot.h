@@ -4,11 +4,16 @@
 // the main window and calls start before its event loop; from then on the
 // generator fills the database with its test data, waits for the photos'
 // textures and plays its capture list, one capture after the other: the
-// capture's setup puts the interface into a state, 200 ms later one window is
-// photographed (the main window, an open dialog, or a dock's panel alone in a
-// window of its own), framed with a transparent margin and a shadow, and saved
-// as DIR/qn6_linux_<name>.png; then the capture's cleanup runs and, 100 ms
-// later, the next capture. After the last one the application quits.
+// capture's setup puts the interface into a state; the generator waits until
+// the window to photograph (the main window, an open dialog, or a dock's panel
+// alone in a window of its own) is on the screen, with the menu the capture
+// opened and whatever the capture says it shows; then it paints the window,
+// photographs it, frames it with a transparent margin and a shadow and saves
+// it as DIR/qn6_linux_<name>.png; then the capture's cleanup runs and the next
+// capture follows. A picture that cannot be taken whole (the window or its
+// menu never showed, what it shows never came, a grab of another size than
+// the window) is an error: logged, not written, not counted, and the run
+// fails. After the last capture the application quits.
 //
 // The framing, the placing of popups, the dock window's size and the file
 // names are plain functions below, so that they can be checked on their own.
@@ -50,6 +55,9 @@ struct ScreenshotCapture {
   // Undoes what setup changed in the options or the database; also after a
   // preparation step.
   std::function<void()> cleanup;
+  // True once what the picture shows has arrived (a field filled by the
+  // application's tick); the picture waits for it.
+  std::function<bool()> ready;
 };
 
 // Transparent border of a framed picture, on each side.
@@ -112,20 +120,37 @@ class ScreenshotGenerator : public QObject {
 
   // How long to wait for the photos (60 s); tests shorten it.
   void setPrefetchLimitMs(int64_t ms) { m_prefetchLimitMs = ms; }
-  // The pauses between the steps (200 ms before a picture, 100 ms after, 500 ms
-  // for a dock's window to settle, 500 ms between photo checks).
-  void setDelays(int captureMs, int nextMs, int settleMs, int pollMs);
+  // How often the photos are checked (500 ms).
+  void setPollMs(int ms) { m_pollMs = ms; }
+  // The most a picture waits for its window, menu and content (30 s): a bound
+  // for a machine under load, not a pause; the wait ends at the event that
+  // brings what it waits for.
+  void setWaitLimitMs(int ms) { m_waitLimitMs = ms; }
+  // For the capture steps: what the capture was to show is missing (a menu
+  // or button not found); the picture is not taken.
+  void fail(const QString& why);
 
  public slots:
   void waitForPhotosLoaded();
   void executeNext();
 
+ protected:
+  // The pixels of the window and its frame, their top left corner on the
+  // screen in m_grabOrigin.
+  virtual QImage grabWindow(QWidget* window);
+  QPoint m_grabOrigin;
+
  private:
   void requestPhotoTextures();
   void finishCapture();
-  QImage grabTarget(const ScreenshotCapture& capture);
-  QImage grabWindow(QWidget* window);
-  void drawPopup(QImage& picture);
+  // The capture's picture; an empty `failure` when it is whole.
+  QImage grabTarget(const ScreenshotCapture& capture, QString& failure);
+  QImage shoot(QWidget* window, const ScreenshotCapture& capture, QString& failure);
+  // The size grabWindow gives for the window as it stands.
+  QSize expectedGrabSize(QWidget* window) const;
+  // Runs the event loop until `done` holds; false when the wait limit came first.
+  bool waitUntil(const std::function<bool()>& done);
+  bool drawPopup(QImage& picture);
 
   MainWindow* m_mainWindow = nullptr;
   QString m_outputDir;
@@ -135,13 +160,11 @@ class ScreenshotGenerator : public QObject {
   QWidget* m_popup = nullptr;
   QAbstractButton* m_pressedButton = nullptr;
   QWidget* m_dialog = nullptr;
-  QPoint m_grabOrigin;
+  QString m_failure;
   int64_t m_startTime = 0;
   int64_t m_prefetchLimitMs = 60000;
-  int m_captureDelayMs = 200;
-  int m_nextDelayMs = 100;
-  int m_settleMs = 500;
   int m_pollMs = 500;
+  int m_waitLimitMs = 30000;
   int m_saved = 0;
   bool m_saveFailed = false;
   bool m_done = false;

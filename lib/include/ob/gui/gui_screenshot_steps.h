@@ -3,8 +3,9 @@
 // drive the running application as a user would: the main window's docks by
 // title, the panels by class name (the panel's object name), their buttons,
 // tables and check boxes by object name, the command hub, the options and the
-// cameras table. A step that does not find what it looks for leaves it out
-// quietly; the capture is still taken. GUI thread only.
+// cameras table. A step that does not find what it looks for returns false or
+// does nothing; a capture whose picture is about that menu or list fails it
+// (ScreenshotGenerator::fail). GUI thread only.
 #include <QString>
 #include <cstdint>
 

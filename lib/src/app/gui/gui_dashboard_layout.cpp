@@ -59,3 +59,23 @@ rect dashboardlayout_preview(const dashboardlayout_t& obj, const rect& hovered) 
   if (y0 + ph > obj.height - e) y0 = obj.height - e - ph;
   return rect_make(x0, y0, x0 + pw, y0 + ph);
 }
+
+uint32_t dashboardlayout_info_fit(uint32_t present, float tile_height, float first_top, float step) {
+  static const uint32_t order[] = {DASHBOARDINFO_Name,  DASHBOARDINFO_Photo,    DASHBOARDINFO_Batch,
+                                   DASHBOARDINFO_Label, DASHBOARDINFO_Exposure, DASHBOARDINFO_Iso,
+                                   DASHBOARDINFO_Power};
+  uint32_t kept = 0;
+  int32_t lines = 0;
+  for (const uint32_t part : order) {
+    if ((present & part) == 0) continue;
+    const bool label = part == DASHBOARDINFO_Label;
+    const int32_t n = lines + (label ? 0 : 1);
+    const bool withLabel = label || (kept & DASHBOARDINFO_Label) != 0;
+    const float bottom = first_top + float(n) * step + 2.0f;
+    const float room = tile_height - (withLabel ? DASHBOARD_LABEL_BAND : 0.0f);
+    if (part != DASHBOARDINFO_Name && bottom > room) continue;
+    kept |= part;
+    lines = n;
+  }
+  return kept;
+}

@@ -1,11 +1,14 @@
 #include "ob/gui/gui_dockmanager.h"
 
+#include <QChildEvent>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMainWindow>
 #include <QSettings>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ob/gui/gui_dockwidget.h"
 #include "ob/gui/gui_sealedstate.h"
@@ -39,6 +42,11 @@ DockManager::DockManager(QWidget* parent)
   m_frame->setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
   m_frame->setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
   m_frame->setCentralWidget(m_centre);
+  // QMainWindow cuts the titles of a group's tabs to fit its width ("P…",
+  // "Se…"); whole titles with scroll arrows read better, and a group of many
+  // tabs still needs no more width.
+  m_frame->installEventFilter(this);
+  m_centre->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_frame);
@@ -255,6 +263,27 @@ void DockManager::hideManagerAndFloatingWidgets() {
     m_moving = false;
   }
   hide();
+}
+
+bool DockManager::eventFilter(QObject* watched, QEvent* event) {
+  // QMainWindow makes a group's tab bar and sets its elision before showing it.
+  if (event->type() == QEvent::ChildPolished && (watched == m_frame || watched == m_centre)) {
+    if (auto* bar = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child())) {
+      bar->setElideMode(Qt::ElideNone);
+      bar->setUsesScrollButtons(true);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void DockManager::raiseFloatingWidgets() {
+  QWindow* owner = window() != nullptr ? window()->windowHandle() : nullptr;
+  for (DockWidget* dock : dockWidgets()) {
+    if (!dock->isFloating() || dock->isHidden()) continue;
+    QWindow* native = dock->windowHandle();
+    if (native != nullptr && owner != nullptr && native != owner) native->setTransientParent(owner);
+    dock->raise();
+  }
 }
 
 void DockManager::showEvent(QShowEvent* event) {

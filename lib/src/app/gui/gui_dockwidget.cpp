@@ -1,5 +1,6 @@
 #include "ob/gui/gui_dockwidget.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -16,6 +17,12 @@ DockWidget::DockWidget(const QString& title, DockManager* manager, QWidget* host
   // tab gets its hideEvent like a closed one.
   connect(this, &QDockWidget::visibilityChanged, this, &DockWidget::followVisibility);
   connect(this, &QDockWidget::topLevelChanged, this, [this] { m_manager->updatePlaceholder(); });
+  // QDockWidget's own toggle (connected first) only shows the dock, which
+  // stays behind the current tab of its group or behind the window; opened
+  // from the View menu it comes to the front as toggleView does it.
+  connect(toggleViewAction(), &QAction::triggered, this, [this](bool checked) {
+    if (checked) toggleView(true);
+  });
 }
 
 DockWidget::~DockWidget() {
@@ -29,6 +36,11 @@ QString DockWidget::title() const { return objectName(); }
 void DockWidget::setContent(QWidget* content) {
   takeContent();
   if (content == nullptr) return;
+  // A tab behind another keeps its share of its group's least size, so that
+  // raising it (the Cameras table, a live-view pane) never widens the window.
+  QSizePolicy policy = content->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  content->setSizePolicy(policy);
   setWidget(content);
   // A non-current tab lies outside the window: Qt's own test for "seen".
   const bool seen = isVisible() && (isFloating() || (geometry().right() >= 0 && geometry().bottom() >= 0));

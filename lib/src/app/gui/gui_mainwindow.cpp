@@ -17,6 +17,7 @@
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_dialog_about.h"
 #include "ob/gui/gui_dialog_options.h"
+#include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_panel_cameracontrols.h"
 #include "ob/gui/gui_panel_cameradb.h"
 #include "ob/gui/gui_panel_dashboard.h"
@@ -191,6 +192,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle() && m_fit != Fit::None && isVisible()) {
     fitToScreen();
     m_fit = Fit::None;
+    // Floating docks restored before the window was mapped would stay behind it.
+    if (m_dockManager != nullptr) m_dockManager->raiseFloatingWidgets();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -211,6 +211,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
   Rect2 image = tile;
   bool drawn = false;
   QByteArray photoName;
+  int64_t photoBatch = -1;
 
   if (options.showPhotos) {
     const PhotoId photoId = frame.app.db().findLastPhotoIdByCameraId(cameraId);
@@ -218,6 +219,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
       const PhotoRecord photo = frame.schema.getPhoto(photoId);
       const CameraMetadataRecord metadata = frame.schema.findCameraMetadataByCameraId(cameraId);
       photoName = utf8(photo.name);
+      photoBatch = photo.batch_num;
       // A photo still on its way from the camera has no file yet; the cache
       // would keep its record without one, so it is asked for once saved.
       const bool hasFile = photo.is_saved && photo.filename.length > 0;
@@ -293,6 +295,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
     const QByteArray statusText = cell(m_model, row, 0).toUtf8();
     const nanovg_color_t statusColour = status_colour(camera.status, highlight, ui.m_pulse);
     const bool full = preview || options.showInfo || hovered;
+    uint32_t shown = 0;
     nanovg_save(ctx);
     gpunanovg_scissor(ctx, tile);
     nanovg_font_face_id(ctx, frame.gpu->font_sans);
@@ -318,26 +321,24 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
       badge();
       statusLine();
     } else {
+      // The box's lines as far as the tile has room for them; the photo name
+      // goes before the exposure details, and the live-view label keeps the
+      // band below the box.
       struct Line {
         QByteArray text;
-        float top;
+        uint32_t part;
       };
-      const float step = h + 2.0f;
-      float top = bh + 2.0f;
       std::vector<Line> lines;
-      lines.push_back({name.toUtf8(), top});
-      float widest = std::max(text_width(ctx, lines.back().text), bw);
-      int batchLine = -1;
+      lines.push_back({name.toUtf8(), DASHBOARDINFO_Name});
       bool batchWarning = false;
       if (is_working(camera.status)) {
-        const int batch = m_model.index(row, 9).data().toInt();
-        batchWarning = uint32_t(batch) != frame.batchNum;
-        top += step;
+        batchWarning = uint32_t(m_model.index(row, 9).data().toInt()) != frame.batchNum;
+        // The number of the photo the tile shows; without one, the camera's
+        // next batch (the number its next photo gets).
+        const int64_t batch = photoBatch >= 0 ? photoBatch : m_model.index(row, 9).data().toLongLong();
         lines.push_back({(QCoreApplication::translate("ob::PhotoGridModel", "Batch") + QLatin1Char(' ') +
                           QString::number(batch)).toUtf8(),
-                         top});
-        batchLine = int(lines.size()) - 1;
-        widest = std::max(widest, text_width(ctx, lines.back().text) + (batchWarning ? h + 4.0f : 0.0f));
+                         DASHBOARDINFO_Batch});
         auto value = [&](int column) {
           String out;
           const QString text = cell(m_model, row, column);
@@ -347,31 +348,34 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
         const String shutter = value(12), aperture = value(11), iso = value(13), none;
         String exposure;
         photoExposureText(exposure, shutter, aperture, none, none);
-        top += step;
-        lines.push_back({utf8(exposure), top});
-        widest = std::max(widest, text_width(ctx, lines.back().text));
+        lines.push_back({utf8(exposure), DASHBOARDINFO_Exposure});
         String isoText;
         photoExposureText(isoText, none, none, iso, none);
-        if (isoText.length > 0) {
-          top += step;
-          lines.push_back({utf8(isoText), top});
-          widest = std::max(widest, text_width(ctx, lines.back().text));
-        }
+        if (isoText.length > 0) lines.push_back({utf8(isoText), DASHBOARDINFO_Iso});
         String power;
         camera_battery_text(power, uint8_t(camera.powersource), uint8_t(std::clamp(camera.battery_level, 0, 255)));
         if (power.length > 0) {
-          top += step;
           lines.push_back({(QCoreApplication::translate("ob::DashboardWidget", "Power") + QLatin1Char(' ') +
                             qstring_from_string(power)).toUtf8(),
-                           top});
-          widest = std::max(widest, text_width(ctx, lines.back().text));
+                           DASHBOARDINFO_Power});
         }
       }
-      if (drawn && !photoName.isEmpty()) {
+      if (drawn && !photoName.isEmpty()) lines.push_back({photoName, DASHBOARDINFO_Photo});
+      uint32_t present = liveviewActive ? uint32_t(DASHBOARDINFO_Label) : 0u;
+      for (const Line& line : lines) present |= line.part;
+      // Box coordinates start 4 pixels into the tile.
+      const float step = h + 2.0f;
+      shown = dashboardlayout_info_fit(present, tile.height(), bh + 6.0f, step);
+      float top = bh + 2.0f - step;
+      float widest = bw;
+      for (const Line& line : lines) {
+        if ((shown & line.part) == 0) continue;
         top += step;
-        lines.push_back({photoName, top});
-        widest = std::max(widest, text_width(ctx, lines.back().text));
+        const bool warn = line.part == DASHBOARDINFO_Batch && batchWarning;
+        widest = std::max(widest, text_width(ctx, line.text) + (warn ? h + 4.0f : 0.0f));
       }
+      // Never wider than the tile: a long name is cut at its edge.
+      widest = std::min(widest, tile.width() - 12.0f);
       nanovg_begin_path(ctx);
       nanovg_rounded_rect_varying(ctx, -4.0f, -4.0f, widest + 12.0f, top + step + 6.0f, 0.0f, 0.0f, 4.0f, 0.0f);
       nanovg_fill_color(ctx, nanovg_rgbaf(0.0f, 0.0f, 0.0f, 0.6f));
@@ -379,10 +383,13 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
       badge();
       statusLine();
       nanovg_fill_color(ctx, kWhite);
-      for (size_t i = 0; i < lines.size(); ++i) {
-        const float end = nanovg_text(ctx, 4.0f, lines[i].top, lines[i].text.constData(), nullptr);
-        if (int(i) == batchLine && batchWarning) {
-          const float x = end + 4.0f, y = lines[i].top - 1.0f;
+      top = bh + 2.0f - step;
+      for (const Line& line : lines) {
+        if ((shown & line.part) == 0) continue;
+        top += step;
+        const float end = nanovg_text(ctx, 4.0f, top, line.text.constData(), nullptr);
+        if (line.part == DASHBOARDINFO_Batch && batchWarning) {
+          const float x = end + 4.0f, y = top - 1.0f;
           triangle(ctx, {x + h * 0.5f, y}, {x + h, y + h}, {x, y + h}, warning_colour(highlight, ui.m_pulse));
           nanovg_fill_color(ctx, kWhite);
         }
@@ -390,7 +397,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
     }
     nanovg_restore(ctx);
 
-    if (liveviewActive && full) {
+    if (liveviewActive && full && (shown & DASHBOARDINFO_Label) != 0) {
       QByteArray label("LIVEVIEW");
       int kind = 2;
       if (camera.video_is_enabled) {

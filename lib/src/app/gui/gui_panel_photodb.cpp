@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_qtconvert.h"
@@ -110,13 +109,7 @@ PhotoDBWidget::PhotoDBWidget(QWidget* parent)
       m_model(app_photo_model()),
       m_preview([this] { return PhotoPreview::Subject{m_actions.selectedPhoto()}; }, true) {
   buildForm();
-
-  auto* menu = new QMenu(this);
-  auto* action = new QWidgetAction(this);
-  action->setDefaultWidget(m_optionsPanel);
-  menu->addAction(action);
-  m_buttonOptions->setMenu(menu);
-  m_buttonOptions->setPopupMode(QToolButton::InstantPopup);
+  table_options_dropdown(m_buttonOptions, m_optionsPanel);
   connect(m_rating, &PhotoRatingWidget::ratingClicked, &m_actions, &Actions::photoSetRating);
 
   m_model.showHidden(false);
@@ -277,7 +270,8 @@ void PhotoDBWidget::buildForm() {
   metadataLayout->addWidget(m_addMetadata);
   metadataLayout->addWidget(fields);
   optionsLayout->addWidget(metadata);
-  m_optionsPanel->hide();
+  // Not hidden here: a page hidden on purpose makes its menu entry invisible,
+  // and the Options menu opened empty. The menu takes it out of the panel.
 }
 
 void PhotoDBWidget::buildMenus() {

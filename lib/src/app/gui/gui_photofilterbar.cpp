@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_qtconvert.h"
@@ -76,11 +77,22 @@ PhotoFilterSetup PhotoFilterSetup::filmstrip() {
 
 namespace {
 
+// Choosers are as wide as their longest entry up to kChooserChars characters:
+// "Date added" or "Studio A" whole, a long camera name cut rather than the
+// bar widening the window. (Three characters showed "Date ad".)
+constexpr int kChooserChars = 12;
+
 QComboBox* chooser(QWidget* parent, const char* name) {
   auto* combo = named(new QComboBox(parent), name);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   combo->setMinimumContentsLength(3);
   return combo;
+}
+
+void fit_chooser(QComboBox* combo) {
+  qsizetype longest = 3;
+  for (int i = 0; i < combo->count(); ++i) longest = std::max(longest, combo->itemText(i).size());
+  combo->setMinimumContentsLength(static_cast<int>(std::min<qsizetype>(longest, kChooserChars)));
 }
 
 QSpinBox* number_filter(QWidget* parent, const char* name) {
@@ -177,6 +189,7 @@ PhotoFilterBar::PhotoFilterBar(const PhotoFilterSetup& setup, FilteredPhotoModel
     m_sortBy = chooser(this, "comboSortBy");
     // Field names are shown as they are, untranslated.
     for (const PhotoSortItem& item : kPhotoSortItems) m_sortBy->addItem(QString::fromLatin1(item.text), item.column);
+    fit_chooser(m_sortBy);
     row2->addWidget(m_sortBy);
     m_reverseSort = named(new QCheckBox(form_text("Reverse"), this), "checkReverseSort");
     row2->addWidget(m_reverseSort);
@@ -238,6 +251,7 @@ void PhotoFilterBar::fillComboFromQuery(DbConnection& connection, QComboBox* com
   combo->clear();
   combo->addItem(QCoreApplication::translate(m_setup.allContext, "ALL"), QString());
   combo_add_query_texts(combo, connection, sql);
+  fit_chooser(combo);
 }
 
 void PhotoFilterBar::populateFilters() {

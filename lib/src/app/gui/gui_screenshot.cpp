@@ -1,6 +1,6 @@
 // The screenshot generator: the run (data, photo prefetch, captures one after
-// the other on single-shot timers), the grab of one window, its frame and the
-// file. The capture list is in gui_screenshot_captures.cpp.
+// the other), the waits for what a picture shows, the grab of one window, its
+// frame and the file. The capture list is in gui_screenshot_captures.cpp.
 #include "ob/gui/gui_screenshot.h"
 
 #include <QAbstractButton>
@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "ob/core/core_log.h"
@@ -40,6 +41,13 @@ bool g_anySaveFailed = false;
 int64_t now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
 
 void process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// On the screen: shown, and its window exposed by the window system.
+bool is_on_screen(const QWidget* widget) {
+  if (widget == nullptr || !widget->isVisible()) return false;
+  const QWindow* native = widget->window()->windowHandle();
+  return native != nullptr && native->isExposed();
+}
 
 }  // namespace
 
@@ -125,11 +133,23 @@ void ScreenshotGenerator::setPopup(QWidget* popup, QAbstractButton* pressedButto
 
 void ScreenshotGenerator::setDialog(QWidget* dialog) { m_dialog = dialog; }
 
-void ScreenshotGenerator::setDelays(int captureMs, int nextMs, int settleMs, int pollMs) {
-  m_captureDelayMs = captureMs;
-  m_nextDelayMs = nextMs;
-  m_settleMs = settleMs;
-  m_pollMs = pollMs;
+void ScreenshotGenerator::fail(const QString& why) {
+  if (m_failure.isEmpty()) m_failure = why;
+}
+
+bool ScreenshotGenerator::waitUntil(const std::function<bool()>& done) {
+  bool late = false;
+  QTimer limit;
+  limit.setSingleShot(true);
+  connect(&limit, &QTimer::timeout, this, [&late] { late = true; });
+  limit.start(m_waitLimitMs);
+  // Each event may bring it (an expose, a paint, the tick); the timer only
+  // bounds the wait.
+  while (!done()) {
+    if (late) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
 }
 
 void ScreenshotGenerator::start() {
@@ -191,16 +211,23 @@ void ScreenshotGenerator::executeNext() {
   }
   const ScreenshotCapture& capture = m_captures[m_next];
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: capturing '%s'", capture.name);
+  m_failure.clear();
   screenshot_show_photo(m_mainWindow, "screenshot-photo-000");
   if (capture.setup) capture.setup();
-  QTimer::singleShot(m_captureDelayMs, this, &ScreenshotGenerator::finishCapture);
+  // The picture waits for its window and content, not for a pause.
+  QTimer::singleShot(0, this, &ScreenshotGenerator::finishCapture);
 }
 
 void ScreenshotGenerator::finishCapture() {
   const ScreenshotCapture& capture = m_captures[m_next];
   if (!screenshot_is_preparation(capture.name)) {
-    QImage picture = grabTarget(capture);
-    drawPopup(picture);
+    QString failure = m_failure;
+    QImage picture;
+    if (failure.isEmpty()) picture = grabTarget(capture, failure);
+    if (m_popup != nullptr) {
+      m_popup->close();
+      m_popup = nullptr;
+    }
     if (m_pressedButton != nullptr) {
       m_pressedButton->setDown(false);
       m_pressedButton = nullptr;
@@ -209,11 +236,16 @@ void ScreenshotGenerator::finishCapture() {
       m_dialog->close();
       m_dialog = nullptr;
     }
-    const QImage framed = screenshot_frame(picture);
     const QString path = screenshot_file_path(m_outputDir, m_filePrefix, capture.name);
     const QByteArray pathText = path.toUtf8();
+    const QImage framed = failure.isEmpty() ? screenshot_frame(picture) : QImage();
     // Saved means written and read back at its size.
-    if (framed.save(path, "PNG") && QImageReader(path).size() == framed.size()) {
+    if (!failure.isEmpty()) {
+      m_saveFailed = true;
+      g_anySaveFailed = true;
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "screenshot generator: '%s' not saved: %s", capture.name,
+                 failure.toUtf8().constData());
+    } else if (framed.save(path, "PNG") && QImageReader(path).size() == framed.size()) {
       ++m_saved;
       log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "screenshot generator: saved '%s' (%dx%d)", pathText.constData(),
                  framed.width(), framed.height());
@@ -225,17 +257,17 @@ void ScreenshotGenerator::finishCapture() {
   }
   if (capture.cleanup) capture.cleanup();
   ++m_next;
-  QTimer::singleShot(m_nextDelayMs, this, &ScreenshotGenerator::executeNext);
+  QTimer::singleShot(0, this, &ScreenshotGenerator::executeNext);
 }
 
-QImage ScreenshotGenerator::grabTarget(const ScreenshotCapture& capture) {
-  if (m_dialog != nullptr) return grabWindow(m_dialog);
+QImage ScreenshotGenerator::grabTarget(const ScreenshotCapture& capture, QString& failure) {
+  if (m_dialog != nullptr) return shoot(m_dialog, capture, failure);
   DockWidget* dock = nullptr;
   if (capture.target == ScreenshotTarget::Dock && capture.dockTitle != nullptr && m_mainWindow != nullptr) {
     dock = m_mainWindow->findDock(QString::fromUtf8(capture.dockTitle));
   }
   QWidget* content = dock != nullptr ? dock->content() : nullptr;
-  if (content == nullptr) return grabWindow(m_mainWindow);
+  if (content == nullptr) return shoot(m_mainWindow, capture, failure);
 
   const QSize current = content->size();
   dock->takeContent();
@@ -253,20 +285,75 @@ QImage ScreenshotGenerator::grabTarget(const ScreenshotCapture& capture) {
     window.show();
     window.raise();
     window.activateWindow();
-    QEventLoop settle;
-    QTimer::singleShot(m_settleMs, &settle, &QEventLoop::quit);
-    settle.exec();
-    if (capture.widgetHook) {
-      capture.widgetHook(content);
-      process_events();
+    // A menu opened before the window is active closes when it becomes so.
+    if (!waitUntil([&] { return is_on_screen(&window) && window.isActiveWindow(); })) {
+      failure = QStringLiteral("the panel's window never showed");
+    } else {
+      if (capture.widgetHook) capture.widgetHook(content);
+      if (m_failure.isEmpty()) {
+        picture = shoot(&window, capture, failure);
+      } else {
+        failure = m_failure;
+      }
     }
-    picture = grabWindow(&window);
-    drawPopup(picture);
+    if (m_popup != nullptr) {
+      m_popup->close();
+      m_popup = nullptr;
+    }
     layout->removeWidget(content);
     dock->setContent(content);
     process_events();
   }
   return picture;
+}
+
+QImage ScreenshotGenerator::shoot(QWidget* window, const ScreenshotCapture& capture, QString& failure) {
+  if (window == nullptr) {
+    failure = QStringLiteral("no window");
+    return QImage();
+  }
+  if (!waitUntil([&] { return is_on_screen(window); })) {
+    failure = QStringLiteral("the window never showed");
+    return QImage();
+  }
+  if (m_popup != nullptr && !waitUntil([&] { return is_on_screen(m_popup); })) {
+    failure = QStringLiteral("its menu is not open");
+    return QImage();
+  }
+  if (capture.ready && !waitUntil(capture.ready)) {
+    failure = QStringLiteral("what it shows never came");
+    return QImage();
+  }
+  // Painted now, with everything the setup changed, before the pixels are read.
+  window->repaint();
+  if (m_popup != nullptr) m_popup->repaint();
+  process_events();
+  const QSize expected = expectedGrabSize(window);
+  QImage picture = grabWindow(window);
+  if (picture.size() != expected || expected.isEmpty()) {
+    failure = QStringLiteral("the grab is %1x%2, not the %3x%4 of its window")
+                  .arg(picture.width())
+                  .arg(picture.height())
+                  .arg(expected.width())
+                  .arg(expected.height());
+    return QImage();
+  }
+  if (m_popup != nullptr && !drawPopup(picture)) {
+    failure = QStringLiteral("its menu closed before the picture");
+    return QImage();
+  }
+  return picture;
+}
+
+QSize ScreenshotGenerator::expectedGrabSize(QWidget* window) const {
+  if (window == nullptr) return QSize();
+  const QRect frame = window->frameGeometry();
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && window->isVisible() && frame.isValid()) {
+    const qreal ratio = window->screen() != nullptr ? window->screen()->devicePixelRatio() : 1.0;
+    return QSize(qRound(frame.width() * ratio), qRound(frame.height() * ratio));
+  }
+  const qreal ratio = window->devicePixelRatioF();
+  return QSize(qRound(window->width() * ratio), qRound(window->height() * ratio));
 }
 
 QImage ScreenshotGenerator::grabWindow(QWidget* window) {
@@ -277,12 +364,10 @@ QImage ScreenshotGenerator::grabWindow(QWidget* window) {
   if (QGuiApplication::platformName() == QLatin1String("xcb") && window->isVisible() && frame.isValid()) {
     if (QScreen* screen = window->screen()) {
       const QPixmap pixmap = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-      if (!pixmap.isNull()) {
-        m_grabOrigin = frame.topLeft();
-        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(1.0);
-        return image;
-      }
+      m_grabOrigin = frame.topLeft();
+      QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(1.0);
+      return image;
     }
   }
   m_grabOrigin = window->mapToGlobal(QPoint(0, 0));
@@ -291,11 +376,11 @@ QImage ScreenshotGenerator::grabWindow(QWidget* window) {
   return image;
 }
 
-void ScreenshotGenerator::drawPopup(QImage& picture) {
-  if (m_popup == nullptr) return;
+bool ScreenshotGenerator::drawPopup(QImage& picture) {
+  if (m_popup == nullptr) return true;
   QWidget* popup = m_popup;
   m_popup = nullptr;
-  if (!popup->isVisible()) return;
+  if (!popup->isVisible()) return false;
   const qreal ratio = popup->devicePixelRatioF();
   QImage shot = popup->grab().toImage();
   shot.setDevicePixelRatio(1.0);
@@ -304,6 +389,7 @@ void ScreenshotGenerator::drawPopup(QImage& picture) {
   painter.drawImage(at, shot);
   painter.end();
   popup->close();
+  return true;
 }
 
 }  // namespace ob

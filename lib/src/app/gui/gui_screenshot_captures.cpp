@@ -2,12 +2,14 @@
 // layout with a test camera selected; "dashboard" and the window menus after it
 // rearrange what the capture before them left.
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <memory>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_options.h"
 #include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_dockwidget.h"
+#include "ob/gui/gui_application.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_scriptcontrols.h"
 #include "ob/gui/gui_screenshot.h"
@@ -20,13 +22,15 @@ namespace {
 
 void process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-// Changes an option and publishes the options, as the option pages do.
+// Changes an option and publishes the options, as the option pages do; the
+// panels show it at once rather than after the tick has noticed.
 template <class F>
 void change_options(F change) {
   AppContext ctx;
   if (!ctx.isValid()) return;
   change(ctx.options());
   ctx.options().apply(ctx.grid());
+  if (GUIApplication* app = GUIApplication::current()) emit app->optionsChanged();
 }
 
 }  // namespace
@@ -45,8 +49,12 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
     screenshot_reset_layout(w);
     if (dock != nullptr) screenshot_raise_dock(w, dock, show);
   };
-  const auto menuHook = [&g](const char* button) {
-    return [&g, button](QWidget* content) { screenshot_open_button_menu(g, content, button); };
+  // A menu the picture is about: without it there is no picture.
+  const auto openMenu = [&g](QWidget* panel, const char* button) {
+    if (!screenshot_open_button_menu(g, panel, button)) g.fail(QStringLiteral("no menu at %1").arg(button));
+  };
+  const auto menuHook = [openMenu](const char* button) {
+    return [openMenu, button](QWidget* content) { openMenu(content, button); };
   };
   const char* cam7 = "screenshot-cam-007";
   const char* cam5 = "screenshot-cam-005";
@@ -56,20 +64,20 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   add({"dashboard", [w] { screenshot_show_only_dock(w, "Dashboard"); }});
   add({"dashboard_filter", [w] { screenshot_reset_layout(w); }, T::Dock, "Dashboard",
        [](QWidget* content) { screenshot_check_filter_button(content); }, QSize(800, 600)});
-  add({"cameratable_options", [w, &g, panel] {
+  add({"cameratable_options", [w, openMenu, panel] {
          screenshot_show_only_dock(w, "Cameras");
-         screenshot_open_button_menu(g, panel("CameraDBWidget"), "buttonOptions");
+         openMenu(panel("CameraDBWidget"), "buttonOptions");
        }});
-  add({"photomenu", [w, &g, panel] {
+  add({"photomenu", [w, openMenu, panel] {
          screenshot_show_only_dock(w, "Photos");
          screenshot_select_table_row(panel("PhotoDBWidget"), 3);
          process_events();
-         screenshot_open_button_menu(g, panel("PhotoDBWidget"), "buttonPhoto");
+         openMenu(panel("PhotoDBWidget"), "buttonPhoto");
        }});
-  add({"cameramenu", [w, &g, panel] {
+  add({"cameramenu", [w, openMenu, panel] {
          screenshot_show_only_dock(w, "Cameras");
          screenshot_select_table_row(panel("CameraDBWidget"), 0);
-         screenshot_open_button_menu(g, panel("CameraDBWidget"), "buttonCamera");
+         openMenu(panel("CameraDBWidget"), "buttonCamera");
        }});
   add({"namepolicy", [&g] { screenshot_open_options_page(g, "tabNamePolicy"); }});
   add({"externalapi", [&g] { screenshot_open_options_page(g, "tabExternalAPI"); }});
@@ -86,7 +94,12 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          change_options([](Options& o) { o.barcode = String("Amelia Hartley"); });
          process_events();
        },
-       T::Window, nullptr, {}, autoSize, [] { change_options([](Options& o) { o.barcode = String(""); }); }});
+       T::Window, nullptr, {}, autoSize, [] { change_options([](Options& o) { o.barcode = String(""); }); },
+       // The Session panel shows the barcode once the tick has passed the options on.
+       [w] {
+         const auto* field = w->findChild<QLineEdit*>(QStringLiteral("textBarcode"));
+         return field != nullptr && field->isVisible() && field->text() == QLatin1String("Amelia Hartley");
+       }});
   add({"photo_management", [=] {
          standard(cam7, nullptr, false);
          DockManager* m = w->dockManager();
@@ -119,7 +132,9 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
        }});
   add({"cameracontrols", [=] { standard(cam7, "Camera Controls", false); }, T::Dock, "Camera Controls"});
   add({"cameracontrols_storage", [=] { standard(cam7, "Camera Controls", false); }, T::Dock, "Camera Controls",
-       [&g](QWidget* content) { screenshot_open_combo(g, content, "comboStorage"); }});
+       [&g](QWidget* content) {
+         if (!screenshot_open_combo(g, content, "comboStorage")) g.fail(QStringLiteral("no storage list"));
+       }});
   add({"filmstrip", [=] { standard(cam7, "Filmstrip", false); }, T::Dock, "Filmstrip", {}, QSize(1000, 220)});
   add({"filmstrip_filter",
        [=] {

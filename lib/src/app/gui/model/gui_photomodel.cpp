@@ -7,6 +7,7 @@
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_gridcalls.h"
+#include "ob/gui/gui_phototext.h"
 
 namespace ob {
 
@@ -82,9 +83,13 @@ PhotoRow PhotoGridModel::loadRow(int64_t id) const {
     if (number.isValid()) row.values[static_cast<size_t>(c)] = static_cast<int32_t>(number.value());
   }
   for (int c = SessionName; c <= FocalLength; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
+  // A size not known yet (NULL) stays empty rather than claiming 0.
   const Result<int64_t> bytes = op.columnInt64(Filesize);
-  const double megabytes = static_cast<double>(bytes.isValid() ? bytes.value() : 0) / 1048576.0;
-  row.values[Filesize] = QString::asprintf("%.2f MB", megabytes);
+  if (!gui_column_text(op, Filesize).isEmpty() && bytes.isValid() && bytes.value() >= 0) {
+    String size;
+    photoFileSizeText(size, static_cast<uint64_t>(bytes.value()));
+    row.values[Filesize] = QString::fromUtf8(size.c_str());
+  }
   for (int c = Captured; c <= Barcode; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
   const Result<String> backup = op.columnString(Backup);
   row.values[Backup] = gui_column_text(op, Backup);

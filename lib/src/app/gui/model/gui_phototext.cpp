@@ -37,4 +37,17 @@ void photoSizeText(string_t& out, uint32_t width, uint32_t height, ImageFormat f
   string_printf(out, "%u x %u %s", width, height, string_cstr(ImageFormat_to_string(format)));
 }
 
+void photoFileSizeText(string_t& out, uint64_t bytes) {
+  // A thumbnail or a small JPEG read "0.00 MB" when every size was in MB.
+  constexpr uint64_t kKB = 1024;
+  const double kilobytes = static_cast<double>(bytes) / static_cast<double>(kKB);
+  if (bytes < kKB) {
+    string_printf(out, "%llu bytes", static_cast<unsigned long long>(bytes));
+  } else if (kilobytes < 1023.995) {  // what would round to "1024.00 KB" reads as MB
+    string_printf(out, "%.2f KB", kilobytes);
+  } else {
+    string_printf(out, "%.2f MB", kilobytes / static_cast<double>(kKB));
+  }
+}
+
 }  // namespace ob
