@@ -176,15 +176,15 @@ TEST_F(Window, FloatingPanelComesBackInFrontOfTheWindow) {
     session->toggleView(true);
     session->setFloating(true);
     session->move(first->geometry().center() - QPoint(100, 100));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(session));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(session, kWindowManagerMs));
     first->close();  // saves the arrangement
     app_.reset();
   }
   ob::MainWindow* w = build();
   ob::DockWidget* session = w->findDock("Session");
   ASSERT_TRUE(session->isFloating());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(session));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return above(session->winId(), w->winId()); }, 30000))
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(session, kWindowManagerMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return above(session->winId(), w->winId()); }, kWindowManagerMs))
       << "the floating panel stays behind the window";
   EXPECT_TRUE(session->content()->isVisible()) << "a blank floating panel";
 }
