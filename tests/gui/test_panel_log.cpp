@@ -230,7 +230,11 @@ TEST_F(LogPanelTest, AHugeLineIsCutBeforeTheViewLaysItOut) {
   const std::string huge = "[10:00:00.000      App     Info:  0] set config[" + std::string(1600000, 'k') + "]";
   put(huge);
   put("after");
-  const int ticks = tickUntilShown();
+  int ticks = 0;
+  {
+    SteppingClock clock;  // one step a tick: the count of ticks is the count of steps
+    ticks = tickUntilShown();
+  }
   const QStringList shown = lines();
   ASSERT_EQ(shown.size(), 2);
   const QString note = QStringLiteral(" ... (%1 characters)").arg(huge.size());
