@@ -68,6 +68,12 @@ class Client:
             return text, None
 
 
+def zmq_event(monitor):
+    """The event number of one socket-monitor message."""
+    frames = monitor.recv_multipart()
+    return int.from_bytes(frames[0][:2], "little")
+
+
 def request(msg_id, seq, user, **params):
     r = {"msg_type": "Request", "msg_id": msg_id, "msg_seq_num": seq, "msg_user_id": user}
     r.update(params)
@@ -88,9 +94,14 @@ def main():
         data = os.path.join(root, "data", "Quillon 6")
         os.makedirs(data)
         server, publisher = free_port(), free_port()
+        # Numbers outside their ranges, one beyond 32 bits, and a text of
+        # megabytes, as a damaged or hand-edited file may hold them.
         with open(os.path.join(data, "quillon6_options.json"), "w") as f:
             json.dump({"apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
+                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher,
+                       "sequenceNum": -99, "nodeTimeout": -1, "networkPort": 4294967297,
+                       "loupe": [{"centerX": 1e308}], "noticeID": "n" * (4 << 20)}, f)
+        options_size = os.path.getsize(os.path.join(data, "quillon6_options.json"))
         env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
         env.pop("XDG_RUNTIME_DIR", None)
         # ThreadSanitizer cannot see libzmq's own hand-off between its threads.
@@ -201,6 +212,28 @@ def main():
         time.sleep(1.1)  # the client's next rejection is reported again
         text, r = client.ask(request("SetConfig", 21, 22, ConfigKey="api.client.flood", ConfigValue="done"))
 
+        # A key of 800 KB: set, logged cut to a few kilobytes.
+        text, r = client.ask(request("SetConfig", 25, 26, ConfigKey="k" * 800000, ConfigValue="v"))
+        check("SetConfig with a huge key answered", r is not None and r["msg_result"] is True, text[:200])
+
+        # A frame over the 64 MiB cap: ZeroMQ cuts the client off without a
+        # reply (the socket monitor says when), and the server serves others.
+        over = ctx.socket(zmq.REQ)
+        over.setsockopt(zmq.LINGER, 0)
+        monitor = over.get_monitor_socket(zmq.EVENT_CONNECTED | zmq.EVENT_DISCONNECTED)
+        over.connect("tcp://127.0.0.1:%d" % server)
+        events = []
+        while zmq.EVENT_CONNECTED not in events and monitor.poll(30000):  # hang guard
+            events.append(zmq_event(monitor))
+        over.send(b"x" * ((64 << 20) + 1))
+        while zmq.EVENT_DISCONNECTED not in events and monitor.poll(30000):  # hang guard
+            events.append(zmq_event(monitor))
+        check("a frame over the cap cuts the client off", zmq.EVENT_DISCONNECTED in events, str(events))
+        check("and gets no reply", not over.poll(0))
+        over.disable_monitor()
+        monitor.close(linger=0)
+        over.close(linger=0)
+
         check("0-byte frame gets the fallback reply", client.frames(b"") == FALLBACK)
         check("several frames get the fallback reply", client.frames(b'{"msg_id": "Shutdown"}', b"") == FALLBACK)
         text, r = client.ask(request("SetConfig", 17, 18, ConfigKey="api.client.after", ConfigValue="2"))
@@ -228,6 +261,12 @@ def main():
                      "received an empty External API request", "closed External API"]:
             check("log has: " + line, line in log)
         check("no network warning for loopback", "open to the network" not in log)
+        longest = max(len(line) for line in everything.split(b"\n"))
+        check("no line of the log is longer than 64 KB", longest <= 65600, str(longest))
+        check("the huge key is logged cut", "set config[" + "k" * 4096 + " ... (800000 bytes)]: v" in log)
+        check("the options file is logged cut", " ... (%d bytes)" % options_size in log)
+        for key in ["sequenceNum: -99 ", "nodeTimeout: -1 ", "networkPort: 4294967297 ", "loupe[0].centerX: "]:
+            check("options range warning for " + key, ("option " + key) in log)
         ctx.destroy(linger=0)
         if failures:
             print(log[-4000:])

@@ -173,3 +173,82 @@ TEST_F(ApiTest, AnEndpointBeyondLoopbackIsWarnedAbout) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client's connection events, as its socket monitor reports them.
+class ConnectionWatch {
+ public:
+  ConnectionWatch(void* ctx, void* socket, const std::string& name) {
+    const std::string endpoint = "inproc://monitor-" + name;
+    EXPECT_EQ(zmq_socket_monitor(socket, endpoint.c_str(), ZMQ_EVENT_CONNECTED | ZMQ_EVENT_DISCONNECTED), 0);
+    pair_ = zmq_socket(ctx, ZMQ_PAIR);
+    const int linger = 0;
+    zmq_setsockopt(pair_, ZMQ_LINGER, &linger, sizeof(linger));
+    EXPECT_EQ(zmq_connect(pair_, endpoint.c_str()), 0);
+  }
+  ~ConnectionWatch() { zmq_close(pair_); }
+  // The next event, or 0 when none came within `ms` (a hang guard).
+  uint16_t next(long ms) {
+    const std::string head = recv_frame(pair_, ms);
+    if (head == "<none>" || head.size() < 2) return 0;
+    recv_frame(pair_, ms);  // the endpoint frame
+    return static_cast<uint16_t>(static_cast<uint8_t>(head[0]) | static_cast<uint8_t>(head[1]) << 8);
+  }
+
+ private:
+  void* pair_ = nullptr;
+};
+
+std::string bound_endpoint(void* socket) {
+  char text[256] = {};
+  size_t size = sizeof(text) - 1;
+  zmq_getsockopt(socket, ZMQ_LAST_ENDPOINT, text, &size);
+  return text;
+}
+
+}  // namespace
+
+// Over TCP on loopback, where the cap on a frame holds (ZeroMQ checks it as
+// the frame comes in): a frame of exactly the cap is read and answered, one
+// byte more cuts the client off without a reply, as the README says, and the
+// server goes on serving other clients.
+TEST_F(ApiTest, AFrameOverTheCapCutsTheClientOffAndTheServerKeepsServing) {
+  configure(true, "tcp://127.0.0.1:*", publisher_endpoint_);
+  const std::string endpoint = bound_endpoint(server_->serverSocket());
+  ASSERT_EQ(endpoint.rfind("tcp://127.0.0.1:", 0), 0u) << endpoint;
+
+  void* at_cap = connect(ZMQ_REQ, endpoint);
+  send(at_cap, std::string(static_cast<size_t>(ob::EXTERNALAPI_MAX_REQUEST_BYTES), 'x'));
+  // Hang guards, generous: 64 MiB takes seconds on a loaded machine.
+  const Reply taken = parse_reply(await(at_cap, 20000));
+  EXPECT_EQ(taken.error, ob::API_ERROR_NOT_JSON) << taken.raw.substr(0, 200);
+  EXPECT_EQ(server_->requestsIn(), 1u);
+
+  // Watched before it connects, so the watch sees the connection made.
+  void* over = zmq_socket(ctx_, ZMQ_REQ);
+  sockets_.push_back(over);
+  const int linger = 0;
+  zmq_setsockopt(over, ZMQ_LINGER, &linger, sizeof(linger));
+  ConnectionWatch watch(ctx_, over, "over-the-cap");
+  ASSERT_EQ(zmq_connect(over, endpoint.c_str()), 0);
+  ASSERT_EQ(watch.next(60000), ZMQ_EVENT_CONNECTED);
+  send(over, std::string(static_cast<size_t>(ob::EXTERNALAPI_MAX_REQUEST_BYTES) + 1, 'x'));
+  uint16_t event = 0;
+  for (int i = 0; i < 20000 && event == 0; ++i) {
+    tick();
+    event = watch.next(i < 20 ? 0 : 5);
+  }
+  EXPECT_EQ(event, ZMQ_EVENT_DISCONNECTED) << "the server dropped the connection";
+  tick();
+  EXPECT_EQ(recv_frame(over, 0), "<none>") << "no reply comes to a frame that was never read";
+  EXPECT_EQ(server_->requestsIn(), 1u);
+  EXPECT_EQ(server_->repliesOut(), 1u);
+
+  void* next = connect(ZMQ_REQ, endpoint);
+  send(next, kSetConfig);
+  const Reply served = parse_reply(await(next, 20000));
+  EXPECT_TRUE(served.result) << served.raw;
+  EXPECT_EQ(server_->requestsIn(), 2u);
+  EXPECT_EQ(server_->repliesOut(), 2u);
+}

@@ -2,6 +2,7 @@
 // JSON API: what is refused and with which text, what the API answers itself,
 // what goes to the grid and how the grid's reply comes back to the client.
 #include "api_harness.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_config.h"
 #include "ob_test/log_capture.h"
 // After the harness: Qt's "emit" keyword would rename its fake thread's emit.
@@ -172,6 +173,29 @@ TEST_F(ApiTest, SetActiveCameraNeedsTheGuiAndAKnownCamera) {
     EXPECT_EQ(r.has_error, !c.ok) << c.what;
   }
   EXPECT_EQ(selected, std::vector<int64_t>{id});
+}
+
+// A client's text of megabytes is set or refused as any other, but the log
+// keeps 4 KB of it (one line, not megabytes) and a reply echoes a short piece.
+TEST_F(ApiTest, AClientsHugeTextIsLoggedAndEchoedCut) {
+  ob_test::LogCapture log;
+  const std::string key(800000, 'k');
+  const Reply set = ask(request_json("SetConfig", 1, 1, R"(, "ConfigKey": ")" + key + R"(", "ConfigValue": "v")"));
+  EXPECT_TRUE(set.result) << set.raw.substr(0, 200);
+  EXPECT_TRUE(log.has("set config[" + key.substr(0, LOG_OUTSIDE_TEXT_BYTES) + " ... (800000 bytes)]: v"));
+
+  api_->hooks.select_camera = [](void*, int64_t) {};
+  const std::string camera = "Nikon|Z 6 II|" + std::string(800000, 'S');
+  const Reply unknown = ask(request_json("SetActiveCamera", 2, 2, R"(, "CameraKey": ")" + camera + R"(")"));
+  EXPECT_FALSE(unknown.result);
+  EXPECT_EQ(unknown.error, "unknown camera: " + camera.substr(0, ob::API_ECHO_BYTES) + " ... (800013 bytes)");
+  EXPECT_TRUE(log.has("request to set active camera: " + camera.substr(0, LOG_OUTSIDE_TEXT_BYTES) +
+                      " ... (800013 bytes)"));
+
+  const std::string option(5000, 'o');
+  const Reply refused = ask(request_json("SetOptions", 3, 3, R"(, ")" + option + R"(": 1)"));
+  EXPECT_EQ(refused.error, "unknown option: " + option.substr(0, ob::API_ECHO_BYTES) + " ... (5000 bytes)");
+  for (const std::string& line : log.lines()) EXPECT_LE(line.size(), 3 * LOG_OUTSIDE_TEXT_BYTES) << line.substr(0, 80);
 }
 
 TEST_F(ApiTest, ShutdownIsAnsweredBeforeTheEventLoopEnds) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cfloat>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -41,8 +42,9 @@ struct ReadCase {
 };
 
 // Every kind of value, given what the user or an older program may have put
-// there: a wrong type gives the empty value, false or 0; numbers are cut, not
-// range-checked; numbers beyond 64 bits saturate first.
+// there: a wrong type gives the empty value, false or 0; a fraction is cut
+// off; a number outside its option's range (beyond 32 or 64 bits too) gives
+// the default, never its low bits.
 TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
   const ReadCase cases[] = {
       {R"({"autoConnect": "true"})", [](const Options& o) { EXPECT_FALSE(o.autoConnect); }},
@@ -53,18 +55,24 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
       {R"({"sessionName": 5})", [](const Options& o) { EXPECT_EQ(str(o.sessionName), ""); }},
       {R"({"uniqueTag": ["x"]})", [](const Options& o) { EXPECT_EQ(str(o.uniqueTag), ""); }},
       {R"({"sequenceNum": 12.9})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 12u); }},
-      {R"({"sequenceNum": -1})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 4294967295u); }},
-      {R"({"triggerInterval": -12.9})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, -12); }},
-      {R"({"networkPort": 4294967296})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
-      {R"({"networkPort": 4294967297})", [](const Options& o) { EXPECT_EQ(o.networkPort, 1); }},
-      {R"({"lineHistory": 99999999999})", [](const Options& o) { EXPECT_EQ(o.lineHistory, 1215752191); }},
-      // Beyond 64 bits: saturated to the 64-bit range, then cut.
-      {R"({"networkPort": 1e300})", [](const Options& o) { EXPECT_EQ(o.networkPort, -1); }},
-      {R"({"networkPort": -1e300})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
-      {R"({"sessionNum": 1e19})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
-      {R"({"sessionNum": 18446744073709551615})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
-      {R"({"sessionNum": 99999999999999999999})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 4294967295u); }},
-      {R"({"networkPort": -99999999999999999999})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
+      {R"({"sequenceNum": -1})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 1u); }},
+      {R"({"sequenceNum": -99})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 1u); }},
+      {R"({"triggerInterval": -12.9})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, 0); }},
+      {R"({"triggerInterval": 12.9})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, 12); }},
+      {R"({"networkPort": 4294967296})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
+      {R"({"networkPort": 4294967297})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
+      {R"({"triggerInterval": 4294967297})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, 0); }},
+      {R"({"nodeTimeout": 4294967295})", [](const Options& o) { EXPECT_EQ(o.nodeTimeout, 20u); }},
+      {R"({"lineHistory": 99999999999})", [](const Options& o) { EXPECT_EQ(o.lineHistory, 4000); }},
+      // Beyond 64 bits: saturated to the 64-bit range, so out of range.
+      {R"({"networkPort": 1e300})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
+      {R"({"networkPort": -1e300})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
+      {R"({"sessionNum": 1e19})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 1u); }},
+      {R"({"sessionNum": 18446744073709551615})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 1u); }},
+      {R"({"sessionNum": 99999999999999999999})", [](const Options& o) { EXPECT_EQ(o.sessionNum, 1u); }},
+      {R"({"networkPort": -99999999999999999999})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
+      {R"({"loupe": [{"centerX": 1e308}]})", [](const Options& o) { EXPECT_EQ(o.loupe[0].centerX, 0.5f); }},
+      {R"({"preview": {"gridRows": -2147483648}})", [](const Options& o) { EXPECT_EQ(o.preview.gridRows, 8); }},
       {R"({"networkMode": "master"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 1); }},
       {R"({"networkMode": "Tyrant"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
       {R"({"networkMode": 1})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
@@ -82,14 +90,15 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
       {R"({"backgroundColour": {"red": "x", "blue": 2}})",
        [](const Options& o) {
          EXPECT_EQ(o.backgroundColour.red, 0.0f);
-         EXPECT_EQ(o.backgroundColour.blue, 2.0f);
+         EXPECT_EQ(o.backgroundColour.blue, 0.1f);
        }},
       {R"({"gridColour": "white"})", [](const Options& o) { EXPECT_EQ(o.gridColour.red, 1.0f); }},
-      // A float beyond the float range saturates, so the writer can put it back.
-      {R"({"gridColour": {"green": 1e39, "blue": -1e300}})",
+      // A float beyond the float range is beyond the component's too.
+      {R"({"gridColour": {"green": 1e39, "blue": -1e300, "red": 0.25}})",
        [](const Options& o) {
-         EXPECT_EQ(o.gridColour.green, FLT_MAX);
-         EXPECT_EQ(o.gridColour.blue, -FLT_MAX);
+         EXPECT_EQ(o.gridColour.green, 1.0f);
+         EXPECT_EQ(o.gridColour.blue, 1.0f);
+         EXPECT_EQ(o.gridColour.red, 0.25f);
        }},
       {R"({"photodbState": "AAEC"})",
        [](const Options& o) {
@@ -134,10 +143,10 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
          EXPECT_EQ(o.loupe[0].zoom, 50);
          EXPECT_EQ(o.loupe[1].zoom, 100);
        }},
-      {R"({"loupe": [{"zoom": 1}, {"zoom": 2}, {"zoom": 3}]})",
+      {R"({"loupe": [{"zoom": 21}, {"zoom": 22}, {"zoom": 23}]})",
        [](const Options& o) {
-         EXPECT_EQ(o.loupe[0].zoom, 1);
-         EXPECT_EQ(o.loupe[1].zoom, 2);
+         EXPECT_EQ(o.loupe[0].zoom, 21);
+         EXPECT_EQ(o.loupe[1].zoom, 22);
        }},
       {R"({"loupe": {"zoom": 1}})", [](const Options& o) { EXPECT_EQ(o.loupe[0].zoom, 100); }},
       {R"({"photoPathHistory": ["/a", 3, "/c"]})",
@@ -200,12 +209,142 @@ TEST_F(OptionsFileTest, ADownloadFolderThatIsNoAbsoluteFolderFallsBackToTheDefau
   EXPECT_EQ(str(folder_string(options.photoPath)), expected);
 }
 
+// Each number option's range, at its edges: the ends are kept, one step
+// outside gives the default (the loupe's zoom: the nearer end) with one
+// Warning naming the key, and the value written back is the one kept.
+TEST_F(OptionsFileTest, EveryNumberOptionKeepsItsRange) {
+  struct RangeCase {
+    const char* key;  // "a", "a.b" or "a[i].b"
+    std::function<double(const Options&)> get;
+    double min, max, fallback;
+    bool real = false;   // steps of a quarter outside, not of one
+    bool clamp = false;  // outside gives the nearer end
+  };
+  const RangeCase cases[] = {
+      {"networkPort", [](const Options& o) { return o.networkPort; }, 0, 65535, 54442},
+      {"networkMaxTransfers", [](const Options& o) { return o.networkMaxTransfers; }, 1, 999, 4},
+      {"networkTransferSize", [](const Options& o) { return o.networkTransferSize; }, 65536, 999 * 1048576.0,
+       50 * 1048576.0},
+      {"triggerInterval", [](const Options& o) { return o.triggerInterval; }, 0, 999999, 0},
+      {"nodeTimeout", [](const Options& o) { return o.nodeTimeout; }, 5, 300, 20},
+      {"sessionNum", [](const Options& o) { return o.sessionNum; }, 0, 99999999, 1},
+      {"sequenceNum", [](const Options& o) { return o.sequenceNum; }, 1, 99999999, 1},
+      {"batchNum", [](const Options& o) { return o.batchNum; }, 1, 99999999, 1},
+      {"defaultLiveviewFPS", [](const Options& o) { return o.defaultLiveviewFPS; }, 0, 100, 20},
+      {"defaultVideoFPS", [](const Options& o) { return o.defaultVideoFPS; }, 0, 100, 20},
+      {"lineHistory", [](const Options& o) { return o.lineHistory; }, 1, 999999, 4000},
+      {"gridRows", [](const Options& o) { return o.gridRows; }, 2, 1000, 10},
+      {"gridColumns", [](const Options& o) { return o.gridColumns; }, 2, 1000, 10},
+      {"quickLoupeSize", [](const Options& o) { return o.quickLoupeSize; }, 1, 100, 20},
+      {"backgroundColour.red", [](const Options& o) { return o.backgroundColour.red; }, 0, 1, 0.1f, true},
+      {"gridColour.alpha", [](const Options& o) { return o.gridColour.alpha; }, 0, 1, 1, true},
+      {"preview.photoReviewTime", [](const Options& o) { return o.preview.photoReviewTime; }, 0, 99, 4},
+      {"preview.liveviewTransparency", [](const Options& o) { return o.preview.liveviewTransparency; }, 0, 100, 100},
+      {"preview.liveviewBrightness", [](const Options& o) { return o.preview.liveviewBrightness; }, 10, 400, 100},
+      {"preview.gridRows", [](const Options& o) { return o.preview.gridRows; }, 2, 1000, 8},
+      {"preview.gridColumns", [](const Options& o) { return o.preview.gridColumns; }, 2, 100, 8},
+      {"preview.backgroundColour.green", [](const Options& o) { return o.preview.backgroundColour.green; }, 0, 1, 0,
+       true},
+      {"dashboard.photoReviewTime", [](const Options& o) { return o.dashboard.photoReviewTime; }, 0, 99, 4},
+      {"dashboard.liveviewBrightness", [](const Options& o) { return o.dashboard.liveviewBrightness; }, 10, 400, 100},
+      {"filmstrip.gridColumns", [](const Options& o) { return o.filmstrip.gridColumns; }, 1, 16, 8},
+      {"filmstrip.filterBatchNum", [](const Options& o) { return o.filmstrip.filterBatchNum; }, -1, 999999, -1},
+      {"photodb.filterSessionNum", [](const Options& o) { return o.photodb.filterSessionNum; }, -1, 999999, -1},
+      {"loupe[1].centerX", [](const Options& o) { return o.loupe[1].centerX; }, 0, 1, 0.5, true},
+      {"loupe[0].centerY", [](const Options& o) { return o.loupe[0].centerY; }, 0, 1, 0.5, true},
+      {"loupe[1].zoom", [](const Options& o) { return o.loupe[1].zoom; }, 20, 400, 100, false, true},
+      {"liveview[3].brightnessBoost", [](const Options& o) { return o.liveview[3].brightnessBoost; }, 10, 400, 100},
+      {"liveview[0].overlayTransparency", [](const Options& o) { return o.liveview[0].overlayTransparency; }, 0, 100,
+       50},
+      {"liveview[2].gridColumns", [](const Options& o) { return o.liveview[2].gridColumns; }, 2, 1000, 8},
+  };
+  // {"a": {"b": [{}, {"c": value}]}} from "a.b[1].c".
+  const auto json_of = [](const std::string& key, const std::string& value) {
+    std::string open, close;
+    size_t at = 0;
+    while (true) {
+      const size_t dot = key.find('.', at);
+      std::string part = key.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
+      const size_t bracket = part.find('[');
+      int index = -1;
+      if (bracket != std::string::npos) {
+        index = std::stoi(part.substr(bracket + 1));
+        part = part.substr(0, bracket);
+      }
+      open += "{\"" + part + "\": ";
+      close = "}" + close;
+      if (index >= 0) {
+        open += "[";
+        for (int i = 0; i < index; ++i) open += "{}, ";
+        close = "]" + close;
+      }
+      if (dot == std::string::npos) break;
+      at = dot + 1;
+    }
+    return open + value + close;
+  };
+  for (const RangeCase& c : cases) {
+    const double step = c.real ? 0.25 : 1;
+    const struct {
+      double value, kept;
+    } edges[] = {
+        {c.min, c.min},
+        {c.max, c.max},
+        {c.min - step, c.clamp ? c.min : c.fallback},
+        {c.max + step, c.clamp ? c.max : c.fallback},
+    };
+    for (const auto& edge : edges) {
+      char number[64];
+      std::snprintf(number, sizeof(number), "%.17g", edge.value);
+      const std::string json = json_of(c.key, number);
+      ob_test::LogCapture log;
+      Options options;
+      ASSERT_TRUE(loadJson(options, json)) << json;
+      const double kept = c.real ? static_cast<double>(static_cast<float>(edge.kept)) : edge.kept;
+      EXPECT_EQ(c.get(options), kept) << json;
+      const bool outside = edge.value < c.min || edge.value > c.max;
+      EXPECT_EQ(log.count_containing(std::string("option ") + c.key + ": "), outside ? 1u : 0u) << json;
+      // What is written reads back unchanged, without a Warning.
+      Options again;
+      ASSERT_TRUE(loadJson(again, written(options)));
+      EXPECT_EQ(c.get(again), c.get(options)) << json;
+      EXPECT_EQ(log.count_containing("option "), outside ? 1u : 0u) << json;
+    }
+  }
+}
+
+// Options distributed by another node are checked as the file's are.
+TEST_F(OptionsFileTest, OptionsFromAnotherNodeKeepTheirRanges) {
+  Options options;
+  make(options);
+  ob_test::LogCapture log;
+  gridoptions_t distributed;
+  distributed.download_path = "/data/photos";
+  distributed.node_timeout = 4294967295u;  // 49 days: no node would ever time out
+  distributed.session_num = 7;
+  distributed.default_liveview_fps = 0;
+  distributed.default_video_fps = 100000;
+  distributed.max_transfers = 0;
+  distributed.transfer_size = 1048576;
+  options.assignFromGrid(distributed);
+  EXPECT_EQ(options.nodeTimeout, 20u);
+  EXPECT_EQ(options.sessionNum, 7u);
+  EXPECT_EQ(options.defaultLiveviewFPS, 0u);
+  EXPECT_EQ(options.defaultVideoFPS, 20u);
+  EXPECT_EQ(options.networkMaxTransfers, 4);
+  EXPECT_EQ(options.networkTransferSize, 1048576);
+  EXPECT_EQ(log.count_containing("option nodeTimeout: 4294967295 is outside 5 to 300, using 20"), 1u);
+  EXPECT_EQ(log.count_containing("option defaultVideoFPS: "), 1u);
+  EXPECT_EQ(log.count_containing("option networkMaxTransfers: "), 1u);
+  EXPECT_EQ(log.count_containing("option "), 3u);
+}
+
 TEST_F(OptionsFileTest, OddValuesAreWrittenBackInTheirOwnForm) {
   Options options;
   ASSERT_TRUE(loadJson(options, R"({"sequenceNum": -1, "networkMode": "Tyrant", "addBarcodeToMetadata": true,
                                      "filmstrip": {"layoutMode": 9}})"));
   const std::string text = written(options);
-  EXPECT_NE(text.find("\"sequenceNum\": 4294967295,"), std::string::npos);
+  EXPECT_NE(text.find("\"sequenceNum\": 1,"), std::string::npos);
   EXPECT_NE(text.find("\"networkMode\": \"\","), std::string::npos);
   EXPECT_NE(text.find("\"layoutMode\": \"\","), std::string::npos);
   EXPECT_NE(text.find("\"addMetadataToPhotos\": true,"), std::string::npos);

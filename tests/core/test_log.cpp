@@ -11,8 +11,10 @@
 #include "ob/core/core_context.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_log_state.h"
 #include "ob/core/core_string.h"
+#include "ob/core/core_utf8.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
@@ -176,6 +178,60 @@ TEST_F(LogTest, LongLineIsWrittenWhole) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], long_text + "|end");
   EXPECT_EQ(messages[1], long_text);
+}
+
+// Text that a caller forgot to cut still makes no line of megabytes: every
+// form but the hex dump stops at LOG_MAX_LINE_BYTES, on a code point, and
+// says how long the line was.
+TEST_F(LogTest, ALineOverTheCapIsCutOnACodePointAndSaysItsLength) {
+  LogCapture capture;
+  log_print(LOGLEVEL_Warning, LOGCATEGORY_Network, "x");
+  ASSERT_EQ(capture.lines().size(), 1u);
+  const uint64_t prefix = capture.lines()[0].size() - 2;  // the prefix's width: all but "x\n"
+  const uint64_t room = LOG_MAX_LINE_BYTES - prefix;
+  const std::string face = "\xF0\x9F\x98\x80";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool cut;
+  } cases[] = {
+      {"fits with its line feed", std::string(room - 1, 'a'), false},
+      {"its line feed one byte over", std::string(room, 'b'), true},
+      {"one byte over", std::string(room + 1, 'c'), true},
+      {"a 4-byte character across the cap", std::string(room - 2, 'd') + face + "tail", true},
+      {"megabytes", std::string(3 << 20, 'e'), true},
+  };
+  for (const Case& c : cases) {
+    capture.clear();
+    log_print(LOGLEVEL_Warning, LOGCATEGORY_Network, c.text.c_str());
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "%s", c.text.c_str());
+    String text(c.text.c_str());
+    log_print_string(LOGLEVEL_Warning, LOGCATEGORY_Network, text);
+    const std::vector<std::string> lines = capture.lines();
+    ASSERT_EQ(lines.size(), 3u) << c.what;
+    for (const std::string& line : lines) {
+      const std::string message = ob_test::log_line_message(line);
+      if (!c.cut) {
+        EXPECT_EQ(message, c.text) << c.what;
+        continue;
+      }
+      const uint64_t whole = prefix + c.text.size() + 1;
+      const std::string note = " ... (" + std::to_string(whole) + " bytes)";
+      ASSERT_GE(message.size(), note.size()) << c.what;
+      EXPECT_EQ(message.substr(message.size() - note.size()), note) << c.what;
+      const std::string kept = message.substr(0, message.size() - note.size());
+      EXPECT_LE(prefix + kept.size(), LOG_MAX_LINE_BYTES) << c.what;
+      EXPECT_EQ(c.text.compare(0, kept.size(), kept), 0) << c.what << ": the kept bytes are the text's start";
+      EXPECT_TRUE(utf8_is_valid(kept.data(), kept.size())) << c.what;
+      EXPECT_EQ(line.back(), '\n') << c.what;
+    }
+  }
+  // A hex dump is many short lines: it is not cut.
+  capture.clear();
+  const std::vector<uint8_t> bytes(16384, 0x41);
+  log_hexdump(LOGLEVEL_Warning, LOGCATEGORY_Network, bytes.data(), bytes.size());
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_GT(capture.lines()[0].size(), LOG_MAX_LINE_BYTES);
 }
 
 // --- masks --------------------------------------------------------------------

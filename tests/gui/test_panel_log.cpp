@@ -204,12 +204,13 @@ TEST_F(LogPanelTest, ClearEmptiesTheViewAndNewLinesFollow) {
   EXPECT_EQ(lines(), QStringList{"line 3"});
 }
 
-// A line of characters outside the basic plane, longer than a piece and with
-// a pair across the piece's end, arrives whole.
+// A line of characters outside the basic plane, longer than a piece (but not
+// too long for the view) and with a pair across the piece's end, arrives whole.
 TEST_F(LogPanelTest, FourByteCharactersAcrossAPieceEndStayWhole) {
   const std::string face = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
   std::string line = "x";
-  for (int i = 0; i < 40000; ++i) line += face;
+  for (int i = 0; i < 3000; ++i) line += face;
+  ASSERT_LT(QString::fromStdString(line).size(), ob::LogWidget::kMaxLineUnits);
   put(line);
   {
     // One piece per tick: the first ends just before the pair across the cut.
@@ -220,6 +221,48 @@ TEST_F(LogPanelTest, FourByteCharactersAcrossAPieceEndStayWhole) {
   tickUntilShown();
   EXPECT_EQ(text().toStdString(), line + "\n");
   EXPECT_FALSE(text().contains(QChar(QChar::ReplacementCharacter)));
+}
+
+// A line of megabytes (outside text the log did not cut) is cut before the
+// view lays it out: the view shows its start and its length, and the next
+// line follows at once.
+TEST_F(LogPanelTest, AHugeLineIsCutBeforeTheViewLaysItOut) {
+  const std::string huge = "[10:00:00.000      App     Info:  0] set config[" + std::string(1600000, 'k') + "]";
+  put(huge);
+  put("after");
+  int ticks = 0;
+  {
+    SteppingClock clock;  // one step a tick: the count of ticks is the count of steps
+    ticks = tickUntilShown();
+  }
+  const QStringList shown = lines();
+  ASSERT_EQ(shown.size(), 2);
+  const QString note = QStringLiteral(" ... (%1 characters)").arg(huge.size());
+  EXPECT_EQ(shown[0], QString::fromStdString(huge.substr(0, ob::LogWidget::kMaxLineUnits)) + note);
+  EXPECT_EQ(shown[1], "after");
+  // A few pieces of the cut line, not the four hundred of the whole one.
+  EXPECT_LT(ticks, 10);
+}
+
+TEST(LogCutLongLines, OnlyLinesOverTheLimitAreCutEachOnACharacter) {
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const auto note = [](qsizetype n) { return QStringLiteral(" ... (%1 characters)").arg(n); };
+  struct Case {
+    const char* what;
+    QString text;
+    qsizetype limit;
+    QString cut;
+  } cases[] = {
+      {"short lines stay", "ab\ncd\n", 4, "ab\ncd\n"},
+      {"a line of exactly the limit stays", "abcd\n", 4, "abcd\n"},
+      {"one unit over", "abcde\n", 4, "abcd" + note(5) + "\n"},
+      {"no line feed at the end", "abcde", 4, "abcd" + note(5)},
+      {"only the long line of several", "ab\nabcdefgh\ncd\n", 4, "ab\nabcd" + note(8) + "\ncd\n"},
+      {"a pair across the limit stays whole", "abc" + pair + "d\n", 4, "abc" + note(6) + "\n"},
+      {"empty lines", "\n\n", 4, "\n\n"},
+      {"empty", "", 4, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ob::log_cut_long_lines(c.text, c.limit), c.cut) << c.what;
 }
 
 TEST(LogPieceEnd, NeverEndsBetweenTheHalvesOfAPair) {

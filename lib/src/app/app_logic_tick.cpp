@@ -15,6 +15,7 @@
 #include "ob/core/core_args.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/schema_context.h"
 #include "ob/network/discovery.h"
 #include "ob/network/network.h"
@@ -199,7 +200,7 @@ void AppLogic::onPhotoSaved(void* userctx, int64_t photoId) {
   if (!self->filenameValidationActive) return;
   const PhotoRecord photo = SchemaContext(false).getPhoto(PhotoId(photoId));
   if (!self->filenameValid(photo.name.c_str())) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "photo filename validation failed for: %s", photo.filename.c_str());
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "photo filename validation failed for: %s", log_cut(photo.filename).c_str());
     if (gui != nullptr && gui->filename_validation_failed != nullptr) gui->filename_validation_failed(photoId);
   }
 }
@@ -221,7 +222,7 @@ void AppLogic::updateFilenameValidation() {
   }
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to compile filename validation regex: %.200s",
              m_options.filenameValidation.c_str());
-  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "%s", error.c_str());
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "%s", log_cut(error.data(), error.size()).c_str());
 }
 
 void AppLogic::autofillFromClipboard() {
@@ -231,12 +232,12 @@ void AppLogic::autofillFromClipboard() {
   bool changed = false;
   if (m_options.autofillSessionName && string_neq(text, m_options.sessionName)) {
     m_options.sessionName = text;
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Session Name from clipboard: %s", text.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Session Name from clipboard: %s", log_cut(text).c_str());
     changed = true;
   }
   if (m_options.autofillUniqueTag && string_neq(text, m_options.uniqueTag)) {
     m_options.uniqueTag = text;
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Unique Tag from clipboard: %s", text.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "updating Unique Tag from clipboard: %s", log_cut(text).c_str());
     changed = true;
   }
   if (changed) m_options.apply(m_grid);

@@ -13,6 +13,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_vocab.h"
 
 namespace {
@@ -61,7 +62,7 @@ void Notice::checkWith(const char* notice_address, const path_t& kept) {
   if (file_load_text(path_string(file), local, nullptr)) {
     text = local;
     parse(text, ""_str);
-    if (present) log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "notice found: %s", id.c_str());
+    if (present) log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "notice found: %s", log_cut(id).c_str());
   }
 
   m_multi = curl_multi_init();

@@ -11,6 +11,7 @@
 #include "ob/core/core_context.h"
 #include "ob/core/core_folder.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_vocab.h"
 #include "ob/grid/grid.h"
 #include "ob/image/image_exif.h"
@@ -154,7 +155,7 @@ bool options_fix_photo_folder(folder_t& folder) {
   folder_init(fallback);
   options_default_photo_folder(fallback);
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "download folder \"%s\" is not an absolute folder, using: %s",
-             string_cstr(text), string_cstr(folder_string(fallback)));
+             log_cut(text).c_str(), string_cstr(folder_string(fallback)));
   folder_copy(folder, fallback);
   folder_free(fallback);
   return true;
@@ -458,6 +459,8 @@ void Options::assignFromGrid(const gridoptions_t& options) {
     string_clear(*mapping);
     mapping_lookup(options.metadata_mappings, name, *mapping);
   }
+  // Another computer's numbers are outside input like the file's.
+  checkRanges();
   version_raise(changeStamp);
 }
 

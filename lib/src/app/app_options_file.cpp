@@ -4,12 +4,15 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "ob/app/app_options.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_vocab.h"
 
 namespace ob {
@@ -43,14 +46,54 @@ const uint32_t kReadLevels[] = {LOGLEVEL_Info,  LOGLEVEL_Debug,   LOGLEVEL_Error
                                 LOGLEVEL_Trace, LOGLEVEL_Warning, LOGLEVEL_Verbose};
 constexpr uint8_t kNumLogCategories = 14;
 
+// --- ranges -------------------------------------------------------------------
+
+// What a number option may hold, and what stands in for a value outside it:
+// its default, or the nearer end where its control clamps (the loupe's zoom).
+// The ranges are those of the controls that edit the options; an option no
+// control edits has the range its meaning gives it.
+struct optionrange_t {
+  double min;
+  double max;
+  double fallback;
+  bool clamp;
+};
+
+constexpr optionrange_t range(double min, double max, double fallback) { return {min, max, fallback, false}; }
+constexpr optionrange_t clamped(double min, double max, double fallback) { return {min, max, fallback, true}; }
+
+constexpr double kMegabyte = 1048576.0;
+constexpr optionrange_t kPercent100 = range(0, 100, 100);   // transparency: opaque
+constexpr optionrange_t kBrightness = range(10, 400, 100);  // the slider's 1 to 40, times ten
+constexpr optionrange_t kReviewTime = range(0, 99, 4);      // seconds
+constexpr optionrange_t kGridRows = range(2, 1000, 8);
+constexpr optionrange_t kNumberFilter = range(-1, 999999, -1);  // -1: no filter
+constexpr optionrange_t kUnit = range(0, 1, 0.5);               // loupe centre, photo widths
+const color_t kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+const color_t kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const color_t kDarkGrey{0.1f, 0.1f, 0.1f, 1.0f};
+
+// `value`, read or held under `key`, when it is inside the range; else the
+// fallback or the nearer end, with one Warning naming the key. NaN is outside
+// every range.
+double option_in_range(const std::string& key, double value, const optionrange_t& r) {
+  if (value >= r.min && value <= r.max) return value;
+  const double kept = !r.clamp || std::isnan(value) ? r.fallback : value < r.min ? r.min : r.max;
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "option %s: %.15g is outside %.15g to %.15g, using %.15g",
+             log_cut(key.data(), key.size()).c_str(), value, r.min, r.max, kept);
+  return kept;
+}
+
 // --- the keys, in file order --------------------------------------------------
 
+// Components from 0 to 1 (0 to 255 on the screen); one outside falls back to
+// the default colour's.
 template <class V>
-void visit_colour_members(V& v, color_t& c) {
-  v.real("red"_str, c.red);
-  v.real("green"_str, c.green);
-  v.real("blue"_str, c.blue);
-  v.real("alpha"_str, c.alpha);
+void visit_colour_members(V& v, color_t& c, const color_t& fallback) {
+  v.real("red"_str, c.red, range(0, 1, fallback.red));
+  v.real("green"_str, c.green, range(0, 1, fallback.green));
+  v.real("blue"_str, c.blue, range(0, 1, fallback.blue));
+  v.real("alpha"_str, c.alpha, range(0, 1, fallback.alpha));
 }
 
 template <class V>
@@ -63,13 +106,13 @@ void visit_preview(V& v, PreviewOptions& p) {
   v.flag("applyPhotoRotation"_str, p.applyPhotoRotation);
   v.flag("applyCameraRotation"_str, p.applyCameraRotation);
   v.flag("autoViewPhoto"_str, p.autoViewPhoto);
-  v.s32("photoReviewTime"_str, p.photoReviewTime);
-  v.s32("liveviewTransparency"_str, p.liveviewTransparency);
-  v.s32("liveviewBrightness"_str, p.liveviewBrightness);
-  v.s32("gridRows"_str, p.gridRows);
-  v.s32("gridColumns"_str, p.gridColumns);
-  v.colour("backgroundColour"_str, p.backgroundColour);
-  v.colour("gridColour"_str, p.gridColour);
+  v.s32("photoReviewTime"_str, p.photoReviewTime, kReviewTime);
+  v.s32("liveviewTransparency"_str, p.liveviewTransparency, kPercent100);
+  v.s32("liveviewBrightness"_str, p.liveviewBrightness, kBrightness);
+  v.s32("gridRows"_str, p.gridRows, kGridRows);
+  v.s32("gridColumns"_str, p.gridColumns, range(2, 100, 8));
+  v.colour("backgroundColour"_str, p.backgroundColour, kBlack);
+  v.colour("gridColour"_str, p.gridColour, kWhite);
 }
 
 template <class V>
@@ -87,9 +130,9 @@ void visit_dashboard(V& v, DashboardOptions& d) {
   v.flag("applyPhotoRotation"_str, d.applyPhotoRotation);
   v.flag("applyCameraRotation"_str, d.applyCameraRotation);
   v.flag("showPhotos"_str, d.showPhotos);
-  v.s32("photoReviewTime"_str, d.photoReviewTime);
-  v.s32("liveviewTransparency"_str, d.liveviewTransparency);
-  v.s32("liveviewBrightness"_str, d.liveviewBrightness);
+  v.s32("photoReviewTime"_str, d.photoReviewTime, kReviewTime);
+  v.s32("liveviewTransparency"_str, d.liveviewTransparency, kPercent100);
+  v.s32("liveviewBrightness"_str, d.liveviewBrightness, kBrightness);
   v.text("filterGroup"_str, d.filterGroup);
   v.text("filterNode"_str, d.filterNode);
 }
@@ -103,14 +146,14 @@ void visit_filmstrip(V& v, FilmstripOptions& f) {
   v.flag("applyPhotoRotation"_str, f.applyPhotoRotation);
   v.flag("applyCameraRotation"_str, f.applyCameraRotation);
   v.name("layoutMode"_str, f.layoutMode, NameKind::LayoutMode);
-  v.s32("gridColumns"_str, f.gridColumns);
+  v.s32("gridColumns"_str, f.gridColumns, range(1, 16, 8));
   v.text("filterCamera"_str, f.filterCamera);
   v.text("filterGroup"_str, f.filterGroup);
   v.text("filterImageType"_str, f.filterImageType);
   v.text("filterSessionName"_str, f.filterSessionName);
   v.text("filterRating"_str, f.filterRating);
-  v.s32("filterBatchNum"_str, f.filterBatchNum);
-  v.s32("filterSessionNum"_str, f.filterSessionNum);
+  v.s32("filterBatchNum"_str, f.filterBatchNum, kNumberFilter);
+  v.s32("filterSessionNum"_str, f.filterSessionNum, kNumberFilter);
   v.text("sortField"_str, f.sortField);
   v.flag("reverseSort"_str, f.reverseSort);
 }
@@ -124,17 +167,17 @@ void visit_photodb(V& v, PhotodbOptions& p) {
   v.text("filterSessionName"_str, p.filterSessionName);
   v.text("filterRating"_str, p.filterRating);
   v.text("filterLocation"_str, p.filterLocation);
-  v.s32("filterBatchNum"_str, p.filterBatchNum);
-  v.s32("filterSessionNum"_str, p.filterSessionNum);
+  v.s32("filterBatchNum"_str, p.filterBatchNum, kNumberFilter);
+  v.s32("filterSessionNum"_str, p.filterSessionNum, kNumberFilter);
 }
 
 template <class V>
 void visit_loupe(V& v, LoupeOptions& l) {
   v.flag("showPhotoName"_str, l.showPhotoName);
   v.flag("showInfo"_str, l.showInfo);
-  v.real("centerX"_str, l.centerX);
-  v.real("centerY"_str, l.centerY);
-  v.s32("zoom"_str, l.zoom);
+  v.real("centerX"_str, l.centerX, kUnit);
+  v.real("centerY"_str, l.centerY, kUnit);
+  v.s32("zoom"_str, l.zoom, clamped(20, 400, 100));  // percent, as the loupe clamps it
 }
 
 template <class V>
@@ -149,10 +192,10 @@ void visit_liveview(V& v, LiveviewOptions& l) {
   v.flag("applyMirror"_str, l.applyMirror);
   v.flag("showOverlay"_str, l.showOverlay);
   v.flag("showGrid"_str, l.showGrid);
-  v.s32("brightnessBoost"_str, l.brightnessBoost);
-  v.s32("overlayTransparency"_str, l.overlayTransparency);
-  v.s32("gridRows"_str, l.gridRows);
-  v.s32("gridColumns"_str, l.gridColumns);
+  v.s32("brightnessBoost"_str, l.brightnessBoost, kBrightness);
+  v.s32("overlayTransparency"_str, l.overlayTransparency, range(0, 100, 50));
+  v.s32("gridRows"_str, l.gridRows, kGridRows);
+  v.s32("gridColumns"_str, l.gridColumns, range(2, 1000, 8));
 }
 
 template <class V>
@@ -252,26 +295,29 @@ void visit_options(V& v, Options& o) {
   v.flag("confirmDeleteOperations"_str, o.confirmDeleteOperations);
   v.flag("deleteFilesFromDisk"_str, o.deleteFilesFromDisk);
   v.flag("allowSpacesInFilename"_str, o.allowSpacesInFilename);
-  v.s32("networkPort"_str, o.networkPort);
-  v.s32("networkMaxTransfers"_str, o.networkMaxTransfers);
-  v.s32("networkTransferSize"_str, o.networkTransferSize);
-  v.s32("triggerInterval"_str, o.triggerInterval);
-  v.u32("nodeTimeout"_str, o.nodeTimeout);
-  v.u32("sessionNum"_str, o.sessionNum);
-  v.u32("sequenceNum"_str, o.sequenceNum);
-  v.u32("batchNum"_str, o.batchNum);
-  v.u32("defaultLiveviewFPS"_str, o.defaultLiveviewFPS);
-  v.u32("defaultVideoFPS"_str, o.defaultVideoFPS);
-  v.s32("lineHistory"_str, o.lineHistory);
-  v.s32("gridRows"_str, o.gridRows);
-  v.s32("gridColumns"_str, o.gridColumns);
-  v.s32("quickLoupeSize"_str, o.quickLoupeSize);
+  v.s32("networkPort"_str, o.networkPort, range(0, 65535, 54442));
+  v.s32("networkMaxTransfers"_str, o.networkMaxTransfers, range(1, 999, 4));
+  // Bytes a piece: up to the node panel's 999 MB; below 64 KB a photo would
+  // take thousands of round trips.
+  v.s32("networkTransferSize"_str, o.networkTransferSize, range(65536, 999 * kMegabyte, 50 * kMegabyte));
+  v.s32("triggerInterval"_str, o.triggerInterval, range(0, 999999, 0));  // ms
+  v.u32("nodeTimeout"_str, o.nodeTimeout, range(5, 300, 20));  // seconds
+  v.u32("sessionNum"_str, o.sessionNum, range(0, 99999999, 1));
+  v.u32("sequenceNum"_str, o.sequenceNum, range(1, 99999999, 1));
+  v.u32("batchNum"_str, o.batchNum, range(1, 99999999, 1));
+  // Frames a second, 0 for none; a frame every 10 ms at most.
+  v.u32("defaultLiveviewFPS"_str, o.defaultLiveviewFPS, range(0, 100, 20));
+  v.u32("defaultVideoFPS"_str, o.defaultVideoFPS, range(0, 100, 20));
+  v.s32("lineHistory"_str, o.lineHistory, range(1, 999999, 4000));
+  v.s32("gridRows"_str, o.gridRows, range(2, 1000, 10));
+  v.s32("gridColumns"_str, o.gridColumns, range(2, 1000, 10));
+  v.s32("quickLoupeSize"_str, o.quickLoupeSize, range(1, 100, 20));
   // Older files only said whether this node hands its options out: that was
   // the master role.
   v.network_mode("networkMode"_str, o.networkMode, o.networkDistributeOptions);
   v.name("networkTransferMode"_str, o.networkTransferMode, NameKind::TransferMode);
-  v.colour("backgroundColour"_str, o.backgroundColour);
-  v.colour("gridColour"_str, o.gridColour);
+  v.colour("backgroundColour"_str, o.backgroundColour, kDarkGrey);
+  v.colour("gridColour"_str, o.gridColour, kWhite);
 
   v.loglevels("loglevels"_str);
   v.object("preview"_str, [&](V& inner) { visit_preview(inner, o.preview); });
@@ -289,24 +335,15 @@ void visit_options(V& v, Options& o) {
 
 // --- reading ------------------------------------------------------------------
 
-// Integers: the node's 64-bit value (already saturated by the parser for
-// numbers beyond 64 bits), cut to its low 32 bits; other types give 0.
-uint32_t read_low32(const jsonnode_t* node) {
-  return static_cast<uint32_t>(static_cast<uint64_t>(json_int(node)));
-}
-
-// Floats: the value as a 32-bit float; one beyond the float range saturates so
-// that the writer can always put it back.
-float read_float(const jsonnode_t* node) {
-  const float value = json_float(node);
-  if (std::isnan(value)) return 0.0f;
-  if (std::isinf(value)) return value > 0 ? FLT_MAX : -FLT_MAX;
-  return value;
-}
+// A number as it is checked against its option's range: an integer's 64-bit
+// value (saturated by the parser beyond 64 bits, a fraction cut off), a
+// float's value; any other JSON type reads as 0.
+double read_integer(const jsonnode_t* node) { return static_cast<double>(json_int(node)); }
+double read_real(const jsonnode_t* node) { return static_cast<double>(json_float(node)); }
 
 class Reader {
  public:
-  explicit Reader(const jsonnode_t* object) : object_(object) {}
+  Reader(const jsonnode_t* object, std::string prefix) : object_(object), prefix_(std::move(prefix)) {}
 
   void text(const string_t& key, String& value) {
     if (const jsonnode_t* node = find(key)) value = json_string(node);
@@ -325,14 +362,19 @@ class Reader {
     if (node == nullptr) node = find(legacy);
     if (node != nullptr) value = json_is_true(node);
   }
-  void s32(const string_t& key, int32_t& value) {
-    if (const jsonnode_t* node = find(key)) value = static_cast<int32_t>(read_low32(node));
+  // Checked before it is narrowed: a number beyond 32 bits is out of range,
+  // never its low bits.
+  void s32(const string_t& key, int32_t& value, const optionrange_t& r) {
+    if (const jsonnode_t* node = find(key))
+      value = static_cast<int32_t>(option_in_range(where(key), read_integer(node), r));
   }
-  void u32(const string_t& key, uint32_t& value) {
-    if (const jsonnode_t* node = find(key)) value = read_low32(node);
+  void u32(const string_t& key, uint32_t& value, const optionrange_t& r) {
+    if (const jsonnode_t* node = find(key))
+      value = static_cast<uint32_t>(option_in_range(where(key), read_integer(node), r));
   }
-  void real(const string_t& key, float& value) {
-    if (const jsonnode_t* node = find(key)) value = read_float(node);
+  void real(const string_t& key, float& value, const optionrange_t& r) {
+    if (const jsonnode_t* node = find(key))
+      value = static_cast<float>(option_in_range(where(key), read_real(node), r));
   }
   void name(const string_t& key, uint8_t& value, NameKind kind) {
     if (const jsonnode_t* node = find(key)) value = name_to_value(kind, json_string(node));
@@ -350,11 +392,11 @@ class Reader {
     // Text that is not base64 leaves no bytes rather than some of them.
     if (!json_buffer(node, value)) buffer_clear(value);
   }
-  void colour(const string_t& key, color_t& value) {
+  void colour(const string_t& key, color_t& value, const color_t& fallback) {
     const jsonnode_t* node = find(key);
     if (node == nullptr) return;
-    Reader inner(node);
-    visit_colour_members(inner, value);
+    Reader inner(node, where(key) + ".");
+    visit_colour_members(inner, value, fallback);
   }
   void loglevels(const string_t& key) {
     const jsonnode_t* levels = find(key);
@@ -372,7 +414,7 @@ class Reader {
   void object(const string_t& key, F&& body) {
     const jsonnode_t* node = find(key);
     if (node == nullptr) return;
-    Reader inner(node);
+    Reader inner(node, where(key) + ".");
     body(inner);
   }
   template <class F>
@@ -381,7 +423,7 @@ class Reader {
     for (uint32_t i = 0; i < count; ++i) {
       const jsonnode_t* element = json_element(node, i);
       if (element == nullptr) break;
-      Reader inner(element);
+      Reader inner(element, where(key) + "[" + std::to_string(i) + "].");
       body(inner, i);
     }
   }
@@ -395,8 +437,59 @@ class Reader {
 
  private:
   const jsonnode_t* find(const string_t& key) const { return json_member(object_, key); }
+  // The key as a warning names it: "preview.gridRows", "loupe[1].zoom".
+  std::string where(const string_t& key) const { return prefix_ + string_cstr(key); }
 
   const jsonnode_t* object_;
+  std::string prefix_;
+};
+
+// Walks the record as the reader does and puts every number option outside
+// its range back in it (after options taken from another node).
+class RangeChecker {
+ public:
+  explicit RangeChecker(std::string prefix) : prefix_(std::move(prefix)) {}
+
+  void text(const string_t&, String&) {}
+  void folder(const string_t&, folder_t&) {}
+  void file(const string_t&, path_t&) {}
+  void flag(const string_t&, bool&) {}
+  void flag_or_legacy(const string_t&, const string_t&, bool&) {}
+  void s32(const string_t& key, int32_t& value, const optionrange_t& r) {
+    value = static_cast<int32_t>(option_in_range(where(key), value, r));
+  }
+  void u32(const string_t& key, uint32_t& value, const optionrange_t& r) {
+    value = static_cast<uint32_t>(option_in_range(where(key), value, r));
+  }
+  void real(const string_t& key, float& value, const optionrange_t& r) {
+    value = static_cast<float>(option_in_range(where(key), value, r));
+  }
+  void name(const string_t&, uint8_t&, NameKind) {}
+  void network_mode(const string_t&, uint8_t&, bool) {}
+  void state(const string_t&, buffer_t&) {}
+  void colour(const string_t& key, color_t& value, const color_t& fallback) {
+    RangeChecker inner(where(key) + ".");
+    visit_colour_members(inner, value, fallback);
+  }
+  void loglevels(const string_t&) {}
+  template <class F>
+  void object(const string_t& key, F&& body) {
+    RangeChecker inner(where(key) + ".");
+    body(inner);
+  }
+  template <class F>
+  void array(const string_t& key, uint32_t count, F&& body) {
+    for (uint32_t i = 0; i < count; ++i) {
+      RangeChecker inner(where(key) + "[" + std::to_string(i) + "].");
+      body(inner, i);
+    }
+  }
+  void history(const string_t&, stringarray_t&) {}
+
+ private:
+  std::string where(const string_t& key) const { return prefix_ + string_cstr(key); }
+
+  std::string prefix_;
 };
 
 // --- writing ------------------------------------------------------------------
@@ -412,9 +505,9 @@ class Writer {
   void file(const string_t& key, const path_t& value) { text(key, path_string(value)); }
   void flag(const string_t& key, bool value) { check(jsonwriter_add_bool(w_, key, value)); }
   void flag_or_legacy(const string_t& key, const string_t&, bool value) { flag(key, value); }
-  void s32(const string_t& key, int32_t value) { check(jsonwriter_add_int(w_, key, value)); }
-  void u32(const string_t& key, uint32_t value) { check(jsonwriter_add_int(w_, key, value)); }
-  void real(const string_t& key, float value) {
+  void s32(const string_t& key, int32_t value, const optionrange_t&) { check(jsonwriter_add_int(w_, key, value)); }
+  void u32(const string_t& key, uint32_t value, const optionrange_t&) { check(jsonwriter_add_int(w_, key, value)); }
+  void real(const string_t& key, float value, const optionrange_t&) {
     // Code may have stored what no JSON number can say.
     if (std::isnan(value)) value = 0.0f;
     if (std::isinf(value)) value = value > 0 ? FLT_MAX : -FLT_MAX;
@@ -429,10 +522,10 @@ class Writer {
       check(jsonwriter_add_raw(w_, key, value));
     }
   }
-  void colour(const string_t& key, color_t& value) {
+  void colour(const string_t& key, color_t& value, const color_t& fallback) {
     jsonwriter_block_t block;
     if (!check(jsonwriter_begin_member(w_, JSONTYPE_Object, block, key, true))) return;
-    visit_colour_members(*this, value);
+    visit_colour_members(*this, value, fallback);
     jsonwriter_end(w_);
   }
   void loglevels(const string_t& key) {
@@ -521,8 +614,10 @@ bool Options::load() {
     keep_damaged_file(optionsFile);
     return false;
   }
+  // The file's text, as far as the log keeps outside text: a file of megabytes
+  // must not make a line of megabytes.
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "options loaded from: %s\n%s", path_cstr(optionsFile),
-             string_cstr(textfile_string(file)));
+             log_cut(textfile_string(file)).c_str());
   const bool ok = loadText(textfile_string(file));
   textfile_free(file);
   if (!ok) keep_damaged_file(optionsFile);
@@ -535,7 +630,7 @@ bool Options::loadText(const string_t& text) {
     log_print(LOGLEVEL_Error, LOGCATEGORY_App, "unable to read options");
     return false;
   }
-  Reader reader(document.root());
+  Reader reader(document.root(), std::string());
   visit_options(reader, *this);
   options_fix_photo_folder(photoPath);
 
@@ -543,7 +638,7 @@ bool Options::loadText(const string_t& text) {
   const char* version = product_version();
   if (std::strcmp(lastVersion.c_str(), version) != 0) {
     if (!lastVersion.empty()) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "detected upgrade from version: %s", lastVersion.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "detected upgrade from version: %s", log_cut(lastVersion).c_str());
     }
     lastVersion = version;
   }
@@ -558,6 +653,11 @@ bool Options::loadText(const string_t& text) {
   if (filenameExpression.empty()) filenameExpression = OPTIONS_DEFAULT_FILENAME_EXPRESSION;
   transportBackendConfig.set(transportBackend);
   return true;
+}
+
+void Options::checkRanges() {
+  RangeChecker checker{std::string()};
+  visit_options(checker, *this);
 }
 
 bool Options::toText(String& out) {

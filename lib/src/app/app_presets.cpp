@@ -2,6 +2,7 @@
 #include "ob/app/app_presets.h"
 
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/db_transaction.h"
@@ -144,10 +145,10 @@ bool Presets::add(const CameraPreset& preset) {
     txn.run(op);
   }
   if (!txn.commit()) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to add preset: %s", preset.name.c_str());
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to add preset: %s", log_cut(preset.name).c_str());
     return false;
   }
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "added preset: %s", preset.name.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "added preset: %s", log_cut(preset.name).c_str());
   version_raise(version);
   return true;
 }
@@ -161,10 +162,10 @@ bool Presets::remove(const string_t& name) {
   DbTransaction txn(*m_connection);
   run_delete(txn, m_deleteSettings, m_delete, name);
   if (!txn.commit()) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to remove preset: %s", name.cstr);
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to remove preset: %s", log_cut(name).c_str());
     return false;
   }
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "removed preset: %s", name.cstr);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "removed preset: %s", log_cut(name).c_str());
   version_raise(version);
   return true;
 }

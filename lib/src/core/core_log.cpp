@@ -11,6 +11,7 @@
 
 #include "ob/core/core_context.h"
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_log_state.h"
 #include "ob/core/core_memory.h"
 #include "ob/core/core_platform.h"
@@ -122,6 +123,19 @@ void log_write(logstate_t& state, uint32_t level, const char* text, size_t lengt
   if (log_observer_fn observer = g_observer.load()) observer(text, length, g_observer_user.load());
 }
 
+// A line that came out longer than LOG_MAX_LINE_BYTES (some text from outside
+// that its call did not cut) is cut on a code point and says how long it was:
+// one request must not write megabytes into every sink and the log panel.
+void cut_long_line(string_t& line) {
+  const uint64_t length = string_length(line);
+  if (length <= LOG_MAX_LINE_BYTES) return;
+  const uint64_t kept = log_cut_length(string_cstr(line), length, LOG_MAX_LINE_BYTES);
+  char* text = nullptr;
+  if (!string_lock(line, kept, &text)) return;
+  string_unlock(line, kept);
+  string_appendf(line, " ... (%llu bytes)\n", static_cast<unsigned long long>(length));
+}
+
 void line_end(logstate_t& state, logtls_t& obj, uint32_t level) {
   log_write(state, level, string_cstr(obj.line), string_length(obj.line));
   obj.busy = false;
@@ -130,12 +144,13 @@ void line_end(logstate_t& state, logtls_t& obj, uint32_t level) {
 // Makes one line when the level and category are enabled: fill appends the
 // text after the prefix, with its line feed.
 template <typename Fill>
-void print_line(uint32_t level, uint8_t category, Fill fill) {
+void print_line(uint32_t level, uint8_t category, Fill fill, bool cut = true) {
   logstate_t* state = log_state();
   if (state == nullptr || !mask_has(*state, level, category)) return;
   logtls_t* obj = line_begin(level, category);
   if (obj == nullptr) return;
   fill(obj->line);
+  if (cut) cut_long_line(obj->line);
   line_end(*state, *obj, level);
 }
 
@@ -235,7 +250,7 @@ void log_hexdump(uint32_t level, uint8_t category, const void* bytes, size_t cou
   print_line(level, category, [bytes, count](string_t& line) {
     string_appendf(line, "%llu bytes\n", static_cast<unsigned long long>(count));
     string_append_hexdump(line, bytes, count);  // its last line ends with a line feed
-  });
+  }, false);  // many short lines, whatever the count
 }
 
 void log_flush() {

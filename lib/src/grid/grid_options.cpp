@@ -1,6 +1,7 @@
 // The options the grid distributes: taken over from the application and handed
 // to every node.
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_platform.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -14,10 +15,10 @@ void grid_set_options(grid_t& grid, const gridoptions_t& options) {
     if (!platform_free_space(options.download_path.c_str(), &free_bytes)) free_bytes = 0;
     if (free_bytes > 0) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder updated (%.2f GB free): %s",
-                 static_cast<double>(free_bytes) / static_cast<double>(1ull << 30), options.download_path.c_str());
+                 static_cast<double>(free_bytes) / static_cast<double>(1ull << 30), log_cut(options.download_path).c_str());
     } else {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder updated (free space unknown): %s",
-                 options.download_path.c_str());
+                 log_cut(options.download_path).c_str());
     }
     grid.disk_dirty = true;
   }

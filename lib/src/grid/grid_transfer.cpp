@@ -7,6 +7,7 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob/image/image_photofile.h"
@@ -41,7 +42,7 @@ void drop_partial(gridtransfer_t& t) {
 void fail(gridtransfer_t& t, const PhotoRecord& p) {
   t.state = GRIDTRANSFER_Idle;
   drop_partial(t);
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo transfer failed for: %s", p.computed_name.c_str());
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo transfer failed for: %s", log_cut(p.computed_name).c_str());
 }
 
 bool write_row(PhotoRecord& p) {
@@ -264,7 +265,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   if (p.num_bytes > GRIDTRANSFER_MaxFileBytes) {
     t.state = GRIDTRANSFER_Idle;
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo too large for network transfer (4 GiB or more): %s (%llu bytes)",
-               p.computed_name.c_str(), static_cast<unsigned long long>(p.num_bytes));
+               log_cut(p.computed_name).c_str(), static_cast<unsigned long long>(p.num_bytes));
     return false;
   }
   timer_start(t.stopwatch, 0, TIMEUNIT_Infinite);
@@ -275,7 +276,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   // is refused here.
   bool ok = grid_transfer_path(grid, p, true, t);
   if (!ok) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused for transfer: %s", p.computed_name.c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused for transfer: %s", log_cut(p.computed_name).c_str());
   } else {
     path_t temp;
     path_init(temp);
@@ -290,7 +291,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     t.state = GRIDTRANSFER_Idle;
     drop_partial(t);
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to begin photo network transfer for: %s",
-               p.computed_name.c_str());
+               log_cut(p.computed_name).c_str());
     return false;
   }
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initiated photo network transfer for: %s", t.local_name.c_str());
@@ -310,7 +311,7 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
   // Only the computer that holds the photo speaks for its bytes.
   if (!p.id.isValid() || p.node_id.value != node.nodeId) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer reply from another node ignored: %s",
-               p.computed_name.c_str());
+               log_cut(p.computed_name).c_str());
     return;
   }
   const msgdata_t* root = msg_data(reply);
@@ -345,7 +346,7 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
   }
   if (ok) {
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "received transfer of %zu bytes for photo: %s",
-               static_cast<size_t>(n), p.computed_name.c_str());
+               static_cast<size_t>(n), log_cut(p.computed_name).c_str());
     t->received += n;
     const size_t written = std::fwrite(buffer_data(chunk), 1, n, t->file.fp);
     if (written != n) {
@@ -386,7 +387,7 @@ void grid_log_transfer_rate(grid_t& grid, gridnode_t* node, stopwatch_t& stopwat
 
 void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   timer_stop(t.stopwatch);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete for photo: %s", p.computed_name.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete for photo: %s", log_cut(p.computed_name).c_str());
   bool saved = false;
   std::string why;
   const bool closed = file_is_open(t.file) && std::fflush(t.file.fp) == 0 && file_close(t.file);
@@ -413,7 +414,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   } else {
     if (!why.empty())
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "transferred photo does not match its record: %s - %s",
-                 p.computed_name.c_str(), why.c_str());
+                 log_cut(p.computed_name).c_str(), why.c_str());
     drop_partial(t);
     p.is_saved = false;
     t.state = GRIDTRANSFER_Idle;

@@ -74,6 +74,9 @@ typedef task_t<apirequest_t> apitask_t;
 extern const char* const API_ERROR_NOT_JSON;
 extern const char* const API_ERROR_BAD_FIELD;
 extern const char* const API_ERROR_UNKNOWN_ID;
+// Most bytes of a client's own text that a reply echoes back (a key in
+// "unknown camera: <key>"): the reply names what it refused, not all of it.
+constexpr uint64_t API_ECHO_BYTES = 256;
 
 class Api {
  public:

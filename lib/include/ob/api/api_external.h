@@ -15,8 +15,11 @@
 // served in the same tick; a request passed to the grid holds the server until
 // its reply goes out. Every frame that arrives gets exactly one reply: a frame
 // the JSON API cannot take at all (empty, several parts, no task) gets the
-// fallback reply. Recreating the server socket starts the request counters
-// afresh, and a late reply to a request read on the old socket is dropped.
+// fallback reply. A frame over EXTERNALAPI_MAX_REQUEST_BYTES never arrives:
+// ZeroMQ drops the client's connection, and a REQ client waits for a reply
+// that cannot come (the README tells clients to wait with a time-out).
+// Recreating the server socket starts the request counters afresh, and a late
+// reply to a request read on the old socket is dropped.
 //
 // Runs on the main thread, in the ZeroMQ context of the node network.
 #include <cstdint>

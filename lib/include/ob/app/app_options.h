@@ -12,8 +12,11 @@
 // one JSON object written as UTF-8 with a byte-order mark, four spaces of
 // indentation, every key always written in the fixed order of the writer
 // (app_options_file.cpp). Reading is forgiving: a key of the wrong JSON type
-// gives the empty text, false or 0; no value is range-checked; a number
-// outside the 64-bit range saturates before it is cut to a 32-bit option.
+// gives the empty text, false or 0. Every number option has a range (the
+// range of the control that edits it, else the one its meaning gives: the
+// walk over the keys holds them); a value outside it, one beyond the option's
+// type included, is replaced by the default (the loupe's zoom: the nearer
+// end) with one Warning naming the key.
 //
 // Main thread only. Other threads observe only `changeStamp`, which moves by
 // an atomic increment at every setDefaults, parsed load, successful save,
@@ -171,9 +174,13 @@ class Options {
   // The file's text as save writes it, without the byte-order mark.
   bool toText(String& out);
 
+  // Puts every number option outside its range back to its default (or the
+  // nearer end), one Warning each; loadText and assignFromGrid do it.
+  void checkRanges();
   // Publishes the options: the configuration key and, as gridoptions_t, the grid.
   void apply(grid_t& grid);
-  // Takes over the options a master node distributed (the caller saves).
+  // Takes over the options a master node distributed (the caller saves), each
+  // number checked against its range.
   void assignFromGrid(const gridoptions_t& options);
   // Puts a folder at the head of photoPathHistory (no duplicates of it, at most
   // 20 entries); an empty text changes nothing.

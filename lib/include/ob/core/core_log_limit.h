@@ -15,6 +15,12 @@
 // What log_cut keeps of a text by default.
 constexpr uint64_t LOG_OUTSIDE_TEXT_BYTES = 4096;
 
+// Longest line the log makes (hex dumps aside, whose lines are short): a
+// longer one is cut on a code point and ends with " ... (<length> bytes)".
+// Callers cut the outside text they log with log_cut; this catches a text
+// that slipped through, so one request never writes megabytes to every sink.
+constexpr uint64_t LOG_MAX_LINE_BYTES = 65536;
+
 // The bytes of `text` that fit in `limit`, ending before any code point that
 // would not fit whole (a cut never leaves half a UTF-8 sequence).
 uint64_t log_cut_length(const char* text, uint64_t length, uint64_t limit);

@@ -17,6 +17,11 @@ QString gui_column_text(const DbOperation& op, int column);
 QString gui_clock_text(int64_t offsetMs);
 // An edited whole number: a number, or a text holding only a (signed) whole
 // number with blanks around it. False for anything else.
+// A number that does not fit in 64 bits (a text past them, a double beyond
+// 2^63, infinite or NaN, an unsigned value above the signed top) is refused.
 bool gui_whole_number(const QVariant& value, qint64* out);
+// The same, refusing a number outside min to max: an edit for a narrower
+// type never reaches it cut to that type's bits.
+bool gui_whole_number_in(const QVariant& value, qint64 min, qint64 max, qint64* out);
 
 }  // namespace ob

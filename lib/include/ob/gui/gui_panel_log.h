@@ -48,6 +48,11 @@ class LogWidget : public QWidget {
   static constexpr qsizetype kPieceUnits = 4096;
   // Time one drain may spend, in milliseconds.
   static constexpr int64_t kBudgetMs = 5;
+  // Longest line the view takes (UTF-16 units) before it is cut: twice what
+  // the log keeps of one outside text, so ordinary lines stay whole, while a
+  // line of megabytes is never laid out (every piece appended to one block
+  // lays the whole block out again).
+  static constexpr qsizetype kMaxLineUnits = 8192;
 
  public slots:
   void consumeLog();
@@ -76,6 +81,10 @@ class LogWidget : public QWidget {
 // between the two halves of a surrogate pair, so a character outside the basic
 // plane is never split across two insertions.
 qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit);
+// The text with every line longer than `limit` units cut (on a character, as
+// log_piece_end cuts) and followed by " ... (<length> characters)"; line
+// feeds and shorter lines stay as they are.
+QString log_cut_long_lines(const QString& text, qsizetype limit);
 
 }  // namespace ob
 

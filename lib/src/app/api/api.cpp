@@ -64,11 +64,11 @@ void api_check_options(const jsonnode_t* root, string_t& error) {
         ok = json == JSONTYPE_Number && !json_is_float(m) && json_int(m) >= 0 && json_int(m) <= 4294967295LL;
         break;
       default:
-        string_printf(error, "unknown option: %s", string_cstr(name));
+        string_printf(error, "unknown option: %s", log_cut(name, API_ECHO_BYTES).c_str());
         return;
     }
     if (!ok) {
-      string_printf(error, "invalid value for %s: expected %s", string_cstr(name), expected);
+      string_printf(error, "invalid value for %s: expected %s", log_cut(name, API_ECHO_BYTES).c_str(), expected);
       return;
     }
   }
@@ -186,7 +186,7 @@ void Api::dispatch(apitask_t* task, msg_t* msg) {
       Config config;
       config.init(key, String(""));
       config.set(value);
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "set config[%s]: %s", key.c_str(), value.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "set config[%s]: %s", log_cut(key).c_str(), log_cut(value).c_str());
       succeed(task);
       return;
     }
@@ -202,7 +202,7 @@ void Api::dispatch(apitask_t* task, msg_t* msg) {
         fail(task, "missing CameraKey");
         return;
       }
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "request to set active camera: %s", key.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "request to set active camera: %s", log_cut(key).c_str());
       if (hooks.select_camera == nullptr) {
         fail(task, "there is no camera panel when the app runs without its GUI");
         return;
@@ -210,7 +210,7 @@ void Api::dispatch(apitask_t* task, msg_t* msg) {
       const CameraId id = SchemaContext(true).findCameraIdByUuid(key);
       if (!id.isValid()) {
         String error;
-        string_printf(error, "unknown camera: %s", key.c_str());
+        string_printf(error, "unknown camera: %s", log_cut(key, API_ECHO_BYTES).c_str());
         fail(task, error.c_str());
         return;
       }

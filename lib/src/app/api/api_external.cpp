@@ -12,6 +12,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 
 namespace ob {
 
@@ -155,7 +156,7 @@ void ExternalApi::openPublisher() {
   if (!externalapi_endpoint_is_local(m_publisherEndpoint.c_str()))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API publisher is open to the network on %s: anyone who can reach it receives every event",
-               m_publisherEndpoint.c_str());
+               log_cut(m_publisherEndpoint).c_str());
   if (!bind_socket(m_publisher, m_publisherEndpoint, m_publisherPrevious)) {
     // The unbound socket stays: events sent to it reach nobody until the
     // endpoint or the enable option changes.
@@ -166,7 +167,7 @@ void ExternalApi::openPublisher() {
   m_publisherPrevious = m_publisherEndpoint;
   last_endpoint(m_publisher, m_publisherBound);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API event publisher on: %s",
-             m_publisherEndpoint.c_str());
+             log_cut(m_publisherEndpoint).c_str());
 }
 
 void ExternalApi::openServer() {
@@ -194,7 +195,7 @@ void ExternalApi::openServer() {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API server is open to the network on %s: it accepts commands from the network "
                "without authentication",
-               m_serverEndpoint.c_str());
+               log_cut(m_serverEndpoint).c_str());
   if (!bind_socket(m_server, m_serverEndpoint, m_serverPrevious)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API server socket: %s",
                zmq_strerror(zmq_errno()));
@@ -203,7 +204,7 @@ void ExternalApi::openServer() {
   m_lastReadError = 0;
   m_serverPrevious = m_serverEndpoint;
   last_endpoint(m_server, m_serverBound);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API req/rep server on:  %s", m_serverEndpoint.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API req/rep server on:  %s", log_cut(m_serverEndpoint).c_str());
 }
 
 void ExternalApi::close() {

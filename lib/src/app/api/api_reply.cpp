@@ -5,6 +5,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgjson.h"
 #include "ob/core/core_vocab.h"
@@ -70,7 +71,7 @@ void Api::sendReply(apitask_t* task, const msg_t* grid_reply) {
                request.seq_num, request.user_id, ok ? "true" : "false");
   } else {
     log_printf(request.msg_id == GRIDMSG_NetworkPing ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script,
-               "sending API reply:\n%s", string_cstr(*text));
+               "sending API reply:\n%s", log_cut(*text).c_str());
   }
   deliver(task, *text);
   jsonwriter_unlock(writer);
@@ -112,7 +113,7 @@ void Api::publishEvent(const msg_t* event) {
   if (!string_is_empty(text)) {
     if (m_gnode != nullptr) m_gnode->bytes_sent += static_cast<int32_t>(string_length(text));
     if ((msg_flags(event) & MSGFLAG_Untracked) == 0)
-      log_printf(LOGLEVEL_Trace, LOGCATEGORY_Script, "sending API event:\n%s", string_cstr(text));
+      log_printf(LOGLEVEL_Trace, LOGCATEGORY_Script, "sending API event:\n%s", log_cut(text).c_str());
     if (to_external) m_external->publishEvent(text);
     if (to_scripts) {
       msgbuilder_lock(replyBuilder);
@@ -154,7 +155,7 @@ void Api::close() {
 
 void Api::runScript(const string_t& path) {
   if (!file_exists(path)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "script file does not exist: %s", string_cstr(path));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "script file does not exist: %s", log_cut(path).c_str());
     return;
   }
   const uint32_t script = hooks.script_node != nullptr ? hooks.script_node(hooks.userctx) : 0;

@@ -56,6 +56,39 @@ qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit) 
   return end;
 }
 
+QString log_cut_long_lines(const QString& text, qsizetype limit) {
+  const qsizetype size = text.size();
+  qsizetype start = 0;
+  // Most records are one short line: no copy for them.
+  bool any = false;
+  for (qsizetype end = 0; start < size; start = end + 1) {
+    end = text.indexOf(QLatin1Char('\n'), start);
+    if (end < 0) end = size;
+    if (end - start > limit) {
+      any = true;
+      break;
+    }
+  }
+  if (!any) return text;
+  QString out;
+  out.reserve(size < limit * 4 ? size : limit * 4);
+  for (start = 0; start < size;) {
+    qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    const bool feed = end >= 0;
+    if (!feed) end = size;
+    const qsizetype length = end - start;
+    if (length > limit) {
+      out += QStringView(text).mid(start, log_piece_end(text, start, limit) - start);
+      out += QStringLiteral(" ... (%1 characters)").arg(length);
+    } else {
+      out += QStringView(text).mid(start, length);
+    }
+    if (feed) out += QLatin1Char('\n');
+    start = end + 1;
+  }
+  return out;
+}
+
 LogWidget::LogWidget(QWidget* parent) : QWidget(parent) {
   qRegisterMetaType<logwidgetdata_t>("ob::logwidgetdata_t");
   setObjectName(QStringLiteral("LogWidget"));
@@ -189,7 +222,8 @@ void LogWidget::consumeLog() {
       if (!paused || m_pausedLines < history) {
         // Each record is one line with its NUL.
         const qsizetype length = n > 0 ? static_cast<qsizetype>(n - 1) : 0;
-        m_pendingText += QString::fromUtf8(static_cast<const char*>(ptr), length);
+        m_pendingText +=
+            log_cut_long_lines(QString::fromUtf8(static_cast<const char*>(ptr), length), kMaxLineUnits);
         if (paused) ++m_pausedLines;
       }
       channel_read_end(channel);

@@ -8,6 +8,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_folder.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_path.h"
 #include "ob/core/core_vocab.h"
 
@@ -170,7 +171,8 @@ PyObject* make_namespace(const string_t& path, const stringarray_t& locals) {
   for (uint64_t i = 0; i + 1 < count; i += 2) {
     const string_t& name = stringarray_get(locals, i);
     const string_t& value = stringarray_get(locals, i + 1);
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script parameter [%s]: \"%s\"", name.cstr, value.cstr);
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script parameter [%s]: \"%s\"", log_cut(name).c_str(),
+             log_cut(value).c_str());
     PyObject* text = PyUnicode_DecodeUTF8(value.cstr, static_cast<Py_ssize_t>(value.length), "strict");
     if (text == nullptr || PyDict_SetItemString(ns, name.cstr, text) != 0) PyErr_Clear();
     Py_XDECREF(text);
@@ -190,7 +192,7 @@ void set_argv(const string_t& path, const stringarray_t& argv) {
   for (uint64_t i = 0; i < stringarray_size(argv); ++i) {
     const string_t& arg = stringarray_get(argv, i);
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script argv[%llu]: %s", static_cast<unsigned long long>(i),
-               arg.cstr);
+               log_cut(arg).c_str());
     PyObject* item = PyUnicode_DecodeFSDefault(arg.cstr);
     if (item != nullptr) PyList_Append(list, item);
     Py_XDECREF(item);
@@ -391,7 +393,7 @@ bool PythonInterp::run(const string_t& path, const stringarray_t& argv, const st
     const char* text = repr != nullptr ? PyUnicode_AsUTF8(repr) : nullptr;
     if (text != nullptr) string_set_cstr(result, text);
     Py_XDECREF(repr);
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script completed, result:\n%s", result.cstr);
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script completed, result:\n%s", log_cut(result).c_str());
   } else if (PyErr_ExceptionMatches(PyExc_SystemExit)) {
     log_print(LOGLEVEL_Warning, LOGCATEGORY_Script, "script exited");
   } else if (stopped && PyErr_ExceptionMatches(PyExc_KeyboardInterrupt)) {

@@ -1,5 +1,7 @@
 #include "ob/gui/gui_cameramodel.h"
 
+#include <limits>
+
 #include <QIcon>
 #include <string>
 
@@ -238,9 +240,12 @@ bool CameraGridModel::setData(const QModelIndex& index, const QVariant& value, i
   } else if (type >= 0) {
     gui_grid_calls().setProperty(selection, static_cast<uint32_t>(type), textValue);
   } else if (column == TriggerIndex) {
-    // An empty cell clears the index; a typo must not move the camera to latch 0.
+    // An empty cell clears the index; a typo must not move the camera to latch
+    // 0, nor a number past 32 bits to the latch its low bits name.
     qint64 number = 0;
-    if (!text.isEmpty() && !gui_whole_number(value, &number)) return false;
+    if (!text.isEmpty() && !gui_whole_number_in(value, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max(), &number))
+      return false;
     gui_grid_calls().setCameraTriggerIndex(selection, static_cast<int32_t>(number));
   } else {
     return false;
