@@ -24,6 +24,8 @@ PACKAGES=(
   libfreetype-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   openbox x11-utils xdotool gocr
+  # A system tray on Xvfb: the tray icon as a real embedded window (gui_window_tray).
+  trayer
   iproute2 util-linux
 )
 

@@ -88,6 +88,16 @@ bool net_node_photo_command(grid_t& grid, const std::string& line) {
     in >> g_hang_after;
     return true;
   }
+  if (command == "rate") {
+    std::string uuid;
+    uint32_t rating = 0;
+    in >> uuid >> rating;
+    const ob::PhotoId id = ob::SchemaContext(true).findPhotoIdByUuid(String(uuid.c_str()));
+    if (id.isValid()) grid_task_set_photo_rating(grid, id.value, rating);
+    printf("RATED %s %u\n", uuid.c_str(), rating);
+    fflush(stdout);
+    return true;
+  }
   if (command == "watch") {
     std::string uuid;
     in >> uuid;

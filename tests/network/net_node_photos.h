@@ -9,6 +9,8 @@
 //                 alive until it is killed)
 //   watch <uuid>  asks for the photo once it is known here; prints
 //                 "SAVED <uuid> <file>" once it is saved here
+//   rate <uuid> <n>  rates the photo as the operator would here (the grid's
+//                 task: row, file, peers); prints "RATED <uuid> <n>"
 // Every chunk served prints "SERVED <uuid> <offset>".
 #include <string>
 
