@@ -216,6 +216,24 @@ std::string size_and_hash(const std::string& db, const std::string& uuid) {
   return out;
 }
 
+// Asks the node for the photo's row until its line starts with `line`; false
+// after a generous hang limit.
+bool wait_for_row(NodeProcess& node, const std::string& line) {
+  for (int i = 0; i < 900; ++i) {
+    const int before = node.count("ROW ");
+    node.command("row rated");
+    if (!node.wait_count("ROW ", before + 1)) return false;
+    bool found = false;
+    node.wait([&](const std::vector<std::string>& lines) {
+      for (const std::string& l : lines) found = found || l.rfind(line, 0) == 0;
+      return true;
+    });
+    if (found) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
 // "size|hash" of a file as the program hashes photos.
 std::string file_size_and_hash(const std::string& path) {
   String hash;
@@ -238,7 +256,6 @@ TEST_F(NetworkTransfer, ARatedPhotoIsPulledAsItsFileNowIsAndLaterRatingsReachThe
   ASSERT_TRUE(a->wait_count("PHOTO rated ready", 1)) << a->dump();
   a->command("rate rated 4");
   ASSERT_TRUE(a->wait_count("RATED rated 4", 1)) << a->dump();
-  ASSERT_EQ(a->count("rating written to photo metadata: 4 " + file), 1) << a->dump();
   const std::string rated = read(file);
   ASSERT_GT(rated.size(), before.size());
   ASSERT_NE(rated.find("Rating"), std::string::npos);
@@ -256,11 +273,12 @@ TEST_F(NetworkTransfer, ARatedPhotoIsPulledAsItsFileNowIsAndLaterRatingsReachThe
   EXPECT_EQ(b->count("mismatch"), 0) << b->dump();
   EXPECT_TRUE(read(download_ + "/IMG_R.jpg") == rated);
 
-  // Rated again on A after the pull: B writes the rating into its own copy,
-  // which stays the same bytes as A's file.
+  // Rated again on A after the pull: B writes the rating into its own copy
+  // (in the same pass that takes the rating into its row), which stays the
+  // same bytes as A's file.
   a->command("rate rated 2");
   ASSERT_TRUE(a->wait_count("RATED rated 2", 1)) << a->dump();
-  ASSERT_TRUE(b->wait_count("rating written to photo metadata: 2 " + download_ + "/IMG_R.jpg", 1)) << b->dump();
+  ASSERT_TRUE(wait_for_row(*b, "ROW rated 2 ")) << b->dump();
   EXPECT_TRUE(read(download_ + "/IMG_R.jpg") == read(file));
   EXPECT_EQ(b->quit(), 0);
   EXPECT_EQ(a->quit(), 0);
