@@ -4,7 +4,8 @@
 # the machine. Each is modal for the operator but never stops the program:
 # with the first-run language prompt up, and again with the first tick's
 # auto-scan warning up, the external API answers and SIGTERM ends the run as
-# a normal stop (exit 0, options saved) without an answer being recorded.
+# a normal stop (exit 0, options saved) without an answer being recorded; so
+# does the API's Shutdown under the prompt.
 # Then the answered run: with automatic barcode scanning and its warning on,
 # the warning comes first; ticking its box turns the warning off. Then the
 # notice the previous run kept in the data folder is due and shown, once,
@@ -63,20 +64,20 @@ logged() {
   for _ in $(seq 600); do grep -qF "$1" "$home/run.log" && return 0; sleep 0.1; done
   return 1
 }
-# One request over the external API from inside the program's network
-# namespace, answered within 30 seconds (a hang guard).
+# One request over the external API (SetConfig, or the one named) from inside
+# the program's network namespace, answered within 30 seconds (a hang guard).
 api_answers() {
   local enter
   for enter in "-n" "-U -n --preserve-credentials"; do
     # shellcheck disable=SC2086
     nsenter -t "$pid" $enter true 2>/dev/null || continue
     # shellcheck disable=SC2086
-    nsenter -t "$pid" $enter /usr/bin/python3 - "$api" <<'PY'
+    nsenter -t "$pid" $enter /usr/bin/python3 - "$api" "${1:-SetConfig}" <<'PY'
 import json, sys, zmq
 s = zmq.Context().socket(zmq.REQ)
 s.setsockopt(zmq.LINGER, 0)
 s.connect(sys.argv[1])
-s.send_string(json.dumps({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 5, "msg_user_id": 6,
+s.send_string(json.dumps({"msg_type": "Request", "msg_id": sys.argv[2], "msg_seq_num": 5, "msg_user_id": 6,
                           "ConfigKey": "test.dialog.up", "ConfigValue": "1"}))
 if not s.poll(30000):
     print("no API reply within 30 s")
@@ -128,6 +129,18 @@ logged "opened External API req/rep server on:" || fail "language prompt: the AP
 api_answers || fail "language prompt: the API did not answer"
 stop_as_normal "language prompt"
 [ "$(read_options language)" = 'language=""' ] || fail "language prompt: a language was recorded unasked"
+# The API's Shutdown with the prompt up ends the run as a normal stop too.
+start
+prompt=$(window "Choose Language")
+[ -n "$prompt" ] || fail "no language prompt at the second start"
+logged "opened External API req/rep server on:" || fail "language prompt: the API never opened"
+api_answers Shutdown || fail "language prompt: Shutdown was not answered"
+for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "language prompt: Shutdown did not end the run"
+wait "$pid"; rc=$?
+pid=
+[ "$rc" -eq 0 ] || fail "language prompt: Shutdown ended the run with $rc"
+grep -qF "options saved to: $options" "$home/run.log" || fail "language prompt: Shutdown saved no options"
 
 # The first tick's warning up: the run goes on under it.
 printf '{"language": "en", "autoScanBarcode": true, "showAutoScanBarcodeWarning": true, %s}\n' \
