@@ -37,6 +37,8 @@ PACKAGES=(
   # and clicks; ImageMagick (import, convert, compare, identify) grabs and
   # measures the screen; gocr reads drawn text from the PNM files convert writes.
   xvfb xauth libgl1-mesa-dri openbox x11-utils xdotool imagemagick gocr
+  # A system tray on Xvfb: the tray icon as a real embedded window (gui_window_tray).
+  trayer
   # ip and ss (iproute2) and unshare (util-linux): tests that make a network
   # namespace of their own or look at the program's sockets.
   iproute2 util-linux

@@ -56,6 +56,16 @@ check "options file written with a byte-order mark" \
 check "options file holds the numbering the grid was given" \
   'grep -qx "    \"sequenceNum\": 1," "$data/quillon6_options.json"'
 
+# A headless start from a service, cron or ssh has no display at all: it runs
+# on a platform that needs none instead of aborting, and ends on SIGTERM as
+# any run does.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" --cli >"$root/nodisplay.txt" 2>&1 &
+pid=$!
+check "headless run without a display ticks" 'wait_for_line "$root/nodisplay.txt" "starting camera thread"'
+kill -TERM $pid; wait $pid; rc=$?
+check "headless run without a display ends with 0 on SIGTERM (rc $rc)" \
+  '[ $rc -eq 0 ] && grep -qF "options saved to:" "$root/nodisplay.txt"'
+
 # Restart handshake: a copy told that a running instance is its restarting
 # parent waits for it to end instead of refusing, then runs.
 "$exe" --cli >"$root/parent.txt" 2>&1 &

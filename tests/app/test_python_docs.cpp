@@ -1,5 +1,6 @@
 // The parameter interface a script declares: the text of its first
-// triple-quoted string, exactly as written.
+// triple-quoted string, exactly as written; a script without one declares
+// nothing and is no error, a file that cannot be read is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@ class ScriptDocs : public ob_test::ContextFixture {};
 struct DocsCase {
   const char* what;
   std::string file;
-  bool found;
+  bool declared;
   std::string text;
 };
 
@@ -45,18 +46,17 @@ TEST_F(ScriptDocs, FirstTripleQuotedString) {
     std::ofstream(path, std::ios::binary) << c.file;
     ob_test::LogCapture log;
     String p(path.string().c_str());
-    String out;
-    EXPECT_EQ(extract_script_docs(p, out), c.found);
-    if (c.found) {
-      EXPECT_EQ(std::string(out.c_str(), out.size()), c.text);
-    } else {
-      EXPECT_TRUE(log.has("unable to extract script docs markup"));
-    }
+    String out("left over");
+    EXPECT_TRUE(extract_script_docs(p, out));
+    EXPECT_EQ(std::string(out.c_str(), out.size()), c.text);
+    EXPECT_EQ(log.has("script declares no parameters: " + path.string()), !c.declared);
+    EXPECT_EQ(log.count_containing("unable to"), 0u);
   }
   ob_test::LogCapture log;
   String missing((dir / "absent.py").string().c_str());
   String out;
   EXPECT_FALSE(extract_script_docs(missing, out));
+  EXPECT_TRUE(log.has("unable to read script: " + (dir / "absent.py").string()));
   std::filesystem::remove_all(dir);
 }
 

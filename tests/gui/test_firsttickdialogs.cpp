@@ -1,10 +1,14 @@
 // The windowed run's first tick: the auto-scan warning when both options are
 // on (its box turns the warning off), then the due notice, whose answer is
-// recorded in the options; neither comes when not wanted or not due.
+// recorded in the options; neither comes when not wanted or not due. Each is
+// modal for the operator but the tick returns at once and goes on ticking
+// while it is up, and a quit that takes it down records no answer.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,19 +17,23 @@
 #include "ob/gui/gui_dialog_notice.h"
 #include "ob/gui/gui_dialog_warning.h"
 #include "ob_test/gui_fixture.h"
-#include "ob_test/modal_answer.h"
 
 namespace {
 
-// The first call is the first tick; the ticks the dialogs' own event loops
-// run meanwhile report nothing.
+// The first call is the first tick; later ones report nothing (or the quit
+// bit once it is asked for).
 int g_ticks = 0;
-uint32_t first_tick(void*, int64_t, uint8_t) { return g_ticks++ == 0 ? static_cast<uint32_t>(ob::APPCHANGE_FirstTick) : 0u; }
+bool g_quit = false;
+uint32_t first_tick(void*, int64_t, uint8_t) {
+  if (g_quit) return static_cast<uint32_t>(ob::APPCHANGE_Quit);
+  return g_ticks++ == 0 ? static_cast<uint32_t>(ob::APPCHANGE_FirstTick) : 0u;
+}
 
 class FirstTickDialogs : public ob_test::GuiFixture {
  protected:
   void SetUp() override {
     GuiFixture::SetUp();
+    g_quit = false;
     app_->setTickFunction(&first_tick, nullptr);
     ASSERT_TRUE(app_->build());
     ob::Notice& notice = ctx().notice();
@@ -34,36 +42,35 @@ class FirstTickDialogs : public ob_test::GuiFixture {
     notice.start = "2020-01-01";
     notice.end = "2099-12-31";
   }
-  // The dialogs the tick shows, in order, each answered by `answers`. A
-  // watch still waiting when the tick is over gives up on its own.
-  QStringList tickAnswering(std::vector<std::function<void(QWidget*)>> answers) {
-    struct State {
-      QStringList shown;
-      std::vector<std::function<void(QWidget*)>> answers;
-      std::function<void()> watch;
-    };
-    auto state = std::make_shared<State>();
-    state->answers = std::move(answers);
-    std::weak_ptr<State> weak = state;
-    state->watch = [weak] {
-      ob_test::answer_next_modal(
-          [weak](QWidget* modal) {
-            const std::shared_ptr<State> st = weak.lock();
-            if (!st || st->answers.empty()) return;
-            st->shown << modal->metaObject()->className();
-            const auto answer = st->answers.front();
-            st->answers.erase(st->answers.begin());
-            st->watch();  // for the one after, before this one's loop ends
-            answer(modal);
-          },
-          1000);
-    };
-    state->watch();
+  // The first tick; it returns with its dialog (if any) up.
+  void firstTick() {
     g_ticks = 0;
     app_->handleUpdate();
-    QCoreApplication::processEvents();
-    const QStringList shown = state->shown;
-    state->watch = nullptr;
+  }
+  // The modal dialog up now, events processed for up to `ms` until one is.
+  static QWidget* modalUp(int ms = 2000) {
+    return QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, ms)
+               ? QApplication::activeModalWidget()
+               : nullptr;
+  }
+  // The dialogs the first tick shows, in order, each answered by `answers`
+  // once it is up.
+  QStringList tickAnswering(std::vector<std::function<void(QWidget*)>> answers) {
+    QStringList shown;
+    firstTick();
+    for (const auto& answer : answers) {
+      QWidget* modal = modalUp(500);
+      if (modal == nullptr) break;
+      shown << modal->metaObject()->className();
+      answer(modal);
+      QCoreApplication::processEvents();
+    }
+    // Nothing more comes after the last answer.
+    if (QWidget* extra = modalUp(200)) {
+      shown << extra->metaObject()->className();
+      qobject_cast<QDialog*>(extra)->reject();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return shown;
   }
 };
@@ -114,6 +121,45 @@ TEST_F(FirstTickDialogs, NothingWhenNotWantedOrNotDue) {
     // Closed without a tick: the warning stays wanted.
     EXPECT_EQ(options.showAutoScanBarcodeWarning, c.warn);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The fault this guards: the dialogs ran their own loop inside the tick, and
+// the tick timer does not fire again while its own slot runs, so until the
+// operator answered no tick ran (no API answer, no grid, no stop signal).
+TEST_F(FirstTickDialogs, TheTickGoesOnWhileADialogIsUpAndAQuitTakesItDownUnanswered) {
+  ob::Options& options = ctx().options();
+  options.autoScanBarcode = true;
+  options.showAutoScanBarcodeWarning = true;
+  ctx().notice().present = true;
+  int ticks = 0;
+  QObject::connect(app_.get(), &ob::GUIApplication::tick, app_.get(), [&ticks] { ++ticks; });
+  firstTick();
+  QWidget* warning = QApplication::activeModalWidget();
+  ASSERT_NE(warning, nullptr) << "the tick returned with the warning up";
+  EXPECT_STREQ(warning->metaObject()->className(), "ob::WarningDialog");
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_EQ(ticks, 1);
+  // The timer's own ticks run while it is up.
+  EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 4; }, 5000)) << ticks;
+  EXPECT_EQ(QApplication::activeModalWidget(), warning);
+
+  // The box ticked, then the run is stopped before anyone closes it: the
+  // window goes with its dialogs, no notice follows, nothing is recorded.
+  for (QCheckBox* box : warning->findChildren<QCheckBox*>()) box->click();
+  QPointer<QWidget> watched = warning;
+  g_quit = true;
+  app_->handleUpdate();
+  EXPECT_TRUE(app_->quitRequested());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  app_->handleQuit();
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(options.showAutoScanBarcodeWarning);
+  EXPECT_TRUE(options.noticeID.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QtTest/QTest>
 #include <string>
 #include <vector>
@@ -161,21 +162,19 @@ TEST_F(Menus, CheckForUpdateClearsASkippedVersionWithItsLogLine) {
 TEST_F(Menus, FilenameValidationWarningNamesThePhotoAsPlainText) {
   ob::MainWindow* w = build();
   exec("INSERT INTO photos (id, uuid, name) VALUES (1, 'a', '<b>DSC_0001</b>');");
-  QString title;
-  QString text;
-  Qt::TextFormat format = Qt::AutoText;
-  ob_test::answer_next_modal([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    title = box->windowTitle();
-    text = box->text();
-    format = box->textFormat();
-    box->accept();
-  });
+  // It comes from inside the tick: the call returns with the box up (a loop of
+  // its own would hold the tick until someone closed it).
   w->handleFilenameValidationFailed(ob::PhotoId(1));
-  EXPECT_EQ(title, QStringLiteral("Quillon 6 Warning"));
-  EXPECT_EQ(text, QStringLiteral("The photo did not pass filename validation:\n<b>DSC_0001</b>"));
-  EXPECT_EQ(format, Qt::PlainText);
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Quillon 6 Warning"));
+  EXPECT_EQ(box->text(), QStringLiteral("The photo did not pass filename validation:\n<b>DSC_0001</b>"));
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  QPointer<QMessageBox> watched = box;
+  box->accept();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull()) << "deleted once closed";
 }
 
 }  // namespace

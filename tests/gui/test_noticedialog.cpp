@@ -1,13 +1,15 @@
 // The notice dialog: the button row from the notice's link and link text,
 // manual mode, a title shown as written, what the start-up caller records
-// for each way out, and links in the message reaching the desktop only as
-// http or https through the program's opener.
+// for each way out, links in the message reaching the desktop only as http or
+// https through the program's opener, and a very long message kept inside the
+// screen with the buttons on it.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -165,6 +167,38 @@ TEST_F(NoticeDialogTest, MessageLinksReachOnlyTheProgramsOpenerAndOnlyAsHttp) {
   QTest::mouseClick(message, Qt::LeftButton, Qt::NoModifier, file_at + QPoint(0, 2));
   EXPECT_EQ(g_opened.size(), 1u);
   EXPECT_TRUE(dialog.isVisible());
+}
+
+// A 10,000-character message made the dialog wider than the screen with its
+// buttons off it: the message wraps (or, one unbroken word, scrolls) inside
+// an area that leaves the dialog within the screen.
+TEST_F(NoticeDialogTest, ATenThousandCharacterMessageStaysInsideTheScreen) {
+  const struct {
+    const char* what;
+    QString message;
+  } cases[] = {
+      {"words", QStringLiteral("The studio closes early on Friday. ").repeated(300).left(10000)},
+      {"one word", QString(10000, QLatin1Char('x'))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_notice->message = String(c.message.toUtf8().constData());
+    m_notice->link = "https://orbelle.example/n";
+    ob::NoticeDialog dialog(*m_notice, false, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(dialog.geometry())) << dialog.width() << "x" << dialog.height();
+    for (const char* name : {"button_Later", "button_Link", "check_Dismiss"}) {
+      QWidget* w = child<QWidget>(dialog, name);
+      const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+      EXPECT_TRUE(w->isVisible()) << name;
+      EXPECT_TRUE(screen.contains(at)) << name;
+    }
+    auto* message = child<QLabel>(dialog, "label_Message");
+    EXPECT_EQ(message->text(), c.message);
+    EXPECT_LT(message->parentWidget()->width(), screen.width()) << "the visible part of the message";
+  }
 }
 
 }  // namespace

@@ -180,7 +180,6 @@ TEST_F(ScriptControlsTest, StopShowsStoppingUntilTheReplySaysHowItEnded) {
 TEST_F(ScriptControlsTest, AScriptThatCannotBeReadShowsErrorAndRunsNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"missing", ""},
-      {"plain.py", "print('no declaration')\n"},
   };
   for (const auto& [name, content] : cases) {
     SCOPED_TRACE(name);
@@ -198,6 +197,25 @@ TEST_F(ScriptControlsTest, AScriptThatCannotBeReadShowsErrorAndRunsNothing) {
     deliver();
     EXPECT_TRUE(requests_.empty());
   }
+}
+
+// The declaration is optional: a plain script was shown as "Error" and never
+// ran.
+TEST_F(ScriptControlsTest, AScriptWithoutADeclarationIsReadyAndRunsWithoutParameters) {
+  panel_->loadScript(QString::fromStdString(sample()));
+  ASSERT_EQ(status(), "Ready");
+  const std::string path = write("plain.py", "print('no declaration')\n");
+  panel_->loadScript(QString::fromStdString(path));
+  EXPECT_EQ(status(), "Ready");
+  EXPECT_EQ(panel_->findChild<QLabel*>("labelName")->text(), "plain.py");
+  EXPECT_TRUE(panel_->scriptUI()->parameters().empty());
+  EXPECT_TRUE(autoRun()->isHidden());
+  button("buttonRunScript")->click();
+  deliver();
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0].script, path);
+  EXPECT_EQ(requests_[0].locals, Texts{});
+  EXPECT_EQ(status(), "Finished");
 }
 
 }  // namespace

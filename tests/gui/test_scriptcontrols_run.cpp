@@ -1,6 +1,7 @@
 // The script panel on the real script thread: the command line's script
 // (-r) is loaded and run when the application starts, with the values of its
-// declared parameters, and the reply of the finished run reaches the panel.
+// declared parameters (a script that declares none runs all the same), and
+// the reply of the finished run reaches the panel.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -59,6 +60,27 @@ TEST_F(ScriptRunTest, TheCommandLineScriptRunsAtStartWithItsParameters) {
   EXPECT_EQ(log.count_containing("parameter ratio = 0.25"), 1u);
   EXPECT_EQ(log.count_containing("parameter quality = Normal"), 1u);
   EXPECT_EQ(log.count_containing("parameter delay = 10"), 1u);
+}
+
+// A plain script with no triple-quoted declaration at its top: it was loaded
+// as "Error" and silently never run.
+TEST_F(ScriptRunTest, TheCommandLineScriptWithoutADeclarationRunsAllTheSame) {
+  const std::string path = home().tmp() + "/plain.py";
+  std::ofstream(path) << "# no declaration\nprint('plain script ran')\n";
+  std::string name = "quillon", flag = "-r", file = path;
+  char* argv[] = {name.data(), flag.data(), file.data(), nullptr};
+  ASSERT_TRUE(args_parse(3, argv));
+  panel_ = std::make_unique<ob::ScriptControls>(nullptr);
+  ob_test::LogCapture log;
+  emit app_->appStart();
+  EXPECT_TRUE(log.has("script declares no parameters: " + path));
+  EXPECT_EQ(status(), "Running...");
+  ASSERT_TRUE(ob_test::wait_until([&] {
+    msg_dispatch(10, TIMEUNIT_Milliseconds);
+    return status() != "Running...";
+  }));
+  EXPECT_EQ(status(), "Finished");
+  EXPECT_EQ(log.count_containing("plain script ran"), 1u);
 }
 
 TEST_F(ScriptRunTest, AMissingCommandLineScriptIsReportedOnce) {

@@ -155,7 +155,9 @@ TEST_F(ScriptUITest, ProseOrNoDeclarationLoadsWithoutControls) {
       {"\"\"\"Counts the photos.\"\"\"\nprint(1)\n", true, "failed to load script UI:"},
       {"\"\"\"\"\"\"\nprint(1)\n", true, ""},
       {"\"\"\"[1, 2]\"\"\"\n", true, ""},
-      {"'''{\"ui\":[{\"name\":\"a\"}]}'''\n", false, ""},
+      // Only triple double quotes declare; the script runs without controls.
+      {"'''{\"ui\":[{\"name\":\"a\"}]}'''\n", true, "script declares no parameters:"},
+      {"print(1)\n", true, "script declares no parameters:"},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.content);

@@ -88,6 +88,29 @@ bool net_node_photo_command(grid_t& grid, const std::string& line) {
     in >> g_hang_after;
     return true;
   }
+  if (command == "rate") {
+    std::string uuid;
+    uint32_t rating = 0;
+    in >> uuid >> rating;
+    const ob::PhotoId id = ob::SchemaContext(true).findPhotoIdByUuid(String(uuid.c_str()));
+    if (id.isValid()) grid_task_set_photo_rating(grid, id.value, rating);
+    printf("RATED %s %u\n", uuid.c_str(), rating);
+    fflush(stdout);
+    return true;
+  }
+  if (command == "row") {
+    std::string uuid;
+    in >> uuid;
+    const ob::PhotoRecord p = ob::SchemaContext(true).findPhotoByUuid(String(uuid.c_str()));
+    if (p.id.isValid()) {
+      printf("ROW %s %u %llu %s\n", uuid.c_str(), p.rating, static_cast<unsigned long long>(p.num_bytes),
+             p.hash.c_str());
+    } else {
+      printf("ROW %s none\n", uuid.c_str());
+    }
+    fflush(stdout);
+    return true;
+  }
   if (command == "watch") {
     std::string uuid;
     in >> uuid;

@@ -9,6 +9,10 @@
 //                 alive until it is killed)
 //   watch <uuid>  asks for the photo once it is known here; prints
 //                 "SAVED <uuid> <file>" once it is saved here
+//   rate <uuid> <n>  rates the photo as the operator would here (the grid's
+//                 task: row, file, peers); prints "RATED <uuid> <n>"
+//   row <uuid>    prints "ROW <uuid> <rating> <num_bytes> <hash>" from the
+//                 photo's row here ("ROW <uuid> none" without one)
 // Every chunk served prints "SERVED <uuid> <offset>".
 #include <string>
 

@@ -4,7 +4,10 @@
 // when A dies half-way and comes back. B's file is byte-identical to A's, and
 // a computed name that points out of B's download folder stays inside it.
 // Neither side holds much more than a chunk of a large file, and a file that
-// 32-bit offsets cannot reach to its end is refused before a byte moves.
+// 32-bit offsets cannot reach to its end is refused before a byte moves. A
+// photo rated on A (its file rewritten with the rating) is pulled as it now
+// is, and a rating after the pull reaches B's copy.
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -14,7 +17,9 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_sanitizer.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/image/image_photofile.h"
 #include "ob_test/context_fixture.h"
+#include "ob_test/jpeg_photo.h"
 #include "ob_test/temp_home.h"
 
 namespace {
@@ -192,6 +197,94 @@ TEST_F(NetworkTransfer, EachSideHoldsAboutAChunkOfALargeFileNotTheFile) {
     EXPECT_EQ(a->quit(), 0);
     file_delete(String((download_ + "/" + name).c_str()));
   }
+}
+
+// "num_bytes|hash" of the photo's row in a node's database file.
+std::string size_and_hash(const std::string& db, const std::string& uuid) {
+  sqlite3* h = nullptr;
+  std::string out;
+  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "SELECT num_bytes || '|' || hash FROM photos WHERE uuid = ?1", -1, &st, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(st, 1, uuid.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return out;
+}
+
+// Asks the node for the photo's row until its line starts with `line`; false
+// after a generous hang limit.
+bool wait_for_row(NodeProcess& node, const std::string& line) {
+  for (int i = 0; i < 900; ++i) {
+    const int before = node.count("ROW ");
+    node.command("row rated");
+    if (!node.wait_count("ROW ", before + 1)) return false;
+    bool found = false;
+    node.wait([&](const std::vector<std::string>& lines) {
+      for (const std::string& l : lines) found = found || l.rfind(line, 0) == 0;
+      return true;
+    });
+    if (found) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+// "size|hash" of a file as the program hashes photos.
+std::string file_size_and_hash(const std::string& path) {
+  String hash;
+  photo_hash_file(hash, String(path.c_str()));
+  return std::to_string(read(path).size()) + "|" + hash.c_str();
+}
+
+// Rating rewrites the photo file (an XMP packet with xmp:Rating): the row
+// used to keep the size and hash of the file before, so B's pull of it failed
+// its size check ("photo transfer size mismatch") and never landed.
+TEST_F(NetworkTransfer, ARatedPhotoIsPulledAsItsFileNowIsAndLaterRatingsReachTheCopy) {
+  const std::string folder = dir_ + "/a-files";
+  const std::string file = folder + "/rated.jpg";
+  file_mkdir(String(folder.c_str()));
+  ASSERT_TRUE(ob_test::write_jpeg_photo(file, 64, 48, [](uint32_t x, uint32_t y) { return uint8_t(x * 3 + y); }));
+  const std::string before = read(file);
+  auto a = start("127.0.0.1", "127.0.0.2", "a.sqlite");
+  a->command("options " + folder + " 262144 20");
+  a->command("photo rated " + file + " IMG_R.jpg image");
+  ASSERT_TRUE(a->wait_count("PHOTO rated ready", 1)) << a->dump();
+  a->command("rate rated 4");
+  ASSERT_TRUE(a->wait_count("RATED rated 4", 1)) << a->dump();
+  const std::string rated = read(file);
+  ASSERT_GT(rated.size(), before.size());
+  ASSERT_NE(rated.find("Rating"), std::string::npos);
+
+  auto b = start("127.0.0.2", "127.0.0.1", "b.sqlite");
+  b->command("options " + download_ + " 262144 20");
+  b->command("watch rated");
+  ASSERT_TRUE(b->wait([](const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+      if (l.rfind("SAVED rated", 0) == 0 || l.find("photo transfer failed for: IMG_R.jpg") != std::string::npos)
+        return true;
+    return false;
+  })) << b->dump();
+  ASSERT_EQ(b->count("SAVED rated " + download_ + "/IMG_R.jpg"), 1) << b->dump();
+  EXPECT_EQ(b->count("mismatch"), 0) << b->dump();
+  EXPECT_TRUE(read(download_ + "/IMG_R.jpg") == rated);
+
+  // Rated again on A after the pull: B writes the rating into its own copy
+  // (in the same pass that takes the rating into its row), which stays the
+  // same bytes as A's file.
+  a->command("rate rated 2");
+  ASSERT_TRUE(a->wait_count("RATED rated 2", 1)) << a->dump();
+  ASSERT_TRUE(wait_for_row(*b, "ROW rated 2 ")) << b->dump();
+  EXPECT_TRUE(read(download_ + "/IMG_R.jpg") == read(file));
+  EXPECT_EQ(b->quit(), 0);
+  EXPECT_EQ(a->quit(), 0);
+  // Each row describes its computer's file as it is now.
+  EXPECT_EQ(size_and_hash(dir_ + "/a.sqlite", "rated"), file_size_and_hash(file));
+  EXPECT_EQ(size_and_hash(dir_ + "/b.sqlite", "rated"), file_size_and_hash(download_ + "/IMG_R.jpg"));
 }
 
 TEST_F(NetworkTransfer, AFileOfFourGiBOrMoreIsRefusedBeforeAByteMoves) {

@@ -1,5 +1,6 @@
 // Photo records in grid messages: written from a photos row, read back, and
 // upserted when a photo update arrives from a node.
+#include "grid_photo_file.h"
 #include "ob/core/core_assert.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -193,6 +194,7 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   }
   const bool local = !from_network && grid_is_local_node_id(grid, p.node_id.value);
   bool newly_saved = false;
+  const uint32_t rating = p.rating;
   if (grid_read_photo(grid, p, d, local)) {
     changed = true;
     if (p.location == PHOTOLOCATION_LocalDisk && local && !p.is_saved) {
@@ -215,6 +217,11 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
     });
   }
   if (newly_saved) grid_after_commit(grid, [&grid, id] { grid_photo_saved(grid, id); });
+  // A copy kept here takes another computer's rating into its file, whichever
+  // comes first: this record or the rating request (which then finds the
+  // rating already in the row and changes nothing).
+  if (from_network && !is_new && p.is_saved && p.rating != rating)
+    grid_after_commit(grid, [&grid, id] { grid_write_rating_to_file(grid, id); });
   if (changed) {
     const bool wanted = grid.options.transfer_mode == NETWORKTRANSFERMODE_All ||
                         (grid.options.transfer_mode == NETWORKTRANSFERMODE_JPEG && p.format == IMAGEFORMAT_JPEG);

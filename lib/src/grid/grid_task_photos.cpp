@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid_command.h"
+#include "grid_photo_file.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
@@ -168,12 +169,30 @@ void grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating) 
     op.bindInt64(2, p.id.value);
     if (!tr.run(op) || !tr.commit()) return;
   }
-  String folder;
-  if (p.is_saved && !string_is_empty(p.filename) && grid_photo_folder(grid, p.filename, folder))
-    photo_write_rating(p.filename, rating);
+  grid_write_rating_to_file(grid, p.id.value);
   photo_command(grid, GRIDMSG_SetPhotoRating, p.id.value,
                 [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); });
   grid_publish_photo_updated(grid, p.id.value, true);
+}
+
+void grid_write_rating_to_file(grid_t& grid, int64_t photoId) {
+  SchemaContext schema(true);
+  ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
+  String folder;
+  if (!p.id.isValid() || !p.is_saved || string_is_empty(p.filename) || !grid_photo_folder(grid, p.filename, folder) ||
+      !photo_write_rating(p.filename, p.rating))
+    return;
+  // The file was rewritten by this program: the row's size and hash follow
+  // it, so that a peer's pull and the check for a copy already there compare
+  // against the file as it now is. A row without a hash (a video) keeps none.
+  fileinfo_t info;
+  if (!file_query(info, p.filename) || info.is_dir) return;
+  if (!string_is_empty(p.hash) && !photo_hash_file(p.hash, p.filename)) return;
+  p.num_bytes = info.size;
+  ob::DbTransaction tr = schema.beginTransaction();
+  if (schema.insertPhoto(tr, p).isValid() && tr.commit())
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "photo row follows its rewritten file: %s (%llu bytes)",
+               p.filename.c_str(), static_cast<unsigned long long>(info.size));
 }
 
 void grid_task_check_transfer(grid_t& grid, const PhotoSelection& s) {

@@ -87,6 +87,7 @@ class PythonInterp {
 }  // namespace ob
 
 // The parameter interface a script declares: the text between the first pair
-// of triple double quotes of the file. False (logged) when there is none or
-// the file cannot be read.
+// of triple double quotes of the file. The declaration is optional: a script
+// without one gets true and an empty text. False (logged at Warning) only
+// when the file cannot be read.
 bool extract_script_docs(const string_t& path, string_t& out);

@@ -50,10 +50,15 @@ class GUIApplication : public QApplication, public DbListener {
 
   // Builds the models, the window, the popup, the tray and the sounds, starts
   // the tick and runs the event loop; its exit code (1 when the window or a
-  // model could not be made).
+  // model could not be made). A stop asked for before the loop (SIGTERM under
+  // the first-run language prompt) ends the run with 0 without a window.
   int run();
   // The steps of run before the event loop (tests build the window this way).
+  // The tick runs from its start: under the language prompt the API answers
+  // and a stop is acted on; what the first tick brings waits for the window.
   bool build();
+  // True once anything asked the run to end (the quit bit, the tray's Exit).
+  bool quitRequested() const { return m_quitRequested; }
 
   Actions* actions() { return &m_actions; }
   // The shared GPU state of the display widgets.
@@ -165,8 +170,12 @@ class GUIApplication : public QApplication, public DbListener {
  private:
   void createTrayIcon();
   void firstTick();
-  // The first tick's auto-scan warning and the due notice, run modally.
+  // The first tick's auto-scan warning, then the due notice: each modal for
+  // the operator but opened without a loop of its own, so the tick, the API
+  // and the stop signals go on while it is up. The answers are recorded as
+  // each closes; a dialog that a quit takes down records nothing.
   void firstTickDialogs();
+  void showDueNotice();
   static uint32_t logicUpdate(void* userctx, int64_t count, uint8_t unit);
 
   QTimer m_timer;
@@ -187,6 +196,11 @@ class GUIApplication : public QApplication, public DbListener {
   std::unique_ptr<QSoundEffect> m_photoSound;
   std::unique_ptr<QSoundEffect> m_lostSound;
   bool m_quitAllowed = true;
+  bool m_quitRequested = false;
+  // The event loop of run is running (a quit before it has no loop to end).
+  bool m_looping = false;
+  // The first tick came before the window was built (under the language prompt).
+  bool m_firstTickPending = false;
   TickFunction m_tickFunction = &GUIApplication::logicUpdate;
   void* m_tickContext = nullptr;
   std::unique_ptr<ScreenSaver> m_ownScreenSaver;

@@ -1,6 +1,7 @@
 #pragma once
 // NoticeDialog: shows the maker's current notice (app_notice.h): its title as
-// plain text, its message as rich text with links, and "Learn More" for the
+// plain text, its message as rich text with links (wrapped, and scrolled when
+// long, inside a dialog that stays on the screen), and "Learn More" for the
 // notice's own page when it has one. Shown at start-up it offers "Do not show
 // this notice again" and "Remind Me Later"; opened by hand (manual) it is a
 // plain viewer with "Close". The caller records the answer

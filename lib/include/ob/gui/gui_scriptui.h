@@ -30,8 +30,9 @@ class ScriptUIWidget : public QWidget {
   ~ScriptUIWidget() override;
 
   // Replaces the shown declaration with that of the script at `path`: false
-  // (nothing shown) when the file cannot be read or holds no triple-quoted
-  // string; true otherwise, also when the declaration is empty or not JSON.
+  // (nothing shown) when the file cannot be read; true otherwise, also when
+  // the script declares nothing (the declaration is optional) or its
+  // declaration is empty or not JSON.
   virtual bool parseScript(const QString& path);
 
   const QString& name() const { return m_name; }

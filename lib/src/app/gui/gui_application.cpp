@@ -4,6 +4,7 @@
 #include "ob/gui/gpu_nanovgwidget.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -120,6 +121,11 @@ GUIApplication::GUIApplication(int& argc, char** argv) : QApplication(prepared(a
 
 GUIApplication::~GUIApplication() {
   handleQuit();
+  // The icon goes while the application is whole: as a child it would go in
+  // ~QObject, after ~QApplication has torn down the platform that its tray
+  // window (under a running system tray) still belongs to.
+  delete m_trayIcon;
+  m_trayIcon = nullptr;
   delete m_trayMenu;
 }
 
@@ -138,8 +144,12 @@ uint32_t GUIApplication::logicUpdate(void*, int64_t count, uint8_t unit) {
 
 bool GUIApplication::build() {
   AppContext ctx;
+  // The tick runs from here on: under the first-run language prompt the API
+  // answers and SIGTERM ends the run.
+  m_timer.start(kTickIntervalMs);
   // The language first: the first run asks for it before anything is shown.
   translations_settle_startup(m_translations);
+  if (m_quitRequested) return true;
   if (ctx.isValid()) ctx.notice().translate(String(m_translations.language().toUtf8().constData()));
   m_barcodeGridModel = new BarcodeGridModel();
   const Resources* icons = ctx.isValid() ? &ctx.resources() : nullptr;
@@ -161,7 +171,6 @@ bool GUIApplication::build() {
   load_sound(m_barcodeSound, "barcode.wav");
   load_sound(m_photoSound, "photo.wav");
   load_sound(m_lostSound, "lost.wav");
-  m_timer.start(kTickIntervalMs);
 
   if (ctx.isValid()) ctx.api().hooks.select_camera = &select_camera_from_api;
 
@@ -181,6 +190,10 @@ bool GUIApplication::build() {
     const PhotoId id = schema.findPhotoIdByUuid(options.viewedPhotoUuid);
     if (id.isValid()) m_window->handleViewPhoto(id);
   }
+  if (m_firstTickPending) {
+    m_firstTickPending = false;
+    firstTick();
+  }
   return true;
 }
 
@@ -189,11 +202,18 @@ int GUIApplication::run() {
     showErrorDialog();
     return 1;
   }
+  // Stopped under the language prompt: a normal stop, with nothing to show.
+  if (m_quitRequested) {
+    handleQuit();
+    return 0;
+  }
   // The documentation's pictures: the generator drives the window from the
   // event loop on and quits when done.
   if (const char* shots = args_screenshot()) (new ScreenshotGenerator(m_window, QString::fromUtf8(shots)))->start();
   emit appStart();
+  m_looping = true;
   const int code = QApplication::exec();
+  m_looping = false;
   if (code != 0) showErrorDialog();
   // A picture that could not be written fails the run.
   if (code == 0 && args_screenshot() != nullptr && ScreenshotGenerator::anySaveFailed()) return 1;
@@ -204,6 +224,12 @@ void GUIApplication::showErrorDialog() {
   // The dialog shows the log file: what is still buffered goes there first.
   log_flush();
   ErrorDialog dialog(nullptr);
+  // The tick has stopped: a stop signal closes the dialog by itself.
+  QTimer watch;
+  connect(&watch, &QTimer::timeout, &dialog, [&dialog] {
+    if (signal_interrupted()) dialog.reject();
+  });
+  watch.start(100);
   dialog.exec();
 }
 
@@ -242,7 +268,15 @@ void GUIApplication::handleUpdate() {
     requestQuit();
     return;
   }
-  if (mask & APPCHANGE_FirstTick) firstTick();
+  if (mask & APPCHANGE_FirstTick) {
+    // Under the language prompt there is no window yet: the first tick's
+    // dialogs and the update check follow once it is built.
+    if (m_window != nullptr) {
+      firstTick();
+    } else {
+      m_firstTickPending = true;
+    }
+  }
   if (mask & APPCHANGE_Options) emit optionsChanged();
   if (mask & APPCHANGE_Numbering) emit numberingChanged();
   if (mask & APPCHANGE_Network) emit networkChanged();
@@ -281,24 +315,43 @@ void GUIApplication::firstTick() {
 
 void GUIApplication::firstTickDialogs() {
   AppContext ctx;
-  Options& options = ctx.options();
-  if (options.showAutoScanBarcodeWarning && options.autoScanBarcode) {
-    const bool again =
-        WarningDialog::ask(tr("Auto Scan Barcodes is enabled"),
-                           tr("Automatic barcode scanning increases the time it takes to save and then view photos.\n\n"
-                              "It is recommended to disable this feature unless its really needed."),
-                           options.showAutoScanBarcodeWarning, m_window);
-    if (again != options.showAutoScanBarcodeWarning) {
-      options.showAutoScanBarcodeWarning = again;
-      options.apply(ctx.grid());
+  const Options& options = ctx.options();
+  if (!(options.showAutoScanBarcodeWarning && options.autoScanBarcode)) {
+    showDueNotice();
+    return;
+  }
+  auto* dialog = new WarningDialog(
+      tr("Auto Scan Barcodes is enabled"),
+      tr("Automatic barcode scanning increases the time it takes to save and then view photos.\n\n"
+         "It is recommended to disable this feature unless its really needed."),
+      options.showAutoScanBarcodeWarning, m_window);
+  // Whatever way it closes (Close, Escape, the title bar), the box holds the answer.
+  connect(dialog, &QDialog::finished, this, [this, dialog] {
+    dialog->deleteLater();
+    if (m_quitRequested) return;
+    AppContext c;
+    Options& o = c.options();
+    if (dialog->showAgain() != o.showAutoScanBarcodeWarning) {
+      o.showAutoScanBarcodeWarning = dialog->showAgain();
+      o.apply(c.grid());
     }
-  }
+    showDueNotice();
+  });
+  dialog->open();
+}
+
+void GUIApplication::showDueNotice() {
+  AppContext ctx;
   Notice& notice = ctx.notice();
-  if (notice.isDue(options)) {
-    NoticeDialog dialog(notice, false, m_window);
-    dialog.exec();
-    notice.markShown(options, ctx.grid(), dialog.isDismissed(), dialog.remindLater());
-  }
+  if (m_window == nullptr || !notice.isDue(ctx.options())) return;
+  auto* dialog = new NoticeDialog(notice, false, m_window);
+  connect(dialog, &QDialog::finished, this, [this, dialog] {
+    dialog->deleteLater();
+    if (m_quitRequested) return;
+    AppContext c;
+    c.notice().markShown(c.options(), c.grid(), dialog->isDismissed(), dialog->remindLater());
+  });
+  dialog->open();
 }
 
 // --- database changes -----------------------------------------------------------
@@ -365,6 +418,12 @@ void GUIApplication::onWarningsUpdated(void* userctx, const gridwarnings_t& warn
 // --- slots ------------------------------------------------------------------------
 
 void GUIApplication::requestQuit() {
+  m_quitRequested = true;
+  // Before the event loop a quit has no loop to end: the dialog that runs its
+  // own (the first-run language prompt) is closed instead.
+  if (!m_looping) {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  }
   if (m_window != nullptr) m_window->close();
   if (!m_quitAllowed) return;
   m_quitAllowed = false;

@@ -26,6 +26,9 @@ CLIApplication::CLIApplication(int& argc, char** argv) : QApplication(argc, argv
 
 CLIApplication::~CLIApplication() {
   handleQuit();
+  // Before ~QApplication, as in the windowed application.
+  delete m_trayIcon;
+  m_trayIcon = nullptr;
   delete m_trayMenu;
 }
 
@@ -66,6 +69,13 @@ void CLIApplication::browsePhotos() {
 void CLIApplication::locateLog() { locate_log_folder(); }
 
 int cli_application_run() {
+  // A service, cron or ssh start has no display, and Qt would abort looking
+  // for one: the headless run needs none, so it takes the platform that draws
+  // nowhere (no tray there) unless one was named.
+  if (!app_display_available()) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no display: running on the offscreen platform");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   CLIApplication app(*args_argc(), args_argv());
   // Qt set the locale from the environment; numbers are read and written the C way.
   std::setlocale(LC_ALL, "C");

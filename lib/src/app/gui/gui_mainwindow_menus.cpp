@@ -131,8 +131,9 @@ void MainWindow::handleFilenameValidationFailed(PhotoId photoId) {
   box->setTextFormat(Qt::PlainText);
   box->setText(tr("The photo did not pass filename validation:\n%1").arg(QString::fromUtf8(photo.name.c_str())));
   box->setIcon(QMessageBox::Critical);
-  box->setModal(true);
-  box->exec();
+  // Called from inside the tick (a photo saved): modal for the operator, but
+  // without a loop of its own, which would hold the tick until it is closed.
+  box->open();
 }
 
 }  // namespace ob

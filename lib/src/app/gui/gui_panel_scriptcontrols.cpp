@@ -199,6 +199,11 @@ void ScriptControls::autorunScript() {
   loadScript(QString::fromUtf8(path));
   if (parentWidget() != nullptr) parentWidget()->show();
   show();
+  if (!m_runnable) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "script from the command line not started: it could not be read: %s",
+               path);
+    return;
+  }
   runScript();
 }
 

@@ -104,7 +104,14 @@ void translations_settle_startup(Translations& translations) {
   {
     LanguageDialog dialog(nullptr);
     dialog.setStyleSheet(loadStyleSheet());
-    if (dialog.exec() == QDialog::Accepted) {
+    const int answer = dialog.exec();
+    // Still up: its loop was ended from outside (the API's Shutdown while it
+    // was up), which has no other loop to end yet. The run stops.
+    if (dialog.isVisible()) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "first-run: stopped while the language prompt was up");
+      QMetaObject::invokeMethod(QCoreApplication::instance(), "requestQuit");
+    }
+    if (answer == QDialog::Accepted) {
       const QString code = dialog.selectedLanguage();
       log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "first-run: user picked language '%s'", code.toUtf8().constData());
       setOptionLanguage(code);

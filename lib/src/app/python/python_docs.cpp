@@ -24,8 +24,9 @@ bool extract_script_docs(const string_t& path, string_t& out) {
     close = static_cast<const char*>(memmem(from, static_cast<size_t>(end - from), "\"\"\"", 3));
   }
   if (close == nullptr) {
-    log_print(LOGLEVEL_Warning, LOGCATEGORY_Script, "unable to extract script docs markup");
-    return false;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script declares no parameters: %s", path.cstr);
+    string_clear(out);
+    return true;
   }
   string_set_n(out, open + 3, static_cast<uint64_t>(close - (open + 3)));
   return true;

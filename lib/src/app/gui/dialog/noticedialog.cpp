@@ -1,6 +1,7 @@
 #include "ob/gui/gui_dialog_notice.h"
 
 #include <QIcon>
+#include <QScrollArea>
 
 #include "ob/app/app_notice.h"
 #include "ob/app/app_shell.h"
@@ -23,6 +24,14 @@ NoticeDialog::NoticeDialog(const Notice& notice, bool manual, QWidget* parent)
   // a custom handler) to the desktop. The form keeps openExternalLinks off;
   // set it here as well, so an edit of the form cannot bring it back.
   m_ui->label_Message->setOpenExternalLinks(false);
+  // A long message wraps at the area's width and scrolls inside the dialog,
+  // which stays within the screen with its buttons on it.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scroll_Message"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  m_ui->verticalLayout_2->replaceWidget(m_ui->label_Message, scroll);
+  scroll->setWidget(m_ui->label_Message);
   connect(m_ui->label_Message, &QLabel::linkActivated, this, &NoticeDialog::openMessageLink);
   m_link = notice.link;
   if (string_is_empty(m_link)) {
