@@ -12,6 +12,14 @@ baseline: a process that does nothing) in the same run.
 
 Each in a home folder of its own. Prints one line per figure.
 
+Figures (RelWithDebInfo, 8 cores shared with builds at a load of 25 to 35,
+Xvfb with llvmpipe, 30 s each): window 98.9 % of a core before the display
+panels drew only what changed, 3.7 % after; minimised 3.9 % either way (Qt
+paints nothing there); headless 3.6 to 3.9 % before the grid stopped looking
+for the next backup at every tick, 3.2 to 3.6 % after, nearly all of it the
+main and camera threads waking about 60 times a second each, which costs
+more the busier the machine (about 1 % on a quiet one).
+
 Usage: idle_window.py <quillon> <demo.py> [seconds, default 30]
   xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/gui/with_openbox.sh \\
       python3 bench/idle_window.py build/app/quillon scripts/demo.py
