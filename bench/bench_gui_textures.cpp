@@ -83,13 +83,13 @@ struct Setup {
     size_t length = 0;
     db_builtin_script("db_schema.sql", &text, &length);
     schema.connection().execute(std::string(text, length).c_str());
-    std::string sql = "INSERT INTO photos(id, uuid, filename, width, height, is_image) VALUES ";
+    std::string sql = "INSERT INTO photos(id, uuid, filename, width, height, is_image, is_saved) VALUES ";
     for (int i = 0; i < kPhotos; i++) {
       const std::string file = home + "/IMG_" + std::to_string(i) + ".JPG";
       ob_test::write_jpeg_photo(file, 1200, 800, [i](uint32_t x, uint32_t y) { return uint8_t(x / 7 + y / 3 + i); });
       files.push_back(file);
       sql += (i ? ", (" : "(") + std::to_string(i + 1) + ", 'bench-" + std::to_string(i) + "', '" + file +
-             "', 1200, 800, 1)";
+             "', 1200, 800, 1, 1)";
     }
     schema.connection().execute(sql.c_str());
     imageThread = std::make_unique<ob_test::ImageThread>();

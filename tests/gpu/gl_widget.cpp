@@ -216,8 +216,8 @@ TEST_F(GlWidgetTest, DatabasePhotoShowsOnceTheImageThreadAnswers) {
     ob::SchemaContext schema(false);
     ASSERT_TRUE(schema.open(String((home.path() + "/photos.sqlite").c_str())));
     ASSERT_TRUE(schema.connection().execute(ob_test::builtin_schema().c_str()));
-    ASSERT_TRUE(schema.connection().execute(("INSERT INTO photos(id, uuid, filename, width, height, is_image) VALUES"
-                                             " (1, 'green-1', '" + file + "', 400, 300, 1)").c_str()));
+    ASSERT_TRUE(schema.connection().execute(("INSERT INTO photos(id, uuid, filename, width, height, is_image, is_saved) VALUES"
+                                             " (1, 'green-1', '" + file + "', 400, 300, 1, 1)").c_str()));
   }
   ob_test::ImageThread imageThread;
   ASSERT_TRUE(imageThread.running());
@@ -276,8 +276,8 @@ TEST_F(GlWidgetTest, QuitWithTwoHostsAndRequestsOnTheirWay) {
     ASSERT_TRUE(schema.open(String((home.path() + "/photos.sqlite").c_str())));
     ASSERT_TRUE(schema.connection().execute(ob_test::builtin_schema().c_str()));
     ASSERT_TRUE(schema.connection().execute(
-        ("INSERT INTO photos(id, uuid, filename, width, height, is_image) VALUES"
-         " (1, 'a-1', '" + home.path() + "/a.jpg', 400, 300, 1), (2, 'b-2', '" + home.path() + "/b.jpg', 400, 300, 1)")
+        ("INSERT INTO photos(id, uuid, filename, width, height, is_image, is_saved) VALUES"
+         " (1, 'a-1', '" + home.path() + "/a.jpg', 400, 300, 1, 1), (2, 'b-2', '" + home.path() + "/b.jpg', 400, 300, 1, 1)")
             .c_str()));
   }
   ob_test::FakeImageNode imageNode;

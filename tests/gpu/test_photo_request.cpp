@@ -1,6 +1,7 @@
-// A GPU photo asking for levels: one request per photo at a time, levels
-// that failed not asked again, a request that never went out not leaving the
-// photo blank, and the level asked for a rectangle.
+// A GPU photo asking for levels: one request per photo at a time, none for a
+// photo without a file, levels that failed not asked again, a request that
+// never went out not leaving the photo blank, and the level asked for a
+// rectangle.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,6 +32,7 @@ ob::gpuphoto_t image_photo(int64_t id) {
   ob::gpuphoto_t p;
   p.photoId = id;
   p.is_image = true;
+  p.path = String("/shots/IMG.JPG");
   return p;
 }
 
@@ -90,7 +92,15 @@ TEST_F(GpuPhotoRequest, VideosNeverAskButImageFilesDo) {
   EXPECT_EQ(video.pending, 0u);
   EXPECT_TRUE(tracker.photos_pending.empty());
 
+  // A photo whose file is not here (still on its camera) has nothing to read.
+  ob::gpuphoto_t onCamera = image_photo(10);
+  onCamera.path = String();
+  ob::gpuphoto_request(tracker, onCamera, 1u << 0);
+  EXPECT_EQ(onCamera.pending, 0u);
+  EXPECT_TRUE(tracker.photos_pending.empty());
+
   ob::gpuphoto_t file;  // an image file that is no database photo
+  ob::gpuphoto_set_file(file, String("/overlays/frame.png"));
   ob::gpuphoto_request(tracker, file, 1u << 0);
   EXPECT_EQ(file.pending, 1u << 0);
   EXPECT_EQ(tracker.photos_pending.size(), 1u);
@@ -144,6 +154,7 @@ TEST_F(GpuPhotoRequest, TextureForRectAsksForTheCoveringLevelAndDrawsTheBestLoad
 
   // An image file always takes level 0, whatever its size.
   ob::gpuphoto_t file;
+  ob::gpuphoto_set_file(file, String("/overlays/frame.png"));
   file.width = 4000;
   file.height = 3000;
   t = ob::gpuphoto_texture_for_rect(tracker, file, ob::Rect2(100, 75), ORIENTATION_None, 16384);

@@ -1,7 +1,7 @@
 // The texture cache against a stand-in image thread on the test's thread:
 // records from the photos row, admission by what is queued and on its way,
 // the request message, replies becoming textures (whole, partial, failed, or
-// never), the purge by age and by use in the frame, assets given back while
+// never), records following their rows as the file comes or is replaced, the purge by age and by use in the frame, assets given back while
 // their request is on its way, requests that never went out, and the reset
 // with requests on their way. Over the recording back end with a fake clock.
 #include <gtest/gtest.h>
@@ -66,9 +66,9 @@ class TrackerTest : public ob_test::DbFileFixture {
   ob::gputracker_t& tracker() { return gpu.tracker; }
   void sql(const std::string& text) { ASSERT_TRUE(ob::SchemaContext(true).connection().execute(text.c_str())) << text; }
   void addPhoto(int64_t id, uint32_t w, uint32_t h, bool image = true) {
-    sql("INSERT INTO photos(id, uuid, filename, width, height, is_image) VALUES (" + std::to_string(id) + ", 'u" +
-        std::to_string(id) + "', '/shots/IMG_" + std::to_string(id) + ".JPG', " + std::to_string(w) + ", " +
-        std::to_string(h) + ", " + (image ? "1" : "0") + ")");
+    sql("INSERT INTO photos(id, uuid, filename, width, height, is_image, is_saved) VALUES (" + std::to_string(id) +
+        ", 'u" + std::to_string(id) + "', '/shots/IMG_" + std::to_string(id) + ".JPG', " + std::to_string(w) + ", " +
+        std::to_string(h) + ", " + (image ? "1" : "0") + ", 1)");
   }
   ob::gpuphoto_t* photo(int64_t id) { return ob::gputracker_get_photo(tracker(), ob::PhotoId(id)); }
   // Hands messages between the cache and the stand-in image thread.
@@ -123,6 +123,73 @@ TEST_F(TrackerTest, RecordsComeFromThePhotosRowAndMissingRowsAreNotKept) {
   ASSERT_NE(video, nullptr);
   frame([&] { ob::gpuphoto_texture_level0(tracker(), *video); });
   EXPECT_EQ(fake->waiting(), 0u);
+}
+
+// A photo still on its camera has a row but no file: its record asks for
+// nothing. The record follows its row: once the file is saved the panels hear
+// of it and the next frame asks; a level that failed is asked for again once
+// the file is replaced, and a loaded one anew, drawn until the new one comes;
+// a reply that read a file replaced on its way is not taken as the new file's.
+TEST_F(TrackerTest, RecordFollowsItsRowAsTheFileComesAndIsReplaced) {
+  enum Answer { None, Deliver, Fail };
+  struct Step {
+    const char* what;
+    const char* set;        // the row's change, before the frame
+    bool renewed;           // the record took it (and the panels heard)
+    bool asks;              // the frame sends a request for level 0
+    Answer answer;          // given before the next step
+    bool changeOnTheWay;    // the file is replaced again before the answer
+    uint32_t stale;         // after the answer
+    uint32_t unavailable;
+  } steps[] = {
+      {"on the camera", "", false, false, None, false, 0, 0},
+      {"still on the camera", "location = 'Camera'", false, false, None, false, 0, 0},
+      {"saved", "is_saved = 1, location = 'Local Disk', filename = '/shots/IMG_90.JPG'", true, true, Fail, false, 0,
+       1},
+      {"failed stays failed", "", false, false, None, false, 0, 1},
+      {"hash and size come after the save", "hash = 'h1', num_bytes = 1000", false, false, None, false, 0, 1},
+      {"replaced: asked again", "hash = 'h2', num_bytes = 2000", true, true, Deliver, false, 0, 0},
+      {"loaded: nothing more", "", false, false, None, false, 0, 0},
+      {"replaced while loaded", "hash = 'h3'", true, true, Deliver, true, 1, 0},
+      {"the old file's reply is stale", "", false, true, Deliver, false, 0, 0},
+      {"moved", "filename = '/shots/moved/IMG_90.JPG'", true, true, Fail, false, 1, 1},
+      {"gone", "is_saved = 0, filename = ''", true, false, None, false, 1, 0},
+  };
+  sql("INSERT INTO photos(id, uuid, location, width, height, is_image) VALUES (90, 'u90', 'Camera', 640, 480, 1)");
+  ob::gpuphoto_t* p = photo(90);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->path.empty());
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    loaded.clear();
+    if (s.set[0] != '\0') sql(std::string("UPDATE photos SET ") + s.set + " WHERE id = 90");
+    EXPECT_EQ(ob::gputracker_photo_changed(tracker(), ob::PhotoId(90)), s.renewed);
+    EXPECT_EQ(loaded, s.renewed ? std::vector<ob::gpuphoto_t*>{p} : std::vector<ob::gpuphoto_t*>{});
+    ob::gputexture_t* drawn = nullptr;
+    frame([&] { drawn = ob::gpuphoto_texture_level0(tracker(), *p); });
+    ASSERT_EQ(fake->waiting(), s.asks ? 1u : 0u);
+    if (s.asks) {
+      String file;
+      ASSERT_TRUE(msgdata_get_str(msg_data(fake->request(0)), nullptr, IMAGEPARAM_ImageFilename, file));
+      EXPECT_STREQ(file.c_str(), p->path.c_str());
+      EXPECT_FALSE(p->path.empty());
+    }
+    if (p->stale & 1u) {
+      EXPECT_TRUE(ob::gputexture_is_loaded(*drawn)) << "the old picture is drawn meanwhile";
+    }
+    if (s.changeOnTheWay) {
+      sql("UPDATE photos SET hash = 'h4' WHERE id = 90");
+      EXPECT_TRUE(ob::gputracker_photo_changed(tracker(), ob::PhotoId(90)));
+      frame([&] { ob::gpuphoto_texture_level0(tracker(), *p); });
+      EXPECT_EQ(fake->waiting(), 1u) << "one request at a time";
+    }
+    if (s.answer == Deliver) fake->deliver(0, {{0, 640, 480}}, false);
+    if (s.answer == Fail) fake->fail(0);
+    pump();
+    EXPECT_EQ(p->stale, s.stale);
+    EXPECT_EQ(p->unavailable, s.unavailable);
+  }
+  EXPECT_FALSE(ob::gputracker_photo_changed(tracker(), ob::PhotoId(91))) << "no record: nothing read";
 }
 
 // Admission counts queued photos and requests on their way separately, each

@@ -298,34 +298,81 @@ TEST_F(Dashboard, ToolButtonsWriteTheirOptionsOnlyWhenClicked) {
   EXPECT_EQ(announced.count(), afterConstruction + 3);
 }
 
+// The tick drives frames only while the last frame showed something that runs
+// on by itself: a warning that pulses (a lost camera, a batch warning, with
+// highlights on) or a camera's live view; never while hidden.
 TEST_F(Dashboard, TickDrivesFramesOnlyWhileAnimatedAndVisible) {
   struct Step {
+    const char* what;
+    const char* group;  // "Left": 12 Ready and 16 Error of batch 7; "left": 13 Lost
     bool highlight;
-    bool liveview;
+    uint32_t batch;
+    bool liveview;      // camera 12 streams
+    bool showLiveview;
+    bool info;          // the information block, with the batch line and the live-view label
     bool visible;
     bool connected;
   };
   const Step steps[] = {
-      {true, false, true, true},   {false, false, true, false}, {false, true, true, true},
-      {false, true, false, false}, {true, true, true, true},
+      {"idle, highlights on", "Left", true, 7, false, true, true, true, false},
+      {"batch warning pulses", "Left", true, 8, false, true, true, true, true},
+      {"batch warning, no highlights", "Left", false, 8, false, true, true, true, false},
+      {"batch warning not shown", "Left", true, 8, false, true, false, true, false},
+      {"lost camera pulses", "left", true, 7, false, true, false, true, true},
+      {"lost camera, no highlights", "left", false, 7, false, true, false, true, false},
+      {"live view runs", "Left", false, 7, true, true, false, true, true},
+      {"live view not shown", "Left", false, 7, true, false, false, true, false},
+      {"live view's label pulses", "Left", false, 7, true, false, true, true, true},
+      {"hidden", "left", true, 7, false, true, false, false, false},
+      {"shown again", "left", true, 7, false, true, false, true, true},
   };
-  options().highlightWarnings = false;
-  options().showLiveview = false;
   DashboardWidget d(nullptr);
   d.resize(400, 300);
+  d.model()->filterGroup(true);
   EXPECT_FALSE(d.isTickConnected());
   for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
     options().highlightWarnings = s.highlight;
-    options().showLiveview = s.liveview;
+    options().showLiveview = s.showLiveview;
+    options().showInfo = s.info;
+    ob::AppContext().options().batchNum = s.batch;
+    sql(std::string("UPDATE cameras SET liveview_is_enabled = ") + (s.liveview ? "1" : "0") +
+        ", liveview_num_frames = " + (s.liveview ? "1" : "0") + " WHERE id = 12");
+    tick();
+    d.model()->setGroup(s.group);
     d.setVisible(s.visible);
     // A hidden panel draws nothing: its hide event decides.
     if (s.visible) frame(d, 400, 300);
-    EXPECT_EQ(d.isTickConnected(), s.connected) << s.highlight << s.liveview << s.visible;
+    EXPECT_EQ(d.isTickConnected(), s.connected);
   }
-  // Exactly one connection: a disconnect leaves none behind.
   d.hide();
   EXPECT_FALSE(d.isTickConnected());
-  EXPECT_FALSE(QObject::disconnect(app_.get(), &ob::GUIApplication::tick, d.host(), &ob::NanoVGWidget::requestUpdate));
+}
+
+// An idle dashboard asks for no frame however many ticks pass, with the
+// highlight and live-view options on (their defaults); a camera that gets
+// lost asks for one, and its pulse then for one a tick.
+TEST_F(Dashboard, IdleDashboardAsksForNoFramesOverTicks) {
+  options().highlightWarnings = true;
+  options().showLiveview = true;
+  ob::AppContext().options().batchNum = 7;
+  DashboardWidget d(nullptr);
+  d.resize(400, 300);
+  d.model()->setGroup("Left");
+  d.model()->filterGroup(true);
+  d.show();
+  frame(d, 400, 300);
+  const int64_t before = d.host()->framesAsked();
+  for (int i = 0; i < 100; ++i) emit app_->tick();
+  EXPECT_EQ(d.host()->framesAsked(), before) << "idle ticks ask for nothing";
+
+  sql("UPDATE cameras SET status = 'Lost' WHERE id = 12");
+  tick();
+  const int64_t changed = d.host()->framesAsked();
+  EXPECT_GE(changed, before + 1) << "the row change asks for a frame";
+  frame(d, 400, 300);
+  for (int i = 0; i < 100; ++i) emit app_->tick();
+  EXPECT_EQ(d.host()->framesAsked(), changed + 100) << "a pulse runs: a frame a tick";
 }
 
 TEST_F(Dashboard, TilesFollowCameraRows) {

@@ -125,6 +125,30 @@ TEST_F(LoupeTest, OnePhotoPixelPerPanelPixelAtZoom100AndTheRegionIsPublished) {
   EXPECT_NEAR(fills[0]->paint.extent[1], 400.0f, 0.01f);
 }
 
+// Highlights pulse over a drawn photo only: the tick repaints the loupe then,
+// and not while it is hidden, empty or without highlights.
+TEST_F(LoupeTest, TickRepaintsOnlyPulsingHighlightsOfADrawnPhoto) {
+  ob::PreviewOptions& preview = ctx().options().preview;
+  preview.showHighlights = true;
+  ScriptedUI s(200, 100);
+  ob::LoupeWidget empty(1, nullptr);
+  empty.show();
+  frame(empty, s);
+  EXPECT_FALSE(empty.pulseConnected()) << "no photo: nothing pulses";
+  auto loupe = loaded(s);
+  loupe->show();
+  frame(*loupe, s);
+  EXPECT_TRUE(loupe->pulseConnected());
+  loupe->hide();
+  EXPECT_FALSE(loupe->pulseConnected());
+  loupe->show();
+  frame(*loupe, s);
+  EXPECT_TRUE(loupe->pulseConnected());
+  preview.showHighlights = false;
+  frame(*loupe, s);
+  EXPECT_FALSE(loupe->pulseConnected());
+}
+
 // Along an axis where the photo is smaller than the panel the photo stays
 // whole inside the panel; where it is larger the region stays inside it.
 TEST_F(LoupeTest, CentreIsClampedForPhotosNarrowerAndWiderThanThePanel) {

@@ -388,10 +388,15 @@ TEST_F(PreviewTest, DraggingALoupeRegionMovesThatLoupesCentre) {
   EXPECT_EQ(preview->draggedLoupe(), -1);
 }
 
+// The tick repaints only what runs on by itself: highlights over a drawn photo
+// or live view; an empty panel with highlights on stays still.
 TEST_F(PreviewTest, HighlightsRepaintOnTicksOnlyWhileShown) {
   options().showHighlights = true;
   ScriptedUI s(610, 410);
   preview->show();
+  frame(*preview, s);
+  EXPECT_FALSE(preview->pulseConnected()) << "no photo: nothing pulses";
+  viewLoaded(s);
   frame(*preview, s);
   EXPECT_TRUE(preview->pulseConnected());
   preview->hide();
@@ -403,6 +408,9 @@ TEST_F(PreviewTest, HighlightsRepaintOnTicksOnlyWhileShown) {
   options().showHighlights = false;
   frame(*preview, s);
   EXPECT_FALSE(preview->pulseConnected());
+  startLiveview();
+  frame(*preview, s);
+  EXPECT_TRUE(preview->pulseConnected()) << "live view runs";
 }
 
 TEST_F(PreviewTest, RightClickOpensThePhotoMenuForTheViewedPhoto) {

@@ -49,8 +49,8 @@ class PreviewTest : public ob_test::GuiFixture {
     GuiFixture::SetUp();
     exec("INSERT INTO cameras (id, camera_model_id, uuid, serial_number) VALUES (1, 1, 'c1', 's1');"
          "INSERT INTO camera_metadata (camera_id, name, orientation) VALUES (1, 'left', 'None');"
-         "INSERT INTO photos (id, uuid, camera_id, location, name, filename, width, height, is_image) VALUES"
-         " (1, 'p1', 1, 'Local Disk', 'one', '/shots/IMG_1.JPG', 960, 640, 1);"
+         "INSERT INTO photos (id, uuid, camera_id, location, name, filename, width, height, is_image, is_saved)"
+         " VALUES (1, 'p1', 1, 'Local Disk', 'one', '/shots/IMG_1.JPG', 960, 640, 1, 1);"
          "INSERT INTO barcodes (id, uuid, origin, photo_id, camera_id, format, info, location_left, location_top,"
          " location_right, location_bottom) VALUES"
          " (1, 'b1', 'PHOTO', 1, 1, 'QRCode', 'one', 0.4, 0.4, 0.6, 0.6),"

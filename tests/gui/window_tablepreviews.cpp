@@ -51,8 +51,8 @@ class TablePreviews : public ob_test::GuiFixture {
     }));
     exec("INSERT INTO cameras (id, camera_model_id, uuid, serial_number) VALUES (1, 1, 'c1', 's1');"
          "INSERT INTO camera_metadata (camera_id, name) VALUES (1, 'left');"
-         "INSERT INTO photos (id, uuid, camera_id, location, name, filename, width, height, is_image) VALUES"
-         " (1, 'p1', 1, 'Local Disk', 'IMG_0001.JPG', '" + file + "', 600, 400, 1);"
+         "INSERT INTO photos (id, uuid, camera_id, location, name, filename, width, height, is_image, is_saved)"
+         " VALUES (1, 'p1', 1, 'Local Disk', 'IMG_0001.JPG', '" + file + "', 600, 400, 1, 1);"
          "INSERT INTO barcodes (id, uuid, origin, photo_id, camera_id, format, info, location_left, location_top,"
          " location_right, location_bottom) VALUES (1, 'b1', 'PHOTO', 1, 1, 'QRCode', '4006381333931',"
          " 0.1, 0.2, 0.3, 0.4);");

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "ob/core/core_assert.h"
+#include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
+#include "ob/db/db_connection.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -46,6 +48,19 @@ std::vector<int64_t> ids_of(ob::DbStatement& statement) {
   }
   return ids;
 }
+
+// When the tick last looked for the next backup: the photos table's commit
+// count and the backup node then. It looks again only once either moved, or a
+// second after it found a photo that did not start (no backup node yet, a send
+// that failed): the query costs an idle tick more than all else it does, 60
+// times a second headless. Main thread; one grid at a time, forgotten at open.
+struct BackupLook {
+  const grid_t* grid = nullptr;
+  uint64_t photos = 0;
+  const gridnode_t* node = nullptr;
+  int64_t again_at = 0;  // counter ticks; 0 waits for a change
+};
+BackupLook g_look;
 
 }  // namespace
 
@@ -95,8 +110,18 @@ void grid_start_backup(grid_t& grid, int64_t photoId) {
 }
 
 void grid_update_backup(grid_t& grid) {
+  const uint64_t photos = ob::DbConnection::tableGeneration("photos");
+  const int64_t now = time_ticks();
+  const bool again = g_look.again_at != 0 && now >= g_look.again_at;
+  if (g_look.grid == &grid && g_look.photos == photos && g_look.node == grid.backup_node && !again) return;
+  // Taken before the query: a commit meanwhile is seen at the next tick.
+  g_look = BackupLook{&grid, photos, grid.backup_node, 0};
   const std::vector<int64_t> next = ids_of(grid.statements.select_next_backup);
-  if (!next.empty()) grid_start_backup(grid, next.front());
+  if (next.empty()) return;
+  grid_start_backup(grid, next.front());
+  // A start commits its status, which is a change; one that did not start is
+  // tried again a second later.
+  g_look.again_at = now + time_to_ticks(1, TIMEUNIT_Seconds);
 }
 
 void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply) {
@@ -127,6 +152,7 @@ void grid_cancel_backup(grid_t& grid) {
 void grid_task_cancel_backup(grid_t& grid) { grid_cancel_backup(grid); }
 
 void grid_reset_backups(grid_t& grid) {
+  g_look = BackupLook{};
   ob::DbStatement& st = grid.statements.reset_stuck_backups;
   if (!st.isPrepared()) return;
   SchemaContext schema(true);

@@ -59,6 +59,8 @@ class NanoVGWidget : public QOpenGLWidget {
 
   void setContentProducer(ContentProducer* producer) { m_producer = producer; }
   bool isAttached() const { return m_attached; }
+  // Frames asked for since the widget was made: an idle panel asks for none.
+  int64_t framesAsked() const { return m_framesAsked; }
   const QColor& clearColor() const { return m_clearColor; }
   UIState& uiState() { return m_uistate; }
   gpuview_t& view() { return m_view; }
@@ -106,6 +108,7 @@ class NanoVGWidget : public QOpenGLWidget {
   gpuview_t m_view;
   UIState m_uistate;
   QMetaObject::Connection m_contextConnection;
+  int64_t m_framesAsked = 0;
 };
 
 }  // namespace ob

@@ -1,6 +1,7 @@
 #pragma once
 // The display's texture cache (gputracker_t), embedded in gpu_t. It offers
 //   - the records the panels draw: a gpuphoto_t per database photo asked for,
+//     following its photos row as its file is saved or replaced,
 //     a LiveviewTexture per camera, and assets (image files a panel shows)
 //   - the admission of photos into a frame's decode requests, capped by
 //     "obquillon.texture_loadlimit" (pending and outstanding counted apart)
@@ -79,6 +80,11 @@ void gputracker_set_hooks(gputracker_t& obj, const gputracker_hooks_t& hooks);
 // kept until the cache is reset; null for ids <= 0 or when there is no row
 // (nothing is kept then, so the next call reads the database again).
 gpuphoto_t* gputracker_get_photo(gputracker_t& obj, PhotoId photoId);
+// The photo's row changed: its record, when there is one, takes the row
+// again (gpuphoto_follow_row). When the file came, went or was replaced, the
+// photo-loaded hook tells the panels, whose next frame asks for the new file.
+// True then.
+bool gputracker_photo_changed(gputracker_t& obj, PhotoId photoId);
 // The live-view texture of a camera, made on first use and kept until the
 // cache is reset; null for ids <= 0.
 LiveviewTexture* gputracker_get_liveview(gputracker_t& obj, CameraId cameraId);

@@ -10,9 +10,9 @@
 // The cameras and their order come from the panel's own filtered, sorted
 // camera model: group, node and status filters and one of seven sort columns,
 // all kept in the "dashboard" options. The panel draws into an embedded
-// NanoVGWidget as its content producer; while warnings pulse or live view runs
-// and the panel is visible the application tick drives its frames, otherwise
-// row signals and option changes do. The layout figures are the pure functions
+// NanoVGWidget as its content producer; while its last frame showed a pulsing
+// warning or running live view and the panel is visible the application tick
+// drives its frames, otherwise row signals, option changes and input do. The layout figures are the pure functions
 // of gui_dashboard_layout.h. GUI thread only.
 #include <QHash>
 #include <QWidget>
@@ -50,6 +50,9 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   Actions* actions() { return m_actions; }
   // The application tick drives the frames.
   bool isTickConnected() const { return m_tick.active(); }
+  // The last frame showed something that runs on by itself: a warning that
+  // pulses or a camera's live view.
+  bool isAnimated() const { return m_animated; }
   // When the camera's latest photo was saved (counter ticks), 0 when never.
   int64_t photoSaveTicks(CameraId cameraId) const { return m_photoSaveTicks.value(cameraId.value, 0); }
 
@@ -76,8 +79,9 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   struct Frame;
   void requestFrame();
   void optionsWritten();
-  // Connects or disconnects the tick as warnings, live view and visibility ask.
+  // Connects or disconnects the tick as the last frame and visibility ask.
   void updateAnimation();
+  void drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate);
   void drawTile(Frame& frame, CameraId cameraId, int row, const Rect2& tile, bool preview);
   void popupMenuAt(CameraId cameraId, const UIState& uistate);
 
@@ -90,6 +94,7 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   CameraMenu* m_cameraMenu = nullptr;
   QHash<int64_t, int64_t> m_photoSaveTicks;
   TickFollower m_tick;  // repaints each tick while something animates
+  bool m_animated = false;  // set by the frame being drawn
 };
 
 }  // namespace ob

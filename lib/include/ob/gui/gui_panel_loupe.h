@@ -51,6 +51,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
   // Moves the centre (normalised display coordinates) and repaints; the next
   // frame keeps it inside the photo.
   void setCenter(float x, float y);
+  // The tick drives the frames: the last one showed highlights that pulse.
   bool pulseConnected() const { return m_tick.active(); }
 
   // The zoom steps of the two buttons.
@@ -80,6 +81,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
  private:
   LoupeOptions* options() const;
   void updatePulseConnection();
+  void drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate);
   // Asks the host for a frame.
   void requestFrame();
   void dropPhoto();
@@ -100,6 +102,7 @@ class LoupeWidget : public QWidget, public NanoVGWidget::ContentProducer {
   float m_centerY = 0.5f;
   Rect2 m_region;
   TickFollower m_tick;  // repaints each tick while highlights pulse
+  bool m_animated = false;  // set by the frame being drawn
 };
 
 }  // namespace ob

@@ -49,6 +49,8 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
   PreviewLVOptionsWidget* liveviewOptionsPage() const { return m_liveviewPage; }
   // The loupes whose regions are drawn and dragged here (either may be null).
   void setLoupes(LoupeWidget* first, LoupeWidget* second);
+  // The tick drives the frames: the last one showed highlights that pulse or
+  // running live view.
   bool pulseConnected() const { return m_tick.active(); }
   // 1 or 2 while a loupe region is dragged, else -1.
   int draggedLoupe() const { return m_draggedLoupe; }
@@ -77,6 +79,7 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
  private:
   struct Frame;
   void updatePulseConnection();
+  void drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate);
   // Asks the host for a frame.
   void requestFrame();
   void drawBarcode(Frame& f);
@@ -98,7 +101,8 @@ class PreviewWidget : public QWidget, public NanoVGWidget::ContentProducer {
   Actions* m_actions = nullptr;
   PhotoMenu* m_photoMenu = nullptr;
   LoupeWidget* m_loupes[2] = {};
-  TickFollower m_tick;  // repaints each tick while highlights pulse
+  TickFollower m_tick;  // repaints each tick while highlights pulse or live view runs
+  bool m_animated = false;  // set by the frame being drawn
   int64_t m_reviewStamp = 0;  // counter ticks of the last viewPhoto
   int m_draggedLoupe = -1;
   vec2 m_dragCenter{0.0f, 0.0f};

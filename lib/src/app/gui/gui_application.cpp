@@ -24,6 +24,7 @@
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_resource.h"
 #include "ob/db/schema_context.h"
+#include "ob/gui/gpu_tracker.h"
 #include "ob/gui/gui_dialog_cameralost.h"
 #include "ob/gui/gui_dialog_error.h"
 #include "ob/gui/gui_dialog_notice.h"
@@ -103,6 +104,10 @@ GUIApplication::GUIApplication(int& argc, char** argv) : QApplication(prepared(a
   connect(this, &GUIApplication::barcodeInserted, this, &GUIApplication::handleBarcodeInserted);
   connect(this, &GUIApplication::photoInserted, this, &GUIApplication::handlePhotoInserted);
   connect(this, &GUIApplication::photoUpdated, this, &GUIApplication::wakeScreensaver);
+  // Texture records follow their rows (a file saved or replaced), before any
+  // panel hears of the change.
+  for (auto changed : {&GUIApplication::photoInserted, &GUIApplication::photoUpdated})
+    connect(this, changed, this, [this](PhotoId id) { gputracker_photo_changed(m_gpu.tracker, id); });
   connect(&m_timer, &QTimer::timeout, this, &GUIApplication::handleUpdate);
 
   AppContext ctx;

@@ -299,9 +299,8 @@ void DashboardWidget::hideEvent(QHideEvent* event) {
 }
 
 void DashboardWidget::updateAnimation() {
-  const DashboardOptions& options = dashboard_options();
-  m_tick.follow((options.highlightWarnings || options.showLiveview) && isVisible(), m_host,
-                &NanoVGWidget::requestUpdate);
+  // Only what the last frame showed: an idle dashboard draws nothing per tick.
+  m_tick.follow(m_animated && isVisible(), m_host, &NanoVGWidget::requestUpdate);
 }
 
 }  // namespace ob

@@ -104,7 +104,12 @@ struct DashboardWidget::Frame {
 };
 
 void DashboardWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* uistate) {
+  m_animated = false;
+  drawContent(gpu, view, uistate);
   updateAnimation();
+}
+
+void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate) {
   AppContext app;
   if (gpu == nullptr || gpu->nanovg_ctx == nullptr || !app.isValid()) return;
   Frame frame{gpu, view, uistate, gpu->nanovg_ctx, app, SchemaContext(true), app.options().dashboard,
@@ -164,8 +169,10 @@ void DashboardWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* uistate) {
     }
     const CameraRecord camera = frame.schema.getCamera(cameraId);
     fill_rect(ctx, tile, status_colour(camera.status, highlight, ui.m_pulse));
+    if (is_flashing(camera.status, highlight)) m_animated = true;
     if (is_working(camera.status) &&
         uint32_t(m_model.index(row, 9).data().toInt()) != frame.batchNum) {
+      if (highlight) m_animated = true;
       const float r = std::min(tile.width(), tile.height()) * 0.7f * 0.5f;
       const float cx = tile.centerX(), cy = tile.centerY();
       triangle(ctx, {cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}, warning_colour(highlight, ui.m_pulse));
@@ -257,6 +264,9 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
     inReview = age < options.photoReviewTime;
   }
   const bool liveviewActive = camera.liveview_is_enabled && camera.liveview_num_frames > 0;
+  // New pictures come and the review runs out without a row changing.
+  if (options.showLiveview && liveviewActive) m_animated = true;
+  if (is_flashing(camera.status, highlight)) m_animated = true;
   if (options.showLiveview && liveviewActive && !inReview) {
     LiveviewTexture* liveview = gputracker_get_liveview(frame.gpu->tracker, cameraId);
     // The picture spans the image's width: decoded no wider than the tile
@@ -333,6 +343,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
       bool batchWarning = false;
       if (is_working(camera.status)) {
         batchWarning = uint32_t(m_model.index(row, 9).data().toInt()) != frame.batchNum;
+        if (batchWarning && highlight) m_animated = true;
         // The number of the photo the tile shows; without one, the camera's
         // next batch (the number its next photo gets).
         const int64_t batch = photoBatch >= 0 ? photoBatch : m_model.index(row, 9).data().toLongLong();
@@ -397,6 +408,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
     }
     nanovg_restore(ctx);
 
+    if (liveviewActive && full) m_animated = true;  // the label pulses
     if (liveviewActive && full && (shown & DASHBOARDINFO_Label) != 0) {
       QByteArray label("LIVEVIEW");
       int kind = 2;

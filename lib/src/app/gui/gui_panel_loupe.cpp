@@ -239,8 +239,7 @@ void LoupeWidget::hideEvent(QHideEvent* event) {
 }
 
 void LoupeWidget::updatePulseConnection() {
-  const PreviewOptions* p = preview_options();
-  m_tick.follow(p != nullptr && p->showHighlights && isVisible(), this, &LoupeWidget::requestFrame);
+  m_tick.follow(m_animated && isVisible(), this, &LoupeWidget::requestFrame);
 }
 
 int LoupeWidget::frameZoom(const UIState& ui) const {
@@ -252,7 +251,12 @@ int LoupeWidget::frameZoom(const UIState& ui) const {
 }
 
 void LoupeWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
+  m_animated = false;
+  drawContent(gpu, view, ui);
   updatePulseConnection();
+}
+
+void LoupeWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* ui) {
   if (gpu == nullptr || ui == nullptr) return;
   nanovg_context_t* ctx = gpu->nanovg_ctx;
 
@@ -309,6 +313,7 @@ void LoupeWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
   const Rect2 uv = rect_intersect(region, Rect2(1.0f, 1.0f));
   const Rect2 target = rect_remap(panel, region, uv);
   nanovg_highlight(ctx, p != nullptr && p->showHighlights ? 1 : 0);
+  if (p != nullptr && p->showHighlights) m_animated = true;
   gpunanovg_draw_texture(ctx, *texture, uv, target, orientation, 1.0f);
   nanovg_highlight(ctx, 0);
 

@@ -224,8 +224,7 @@ void PreviewWidget::hideEvent(QHideEvent* event) {
 }
 
 void PreviewWidget::updatePulseConnection() {
-  const PreviewOptions* o = preview_options();
-  m_tick.follow(o != nullptr && o->showHighlights && isVisible(), this, &PreviewWidget::requestFrame);
+  m_tick.follow(m_animated && isVisible(), this, &PreviewWidget::requestFrame);
 }
 
 }  // namespace ob

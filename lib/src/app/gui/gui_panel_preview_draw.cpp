@@ -73,7 +73,12 @@ struct PreviewWidget::Frame {
 };
 
 void PreviewWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
+  m_animated = false;
+  drawContent(gpu, view, ui);
   updatePulseConnection();
+}
+
+void PreviewWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* ui) {
   if (gpu == nullptr || view == nullptr || ui == nullptr || gpu->nanovg_ctx == nullptr) return;
   Frame f;
   f.gpu = gpu;
@@ -113,6 +118,7 @@ void PreviewWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
       f.photoRect = rect_fit(pixel_size(*texture, o), content);
       f.gridRect = f.photoRect;
       nanovg_highlight(f.ctx, f.o.showHighlights ? 1 : 0);
+      if (f.o.showHighlights) m_animated = true;
       gpunanovg_draw_texture(f.ctx, *texture, Rect2(1.0f, 1.0f), f.photoRect, o, 1.0f);
       nanovg_highlight(f.ctx, 0);
       drawBarcode(f);
@@ -135,6 +141,7 @@ void PreviewWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
   if (f.o.showInfo) drawInfo(f);
 
   if (f.live) {
+    m_animated = true;  // new pictures, the review's count and the label's pulse
     char text[64] = "LIVEVIEW";
     int state = 2;
     if (f.camera.video_is_enabled) {

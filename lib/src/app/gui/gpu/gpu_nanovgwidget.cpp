@@ -137,7 +137,10 @@ NanoVGWidget::~NanoVGWidget() {
   gpuview_destroy(m_view);
 }
 
-void NanoVGWidget::requestUpdate() { update(); }
+void NanoVGWidget::requestUpdate() {
+  ++m_framesAsked;
+  update();
+}
 
 void NanoVGWidget::populateOptions() {
   if (GUIApplication::current() != nullptr) {

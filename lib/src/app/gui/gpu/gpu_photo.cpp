@@ -39,15 +39,62 @@ void gpuphoto_free(gpuphoto_t* obj, nanovg_context_t* ctx) {
   delete obj;
 }
 
+namespace {
+
+// The file the row says is saved here; none for a photo still on its camera
+// or on another computer, which the image thread could only fail to read.
+const string_t& row_file(const PhotoRecord& row) {
+  static const String none;
+  return row.is_saved ? row.filename : none;
+}
+
+void take_row(gpuphoto_t& obj, const PhotoRecord& row) {
+  obj.is_image = row.is_image;
+  obj.path = row_file(row);
+  obj.uuid = row.uuid;
+  obj.row_width = row.width;
+  obj.row_height = row.height;
+  obj.file_bytes = row.num_bytes;
+  obj.file_hash = row.hash;
+}
+
+// Another file than the one the record was made from: a new path, or the same
+// path whose size or hash changed. A size or hash that was not known before
+// (the hash comes after the save) is no change.
+bool file_differs(const gpuphoto_t& obj, const PhotoRecord& row) {
+  if (!string_eq(obj.path, row_file(row))) return true;
+  if (obj.file_bytes != 0 && row.num_bytes != 0 && obj.file_bytes != row.num_bytes) return true;
+  return !obj.file_hash.empty() && !string_is_empty(row.hash) && !string_eq(obj.file_hash, row.hash);
+}
+
+}  // namespace
+
 void gpuphoto_bind_row(gpuphoto_t& obj, const PhotoRecord& row) {
   OB_ASSERT(!is_bound(obj));
   OB_ASSERT(row.id.isValid());
   obj.photoId = row.id.value;
-  obj.is_image = row.is_image;
-  obj.path = row.filename;
-  obj.uuid = row.uuid;
-  obj.row_width = row.width;
-  obj.row_height = row.height;
+  take_row(obj, row);
+}
+
+bool gpuphoto_follow_row(gpuphoto_t& obj, const PhotoRecord& row) {
+  if (!OB_ASSERT(obj.photoId >= 0 && row.id.value == obj.photoId)) return false;
+  const bool replaced = file_differs(obj, row);
+  if (!replaced && obj.is_image == row.is_image) {
+    // The hash and size arrive after the save: kept to tell a later change.
+    if (obj.file_bytes == 0) obj.file_bytes = row.num_bytes;
+    if (obj.file_hash.empty()) obj.file_hash = row.hash;
+    return false;
+  }
+  // Level 0 gives the size again when the new file's differs.
+  if (row.width != obj.row_width || row.height != obj.row_height) obj.width = obj.height = 0;
+  take_row(obj, row);
+  // What the old file could not give, the new one may; what it gave stays on
+  // screen until the new file's levels replace it. A reply still on its way
+  // read the old file: what it brings counts as stale.
+  obj.unavailable = 0;
+  obj.stale |= obj.loaded;
+  if (obj.in_flight != 0) obj.stale_in_flight = true;
+  return true;
 }
 
 void gpuphoto_set_photo(gpuphoto_t& obj, PhotoId photoId) {
@@ -77,9 +124,12 @@ uint32_t gpuphoto_loadedbits(const gpuphoto_t& obj) {
 void gpuphoto_request(gputracker_t& tracker, gpuphoto_t& obj, uint32_t bits) {
   OB_ASSERT(obj.loaded == gpuphoto_loadedbits(obj));
   if (obj.photoId >= 0 && !obj.is_image) return;
+  // Nothing to read yet: the row's renewal brings the file.
+  if (obj.path.empty()) return;
   // One request per photo at a time; a level that once failed is not asked
-  // for again while the record lives.
-  if ((bits & (obj.unavailable | obj.loaded | obj.pending)) != 0 || obj.in_flight != 0) return;
+  // for again until the file changes.
+  const uint32_t current = obj.loaded & ~obj.stale;
+  if ((bits & (obj.unavailable | current | obj.pending)) != 0 || obj.in_flight != 0) return;
   if (obj.pending == 0 && !gputracker_request_load(tracker, &obj)) return;
   obj.pending |= bits;
 }
@@ -92,13 +142,22 @@ void gpuphoto_request_sent(gpuphoto_t& obj) {
 void gpuphoto_request_dropped(gpuphoto_t& obj) {
   obj.pending = 0;
   obj.in_flight = 0;
+  obj.stale_in_flight = false;
 }
 
 bool gpuphoto_take_delivered(gpuphoto_t& obj, uint32_t delivered) {
   const bool had_nothing = obj.loaded == 0;
   obj.loaded |= delivered;
-  obj.unavailable = (obj.unavailable | obj.in_flight) & ~delivered;
+  if (obj.stale_in_flight) {
+    // Read from the file before the last one: the current file is asked for
+    // again, and its failures say nothing about the current one.
+    obj.stale |= delivered;
+  } else {
+    obj.stale &= ~delivered;
+    obj.unavailable = (obj.unavailable | obj.in_flight) & ~delivered;
+  }
   obj.in_flight = 0;
+  obj.stale_in_flight = false;
   return had_nothing && delivered != 0;
 }
 
@@ -240,6 +299,7 @@ bool gpuphoto_purge(gpuphoto_t& obj, nanovg_context_t* ctx, int64_t cutoff) {
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Graphics, "purged GPU histogram: %s", file_name(obj).c_str());
   }
   obj.loaded = gpuphoto_loadedbits(obj);
+  obj.stale &= obj.loaded;
   return obj.loaded == 0;
 }
 

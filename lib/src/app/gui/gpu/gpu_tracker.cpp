@@ -112,6 +112,17 @@ gpuphoto_t* gputracker_get_photo(gputracker_t& obj, PhotoId photoId) {
   return photo;
 }
 
+bool gputracker_photo_changed(gputracker_t& obj, PhotoId photoId) {
+  auto found = obj.photos.find(photoId.value);
+  if (found == obj.photos.end()) return false;
+  // A row gone meanwhile changes nothing: the panels stop showing it.
+  const PhotoRecord row = SchemaContext(true).getPhoto(photoId);
+  if (!row.isValid() || !gpuphoto_follow_row(*found->second, row)) return false;
+  // The panels that show it draw again, and so ask for the new file.
+  obj.hooks.photo_loaded(obj.hooks.userctx, found->second);
+  return true;
+}
+
 LiveviewTexture* gputracker_get_liveview(gputracker_t& obj, CameraId cameraId) {
   if (!cameraId.isValid()) return nullptr;
   auto found = obj.cameras.find(cameraId.value);
@@ -155,6 +166,12 @@ void gputracker_send_requests(gputracker_t& obj) {
   for (gpuphoto_t* photo : obj.photos_pending) {
     if (!OB_ASSERT(photo != nullptr)) continue;
     OB_ASSERT(photo->photoId < 0 || photo->is_image);
+    if (photo->path.empty()) {
+      // Its row lost the file after it asked: nothing to read.
+      sent_or_tried++;
+      gpuphoto_request_dropped(*photo);
+      continue;
+    }
     task_t<gpuphoto_t*>* task = tasklist_open(obj.tasks);
     if (task == nullptr) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to create GPU photo request");

@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""Idle CPU of the real program, measured from outside as an operator's
+machine would see it: the share of one core that the process used over a
+window of wall-clock time, read from /proc/<pid>/stat, against `sleep` (the
+baseline: a process that does nothing) in the same run.
+
+- window: `quillon -r scripts/demo.py` (eight simulated cameras, one photo
+  each) on the X display this runs on (under xvfb-run and
+  tests/gui/with_openbox.sh), measured once the demo's photos are saved and
+  the program has settled; then again with the main window minimised;
+- headless: `quillon --cli` with no cameras, measured after it settled.
+
+Each in a home folder of its own. Prints one line per figure.
+
+Figures (RelWithDebInfo, 8 cores shared with builds at a load of 25 to 35,
+Xvfb with llvmpipe, 30 s each): window 98.9 % of a core before the display
+panels drew only what changed, 3.7 % after; minimised 3.9 % either way (Qt
+paints nothing there); headless 3.6 to 3.9 % before the grid stopped looking
+for the next backup at every tick, 3.2 to 3.6 % after, nearly all of it the
+main and camera threads waking about 60 times a second each, which costs
+more the busier the machine (about 1 % on a quiet one).
+
+Usage: idle_window.py <quillon> <demo.py> [seconds, default 30]
+  xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/gui/with_openbox.sh \\
+      python3 bench/idle_window.py build/app/quillon scripts/demo.py
+"""
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    """User plus system time of the process (all its threads) so far."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def share_of_a_core(pid, seconds):
+    start_cpu, start = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return 100.0 * (cpu_seconds(pid) - start_cpu) / (time.monotonic() - start)
+
+
+class Home:
+    """A home folder with the options file the program reads first."""
+
+    def __enter__(self):
+        self.root = tempfile.mkdtemp(prefix="quillon_idle_")
+        self.data = os.path.join(self.root, ".local", "share", "Quillon 6")
+        os.makedirs(self.data)
+        with open(os.path.join(self.data, "quillon6_options.json"), "w") as f:
+            json.dump({"language": "en"}, f)
+        self.env = dict(os.environ, HOME=self.root)
+        for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
+            self.env.pop(k, None)
+        self.proc = None
+        return self
+
+    def start(self, *args):
+        self.log = open(os.path.join(self.root, "run.log"), "wb")
+        self.proc = subprocess.Popen(list(args), stdout=self.log, stderr=subprocess.STDOUT, env=self.env)
+        return self.proc
+
+    def saved_photos(self):
+        try:
+            db = sqlite3.connect(os.path.join(self.data, "quillon6_db.sqlite"), timeout=5)
+            return db.execute("SELECT COUNT(*) FROM photos WHERE is_saved = 1").fetchone()[0]
+        except sqlite3.Error:
+            return 0
+
+    def __exit__(self, *exc):
+        if self.proc is not None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+            self.log.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+        return False
+
+
+def main():
+    exe, demo = sys.argv[1], sys.argv[2]
+    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 30.0
+    settle = 5.0
+
+    sleeper = subprocess.Popen(["sleep", str(seconds + 5)])
+    print("baseline sleep: %.2f %% of a core" % share_of_a_core(sleeper.pid, min(seconds, 5.0)))
+    sleeper.kill()
+    sleeper.wait()
+
+    with Home() as home:
+        proc = home.start(exe, "-r", demo)
+        end = time.monotonic() + 120
+        while home.saved_photos() < 8 and time.monotonic() < end and proc.poll() is None:
+            time.sleep(0.5)
+        if home.saved_photos() < 8:
+            print("window: the demo's photos did not arrive")
+            return 1
+        time.sleep(settle)
+        print("window, 8 idle cameras: %.2f %% of a core over %.0f s" % (share_of_a_core(proc.pid, seconds), seconds))
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quillon 6$"],
+                                capture_output=True, text=True).stdout.split()
+        if window:
+            subprocess.run(["xdotool", "windowminimize", "--sync", window[0]], timeout=30)
+            time.sleep(settle)
+            print("window minimised: %.2f %% of a core over %.0f s" % (share_of_a_core(proc.pid, seconds), seconds))
+
+    with Home() as home:
+        proc = home.start(exe, "--cli")
+        time.sleep(settle * 2)
+        if proc.poll() is not None:
+            print("headless: the program ended (%d)" % proc.returncode)
+            return 1
+        print("headless (--cli), no cameras: %.2f %% of a core over %.0f s" % (share_of_a_core(proc.pid, seconds),
+                                                                             seconds))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
