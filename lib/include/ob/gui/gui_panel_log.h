@@ -6,7 +6,8 @@
 // line feed). It pauses the display (the channel is still drained, the first
 // `lineHistory` lines kept for later), changes the number of lines kept, turns
 // the Info and Verbose levels on and off per category, and opens the log's
-// folder.
+// folder. Warning and Error lines show in their own colours.
+#include <QColor>
 #include <QMetaType>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QTextCursor;
 
 namespace ob {
 
@@ -57,6 +59,10 @@ class LogWidget : public QWidget {
 
  private:
   QGroupBox* makeLevelGroup(int32_t level, const QString& title);
+  // Inserts the pending text from `from` to `to`, each line in its level's
+  // colour.
+  void insertColoured(QTextCursor& cursor, qsizetype from, qsizetype to);
+  void insertRun(QTextCursor& cursor, const QString& text, uint32_t level);
 
   QPushButton* m_buttonClear = nullptr;
   QPushButton* m_buttonBrowse = nullptr;
@@ -70,12 +76,19 @@ class LogWidget : public QWidget {
   QString m_pendingText;
   qint64 m_pendingOffset = 0;
   int32_t m_pausedLines = 0;
+  uint32_t m_lineLevel = 0;  // the level of the last line inserted
 };
 
 // Where a piece of at most `limit` units of `text` from `offset` ends: never
 // between the two halves of a surrogate pair, so a character outside the basic
 // plane is never split across two insertions.
 qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit);
+
+// The level of a log line by its prefix: LOGLEVEL_Error or LOGLEVEL_Warning,
+// else 0 (other levels, no prefix).
+uint32_t log_line_level(const QString& line);
+// The colour a level's lines show in: invalid (the view's own) for 0.
+QColor log_level_colour(uint32_t level);
 
 }  // namespace ob
 
