@@ -245,13 +245,20 @@ TEST(LogPieceEnd, NeverEndsBetweenTheHalvesOfAPair) {
 
 namespace {
 
-// The colour of each line of the view, by its first character.
-std::vector<QColor> line_colours(QPlainTextEdit* view) {
-  std::vector<QColor> out;
+// How each line of the view looks, by its first character: "plain",
+// "warning" or "error" as the formats of those levels say, else "other".
+std::vector<std::string> line_looks(QPlainTextEdit* view) {
+  auto same = [](const QTextCharFormat& a, const QTextCharFormat& b) {
+    return a.foreground() == b.foreground() && a.background() == b.background();
+  };
+  std::vector<std::string> out;
   for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
     if (block.text().isEmpty()) continue;
     const QTextCharFormat format = block.begin().fragment().charFormat();
-    out.push_back(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor());
+    out.push_back(same(format, ob::log_level_format(0))                  ? "plain"
+                  : same(format, ob::log_level_format(LOGLEVEL_Warning)) ? "warning"
+                  : same(format, ob::log_level_format(LOGLEVEL_Error))   ? "error"
+                                                                         : "other");
   }
   return out;
 }
@@ -266,9 +273,11 @@ TEST_F(LogPanelTest, WarningAndErrorLinesShowInTheirOwnColours) {
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", "GetObjectInfo - General_Error\nits second line");
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "%s", "back to ordinary");
   tickUntilShown();
-  const QColor plain, warning = ob::log_level_colour(LOGLEVEL_Warning), error = ob::log_level_colour(LOGLEVEL_Error);
-  ASSERT_TRUE(warning.isValid() && error.isValid() && warning != error);
-  EXPECT_EQ(line_colours(panel_->view()), (std::vector<QColor>{plain, warning, error, error, plain})) << text().toStdString();
+  const QTextCharFormat plain = ob::log_level_format(0), warning = ob::log_level_format(LOGLEVEL_Warning),
+                        error = ob::log_level_format(LOGLEVEL_Error);
+  ASSERT_TRUE(plain != warning && plain != error && warning != error);
+  EXPECT_EQ(line_looks(panel_->view()), (std::vector<std::string>{"plain", "warning", "error", "error", "plain"}))
+      << text().toStdString();
 }
 
 TEST(LogLineLevel, ReadsTheLevelFromThePrefix) {

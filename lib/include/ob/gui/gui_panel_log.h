@@ -7,9 +7,9 @@
 // `lineHistory` lines kept for later), changes the number of lines kept, turns
 // the Info and Verbose levels on and off per category, and opens the log's
 // folder. Warning and Error lines show in their own colours.
-#include <QColor>
 #include <QMetaType>
 #include <QString>
+#include <QTextCharFormat>
 #include <QWidget>
 
 class QCheckBox;
@@ -87,8 +87,8 @@ qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit);
 // The level of a log line by its prefix: LOGLEVEL_Error or LOGLEVEL_Warning,
 // else 0 (other levels, no prefix).
 uint32_t log_line_level(const QString& line);
-// The colour a level's lines show in: invalid (the view's own) for 0.
-QColor log_level_colour(uint32_t level);
+// How a level's lines show: the view's own look for 0.
+QTextCharFormat log_level_format(uint32_t level);
 
 }  // namespace ob
 

@@ -64,10 +64,16 @@ uint32_t log_line_level(const QString& line) {
   return 0;
 }
 
-QColor log_level_colour(uint32_t level) {
-  if (level == LOGLEVEL_Error) return QColor(255, 90, 90);
-  if (level == LOGLEVEL_Warning) return QColor(244, 129, 32);
-  return QColor();
+QTextCharFormat log_level_format(uint32_t level) {
+  // The view is mid-grey: warnings in yellow, errors in white on red, both
+  // readable on it and unlike the white of the other lines.
+  QTextCharFormat format;
+  if (level == LOGLEVEL_Warning) format.setForeground(QColor(255, 225, 60));
+  if (level == LOGLEVEL_Error) {
+    format.setForeground(QColor(255, 255, 255));
+    format.setBackground(QColor(170, 20, 20));
+  }
+  return format;
 }
 
 qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit) {
@@ -273,10 +279,7 @@ void LogWidget::insertColoured(QTextCursor& cursor, qsizetype from, qsizetype to
 }
 
 void LogWidget::insertRun(QTextCursor& cursor, const QString& text, uint32_t level) {
-  QTextCharFormat format;
-  const QColor colour = log_level_colour(level);
-  if (colour.isValid()) format.setForeground(colour);
-  cursor.insertText(text, format);
+  cursor.insertText(text, log_level_format(level));
 }
 
 void LogWidget::updateLineHistory(int lineHistory) {
