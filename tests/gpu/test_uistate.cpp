@@ -192,4 +192,27 @@ TEST_F(UIStateTest, TrackedKeysGoDownAndUp) {
   ui.end();
 }
 
+// A key pressed and released between two frames (a quick tap, keys typed by
+// a tool): the next frame sees the press, asks for another, and that one sees
+// the release. Three quick taps are three presses.
+TEST_F(UIStateTest, AQuickKeyTapIsSeenAsPressThenRelease) {
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+  int presses = 0;
+  for (int tap = 0; tap < 3; ++tap) {
+    ui.keyPress(&down);
+    ui.keyRelease(&up);
+    ui.begin();
+    if (ui.m_keyDown[ob::UIKEY_Right] && ui.m_keyChanged[ob::UIKEY_Right]) ++presses;
+    ui.end();
+    EXPECT_TRUE(ui.wantsFrame()) << tap;
+    ui.begin();
+    EXPECT_FALSE(ui.m_keyDown[ob::UIKEY_Right]) << tap;
+    EXPECT_TRUE(ui.m_keyChanged[ob::UIKEY_Right]) << tap;
+    ui.end();
+    EXPECT_FALSE(ui.wantsFrame()) << tap;
+  }
+  EXPECT_EQ(presses, 3);
+}
+
 }  // namespace

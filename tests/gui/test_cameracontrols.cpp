@@ -243,3 +243,30 @@ TEST_F(CameraControlsTest, ClosingStoresTheSelectionModeAndGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// No camera at all: the panel shows no camera's controls. The step buttons
+// are off and the rows shown only for cameras that report them are hidden,
+// from the first showing on (nothing has changed yet then).
+class CameraControlsWithoutCameras : public ob_test::GuiFixture {};
+
+TEST_F(CameraControlsWithoutCameras, StepButtonsAreOffAndOptionalRowsHidden) {
+  ob::MainWindow* window = buildWindow();
+  ASSERT_NE(window, nullptr);
+  ob::CameraControls* panel = window->cameraControls();
+  for (const char* stem : {"Aperture", "ShutterSpeed", "ISO", "Exposure"}) {
+    for (const char* side : {"buttonDecr", "buttonIncr"}) {
+      auto* button = panel->findChild<QToolButton*>(QString::fromLatin1(side) + QString::fromLatin1(stem));
+      ASSERT_NE(button, nullptr) << side << stem;
+      EXPECT_FALSE(button->isEnabled()) << side << stem;
+    }
+    EXPECT_FALSE(panel->findChild<QComboBox*>(QStringLiteral("combo") + QString::fromLatin1(stem))->isEnabled());
+  }
+  for (const char* stem : {"PixelShiftMode", "ControlMode"}) {
+    EXPECT_TRUE(panel->findChild<QComboBox*>(QStringLiteral("combo") + QString::fromLatin1(stem))->isHidden()) << stem;
+    EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("label") + QString::fromLatin1(stem))->isHidden()) << stem;
+  }
+}
+
+}  // namespace

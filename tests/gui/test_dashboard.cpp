@@ -846,3 +846,106 @@ TEST_F(Dashboard, RightClickOpensTheMenuForThatTilesCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// The active camera (the application's selection, which Camera Controls and
+// the camera keys act on) has a gold outline on its tile; a camera whose
+// failure count grew since its last saved photo has a red one with the tag
+// "NO PHOTO", and the header counts it, until a photo of it is saved.
+TEST_F(Dashboard, TheActiveCameraAndCamerasWithoutTheirLastPhotoAreMarked) {
+  options().showPhotos = false;
+  options().showInfo = false;
+  sql("INSERT INTO photos(id, uuid, camera_id) VALUES (900, 'p900', 12)");
+  tick();
+  DashboardWidget d(nullptr);
+  auto strokes = [&](float r, float g, float b) {
+    std::vector<const RecordedDraw*> out;
+    for (const RecordedDraw& draw : rc_.rec.draws)
+      if (draw.kind == DrawKind::Stroke && same(draw.paint.inner_color, r, g, b, 1.0f)) out.push_back(&draw);
+    return out;
+  };
+  dashboardlayout_t layout;
+  dashboardlayout_compute(layout, 5, 1000, 736);
+  auto tileOf = [&](int64_t camera) {
+    const std::vector<int64_t> shown = shownCameras(d);
+    const auto at = std::find(shown.begin(), shown.end(), camera);
+    EXPECT_NE(at, shown.end()) << camera;
+    return dashboardlayout_tile(layout, int(at - shown.begin()));
+  };
+  // A stroke's outline vertices all lie on the tile.
+  auto inside = [](const RecordedDraw& draw, const rect& tile) {
+    int vertices = 0;
+    for (const auto& path : draw.paths)
+      for (const auto& v : path.stroke) {
+        ++vertices;
+        if (v.x < tile.left_top.x - 1 || v.x > tile.right_bottom.x + 1 || v.y < tile.left_top.y - 1 ||
+            v.y > tile.right_bottom.y + 1)
+          return false;
+      }
+    return vertices > 0;
+  };
+  for (int64_t camera : {12, 16}) {
+    app_->actions()->selectCamera(CameraId(camera));
+    frame(d, 1000, 736);
+    const auto gold = strokes(1.0f, 0.85f, 0.2f);
+    ASSERT_EQ(gold.size(), 1u) << camera;
+    EXPECT_TRUE(inside(*gold[0], tileOf(camera))) << camera;
+  }
+  EXPECT_TRUE(strokes(1.0f, 0.25f, 0.25f).empty()) << "earlier failures mark nothing";
+
+  // A round whose photo never came: the camera counted a failed download.
+  sql("UPDATE cameras SET num_downloads_failed = num_downloads_failed + 1 WHERE id = 12");
+  tick();
+  frame(d, 1000, 736);
+  const auto red = strokes(1.0f, 0.25f, 0.25f);
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_TRUE(inside(*red[0], tileOf(12)));
+  EXPECT_TRUE(hasText("NO PHOTO"));
+  EXPECT_EQ(texts().front(), "2 of 5 cameras ready, 1 did not deliver the last photo");
+  EXPECT_TRUE(d.deliveries().failed(CameraId(12)));
+
+  // Its next photo arrives: the mark goes.
+  emit app_->photoSaved(ob::PhotoId(900));
+  frame(d, 1000, 736);
+  EXPECT_TRUE(strokes(1.0f, 0.25f, 0.25f).empty());
+  EXPECT_FALSE(hasText("NO PHOTO"));
+  EXPECT_EQ(texts().front(), "2 of 5 cameras ready");
+}
+
+TEST(CameraDeliveries, MarksACameraWhoseFailuresGrewSinceItsLastPhoto) {
+  ob::CameraDeliveries deliveries;
+  ob::CameraRecord camera;
+  camera.id = CameraId(3);
+  camera.num_downloads_failed = 4;  // from before: no mark
+  EXPECT_FALSE(deliveries.cameraUpdated(camera));
+  EXPECT_FALSE(deliveries.failed(camera.id));
+  struct Step {
+    const char* what;
+    uint32_t photosFailed, downloadsFailed;
+    bool saved;  // a photo of it saved now
+    bool failed;
+  };
+  const Step steps[] = {
+      {"a download failed", 0, 5, false, true},
+      {"another one", 0, 6, false, true},
+      {"a photo arrived", 0, 6, true, false},
+      {"a capture failed", 1, 6, false, true},
+      {"the camera counts afresh (new session)", 0, 0, false, false},
+      {"and fails from there", 0, 1, false, true},
+  };
+  for (const Step& s : steps) {
+    camera.num_photos_failed = s.photosFailed;
+    camera.num_downloads_failed = s.downloadsFailed;
+    if (s.saved)
+      deliveries.photoSaved(camera);
+    else
+      deliveries.cameraUpdated(camera);
+    EXPECT_EQ(deliveries.failed(camera.id), s.failed) << s.what;
+    EXPECT_EQ(deliveries.failedCount(), s.failed ? 1 : 0) << s.what;
+  }
+  deliveries.forget(camera.id);
+  EXPECT_FALSE(deliveries.failed(camera.id));
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 // session words for empty texts, the camera file's stem and the extension,
 // and shows it as plain text; the status line says whether the validation
 // expression compiles, agreeing with grep -E but for GNU grep's leniencies,
-// and a refused one logs one Warning line.
+// and a refused one logs one Warning line once its typing settles.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,17 @@ TEST_F(NamingTabs, StatusSaysWhetherTheExpressionCompilesAndTheBoxDoesNotMatter)
   EXPECT_EQ(status("^QNP_[0-9]+$"), "Regular expression is valid");
   EXPECT_TRUE(log.messages().empty());
   EXPECT_EQ(status("[abc"), "Regular expression is invalid");
+  EXPECT_TRUE(log.messages().empty()) << "nothing while the text is being typed";
+  // Typed key by key, every text on the way is invalid: the line comes once
+  // the typing settles, and once per text.
+  QLineEdit* field = dialog_->findChild<QLineEdit*>("text_filenameValidation");
+  field->clear();
+  QTest::keyClicks(field, "[abc");
+  EXPECT_TRUE(log.messages().empty());
+  // Settled: what Enter or the focus leaving the field says (a Return here
+  // would also press the dialog's default button).
+  emit field->editingFinished();
+  emit field->editingFinished();
   ASSERT_EQ(log.messages().size(), 1u);
   EXPECT_EQ(log.messages()[0].rfind("failed to compile filename validation regex: [abc error: ", 0), 0u)
       << log.messages()[0];

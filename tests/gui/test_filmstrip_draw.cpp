@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "filmstrip_fixture.h"
+#include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_panel_preview.h"
 #include "ob/gui/gui_photomenu.h"
 
 namespace {
@@ -191,6 +193,79 @@ TEST_F(FilmstripDrawTest, AStarClickRatesThePhotoAlone) {
     EXPECT_EQ(grid_.take(), std::vector<std::string>{c.sent}) << c.rating << " star " << c.star;
     EXPECT_EQ(p->viewedPhotoId().value, -1) << "a star click views nothing";
   }
+}
+
+// The stars come with the hover: a press in the frame that first draws them
+// (pointer moved and pressed at once) lands where no star was on the screen,
+// and views the photo without rating it. Once they are drawn, a star rates.
+TEST_F(FilmstripDrawTest, AClickThatViewsNeverAlsoRates) {
+  addPhotos(2);
+  FilmstripWidget* p = strip(ob::FILMSTRIP_Horizontal, 2000, 300);
+  QSignalSpy viewed(p->actions(), &ob::Actions::viewPhoto);
+  Frame frame;
+  // Where the stars of the first photo show while it is hovered.
+  ui_.m_mousePos = vec2{200, 250};
+  frame.draw(p, ui_);
+  std::vector<ob_test::RecordedText> stars;
+  for (const auto& t : frame.rc.rec.texts)
+    if (t.text == kFilled || t.text == kEmpty) stars.push_back(t);
+  ASSERT_EQ(stars.size(), 5u);
+  const Rect2 R = outlines(frame.rc.rec).at(0);
+  const vec2 fourth{R.x0 + 4 + stars[3].x + 3, R.y0 + 4 + stars[3].y + 4};
+
+  // Away, then moved onto the fourth star and pressed in one frame.
+  ui_.m_mousePos = vec2{-100, -100};
+  frame.draw(p, ui_);
+  press(ui_, ob::UIBUTTON_Left, fourth.x, fourth.y);
+  frame.draw(p, ui_);
+  release(ui_, ob::UIBUTTON_Left);
+  EXPECT_TRUE(grid_.take().empty()) << "no rating from stars that were not on the screen";
+  ASSERT_EQ(viewed.count(), 1);
+  EXPECT_EQ(viewed[0][0].value<ob::PhotoId>().value, 101);
+
+  // The stars now on the screen: the same press rates.
+  frame.draw(p, ui_);
+  press(ui_, ob::UIBUTTON_Left, fourth.x, fourth.y);
+  frame.draw(p, ui_);
+  EXPECT_EQ(grid_.take(), std::vector<std::string>{"set_photo_rating Single 101 [] 4"});
+  EXPECT_EQ(viewed.count(), 1) << "a star click views nothing";
+}
+
+// In the window the filmstrip follows what the preview shows: a click views
+// QNP_1, each Right key steps on from the photo just viewed, and a photo
+// viewed from elsewhere is marked and scrolled to.
+TEST_F(FilmstripDrawTest, TheWindowsFilmstripFollowsTheViewedPhoto) {
+  addPhotos(8);
+  stored().layoutMode = ob::FILMSTRIP_Horizontal;
+  ob::MainWindow* w = app_->mainWindow();
+  ASSERT_NE(w, nullptr);
+  FilmstripWidget* p = w->findChild<FilmstripWidget*>();
+  ASSERT_NE(p, nullptr);
+  p->resize(500, 120);
+  p->resizeScrollbar();
+  ui_ = input(p, 500, 120);
+  Frame frame;
+  press(ui_, ob::UIBUTTON_Left, 30, 100);
+  frame.draw(p, ui_);
+  release(ui_, ob::UIBUTTON_Left);
+  QCoreApplication::sendPostedEvents();  // the window's viewing is queued
+  EXPECT_EQ(w->preview()->photo().value, 101);
+  EXPECT_EQ(p->viewedPhotoId().value, 101);
+  ui_.m_mousePos = vec2{-100, -100};
+  for (int64_t want : {102, 103, 104}) {
+    key(ui_, ob::UIKEY_Right);
+    frame.draw(p, ui_);
+    ui_.m_keyDown[ob::UIKEY_Right] = false;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w->preview()->photo().value, want);
+    EXPECT_EQ(p->viewedPhotoId().value, want);
+  }
+  QScrollBar* bar = p->findChild<QScrollBar*>("scrollbarHorizontal");
+  bar->setValue(0);
+  w->preview()->viewPhoto(ob::PhotoId(107));
+  EXPECT_EQ(p->viewedPhotoId().value, 107);
+  EXPECT_EQ(bar->value(), std::min(6, bar->maximum()));
+  EXPECT_GT(bar->value(), 0) << "scrolled towards the viewed photo";
 }
 
 TEST_F(FilmstripDrawTest, AClickViewsThePhotoThroughTheWindow) {

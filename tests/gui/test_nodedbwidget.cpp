@@ -7,6 +7,7 @@
 // name editor that row updates leave alone.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -181,6 +182,49 @@ TEST_F(NodeDBWidgetTest, EveryControlFollowsTheRecordAfterItChangedElsewhere) {
   EXPECT_EQ(find<QComboBox>("combo_networkDiscoveryMode")->currentText(), "Multicast");
   EXPECT_EQ(o.networkPort, 50001);
   EXPECT_EQ(o.networkTransferSize, 8 << 20);
+}
+
+// A field the operator is typing in keeps the typing through a change of
+// the options made elsewhere; its Enter commits what was typed. Every other
+// control follows the record.
+TEST_F(NodeDBWidgetTest, AFieldBeingTypedInKeepsTheTypingWhenTheOptionsChange) {
+  build();
+  // The settings live in the options drop-down: open it as a click would.
+  QWidget* top = find<QSpinBox>("spin_networkPort")->window();
+  if (auto* menu = qobject_cast<QMenu*>(top)) {
+    menu->popup(QPoint(0, 0));
+  } else {
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  }
+  struct Case {
+    const char* field;
+    const char* typed;
+  };
+  const Case cases[] = {{"spin_networkPort", "54443"}, {"text_networkMulticastGroup", "239.1.2.3"}};
+  for (const Case& c : cases) {
+    QWidget* field = panel_->optionsPanel()->findChild<QWidget*>(c.field);
+    ASSERT_NE(field, nullptr) << c.field;
+    field->setFocus();
+    ASSERT_TRUE(QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget())) << c.field;
+    if (auto* spin = qobject_cast<QSpinBox*>(field)) spin->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    QTest::keyClicks(field, c.typed);
+    options().nodeTimeout = 77;
+    emit app_->optionsChanged();
+    EXPECT_EQ(find<QSpinBox>("spin_nodeTimeout")->value(), 77) << c.field;
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+  EXPECT_EQ(options().networkPort, 54443);
+  EXPECT_STREQ(options().networkMulticastGroup.c_str(), "239.1.2.3");
+  // Committed, they follow the record again.
+  options().networkPort = 50001;
+  options().networkMulticastGroup = "239.9.9.9";
+  emit app_->optionsChanged();
+  EXPECT_EQ(find<QSpinBox>("spin_networkPort")->value(), 50001);
+  EXPECT_EQ(find<QLineEdit>("text_networkMulticastGroup")->text(), "239.9.9.9");
+  top->hide();
 }
 
 TEST_F(NodeDBWidgetTest, StatusLinesShowTheNetworkAndTheGridSummary) {

@@ -5,6 +5,7 @@
 // a folder (a missing one is made first, a file is refused).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "ob/app/app_shell.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_backup.h"
+#include "ob/gui/gui_photomenu.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob_test/grid_recorder.h"
 #include "ob_test/gui_fixture.h"
@@ -207,6 +209,42 @@ TEST_F(BackupPanel, SelectAppliesTheChosenFolderOnce) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], "folder Select the folder to use for backing up photos|" +
                           std::string(folder_cstr(options().photoPath)));
+}
+
+}  // namespace
+
+namespace {
+
+// The rows have the photo menu of the other photo tables: a right click pops
+// it up over the selected rows, which it puts into the panel's own Actions,
+// and its entries act on them.
+TEST_F(BackupPanel, ThePhotoMenuActsOnTheSelectedRows) {
+  for (int id : {1, 2, 3}) photo(id);
+  ob::BackupWidget* p = panel();
+  ob_test::GridRecorder grid;
+  ob::PhotoMenu* menu = p->photoMenu();
+  ASSERT_NE(menu, nullptr);
+  QTableView* table = p->table();
+  EXPECT_EQ(table->contextMenuPolicy(), Qt::CustomContextMenu);
+  table->clearSelection();
+  for (int r : {0, 2})
+    table->selectionModel()->select(table->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(p->hub()->photoSelection().photoIds, (std::vector<int64_t>{1, 3}));
+  emit table->customContextMenuRequested(table->visualRect(table->model()->index(2, 1)).center());
+  EXPECT_TRUE(menu->isVisible());
+  QAction* hide = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == "Hide") hide = a;
+  ASSERT_NE(hide, nullptr);
+  ASSERT_TRUE(hide->isEnabled());
+  hide->trigger();
+  menu->hide();
+  const Lines sent = grid.take();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].rfind("set_photos_hidden Multiple", 0), 0u) << sent[0];
+  EXPECT_NE(sent[0].find("[1 3]"), std::string::npos) << sent[0];
+  // The application's own photo selection is not the panel's.
+  EXPECT_NE(app_->actions()->photoSelection().photoIds, (std::vector<int64_t>{1, 3}));
 }
 
 }  // namespace

@@ -358,3 +358,41 @@ TEST_F(CameraTablePanel, TheCameraMenuActsOnTheSelectedRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The delegate's look of a cell, as the table paints it.
+struct DelegateProbe : ob::CameraDBDelegate {
+  QStyleOptionViewItem look(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option;
+  }
+};
+
+// All cameras of one model share a name: the row of the active camera (the
+// one Camera Controls and the camera keys act on) is in bold, and the bold
+// follows the application's selection, not the table's.
+TEST_F(CameraTablePanel, TheActiveCamerasRowIsBold) {
+  ob::CameraDBWidget* p = panel();
+  QAbstractItemModel* m = p->table()->model();
+  DelegateProbe probe;
+  auto boldRows = [&] {
+    Lines out;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      bool all = true;
+      for (int c : {0, int(ob::CameraGridModel::Serial)}) all = all && probe.look(m->index(r, c)).font.bold();
+      if (all) out.push_back(m->index(r, ob::CameraGridModel::Serial).data().toString().toStdString());
+    }
+    return out;
+  };
+  for (int64_t id : {22, 21}) {
+    app_->actions()->selectCamera(ob::CameraId(id));
+    EXPECT_EQ(boldRows(), Lines{id == 22 ? "s1" : "s3"}) << id;
+  }
+  // Selecting rows of the table changes the table's selection only.
+  p->table()->selectRow(0);
+  EXPECT_EQ(boldRows(), Lines{"s3"});
+}
+
+}  // namespace

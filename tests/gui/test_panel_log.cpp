@@ -285,3 +285,58 @@ TEST(LogPieceEnd, NeverEndsBetweenTheHalvesOfAPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// How each line of the view looks, by its first character: "plain",
+// "warning" or "error" as the formats of those levels say, else "other".
+std::vector<std::string> line_looks(QPlainTextEdit* view) {
+  auto same = [](const QTextCharFormat& a, const QTextCharFormat& b) {
+    return a.foreground() == b.foreground() && a.background() == b.background();
+  };
+  std::vector<std::string> out;
+  for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.text().isEmpty()) continue;
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    out.push_back(same(format, ob::log_level_format(0))                  ? "plain"
+                  : same(format, ob::log_level_format(LOGLEVEL_Warning)) ? "warning"
+                  : same(format, ob::log_level_format(LOGLEVEL_Error))   ? "error"
+                                                                         : "other");
+  }
+  return out;
+}
+
+// Warning and Error lines stand out from the rest in their own colours; the
+// further lines of a record, and a line cut between two pieces, keep the
+// colour of the line they continue.
+TEST_F(LogPanelTest, WarningAndErrorLinesShowInTheirOwnColours) {
+  panel_->setPieceUnits(50);  // lines cut between pieces
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "%s", "an ordinary line, long enough to be cut into pieces");
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "%s", "saving photo to fallback location, and more words");
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", "GetObjectInfo - General_Error\nits second line");
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "%s", "back to ordinary");
+  tickUntilShown();
+  const QTextCharFormat plain = ob::log_level_format(0), warning = ob::log_level_format(LOGLEVEL_Warning),
+                        error = ob::log_level_format(LOGLEVEL_Error);
+  ASSERT_TRUE(plain != warning && plain != error && warning != error);
+  EXPECT_EQ(line_looks(panel_->view()), (std::vector<std::string>{"plain", "warning", "error", "error", "plain"}))
+      << text().toStdString();
+}
+
+TEST(LogLineLevel, ReadsTheLevelFromThePrefix) {
+  struct Case {
+    const char* line;
+    uint32_t level;
+  };
+  const Case cases[] = {
+      {"[10:00:00.000   Camera  Warning:  3] text", LOGLEVEL_Warning},
+      {"[10:00:00.000      App    Error: 12] text", LOGLEVEL_Error},
+      {"[10:00:00.000      App     Info:  1] Error: not a prefix", 0},
+      {"text with [brackets Error Warning:] later", 0},
+      {"[broken", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ob::log_line_level(QString::fromUtf8(c.line)), c.level) << c.line;
+}
+
+}  // namespace

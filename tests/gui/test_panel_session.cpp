@@ -3,6 +3,7 @@
 // keeping what an edit typed, text fields and the download folder committing
 // once when editing finishes, the on-edit resets and clears, the batch
 // number warning, and the page's switches.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "ob/app/app_options.h"
+#include "ob/app/app_qtconvert.h"
 #include "ob/core/core_path.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/gui/gui_page_sessionoptions.h"
@@ -253,6 +255,77 @@ TEST_F(SessionPanelTest, AnUnchangedStampLeavesTheFields) {
   version_raise(options().changeStamp);
   panel_->populateOptions();
   EXPECT_EQ(name->text(), "two");
+}
+
+// A change of the options made elsewhere (the clipboard filling the tag, a
+// master's options) while the operator types in a field leaves the typing:
+// the field's Enter commits what was typed. The other fields follow.
+TEST_F(SessionPanelTest, AFieldBeingTypedInKeepsTheTypingWhenTheOptionsChange) {
+  struct Case {
+    const char* field;
+    String ob::Options::*option;
+  };
+  const Case cases[] = {{"textSessionName", &ob::Options::sessionName},
+                        {"textUniqueTag", &ob::Options::uniqueTag},
+                        {"textBarcode", &ob::Options::barcode}};
+  build();
+  panel_->show();
+  panel_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel_.get()));
+  for (const Case& c : cases) {
+    auto* edit = child<QLineEdit>(c.field);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit) << c.field;
+    edit->selectAll();
+    type(edit, "typed");
+    for (const Case& other : cases) options().*other.option = String("elsewhere");
+    version_raise(options().changeStamp);
+    panel_->populateOptions();
+    EXPECT_EQ(edit->text(), "typed") << c.field;
+    for (const Case& other : cases) {
+      if (other.field != c.field) {
+        EXPECT_EQ(child<QLineEdit>(other.field)->text(), "elsewhere") << c.field;
+      }
+    }
+    enter(edit);
+    EXPECT_EQ(str(options().*c.option), "typed") << c.field;
+    // Committed, the field follows the options again, focus or not.
+    options().*c.option = String("later");
+    version_raise(options().changeStamp);
+    panel_->populateOptions();
+    EXPECT_EQ(edit->text(), "later") << c.field;
+  }
+}
+
+// Photos saved in the fallback folder because the download folder could not
+// be written: the panel says where they go, until a photo lands in the
+// folder shown again or another folder is chosen.
+TEST_F(SessionPanelTest, TheFallbackFolderInUseIsShownUnderTheDownloadFolder) {
+  ob::folder_from_qstring(options().photoPath, QStringLiteral("/shoot/day1"));
+  ob::folder_from_qstring(options().fallbackPath, QStringLiteral("/home/op/fallback"));
+  build();
+  auto* note = child<QLabel>("labelFolderInUse");
+  EXPECT_TRUE(note->isHidden());
+  EXPECT_EQ(note->textFormat(), Qt::PlainText);
+  exec("INSERT INTO cameras(id, camera_model_id, uuid, serial_number) VALUES (1, 1, 'c1', 's1');"
+       "INSERT INTO photos(id, uuid, camera_id, filename) VALUES"
+       " (1, 'p1', 1, '/home/op/fallback/QNP_1.JPG'), (2, 'p2', 1, '/shoot/day1/sub/QNP_2.JPG'),"
+       " (3, 'p3', 1, '/home/op/fallback/sub/QNP_3.JPG')");
+  dispatch();
+  struct Step {
+    int photo;
+    bool shown;
+  };
+  for (const Step& s : {Step{1, true}, Step{2, false}, Step{3, true}}) {
+    emit app_->photoSaved(ob::PhotoId(s.photo));
+    EXPECT_EQ(!note->isHidden(), s.shown) << s.photo;
+  }
+  EXPECT_EQ(note->text(), "The download folder cannot be written: photos are saved in /home/op/fallback");
+  // Another folder chosen: the next photo tries it afresh.
+  ob::folder_from_qstring(options().photoPath, QStringLiteral("/shoot/day2"));
+  version_raise(options().changeStamp);
+  panel_->populateOptions();
+  EXPECT_TRUE(note->isHidden());
 }
 
 class SessionOptionsPageTest : public ob_test::GuiFixture {};

@@ -621,3 +621,24 @@ TEST_F(NikonDriver, FormattingWithoutCardsDoesNothing) {
 }
 
 }  // namespace
+
+// A new photo the camera announces but will not describe never arrives: the
+// camera counts it as a failed download and says so at the Error level, so the
+// window can show which camera did not deliver. The next photo comes as usual.
+TEST_F(NikonDriver, AnAnnouncedPhotoTheCameraWillNotDescribeCountsAsAFailedDownload) {
+  connect();
+  ob_test::LogCapture log;
+  cam->fail(0x1008, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2002, 0, 0, 1});
+  const uint32_t lost = cam->add_object("DSC_1.JPG", std::vector<uint8_t>(100, 1));
+  cam->queue_event(0xC101, lost);
+  poll();
+  EXPECT_EQ(calls(0x1008, lost).size(), 1u);
+  EXPECT_EQ(array_size(dev.objects_list), 0u);
+  EXPECT_EQ(dev.camera.num_downloads_failed, 1u);
+  EXPECT_EQ(log.count_containing("failed to read the new photo"), 1u);
+  const uint32_t next = cam->add_object("DSC_2.JPG", std::vector<uint8_t>(100, 2));
+  cam->queue_event(0xC101, next);
+  poll();
+  EXPECT_EQ(array_size(dev.objects_list), 1u);
+  EXPECT_EQ(dev.camera.num_downloads_failed, 1u);
+}

@@ -270,7 +270,7 @@ void mtpcanon_event_object_added(mtpdevice_t& device, uint32_t type, const mtpbu
     }
     return;
   }
-  mtpdevice_add_object(device, handle, false);
+  mtpdevice_add_announced_object(device, handle, false);
   if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, true);
 }
 

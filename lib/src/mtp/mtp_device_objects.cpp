@@ -138,6 +138,14 @@ bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
   return true;
 }
 
+bool mtpdevice_add_announced_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
+  if (mtpdevice_add_object(obj, handle, in_memory)) return true;
+  obj.camera.num_downloads_failed += 1;
+  mtpdevice_log(obj, LOGLEVEL_Error, "failed to read the new photo %08x: it is not downloaded", handle);
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+  return false;
+}
+
 void mtpdevice_handle_objectinfo(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory) {
   if (obj.identify_pending) {
     mtpdevice_discard_object(obj, info.handle, in_memory);

@@ -388,7 +388,7 @@ void end_capture(mtpdevice_t& device, bool ok) {
 void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param) {
   const bool pending = device.camera.capture.is_pending;
   if (code == MTPEVENT_ObjectAdded) {
-    mtpdevice_add_object(device, param, false);
+    mtpdevice_add_announced_object(device, param, false);
     if (pending) device.capture_objects += 1;
     if (pending && !mtpdeviceinfo_supports_event(device.deviceinfo, MTPEVENT_CaptureComplete))
       end_capture(device, true);

@@ -120,13 +120,13 @@ void mtpnikon_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param) {
   const bool buffered = n.storage_override < 0 && (n.recording_media == 1 || n.recording_media == 2);
   switch (code) {
     case MTPEVENT_ObjectAdded:
-      if (!buffered) mtpdevice_add_object(device, param, false);
+      if (!buffered) mtpdevice_add_announced_object(device, param, false);
       break;
     case MTPEVENT_CaptureComplete:
       if (!buffered && device.camera.capture.is_pending) mtpdevice_capture_completed(device, true);
       break;
     case MTPNIKON_EVENT_ObjectAddedInSdram:
-      mtpdevice_add_object(device, n.sdram_handle != 0 ? n.sdram_handle : param, true);
+      mtpdevice_add_announced_object(device, n.sdram_handle != 0 ? n.sdram_handle : param, true);
       break;
     case MTPNIKON_EVENT_CaptureCompleteRecInSdram:
       if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, true);

@@ -89,6 +89,7 @@ class UIState {
   // A release whose press no frame has seen yet: the button stays down for
   // one frame and comes up at the end of it.
   bool m_releaseAfterFrame[UIBUTTON_Count] = {};
+  bool m_keyReleaseAfterFrame[UIKEY_Count] = {};
   bool m_frameWanted = false;
 
  private:

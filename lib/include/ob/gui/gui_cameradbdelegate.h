@@ -4,7 +4,8 @@
 // range), filled once when the editor opens; the value goes to the camera
 // only when the operator picks an entry. Moving through the table, keys and
 // focus loss commit nothing, so walking the table never re-sends values.
-// Other columns keep the standard editors.
+// Other columns keep the standard editors. The active camera's row (the
+// camera Camera Controls and the camera keys act on) shows in bold.
 #include <QStyledItemDelegate>
 
 namespace ob {
@@ -21,6 +22,9 @@ class CameraDBDelegate : public QStyledItemDelegate {
 
   // True for the columns edited through a property drop-down.
   static bool isPropertyColumn(int column);
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  public slots:
   // A pick in a property drop-down: commit it and close the editor.

@@ -69,6 +69,9 @@ class OptionsDialog : public Dialog {
   void handleEditor(bool isChecked);
   void handleFilenameExpression(const QString& text);
   void handleFilenameValidation(const QString& text);
+  // Logs a Warning for the validation expression once its typing settled
+  // (Enter, focus leaving) when it does not compile; once per text.
+  void logFilenameValidation();
   void handleShortcutEdited(const QKeySequence& key);
   void handleLegacyShortcuts(bool isChecked);
   void handleResetShortcuts();
@@ -99,6 +102,8 @@ class OptionsDialog : public Dialog {
   QList<QString> m_shortcutLabels;
   // No control shows it; Apply writes back what the last fill found.
   bool m_showDropboxWarning = false;
+  // The refused validation expression last logged.
+  QString m_loggedValidation;
   // Set by Reset until Apply, OK, Cancel or the next show.
   std::unique_ptr<Options> m_resetDefaults;
 };

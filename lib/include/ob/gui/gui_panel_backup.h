@@ -1,10 +1,10 @@
 #pragma once
 // BackupWidget: the backup panel. It lists the photos taking part in backup
 // (on the camera or the local disk, saved, not hidden, with a backup status)
-// with that status, counts them, starts a backup of every photo, cancels the
-// pending ones, opens the backup folder and edits the three backup options.
-// The folder typed in takes effect when the typing is finished (Enter or
-// focus leaving), never with each keystroke.
+// with that status and the photo menu of its rows, counts them, starts a
+// backup of every photo, cancels the pending ones, opens the backup folder
+// and edits the three backup options. The folder typed in takes effect when
+// the typing is finished (Enter or focus leaving), never with each keystroke.
 #include <QWidget>
 
 #include "ob/core/core_config.h"
@@ -20,6 +20,7 @@ class QToolButton;
 namespace ob {
 
 class Actions;
+class PhotoMenu;
 
 class BackupWidget : public QWidget {
   Q_OBJECT
@@ -30,6 +31,8 @@ class BackupWidget : public QWidget {
 
   QTableView* table() const { return m_table; }
   Actions* hub() const { return m_hub; }
+  // The context menu of the table's photos.
+  PhotoMenu* photoMenu() const { return m_photoMenu; }
 
  public slots:
   void populateOptions();
@@ -43,6 +46,7 @@ class BackupWidget : public QWidget {
 
   FilteredPhotoModel m_model;
   Actions* m_hub = nullptr;
+  PhotoMenu* m_photoMenu = nullptr;
   Version m_optionsStamp;
 
   QToolButton* m_buttonOptions = nullptr;

@@ -93,6 +93,7 @@ class CameraControls : public QWidget {
   Actions* m_actions = nullptr;
   CameraId m_cameraId;
   uint8_t m_cameraStatus = 6;  // one past Error: not connected
+  bool m_rowsShown = false;  // the rows were set for a camera, or for none
   PropertyRow m_rows[kNumRows];
   FilteredCameraModel m_model;
   QStringList m_selected;

@@ -5,7 +5,9 @@
 // photo (or its status colour), its live view, its status, warnings and a
 // block of information; tiles too small to read become status boxes with an
 // enlarged copy of the one under the mouse. A right click on a tile opens the
-// camera menu for that camera alone.
+// camera menu for that camera alone. The active camera's tile (the one
+// Camera Controls and the camera keys act on) and the tiles of cameras whose
+// last photo never arrived carry marks of their own.
 //
 // The cameras and their order come from the panel's own filtered, sorted
 // camera model: group, node and status filters and one of seven sort columns,
@@ -20,6 +22,7 @@
 #include "ob/db/schema_records.h"
 #include "ob/gui/gpu_geometry.h"
 #include "ob/gui/gpu_nanovgwidget.h"
+#include "ob/gui/gui_cameradeliveries.h"
 #include "ob/gui/gui_camerafilter.h"
 #include "ob/gui/gui_tickfollower.h"
 
@@ -55,12 +58,17 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   bool isAnimated() const { return m_animated; }
   // When the camera's latest photo was saved (counter ticks), 0 when never.
   int64_t photoSaveTicks(CameraId cameraId) const { return m_photoSaveTicks.value(cameraId.value, 0); }
+  // Which cameras did not deliver their last photo (marked on their tiles).
+  const CameraDeliveries& deliveries() const { return m_deliveries; }
+  // The camera Camera Controls and the camera keys act on, marked on its tile.
+  static CameraId activeCamera();
 
  public slots:
   void handlePhotoSaved(ob::PhotoId photoId);
   void handlePhotoLoaded(ob::gpuphoto_t* photo);
   void handleCameraInserted(ob::CameraId cameraId);
   void handleCameraDeleted(ob::CameraId cameraId);
+  void handleCameraUpdated(ob::CameraId cameraId);
   void handleHighlightWarningsToggled();
   void handleInfoToggled();
   void handleGroupChanged();
@@ -84,6 +92,8 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   void drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate);
   void drawTile(Frame& frame, CameraId cameraId, int row, const Rect2& tile, bool preview);
   void popupMenuAt(CameraId cameraId, const UIState& uistate);
+  // The active camera's and the failed delivery's outlines and tags.
+  void drawMarks(nanovg_context_t* ctx, int font, CameraId cameraId, const Rect2& tile);
 
   DashboardWidgetForm* m_ui = nullptr;
   NanoVGWidget* m_host = nullptr;
@@ -93,6 +103,7 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   Actions* m_actions = nullptr;
   CameraMenu* m_cameraMenu = nullptr;
   QHash<int64_t, int64_t> m_photoSaveTicks;
+  CameraDeliveries m_deliveries;
   TickFollower m_tick;  // repaints each tick while something animates
   bool m_animated = false;  // set by the frame being drawn
 };

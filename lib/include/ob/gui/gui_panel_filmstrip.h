@@ -15,6 +15,7 @@
 // back through viewPhoto (the preview calls it whenever it shows a photo).
 // GUI thread only.
 #include <QWidget>
+#include <vector>
 
 #include "ob/db/schema_records.h"
 #include "ob/gui/gpu_nanovgwidget.h"
@@ -114,6 +115,9 @@ class FilmstripWidget : public QWidget, public NanoVGWidget::ContentProducer {
   PhotoId m_viewedPhotoId;
   float m_maxAspect = 1.0f;
   int m_pageSize = 1;
+  // The photos whose stars the last frame drew: only those can be rated by
+  // a click.
+  std::vector<PhotoId> m_starsShown;
 };
 
 }  // namespace ob

@@ -6,9 +6,10 @@
 // line feed). It pauses the display (the channel is still drained, the first
 // `lineHistory` lines kept for later), changes the number of lines kept, turns
 // the Info and Verbose levels on and off per category, and opens the log's
-// folder.
+// folder. Warning and Error lines show in their own colours.
 #include <QMetaType>
 #include <QString>
+#include <QTextCharFormat>
 #include <QWidget>
 
 class QCheckBox;
@@ -17,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QTextCursor;
 
 namespace ob {
 
@@ -62,6 +64,10 @@ class LogWidget : public QWidget {
 
  private:
   QGroupBox* makeLevelGroup(int32_t level, const QString& title);
+  // Inserts the pending text from `from` to `to`, each line in its level's
+  // colour.
+  void insertColoured(QTextCursor& cursor, qsizetype from, qsizetype to);
+  void insertRun(QTextCursor& cursor, const QString& text, uint32_t level);
 
   QPushButton* m_buttonClear = nullptr;
   QPushButton* m_buttonBrowse = nullptr;
@@ -75,6 +81,7 @@ class LogWidget : public QWidget {
   QString m_pendingText;
   qint64 m_pendingOffset = 0;
   int32_t m_pausedLines = 0;
+  uint32_t m_lineLevel = 0;  // the level of the last line inserted
 };
 
 // Where a piece of at most `limit` units of `text` from `offset` ends: never
@@ -85,6 +92,12 @@ qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit);
 // log_piece_end cuts) and followed by " ... (<length> characters)"; line
 // feeds and shorter lines stay as they are.
 QString log_cut_long_lines(const QString& text, qsizetype limit);
+
+// The level of a log line by its prefix: LOGLEVEL_Error or LOGLEVEL_Warning,
+// else 0 (other levels, no prefix).
+uint32_t log_line_level(const QString& line);
+// How a level's lines show: the view's own look for 0.
+QTextCharFormat log_level_format(uint32_t level);
 
 }  // namespace ob
 

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "ob/core/core_config.h"
+#include "ob/db/schema_records.h"
 #include "ob/grid/grid.h"
 #include "ob/gui/gui_page_sessionoptions.h"
 
@@ -59,6 +60,9 @@ class SessionWidget : public QWidget {
   void clearUniqueTag();
   void clearBarcode();
   void focusBarcode();
+  // Notes where a photo saved on this computer went: the fallback folder
+  // when the download folder could not be written.
+  void handlePhotoSaved(ob::PhotoId photoId);
   void selectPhotoPath();
   void commitPhotoPathHistory();
 
@@ -69,6 +73,9 @@ class SessionWidget : public QWidget {
   void resetNumbers();
   // Empties the options and fields of the texts a session change clears.
   void clearTexts(bool sessionName);
+  // The fallback note under the download folder, shown while the latest
+  // photo went there instead of the folder shown.
+  void showFolderInUse();
 
   SessionOptionsWidget m_options;
   Version m_optionsVersion;
@@ -87,6 +94,9 @@ class SessionWidget : public QWidget {
   QLineEdit* m_barcode = nullptr;
   QComboBox* m_photoPath = nullptr;
   QPushButton* m_selectPhotoPath = nullptr;
+  QLabel* m_labelFolderInUse = nullptr;
+  QString m_savedFolder;  // the folder of the latest photo saved here
+  QString m_savedFor;     // the download folder set when it was saved
 };
 
 }  // namespace ob

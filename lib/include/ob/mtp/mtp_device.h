@@ -331,6 +331,11 @@ void mtpdevice_set_powerzoom_position(mtpdevice_t& obj, int32_t position, int32_
 // --- camera objects and downloads -------------------------------------------------
 // The camera announced a new object (drivers call it from their event hooks).
 bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory);
+// A new photo the camera announced by an event: as mtpdevice_add_object, and
+// when the camera does not describe it the photo never arrives, which counts
+// as a failed download (num_downloads_failed, an Error line, a status change):
+// the window shows which camera did not deliver.
+bool mtpdevice_add_announced_object(mtpdevice_t& obj, uint32_t handle, bool in_memory);
 // The same for drivers that already hold the ObjectInfo.
 void mtpdevice_handle_objectinfo(mtpdevice_t& obj, const mtpobjectinfo_t& info, bool in_memory);
 // The first photo of the capture group the object belongs to, counting photos

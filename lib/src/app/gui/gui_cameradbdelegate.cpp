@@ -6,6 +6,8 @@
 #include "ob/app/app_qtconvert.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/db/schema_context.h"
+#include "ob/gui/gui_actions.h"
+#include "ob/gui/gui_application.h"
 #include "ob/gui/gui_cameramodel.h"
 #include "ob/gui/gui_modelids.h"
 #include "ob/mtp/mtp_camera.h"
@@ -20,6 +22,15 @@ constexpr char kPicked[] = "obPicked";
 }  // namespace
 
 CameraDBDelegate::CameraDBDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void CameraDBDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  // All cameras of one model share a name: the row the camera keys act on
+  // must be told apart from the selected rows.
+  GUIApplication* app = GUIApplication::current();
+  const CameraId active = app != nullptr && app->actions() != nullptr ? app->actions()->selectedCamera() : CameraId();
+  if (active.isValid() && cameraIdFromIndex(index.siblingAtColumn(0)) == active) option->font.setBold(true);
+}
 
 bool CameraDBDelegate::isPropertyColumn(int column) {
   return column >= CameraGridModel::FirstProperty && column <= CameraGridModel::LastProperty;

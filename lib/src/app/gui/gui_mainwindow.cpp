@@ -48,6 +48,9 @@ MainWindow::MainWindow() : m_ui(new MainWindowForm()) {
   connect(this, &MainWindow::layoutReset, m_filmstrip, &FilmstripWidget::hideFilters);
   connect(this, &MainWindow::layoutReset, m_photoTable, &PhotoDBWidget::hideFilters);
   connect(this, &MainWindow::layoutReset, m_cameraTable, &CameraDBWidget::hideFilters);
+  // Whatever shows a photo in the preview (a click, a key, a new photo, a
+  // table) moves the filmstrip's mark to it, so its keys step from there.
+  connect(m_preview, &PreviewWidget::photoViewed, m_filmstrip, &FilmstripWidget::viewPhoto);
   createDocks();
   fillViewMenu();
 

@@ -23,6 +23,7 @@
 #include "ob/core/core_file.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_photomenu.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob/gui/gui_prompter.h"
 #include "ob/gui/gui_tablepanel.h"
@@ -139,10 +140,13 @@ BackupWidget::BackupWidget(QWidget* parent) : QWidget(parent), m_model(photo_sou
   header->setSectionHidden(PhotoGridModel::Backup, false);
   header->moveSection(header->visualIndex(PhotoGridModel::Backup), 0);
 
-  // The panel's photo selection is the table's (the photo menu is not part
-  // of this panel yet).
-  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { m_hub->selectPhotoList(m_table->selectionModel()->selectedRows()); });
+  // The photo menu, as on the other photo tables: it puts the table's
+  // selection into the panel's own Actions and acts on it.
+  m_photoMenu = new PhotoMenu(m_hub, this);
+  m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, m_photoMenu,
+          &PhotoMenu::setPhotoSelection);
+  connect(m_table, &QTableView::customContextMenuRequested, m_photoMenu, &PhotoMenu::popupFromTable);
 
   if (app != nullptr) connect(app, &GUIApplication::optionsChanged, this, &BackupWidget::populateOptions);
   connect(m_checkAutoBackup, &QCheckBox::toggled, this, &BackupWidget::commitOptions);

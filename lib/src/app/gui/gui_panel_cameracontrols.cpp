@@ -225,7 +225,10 @@ void CameraControls::showCamera(const CameraRecord& camera) {
 
   const bool wasConnected = CameraStatus_is_connected(m_cameraStatus);
   m_cameraStatus = uint8_t(camera.status);
-  if (camera.id == m_cameraId && connected == wasConnected) return;
+  // The rows are set at least once: the form's own state (step buttons on,
+  // empty rows shown) is no camera's.
+  if (m_rowsShown && camera.id == m_cameraId && connected == wasConnected) return;
+  m_rowsShown = true;
   m_cameraId = camera.id;
   SchemaContext schema(true);
   for (PropertyRow& row : m_rows)

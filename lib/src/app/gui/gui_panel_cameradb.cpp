@@ -225,6 +225,9 @@ CameraDBWidget::CameraDBWidget(QWidget* parent)
                            QAbstractItemView::EditKeyPressed);
   m_delegate = new CameraDBDelegate(this);
   m_table->setItemDelegate(m_delegate);
+  // The delegate marks the active camera's row: it follows the selection.
+  if (app != nullptr && app->actions() != nullptr)
+    connect(app->actions(), &Actions::cameraSelectionChanged, m_table->viewport(), [this] { m_table->viewport()->update(); });
 
   QHeaderView* header = m_table->horizontalHeader();
   table_header_restore(header, ctx.isValid() ? &ctx.options().cameradbState : nullptr);

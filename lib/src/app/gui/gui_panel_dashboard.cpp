@@ -26,6 +26,7 @@
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_cameramenu.h"
 #include "ob/gui/gui_cameramodel.h"
+#include "ob/gui/gui_modelids.h"
 #include "ob/gui/gui_page_dashboardoptions.h"
 #include "ob/gui/gui_page_overlayoptions.h"
 #include "ob/gui/gui_tablepanel.h"
@@ -105,6 +106,10 @@ DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(cam
     connect(app, &GUIApplication::cameraInserted, this, &DashboardWidget::handleCameraInserted);
     connect(app, &GUIApplication::cameraDeleted, this, &DashboardWidget::handleCameraDeleted);
     connect(app, &GUIApplication::cameraUpdated, m_host, &NanoVGWidget::requestUpdate);
+    connect(app, &GUIApplication::cameraUpdated, this, &DashboardWidget::handleCameraUpdated);
+    // The active camera's mark follows the application's selection.
+    if (app->actions() != nullptr)
+      connect(app->actions(), &Actions::cameraSelectionChanged, m_host, &NanoVGWidget::requestUpdate);
     connect(app, &GUIApplication::warningsUpdated, m_host, &NanoVGWidget::requestUpdate);
     connect(app, &GUIApplication::numberingChanged, m_host, &NanoVGWidget::requestUpdate);
     connect(app, &GUIApplication::camerasChanged, m_host, &NanoVGWidget::requestUpdate);
@@ -131,6 +136,13 @@ DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(cam
   connect(m_ui->buttonFilters, &QToolButton::toggled, m_ui->filterBar, &QWidget::setVisible);
   connect(m_ui->buttonFilters, &QToolButton::toggled, this, &DashboardWidget::handleShowFiltersToggled);
 
+  // The cameras already there: their failure counts so far mark nothing.
+  if (app != nullptr && app->cameraModel() != nullptr) {
+    SchemaContext schema(true);
+    QAbstractItemModel* cameras = app->cameraModel();
+    for (int row = 0; row < cameras->rowCount(); ++row)
+      m_deliveries.cameraUpdated(schema.getCamera(cameraIdFromIndex(cameras->index(row, 0))));
+  }
   populateGroupCombo();
   populateNodeCombo();
 
@@ -191,16 +203,30 @@ void DashboardWidget::optionsWritten() {
 }
 
 void DashboardWidget::handlePhotoSaved(PhotoId photoId) {
-  const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
-  if (photo.camera_id.value > 0) m_photoSaveTicks.insert(photo.camera_id.value, time_ticks());
+  SchemaContext schema(true);
+  const PhotoRecord photo = schema.getPhoto(photoId);
+  if (photo.camera_id.value > 0) {
+    m_photoSaveTicks.insert(photo.camera_id.value, time_ticks());
+    m_deliveries.photoSaved(schema.getCamera(photo.camera_id));
+  }
   requestFrame();
+}
+
+void DashboardWidget::handleCameraUpdated(CameraId cameraId) {
+  m_deliveries.cameraUpdated(SchemaContext(true).getCamera(cameraId));
 }
 
 void DashboardWidget::handlePhotoLoaded(gpuphoto_t*) { requestFrame(); }
 
-void DashboardWidget::handleCameraInserted(CameraId) { requestFrame(); }
+void DashboardWidget::handleCameraInserted(CameraId cameraId) {
+  m_deliveries.cameraUpdated(SchemaContext(true).getCamera(cameraId));
+  requestFrame();
+}
 
-void DashboardWidget::handleCameraDeleted(CameraId) { requestFrame(); }
+void DashboardWidget::handleCameraDeleted(CameraId cameraId) {
+  m_deliveries.forget(cameraId);
+  requestFrame();
+}
 
 void DashboardWidget::handleHighlightWarningsToggled() {
   dashboard_options().highlightWarnings = m_ui->buttonHighlights->isChecked();

@@ -121,15 +121,26 @@ void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate)
   dashboardlayout_t layout;
   dashboardlayout_compute(layout, n, ui.m_width, ui.m_height);
   int ready = 0;
+  int undelivered = 0;
   for (int row = 0; row < n; ++row) {
     const uint8_t status = CameraStatus_from_string(cell(m_model, row, 0).toUtf8().constData());
     if (status == CAMERASTATUS_Ready || status == CAMERASTATUS_Busy) ++ready;
+    if (m_deliveries.failed(cameraIdFromIndex(m_model.index(row, 0)))) ++undelivered;
   }
 
   // Header bar.
   const Rect2 header = rect2(dashboardlayout_header(layout));
   String headerText;
-  const bool missing = dashboardlayout_header_text(headerText, n, ready);
+  bool missing = dashboardlayout_header_text(headerText, n, ready);
+  if (undelivered > 0) {
+    // Cameras that are ready yet did not deliver the last round count as
+    // missing too: the round is not whole.
+    missing = true;
+    const QByteArray more = QCoreApplication::translate("ob::DashboardWidget", ", %n did not deliver the last photo",
+                                                        nullptr, undelivered)
+                                .toUtf8();
+    string_append_n(headerText, more.constData(), uint64_t(more.size()));
+  }
   fill_rect(ctx, header, missing ? nanovg_rgbaf(0.6f, 0.1f, 0.1f, 1.0f) : nanovg_rgbaf(0.2f, 0.2f, 0.2f, 1.0f));
   nanovg_save(ctx);
   nanovg_font_face_id(ctx, gpu->font_sans);
@@ -165,6 +176,7 @@ void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate)
     const Rect2 tile = rect2(dashboardlayout_tile(layout, row));
     if (!dashboardlayout_is_small(dashboardlayout_tile(layout, row))) {
       drawTile(frame, cameraId, row, tile, false);
+      drawMarks(ctx, gpu->font_sans, cameraId, tile);
       continue;
     }
     const CameraRecord camera = frame.schema.getCamera(cameraId);
@@ -177,6 +189,7 @@ void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate)
       const float cx = tile.centerX(), cy = tile.centerY();
       triangle(ctx, {cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}, warning_colour(highlight, ui.m_pulse));
     }
+    drawMarks(ctx, gpu->font_sans, cameraId, tile);
     if (tile.contains(ui.m_mousePos)) {
       stroke_rect(ctx, tile, kHover, 3.0f);
       if (ui.wasPressed(UIBUTTON_Right)) popupMenuAt(cameraId, ui);

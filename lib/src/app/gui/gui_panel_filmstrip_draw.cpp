@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_options.h"
@@ -126,6 +127,11 @@ void FilmstripWidget::drawItems(gpu_t* gpu, gpuview_t* view, UIState* ui, Filmst
   if (first >= count) return;
 
   SchemaContext schema(true);
+  // Stars appear with the hover: a click in the very frame that first shows
+  // them was aimed at the photo, not at a star. Only stars already on the
+  // screen rate.
+  std::vector<PhotoId> starsBefore;
+  starsBefore.swap(m_starsShown);
   int column = 0;
   float offset = 0.0f;
   for (int i = first; i < count; ++i) {
@@ -209,6 +215,7 @@ void FilmstripWidget::drawItems(gpu_t* gpu, gpuview_t* view, UIState* ui, Filmst
         }
         right = std::max(5 * advance, bounds.x1);
         bottom = bounds.y1 + starHeight;
+        m_starsShown.push_back(id);
       }
       nanovg_translate(ctx, R.x0 + 4, R.y0 + 4);
       fill_rounded(ctx, Rect2(bounds.x0 - 4, bounds.y0 - 4, right + 4, bottom + 4), 0, 0, 4, 0);
@@ -227,8 +234,9 @@ void FilmstripWidget::drawItems(gpu_t* gpu, gpuview_t* view, UIState* ui, Filmst
 
     if (hovered) {
       stroke_rect(ctx, R, outline_colour(), 3.0f);
+      const bool starsOnScreen = std::find(starsBefore.begin(), starsBefore.end(), id) != starsBefore.end();
       if (ui->wasPressed(UIBUTTON_Left)) {
-        if (hoveredStar >= 0) {
+        if (hoveredStar >= 0 && starsOnScreen) {
           const uint32_t stars = hoveredStar + 1 == rating ? 0u : static_cast<uint32_t>(hoveredStar + 1);
           PhotoSelection selection;
           selection.mode = PHOTOSELECTIONMODE_Single;

@@ -2,6 +2,7 @@
 #include "ob/gui/gui_panel_log.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -11,8 +12,12 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 #include "ob/app/app_context.h"
 #include "ob/core/core_channel.h"
@@ -44,6 +49,32 @@ int32_t option_line_history() {
 }
 
 }  // namespace
+
+uint32_t log_line_level(const QString& line) {
+  // "[hh:mm:ss.mmm category level:thread] text": the level is the third word
+  // of the bracket, before its colon.
+  if (!line.startsWith(QLatin1Char('['))) return 0;
+  const qsizetype close = line.indexOf(QLatin1Char(']'));
+  if (close < 0) return 0;
+  const QStringList words = line.mid(1, close - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.size() < 3) return 0;
+  const QString level = words[2].section(QLatin1Char(':'), 0, 0);
+  for (uint32_t bit : {uint32_t(LOGLEVEL_Error), uint32_t(LOGLEVEL_Warning)})
+    if (level == vocab_text(LogLevel_to_string(bit))) return bit;
+  return 0;
+}
+
+QTextCharFormat log_level_format(uint32_t level) {
+  // The view is mid-grey: warnings in yellow, errors in white on red, both
+  // readable on it and unlike the white of the other lines.
+  QTextCharFormat format;
+  if (level == LOGLEVEL_Warning) format.setForeground(QColor(255, 225, 60));
+  if (level == LOGLEVEL_Error) {
+    format.setForeground(QColor(255, 255, 255));
+    format.setBackground(QColor(170, 20, 20));
+  }
+  return format;
+}
 
 qsizetype log_piece_end(const QString& text, qsizetype offset, qsizetype limit) {
   const qsizetype size = text.size();
@@ -240,7 +271,7 @@ void LogWidget::consumeLog() {
       // block around them all would defer the layout of everything inserted
       // to its end, past the budget (several times it, at 4096-unit pieces).
       const qsizetype end = log_piece_end(m_pendingText, m_pendingOffset, m_pieceUnits);
-      cursor.insertText(m_pendingText.mid(m_pendingOffset, end - m_pendingOffset));
+      insertColoured(cursor, m_pendingOffset, end);
       m_pendingOffset = end;
       continue;
     }
@@ -252,6 +283,37 @@ void LogWidget::consumeLog() {
     m_pendingText.clear();
     m_pendingOffset = 0;
   }
+}
+
+void LogWidget::insertColoured(QTextCursor& cursor, qsizetype from, qsizetype to) {
+  // Runs of lines of one level go in together: one insertion per run, not
+  // per line. Each line is read whole from the pending text, also when the
+  // piece starts inside it; a line without a prefix of its own (the further
+  // lines of one record) keeps the colour of the line before.
+  const QString& text = m_pendingText;
+  qsizetype runStart = from;
+  uint32_t runLevel = m_lineLevel;
+  qsizetype at = from;
+  while (at < to) {
+    const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), at - 1) + 1;
+    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), at);
+    lineEnd = lineEnd < 0 ? text.size() : lineEnd + 1;
+    if (text.at(lineStart) == QLatin1Char('[')) {
+      const uint32_t level = log_line_level(text.mid(lineStart, std::min<qsizetype>(lineEnd - lineStart, 64)));
+      if (level != runLevel) {
+        if (at > runStart) insertRun(cursor, text.mid(runStart, at - runStart), runLevel);
+        runStart = at;
+        runLevel = level;
+      }
+    }
+    at = std::min(lineEnd, to);
+  }
+  m_lineLevel = runLevel;
+  if (to > runStart) insertRun(cursor, text.mid(runStart, to - runStart), runLevel);
+}
+
+void LogWidget::insertRun(QTextCursor& cursor, const QString& text, uint32_t level) {
+  cursor.insertText(text, log_level_format(level));
 }
 
 void LogWidget::updateLineHistory(int lineHistory) {

@@ -32,6 +32,7 @@
 #include "ob/gui/gui_nodedbdelegate.h"
 #include "ob/gui/gui_nodemenu.h"
 #include "ob/gui/gui_tablepanel.h"
+#include "ob/gui/gui_typedfield.h"
 #include "ob/network/network.h"
 
 namespace ob {
@@ -153,8 +154,10 @@ NodeDBWidget::NodeDBWidget(QWidget* parent) : QWidget(parent), m_proxy(app_node_
   connect(m_spinNodeTimeout, &QSpinBox::valueChanged, this, &NodeDBWidget::setNodeTimeout);
   connect(m_comboDiscoveryMode, &QComboBox::activated, this, &NodeDBWidget::setDiscoveryMode);
   // A group is joined once it is whole: "239." and "239.4" are not groups.
-  connect(m_textMulticastGroup, &QLineEdit::editingFinished, this,
-          [this] { setMulticastGroup(m_textMulticastGroup->text()); });
+  connect(m_textMulticastGroup, &QLineEdit::editingFinished, this, [this] {
+    m_textMulticastGroup->setModified(false);
+    setMulticastGroup(m_textMulticastGroup->text());
+  });
   connect(m_comboNetworkMode, &QComboBox::textActivated, this, &NodeDBWidget::setNetworkMode);
   connect(m_comboTransferMode, &QComboBox::textActivated, this, &NodeDBWidget::setTransferMode);
 
@@ -338,7 +341,8 @@ void NodeDBWidget::buildMenus() {
 void NodeDBWidget::populateOptions() {
   // Every control follows the record, also after a reset or options taken
   // from a master: a control left behind would compare the next click with
-  // a stale value. Nothing here is a change of the operator's.
+  // a stale value. Nothing here is a change of the operator's. A field the
+  // operator is typing in keeps the typing: its Enter commits it.
   const Options& options = AppContext().options();
   const QSignalBlocker blockers[] = {
       QSignalBlocker(m_checkEnableNetwork), QSignalBlocker(m_checkSendDiscovery),
@@ -351,11 +355,13 @@ void NodeDBWidget::populateOptions() {
   m_checkSendDiscovery->setChecked(options.networkSendDiscovery);
   m_checkLiveviewConsumer->setChecked(options.networkLiveviewConsumer);
   m_checkPriorityMode->setChecked(options.networkPriorityMode);
-  m_spinPort->setValue(options.networkPort);
-  m_spinMaxTransfers->setValue(options.networkMaxTransfers);
-  m_spinTransferSize->setValue(options.networkTransferSize / kMegabyte);
-  m_spinNodeTimeout->setValue(int(options.nodeTimeout));
-  m_textMulticastGroup->setText(qstring_of(options.networkMulticastGroup));
+  const std::pair<QSpinBox*, int> numbers[] = {{m_spinPort, int(options.networkPort)},
+                                               {m_spinMaxTransfers, int(options.networkMaxTransfers)},
+                                               {m_spinTransferSize, int(options.networkTransferSize / kMegabyte)},
+                                               {m_spinNodeTimeout, int(options.nodeTimeout)}};
+  for (const auto& [spin, value] : numbers)
+    if (!is_being_typed(spin)) spin->setValue(value);
+  if (!is_being_typed(m_textMulticastGroup)) m_textMulticastGroup->setText(qstring_of(options.networkMulticastGroup));
   auto select = [](QComboBox* box, const QString& text) {
     const int index = box->findText(text);
     box->setCurrentIndex(index >= 0 ? index : 0);

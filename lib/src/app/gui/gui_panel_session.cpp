@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,10 +27,12 @@
 #include "ob/app/app_qtconvert.h"
 #include "ob/app/app_options.h"
 #include "ob/core/core_path.h"
+#include "ob/db/schema_context.h"
 #include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_gridcalls.h"
+#include "ob/gui/gui_typedfield.h"
 
 namespace ob {
 
@@ -65,6 +68,13 @@ void set_quietly(QLineEdit* edit, const QString& text) {
   edit->setText(text);
 }
 
+// Whether `path` is the folder or lies inside it.
+bool is_within(const QString& path, const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const QString clean = QDir::cleanPath(folder);
+  return path == clean || path.startsWith(clean.endsWith(QLatin1Char('/')) ? clean : clean + QLatin1Char('/'));
+}
+
 }  // namespace
 
 SessionWidget::SessionWidget(QWidget* parent) : QWidget(parent) {
@@ -87,10 +97,17 @@ SessionWidget::SessionWidget(QWidget* parent) : QWidget(parent) {
     connect(app, &GUIApplication::optionsChanged, this, &SessionWidget::populateOptions);
     connect(app, &GUIApplication::numberingChanged, this, &SessionWidget::populateNumbering);
     connect(app, &GUIApplication::warningsUpdated, this, &SessionWidget::warningsUpdated);
+    connect(app, &GUIApplication::photoSaved, this, &SessionWidget::handlePhotoSaved);
     connect(m_buttonResync, &QPushButton::clicked, app->actions(), &Actions::syncBatchNumber);
   }
-  connect(m_sessionName, &QLineEdit::editingFinished, this, [this] { updateSessionName(m_sessionName->text()); });
-  connect(m_uniqueTag, &QLineEdit::editingFinished, this, [this] { updateUniqueTag(m_uniqueTag->text()); });
+  connect(m_sessionName, &QLineEdit::editingFinished, this, [this] {
+    m_sessionName->setModified(false);
+    updateSessionName(m_sessionName->text());
+  });
+  connect(m_uniqueTag, &QLineEdit::editingFinished, this, [this] {
+    m_uniqueTag->setModified(false);
+    updateUniqueTag(m_uniqueTag->text());
+  });
   connect(m_photoPath->lineEdit(), &QLineEdit::editingFinished, this, &SessionWidget::commitPhotoPathHistory);
   connect(m_photoPath, &QComboBox::activated, this, &SessionWidget::commitPhotoPathHistory);
   connect(m_barcode, &QLineEdit::textEdited, this, &SessionWidget::feedBarcode);
@@ -214,6 +231,14 @@ void SessionWidget::buildForm() {
   m_photoPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   m_selectPhotoPath = named(new QPushButton(form_text("Select ..."), group), "buttonSelectPhotoPath");
   groupLayout->addWidget(m_photoPath);
+  // Shown while photos go to the fallback folder: the folder above is not
+  // where they are.
+  m_labelFolderInUse = named(new QLabel(group), "labelFolderInUse");
+  m_labelFolderInUse->setTextFormat(Qt::PlainText);
+  m_labelFolderInUse->setWordWrap(true);
+  m_labelFolderInUse->setStyleSheet(QStringLiteral("color: #f48120;"));
+  m_labelFolderInUse->hide();
+  groupLayout->addWidget(m_labelFolderInUse);
   groupLayout->addWidget(m_selectPhotoPath, 0, Qt::AlignRight);
   layout->addWidget(group);
   layout->addStretch(1);
@@ -236,10 +261,13 @@ void SessionWidget::populateOptions() {
   if (!version_differs(m_optionsVersion, options.changeStamp)) return;
   version_assign(m_optionsVersion, options.changeStamp);
 
-  // Fields show the options; their commits find the option unchanged.
-  if (m_sessionName->text() != qstring_from_string(options.sessionName)) set_quietly(m_sessionName, qstring_from_string(options.sessionName));
-  if (m_uniqueTag->text() != qstring_from_string(options.uniqueTag)) set_quietly(m_uniqueTag, qstring_from_string(options.uniqueTag));
-  if (m_barcode->text() != qstring_from_string(options.barcode)) {
+  // Fields show the options; their commits find the option unchanged. A
+  // field being typed in keeps the typing: its Enter commits what was typed.
+  if (!is_being_typed(m_sessionName) && m_sessionName->text() != qstring_from_string(options.sessionName))
+    set_quietly(m_sessionName, qstring_from_string(options.sessionName));
+  if (!is_being_typed(m_uniqueTag) && m_uniqueTag->text() != qstring_from_string(options.uniqueTag))
+    set_quietly(m_uniqueTag, qstring_from_string(options.uniqueTag));
+  if (!is_being_typed(m_barcode) && m_barcode->text() != qstring_from_string(options.barcode)) {
     set_quietly(m_barcode, qstring_from_string(options.barcode));
     // A barcode chosen elsewhere is replaced by the next scan like a typed one.
     rememberBarcode();
@@ -247,15 +275,19 @@ void SessionWidget::populateOptions() {
 
   const QSignalBlocker quiet(m_photoPath);
   const QSignalBlocker quietEdit(m_photoPath->lineEdit());
+  const bool typingPath = is_being_typed(m_photoPath);
+  const QString typedPath = m_photoPath->currentText();
   m_photoPath->clear();
   for (uint32_t i = 0; i < stringarray_size(options.photoPathHistory); ++i)
     m_photoPath->addItem(qstring_from_string(stringarray_get(options.photoPathHistory, i)));
   const QString path = qstring_from_string(folder_string(options.photoPath));
   if (!path.isEmpty() && m_photoPath->findText(path, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
     m_photoPath->insertItem(0, path);
-  m_photoPath->setEditText(path);
+  m_photoPath->setEditText(typingPath ? typedPath : path);
+  m_photoPath->lineEdit()->setModified(typingPath);
+  showFolderInUse();
 
-  if (m_sessionNum->value() != static_cast<int>(options.sessionNum)) {
+  if (!is_being_typed(m_sessionNum) && m_sessionNum->value() != static_cast<int>(options.sessionNum)) {
     const QSignalBlocker quietNum(m_sessionNum);
     m_sessionNum->setValue(static_cast<int>(options.sessionNum));
   }
@@ -338,9 +370,11 @@ void SessionWidget::feedBarcode(const QString& text) {
   m_barcodeCommitted = false;
   m_committedBarcode.clear();
   m_barcode->setText(fresh);
+  m_barcode->setModified(true);  // still the operator's typing
 }
 
 void SessionWidget::endBarcode() {
+  m_barcode->setModified(false);
   updateBarcode(m_barcode->text());
   rememberBarcode();
 }
@@ -399,6 +433,32 @@ void SessionWidget::clearBarcode() {
   set_quietly(m_barcode, QString());
   updateBarcode(QString());
   rememberBarcode();
+}
+
+void SessionWidget::handlePhotoSaved(PhotoId photoId) {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
+  if (string_is_empty(photo.filename)) return;
+  m_savedFolder = QFileInfo(qstring_from_string(photo.filename)).absolutePath();
+  m_savedFor = qstring_from_folder(ctx.options().photoPath);
+  showFolderInUse();
+}
+
+void SessionWidget::showFolderInUse() {
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const QString download = qstring_from_folder(ctx.options().photoPath);
+  const QString fallback = qstring_from_folder(ctx.options().fallbackPath);
+  // Only what the latest photo found in the folder shown: a newly chosen
+  // folder is tried afresh by the next photo.
+  const bool inFallback = !m_savedFolder.isEmpty() && m_savedFor == download &&
+                          !is_within(m_savedFolder, download) && is_within(m_savedFolder, fallback);
+  if (inFallback) {
+    m_labelFolderInUse->setText(
+        form_text("The download folder cannot be written: photos are saved in %1").arg(QDir::cleanPath(fallback)));
+  }
+  if (m_labelFolderInUse->isHidden() == inFallback) m_labelFolderInUse->setVisible(inFallback);
 }
 
 void SessionWidget::focusBarcode() { m_barcode->setFocus(Qt::ShortcutFocusReason); }

@@ -48,6 +48,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : Dialog(parent, "Options"), m_ui(
   connect(m_ui->buttonResetOptions, &QPushButton::clicked, this, &OptionsDialog::handleReset);
   connect(m_ui->text_filenameExpression, &QLineEdit::textChanged, this, &OptionsDialog::handleFilenameExpression);
   connect(m_ui->text_filenameValidation, &QLineEdit::textChanged, this, &OptionsDialog::handleFilenameValidation);
+  connect(m_ui->text_filenameValidation, &QLineEdit::editingFinished, this, &OptionsDialog::logFilenameValidation);
   connect(m_ui->check_legacyShortcuts, &QCheckBox::toggled, this, &OptionsDialog::handleLegacyShortcuts);
   connect(m_ui->buttonResetShortcuts, &QPushButton::clicked, this, &OptionsDialog::handleResetShortcuts);
 }

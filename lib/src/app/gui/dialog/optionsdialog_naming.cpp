@@ -1,6 +1,7 @@
 // The options dialog's tabs "Name Policy" and "Validation": the name the
 // file-name expression gives a sample photo, and whether the validation
-// expression compiles. Both only show; Apply stores the texts.
+// expression compiles (logged once the typing settles). Both only show; Apply
+// stores the texts.
 #include <QLabel>
 #include <QLineEdit>
 
@@ -70,6 +71,18 @@ void OptionsDialog::handleFilenameValidation(const QString& text) {
     return;
   }
   m_ui->labelFilenameValidationStatus->setText(tr("Regular expression is invalid"));
+}
+
+void OptionsDialog::logFilenameValidation() {
+  // Once per settled text, not per keystroke: every half-typed expression
+  // is invalid on its way.
+  const QString text = m_ui->text_filenameValidation->text();
+  if (text.isEmpty() || text == m_loggedValidation) return;
+  const QByteArray pattern = text.toUtf8();
+  std::regex compiled;
+  std::string error;
+  if (filename_regex_compile(pattern.constData(), compiled, error)) return;
+  m_loggedValidation = text;
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to compile filename validation regex: %.200s %s",
              pattern.constData(), error.c_str());
 }

@@ -107,7 +107,14 @@ void UIState::end() {
     }
   }
   m_lastMousePos = m_mousePos;
-  for (int k = 0; k < UIKEY_Count; ++k) m_lastKeyDown[k] = m_keyDown[k];
+  for (int k = 0; k < UIKEY_Count; ++k) {
+    m_lastKeyDown[k] = m_keyDown[k];
+    if (m_keyReleaseAfterFrame[k]) {
+      m_keyReleaseAfterFrame[k] = false;
+      m_keyDown[k] = false;
+      m_frameWanted = true;
+    }
+  }
 }
 
 bool UIState::wantsFrame() const { return m_frameWanted; }
@@ -167,7 +174,19 @@ void UIState::wheel(const QWheelEvent* event) {
 
 void UIState::setKey(const QKeyEvent* event, bool down) {
   int k = key_index(event->key());
-  if (k >= 0) m_keyDown[k] = down;
+  if (k >= 0) {
+    if (down) {
+      m_keyDown[k] = true;
+      m_keyReleaseAfterFrame[k] = false;
+    } else if (m_keyDown[k] && !m_lastKeyDown[k]) {
+      // Pressed and released before any frame saw the press (a quick tap,
+      // keys typed by a tool): the next frame sees the press, the one after
+      // the release, as for the mouse buttons.
+      m_keyReleaseAfterFrame[k] = true;
+    } else {
+      m_keyDown[k] = false;
+    }
+  }
   const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
   m_keyDown[UIKEY_Alt] = mods.testFlag(Qt::AltModifier);
   m_keyDown[UIKEY_Shift] = mods.testFlag(Qt::ShiftModifier);

@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""A round whose photos never arrive, in the real program on an X server (run
+under xvfb-run and with_openbox.sh), driven over the external API.
+
+Four simulated cameras shoot once with their photo folder in place: four
+photos arrive and no tile is marked. The folder is then moved away and they
+shoot again: each camera announces a photo it cannot describe, counts a failed
+download (read back with sqlite3) and logs it at the Error level, and the
+dashboard (photos off, so the tiles are in their status colours) outlines the
+four tiles in red. With the folder back, the next round arrives and the marks
+go.
+
+Usage: failed_round_in_program.py <quillon> [file for the grab of the failed round]
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from liveview_in_program import Program, check, failures, grab, run
+
+CAMERAS = 4
+FAILED_RED = "#ff4040"  # the outline of a camera that did not deliver
+
+
+def sql(db, query):
+    try:
+        return run("sqlite3", db, query)
+    except subprocess.SubprocessError:
+        return ""
+
+
+def wait_for(what, timeout=60):
+    end = time.monotonic() + timeout
+    value = what()
+    while not value and time.monotonic() < end:
+        time.sleep(0.5)
+        value = what()
+    return value
+
+
+def red_outlines(path):
+    """Boxes (w, h) of the connected red areas at least a small tile large:
+    the outlines, not the tags."""
+    args = ["convert", path, "-fuzz", "6%", "-fill", "black", "+opaque", FAILED_RED, "-fill", "white", "-opaque",
+            FAILED_RED, "-define", "connected-components:verbose=true", "-define",
+            "connected-components:area-threshold=50", "-connected-components", "8", "null:"]
+    out = subprocess.run(args, capture_output=True, text=True, timeout=60).stdout
+    boxes = []
+    for line in out.splitlines():
+        parts = line.split()
+        if len(parts) < 4 or not parts[0].endswith(":") or parts[-1] not in ("srgb(255,255,255)", "gray(255)"):
+            continue
+        w, h = (int(v) for v in parts[1].split("+")[0].split("x"))
+        if w >= 100 and h >= 60:
+            boxes.append((w, h))
+    return boxes
+
+
+def main():
+    exe = sys.argv[1]
+    keep = sys.argv[2] if len(sys.argv) > 2 else None
+    options = {"dashboard": {"showPhotos": False, "photoReviewTime": 0}}
+    with Program(exe, [("a.jpg", "#808080")], options) as program:
+        program.start(CAMERAS)
+        client, db = program.client, program.db
+        ready = wait_for(lambda: sql(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == str(CAMERAS), 90)
+        check("four cameras ready", ready)
+        saved = "SELECT COUNT(*) FROM photos WHERE is_saved = 1"
+        failed = "SELECT COUNT(*) FROM cameras WHERE num_downloads_failed > 0"
+
+        client.ask("Shoot", CameraSelection="All")
+        check("the first round arrives", wait_for(lambda: sql(db, saved) == str(CAMERAS), 60), sql(db, saved))
+        first = os.path.join(program.root, "first.png")
+        grab(first)
+        check("no tile marked after a whole round", red_outlines(first) == [], red_outlines(first))
+
+        moved = program.photos + ".moved"
+        os.rename(program.photos, moved)
+        client.ask("Shoot", CameraSelection="All")
+        check("every camera counts a failed download",
+              wait_for(lambda: sql(db, failed) == str(CAMERAS), 60), sql(db, failed))
+        check("no photo arrived", sql(db, saved) == str(CAMERAS), sql(db, saved))
+        with open(program.log_path, "rb") as f:
+            log = f.read().decode(errors="replace")
+        errors = [line for line in log.splitlines() if "failed to read the new photo" in line and "Error" in line]
+        check("one Error line per camera", len(errors) == CAMERAS, len(errors))
+        bad = os.path.join(program.root, "failed.png")
+        # The marks follow the cameras rows at the next frame.
+        outlines = wait_for(lambda: grab(bad) or len(red_outlines(bad)) == CAMERAS, 20)
+        check("four tiles outlined in red", outlines, red_outlines(bad))
+        if keep:
+            shutil.copy(bad, keep)
+
+        os.rename(moved, program.photos)
+        client.ask("Shoot", CameraSelection="All")
+        check("the next round arrives", wait_for(lambda: sql(db, saved) == str(2 * CAMERAS), 60), sql(db, saved))
+        good = os.path.join(program.root, "good.png")
+        cleared = wait_for(lambda: grab(good) or red_outlines(good) == [], 20)
+        check("the marks went with the photos", cleared, red_outlines(good))
+        program.shutdown()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
