@@ -16,28 +16,12 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from liveview_in_program import Program, check, failures, grab, run
+from eight_cameras_in_program import sql
+from liveview_in_program import Program, check, failures, grab, wait_for
 
 CAMERAS = 4
 FAILED_RED = "#ff4040"  # the outline of a camera that did not deliver
-
-
-def sql(db, query):
-    try:
-        return run("sqlite3", db, query)
-    except subprocess.SubprocessError:
-        return ""
-
-
-def wait_for(what, timeout=60):
-    end = time.monotonic() + timeout
-    value = what()
-    while not value and time.monotonic() < end:
-        time.sleep(0.5)
-        value = what()
-    return value
 
 
 def red_outlines(path):
