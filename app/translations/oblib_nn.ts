@@ -39,7 +39,7 @@
     <name>CameraControls</name>
     <message>
         <source>STOP Video</source>
-        <translation>STOGG video</translation>
+        <translation>STOPP video</translation>
     </message>
     <message>
         <source>Video</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Live View Overlay Options</source>
-        <translation>Val for overlegg i live view</translation>
+        <translation>Innstillingar for overlegg i live view</translation>
     </message>
     <message>
         <source>Show Filters</source>
@@ -282,7 +282,7 @@
     <name>ErrorDialog</name>
     <message>
         <source>An error has caused the application to close</source>
-        <translation>Ein feil har late att programmet</translation>
+        <translation>Programmet vart avslutta på grunn av ein feil</translation>
     </message>
     <message>
         <source>For support with this issue, please contact support at: &lt;a href=&quot;mailto:support@orbelle.example&quot;&gt;support@orbelle.example&lt;/a&gt;</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Endepunkt for førespurnader til tenaren:</translation>
+        <translation>Endepunkt for førespurnad/svar-tenaren:</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>Photo Options</source>
-        <translation>Val for bilete</translation>
+        <translation>Innstillingar for bilete</translation>
     </message>
     <message>
         <source>Play Sound</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Vekk skjermsparar</translation>
+        <translation>Vekk skjermen frå skjermspararen</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>Clear Text Fields</source>
-        <translation>Fjern tekst i felta</translation>
+        <translation>Tøm tekstfelta</translation>
     </message>
     <message>
         <source>Autofill From Clipboard</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Session Options</source>
-        <translation>Val for økt</translation>
+        <translation>Innstillingar for økt</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formater</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>MLU</source>
-        <translation>Spegel</translation>
+        <translation>Spegeloppf.</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -1541,9 +1541,9 @@
         <source>First Line.
 
 Second Line.</source>
-        <translation>Første line.
+        <translation>Første linje.
 
-Andre line.</translation>
+Andre linje.</translation>
     </message>
     <message>
         <source>Do not show this warning again</source>
@@ -1721,7 +1721,7 @@ Vil du verkeleg halda fram?</translation>
     </message>
     <message>
         <source>Backup Options</source>
-        <translation>Val for tryggleikskopiering</translation>
+        <translation>Innstillingar for tryggleikskopiering</translation>
     </message>
     <message>
         <source>Enable Auto Backup</source>
@@ -1814,7 +1814,7 @@ Vil du verkeleg halda fram?</translation>
     </message>
     <message>
         <source>Barcode Options</source>
-        <translation>Val for strekkodar</translation>
+        <translation>Innstillingar for strekkodar</translation>
     </message>
     <message>
         <source>Auto Scan Barcodes</source>
@@ -1894,7 +1894,7 @@ Kontroller at han er installert.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formater</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2011,7 +2011,7 @@ Kontroller at han er installert.</translation>
     </message>
     <message>
         <source>Camera Options</source>
-        <translation>Kameraval</translation>
+        <translation>Innstillingar for kamera</translation>
     </message>
     <message>
         <source>Auto Connect Cameras</source>
@@ -2189,7 +2189,7 @@ Kontroller at han er installert.</translation>
     </message>
     <message>
         <source>MLU</source>
-        <translation>Spegel</translation>
+        <translation>Spegeloppf.</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -2376,7 +2376,7 @@ Kontroller at han er installert.</translation>
     </message>
     <message>
         <source>An error has caused %1 to close</source>
-        <translation>Ein feil har late att %1</translation>
+        <translation>%1 vart avslutta på grunn av ein feil</translation>
     </message>
     <message>
         <source>Log file does not exist: </source>
@@ -2563,7 +2563,7 @@ Det er tilrådd å slå av funksjonen om han ikkje verkeleg trengst.</translatio
     </message>
     <message>
         <source>Clear</source>
-        <translation>Fjern</translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Locate Log File</source>
@@ -2575,11 +2575,11 @@ Det er tilrådd å slå av funksjonen om han ikkje verkeleg trengst.</translatio
     </message>
     <message>
         <source>Line history:</source>
-        <translation>Linehistorikk:</translation>
+        <translation>Linjehistorikk:</translation>
     </message>
     <message>
         <source>The maximum number of lines that will be stored</source>
-        <translation>Det høgste talet på liner som vert lagra</translation>
+        <translation>Det høgste talet på linjer som vert lagra</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -3164,19 +3164,19 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Større blendaropning</translation>
+        <translation>Neste blendarverdi</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Mindre blendaropning</translation>
+        <translation>Førre blendarverdi</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Auk lukkartida</translation>
+        <translation>Neste lukkartid</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Senk lukkartida</translation>
+        <translation>Førre lukkartid</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3560,7 +3560,7 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formater</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3643,7 +3643,7 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Scan for barcode</source>
-        <translation>Søk etter strekkode</translation>
+        <translation>Skann etter strekkode</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -3854,11 +3854,11 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Live View Overlay Options</source>
-        <translation>Val for overlegg i live view</translation>
+        <translation>Innstillingar for overlegg i live view</translation>
     </message>
     <message>
         <source>Scan Image for Barcode</source>
-        <translation>Søk etter strekkode i biletet</translation>
+        <translation>Skann biletet etter strekkode</translation>
     </message>
 </context>
 <context>
