@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Shoot</source>
-        <translation>Tag billede</translation>
+        <translation>Tag foto</translation>
     </message>
     <message>
         <source>Power:</source>
@@ -282,7 +282,7 @@
     <name>ErrorDialog</name>
     <message>
         <source>An error has caused the application to close</source>
-        <translation>En fejl har lukket programmet</translation>
+        <translation>Programmet blev lukket på grund af en fejl</translation>
     </message>
     <message>
         <source>For support with this issue, please contact support at: &lt;a href=&quot;mailto:support@orbelle.example&quot;&gt;support@orbelle.example&lt;/a&gt;</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Serverens slutpunkt for forespørgsler:</translation>
+        <translation>Slutpunkt for forespørgsel/svar-server:</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Væk pauseskærmen</translation>
+        <translation>Væk skærmen fra pauseskærmen</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatér</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>MLU</source>
-        <translation>Spejl</translation>
+        <translation>Spejlopkl.</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -1705,7 +1705,7 @@ Vil du virkelig fortsætte?</translation>
     </message>
     <message>
         <source>Cancel Backup</source>
-        <translation>Annullér sikkerhedskopi</translation>
+        <translation>Annullér sikkerhedskopiering</translation>
     </message>
     <message>
         <source>Browse ...</source>
@@ -1894,7 +1894,7 @@ Kontrollér, at den er installeret.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatér</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2189,7 +2189,7 @@ Kontrollér, at den er installeret.</translation>
     </message>
     <message>
         <source>MLU</source>
-        <translation>Spejl</translation>
+        <translation>Spejlopkl.</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -2254,7 +2254,7 @@ Kontrollér, at den er installeret.</translation>
     <name>ob::CameraMenu</name>
     <message>
         <source>Shoot</source>
-        <translation>Tag billede</translation>
+        <translation>Tag foto</translation>
     </message>
     <message>
         <source>Auto Focus</source>
@@ -2376,7 +2376,7 @@ Kontrollér, at den er installeret.</translation>
     </message>
     <message>
         <source>An error has caused %1 to close</source>
-        <translation>En fejl har lukket %1</translation>
+        <translation>%1 blev lukket på grund af en fejl</translation>
     </message>
     <message>
         <source>Log file does not exist: </source>
@@ -3164,19 +3164,19 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Hæv blænde</translation>
+        <translation>Næste blændeværdi</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Sænk blænde</translation>
+        <translation>Forrige blændeværdi</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Hæv lukkertid</translation>
+        <translation>Næste lukkertid</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Sænk lukkertid</translation>
+        <translation>Forrige lukkertid</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3560,7 +3560,7 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatér</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3643,7 +3643,7 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Scan for barcode</source>
-        <translation>Scan for stregkode</translation>
+        <translation>Scan efter stregkode</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -3858,7 +3858,7 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Scan Image for Barcode</source>
-        <translation>Scan billede for stregkode</translation>
+        <translation>Scan billedet efter stregkode</translation>
     </message>
 </context>
 <context>
