@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Shoot</source>
-        <translation>Ta bild</translation>
+        <translation>Ta foto</translation>
     </message>
     <message>
         <source>Power:</source>
@@ -282,7 +282,7 @@
     <name>ErrorDialog</name>
     <message>
         <source>An error has caused the application to close</source>
-        <translation>Ett fel har stängt programmet</translation>
+        <translation>Programmet avslutades på grund av ett fel</translation>
     </message>
     <message>
         <source>For support with this issue, please contact support at: &lt;a href=&quot;mailto:support@orbelle.example&quot;&gt;support@orbelle.example&lt;/a&gt;</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Serverns slutpunkt för förfrågningar:</translation>
+        <translation>Slutpunkt för förfrågan/svar-server:</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Väck skärmsläckaren</translation>
+        <translation>Väck skärmen från skärmsläckaren</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatera</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>MLU</source>
-        <translation>Spegel</translation>
+        <translation>Spegeluppf.</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -1894,7 +1894,7 @@ Kontrollera att den är installerad.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatera</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2189,7 +2189,7 @@ Kontrollera att den är installerad.</translation>
     </message>
     <message>
         <source>MLU</source>
-        <translation>Spegel</translation>
+        <translation>Spegeluppf.</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -2254,7 +2254,7 @@ Kontrollera att den är installerad.</translation>
     <name>ob::CameraMenu</name>
     <message>
         <source>Shoot</source>
-        <translation>Ta bild</translation>
+        <translation>Ta foto</translation>
     </message>
     <message>
         <source>Auto Focus</source>
@@ -2376,7 +2376,7 @@ Kontrollera att den är installerad.</translation>
     </message>
     <message>
         <source>An error has caused %1 to close</source>
-        <translation>Ett fel har stängt %1</translation>
+        <translation>%1 avslutades på grund av ett fel</translation>
     </message>
     <message>
         <source>Log file does not exist: </source>
@@ -2461,7 +2461,7 @@ Kontrollera att den är installerad.</translation>
     </message>
     <message>
         <source>Auto Scan Barcodes is enabled</source>
-        <translation>Automatisk streckkodsskanning är påslagen</translation>
+        <translation>Automatisk streckkodsskanning är aktiverad</translation>
     </message>
     <message>
         <source>Automatic barcode scanning increases the time it takes to save and then view photos.
@@ -2809,7 +2809,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Avstängd</translation>
+        <translation>Inaktiverad</translation>
     </message>
     <message>
         <source>Address:</source>
@@ -2869,7 +2869,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Connect/disconnect this node from the network</source>
-        <translation>Anslut/koppla från den här noden från nätverket</translation>
+        <translation>Anslut den här noden till nätverket eller koppla från den</translation>
     </message>
     <message>
         <source>Send discovery broadcasts</source>
@@ -2885,7 +2885,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>Gränssnitt:</translation>
+        <translation>Nätverksgränssnitt:</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -3052,7 +3052,7 @@ Aktivera det externa API:t där?</translation>
     <name>ob::OptionsDialog</name>
     <message>
         <source>%1 Options</source>
-        <translation>%1 – inställningar</translation>
+        <translation>%1 – alternativ</translation>
     </message>
     <message>
         <source>Reset All Options</source>
@@ -3164,19 +3164,19 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Öka bländaren</translation>
+        <translation>Nästa bländarvärde</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Minska bländaren</translation>
+        <translation>Föregående bländarvärde</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Höj slutartiden</translation>
+        <translation>Nästa slutartid</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Sänk slutartiden</translation>
+        <translation>Föregående slutartid</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3560,7 +3560,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatera</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3643,7 +3643,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Scan for barcode</source>
-        <translation>Sök efter streckkod</translation>
+        <translation>Skanna efter streckkod</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -3858,7 +3858,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Scan Image for Barcode</source>
-        <translation>Sök efter streckkod i bilden</translation>
+        <translation>Skanna bilden efter streckkod</translation>
     </message>
 </context>
 <context>
@@ -3925,7 +3925,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Klar</translation>
+        <translation>Slutfört</translation>
     </message>
     <message>
         <source>Stopping...</source>
