@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>Captured</source>
-        <translation>Tagen</translation>
+        <translation>Taget</translation>
     </message>
     <message>
         <source>Barcode</source>
@@ -1366,7 +1366,7 @@
     </message>
     <message>
         <source>Is Saved</source>
-        <translation>Är sparad</translation>
+        <translation>Är sparat</translation>
     </message>
 </context>
 <context>
@@ -3584,11 +3584,11 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation>Tagen</translation>
+        <translation>Taget</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation>Tillagd</translation>
+        <translation>Tillagt</translation>
     </message>
     <message>
         <source>Barcode</source>
@@ -3612,7 +3612,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Is Saved</source>
-        <translation>Är sparad</translation>
+        <translation>Är sparat</translation>
     </message>
 </context>
 <context>
