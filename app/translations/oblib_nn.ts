@@ -2885,7 +2885,7 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>Grensesnitt:</translation>
+        <translation>Nettverksgrensesnitt:</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
