@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Çoklu çekim</translation>
+        <translation>Çoklu kamera çekimi</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M ve W bir kamera ayarı seçer, T fotoğraf çeker, Z çoklu çekim yapar, F otomatik odaklar ve R betiği çalıştırır. Bu tuşlar bir metin alanına yazarken çalışmaz.</translation>
+        <translation>A, S, I, E, Q, M ve W bir kamera ayarı seçer, T fotoğraf çeker, Z çoklu kamera çekimi yapar, F otomatik odaklar ve R betiği çalıştırır. Bu tuşlar bir metin alanına yazarken çalışmaz.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
