@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation>Ukončit celou obrazovku</translation>
+        <translation>Ukončit režim celé obrazovky</translation>
     </message>
     <message>
         <source>Locate Log File</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Vícenásobný snímek</translation>
+        <translation>Snímek více fotoaparáty</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M a W vybírají nastavení fotoaparátu, T pořídí fotografii, Z vícenásobný snímek, F automaticky zaostří a R spustí skript. Tyto klávesy nefungují při psaní do textového pole.</translation>
+        <translation>A, S, I, E, Q, M a W vybírají nastavení fotoaparátu, T pořídí fotografii, Z pořídí snímek více fotoaparáty, F automaticky zaostří a R spustí skript. Tyto klávesy nefungují při psaní do textového pole.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Probouzet spořič obrazovky</translation>
+        <translation>Probouzet ze spořiče obrazovky</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formátovat</translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <source>Wide</source>
-        <translation>Širokoúhlý</translation>
+        <translation>Široký úhel</translation>
     </message>
     <message>
         <source>Tele</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>You have the latest version of APPNAME.</source>
-        <translation>Máte nejnovější verzi APPNAME.</translation>
+        <translation>Máte nejnovější verzi aplikace APPNAME.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1484,7 +1484,7 @@
     </message>
     <message>
         <source>A new version of APPNAME is available.</source>
-        <translation>Je k dispozici nová verze APPNAME.</translation>
+        <translation>Je k dispozici nová verze aplikace APPNAME.</translation>
     </message>
     <message>
         <source>Release Notes</source>
@@ -1895,7 +1895,7 @@ Zkontrolujte, zda je nainstalován.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formátovat</translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1972,7 +1972,7 @@ Zkontrolujte, zda je nainstalován.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation>Zjistit</translation>
+        <translation>Vyhledat</translation>
     </message>
     <message>
         <source>Add Debug Camera</source>
@@ -2600,11 +2600,11 @@ Doporučujeme tuto funkci vypnout, pokud ji opravdu nepotřebujete.</translation
     </message>
     <message>
         <source>Decrease Magnification</source>
-        <translation>Zmenšit zvětšení</translation>
+        <translation>Snížit zvětšení</translation>
     </message>
     <message>
         <source>Increase Magnification</source>
-        <translation>Zvětšit zvětšení</translation>
+        <translation>Zvýšit zvětšení</translation>
     </message>
     <message>
         <source>UI</source>
@@ -2875,7 +2875,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Send discovery broadcasts</source>
-        <translation>Odesílat vyhledávací vysílání</translation>
+        <translation>Odesílat vyhledávací zprávy</translation>
     </message>
     <message>
         <source> MB</source>
@@ -2895,7 +2895,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Multicast group:</source>
-        <translation>Skupina multicast:</translation>
+        <translation>Skupina multicastu:</translation>
     </message>
     <message>
         <source>Max transfers:</source>
@@ -3087,7 +3087,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>%1 is already used by %2</source>
-        <translation>%1 už používá %2</translation>
+        <translation>Zkratku %1 už používá akce %2</translation>
     </message>
     <message>
         <source>%1 is the legacy shortcut for %2. Switch the legacy shortcuts off to use it.</source>
@@ -3163,23 +3163,23 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Detect cameras</source>
-        <translation>Zjistit fotoaparáty</translation>
+        <translation>Vyhledat fotoaparáty</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Zvýšit clonu</translation>
+        <translation>Další hodnota clony</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Snížit clonu</translation>
+        <translation>Předchozí hodnota clony</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Zvýšit čas závěrky</translation>
+        <translation>Další čas závěrky</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Snížit čas závěrky</translation>
+        <translation>Předchozí čas závěrky</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3564,7 +3564,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formátovat</translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3635,7 +3635,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Zobrazení</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3663,11 +3663,11 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Delete and Rollback</source>
-        <translation>Smazat a vrátit zpět</translation>
+        <translation>Smazat a vrátit předchozí stav</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Záloha</translation>
+        <translation>Zálohovat</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3846,7 +3846,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Zvýraznit přepálené barvy</translation>
+        <translation>Zvýraznit ořezané barvy</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>
@@ -3962,7 +3962,7 @@ Zapnout tam externí API?</translation>
     </message>
     <message>
         <source>Moving to %1</source>
-        <translation>Přesouvání do %1</translation>
+        <translation>Přesun na pozici %1</translation>
     </message>
 </context>
 <context>

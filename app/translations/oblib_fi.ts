@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Drive Mode:</source>
-        <translation>Kuvaustila:</translation>
+        <translation>Kuvaustapa:</translation>
     </message>
     <message>
         <source>White Balance:</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Alusta</translation>
+        <translation>Muoto</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Drive</source>
-        <translation>Kuvaus</translation>
+        <translation>Kuvaustapa</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -1662,7 +1662,7 @@ Haluatko varmasti jatkaa?</translation>
     </message>
     <message>
         <source>Drive Mode</source>
-        <translation>Kuvaustila</translation>
+        <translation>Kuvaustapa</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -1894,7 +1894,7 @@ Tarkista, että se on asennettu.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Alusta</translation>
+        <translation>Muoto</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2181,7 +2181,7 @@ Tarkista, että se on asennettu.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation>Kuvaus</translation>
+        <translation>Kuvaustapa</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -2583,7 +2583,7 @@ On suositeltavaa poistaa toiminto käytöstä, ellei sitä todella tarvita.</tra
     </message>
     <message>
         <source>Pause</source>
-        <translation>Tauko</translation>
+        <translation>Keskeytä</translation>
     </message>
 </context>
 <context>
@@ -2598,11 +2598,11 @@ On suositeltavaa poistaa toiminto käytöstä, ellei sitä todella tarvita.</tra
     </message>
     <message>
         <source>Decrease Magnification</source>
-        <translation>Pienennä suurennusta</translation>
+        <translation>Vähennä suurennusta</translation>
     </message>
     <message>
         <source>Increase Magnification</source>
-        <translation>Suurenna suurennusta</translation>
+        <translation>Lisää suurennusta</translation>
     </message>
     <message>
         <source>UI</source>
@@ -2637,7 +2637,7 @@ On suositeltavaa poistaa toiminto käytöstä, ellei sitä todella tarvita.</tra
     </message>
     <message>
         <source>Dashboard</source>
-        <translation>Kojelauta</translation>
+        <translation>Koontinäyttö</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -3164,19 +3164,19 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Suurenna aukkoa</translation>
+        <translation>Seuraava aukko</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Pienennä aukkoa</translation>
+        <translation>Edellinen aukko</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Pidennä suljinaikaa</translation>
+        <translation>Seuraava suljinaika</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Lyhennä suljinaikaa</translation>
+        <translation>Edellinen suljinaika</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3228,11 +3228,11 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Increment drive mode</source>
-        <translation>Seuraava kuvaustila</translation>
+        <translation>Seuraava kuvaustapa</translation>
     </message>
     <message>
         <source>Decrement drive mode</source>
-        <translation>Edellinen kuvaustila</translation>
+        <translation>Edellinen kuvaustapa</translation>
     </message>
     <message>
         <source>Increment white balance</source>
@@ -3348,7 +3348,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Show Dashboard window</source>
-        <translation>Näytä Kojelauta-ikkuna</translation>
+        <translation>Näytä Koontinäyttö-ikkuna</translation>
     </message>
     <message>
         <source>Show Filmstrip window</source>
@@ -3560,7 +3560,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Alusta</translation>
+        <translation>Muoto</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3659,11 +3659,11 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Delete and Rollback</source>
-        <translation>Poista ja palauta</translation>
+        <translation>Poista ja palauta aiempi tila</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Varmuuskopio</translation>
+        <translation>Varmuuskopioi</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3736,7 +3736,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Drive Mode:</source>
-        <translation>Kuvaustila:</translation>
+        <translation>Kuvaustapa:</translation>
     </message>
     <message>
         <source>Storage:</source>
@@ -3842,7 +3842,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Näytä puhki palaneet värit</translation>
+        <translation>Näytä leikkautuvat värialueet</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>
@@ -3925,7 +3925,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Valmis</translation>
+        <translation>Päättynyt</translation>
     </message>
     <message>
         <source>Stopping...</source>
@@ -3958,7 +3958,7 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     </message>
     <message>
         <source>Moving to %1</source>
-        <translation>Siirretään kohteeseen %1</translation>
+        <translation>Siirrytään kohtaan %1</translation>
     </message>
 </context>
 <context>

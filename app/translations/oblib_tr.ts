@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Çoklu çekim</translation>
+        <translation>Çoklu kamera çekimi</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M ve W bir kamera ayarı seçer, T fotoğraf çeker, Z çoklu çekim yapar, F otomatik odaklar ve R betiği çalıştırır. Bu tuşlar bir metin alanına yazarken çalışmaz.</translation>
+        <translation>A, S, I, E, Q, M ve W bir kamera ayarı seçer, T fotoğraf çeker, Z çoklu kamera çekimi yapar, F otomatik odaklar ve R betiği çalıştırır. Bu tuşlar bir metin alanına yazarken çalışmaz.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Ekran koruyucuyu uyandır</translation>
+        <translation>Ekran koruyucudan uyandır</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Biçimlendir</translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>You have the latest version of APPNAME.</source>
-        <translation>APPNAME&apos;in en son sürümüne sahipsiniz.</translation>
+        <translation>APPNAME uygulamasının en son sürümüne sahipsiniz.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1893,7 +1893,7 @@ Lütfen kurulu olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Biçimlendir</translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2635,7 +2635,7 @@ Gerçekten gerekmedikçe bu özelliği kapatmanız önerilir.</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation>Pano</translation>
+        <translation>Gösterge paneli</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -3161,19 +3161,19 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Diyaframı büyüt</translation>
+        <translation>Sonraki diyafram değeri</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Diyaframı küçült</translation>
+        <translation>Önceki diyafram değeri</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Enstantane hızını yükselt</translation>
+        <translation>Sonraki enstantane hızı</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Enstantane hızını düşür</translation>
+        <translation>Önceki enstantane hızı</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3345,7 +3345,7 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Show Dashboard window</source>
-        <translation>Pano penceresini göster</translation>
+        <translation>Gösterge paneli penceresini göster</translation>
     </message>
     <message>
         <source>Show Filmstrip window</source>
@@ -3556,7 +3556,7 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Biçimlendir</translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3627,7 +3627,7 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Görünüm</translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3655,11 +3655,11 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
     <message>
         <source>Delete and Rollback</source>
-        <translation>Sil ve geri al</translation>
+        <translation>Sil ve önceki duruma dön</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Yedek</translation>
+        <translation>Yedekle</translation>
     </message>
     <message>
         <source>Open in editor</source>
