@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Single</source>
-        <translation>Enkel</translation>
+        <translation>Eén</translation>
     </message>
     <message>
         <source>Multiple</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>Shoot</source>
-        <translation>Opnemen</translation>
+        <translation>Foto maken</translation>
     </message>
     <message>
         <source>Power:</source>
-        <translation>Accu:</translation>
+        <translation>Voeding:</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Check for Update</source>
-        <translation>Naar update zoeken</translation>
+        <translation>Naar updates zoeken</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Meervoudige opname</translation>
+        <translation>Opname met meerdere camera&apos;s</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>This controls the filename for each new downloaded photo. This can include the directory separator &apos;/&apos; to allow control of the sub folder name. The letters in square brackets are automatically replaced using the following rules. Each letter can also be followed by a number to set the minimum width, for example [S4].</source>
-        <translation>Dit bepaalt de bestandsnaam van elke nieuw gedownloade foto. Hij kan het mapscheidingsteken &apos;/&apos; bevatten om ook de naam van de submap te bepalen. De letters tussen vierkante haken worden automatisch vervangen volgens de volgende regels. Na elke letter kan een getal de minimale breedte bepalen, bijvoorbeeld [S4].</translation>
+        <translation>Dit bepaalt de bestandsnaam van elke nieuw gedownloade foto. De naam kan het mapscheidingsteken &apos;/&apos; bevatten om ook de naam van de submap te bepalen. De letters tussen vierkante haken worden automatisch vervangen volgens de volgende regels. Na elke letter kan een getal de minimale breedte bepalen, bijvoorbeeld [S4].</translation>
     </message>
     <message>
         <source>Session Name</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Event publisher endpoint:</source>
-        <translation>Eindpunt voor gebeurtenissen:</translation>
+        <translation>Eindpunt voor publicatie van gebeurtenissen:</translation>
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M en W kiezen een camera-instelling, T maakt een foto, Z een meervoudige opname, F stelt automatisch scherp en R voert het script uit. Deze toetsen werken niet terwijl u in een tekstveld typt.</translation>
+        <translation>A, S, I, E, Q, M en W kiezen een camera-instelling, T maakt een foto, Z een opname met meerdere camera&apos;s, F stelt automatisch scherp en R voert het script uit. Deze toetsen werken niet terwijl u in een tekstveld typt.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -996,7 +996,7 @@
     <name>SessionOptionsWidget</name>
     <message>
         <source>Reset Sequence Number</source>
-        <translation>Volgnummer herstellen</translation>
+        <translation>Volgnummer terugzetten</translation>
     </message>
     <message>
         <source>When application starts</source>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>Reset Batch Number</source>
-        <translation>Reeksnummer herstellen</translation>
+        <translation>Reeksnummer terugzetten</translation>
     </message>
     <message>
         <source>Clear Text Fields</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatteren</translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Accu</translation>
+        <translation>Voeding</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Drive</source>
-        <translation>Opname</translation>
+        <translation>Opnamestand</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -1377,7 +1377,7 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>Uit</translation>
+        <translation>Losgelaten</translation>
     </message>
     <message>
         <source>Half</source>
@@ -1894,7 +1894,7 @@ Controleer of hij is geïnstalleerd.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatteren</translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2125,7 +2125,7 @@ Controleer of hij is geïnstalleerd.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Accu</translation>
+        <translation>Voeding</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2181,7 +2181,7 @@ Controleer of hij is geïnstalleerd.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation>Opname</translation>
+        <translation>Opnamestand</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -2254,7 +2254,7 @@ Controleer of hij is geïnstalleerd.</translation>
     <name>ob::CameraMenu</name>
     <message>
         <source>Shoot</source>
-        <translation>Opnemen</translation>
+        <translation>Foto maken</translation>
     </message>
     <message>
         <source>Auto Focus</source>
@@ -2335,7 +2335,7 @@ Controleer of hij is geïnstalleerd.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Accu</translation>
+        <translation>Voeding</translation>
     </message>
 </context>
 <context>
@@ -2536,7 +2536,7 @@ Het wordt aangeraden deze functie uit te schakelen als ze niet echt nodig is.</t
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>Raster</translation>
+        <translation>Rasteroverlay</translation>
     </message>
     <message>
         <source>Show Grid</source>
@@ -2598,11 +2598,11 @@ Het wordt aangeraden deze functie uit te schakelen als ze niet echt nodig is.</t
     </message>
     <message>
         <source>Decrease Magnification</source>
-        <translation>Vergroting verkleinen</translation>
+        <translation>Vergroting verlagen</translation>
     </message>
     <message>
         <source>Increase Magnification</source>
-        <translation>Vergroting vergroten</translation>
+        <translation>Vergroting verhogen</translation>
     </message>
     <message>
         <source>UI</source>
@@ -3034,7 +3034,7 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>Transfer Log</source>
-        <translation>Logboek overdragen</translation>
+        <translation>Logboek ophalen</translation>
     </message>
     <message>
         <source>Set Network Mode</source>
@@ -3560,7 +3560,7 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatteren</translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3631,7 +3631,7 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Beeld</translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3663,7 +3663,7 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Back-up</translation>
+        <translation>Back-up maken</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3803,7 +3803,7 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>Raster</translation>
+        <translation>Rasteroverlay</translation>
     </message>
     <message>
         <source>Colour:</source>
@@ -3842,7 +3842,7 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Kleuroverbelichting markeren</translation>
+        <translation>Afgekapte kleuren markeren</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>
@@ -3958,7 +3958,7 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>Moving to %1</source>
-        <translation>Verplaatsen naar %1</translation>
+        <translation>Beweegt naar %1</translation>
     </message>
 </context>
 <context>

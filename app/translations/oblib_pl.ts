@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Program Mode:</source>
-        <translation>Tryb programu:</translation>
+        <translation>Tryb fotografowania:</translation>
     </message>
     <message>
         <source>Metering Mode:</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Check for Update</source>
-        <translation>Sprawdź aktualizację</translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Name Policy</source>
-        <translation>Zasada nazw</translation>
+        <translation>Zasady nazewnictwa</translation>
     </message>
     <message>
         <source>Photo Filename</source>
@@ -771,11 +771,11 @@
     </message>
     <message>
         <source>Event publisher endpoint:</source>
-        <translation>Punkt publikowania zdarzeń:</translation>
+        <translation>Punkt końcowy publikowania zdarzeń:</translation>
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Punkt żądań i odpowiedzi serwera:</translation>
+        <translation>Punkt końcowy serwera żądań i odpowiedzi:</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M i W wybierają ustawienie aparatu, T robi zdjęcie, Z wykonuje zdjęcie wieloma aparatami, F ustawia autofokus, a R uruchamia skrypt. Te klawisze nie działają podczas pisania w polu tekstowym.</translation>
+        <translation>A, S, I, E, Q, M i W wybierają ustawienie aparatu, T robi zdjęcie, Z wykonuje zdjęcie wieloma aparatami, F ustawia ostrość automatycznie, a R uruchamia skrypt. Te klawisze nie działają podczas pisania w polu tekstowym.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>Transfer</source>
-        <translation>Przenieś</translation>
+        <translation>Prześlij</translation>
     </message>
     <message>
         <source>No photos selected</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Wybudzaj wygaszacz ekranu</translation>
+        <translation>Wyłączaj wygaszacz ekranu</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1110,7 +1110,7 @@
     <name>TableColumns</name>
     <message>
         <source>Origin</source>
-        <translation>Pochodzenie</translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatuj</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1879,7 +1879,7 @@ Sprawdź, czy jest zainstalowany.</translation>
     <name>ob::BarcodeGridModel</name>
     <message>
         <source>Origin</source>
-        <translation>Pochodzenie</translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -1895,7 +1895,7 @@ Sprawdź, czy jest zainstalowany.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatuj</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2538,7 +2538,7 @@ Zalecamy wyłączenie tej funkcji, jeśli nie jest naprawdę potrzebna.</transla
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>Siatka</translation>
+        <translation>Nakładka siatki</translation>
     </message>
     <message>
         <source>Show Grid</source>
@@ -2783,7 +2783,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Cancel Transfers</source>
-        <translation>Anuluj transfery</translation>
+        <translation>Anuluj przesyłanie</translation>
     </message>
     <message>
         <source>No nodes selected</source>
@@ -3037,7 +3037,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Transfer Log</source>
-        <translation>Przenieś dziennik</translation>
+        <translation>Pobierz dziennik</translation>
     </message>
     <message>
         <source>Set Network Mode</source>
@@ -3207,11 +3207,11 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Increment program mode</source>
-        <translation>Następny tryb programu</translation>
+        <translation>Następny tryb fotografowania</translation>
     </message>
     <message>
         <source>Decrement program mode</source>
-        <translation>Poprzedni tryb programu</translation>
+        <translation>Poprzedni tryb fotografowania</translation>
     </message>
     <message>
         <source>Increment metering mode</source>
@@ -3442,7 +3442,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Photo Review Time:</source>
-        <translation>Czas przeglądu zdjęcia:</translation>
+        <translation>Czas wyświetlania zdjęcia:</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -3509,11 +3509,11 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Transfer selected photos</source>
-        <translation>Przenieś zaznaczone zdjęcia</translation>
+        <translation>Prześlij zaznaczone zdjęcia</translation>
     </message>
     <message>
         <source>Transfer all photos</source>
-        <translation>Przenieś wszystkie zdjęcia</translation>
+        <translation>Prześlij wszystkie zdjęcia</translation>
     </message>
     <message numerus="yes">
         <source>%n photo(s), %1 selected</source>
@@ -3564,7 +3564,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatuj</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3627,7 +3627,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation>Przenieś</translation>
+        <translation>Prześlij</translation>
     </message>
     <message>
         <source>Reshoot with same name</source>
@@ -3635,7 +3635,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Widok</translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3697,7 +3697,7 @@ Włączyć tam zewnętrzne API?</translation>
     <name>ob::PlaceholderPanel</name>
     <message>
         <source>%1 (placeholder)</source>
-        <translation>%1 (symbol zastępczy)</translation>
+        <translation>%1 (panel zastępczy)</translation>
     </message>
 </context>
 <context>
@@ -3807,7 +3807,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>Siatka</translation>
+        <translation>Nakładka siatki</translation>
     </message>
     <message>
         <source>Colour:</source>
@@ -3846,7 +3846,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Pokazuj przepalone kolory</translation>
+        <translation>Pokaż przycięte kolory</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>
@@ -3929,7 +3929,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Gotowe</translation>
+        <translation>Zakończono</translation>
     </message>
     <message>
         <source>Stopping...</source>
@@ -3962,7 +3962,7 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Moving to %1</source>
-        <translation>Przenoszenie do %1</translation>
+        <translation>Przesuwanie do %1</translation>
     </message>
 </context>
 <context>

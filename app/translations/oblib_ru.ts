@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Program Mode:</source>
-        <translation>Режим программы:</translation>
+        <translation>Режим экспозиции:</translation>
     </message>
     <message>
         <source>Metering Mode:</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Check for Update</source>
-        <translation>Проверить обновление</translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Minimise to System Tray</source>
-        <translation>Свернуть в системный лоток</translation>
+        <translation>Свернуть в область уведомлений</translation>
     </message>
     <message>
         <source>Save Workspace ...</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Start Minimised to System Tray</source>
-        <translation>Запускать свёрнутым в системный лоток</translation>
+        <translation>Запускать свёрнутым в область уведомлений</translation>
     </message>
     <message>
         <source>Show Warning About Auto Scan Barcode Performance</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Name Policy</source>
-        <translation>Правило имён</translation>
+        <translation>Правила именования</translation>
     </message>
     <message>
         <source>Photo Filename</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Конечная точка сервера запросов:</translation>
+        <translation>Конечная точка сервера запросов и ответов:</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Reset the shortcuts to their default keys</source>
-        <translation>Вернуть сочетаниям клавиши по умолчанию</translation>
+        <translation>Сбросить сочетания клавиш к значениям по умолчанию</translation>
     </message>
     <message>
         <source>Reset Shortcuts</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Reset options to their default values</source>
-        <translation>Вернуть параметрам значения по умолчанию</translation>
+        <translation>Сбросить параметры к значениям по умолчанию</translation>
     </message>
     <message>
         <source>Reset Options</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Выводить из заставки</translation>
+        <translation>Отключать заставку экрана</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1354,7 +1354,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервное копирование</translation>
+        <translation>Резервная копия</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -1895,7 +1895,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2272,7 +2272,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Identify</source>
-        <translation>Опознать</translation>
+        <translation>Идентифицировать</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2401,7 +2401,7 @@ Please check that it has been installed.</source>
     <name>ob::FilmstripOptionsWidget</name>
     <message>
         <source>Layout</source>
-        <translation>Раскладка</translation>
+        <translation>Компоновка</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -2421,7 +2421,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Layout Mode:</source>
-        <translation>Режим раскладки:</translation>
+        <translation>Режим компоновки:</translation>
     </message>
     <message>
         <source>Thumbnail Size:</source>
@@ -2471,7 +2471,7 @@ Please check that it has been installed.</source>
 It is recommended to disable this feature unless its really needed.</source>
         <translation>Автоматическое распознавание штрихкодов увеличивает время сохранения и показа фото.
 
-Рекомендуется отключить эту функцию, если она действительно не нужна.</translation>
+Если эта функция не особенно нужна, рекомендуется её отключить.</translation>
     </message>
 </context>
 <context>
@@ -2482,7 +2482,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Show Live View From</source>
-        <translation>Показывать живой просмотр от</translation>
+        <translation>Показывать живой просмотр с</translation>
     </message>
     <message>
         <source>Active Camera</source>
@@ -2538,7 +2538,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>Сетка</translation>
+        <translation>Наложение сетки</translation>
     </message>
     <message>
         <source>Show Grid</source>
@@ -2600,11 +2600,11 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Decrease Magnification</source>
-        <translation>Уменьшить увеличение</translation>
+        <translation>Уменьшить масштаб</translation>
     </message>
     <message>
         <source>Increase Magnification</source>
-        <translation>Увеличить увеличение</translation>
+        <translation>Увеличить масштаб</translation>
     </message>
     <message>
         <source>UI</source>
@@ -3037,7 +3037,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Transfer Log</source>
-        <translation>Передать журнал</translation>
+        <translation>Получить журнал</translation>
     </message>
     <message>
         <source>Set Network Mode</source>
@@ -3147,7 +3147,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Press and release shutter button</source>
-        <translation>Нажать и отпустить спуск</translation>
+        <translation>Нажать и отпустить кнопку спуска</translation>
     </message>
     <message>
         <source>Connect camera</source>
@@ -3159,7 +3159,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Identify camera</source>
-        <translation>Опознать камеру</translation>
+        <translation>Идентифицировать камеру</translation>
     </message>
     <message>
         <source>Detect cameras</source>
@@ -3207,11 +3207,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment program mode</source>
-        <translation>Следующий режим программы</translation>
+        <translation>Следующий режим экспозиции</translation>
     </message>
     <message>
         <source>Decrement program mode</source>
-        <translation>Предыдущий режим программы</translation>
+        <translation>Предыдущий режим экспозиции</translation>
     </message>
     <message>
         <source>Increment metering mode</source>
@@ -3442,7 +3442,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Photo Review Time:</source>
-        <translation>Время просмотра фото:</translation>
+        <translation>Время показа фото:</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -3564,7 +3564,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3600,7 +3600,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервное копирование</translation>
+        <translation>Резервная копия</translation>
     </message>
     <message>
         <source>Rating</source>
@@ -3635,7 +3635,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>Вид</translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3667,7 +3667,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервное копирование</translation>
+        <translation>Создать резервную копию</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3697,7 +3697,7 @@ Enable the External API there?</source>
     <name>ob::PlaceholderPanel</name>
     <message>
         <source>%1 (placeholder)</source>
-        <translation>%1 (заполнитель)</translation>
+        <translation>%1 (заглушка)</translation>
     </message>
 </context>
 <context>
@@ -3807,7 +3807,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>Сетка</translation>
+        <translation>Наложение сетки</translation>
     </message>
     <message>
         <source>Colour:</source>
@@ -3929,7 +3929,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Готово</translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Stopping...</source>
@@ -3962,7 +3962,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Moving to %1</source>
-        <translation>Перемещение в %1</translation>
+        <translation>Перемещение к %1</translation>
     </message>
 </context>
 <context>
