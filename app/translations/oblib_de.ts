@@ -282,7 +282,7 @@
     <name>ErrorDialog</name>
     <message>
         <source>An error has caused the application to close</source>
-        <translation>Ein Fehler hat die Anwendung beendet</translation>
+        <translation>Die Anwendung wurde wegen eines Fehlers beendet</translation>
     </message>
     <message>
         <source>For support with this issue, please contact support at: &lt;a href=&quot;mailto:support@orbelle.example&quot;&gt;support@orbelle.example&lt;/a&gt;</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format</translation>
+        <translation>Formatieren</translation>
     </message>
 </context>
 <context>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Mehrfachaufnahme</translation>
+        <translation>Mehrkamera-Aufnahme</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -771,11 +771,11 @@
     </message>
     <message>
         <source>Event publisher endpoint:</source>
-        <translation>Endpunkt für Ereignisse:</translation>
+        <translation>Endpunkt des Ereignis-Publishers:</translation>
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Endpunkt für Anfragen:</translation>
+        <translation>Endpunkt des Anfrage/Antwort-Servers:</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M und W wählen eine Kameraeinstellung, T nimmt ein Foto auf, Z eine Mehrfachaufnahme, F stellt automatisch scharf und R führt das Skript aus. Diese Tasten wirken nicht, während Sie in ein Textfeld tippen.</translation>
+        <translation>A, S, I, E, Q, M und W wählen eine Kameraeinstellung, T nimmt ein Foto auf, Z eine Mehrkamera-Aufnahme, F stellt automatisch scharf und R führt das Skript aus. Diese Tasten wirken nicht, während Sie in ein Textfeld tippen.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -1729,7 +1729,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>Vorhandene überschreiben</translation>
+        <translation>Vorhandene Dateien überschreiben</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1959,7 +1959,7 @@ Bitte prüfen Sie, ob er installiert ist.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Format</translation>
+        <translation>Formatieren</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2376,7 +2376,7 @@ Bitte prüfen Sie, ob er installiert ist.</translation>
     </message>
     <message>
         <source>An error has caused %1 to close</source>
-        <translation>Ein Fehler hat %1 beendet</translation>
+        <translation>%1 wurde wegen eines Fehlers beendet</translation>
     </message>
     <message>
         <source>Log file does not exist: </source>
@@ -2496,7 +2496,7 @@ Es wird empfohlen, diese Funktion auszuschalten, wenn sie nicht wirklich gebrauc
     </message>
     <message>
         <source>Show Live View indicator</source>
-        <translation>Live-Ansicht-Anzeiger einblenden</translation>
+        <translation>Indikator für Live-Ansicht anzeigen</translation>
     </message>
     <message>
         <source>Show Live View statistics</source>
@@ -2873,7 +2873,7 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>Send discovery broadcasts</source>
-        <translation>Suchrundrufe senden</translation>
+        <translation>Erkennungs-Broadcasts senden</translation>
     </message>
     <message>
         <source> MB</source>
@@ -2933,7 +2933,7 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>%1 MB/sec (%2 in, %3 out)</source>
-        <translation>%1 MB/s (%2 ein, %3 aus)</translation>
+        <translation>%1 MB/s (%2 empfangen, %3 gesendet)</translation>
     </message>
     <message>
         <source>%1 pending (%2 active)</source>
@@ -3164,19 +3164,19 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Blende erhöhen</translation>
+        <translation>Blende weiterschalten</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Blende verringern</translation>
+        <translation>Blende zurückschalten</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Verschlusszeit erhöhen</translation>
+        <translation>Verschlusszeit weiterschalten</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Verschlusszeit verringern</translation>
+        <translation>Verschlusszeit zurückschalten</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3340,7 +3340,7 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>Go to barcode field</source>
-        <translation>Zum Barcode-Feld</translation>
+        <translation>Zum Barcode-Feld wechseln</translation>
     </message>
     <message>
         <source>Show Preview window</source>
@@ -3631,7 +3631,7 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ansicht</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3663,7 +3663,7 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sicherung</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3679,14 +3679,14 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>ob::PhotoRatingDelegate</name>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -3940,7 +3940,7 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>Time in Hour:Minute:Second</source>
-        <translation>Zeit in Stunde:Minute:Sekunde</translation>
+        <translation>Zeit in Stunden:Minuten:Sekunden</translation>
     </message>
 </context>
 <context>
@@ -3958,7 +3958,7 @@ Externe API dort einschalten?</translation>
     </message>
     <message>
         <source>Moving to %1</source>
-        <translation>Wird nach %1 verschoben</translation>
+        <translation>Fährt auf %1</translation>
     </message>
 </context>
 <context>
