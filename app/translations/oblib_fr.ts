@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Drive Mode:</source>
-        <translation>Mode d&apos;entraînement :</translation>
+        <translation>Mode d&apos;acquisition :</translation>
     </message>
     <message>
         <source>White Balance:</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>Afficher les masqués</translation>
+        <translation>Afficher les masquées</translation>
     </message>
     <message>
         <source>Batch:</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Format</translation>
+        <translation>Formater</translation>
     </message>
 </context>
 <context>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Prise multiple</translation>
+        <translation>Prise multi-appareils</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -771,11 +771,11 @@
     </message>
     <message>
         <source>Event publisher endpoint:</source>
-        <translation>Point de publication des événements :</translation>
+        <translation>Point de terminaison de publication des événements :</translation>
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Point de requête/réponse du serveur :</translation>
+        <translation>Point de terminaison du serveur requête/réponse :</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M et W choisissent un réglage de l&apos;appareil, T prend une photo, Z une prise multiple, F fait la mise au point automatique et R lance le script. Ces touches ne fonctionnent pas pendant la saisie dans un champ de texte.</translation>
+        <translation>A, S, I, E, Q, M et W choisissent un réglage de l&apos;appareil, T prend une photo, Z une prise multi-appareils, F fait la mise au point automatique et R lance le script. Ces touches ne fonctionnent pas pendant la saisie dans un champ de texte.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -914,11 +914,11 @@
     </message>
     <message>
         <source>Play Sound</source>
-        <translation>Jouer un son</translation>
+        <translation>Émettre un son</translation>
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Réveiller l&apos;économiseur d&apos;écran</translation>
+        <translation>Quitter l&apos;économiseur d&apos;écran</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -966,7 +966,7 @@
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>Afficher les masqués</translation>
+        <translation>Afficher les masquées</translation>
     </message>
     <message>
         <source>Batch:</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Drive</source>
-        <translation>Entraînement</translation>
+        <translation>Acquisition</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -1662,7 +1662,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Drive Mode</source>
-        <translation>Mode d&apos;entraînement</translation>
+        <translation>Mode d&apos;acquisition</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -1729,7 +1729,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>Écraser l&apos;existant</translation>
+        <translation>Écraser les fichiers existants</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1822,7 +1822,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Play Sound After Scan</source>
-        <translation>Jouer un son après la lecture</translation>
+        <translation>Émettre un son après la lecture</translation>
     </message>
     <message>
         <source>Restrict Barcode Format:</source>
@@ -1842,11 +1842,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
-        <translation>Afficher les codes-barres sélectionnés</translation>
+        <translation>Réafficher les codes-barres sélectionnés</translation>
     </message>
     <message>
         <source>Unhide all barcodes</source>
-        <translation>Afficher tous les codes-barres</translation>
+        <translation>Réafficher tous les codes-barres</translation>
     </message>
     <message>
         <source>Delete selected barcodes</source>
@@ -1890,7 +1890,7 @@ Vérifiez qu&apos;il est bien installé.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation>Ajoutée</translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <source>Format</source>
@@ -1902,7 +1902,7 @@ Vérifiez qu&apos;il est bien installé.</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation>Masquée</translation>
+        <translation>Masqué</translation>
     </message>
 </context>
 <context>
@@ -1921,7 +1921,7 @@ Vérifiez qu&apos;il est bien installé.</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Afficher</translation>
+        <translation>Réafficher</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1959,7 +1959,7 @@ Vérifiez qu&apos;il est bien installé.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Format</translation>
+        <translation>Formater</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2181,7 +2181,7 @@ Vérifiez qu&apos;il est bien installé.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation>Entraînement</translation>
+        <translation>Acquisition</translation>
     </message>
     <message>
         <source>Storage</source>
@@ -2492,7 +2492,7 @@ Il est conseillé de désactiver cette fonction si elle n&apos;est pas vraiment 
     </message>
     <message>
         <source>Focus Live View with mouse wheel</source>
-        <translation>Mise au point de la visée directe à la molette</translation>
+        <translation>Faire la mise au point en visée directe avec la molette</translation>
     </message>
     <message>
         <source>Show Live View indicator</source>
@@ -2885,7 +2885,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>Interface :</translation>
+        <translation>Interface réseau :</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -2929,7 +2929,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>%1 connected (%2 available, %3 lost)</source>
-        <translation>%1 connectées (%2 disponibles, %3 perdues)</translation>
+        <translation>%1 connectés (%2 disponibles, %3 perdus)</translation>
     </message>
     <message>
         <source>%1 MB/sec (%2 in, %3 out)</source>
@@ -3164,19 +3164,19 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Augmenter l&apos;ouverture</translation>
+        <translation>Ouverture suivante</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Diminuer l&apos;ouverture</translation>
+        <translation>Ouverture précédente</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Augmenter la vitesse d&apos;obturation</translation>
+        <translation>Vitesse d&apos;obturation suivante</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Diminuer la vitesse d&apos;obturation</translation>
+        <translation>Vitesse d&apos;obturation précédente</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3228,11 +3228,11 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Increment drive mode</source>
-        <translation>Mode d&apos;entraînement suivant</translation>
+        <translation>Mode d&apos;acquisition suivant</translation>
     </message>
     <message>
         <source>Decrement drive mode</source>
-        <translation>Mode d&apos;entraînement précédent</translation>
+        <translation>Mode d&apos;acquisition précédent</translation>
     </message>
     <message>
         <source>Increment white balance</source>
@@ -3324,7 +3324,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Unhide photo</source>
-        <translation>Afficher la photo</translation>
+        <translation>Réafficher la photo</translation>
     </message>
     <message>
         <source>Activate barcode</source>
@@ -3332,7 +3332,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Toggle full screen</source>
-        <translation>Basculer en plein écran</translation>
+        <translation>Activer/désactiver le plein écran</translation>
     </message>
     <message>
         <source>Show options window</source>
@@ -3490,11 +3490,11 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
-        <translation>Afficher les photos sélectionnées</translation>
+        <translation>Réafficher les photos sélectionnées</translation>
     </message>
     <message>
         <source>Unhide all photos</source>
-        <translation>Afficher toutes les photos</translation>
+        <translation>Réafficher toutes les photos</translation>
     </message>
     <message>
         <source>Download selected photos</source>
@@ -3631,7 +3631,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Affichage</translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3651,7 +3651,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Unhide</source>
-        <translation>Afficher</translation>
+        <translation>Réafficher</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3663,7 +3663,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Sauvegarde</translation>
+        <translation>Sauvegarder</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3736,7 +3736,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Drive Mode:</source>
-        <translation>Mode d&apos;entraînement :</translation>
+        <translation>Mode d&apos;acquisition :</translation>
     </message>
     <message>
         <source>Storage:</source>
@@ -3940,7 +3940,7 @@ Activer l&apos;API externe à cette adresse ?</translation>
     </message>
     <message>
         <source>Time in Hour:Minute:Second</source>
-        <translation>Heure en heures:minutes:secondes</translation>
+        <translation>Temps en heures:minutes:secondes</translation>
     </message>
 </context>
 <context>
