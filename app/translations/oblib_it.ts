@@ -282,7 +282,7 @@
     <name>ErrorDialog</name>
     <message>
         <source>An error has caused the application to close</source>
-        <translation>Un errore ha chiuso l&apos;applicazione</translation>
+        <translation>Un errore ha causato la chiusura dell&apos;applicazione</translation>
     </message>
     <message>
         <source>For support with this issue, please contact support at: &lt;a href=&quot;mailto:support@orbelle.example&quot;&gt;support@orbelle.example&lt;/a&gt;</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Scatto multiplo</translation>
+        <translation>Scatto multi-fotocamera</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Name Policy</source>
-        <translation>Regola dei nomi</translation>
+        <translation>Regola di denominazione</translation>
     </message>
     <message>
         <source>Photo Filename</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Request/reply server endpoint:</source>
-        <translation>Endpoint richiesta/risposta del server:</translation>
+        <translation>Endpoint del server richiesta/risposta:</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M e W scelgono un&apos;impostazione della fotocamera, T scatta una foto, Z uno scatto multiplo, F mette a fuoco automaticamente e R esegue lo script. Questi tasti non funzionano mentre scrivi in un campo di testo.</translation>
+        <translation>A, S, I, E, Q, M e W scelgono un&apos;impostazione della fotocamera, T scatta una foto, Z uno scatto multi-fotocamera, F mette a fuoco automaticamente e R esegue lo script. Questi tasti non funzionano mentre scrivi in un campo di testo.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>Autofill From Clipboard</source>
-        <translation>Compila dagli appunti</translation>
+        <translation>Compila automaticamente dagli appunti</translation>
     </message>
     <message>
         <source>Session Name</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatta</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Metering</source>
-        <translation>Esposimetro</translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>WB</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Metà</translation>
+        <translation>A metà</translation>
     </message>
     <message>
         <source>Full</source>
@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>Release Notes</source>
-        <translation>Note di rilascio</translation>
+        <translation>Note sulla versione</translation>
     </message>
     <message>
         <source>Skip This Version</source>
@@ -1729,7 +1729,7 @@ Vuoi davvero continuare?</translation>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>Sovrascrivi esistente</translation>
+        <translation>Sovrascrivi i file esistenti</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1794,7 +1794,7 @@ Vuoi davvero continuare?</translation>
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>Mostra nascoste</translation>
+        <translation>Mostra nascosti</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1859,8 +1859,8 @@ Vuoi davvero continuare?</translation>
     <message numerus="yes">
         <source>%n barcode(s), %1 selected</source>
         <translation>
-            <numerusform>%n codice a barre, %1 selezionati</numerusform>
-            <numerusform>%n codici a barre, %1 selezionati</numerusform>
+            <numerusform>%n codice a barre, selezionati: %1</numerusform>
+            <numerusform>%n codici a barre, selezionati: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1890,11 +1890,11 @@ Verifica che sia installato.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation>Aggiunta</translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatta</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1902,7 +1902,7 @@ Verifica che sia installato.</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation>Nascosta</translation>
+        <translation>Nascosto</translation>
     </message>
 </context>
 <context>
@@ -2076,8 +2076,8 @@ Verifica che sia installato.</translation>
     <message numerus="yes">
         <source>%n camera(s), %1 selected</source>
         <translation>
-            <numerusform>%n fotocamera, %1 selezionate</numerusform>
-            <numerusform>%n fotocamere, %1 selezionate</numerusform>
+            <numerusform>%n fotocamera, selezionate: %1</numerusform>
+            <numerusform>%n fotocamere, selezionate: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -2165,7 +2165,7 @@ Verifica che sia installato.</translation>
     </message>
     <message>
         <source>Metering</source>
-        <translation>Esposimetro</translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>WB</source>
@@ -2376,7 +2376,7 @@ Verifica che sia installato.</translation>
     </message>
     <message>
         <source>An error has caused %1 to close</source>
-        <translation>Un errore ha chiuso %1</translation>
+        <translation>Un errore ha causato la chiusura di %1</translation>
     </message>
     <message>
         <source>Log file does not exist: </source>
@@ -2885,7 +2885,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>Interfaccia:</translation>
+        <translation>Interfaccia di rete:</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -2942,8 +2942,8 @@ Attivare lì l&apos;API esterna?</translation>
     <message numerus="yes">
         <source>%n node(s), %1 selected</source>
         <translation>
-            <numerusform>%n nodo, %1 selezionati</numerusform>
-            <numerusform>%n nodi, %1 selezionati</numerusform>
+            <numerusform>%n nodo, selezionati: %1</numerusform>
+            <numerusform>%n nodi, selezionati: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -3164,19 +3164,19 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Aumenta diaframma</translation>
+        <translation>Diaframma successivo</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Riduci diaframma</translation>
+        <translation>Diaframma precedente</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Aumenta tempo di scatto</translation>
+        <translation>Tempo di scatto successivo</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Riduci tempo di scatto</translation>
+        <translation>Tempo di scatto precedente</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3316,7 +3316,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Reshoot photo with same name</source>
-        <translation>Riscatta la foto con lo stesso nome</translation>
+        <translation>Scatta di nuovo la foto con lo stesso nome</translation>
     </message>
     <message>
         <source>Hide photo</source>
@@ -3439,7 +3439,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Photo Review Time:</source>
-        <translation>Tempo di revisione foto:</translation>
+        <translation>Durata di visualizzazione delle foto:</translation>
     </message>
     <message>
         <source> seconds</source>
@@ -3515,8 +3515,8 @@ Attivare lì l&apos;API esterna?</translation>
     <message numerus="yes">
         <source>%n photo(s), %1 selected</source>
         <translation>
-            <numerusform>%n foto, %1 selezionate</numerusform>
-            <numerusform>%n foto, %1 selezionate</numerusform>
+            <numerusform>%n foto, selezionate: %1</numerusform>
+            <numerusform>%n foto, selezionate: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -3560,7 +3560,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatta</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3627,7 +3627,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Reshoot with same name</source>
-        <translation>Riscatta con lo stesso nome</translation>
+        <translation>Scatta di nuovo con lo stesso nome</translation>
     </message>
     <message>
         <source>View</source>
@@ -3663,7 +3663,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Esegui backup</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3905,7 +3905,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation>Pronta</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3940,7 +3940,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Time in Hour:Minute:Second</source>
-        <translation>Ora in ore:minuti:secondi</translation>
+        <translation>Tempo in ore:minuti:secondi</translation>
     </message>
 </context>
 <context>
@@ -3954,11 +3954,11 @@ Attivare lì l&apos;API esterna?</translation>
     <name>ob::TriggerControls</name>
     <message>
         <source>Ready</source>
-        <translation>Pronta</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Moving to %1</source>
-        <translation>Spostamento in %1</translation>
+        <translation>Movimento verso %1</translation>
     </message>
 </context>
 <context>
@@ -3977,7 +3977,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>No release notes provided.</source>
-        <translation>Nessuna nota di rilascio.</translation>
+        <translation>Nessuna nota sulla versione.</translation>
     </message>
 </context>
 <context>
