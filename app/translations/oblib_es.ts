@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>Batería:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formato</translation>
+        <translation>Formatear</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Check for Update</source>
-        <translation>Buscar actualización</translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Toma múltiple</translation>
+        <translation>Toma con varias cámaras</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M y W eligen un ajuste de la cámara, T toma una foto, Z hace una toma múltiple, F enfoca automáticamente y R ejecuta el script. Estas teclas no funcionan mientras escribe en un campo de texto.</translation>
+        <translation>A, S, I, E, Q, M y W eligen un ajuste de la cámara, T toma una foto, Z hace una toma con varias cámaras, F enfoca automáticamente y R ejecuta el script. Estas teclas no funcionan mientras escribe en un campo de texto.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Despertar el salvapantallas</translation>
+        <translation>Salir del salvapantallas</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Batería</translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>MLU</source>
-        <translation>Espejo</translation>
+        <translation>Bloq. espejo</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Connected</source>
-        <translation>Conectados</translation>
+        <translation>Conectadas</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -1701,7 +1701,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Backup Now</source>
-        <translation>Respaldar ahora</translation>
+        <translation>Hacer copia de seguridad ahora</translation>
     </message>
     <message>
         <source>Cancel Backup</source>
@@ -1713,7 +1713,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>No photos backed up</source>
-        <translation>No hay fotos respaldadas</translation>
+        <translation>No hay fotos con copia de seguridad</translation>
     </message>
     <message>
         <source>Refresh information in table</source>
@@ -1729,7 +1729,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>Sobrescribir existente</translation>
+        <translation>Sobrescribir existentes</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1741,11 +1741,11 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>1 photo backed up</source>
-        <translation>1 foto respaldada</translation>
+        <translation>1 foto con copia de seguridad</translation>
     </message>
     <message>
         <source>%1 photos backed up</source>
-        <translation>%1 fotos respaldadas</translation>
+        <translation>%1 fotos con copia de seguridad</translation>
     </message>
     <message>
         <source>Backup Folder</source>
@@ -1794,7 +1794,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>Mostrar ocultas</translation>
+        <translation>Mostrar ocultos</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1890,7 +1890,7 @@ Compruebe que esté instalado.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation>Añadida</translation>
+        <translation>Añadido</translation>
     </message>
     <message>
         <source>Format</source>
@@ -1902,7 +1902,7 @@ Compruebe que esté instalado.</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation>Oculta</translation>
+        <translation>Oculto</translation>
     </message>
 </context>
 <context>
@@ -1959,7 +1959,7 @@ Compruebe que esté instalado.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formato</translation>
+        <translation>Formatear</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2125,7 +2125,7 @@ Compruebe que esté instalado.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Batería</translation>
+        <translation>Alimentación</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2189,7 +2189,7 @@ Compruebe que esté instalado.</translation>
     </message>
     <message>
         <source>MLU</source>
-        <translation>Espejo</translation>
+        <translation>Bloq. espejo</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -2335,7 +2335,7 @@ Compruebe que esté instalado.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Batería</translation>
+        <translation>Alimentación</translation>
     </message>
 </context>
 <context>
@@ -2583,7 +2583,7 @@ Se recomienda desactivar esta función si no es realmente necesaria.</translatio
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
@@ -2598,11 +2598,11 @@ Se recomienda desactivar esta función si no es realmente necesaria.</translatio
     </message>
     <message>
         <source>Decrease Magnification</source>
-        <translation>Reducir el aumento</translation>
+        <translation>Reducir la ampliación</translation>
     </message>
     <message>
         <source>Increase Magnification</source>
-        <translation>Aumentar el aumento</translation>
+        <translation>Aumentar la ampliación</translation>
     </message>
     <message>
         <source>UI</source>
@@ -2727,7 +2727,7 @@ Se recomienda desactivar esta función si no es realmente necesaria.</translatio
     </message>
     <message>
         <source>Select workspace to delete:</source>
-        <translation>Espacio de trabajo que eliminar:</translation>
+        <translation>Seleccione el espacio de trabajo que desea eliminar:</translation>
     </message>
 </context>
 <context>
@@ -2885,7 +2885,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>Interfaz:</translation>
+        <translation>Interfaz de red:</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -2971,7 +2971,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Conectados</translation>
+        <translation>Conectadas</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -3164,35 +3164,35 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Subir apertura</translation>
+        <translation>Valor de apertura siguiente</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Bajar apertura</translation>
+        <translation>Valor de apertura anterior</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Subir velocidad de obturación</translation>
+        <translation>Velocidad de obturación siguiente</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Bajar velocidad de obturación</translation>
+        <translation>Velocidad de obturación anterior</translation>
     </message>
     <message>
         <source>Increment ISO</source>
-        <translation>Subir ISO</translation>
+        <translation>Valor ISO siguiente</translation>
     </message>
     <message>
         <source>Decrement ISO</source>
-        <translation>Bajar ISO</translation>
+        <translation>Valor ISO anterior</translation>
     </message>
     <message>
         <source>Increment exposure compensation</source>
-        <translation>Subir compensación de exposición</translation>
+        <translation>Compensación de exposición siguiente</translation>
     </message>
     <message>
         <source>Decrement exposure compensation</source>
-        <translation>Bajar compensación de exposición</translation>
+        <translation>Compensación de exposición anterior</translation>
     </message>
     <message>
         <source>Increment photo quality</source>
@@ -3244,11 +3244,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment colour temperature</source>
-        <translation>Subir temperatura de color</translation>
+        <translation>Temperatura de color siguiente</translation>
     </message>
     <message>
         <source>Decrement colour temperature</source>
-        <translation>Bajar temperatura de color</translation>
+        <translation>Temperatura de color anterior</translation>
     </message>
     <message>
         <source>Increment storage mode</source>
@@ -3643,7 +3643,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Scan for barcode</source>
-        <translation>Buscar código de barras</translation>
+        <translation>Leer código de barras</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -3663,7 +3663,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Copia de seguridad</translation>
+        <translation>Hacer copia de seguridad</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3780,7 +3780,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Select camera preset to delete:</source>
-        <translation>Preajuste de cámara que eliminar:</translation>
+        <translation>Seleccione el preajuste de cámara que desea eliminar:</translation>
     </message>
 </context>
 <context>
@@ -3858,7 +3858,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Scan Image for Barcode</source>
-        <translation>Buscar código de barras en la imagen</translation>
+        <translation>Leer el código de barras de la imagen</translation>
     </message>
 </context>
 <context>
@@ -3905,7 +3905,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Ready</source>
-        <translation>Lista</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3954,7 +3954,7 @@ Enable the External API there?</source>
     <name>ob::TriggerControls</name>
     <message>
         <source>Ready</source>
-        <translation>Lista</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Moving to %1</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Limit to group:</source>
-        <translation>グループを限定:</translation>
+        <translation>グループに限定:</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>マルチショット</translation>
+        <translation>マルチカメラ撮影</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A、S、I、E、Q、M、W でカメラ設定を選び、T で撮影、Z でマルチショット、F でオートフォーカス、R でスクリプトを実行します。テキスト欄に入力中はこれらのキーは働きません。</translation>
+        <translation>A、S、I、E、Q、M、W でカメラ設定を選び、T で撮影、Z でマルチカメラ撮影、F でオートフォーカス、R でスクリプトを実行します。テキスト欄に入力中はこれらのキーは働きません。</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -874,7 +874,7 @@
     </message>
     <message>
         <source>Hide</source>
-        <translation>隠す</translation>
+        <translation>非表示にする</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>フォーマット</translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Connected</source>
-        <translation>接続</translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -1441,7 +1441,7 @@
     </message>
     <message>
         <source> ms</source>
-        <translation> ミリ秒</translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Index:</source>
@@ -1613,7 +1613,7 @@ Second Line.</source>
     </message>
     <message>
         <source>%1 Warning</source>
-        <translation>%1 警告</translation>
+        <translation>%1 の警告</translation>
     </message>
     <message>
         <source>This will delete photo &apos;%1&apos; and all subsequent photos, and rollback to before they were taken.
@@ -1778,7 +1778,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Hide</source>
-        <translation>隠す</translation>
+        <translation>非表示にする</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1830,15 +1830,15 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Limit to Camera:</source>
-        <translation>カメラを限定:</translation>
+        <translation>カメラに限定:</translation>
     </message>
     <message>
         <source>Hide selected barcodes</source>
-        <translation>選択したバーコードを隠す</translation>
+        <translation>選択したバーコードを非表示にする</translation>
     </message>
     <message>
         <source>Hide all barcodes</source>
-        <translation>すべてのバーコードを隠す</translation>
+        <translation>すべてのバーコードを非表示にする</translation>
     </message>
     <message>
         <source>Unhide selected barcodes</source>
@@ -1893,7 +1893,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>フォーマット</translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1916,7 +1916,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Hide</source>
-        <translation>隠す</translation>
+        <translation>非表示にする</translation>
     </message>
     <message>
         <source>Unhide</source>
@@ -2494,7 +2494,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Show Live View indicator</source>
-        <translation>ライブビューの表示灯を表示</translation>
+        <translation>ライブビューのインジケーターを表示</translation>
     </message>
     <message>
         <source>Show Live View statistics</source>
@@ -2695,7 +2695,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>%1 Warning</source>
-        <translation>%1 警告</translation>
+        <translation>%1 の警告</translation>
     </message>
     <message>
         <source>The photo did not pass filename validation:
@@ -2750,9 +2750,9 @@ Enable the network connection?</source>
         <source>The External API will listen on %1, which other computers can reach. It then takes commands from the network without authentication: anyone who reaches this computer can take photos, delete photos and change settings. Only enable this on a network you trust.
 
 Enable the External API there?</source>
-        <translation>外部 API は他のコンピューターから届く %1 で待ち受けます。ネットワークからのコマンドを認証なしで受け付けるため、このコンピューターに届く人は誰でも撮影、写真の削除、設定の変更ができます。信頼できるネットワークでのみ有効にしてください。
+        <translation>外部 API は他のコンピューターから接続できる %1 で待ち受けます。ネットワークからのコマンドを認証なしで受け付けるため、このコンピューターに接続できる人は誰でも撮影、写真の削除、設定の変更ができます。信頼できるネットワークでのみ有効にしてください。
 
-そこで外部 API を有効にしますか?</translation>
+このアドレスで外部 API を有効にしますか?</translation>
     </message>
 </context>
 <context>
@@ -2968,7 +2968,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Connected</source>
-        <translation>接続</translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -3161,35 +3161,35 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>絞りを上げる</translation>
+        <translation>絞りを次の値へ</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>絞りを下げる</translation>
+        <translation>絞りを前の値へ</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>シャッタースピードを上げる</translation>
+        <translation>シャッタースピードを次の値へ</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>シャッタースピードを下げる</translation>
+        <translation>シャッタースピードを前の値へ</translation>
     </message>
     <message>
         <source>Increment ISO</source>
-        <translation>ISO を上げる</translation>
+        <translation>ISO を次の値へ</translation>
     </message>
     <message>
         <source>Decrement ISO</source>
-        <translation>ISO を下げる</translation>
+        <translation>ISO を前の値へ</translation>
     </message>
     <message>
         <source>Increment exposure compensation</source>
-        <translation>露出補正を上げる</translation>
+        <translation>露出補正を次の値へ</translation>
     </message>
     <message>
         <source>Decrement exposure compensation</source>
-        <translation>露出補正を下げる</translation>
+        <translation>露出補正を前の値へ</translation>
     </message>
     <message>
         <source>Increment photo quality</source>
@@ -3241,11 +3241,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment colour temperature</source>
-        <translation>色温度を上げる</translation>
+        <translation>色温度を次の値へ</translation>
     </message>
     <message>
         <source>Decrement colour temperature</source>
-        <translation>色温度を下げる</translation>
+        <translation>色温度を前の値へ</translation>
     </message>
     <message>
         <source>Increment storage mode</source>
@@ -3317,7 +3317,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Hide photo</source>
-        <translation>写真を隠す</translation>
+        <translation>写真を非表示にする</translation>
     </message>
     <message>
         <source>Unhide photo</source>
@@ -3479,11 +3479,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Hide selected photos</source>
-        <translation>選択した写真を隠す</translation>
+        <translation>選択した写真を非表示にする</translation>
     </message>
     <message>
         <source>Hide all photos</source>
-        <translation>すべての写真を隠す</translation>
+        <translation>すべての写真を非表示にする</translation>
     </message>
     <message>
         <source>Unhide selected photos</source>
@@ -3556,7 +3556,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>フォーマット</translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3627,7 +3627,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>表示</translation>
+        <translation>表示する</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3643,7 +3643,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Hide</source>
-        <translation>隠す</translation>
+        <translation>非表示にする</translation>
     </message>
     <message>
         <source>Unhide</source>
@@ -3659,7 +3659,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>バックアップ</translation>
+        <translation>バックアップする</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3921,7 +3921,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation>完了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Stopping...</source>

@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>Bateria:</translation>
+        <translation>Alimentação:</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>Show Info</source>
-        <translation>Mostrar info</translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>Highlight Camera Warnings</source>
-        <translation>Destacar avisos das câmeras</translation>
+        <translation>Destacar alertas das câmeras</translation>
     </message>
     <message>
         <source>Live View Overlay Options</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Browse Log</source>
-        <translation>Procurar no log</translation>
+        <translation>Abrir pasta do log</translation>
     </message>
     <message>
         <source>Close</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Check for Update</source>
-        <translation>Procurar atualização</translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Browse Photos ...</source>
-        <translation>Procurar fotos ...</translation>
+        <translation>Explorar fotos ...</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>Disparo múltiplo</translation>
+        <translation>Disparo com várias câmeras</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Procurar atualizações</translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Start Minimised to System Tray</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M e W escolhem um ajuste da câmera, T tira uma foto, Z faz um disparo múltiplo, F faz o foco automático e R executa o script. Essas teclas não funcionam enquanto você digita em um campo de texto.</translation>
+        <translation>A, S, I, E, Q, M e W escolhem um ajuste da câmera, T tira uma foto, Z faz um disparo com várias câmeras, F faz o foco automático e R executa o script. Essas teclas não funcionam enquanto você digita em um campo de texto.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>Photo Info</source>
-        <translation>Info da foto</translation>
+        <translation>Informações da foto</translation>
     </message>
     <message>
         <source>Photo Options</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Wake Screen Saver</source>
-        <translation>Despertar a proteção de tela</translation>
+        <translation>Sair da proteção de tela</translation>
     </message>
     <message>
         <source>Confirm Delete Operations</source>
@@ -1126,11 +1126,11 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatar</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Hidden</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Bateria</translation>
+        <translation>Alimentação</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>MLU</source>
-        <translation>Espelho</translation>
+        <translation>Trav. espelho</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Connected</source>
-        <translation>Conectados</translation>
+        <translation>Conectadas</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -1456,7 +1456,7 @@
     <name>UpdateDialog</name>
     <message>
         <source>Checking for Updates</source>
-        <translation>Procurando atualizações</translation>
+        <translation>Verificando atualizações</translation>
     </message>
     <message>
         <source>Contacting the update server. Please wait...</source>
@@ -1535,7 +1535,7 @@
     <name>WarningDialog</name>
     <message>
         <source>Warning</source>
-        <translation>Aviso</translation>
+        <translation>Alerta</translation>
     </message>
     <message>
         <source>First Line.
@@ -1613,7 +1613,7 @@ Segunda linha.</translation>
     </message>
     <message>
         <source>%1 Warning</source>
-        <translation>Aviso do %1</translation>
+        <translation>Alerta do %1</translation>
     </message>
     <message>
         <source>This will delete photo &apos;%1&apos; and all subsequent photos, and rollback to before they were taken.
@@ -1729,7 +1729,7 @@ Deseja mesmo continuar?</translation>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>Sobrescrever existente</translation>
+        <translation>Sobrescrever existentes</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1794,7 +1794,7 @@ Deseja mesmo continuar?</translation>
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>Mostrar ocultas</translation>
+        <translation>Mostrar ocultos</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1890,19 +1890,19 @@ Verifique se ele está instalado.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation>Adicionada</translation>
+        <translation>Adicionado</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatar</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation>Oculta</translation>
+        <translation>Oculto</translation>
     </message>
 </context>
 <context>
@@ -1932,7 +1932,7 @@ Verifique se ele está instalado.</translation>
     <name>ob::CLIApplication</name>
     <message>
         <source>Browse Photos</source>
-        <translation>Procurar fotos</translation>
+        <translation>Explorar fotos</translation>
     </message>
     <message>
         <source>Locate Log File</source>
@@ -2125,7 +2125,7 @@ Verifique se ele está instalado.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Bateria</translation>
+        <translation>Alimentação</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2189,7 +2189,7 @@ Verifique se ele está instalado.</translation>
     </message>
     <message>
         <source>MLU</source>
-        <translation>Espelho</translation>
+        <translation>Trav. espelho</translation>
     </message>
     <message>
         <source>Pixel Shift</source>
@@ -2247,7 +2247,7 @@ Verifique se ele está instalado.</translation>
     <name>ob::CameraLostDialog</name>
     <message>
         <source>Warning</source>
-        <translation>Aviso</translation>
+        <translation>Alerta</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2335,7 @@ Verifique se ele está instalado.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Bateria</translation>
+        <translation>Alimentação</translation>
     </message>
 </context>
 <context>
@@ -2449,7 +2449,7 @@ Verifique se ele está instalado.</translation>
     </message>
     <message>
         <source>Browse Photos</source>
-        <translation>Procurar fotos</translation>
+        <translation>Explorar fotos</translation>
     </message>
     <message>
         <source>Locate Log File</source>
@@ -2614,7 +2614,7 @@ Recomenda-se desativar este recurso, a menos que seja realmente necessário.</tr
     </message>
     <message>
         <source>Show Loupe Info</source>
-        <translation>Mostrar info da lupa</translation>
+        <translation>Mostrar informações da lupa</translation>
     </message>
 </context>
 <context>
@@ -2697,7 +2697,7 @@ Recomenda-se desativar este recurso, a menos que seja realmente necessário.</tr
     </message>
     <message>
         <source>%1 Warning</source>
-        <translation>Aviso do %1</translation>
+        <translation>Alerta do %1</translation>
     </message>
     <message>
         <source>The photo did not pass filename validation:
@@ -2727,7 +2727,7 @@ Recomenda-se desativar este recurso, a menos que seja realmente necessário.</tr
     </message>
     <message>
         <source>Select workspace to delete:</source>
-        <translation>Espaço de trabalho a excluir:</translation>
+        <translation>Selecione o espaço de trabalho a excluir:</translation>
     </message>
 </context>
 <context>
@@ -2885,7 +2885,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>Interface:</translation>
+        <translation>Interface de rede:</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -2971,7 +2971,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Conectados</translation>
+        <translation>Conectadas</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -3164,35 +3164,35 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Aumentar abertura</translation>
+        <translation>Próximo valor de abertura</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Diminuir abertura</translation>
+        <translation>Valor de abertura anterior</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Aumentar velocidade do obturador</translation>
+        <translation>Próxima velocidade do obturador</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Diminuir velocidade do obturador</translation>
+        <translation>Velocidade do obturador anterior</translation>
     </message>
     <message>
         <source>Increment ISO</source>
-        <translation>Aumentar ISO</translation>
+        <translation>Próximo valor de ISO</translation>
     </message>
     <message>
         <source>Decrement ISO</source>
-        <translation>Diminuir ISO</translation>
+        <translation>Valor de ISO anterior</translation>
     </message>
     <message>
         <source>Increment exposure compensation</source>
-        <translation>Aumentar compensação de exposição</translation>
+        <translation>Próxima compensação de exposição</translation>
     </message>
     <message>
         <source>Decrement exposure compensation</source>
-        <translation>Diminuir compensação de exposição</translation>
+        <translation>Compensação de exposição anterior</translation>
     </message>
     <message>
         <source>Increment photo quality</source>
@@ -3244,11 +3244,11 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Increment colour temperature</source>
-        <translation>Aumentar temperatura de cor</translation>
+        <translation>Próxima temperatura de cor</translation>
     </message>
     <message>
         <source>Decrement colour temperature</source>
-        <translation>Diminuir temperatura de cor</translation>
+        <translation>Temperatura de cor anterior</translation>
     </message>
     <message>
         <source>Increment storage mode</source>
@@ -3560,7 +3560,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formatar</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3643,7 +3643,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Scan for barcode</source>
-        <translation>Procurar código de barras</translation>
+        <translation>Ler código de barras</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -3663,7 +3663,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Fazer backup</translation>
     </message>
     <message>
         <source>Open in editor</source>
@@ -3780,7 +3780,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Select camera preset to delete:</source>
-        <translation>Predefinição de câmera a excluir:</translation>
+        <translation>Selecione a predefinição de câmera a excluir:</translation>
     </message>
 </context>
 <context>
@@ -3858,7 +3858,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Scan Image for Barcode</source>
-        <translation>Procurar código de barras na imagem</translation>
+        <translation>Ler código de barras da imagem</translation>
     </message>
 </context>
 <context>
@@ -3905,7 +3905,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation>Pronta</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3954,7 +3954,7 @@ Ativar a API externa ali?</translation>
     <name>ob::TriggerControls</name>
     <message>
         <source>Ready</source>
-        <translation>Pronta</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Moving to %1</source>
