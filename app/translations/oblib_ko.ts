@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Limit to group:</source>
-        <translation>그룹 제한:</translation>
+        <translation>그룹으로 제한:</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>배터리:</translation>
+        <translation>전원:</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Zoom</source>
-        <translation>줌</translation>
+        <translation>확대</translation>
     </message>
     <message>
         <source>Enable Live View Zoom</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Select Exposure</source>
-        <translation>노출 선택</translation>
+        <translation>노출 보정 선택</translation>
     </message>
     <message>
         <source>Select Quality</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>Multi Shot</source>
-        <translation>멀티 샷</translation>
+        <translation>다중 카메라 촬영</translation>
     </message>
     <message>
         <source>Documentation</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>A, S, I, E, Q, M and W select a camera property, T takes a photo, Z takes a multi shot, F auto focuses and R runs the script. These keys do not work while typing in a text field.</source>
-        <translation>A, S, I, E, Q, M, W는 카메라 설정을 선택하고, T는 사진을 찍고, Z는 멀티 샷을 찍고, F는 자동 초점을 맞추고, R은 스크립트를 실행합니다. 텍스트 입력란에 입력하는 동안에는 이 키가 작동하지 않습니다.</translation>
+        <translation>A, S, I, E, Q, M, W는 카메라 설정을 선택하고, T는 사진을 찍고, Z는 여러 카메라로 동시에 촬영하고, F는 자동 초점을 맞추고, R은 스크립트를 실행합니다. 텍스트 입력란에 입력하는 동안에는 이 키가 작동하지 않습니다.</translation>
     </message>
     <message>
         <source>Also use the legacy single-key shortcuts</source>
@@ -1122,11 +1122,11 @@
     </message>
     <message>
         <source>Added</source>
-        <translation>추가됨</translation>
+        <translation>추가 시각</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>포맷</translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>배터리</translation>
+        <translation>전원</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>Full</source>
-        <translation>완전히</translation>
+        <translation>완전 누름</translation>
     </message>
     <message>
         <source>Press</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>Update Available</source>
-        <translation>업데이트 있음</translation>
+        <translation>업데이트 사용 가능</translation>
     </message>
     <message>
         <source>A new version of APPNAME is available.</source>
@@ -1729,7 +1729,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>기존 항목 덮어쓰기</translation>
+        <translation>기존 파일 덮어쓰기</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1830,7 +1830,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Limit to Camera:</source>
-        <translation>카메라 제한:</translation>
+        <translation>카메라로 제한:</translation>
     </message>
     <message>
         <source>Hide selected barcodes</source>
@@ -1889,11 +1889,11 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Added</source>
-        <translation>추가됨</translation>
+        <translation>추가 시각</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>포맷</translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2123,7 +2123,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>배터리</translation>
+        <translation>전원</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2333,7 +2333,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>배터리</translation>
+        <translation>전원</translation>
     </message>
 </context>
 <context>
@@ -2397,7 +2397,7 @@ Please check that it has been installed.</source>
     <name>ob::FilmstripOptionsWidget</name>
     <message>
         <source>Layout</source>
-        <translation>배치 방식</translation>
+        <translation>레이아웃</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -2417,11 +2417,11 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Layout Mode:</source>
-        <translation>배치 모드:</translation>
+        <translation>레이아웃 모드:</translation>
     </message>
     <message>
         <source>Thumbnail Size:</source>
-        <translation>미리 보기 이미지 크기:</translation>
+        <translation>썸네일 크기:</translation>
     </message>
     <message>
         <source>UI</source>
@@ -2478,7 +2478,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Show Live View From</source>
-        <translation>라이브 뷰 표시 출처</translation>
+        <translation>라이브 뷰 소스</translation>
     </message>
     <message>
         <source>Active Camera</source>
@@ -2534,7 +2534,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>격자 표시</translation>
+        <translation>격자 오버레이</translation>
     </message>
     <message>
         <source>Show Grid</source>
@@ -2573,7 +2573,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Line history:</source>
-        <translation>줄 기록:</translation>
+        <translation>기록할 줄 수:</translation>
     </message>
     <message>
         <source>The maximum number of lines that will be stored</source>
@@ -2787,7 +2787,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Show absent</source>
-        <translation>없는 항목 표시</translation>
+        <translation>연결되지 않은 노드 표시</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -2847,7 +2847,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Enable network priority</source>
-        <translation>네트워크 우선 사용</translation>
+        <translation>네트워크 우선 처리 사용</translation>
     </message>
     <message>
         <source>Prioritise processing of network messages instead of GUI events</source>
@@ -2883,7 +2883,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>인터페이스:</translation>
+        <translation>네트워크 인터페이스:</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -3161,35 +3161,35 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>조리개 값 높이기</translation>
+        <translation>다음 조리개 값</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>조리개 값 낮추기</translation>
+        <translation>이전 조리개 값</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>셔터 속도 높이기</translation>
+        <translation>다음 셔터 속도</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>셔터 속도 낮추기</translation>
+        <translation>이전 셔터 속도</translation>
     </message>
     <message>
         <source>Increment ISO</source>
-        <translation>ISO 높이기</translation>
+        <translation>다음 ISO 값</translation>
     </message>
     <message>
         <source>Decrement ISO</source>
-        <translation>ISO 낮추기</translation>
+        <translation>이전 ISO 값</translation>
     </message>
     <message>
         <source>Increment exposure compensation</source>
-        <translation>노출 보정 높이기</translation>
+        <translation>다음 노출 보정 값</translation>
     </message>
     <message>
         <source>Decrement exposure compensation</source>
-        <translation>노출 보정 낮추기</translation>
+        <translation>이전 노출 보정 값</translation>
     </message>
     <message>
         <source>Increment photo quality</source>
@@ -3217,11 +3217,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment auto focus mode</source>
-        <translation>다음 AF 모드</translation>
+        <translation>다음 자동 초점 모드</translation>
     </message>
     <message>
         <source>Decrement auto focus mode</source>
-        <translation>이전 AF 모드</translation>
+        <translation>이전 자동 초점 모드</translation>
     </message>
     <message>
         <source>Increment drive mode</source>
@@ -3241,11 +3241,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment colour temperature</source>
-        <translation>색온도 높이기</translation>
+        <translation>다음 색온도</translation>
     </message>
     <message>
         <source>Decrement colour temperature</source>
-        <translation>색온도 낮추기</translation>
+        <translation>이전 색온도</translation>
     </message>
     <message>
         <source>Increment storage mode</source>
@@ -3556,7 +3556,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>포맷</translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3584,7 +3584,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Added</source>
-        <translation>추가됨</translation>
+        <translation>추가 시각</translation>
     </message>
     <message>
         <source>Barcode</source>
@@ -3791,7 +3791,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Auto view new photos</source>
-        <translation>새 사진 자동 보기</translation>
+        <translation>새 사진 자동 표시</translation>
     </message>
     <message>
         <source>Background Colour:</source>
@@ -3799,7 +3799,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Grid Overlay</source>
-        <translation>격자 표시</translation>
+        <translation>격자 오버레이</translation>
     </message>
     <message>
         <source>Colour:</source>

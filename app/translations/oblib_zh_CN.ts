@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>电量：</translation>
+        <translation>电源：</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Show Filters</source>
-        <translation>显示筛选</translation>
+        <translation>显示筛选器</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Show Filters</source>
-        <translation>显示筛选</translation>
+        <translation>显示筛选器</translation>
     </message>
     <message>
         <source>Filmstrip</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>显示已隐藏的</translation>
+        <translation>显示隐藏项</translation>
     </message>
     <message>
         <source>Batch:</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Zoom</source>
-        <translation>变焦</translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Enable Live View Zoom</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Locate Log File</source>
-        <translation>定位日志文件</translation>
+        <translation>打开日志文件位置</translation>
     </message>
     <message>
         <source>Multi Shot</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Show Filters</source>
-        <translation>显示筛选</translation>
+        <translation>显示筛选器</translation>
     </message>
     <message>
         <source>Photo Info</source>
@@ -966,7 +966,7 @@
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>显示已隐藏的</translation>
+        <translation>显示隐藏项</translation>
     </message>
     <message>
         <source>Batch:</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>格式化</translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>电量</translation>
+        <translation>电源</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1362,11 +1362,11 @@
     </message>
     <message>
         <source>Is Image</source>
-        <translation>是图像</translation>
+        <translation>是否为图像</translation>
     </message>
     <message>
         <source>Is Saved</source>
-        <translation>已保存</translation>
+        <translation>是否已保存</translation>
     </message>
 </context>
 <context>
@@ -1512,7 +1512,7 @@
     </message>
     <message>
         <source>Update Ready to Install</source>
-        <translation>更新已可安装</translation>
+        <translation>更新已准备好安装</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified. APPNAME will quit and the installer will start.</source>
@@ -1729,7 +1729,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>覆盖现有</translation>
+        <translation>覆盖现有文件</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1794,7 +1794,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>显示已隐藏的</translation>
+        <translation>显示隐藏项</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1893,7 +1893,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>格式化</translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1935,7 +1935,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Locate Log File</source>
-        <translation>定位日志文件</translation>
+        <translation>打开日志文件位置</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1994,7 +1994,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Show Filters</source>
-        <translation>显示筛选</translation>
+        <translation>显示筛选器</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -2123,7 +2123,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>电量</translation>
+        <translation>电源</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2333,7 +2333,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>电量</translation>
+        <translation>电源</translation>
     </message>
 </context>
 <context>
@@ -2378,7 +2378,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Log file does not exist: </source>
-        <translation>日志文件不存在：</translation>
+        <translation>日志文件不存在： </translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -2451,7 +2451,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Locate Log File</source>
-        <translation>定位日志文件</translation>
+        <translation>打开日志文件位置</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2494,7 +2494,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Show Live View indicator</source>
-        <translation>显示实时取景指示</translation>
+        <translation>显示实时取景指示器</translation>
     </message>
     <message>
         <source>Show Live View statistics</source>
@@ -2565,7 +2565,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Locate Log File</source>
-        <translation>定位日志文件</translation>
+        <translation>打开日志文件位置</translation>
     </message>
     <message>
         <source>Log Levels</source>
@@ -2573,7 +2573,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Line history:</source>
-        <translation>行历史：</translation>
+        <translation>历史行数：</translation>
     </message>
     <message>
         <source>The maximum number of lines that will be stored</source>
@@ -2596,7 +2596,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Decrease Magnification</source>
-        <translation>缩小放大倍率</translation>
+        <translation>降低放大倍率</translation>
     </message>
     <message>
         <source>Increase Magnification</source>
@@ -2787,7 +2787,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Show absent</source>
-        <translation>显示不在场的</translation>
+        <translation>显示未连接的节点</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -2847,7 +2847,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Enable network priority</source>
-        <translation>启用网络优先</translation>
+        <translation>启用网络优先处理</translation>
     </message>
     <message>
         <source>Prioritise processing of network messages instead of GUI events</source>
@@ -2883,7 +2883,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>接口：</translation>
+        <translation>网络接口：</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -3161,35 +3161,35 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>增大光圈值</translation>
+        <translation>下一个光圈值</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>减小光圈值</translation>
+        <translation>上一个光圈值</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>提高快门速度</translation>
+        <translation>下一个快门速度</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>降低快门速度</translation>
+        <translation>上一个快门速度</translation>
     </message>
     <message>
         <source>Increment ISO</source>
-        <translation>提高 ISO</translation>
+        <translation>下一个 ISO 值</translation>
     </message>
     <message>
         <source>Decrement ISO</source>
-        <translation>降低 ISO</translation>
+        <translation>上一个 ISO 值</translation>
     </message>
     <message>
         <source>Increment exposure compensation</source>
-        <translation>提高曝光补偿</translation>
+        <translation>下一个曝光补偿值</translation>
     </message>
     <message>
         <source>Decrement exposure compensation</source>
-        <translation>降低曝光补偿</translation>
+        <translation>上一个曝光补偿值</translation>
     </message>
     <message>
         <source>Increment photo quality</source>
@@ -3241,11 +3241,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment colour temperature</source>
-        <translation>提高色温</translation>
+        <translation>下一个色温值</translation>
     </message>
     <message>
         <source>Decrement colour temperature</source>
-        <translation>降低色温</translation>
+        <translation>上一个色温值</translation>
     </message>
     <message>
         <source>Increment storage mode</source>
@@ -3556,7 +3556,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>格式化</translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3604,11 +3604,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Is Image</source>
-        <translation>是图像</translation>
+        <translation>是否为图像</translation>
     </message>
     <message>
         <source>Is Saved</source>
-        <translation>已保存</translation>
+        <translation>是否已保存</translation>
     </message>
 </context>
 <context>
@@ -3627,7 +3627,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>View</source>
-        <translation>视图</translation>
+        <translation>查看</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3838,7 +3838,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>显示色彩溢出高光</translation>
+        <translation>显示色彩溢出标示</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>

@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>電量：</translation>
+        <translation>電源：</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Browse Log</source>
-        <translation>瀏覽記錄</translation>
+        <translation>瀏覽記錄檔</translation>
     </message>
     <message>
         <source>Close</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>顯示已隱藏的</translation>
+        <translation>顯示隱藏項目</translation>
     </message>
     <message>
         <source>Batch:</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Zoom</source>
-        <translation>變焦</translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Enable Live View Zoom</source>
@@ -966,7 +966,7 @@
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>顯示已隱藏的</translation>
+        <translation>顯示隱藏項目</translation>
     </message>
     <message>
         <source>Batch:</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Format</source>
-        <translation>格式化</translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>電量</translation>
+        <translation>電源</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1362,11 +1362,11 @@
     </message>
     <message>
         <source>Is Image</source>
-        <translation>是影像</translation>
+        <translation>是否為影像</translation>
     </message>
     <message>
         <source>Is Saved</source>
-        <translation>已儲存</translation>
+        <translation>是否已儲存</translation>
     </message>
 </context>
 <context>
@@ -1512,7 +1512,7 @@
     </message>
     <message>
         <source>Update Ready to Install</source>
-        <translation>更新已可安裝</translation>
+        <translation>更新已準備好安裝</translation>
     </message>
     <message>
         <source>The update has been downloaded and verified. APPNAME will quit and the installer will start.</source>
@@ -1729,7 +1729,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Overwrite Existing</source>
-        <translation>覆寫現有</translation>
+        <translation>覆寫現有檔案</translation>
     </message>
     <message>
         <source>Backup Location</source>
@@ -1794,7 +1794,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Show hidden</source>
-        <translation>顯示已隱藏的</translation>
+        <translation>顯示隱藏項目</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1893,7 +1893,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>格式化</translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Info</source>
@@ -1908,7 +1908,7 @@ Please check that it has been installed.</source>
     <name>ob::BarcodeMenu</name>
     <message>
         <source>Activate</source>
-        <translation>啟用</translation>
+        <translation>設為作用中</translation>
     </message>
     <message>
         <source>View photo</source>
@@ -2123,7 +2123,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>電量</translation>
+        <translation>電源</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2333,7 +2333,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>電量</translation>
+        <translation>電源</translation>
     </message>
 </context>
 <context>
@@ -2378,7 +2378,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Log file does not exist: </source>
-        <translation>記錄檔不存在：</translation>
+        <translation>記錄檔不存在： </translation>
     </message>
     <message>
         <source>%1 MB</source>
@@ -2413,7 +2413,7 @@ Please check that it has been installed.</source>
     </message>
     <message>
         <source>Grid</source>
-        <translation>格線</translation>
+        <translation>網格</translation>
     </message>
     <message>
         <source>Layout Mode:</source>
@@ -2494,7 +2494,7 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Show Live View indicator</source>
-        <translation>顯示即時預覽指示</translation>
+        <translation>顯示即時預覽指示器</translation>
     </message>
     <message>
         <source>Show Live View statistics</source>
@@ -2573,11 +2573,11 @@ It is recommended to disable this feature unless its really needed.</source>
     </message>
     <message>
         <source>Line history:</source>
-        <translation>行歷程：</translation>
+        <translation>歷史行數：</translation>
     </message>
     <message>
         <source>The maximum number of lines that will be stored</source>
-        <translation>保存的最大行數</translation>
+        <translation>儲存的最大行數</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2787,7 +2787,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Show absent</source>
-        <translation>顯示不在場的</translation>
+        <translation>顯示未連線的節點</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -2847,7 +2847,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Enable network priority</source>
-        <translation>啟用網路優先</translation>
+        <translation>啟用網路優先處理</translation>
     </message>
     <message>
         <source>Prioritise processing of network messages instead of GUI events</source>
@@ -2883,7 +2883,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Interface:</source>
-        <translation>介面：</translation>
+        <translation>網路介面：</translation>
     </message>
     <message>
         <source>Discovery mode:</source>
@@ -3161,35 +3161,35 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>加大光圈值</translation>
+        <translation>下一個光圈值</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>縮小光圈值</translation>
+        <translation>上一個光圈值</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>提高快門速度</translation>
+        <translation>下一個快門速度</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>降低快門速度</translation>
+        <translation>上一個快門速度</translation>
     </message>
     <message>
         <source>Increment ISO</source>
-        <translation>提高 ISO</translation>
+        <translation>下一個 ISO 值</translation>
     </message>
     <message>
         <source>Decrement ISO</source>
-        <translation>降低 ISO</translation>
+        <translation>上一個 ISO 值</translation>
     </message>
     <message>
         <source>Increment exposure compensation</source>
-        <translation>提高曝光補償</translation>
+        <translation>下一個曝光補償值</translation>
     </message>
     <message>
         <source>Decrement exposure compensation</source>
-        <translation>降低曝光補償</translation>
+        <translation>上一個曝光補償值</translation>
     </message>
     <message>
         <source>Increment photo quality</source>
@@ -3241,11 +3241,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment colour temperature</source>
-        <translation>提高色溫</translation>
+        <translation>下一個色溫值</translation>
     </message>
     <message>
         <source>Decrement colour temperature</source>
-        <translation>降低色溫</translation>
+        <translation>上一個色溫值</translation>
     </message>
     <message>
         <source>Increment storage mode</source>
@@ -3325,7 +3325,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Activate barcode</source>
-        <translation>啟用條碼</translation>
+        <translation>將條碼設為作用中</translation>
     </message>
     <message>
         <source>Toggle full screen</source>
@@ -3556,7 +3556,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>格式化</translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -3604,11 +3604,11 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Is Image</source>
-        <translation>是影像</translation>
+        <translation>是否為影像</translation>
     </message>
     <message>
         <source>Is Saved</source>
-        <translation>已儲存</translation>
+        <translation>是否已儲存</translation>
     </message>
 </context>
 <context>
@@ -3842,7 +3842,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Show Grid Lines</source>
-        <translation>顯示格線線條</translation>
+        <translation>顯示格線</translation>
     </message>
     <message>
         <source>Show Photo Histogram</source>
