@@ -140,6 +140,15 @@ def main():
             proc.wait(timeout=60)
             return 0 if ok == BENCH_REQUESTS else 1
 
+        # No camera yet on any computer: a shot of every camera did nothing,
+        # and the reply says so.
+        text, r = client.ask(request("Shoot", 25, 26, CameraSelection="All"))
+        check("Shoot All without cameras fails naming why", r is not None and r["msg_result"] is False and
+              r.get("msg_error") == "no camera took part" and r["msg_seq_num"] == 25, text)
+        text, r = client.ask(request("Download", 27, 28, PhotoSelection="Single", PhotoKey="no-such-photo"))
+        check("Download of an unknown photo fails naming it", r is not None and r["msg_result"] is False and
+              r.get("msg_error") == "unknown photo: no-such-photo", text)
+
         # Simulated cameras: their arrival reaches the subscriber as events.
         text, r = client.ask(request("SetConfig", 3, 4, ConfigKey="obcamera.num_test_devices", ConfigValue="2"))
         check("simulated cameras turned on", r is not None and r["msg_result"] is True, text)

@@ -140,7 +140,7 @@ TEST_F(ApiTest, ClosingWithRequestsInFlightAnswersEachWithFailure) {
     const Reply r = parse_reply(text);
     EXPECT_EQ(r.id, "Shoot");
     EXPECT_FALSE(r.result);
-    EXPECT_FALSE(r.has_error);
+    EXPECT_EQ(r.error, "the API closed before the request was answered") << r.raw;
   }
   EXPECT_EQ(api_->numPending(), 0u);
   // The grid's late replies find no task and are ignored.

@@ -80,8 +80,71 @@ TEST_F(ApiTest, RequestsThatWouldDoNothingFailNamingWhatWasWrong) {
   }
 }
 
+// Failures the grid finds itself, in photo, node and numbering requests and in
+// requests no camera took part in, name their reason; a key from the client
+// is echoed only in part.
+TEST_F(ApiTest, GridFailuresNameTheirReason) {
+  grid_install_command_handlers(*grid_);
+  const int64_t local = grid_local_node_id(*grid_);
+  exec("INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('photo-here', " +
+       std::to_string(local) + ", 'Camera', 0, '.jpg'), ('photo-nowhere', NULL, 'Camera', 0, '.jpg');");
+  const std::string long_key(100000, 'k');
+  struct Case {
+    const char* what;
+    std::string frame;
+    bool result;
+    std::string error;
+  } cases[] = {
+      {"a shot of every camera when there is none", request_json("Shoot", 1, 2, R"(, "CameraSelection": "All")"),
+       false, "no camera took part"},
+      {"a download of a photo nobody knows",
+       request_json("Download", 3, 4, R"(, "PhotoSelection": "Single", "PhotoKey": "no-such-photo")"), false,
+       "unknown photo: no-such-photo"},
+      {"a download without a selection", request_json("Download", 5, 6), false, "missing PhotoSelection"},
+      {"a download of a Single photo without its key",
+       request_json("Download", 7, 8, R"(, "PhotoSelection": "Single")"), false, "missing PhotoKey"},
+      {"a download of photos none of which is known",
+       request_json("Download", 9, 10, R"(, "PhotoSelection": "Multiple", "PhotoKeys": ["a", "b"])"), false,
+       "none of the selected photos is known"},
+      {"a download of a photo whose camera no computer has",
+       request_json("Download", 11, 12, R"(, "PhotoSelection": "Single", "PhotoKey": "photo-nowhere")"), false,
+       "the photo's camera is not reachable: photo-nowhere"},
+      {"a rating of several photos at once",
+       request_json("SetPhotoRating", 13, 14,
+                    R"(, "PhotoSelection": "Multiple", "PhotoKeys": ["photo-here"], "PhotoRating": 3)"),
+       false, "a photo is rated by a Single selection"},
+      {"a rename of a computer nobody knows",
+       request_json("RenameNode", 15, 16, R"(, "NodeSelection": "Single", "NodeKey": "nowhere", "NodeName": "x")"),
+       false, "unknown node: nowhere"},
+      {"a sequence number without the number", request_json("SetSequenceNum", 17, 18), false,
+       "missing PhotoSequenceNum"},
+      {"a message the grid does not carry out", request_json("PropertyUpdated", 19, 20), false,
+       "not a request this computer's grid carries out: PropertyUpdated"},
+      {"a download of a photo that is here",
+       request_json("Download", 21, 22, R"(, "PhotoSelection": "Single", "PhotoKey": "photo-here")"), true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ob_test::LogCapture log;
+    const Reply r = ask(c.frame);
+    ASSERT_TRUE(r.parsed) << r.raw;
+    EXPECT_EQ(r.result, c.result) << r.raw;
+    EXPECT_EQ(r.error, c.error) << r.raw;
+    if (!c.result) {
+      EXPECT_EQ(log.count_containing("failed: " + c.error), 1u);
+    }
+  }
+  // A key of 100 kB comes back cut, with its size.
+  const Reply r = ask(request_json("Download", 23, 24,
+                                   R"(, "PhotoSelection": "Single", "PhotoKey": ")" + long_key + "\""));
+  EXPECT_FALSE(r.result);
+  EXPECT_EQ(r.error.rfind("unknown photo: kkk", 0), 0u) << r.error.substr(0, 100);
+  EXPECT_LT(r.error.size(), 400u);
+  EXPECT_NE(r.error.find("(100000 bytes)"), std::string::npos) << r.error.substr(r.error.size() - 60);
+}
+
 // A failure that came back without a reason still tells the client what
-// failed: no failure reply has an empty "msg_error".
+// failed and where: no failure reply has an empty "msg_error".
 TEST_F(ApiTest, AFailureWithoutAReasonStillSaysWhatFailed) {
   hold_camera();
   send(client_, request_json("Shoot", 21, 22, R"(, "CameraSelection": "All")"));
@@ -91,7 +154,7 @@ TEST_F(ApiTest, AFailureWithoutAReasonStillSaysWhatFailed) {
   const Reply r = parse_reply(await(client_));
   EXPECT_FALSE(r.result) << r.raw;
   EXPECT_TRUE(r.has_error) << r.raw;
-  EXPECT_EQ(r.error, "Shoot failed") << r.raw;
+  EXPECT_EQ(r.error, "Shoot failed on this computer") << r.raw;
   EXPECT_EQ(r.seq, 21);
 }
 

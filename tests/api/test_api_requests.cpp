@@ -104,10 +104,11 @@ TEST_F(ApiTest, GridReplyCarriesTheClientsOwnNumbersAndResult) {
     EXPECT_EQ(r.seq, 70 + ok) << "not the grid's sequence number";
     EXPECT_EQ(r.user, 900 + ok) << "not the task's mapping";
     EXPECT_EQ(r.result, ok);
-    // A failure that came without a reason is named by its request.
+    // A failure that came without a reason is named by its request and
+    // where it failed.
     EXPECT_EQ(r.has_error, !ok);
     if (!ok) {
-      EXPECT_EQ(r.error, "Shoot failed");
+      EXPECT_EQ(r.error, "Shoot failed on this computer");
     }
   }
   EXPECT_EQ(camera_->requests(), (std::vector<uint16_t>{GRIDMSG_Shoot, GRIDMSG_Shoot}));

@@ -262,4 +262,28 @@ class GridLoop {
   size_t delivered_ = 0;
 };
 
+// Two grids of this thread on one database, joined by a GridLoop in the test.
+class GridPairTest : public GridTest {
+ protected:
+  void SetUp() override {
+    GridTest::SetUp();
+    open();
+    other_ = std::make_unique<grid_t>();
+    grid_open(*other_);
+  }
+  void TearDown() override {
+    for (grid_t* g : {grid_.get(), other_.get()})
+      for (uint64_t i = 0; i < array_size(g->nodes); ++i) {
+        gridnode_t* n = *array_at(g->nodes, i);
+        if (n->dst_id != 0) node_detach(*n);
+      }
+    loop_.pump();
+    grid_close(*other_);
+    other_.reset();
+    GridTest::TearDown();
+  }
+  std::unique_ptr<grid_t> other_;
+  GridLoop loop_;
+};
+
 }  // namespace grid_test

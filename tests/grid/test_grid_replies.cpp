@@ -165,6 +165,18 @@ TEST_F(GridReplyTest, AForwardedRequestAPeerSitsOnFailsAfterTheNodeTimeoutNaming
   EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
 }
 
+TEST_F(GridReplyTest, ARequestOfAPeerThatWentAwayFailsNamingThePeer) {
+  shoot();
+  const msg_t c_request = *c_shoot();
+  node_detach(*b_);
+  pump();
+  EXPECT_TRUE(api_replies_.empty()) << "answered while C had not";
+  reply_from(c_, &c_request, [](msg_t&) {});
+  ASSERT_EQ(results(), std::vector<bool>{false});
+  EXPECT_EQ(error_text(0), "node 10.0.0.2 went away before it answered");
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+}
+
 TEST_F(GridReplyTest, TheTicksOwnRequestsAreNotGivenUp) {
   grid_->options.node_timeout = 5;
   // Requests the tick sends on its own (no task waits for them) have their

@@ -230,29 +230,6 @@ TEST_F(GridTest, SingleCameraRequestGoesToItsOwnerOnly) {
 
 // --- two grids ------------------------------------------------------------------
 
-class GridPairTest : public GridTest {
- protected:
-  void SetUp() override {
-    GridTest::SetUp();
-    open();
-    other_ = std::make_unique<grid_t>();
-    grid_open(*other_);
-  }
-  void TearDown() override {
-    for (grid_t* g : {grid_.get(), other_.get()})
-      for (uint64_t i = 0; i < array_size(g->nodes); ++i) {
-        gridnode_t* n = *array_at(g->nodes, i);
-        if (n->dst_id != 0) node_detach(*n);
-      }
-    loop_.pump();
-    grid_close(*other_);
-    other_.reset();
-    GridTest::TearDown();
-  }
-  std::unique_ptr<grid_t> other_;
-  GridLoop loop_;
-};
-
 TEST_F(GridPairTest, JoinedGridsTurnReadyAndSynchroniseOnce) {
   ob_test::LogCapture log;
   loop_.join(*grid_, "10.0.0.1", *other_, "10.0.0.2");

@@ -31,8 +31,10 @@ class NetworkPeerAnswers : public net_test::NetTest {
     api_->on = [this](msgnode_t&, const msg_t* msg) {
       if (msg_type(msg) == MSGTYPE_Reply) api_replies_.push_back(grid_test::copy_msg(msg));
     };
-    // The camera thread keeps what it is asked until the test lets it answer.
+    // The camera thread keeps what it is asked until the test lets it answer;
+    // it has a camera, so a shot of every camera has one to take part.
     camera_ = &attach_local(grid_local_node(*grid_));
+    camera("K|M|1", "Ready", grid_local_node_id(*grid_));
     camera_->rec.on = [this](msgnode_t&, const msg_t* msg) {
       if (msg_type(msg) == MSGTYPE_Request) held_.push_back(*msg);
     };

@@ -166,17 +166,25 @@ void grid_reset_backups(grid_t& grid) {
 bool grid_handle_backup_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
   ob::PhotoSelection s;
   const bool ok = grid_read_photo_selection(grid, msg_data(request), s) && s.mode == PHOTOSELECTIONMODE_Single;
-  if (ok) grid_task_backup(grid, s);
-  grid_task_done(grid, task, ok);
-  return ok;
+  if (!ok) {
+    grid_task_fail(grid, task, "a photo is backed up by a Single selection of a photo known here"_str);
+    return false;
+  }
+  grid_task_backup(grid, s);
+  grid_task_done(grid, task, true);
+  return true;
 }
 
 bool grid_handle_cancel_backup_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
   ob::PhotoSelection s;
   const bool ok = grid_read_photo_selection(grid, msg_data(request), s) && s.mode == PHOTOSELECTIONMODE_All;
-  if (ok) grid_task_cancel_backup(grid);
-  grid_task_done(grid, task, ok);
-  return ok;
+  if (!ok) {
+    grid_task_fail(grid, task, "backups are cancelled by an All photo selection"_str);
+    return false;
+  }
+  grid_task_cancel_backup(grid);
+  grid_task_done(grid, task, true);
+  return true;
 }
 
 void grid_handle_backup_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {

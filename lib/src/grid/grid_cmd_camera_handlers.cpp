@@ -15,10 +15,6 @@ using ob::CameraSelection;
 
 namespace {
 
-void set_error(String& error, const char* what, const string_t& name) {
-  string_printf(error, "%s: %s", what, log_cut(name, 256).c_str());
-}
-
 // Why a request's camera selection could not be read.
 String selection_error(const msgdata_t* root) {
   String error, text;
@@ -31,18 +27,19 @@ String selection_error(const msgdata_t* root) {
       if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraKey, text)) {
         error = "missing CameraKey";
       } else {
-        set_error(error, "unknown camera", text);
+        grid_handler_error(error, "unknown camera", text);
       }
       break;
     case CAMERASELECTIONMODE_Multiple: error = "none of the selected cameras is known"; break;
     case CAMERASELECTIONMODE_Group: error = "missing CameraGroup"; break;
-    default: set_error(error, "unknown camera selection", text); break;
+    default: grid_handler_error(error, "unknown camera selection", text); break;
   }
   return error;
 }
 
 void not_connected(String& error, int64_t cameraId) {
-  set_error(error, "camera is not connected", ob::SchemaContext(true).getCameraKeyById(ob::CameraId(cameraId)));
+  grid_handler_error(error, "camera is not connected",
+                     ob::SchemaContext(true).getCameraKeyById(ob::CameraId(cameraId)));
 }
 
 // A camera command for one camera goes only to a camera thread that has it:
@@ -58,19 +55,20 @@ bool camera_is_reachable(grid_t& grid, const CameraSelection& s, String& error) 
   return false;
 }
 
-// The handler's part of the task ends: ok, or failed naming the error.
-bool finish(grid_t& grid, gridtask_t* task, const String& error) {
-  if (string_is_empty(error)) {
-    grid_task_done(grid, task, true);
-    return true;
-  }
-  grid_task_fail(grid, task, error);
-  return false;
+// Whether the cameras a request reached are counted here: for the requests of
+// this computer (the API, scripts). A peer's request is one part of its
+// sender's count, which takes in every computer's cameras, so a computer
+// without cameras never fails it.
+bool counts_cameras(const grid_t& grid, const CameraSelection& s) {
+  const gridnode_t* from = grid.handler_requestnode;
+  return s.mode != CAMERASELECTIONMODE_Single && (from == nullptr || !from->is_network);
 }
 
 // A command with a camera selection: `issue` reads the other values and issues
 // the command, or sets `error` to what was wrong. A camera command (`camera`)
-// for a Single camera must also reach a camera thread: issued to none, it fails.
+// must also reach a camera: a Single camera's request issued to no camera
+// thread fails, and so does a Group, Multiple or All request of this computer
+// that reached no present camera on any node.
 template <class Issue>
 bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool camera, Issue&& issue) {
   const msgdata_t* root = msg_data(request);
@@ -80,11 +78,16 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
     error = selection_error(root);
   } else if (!camera || camera_is_reachable(grid, s, error)) {
     const uint32_t parts = task->num_pending;
+    const bool counted = camera && counts_cameras(grid, s);
+    grid.count_cameras = counted;
+    grid.cameras_reached = 0;
     issue(root, s, error);
+    grid.count_cameras = false;
     if (camera && string_is_empty(error) && s.mode == CAMERASELECTIONMODE_Single && task->num_pending == parts)
       not_connected(error, s.cameraId);
+    if (counted && string_is_empty(error) && grid.cameras_reached == 0) error = "no camera took part";
   }
-  return finish(grid, task, error);
+  return grid_handler_finish(grid, task, error);
 }
 
 // A command for every node, without a selection.
@@ -97,16 +100,13 @@ bool without_selection(grid_t& grid, const msg_t* request, gridtask_t* task, Iss
   } else {
     issue(root, error);
   }
-  return finish(grid, task, error);
+  return grid_handler_finish(grid, task, error);
 }
-
-// A required value that is missing.
-void missing(String& error, const char* name) { string_printf(error, "missing %s", name); }
 
 // An enumeration name that converted to no value (`valid` false) is an error
 // naming it.
 bool known_name(String& error, bool valid, const char* what, const string_t& name) {
-  if (!valid) set_error(error, what, name);
+  if (!valid) grid_handler_error(error, what, name);
   return valid;
 }
 
@@ -145,7 +145,7 @@ PLAIN_CAMERA_HANDLER(on_import_photos, grid_task_import_photos)
   CAMERA_HANDLER(name, {                                                      \
     bool enable = false;                                                      \
     if (!msgdata_find_bool(root, nullptr, GRIDPARAM_Enable, enable)) {       \
-      missing(error, "Enable");                                               \
+      grid_handler_missing(error, "Enable");                                               \
       return;                                                                 \
     }                                                                         \
     task_fn(grid, s, enable);                                                 \
@@ -162,7 +162,7 @@ GRID_HANDLER(on_rename_camera, {
     error = "a camera is renamed by a Single selection";
     return;
   }
-  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraName, name)) return missing(error, "CameraName");
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraName, name)) return grid_handler_missing(error, "CameraName");
   grid_task_rename_camera(grid, s.cameraId, name);
 })
 
@@ -178,7 +178,7 @@ CAMERA_HANDLER(on_shoot, {
 CAMERA_HANDLER(on_liveview_focus, {
   String step;
   if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraLiveviewFocusStep, step))
-    return missing(error, "CameraLiveviewFocusStep");
+    return grid_handler_missing(error, "CameraLiveviewFocusStep");
   const CameraFocusStep value = CameraFocusStep_from_string(step);
   if (!known_name(error, CameraFocusStep_is_valid(value), "unknown focus step", step)) return;
   grid_task_liveview_focus(grid, s, value);
@@ -188,7 +188,7 @@ CAMERA_HANDLER(on_liveview_position, {
   int32_t x = 0, y = 0;
   if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewPositionX, x) ||
       !msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewPositionY, y))
-    return missing(error, "CameraLiveviewPositionX or CameraLiveviewPositionY");
+    return grid_handler_missing(error, "CameraLiveviewPositionX or CameraLiveviewPositionY");
   grid_task_liveview_position(grid, s, x, y);
 })
 
@@ -196,7 +196,7 @@ CAMERA_HANDLER(on_set_property, {
   String type_name, value;
   if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyType, type_name) ||
       !msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyValue, value))
-    return missing(error, "CameraPropertyType or CameraPropertyValue");
+    return grid_handler_missing(error, "CameraPropertyType or CameraPropertyValue");
   const CameraPropertyType type = CameraPropertyType_from_string(type_name);
   if (!known_name(error, CameraPropertyType_is_valid(type), "unknown camera property type", type_name)) return;
   grid_task_set_property(grid, s, type, value);
@@ -205,7 +205,7 @@ CAMERA_HANDLER(on_set_property, {
 CAMERA_HANDLER(on_sync_clocks, {
   int64_t offset = 0;
   if (!msgdata_find_s64(root, nullptr, MSGPARAM_CameraDateTimeOffset, offset))
-    return missing(error, "CameraDateTimeOffset");
+    return grid_handler_missing(error, "CameraDateTimeOffset");
   grid_task_sync_clocks(grid, s, offset);
 })
 
@@ -213,14 +213,14 @@ CAMERA_HANDLER(on_liveview_fps, {
   int32_t fps = -1, video = -1;
   const bool has_fps = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewFPS, fps);
   const bool has_video = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewVideoFPS, video);
-  if (!has_fps && !has_video) return missing(error, "CameraLiveviewFPS or CameraLiveviewVideoFPS");
+  if (!has_fps && !has_video) return grid_handler_missing(error, "CameraLiveviewFPS or CameraLiveviewVideoFPS");
   grid_task_set_liveview_fps(grid, s, has_fps ? fps : -1, has_video ? video : -1);
 })
 
 CAMERA_HANDLER(on_set_shutter_button, {
   String name;
   if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraShutterButton, name))
-    return missing(error, "CameraShutterButton");
+    return grid_handler_missing(error, "CameraShutterButton");
   const CameraShutterButtonState state = CameraShutterButtonState_from_string(name);
   if (!known_name(error, CameraShutterButtonState_is_valid(state), "unknown shutter button state", name)) return;
   grid_task_set_shutter_button(grid, s, state);
@@ -232,16 +232,17 @@ GRID_HANDLER(on_set_camera_group, {
   const msgdata_t* cursor = nullptr;
   String group;
   if (s.mode == CAMERASELECTIONMODE_Group && !msgdata_find_str(root, &cursor, MSGPARAM_CameraGroup, group))
-    return missing(error, "CameraGroup");
+    return grid_handler_missing(error, "CameraGroup");
   const msgdata_t* first = cursor;
   if (!msgdata_find_str(root, &cursor, MSGPARAM_CameraGroup, group) || (first != nullptr && cursor == first))
-    return missing(error, "CameraGroup");
+    return grid_handler_missing(error, "CameraGroup");
   grid_task_set_camera_group(grid, s, group);
 })
 
 GRID_HANDLER(on_set_camera_orientation, {
   String name;
-  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraOrientation, name)) return missing(error, "CameraOrientation");
+  if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraOrientation, name))
+    return grid_handler_missing(error, "CameraOrientation");
   const Orientation orientation = Orientation_from_string(name);
   if (!known_name(error, Orientation_is_valid(orientation), "unknown orientation", name)) return;
   grid_task_set_camera_orientation(grid, s, orientation);
@@ -249,7 +250,8 @@ GRID_HANDLER(on_set_camera_orientation, {
 
 GRID_HANDLER(on_set_camera_trigger_index, {
   int32_t index = 0;
-  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerIndex, index)) return missing(error, "CameraTriggerIndex");
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerIndex, index))
+    return grid_handler_missing(error, "CameraTriggerIndex");
   grid_task_set_camera_trigger_index(grid, s, index);
 })
 
@@ -258,7 +260,7 @@ CAMERA_HANDLER(on_increment_property, {
   int32_t step = 0;
   if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPropertyType, type_name) ||
       !msgdata_find_s32(root, nullptr, MSGPARAM_CameraPropertyStep, step))
-    return missing(error, "CameraPropertyType or CameraPropertyStep");
+    return grid_handler_missing(error, "CameraPropertyType or CameraPropertyStep");
   const CameraPropertyType type = CameraPropertyType_from_string(type_name);
   if (!known_name(error, CameraPropertyType_is_valid(type), "unknown camera property type", type_name)) return;
   grid_task_increment_property(grid, s, type, step);
@@ -267,14 +269,14 @@ CAMERA_HANDLER(on_increment_property, {
 CAMERA_HANDLER(on_power_zoom_position, {
   int32_t position = 0;
   if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraPowerZoomPosition, position))
-    return missing(error, "CameraPowerZoomPosition");
+    return grid_handler_missing(error, "CameraPowerZoomPosition");
   grid_task_power_zoom_position(grid, s, position);
 })
 
 CAMERA_HANDLER(on_power_zoom_direction, {
   String name;
   if (!msgdata_find_str(root, nullptr, MSGPARAM_CameraPowerZoomDirection, name))
-    return missing(error, "CameraPowerZoomDirection");
+    return grid_handler_missing(error, "CameraPowerZoomDirection");
   const CameraPowerZoomDirection direction = CameraPowerZoomDirection_from_string(name);
   if (!known_name(error, CameraPowerZoomDirection_is_valid(direction), "unknown power zoom direction", name)) return;
   grid_task_power_zoom_direction(grid, s, direction);
@@ -282,7 +284,8 @@ CAMERA_HANDLER(on_power_zoom_direction, {
 
 CAMERA_HANDLER(on_engage_latch, {
   int32_t latch = 0;
-  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return missing(error, "CameraLatchIndex");
+  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch))
+    return grid_handler_missing(error, "CameraLatchIndex");
   grid_task_engage_latch(grid, s, latch);
 })
 
@@ -295,7 +298,8 @@ bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task
 bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return missing(error, "CameraLatchIndex");
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch))
+      return grid_handler_missing(error, "CameraLatchIndex");
     grid_release_latch(grid, latch);
   });
 }
@@ -303,7 +307,8 @@ bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_
 bool on_cancel_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch)) return missing(error, "CameraLatchIndex");
+    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch))
+      return grid_handler_missing(error, "CameraLatchIndex");
     grid_task_cancel_latch(grid, latch);
   });
 }
@@ -312,7 +317,7 @@ bool on_release_trigger(grid_t& grid, gridnode_t&, const msg_t* request, gridtas
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t interval = 0;
     if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerInterval, interval))
-      return missing(error, "CameraTriggerInterval");
+      return grid_handler_missing(error, "CameraTriggerInterval");
     grid_release_trigger(grid, interval);
   });
 }

@@ -27,22 +27,88 @@ constexpr uint64_t kLogTail = 8388608;
 // Longest part of a saved log's name taken from a peer.
 constexpr size_t kMaxNamePart = 64;
 
+// Why a request's photo selection could not be read.
+String photo_selection_error(const msgdata_t* root) {
+  String error, text;
+  if (root == nullptr || !msgdata_find_str(root, nullptr, MSGPARAM_PhotoSelection, text)) {
+    grid_handler_missing(error, "PhotoSelection");
+    return error;
+  }
+  switch (PhotoSelectionMode_from_string(text)) {
+    case PHOTOSELECTIONMODE_Single:
+      if (!msgdata_find_str(root, nullptr, MSGPARAM_PhotoKey, text)) {
+        grid_handler_missing(error, "PhotoKey");
+      } else {
+        grid_handler_error(error, "unknown photo", text);
+      }
+      break;
+    case PHOTOSELECTIONMODE_Multiple: error = "none of the selected photos is known"; break;
+    default: grid_handler_error(error, "unknown photo selection", text); break;
+  }
+  return error;
+}
+
+// Why a request's node selection could not be read.
+String node_selection_error(const msgdata_t* root) {
+  String error, text;
+  if (root == nullptr) {
+    grid_handler_missing(error, "NodeSelection");
+    return error;
+  }
+  const bool named = msgdata_find_str(root, nullptr, GRIDPARAM_NodeSelection, text);
+  switch (named ? NodeSelectionMode_from_string(text) : NODESELECTIONMODE_Single) {
+    case NODESELECTIONMODE_Single:
+      if (!msgdata_find_str(root, nullptr, GRIDPARAM_NodeKey, text)) {
+        grid_handler_missing(error, "NodeKey");
+      } else {
+        grid_handler_error(error, "unknown node", text);
+      }
+      break;
+    case NODESELECTIONMODE_Multiple: error = "none of the selected nodes is known"; break;
+    default: grid_handler_error(error, "unknown node selection", text); break;
+  }
+  return error;
+}
+
+// A command with a photo selection: `issue` reads the other values and issues
+// the command, or sets `error` to what was wrong.
 template <class Issue>
 bool with_photos(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
   const msgdata_t* root = msg_data(request);
   PhotoSelection s;
-  const bool ok = root != nullptr && grid_read_photo_selection(grid, root, s) && issue(root, s);
-  grid_task_done(grid, task, ok);
-  return ok;
+  String error;
+  if (root == nullptr || !grid_read_photo_selection(grid, root, s)) {
+    error = photo_selection_error(root);
+  } else {
+    issue(root, s, error);
+  }
+  return grid_handler_finish(grid, task, error);
 }
 
 template <class Issue>
 bool with_nodes(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
   const msgdata_t* root = msg_data(request);
   NodeSelection s;
-  const bool ok = root != nullptr && grid_read_node_selection(grid, root, s) && issue(root, s);
-  grid_task_done(grid, task, ok);
-  return ok;
+  String error;
+  if (root == nullptr || !grid_read_node_selection(grid, root, s)) {
+    error = node_selection_error(root);
+  } else {
+    issue(root, s, error);
+  }
+  return grid_handler_finish(grid, task, error);
+}
+
+// A photo command for one photo goes to the camera thread that has its camera:
+// issued to none (the photo's computer is gone or not reachable), it fails.
+template <class Issue>
+bool to_photo_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
+  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s, String& error) {
+    const uint32_t parts = task->num_pending;
+    issue(s);
+    if (s.mode == PHOTOSELECTIONMODE_Single && task->num_pending == parts)
+      grid_handler_error(error, "the photo's camera is not reachable",
+                         SchemaContext(true).getPhotoUuidById(ob::PhotoId(s.photoId)));
+  });
 }
 
 // Only a Master hands its options to the other computers.
@@ -54,98 +120,107 @@ bool options_accepted_from(const gridnode_t& source) {
 
 bool on_set_options(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
   const msgdata_t* root = msg_data(request);
-  const bool ok = root != nullptr && options_accepted_from(node);
-  if (ok) grid_take_options(grid, node, root);
-  grid_task_done(grid, task, ok);
-  return ok;
+  String error;
+  if (root == nullptr) {
+    error = "missing options";
+  } else if (!options_accepted_from(node)) {
+    error = "options are taken only from a Master computer";
+  } else {
+    grid_take_options(grid, node, root);
+  }
+  return grid_handler_finish(grid, task, error);
 }
 
 bool on_set_sequence_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   uint32_t number = 0;
-  const bool ok =
-      msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoSequenceNum, number);
-  if (ok) grid_set_sequence_num(grid, number);
-  grid_task_done(grid, task, ok);
-  return ok;
+  String error;
+  if (msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoSequenceNum, number)) {
+    grid_set_sequence_num(grid, number);
+  } else {
+    grid_handler_missing(error, "PhotoSequenceNum");
+  }
+  return grid_handler_finish(grid, task, error);
 }
 
 bool on_set_batch_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   uint32_t number = 0;
-  const bool ok =
-      msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoBatchNum, number);
-  if (ok) grid_set_batch_num(grid, number);
-  grid_task_done(grid, task, ok);
-  return ok;
+  String error;
+  if (msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoBatchNum, number)) {
+    grid_set_batch_num(grid, number);
+  } else {
+    grid_handler_missing(error, "PhotoBatchNum");
+  }
+  return grid_handler_finish(grid, task, error);
 }
 
 bool on_rename_node(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
-  return with_nodes(grid, request, task, [&](const msgdata_t* root, const NodeSelection& s) {
+  return with_nodes(grid, request, task, [&](const msgdata_t* root, const NodeSelection& s, String& error) {
     String name;
-    if (s.mode != NODESELECTIONMODE_Single || !msgdata_find_str(root, nullptr, GRIDPARAM_NodeName, name))
-      return false;
+    if (s.mode != NODESELECTIONMODE_Single) {
+      error = "a node is renamed by a Single selection";
+      return;
+    }
+    if (!msgdata_find_str(root, nullptr, GRIDPARAM_NodeName, name)) return grid_handler_missing(error, "NodeName");
     // This computer's own name is its application name, an option no other
     // computer sets.
-    if (from.is_network && grid_is_local_node_id(grid, s.nodeId)) return false;
+    if (from.is_network && grid_is_local_node_id(grid, s.nodeId)) {
+      error = "this computer's name is set by its own options";
+      return;
+    }
     grid_task_rename_node(grid, s.nodeId, name);
-    return true;
   });
 }
 
 bool on_rename_photo(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s, String& error) {
     String name;
-    if (s.mode != PHOTOSELECTIONMODE_Single || !msgdata_find_str(root, nullptr, MSGPARAM_PhotoComputedName, name))
-      return false;
+    if (s.mode != PHOTOSELECTIONMODE_Single) {
+      error = "a photo is renamed by a Single selection";
+      return;
+    }
+    if (!msgdata_find_str(root, nullptr, MSGPARAM_PhotoComputedName, name))
+      return grid_handler_missing(error, "PhotoComputedName");
     grid_task_rename_photo(grid, s.photoId, name);
-    return true;
   });
 }
 
 bool on_download(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s) {
-    grid_task_download(grid, s);
-    return true;
-  });
+  return to_photo_cameras(grid, request, task, [&](const PhotoSelection& s) { grid_task_download(grid, s); });
 }
 
 bool on_reshoot(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s) {
-    grid_task_reshoot(grid, s);
-    return true;
-  });
+  return to_photo_cameras(grid, request, task, [&](const PhotoSelection& s) { grid_task_reshoot(grid, s); });
 }
 
 bool on_delete(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s, String&) {
     bool files = true;
     msgdata_find_bool(root, nullptr, GRIDPARAM_DeleteFiles, files);
     grid_task_delete_photos(grid, s, files);
-    return true;
   });
 }
 
 bool on_transfer(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s) {
-    grid_task_check_transfer(grid, s);
-    return true;
-  });
+  return with_photos(grid, request, task,
+                     [&](const msgdata_t*, const PhotoSelection& s, String&) { grid_task_check_transfer(grid, s); });
 }
 
 bool on_set_photo_rating(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s, String& error) {
     uint32_t rating = 0;
-    if (s.mode != PHOTOSELECTIONMODE_Single || !msgdata_find_u32(root, nullptr, MSGPARAM_PhotoRating, rating))
-      return false;
+    if (s.mode != PHOTOSELECTIONMODE_Single) {
+      error = "a photo is rated by a Single selection";
+      return;
+    }
+    if (!msgdata_find_u32(root, nullptr, MSGPARAM_PhotoRating, rating))
+      return grid_handler_missing(error, "PhotoRating");
     grid_task_set_photo_rating(grid, s.photoId, rating);
-    return true;
   });
 }
 
 bool on_remove_node(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_nodes(grid, request, task, [&](const msgdata_t*, const NodeSelection& s) {
-    grid_task_remove_nodes(grid, s, false);
-    return true;
-  });
+  return with_nodes(grid, request, task,
+                    [&](const msgdata_t*, const NodeSelection& s, String&) { grid_task_remove_nodes(grid, s, false); });
 }
 
 bool on_sync_batch_num(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
@@ -155,20 +230,18 @@ bool on_sync_batch_num(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task
 }
 
 bool on_set_network_mode(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_nodes(grid, request, task, [&](const msgdata_t* root, const NodeSelection& s) {
+  return with_nodes(grid, request, task, [&](const msgdata_t* root, const NodeSelection& s, String& error) {
     String name;
-    if (!msgdata_find_str(root, nullptr, GRIDPARAM_NodeNetworkMode, name)) return false;
+    if (!msgdata_find_str(root, nullptr, GRIDPARAM_NodeNetworkMode, name))
+      return grid_handler_missing(error, "NodeNetworkMode");
     const GridNetworkMode mode = NetworkMode_from_string(name);
     if (NetworkMode_is_valid(mode)) grid_task_set_network_mode(grid, s, mode);
-    return true;
   });
 }
 
 bool on_clean_node(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_nodes(grid, request, task, [&](const msgdata_t*, const NodeSelection& s) {
-    grid_task_clean_nodes(grid, s);
-    return true;
-  });
+  return with_nodes(grid, request, task,
+                    [&](const msgdata_t*, const NodeSelection& s, String&) { grid_task_clean_nodes(grid, s); });
 }
 
 // The last 8 MiB of this computer's log file (all of a smaller one).
@@ -191,10 +264,8 @@ bool read_log_tail(buffer_t& out) {
 
 bool on_transfer_log(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   NodeSelection s;
-  if (msg_data(request) == nullptr || !grid_read_node_selection(grid, msg_data(request), s)) {
-    grid_task_done(grid, task, false);
-    return false;
-  }
+  if (msg_data(request) == nullptr || !grid_read_node_selection(grid, msg_data(request), s))
+    return grid_handler_finish(grid, task, node_selection_error(msg_data(request)));
   std::vector<int64_t> ids;
   grid_node_ids(grid, s, ids);
   const bool selected = std::any_of(ids.begin(), ids.end(), [&](int64_t id) { return grid_is_local_node_id(grid, id); });
@@ -212,7 +283,7 @@ bool on_transfer_log(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t
              msgbuilder_add_raw(b, GRIDPARAM_TransferData, tail);
     });
   } else {
-    grid_task_done(grid, task, false);
+    grid_handler_finish(grid, task, String("this computer's log could not be read"));
   }
   buffer_free(tail);
   return ok;

@@ -63,7 +63,9 @@ bool grid_handle_request(grid_t& grid, gridnode_t& node, const msg_t* request) {
   if (it != grid.request_handlers.end()) {
     handled = it->second(grid, node, request, task);
   } else {
-    grid_task_done(grid, task, false);
+    String reason;
+    string_printf(reason, "not a request this computer's grid carries out: %s", msg_id_name(msg_id(request)).cstr);
+    grid_task_fail(grid, task, reason);
   }
   grid.handler_requestnode = saved;
   tasklist_finish(grid.tasks, task);
@@ -110,8 +112,18 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
     if (answers && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
       String reason;
       if (msg_is_nack(reply) && msg_data(reply) != nullptr &&
-          msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) && !string_is_empty(reason))
+          msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) && !string_is_empty(reason)) {
         grid_note_task_error(grid, mapping, log_cut(reason));
+      } else if (msg_is_nack(reply)) {
+        // A failure without a reason is named by where it happened.
+        if (node.is_network) {
+          string_printf(reason, "%s failed at node %s", msg_id_name(msg_id(reply)).cstr, log_cut(node.address).c_str());
+        } else {
+          string_printf(reason, "%s failed on %s", msg_id_name(msg_id(reply)).cstr,
+                        string_is_empty(grid.local_address) ? "this computer" : grid.local_address.c_str());
+        }
+        grid_note_task_error(grid, mapping, reason);
+      }
       grid_complete_task(grid, mapping, !msg_is_nack(reply));
     } else {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
@@ -345,7 +357,11 @@ bool grid_forward_request(grid_t& grid, gridnode_t& node, const msg_t* request, 
     grid_broadcast(grid, copy);
   }
   msgbuilder_unlock(grid.builder);
-  grid_task_done(grid, task, ok);
+  if (ok) {
+    grid_task_done(grid, task, true);
+  } else {
+    grid_task_fail(grid, task, "the request could not be passed on"_str);
+  }
   return ok;
 }
 

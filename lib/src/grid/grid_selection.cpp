@@ -2,6 +2,9 @@
 // grid messages, and the nodes a selected request is sent to.
 #include "ob/grid/grid_selection.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "ob/core/core_assert.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/db/schema_context.h"
@@ -283,12 +286,45 @@ bool grid_read_photo_selection(grid_t& grid, const msgdata_t* d, PhotoSelection&
   }
 }
 
+namespace {
+
+// The present cameras of the selection, by the node that has them.
+std::unordered_map<int64_t, uint32_t> present_cameras_by_node(grid_t& grid, const CameraSelection& s) {
+  std::unordered_map<int64_t, uint32_t> out;
+  std::vector<int64_t> ids;
+  grid_camera_ids(grid, s, ids);
+  SchemaContext schema(true);
+  for (int64_t id : ids) {
+    const ob::CameraRecord camera = schema.getCamera(ob::CameraId(id));
+    if (!camera.id.isValid() || camera.status == CAMERASTATUS_Absent || camera.status == CAMERASTATUS_Lost) continue;
+    if (camera.node_id.value > 0) out[camera.node_id.value] += 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
   switch (s.mode) {
     case CAMERASELECTIONMODE_Single: grid_send(grid, grid_find_node_by_camera(grid, s.cameraId), request); break;
     case CAMERASELECTIONMODE_Group:
     case CAMERASELECTIONMODE_Multiple:
-    case CAMERASELECTIONMODE_All: grid_broadcast(grid, request); break;
+    case CAMERASELECTIONMODE_All: {
+      if (!grid.count_cameras) {
+        grid_broadcast(grid, request);
+        break;
+      }
+      // Every node gets it as by grid_broadcast; the cameras of the nodes it
+      // reached are counted, so a request that reached none can fail.
+      const std::unordered_map<int64_t, uint32_t> present = present_cameras_by_node(grid, s);
+      for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+        gridnode_t* node = *array_at(grid.nodes, i);
+        if (!grid_send(grid, node, request)) continue;
+        auto found = present.find(node->nodeId);
+        if (found != present.end()) grid.cameras_reached += found->second;
+      }
+      break;
+    }
     default: break;
   }
 }

@@ -123,8 +123,12 @@ void node_discard_requests(gridnode_t& obj) {
     // dropped then, so the waiting task is completed here.
     if (msgsocket_is_attached(obj.socket)) msgsocket_nack(obj.socket, request);
     const uint32_t mapping = msg_user_id(request);
-    if (mapping != 0 && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping))
+    if (mapping != 0 && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
+      String reason;
+      string_printf(reason, "node %s went away before it answered", log_cut(obj.address).c_str());
+      grid_note_task_error(grid, mapping, reason);
       grid_complete_task(grid, mapping, false);
+    }
   }
   array_free(pending);
 }

@@ -73,7 +73,7 @@ bool grid_handle_ping_request(grid_t& grid, gridnode_t& node, const msg_t* reque
   int64_t stamp = 0;
   const msgdata_t* root = msg_data(request);
   if (root == nullptr || !msgdata_find_s64(root, nullptr, GRIDPARAM_NetworkTimestamp, stamp)) {
-    grid_task_done(grid, task, false);
+    grid_task_fail(grid, task, "missing NetworkTimestamp"_str);
     return false;
   }
   return grid_answer(grid, request, task, MSGFLAG_Untracked, [&](msgbuilder_t& b) {

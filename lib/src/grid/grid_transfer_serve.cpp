@@ -126,7 +126,7 @@ bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, cons
 bool grid_handle_transfer_request(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task) {
   ob::PhotoSelection s;
   if (!grid_read_photo_selection(grid, msg_data(request), s) || s.mode != PHOTOSELECTIONMODE_Single) {
-    grid_task_done(grid, task, false);
+    grid_task_fail(grid, task, "a photo is transferred by a Single selection of a photo known here"_str);
     return false;
   }
   return grid_transfer_request(grid, s.photoId, node, request, task);

@@ -163,6 +163,11 @@ class grid_t {
   // Why an open task failed, by mapping: its failure reply names it. The first
   // reason given is kept; the entry goes when the task is answered.
   std::unordered_map<uint32_t, String> task_errors;
+  // While a camera request of this computer is handled (count_cameras): the
+  // cameras grid_send_cameras reached, that is the present cameras (neither
+  // Absent nor Lost) of its selection on the nodes it was sent to.
+  bool count_cameras = false;
+  uint32_t cameras_reached = 0;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   // Photos being pulled from network nodes, by PhotoId (in id order, so the

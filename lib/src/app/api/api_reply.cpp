@@ -140,7 +140,8 @@ void Api::close() {
                static_cast<unsigned long long>(array_size(open)));
     for (uint64_t i = 0; i < array_size(open); ++i) {
       apitask_t* task = *array_at(open, i);
-      string_clear(task->payload.error);
+      // Every failure names its reason, this one too.
+      string_assign(task->payload.error, "the API closed before the request was answered"_str);
       task_cancel(task);
       sendReply(task, nullptr);
     }
