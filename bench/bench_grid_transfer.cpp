@@ -117,7 +117,6 @@ class Node {
         if (marks != nullptr)
           for (auto& [part, at] : *marks)
             if (at == 0.0 && line.find(part) != std::string::npos) at = now_ms();
-        if (getenv("SHOWLOG") && true) fprintf(stderr, "%s\n", line.c_str());
         if (line.rfind(prefix, 0) == 0) return true;
       }
       pollfd fd{out_, POLLIN, 0};

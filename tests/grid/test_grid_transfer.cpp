@@ -18,17 +18,18 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksAndIsByteIdentical) {
     size_t size;
     uint32_t transfer_size;
     // Every request in order: the tail for the hash first, then the chunks,
-    // none past the end; `first` of them go out before any answer.
+    // none past the end; `first` of them go out before any answer (the tail
+    // and the first chunk).
     std::vector<uint32_t> offsets;
     int first;
   } cases[] = {
-      {"IMG_1.jpg", true, 3000, 1024, {2980, 0, 1024, 2048}, 3},
+      {"IMG_1.jpg", true, 3000, 1024, {2980, 0, 1024, 2048}, 2},
       {"IMG_2.jpg", true, 3000, 65536, {2980, 0}, 2},  // one chunk
-      {"MOV_3.mp4", false, 3000, 1024, {2980, 0, 1024, 2048}, 3},
-      {"sub/IMG_4.jpg", true, 2048, 1024, {2028, 0, 1024}, 3},
+      {"MOV_3.mp4", false, 3000, 1024, {2980, 0, 1024, 2048}, 2},
+      {"sub/IMG_4.jpg", true, 2048, 1024, {2028, 0, 1024}, 2},
       // A transfer size of tens of megabytes is asked for a few at a time.
       {"IMG_5.jpg", true, 2 * GRIDTRANSFER_MaxRequest + 5, 52428800,
-       {2 * GRIDTRANSFER_MaxRequest - 15, 0, GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest}, 3},
+       {2 * GRIDTRANSFER_MaxRequest - 15, 0, GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest}, 2},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -183,7 +184,9 @@ TEST_F(GridTransferTest, TheHashTakenWhileReceivingHoldsOnlyForTheFileItsTailCam
     }
     EXPECT_EQ(state(id), c.saved ? GRIDTRANSFER_Complete : GRIDTRANSFER_Idle);
     EXPECT_EQ(exists(download_ + "/" + c.name), c.saved);
-    if (c.saved) EXPECT_TRUE(read(download_ + "/" + c.name) == new_bytes);
+    if (c.saved) {
+      EXPECT_TRUE(read(download_ + "/" + c.name) == new_bytes);
+    }
     EXPECT_EQ(log.count_containing("computed hash in "), c.reads);
     grid_update(*grid_);
   }

@@ -414,9 +414,16 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "received transfer of %zu bytes for photo: %s",
                static_cast<size_t>(n), p.computed_name.c_str());
     t->received += n;
-    if (t->hash_state == GRIDTRANSFERHASH_Running) hash32_add(t->hash, buffer_data(chunk), n);
-    const size_t written = std::fwrite(buffer_data(chunk), 1, n, t->file.fp);
-    if (written != n) {
+    // The next chunk is asked for before this one is written and hashed: the
+    // peer reads and sends it meanwhile. None is asked for past the end, nor
+    // after a short chunk (the file's end).
+    if (t->received < p.num_bytes && n == t->chunk && !request_more(grid, &node, p, *t)) ok = false;
+    if (ok && t->hash_state == GRIDTRANSFERHASH_Running) hash32_add(t->hash, buffer_data(chunk), n);
+    const size_t written = ok ? std::fwrite(buffer_data(chunk), 1, n, t->file.fp) : 0;
+    if (!ok) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to ask for the next chunk of photo: %s",
+                 p.computed_name.c_str());
+    } else if (written != n) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "file size write mismatch: %llu (expected %llu) - %s",
                  static_cast<unsigned long long>(written), static_cast<unsigned long long>(n), std::strerror(errno));
       ok = false;
@@ -429,8 +436,6 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
   buffer_free(chunk);
   // The finish may have failed the transfer already (it logged why).
   if (ok && t->state == GRIDTRANSFER_Idle) return;
-  // The next chunks keep the wire busy; none is asked for past the end.
-  if (ok && t->state == GRIDTRANSFER_Active && !request_more(grid, &node, p, *t)) ok = false;
   if (!ok && t->state != GRIDTRANSFER_Complete) fail(*t, p);
   if (!ok && t->state == GRIDTRANSFER_Complete) t->state = GRIDTRANSFER_Idle;
 }

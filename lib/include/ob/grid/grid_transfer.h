@@ -41,11 +41,12 @@ constexpr uint32_t GRIDTRANSFER_MaxChunk = 67108864;
 // (which cost more than moving the bytes), and the puller's work on one chunk
 // overlaps the next one on the wire.
 constexpr uint32_t GRIDTRANSFER_MaxRequest = 4194304;
-// Requests a transfer keeps on the wire at once: the peer reads and sends the
-// next chunk while this computer writes the last one, and the connection never
-// idles for a round trip between chunks. The puller holds about this many
-// chunks in its socket's queue.
-constexpr uint32_t GRIDTRANSFER_InFlight = 2;
+// Chunk requests a transfer keeps on the wire at once. The next chunk is asked
+// for as soon as one arrives, before it is written and hashed, so the peer
+// reads and sends it meanwhile; a second request ahead made the benchmark's
+// 50 MiB pull several times slower (two replies of megabytes queued at both
+// ends at once), so one it is.
+constexpr uint32_t GRIDTRANSFER_InFlight = 1;
 // Room for the rest of a chunk's reply: the message and value headers, the
 // grid header's texts, the photo's selection, key and offset.
 constexpr uint32_t GRIDTRANSFER_ChunkHeaderRoom = 65536;
