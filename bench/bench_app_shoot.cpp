@@ -24,7 +24,13 @@
 //   BM_Baseline_SimulatedLink/N  the link alone: N threads that each wait out a
 //                         camera's capture and the transfer of the photo, then
 //                         write it (link_ms: one camera's pace).
-// Aim at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost.
+//   BM_Baseline_DownloadThreads/N  the floor of the program's 24 download
+//                         threads (six ports of four): every camera captures
+//                         at once, then each thread takes its cameras' photos
+//                         one after another at the link's pace and writes
+//                         them; the named baseline of BM_ApiShootToRows.
+// Aims at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost,
+// and BM_ApiShootToRows at most 1.1 x BM_Baseline_DownloadThreads.
 //
 // Figures (RelWithDebInfo, 1 MiB photos, 200 cameras, three runs at load
 // average 24 to 26, each beside the same benchmark built before the camera
@@ -298,5 +304,15 @@ void BM_Baseline_SimulatedLink(benchmark::State& state) {
   std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_Baseline_SimulatedLink)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_DownloadThreads(benchmark::State& state) {
+  const int cameras = int(state.range(0));
+  const std::vector<uint8_t> photo = ob_bench::sized_jpeg(ob_test::nikon_tiny_jpeg("floor"), kPhotoBytes);
+  const std::string folder = ob_bench::make_home();
+  for (auto _ : state) state.SetIterationTime(ob_bench::download_threads_ms(cameras, photo, folder) * 1e-3);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_Baseline_DownloadThreads)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,9 +9,14 @@
 //   Aim: at most 3 ms per tick.
 //   BM_GridTickLarge        the steady tick of the largest grid: 200 cameras x
 //                           15 properties and 50,000 photos. Aim: at most 1 ms.
-//   BM_GridTickLargeNoBackupIndex  baseline: the same database without the
-//                           index on photos.backup_status (a version-2 file),
-//                           where finding the next backup reads every row
+//   BM_GridTickLargeNoBackupIndex  the same database without the index on
+//                           photos.backup_status (a version-2 file), where
+//                           finding the next backup reads every row: what the
+//                           index saves, not a baseline
+//   BM_BareSqliteNextBackup baseline: the one query the steady tick cannot do
+//                           without (the next photo to back up), prepared once
+//                           and stepped through SQLite's own API on the same
+//                           file; the tick's cost beyond it is the grid's own
 //   Figures (RelWithDebInfo, load average 45 from other builds): 8.9 us for the
 //   large tick against 20.7 ms without the index.
 //
@@ -23,6 +28,7 @@
 //   BM_BareRoundTrip        baseline: one request from a message node to a
 //                           node that answers it, and the reply back
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cstring>
@@ -116,6 +122,36 @@ void BM_GridTickLarge(benchmark::State& state) { tick(state, false, 200, 50000);
 void BM_GridTickLargeNoBackupIndex(benchmark::State& state) { tick(state, false, 200, 50000, false); }
 BENCHMARK(BM_GridTickLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridTickLargeNoBackupIndex)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSqliteNextBackup(benchmark::State& state) {
+  context_attach();
+  if (!open_db("tick.sqlite")) {
+    state.SkipWithError("no database");
+    context_detach();
+    return;
+  }
+  fill(200, 15, 50000);
+  SchemaContext(false).close();
+  context_detach();
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  const std::string path = temp_folder() + "/tick.sqlite";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db,
+                         "SELECT id FROM photos WHERE backup_status = 'Pending' AND NOT EXISTS "
+                         "(SELECT 1 FROM photos WHERE backup_status = 'In Progress') LIMIT 1;",
+                         -1, &st, nullptr) != SQLITE_OK) {
+    state.SkipWithError("no bare database");
+  } else {
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(sqlite3_step(st));
+      sqlite3_reset(st);
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteNextBackup)->Unit(benchmark::kMicrosecond);
 
 // --- a request through two grids ---------------------------------------------------
 

@@ -13,11 +13,12 @@
 //                            first request, to the last byte, to the saved row).
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
 //                            over a ZeroMQ TCP loopback connection on request,
-//                            in one message (/52428800, the named baseline) or
-//                            in messages of 4 MiB (/4194304: the same pieces as
-//                            the transfer, neither asked for nor written)
-//   BM_FileCopy              baseline: a plain copy of the photo's file
-//   Aim: the transfer at least 0.8 x the rate of the slower baseline.
+//                            in messages of 4 MiB, the same pieces as the
+//                            transfer (neither asked for nor written). One
+//                            50 MiB message is no baseline: libzmq moves it at
+//                            a fraction of the rate of the same bytes in pieces.
+//   BM_FileCopy              a plain copy of the photo's file (for scale)
+//   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -277,7 +278,6 @@ void BM_FileCopy(benchmark::State& state) {
 
 BENCHMARK(BM_TransferTwoProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_RawZmqTwoProcesses)
-    ->Arg(kPhotoBytes)
     ->Arg(GRIDTRANSFER_MaxRequest)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

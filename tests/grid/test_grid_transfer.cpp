@@ -17,15 +17,19 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksAndIsByteIdentical) {
     bool image;
     size_t size;
     uint32_t transfer_size;
-    std::vector<uint32_t> offsets;  // every request, the last one answered empty
+    // Every request in order: the tail for the hash first, then the chunks,
+    // none past the end; `first` of them go out before any answer (the tail
+    // and the first chunk).
+    std::vector<uint32_t> offsets;
+    int first;
   } cases[] = {
-      {"IMG_1.jpg", true, 3000, 1024, {0, 1024, 2048, 3000}},
-      {"IMG_2.jpg", true, 3000, 65536, {0, 3000}},  // one chunk, then the empty end
-      {"MOV_3.mp4", false, 3000, 1024, {0, 1024, 2048, 3000}},
-      {"sub/IMG_4.jpg", true, 2048, 1024, {0, 1024, 2048}},
+      {"IMG_1.jpg", true, 3000, 1024, {2980, 0, 1024, 2048}, 2},
+      {"IMG_2.jpg", true, 3000, 65536, {2980, 0}, 2},  // one chunk
+      {"MOV_3.mp4", false, 3000, 1024, {2980, 0, 1024, 2048}, 2},
+      {"sub/IMG_4.jpg", true, 2048, 1024, {2028, 0, 1024}, 2},
       // A transfer size of tens of megabytes is asked for a few at a time.
       {"IMG_5.jpg", true, 2 * GRIDTRANSFER_MaxRequest + 5, 52428800,
-       {0, GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest + 5}},
+       {2 * GRIDTRANSFER_MaxRequest - 15, 0, GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest}, 2},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -36,13 +40,14 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksAndIsByteIdentical) {
     grid_->options.transfer_size = c.transfer_size;
     const std::string bytes = pattern(c.size, ++n);
     const int64_t id = peer_photo(("p" + std::to_string(n)).c_str(), c.name, bytes, c.image);
+    ob_test::LogCapture log;
     grid_queue_transfer(*grid_, id);
     // A free slot: the first request goes out at once, not a tick later.
     EXPECT_EQ(state(id), GRIDTRANSFER_Active);
     pump();
     int asked = 0;
     for (const Words& w : sent_) asked += msg_id(as_msg(w)) == GRIDMSG_TransferPhoto;
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, c.first);
     grid_update(*grid_);
     EXPECT_EQ(state(id), GRIDTRANSFER_Active);
     serve(bytes);
@@ -51,6 +56,8 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksAndIsByteIdentical) {
     const std::string path = download_ + "/" + c.name;
     EXPECT_EQ(row(id), std::string("1|") + c.name + "|" + path);
     EXPECT_TRUE(read(path) == bytes);
+    EXPECT_EQ(log.count_containing("computed hash while receiving photo: "), 1u) << "the file is not read again";
+    EXPECT_EQ(log.count_containing("computed hash in "), 0u);
     grid_update(*grid_);  // everything ended: the table goes
     EXPECT_TRUE(grid_->transfers.empty());
   }
@@ -134,6 +141,58 @@ TEST_F(GridTransferTest, BytesThatDoNotMatchTheRowNeverTakeThePhotosName) {
   EXPECT_TRUE(files_in(download_).empty());
 }
 
+// The hash is taken as the chunks arrive from the tail asked for first; a file
+// that changed on the peer between that tail and the chunks is hashed again
+// from what was written, so only bytes that are the row's photo take its name.
+TEST_F(GridTransferTest, TheHashTakenWhileReceivingHoldsOnlyForTheFileItsTailCameFrom) {
+  struct Case {
+    const char* name;
+    bool tail_from_old;  // the tail's answer comes from the file before it changed
+    bool row_is_new;     // the row describes the file as it is now
+    bool saved;
+    size_t reads;        // times the written file is read again to hash it
+  } cases[] = {
+      {"same.jpg", false, true, true, 0},
+      {"changed_row_new.jpg", true, true, true, 1},   // the whole file is the row's photo
+      {"changed_row_old.jpg", true, false, false, 1}, // neither file alone matches the row
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    grid_->options.transfer_size = 1024;
+    const std::string old_bytes = pattern(3000, 40 + ++n);
+    std::string new_bytes = old_bytes;
+    new_bytes.replace(2990, 10, "0123456789");  // the last bytes changed
+    const int64_t id = peer_photo(("h" + std::to_string(n)).c_str(), c.name, c.row_is_new ? new_bytes : old_bytes);
+    ob_test::LogCapture log;
+    grid_queue_transfer(*grid_, id);
+    for (bool first = true;; first = false) {
+      pump();
+      std::vector<Words> requests;
+      for (Words& w : sent_)
+        if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto) requests.push_back(w);
+      sent_.clear();
+      if (requests.empty()) break;
+      for (size_t i = 0; i < requests.size(); ++i) {
+        uint32_t offset = 0, size = 0;
+        msgdata_find_u32(msg_data(as_msg(requests[i])), nullptr, GRIDPARAM_TransferOffset, offset);
+        msgdata_find_u32(msg_data(as_msg(requests[i])), nullptr, GRIDPARAM_TransferSize, size);
+        const std::string& file = first && i == 0 && c.tail_from_old ? old_bytes : new_bytes;
+        answer(as_msg(requests[i]), offset, file.substr(offset, size));
+      }
+    }
+    EXPECT_EQ(state(id), c.saved ? GRIDTRANSFER_Complete : GRIDTRANSFER_Idle);
+    EXPECT_EQ(exists(download_ + "/" + c.name), c.saved);
+    if (c.saved) {
+      EXPECT_TRUE(read(download_ + "/" + c.name) == new_bytes);
+    }
+    EXPECT_EQ(log.count_containing("computed hash in "), c.reads);
+    grid_update(*grid_);
+  }
+  EXPECT_EQ(files_in(download_), (std::vector<std::string>{"changed_row_new.jpg", "same.jpg"}));
+}
+
 TEST_F(GridTransferTest, InterruptedTransferStartsAgainFromTheFirstByteWhenThePeerIsBack) {
   for (bool image : {true, false}) {
     SCOPED_TRACE(image);
@@ -161,8 +220,10 @@ TEST_F(GridTransferTest, InterruptedTransferStartsAgainFromTheFirstByteWhenThePe
     answered = 0;
     grid_update(*grid_);
     serve(bytes);
-    ASSERT_FALSE(offsets.empty());
-    EXPECT_EQ(offsets.front(), 0u);
+    // The tail for the hash again, then from the first byte.
+    ASSERT_GE(offsets.size(), 2u);
+    EXPECT_EQ(offsets[0], 3480u);
+    EXPECT_EQ(offsets[1], 0u);
     EXPECT_EQ(state(id), GRIDTRANSFER_Complete);
     EXPECT_TRUE(read(download_ + "/" + name) == bytes);
     EXPECT_EQ(files_in(download_), std::vector<std::string>{name});
@@ -284,7 +345,7 @@ TEST_F(GridTransferTest, APhotoThatOffsetsCannotReachToItsEndIsRefusedWhenItBegi
     int requests = 0;
     for (const Words& w : sent_)
       requests += msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto;
-    EXPECT_EQ(requests, c.begins ? 1 : 0);
+    EXPECT_EQ(requests, c.begins ? int(GRIDTRANSFER_InFlight) : 0);
     EXPECT_EQ(log.count("photo too large for network transfer (4 GiB or more): BIG_" + std::to_string(n) + ".mp4 (" +
                         std::to_string(c.size) + " bytes)"),
               c.begins ? 0u : 1u);

@@ -112,11 +112,12 @@ TEST_F(NetworkTransfer, PhotosSavedOnAArePulledToBInChunksOrReusedAndStayInsideT
     ASSERT_TRUE(b->wait_count(std::string("SAVED ") + c.uuid + " " + download_ + "/" + c.lands, 1)) << b->dump();
     EXPECT_TRUE(read(download_ + "/" + c.lands) == pattern(c.size, n));
     std::vector<uint32_t> offsets;
+    // An image's last bytes first (its hash is taken as the chunks arrive),
+    // then every chunk in order and none past the end; nothing for a file B
+    // had already.
+    if (!c.present && std::string(c.kind) == "image") offsets.push_back(static_cast<uint32_t>(c.size - 20));
     if (!c.present)
-      for (uint64_t at = 0; at <= c.size; at += chunk) offsets.push_back(static_cast<uint32_t>(at));
-    if (!c.present && c.size % chunk != 0) offsets.push_back(static_cast<uint32_t>(c.size));
-    // Every chunk in order, then the request past the end; nothing for a file
-    // B had already.
+      for (uint64_t at = 0; at < c.size; at += chunk) offsets.push_back(static_cast<uint32_t>(at));
     EXPECT_EQ(served(*a, c.uuid), offsets);
   }
   EXPECT_FALSE(file_exists(String((dir_ + "/outside/evil.jpg").c_str())));
@@ -147,9 +148,11 @@ TEST_F(NetworkTransfer, TransferCutByACrashOfTheServingProcessStartsAgainWhenItI
     EXPECT_FALSE(file_exists(String((download_ + "/" + name).c_str())));
     a = start("127.0.0.1", "127.0.0.2", (uuid + "-a.sqlite").c_str());
     ASSERT_TRUE(b->wait_count("SAVED " + uuid + " " + download_ + "/" + name, 1)) << b->dump() << a->dump();
-    const std::vector<uint32_t> offsets = served(*a, uuid);
+    std::vector<uint32_t> offsets = served(*a, uuid);
+    // From the first byte again (after an image's tail, asked for first).
+    if (!offsets.empty() && offsets.front() == bytes.size() - 20) offsets.erase(offsets.begin());
     ASSERT_FALSE(offsets.empty());
-    EXPECT_EQ(offsets.front(), 0u);  // from the first byte again
+    EXPECT_EQ(offsets.front(), 0u);
     EXPECT_TRUE(read(download_ + "/" + name) == bytes);
     EXPECT_EQ(b->count("SAVED " + uuid), 1);
     EXPECT_EQ(b->quit(), 0);

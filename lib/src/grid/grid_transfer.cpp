@@ -59,9 +59,9 @@ void adopt(grid_t& grid, PhotoRecord& p, const string_t& name, const string_t& p
   write_row(p);
 }
 
-// Builds TransferPhoto for the chunk at `offset` and sends it to the node. An
-// offset that a 32-bit word cannot hold is never sent cut.
-bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_t offset) {
+// Builds TransferPhoto for `size` bytes at `offset` and sends it to the node.
+// An offset that a 32-bit word cannot hold is never sent cut.
+bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_t offset, uint32_t size) {
   if (offset > GRIDTRANSFER_MaxFileBytes) return false;
   msgbuilder_lock(grid.builder);
   msg_t* msg = nullptr;
@@ -70,10 +70,62 @@ bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoKey, p.uuid) &&
       msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, static_cast<uint32_t>(offset)) &&
-      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, grid_transfer_request_size(grid)) &&
+      msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, size) &&
       grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg) && grid_send(grid, node, msg);
   msgbuilder_unlock(grid.builder);
   return ok;
+}
+
+// Keeps GRIDTRANSFER_InFlight chunk requests on the wire, none past the
+// photo's end. Replies come back in the order asked (one connection, served in
+// turn), so each must start where the bytes written end.
+bool request_more(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtransfer_t& t) {
+  while (t.requested < p.num_bytes && t.requested < t.received + uint64_t(GRIDTRANSFER_InFlight) * t.chunk) {
+    if (!request_chunk(grid, node, p, t.requested, t.chunk)) return false;
+    t.requested += t.chunk;
+  }
+  return true;
+}
+
+// The first requests of a transfer: the tail for the running hash when the row
+// has a hash, then the first chunks. A row without a size still asks for the
+// first chunk (its answer then fails the transfer, as any byte past the size).
+bool request_first(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtransfer_t& t) {
+  t.received = t.requested = 0;
+  t.chunk = grid_transfer_request_size(grid);
+  t.hash_state = GRIDTRANSFERHASH_None;
+  if (!string_is_empty(p.hash) && p.num_bytes > HASH32_ShortBytes) {
+    if (!request_chunk(grid, node, p, p.num_bytes - HASH32_TailBytes, HASH32_TailBytes)) return false;
+    t.hash_state = GRIDTRANSFERHASH_WaitTail;
+  }
+  if (p.num_bytes == 0) {
+    t.requested = t.chunk;
+    return request_chunk(grid, node, p, 0, t.chunk);
+  }
+  return request_more(grid, node, p, t);
+}
+
+// The hash of the complete temporary file of `size` bytes: the one taken as the
+// chunks arrived when the file's last bytes are still those its start was
+// hashed with, else (or without one) read from the file.
+bool transfer_hash(gridtransfer_t& t, uint64_t size, String& hash) {
+  if (t.hash_state == GRIDTRANSFERHASH_Running && size == t.received && size > HASH32_ShortBytes) {
+    file_t file;
+    file_init(file);
+    uint8_t last[HASH32_TailBytes] = {};
+    const bool same = file_open(file, t.temp_path, FILEFLAG_Read) &&
+                      file_read_at(file, size - HASH32_TailBytes, last, HASH32_TailBytes) == int64_t(HASH32_TailBytes) &&
+                      std::memcmp(last, t.tail, HASH32_TailBytes) == 0;
+    if (file_is_open(file)) file_close(file);
+    file_free(file);
+    if (same) {
+      string_printf(hash, "%08X", hash32_end(t.hash));
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "computed hash while receiving photo: %s - %s",
+                 t.temp_path.c_str(), hash.c_str());
+      return true;
+    }
+  }
+  return photo_hash_file(hash, t.temp_path);
 }
 
 // The name split into stem and extension (the extension starts at the last
@@ -92,12 +144,12 @@ void split_name(const string_t& name, std::string& stem, std::string& ext) {
   }
 }
 
-// The file at `path` is the photo: its hash when the row has one, else its
+// The transfer's file is the photo: its hash when the row has one, else its
 // size. `why` says what differs.
-bool matches_row(const PhotoRecord& p, const string_t& path, uint64_t size, std::string& why) {
+bool matches_row(const PhotoRecord& p, gridtransfer_t& t, uint64_t size, std::string& why) {
   if (!string_is_empty(p.hash)) {
     String hash;
-    const bool hashed = photo_hash_file(hash, path);
+    const bool hashed = transfer_hash(t, size, hash);
     if (hashed && string_eq_nocase(hash, p.hash)) return true;
     why = std::string("hash ") + hash.c_str() + " (expected " + p.hash.c_str() + ")";
     return false;
@@ -270,7 +322,8 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   }
   timer_start(t.stopwatch, 0, TIMEUNIT_Infinite);
   t.state = GRIDTRANSFER_Active;
-  t.received = 0;
+  t.received = t.requested = 0;
+  t.hash_state = GRIDTRANSFERHASH_None;
   drop_partial(t);
   // The place is settled before a byte arrives: a name that cannot be made safe
   // is refused here.
@@ -286,7 +339,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);
     if (!ok) string_clear(t.temp_path);
   }
-  ok = ok && request_chunk(grid, node, p, 0);
+  ok = ok && request_first(grid, node, p, t);
   if (!ok) {
     t.state = GRIDTRANSFER_Idle;
     drop_partial(t);
@@ -322,6 +375,20 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
                     msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, chunk);
   const uint64_t n = buffer_num_bytes(chunk);
   bool ok = read;
+  if (ok && t->hash_state == GRIDTRANSFERHASH_WaitTail) {
+    // The tail was asked for first and answers first.
+    if (offset + uint64_t(HASH32_TailBytes) != p.num_bytes || n != HASH32_TailBytes) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer tail mismatch: %u (%llu bytes)", offset,
+                 static_cast<unsigned long long>(n));
+      fail(*t, p);
+    } else {
+      std::memcpy(t->tail, buffer_data(chunk), HASH32_TailBytes);
+      hash32_begin(t->hash, p.num_bytes, t->tail);
+      t->hash_state = GRIDTRANSFERHASH_Running;
+    }
+    buffer_free(chunk);
+    return;
+  }
   // Compared whole: a received count past 4 GiB never matches an offset that
   // wrapped to the file's start.
   if (ok && offset != t->received) {
@@ -348,21 +415,28 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "received transfer of %zu bytes for photo: %s",
                static_cast<size_t>(n), log_cut(p.computed_name).c_str());
     t->received += n;
-    const size_t written = std::fwrite(buffer_data(chunk), 1, n, t->file.fp);
-    if (written != n) {
+    // The next chunk is asked for before this one is written and hashed: the
+    // peer reads and sends it meanwhile. None is asked for past the end, nor
+    // after a short chunk (the file's end).
+    if (t->received < p.num_bytes && n == t->chunk && !request_more(grid, &node, p, *t)) ok = false;
+    if (ok && t->hash_state == GRIDTRANSFERHASH_Running) hash32_add(t->hash, buffer_data(chunk), n);
+    const size_t written = ok ? std::fwrite(buffer_data(chunk), 1, n, t->file.fp) : 0;
+    if (!ok) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to ask for the next chunk of photo: %s",
+                 p.computed_name.c_str());
+    } else if (written != n) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "file size write mismatch: %llu (expected %llu) - %s",
                  static_cast<unsigned long long>(written), static_cast<unsigned long long>(n), std::strerror(errno));
       ok = false;
-    } else if (t->received == p.num_bytes) {
+    } else if (t->received == p.num_bytes || n < t->chunk) {
+      // A chunk shorter than asked for is the end of the file, wherever the
+      // row says it ends: the finish checks it against the row.
       grid_finish_transfer(grid, p, *t);
     }
   }
   buffer_free(chunk);
   // The finish may have failed the transfer already (it logged why).
   if (ok && t->state == GRIDTRANSFER_Idle) return;
-  // The next chunk is asked for after the last one too; its empty answer finds
-  // the transfer Complete.
-  if (ok && !request_chunk(grid, &node, p, t->received)) ok = false;
   if (!ok && t->state != GRIDTRANSFER_Complete) fail(*t, p);
   if (!ok && t->state == GRIDTRANSFER_Complete) t->state = GRIDTRANSFER_Idle;
 }
@@ -395,7 +469,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   const uint64_t size = file_query(info, t.temp_path) ? info.size : 0;
   if (!closed) {
     why = "the file could not be written";
-  } else if (matches_row(p, t.temp_path, size, why) && grid_transfer_path(grid, p, true, t) &&
+  } else if (matches_row(p, t, size, why) && grid_transfer_path(grid, p, true, t) &&
              file_rename(t.temp_path, t.local_path)) {
     // The rename is the atomic step: the name shows the whole file or none.
     string_clear(t.temp_path);
@@ -447,7 +521,8 @@ void grid_cancel_transfers(grid_t& grid) {
 
 void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& t) {
   t.state = GRIDTRANSFER_Pending;
-  t.received = 0;
+  t.received = t.requested = 0;
+  t.hash_state = GRIDTRANSFERHASH_None;
   drop_partial(t);
   const String name = SchemaContext(true).getPhoto(ob::PhotoId(photoId)).computed_name;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "reset pending transfer for photo: %s", name.c_str());

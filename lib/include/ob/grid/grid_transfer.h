@@ -8,7 +8,7 @@
 // What lands on disk is decided here, never by the peer: the file name is the
 // photo's computed name cleaned of "..", "." and empty components and checked
 // to lie under the download folder before a byte is written; the bytes go to a
-// temporary file as they arrive (the puller holds about a chunk, however large
+// temporary file as they arrive (the puller holds a few chunks, however large
 // the file) and take the photo's name only once they are complete and match
 // the row (its hash when it has one, else its size).
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "ob/core/core_buffer.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_file.h"
+#include "ob/core/core_hash32.h"
 #include "ob/core/core_msg.h"
 #include "ob/core/core_resource_file.h"
 #include "ob/core/core_string.h"
@@ -40,6 +41,12 @@ constexpr uint32_t GRIDTRANSFER_MaxChunk = 67108864;
 // (which cost more than moving the bytes), and the puller's work on one chunk
 // overlaps the next one on the wire.
 constexpr uint32_t GRIDTRANSFER_MaxRequest = 4194304;
+// Chunk requests a transfer keeps on the wire at once. The next chunk is asked
+// for as soon as one arrives, before it is written and hashed, so the peer
+// reads and sends it meanwhile; a second request ahead made the benchmark's
+// 50 MiB pull several times slower (two replies of megabytes queued at both
+// ends at once), so one it is.
+constexpr uint32_t GRIDTRANSFER_InFlight = 1;
 // Room for the rest of a chunk's reply: the message and value headers, the
 // grid header's texts, the photo's selection, key and offset.
 constexpr uint32_t GRIDTRANSFER_ChunkHeaderRoom = 65536;
@@ -51,6 +58,12 @@ enum GridTransferState : uint8_t {
   GRIDTRANSFER_Complete = 3,  // saved here
 };
 
+enum GridTransferHash : uint8_t {
+  GRIDTRANSFERHASH_None = 0,     // the file is hashed once complete (or only sized)
+  GRIDTRANSFERHASH_WaitTail = 1, // the tail's reply comes before any chunk
+  GRIDTRANSFERHASH_Running = 2,  // every chunk written is hashed too
+};
+
 // One photo being pulled; owned by the grid's transfer table.
 struct gridtransfer_t {
   gridtransfer_t();
@@ -60,6 +73,15 @@ struct gridtransfer_t {
 
   uint8_t state = GRIDTRANSFER_Idle;
   uint64_t received = 0;
+  uint64_t requested = 0;  // the offset the next chunk request names
+  uint32_t chunk = 0;      // the bytes each request asks for, fixed when it begins
+  // The photo's hash is taken as the chunks arrive, so the finished file is not
+  // read again: FarmHash needs the file's last bytes first, so those are asked
+  // for before the first chunk, and compared with the written file's own last
+  // bytes at the end (a file changed in between never passes).
+  uint8_t hash_state = 0;  // GRIDTRANSFERHASH_*
+  hash32_t hash;
+  uint8_t tail[HASH32_TailBytes] = {};
   stopwatch_t stopwatch;
   file_t file;        // the open temporary file the chunks are written to
   String temp_path;   // that file's path; removed unless it became the photo
