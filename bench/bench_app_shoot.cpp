@@ -31,6 +31,9 @@
 //                         them; the named baseline of BM_ApiShootToRows.
 // Aims at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost,
 // and BM_ApiShootToRows at most 1.1 x BM_Baseline_DownloadThreads.
+// Figures at 200 cameras (load average 22 to 25, three runs): the shot 872,
+// 920, 1082 ms against the download threads' floor 560, 568, 578 ms
+// (1.55-1.87x); the reply alone comes after 477-536 ms.
 //
 // Figures (RelWithDebInfo, 1 MiB photos, 200 cameras, three runs at load
 // average 24 to 26, each beside the same benchmark built before the camera

@@ -18,7 +18,8 @@
 //                           and stepped through SQLite's own API on the same
 //                           file; the tick's cost beyond it is the grid's own
 //   Figures (RelWithDebInfo, load average 45 from other builds): 8.9 us for the
-//   large tick against 20.7 ms without the index.
+//   large tick against 20.7 ms without the index. At load 32, three runs: the
+//   large tick 6.9-9.4 us CPU against the bare query's 7.1-10.1 us.
 //
 //   BM_FanoutTwoGrids       a request from the relay node through grid A, which
 //                           forwards it to its camera thread and to grid B (a

@@ -19,6 +19,14 @@
 //                            a fraction of the rate of the same bytes in pieces.
 //   BM_FileCopy              a plain copy of the photo's file (for scale)
 //   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
+// Figures (RelWithDebInfo, load average 25 to 30 on 8 shared cores, three
+// runs with the two interleaved): the transfer 74-88 ms against raw 33-69 ms
+// (0.39-0.79x); before the running hash and the early request 100-172 ms
+// against 75-91 ms (0.50-0.75x), of which 25-46 ms was reading the finished
+// file again to hash it (save_ms is now 1-2 ms). What is left is the copies
+// of each 4 MiB chunk (read into the reply, into the frame, out of the
+// frame, through the grid's channel, hashed, written) against raw ZeroMQ's
+// one send and one receive.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>

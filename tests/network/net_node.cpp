@@ -18,6 +18,7 @@
 #include <net/if.h>
 #include <poll.h>
 #include <unistd.h>
+#include <zmq.h>
 
 #include <cstdio>
 #include <cstring>
@@ -138,6 +139,21 @@ void print_memory() {
 }
 
 // Lines that arrived on stdin, without waiting.
+// Waits as the program's tick does: for a frame on the node network, a
+// message from another thread or a command, at most `millis`; what came is
+// read and dispatched by the loop at once, not after the full wait.
+void wait_for_work(ob::Network& network, long millis) {
+  zmq_pollitem_t items[3] = {};
+  int count = 0;
+  if (void* socket = network.receiveSocket()) items[count++] = zmq_pollitem_t{socket, 0, ZMQ_POLLIN, 0};
+  items[count++] = zmq_pollitem_t{nullptr, 0, ZMQ_POLLIN, 0};  // commands
+  int fd = -1;
+  if (!msg_wait_begin(fd)) return;
+  if (fd >= 0) items[count++] = zmq_pollitem_t{nullptr, fd, ZMQ_POLLIN, 0};
+  zmq_poll(items, count, millis);
+  msg_wait_end();
+}
+
 bool read_commands(std::string& pending, std::vector<std::string>& out) {
   pollfd fd{0, POLLIN, 0};
   while (poll(&fd, 1, 0) > 0) {
@@ -200,7 +216,8 @@ int main(int argc, char** argv) {
         msg_dispatch(0, TIMEUNIT_Zero);
         grid_update(grid);
         net_node_photo_tick(grid);
-        network.update(5, TIMEUNIT_Milliseconds);
+        wait_for_work(network, 5);
+        network.update(0, TIMEUNIT_Zero);
         if (!configured && network.status() == ob::NETWORK_Up) {
           discovery.updateSettings(settings);
           configured = true;
