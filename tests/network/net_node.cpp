@@ -138,7 +138,6 @@ void print_memory() {
   fflush(stdout);
 }
 
-// Lines that arrived on stdin, without waiting.
 // Waits as the program's tick does: for a frame on the node network, a
 // message from another thread or a command, at most `millis`; what came is
 // read and dispatched by the loop at once, not after the full wait.
@@ -154,6 +153,7 @@ void wait_for_work(ob::Network& network, long millis) {
   msg_wait_end();
 }
 
+// Lines that arrived on stdin, without waiting.
 bool read_commands(std::string& pending, std::vector<std::string>& out) {
   pollfd fd{0, POLLIN, 0};
   while (poll(&fd, 1, 0) > 0) {
