@@ -168,6 +168,27 @@ def window_geometry():
     return window, tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
+SELECTED_TAB = (52, 48, 105)  # the current tab of a dock group
+
+
+def selected_tab_runs(path, y):
+    """(start, end) x ranges of the current-tab colour along screen row y."""
+    out = run("convert", path, "-crop", "x1+0+%d" % y, "+repage", "txt:-")
+    runs, start, last = [], None, None
+    for m in re.finditer(r"^(\d+),0: \((\d+),(\d+),(\d+)", out, re.M):
+        x, rgb = int(m.group(1)), tuple(int(v) for v in m.groups()[1:])
+        near = all(abs(a - b) <= 12 for a, b in zip(rgb, SELECTED_TAB))
+        if near and start is None:
+            start = x
+        if not near and start is not None:
+            runs.append((start, last))
+            start = None
+        last = x
+    if start is not None:
+        runs.append((start, last))
+    return [r for r in runs if r[1] - r[0] >= 20]
+
+
 def show_first_pane(tab_height):
     """Brings the first live-view pane to the front and returns the window's id
     and geometry. The pane shares its dock group with the first loupe, which is
@@ -177,7 +198,21 @@ def show_first_pane(tab_height):
     the panels; callers wait for what the pane shows."""
     window, (wx, wy, ww, wh) = window_geometry()
     run("xdotool", "windowactivate", "--sync", window)
-    run("xdotool", "mousemove", "--sync", str(wx + ww - 150), str(wy + int(wh * tab_height)))
+    # The group's tabs keep their titles whole from its left edge: the pane's
+    # tab follows the loupe's, the rightmost current tab on that row.
+    y = wy + int(wh * tab_height)
+    shot = os.path.join(tempfile.gettempdir(), "ob_tabs_%d.png" % os.getpid())
+    grab(shot)
+    # The titles' letters break the colour up: a row just above or below
+    # them shows each tab whole.
+    runs = []
+    for dy in (0, -6, 6, -9, 9, -12, 12):
+        runs = selected_tab_runs(shot, y + dy)
+        if runs:
+            break
+    os.remove(shot)
+    x = runs[-1][1] + 40 if runs else wx + ww - 150
+    run("xdotool", "mousemove", "--sync", str(x), str(y))
     time.sleep(0.3)
     run("xdotool", "click", "1")
     run("xdotool", "mousemove", "--sync", str(wx + 10), str(wy + 10))
