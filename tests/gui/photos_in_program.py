@@ -22,7 +22,7 @@ import sys
 import time
 
 from eight_cameras_in_program import components, sql, wait_for
-from liveview_in_program import Program, check, failures, grab, run, window_geometry
+from liveview_in_program import Program, check, failures, grab, run, selected_tab_runs, window_geometry
 
 CAMERAS = 8
 CHECKER = "rgb(128,128,128)"  # the lighter square of the checkerboard a photo not drawn shows
@@ -92,7 +92,22 @@ def main():
         shot = os.path.join(root, "screen.png")
 
         def click(at):
-            run("xdotool", "mousemove", "--sync", str(wx + int(ww * at[0])), str(wy + int(wh * at[1])))
+            """Clicks the middle group's Dashboard (the first) or Preview (the
+            second) tab: tabs keep whole titles from the group's left edge, so
+            the one wanted is found beside the current tab on a grab."""
+            y = wy + int(wh * at[1])
+            grab(shot)
+            runs = []
+            for dy in (0, -6, 6, -9, 9, -12, 12):
+                # Right of the camera controls: the middle group's tabs.
+                runs = [r for r in selected_tab_runs(shot, y + dy) if r[0] > wx + ww * 0.2]
+                if runs:
+                    break
+            x = wx + int(ww * at[0])
+            if runs:
+                start, end = runs[0]
+                x = end + 30 if at is PREV_TAB else start - 30
+            run("xdotool", "mousemove", "--sync", str(x), str(y))
             time.sleep(0.3)
             run("xdotool", "click", "1")
             time.sleep(0.3)
