@@ -34,6 +34,7 @@ class SessionWidget : public QWidget {
 
  public:
   explicit SessionWidget(QWidget* parent);
+  ~SessionWidget() override;
 
   // What an edit of an armed barcode field keeps: the characters it put
   // between the parts it shares with the committed barcode at the start and

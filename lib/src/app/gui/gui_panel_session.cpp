@@ -77,6 +77,12 @@ bool is_within(const QString& path, const QString& folder) {
 
 }  // namespace
 
+// A field that has the focus ends its editing as the children are taken down,
+// when this object is no longer a SessionWidget: its commits must not run then.
+SessionWidget::~SessionWidget() {
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->disconnect(this);
+}
+
 SessionWidget::SessionWidget(QWidget* parent) : QWidget(parent) {
   buildForm();
 

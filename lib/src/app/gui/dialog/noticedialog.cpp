@@ -30,7 +30,8 @@ NoticeDialog::NoticeDialog(const Notice& notice, bool manual, QWidget* parent)
   scroll->setObjectName(QStringLiteral("scroll_Message"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  m_ui->verticalLayout_2->replaceWidget(m_ui->label_Message, scroll);
+  // The layout hands back the label's old item, which is ours to delete.
+  delete m_ui->verticalLayout_2->replaceWidget(m_ui->label_Message, scroll);
   scroll->setWidget(m_ui->label_Message);
   connect(m_ui->label_Message, &QLabel::linkActivated, this, &NoticeDialog::openMessageLink);
   m_link = notice.link;
