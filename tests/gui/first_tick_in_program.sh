@@ -90,9 +90,16 @@ PY
   echo "cannot enter the program's network namespace"
   return 1
 }
-# Waits up to 60 seconds for a visible window of exactly this title.
+# Waits up to 60 seconds for a visible window of exactly this title. A search
+# can end early when a window it walks goes away (other windows come and go
+# while the program starts): search again until the deadline.
 window() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+  local end=$((SECONDS + 60)) found=""
+  while [ -z "$found" ] && [ "$SECONDS" -lt "$end" ]; do
+    found=$(timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$found" ] || sleep 0.2
+  done
+  echo "$found"
 }
 # Gives the window the keyboard: until it is the active one, keys go nowhere
 # (a loaded machine can take a while to hand it over).
