@@ -91,22 +91,25 @@ def main():
         strip = (wx + int(ww * STRIP[0]), wy + int(wh * STRIP[1]), int(ww * STRIP[2]), int(wh * STRIP[3]))
         shot = os.path.join(root, "screen.png")
 
+        tabs = {}
+
         def click(at):
             """Clicks the middle group's Dashboard (the first) or Preview (the
             second) tab: tabs keep whole titles from the group's left edge, so
-            the one wanted is found beside the current tab on a grab."""
+            both are measured once, beside the Dashboard's current tab on a
+            grab, while the Dashboard is in front as the run starts."""
             y = wy + int(wh * at[1])
-            grab(shot)
-            runs = []
-            for dy in (0, -6, 6, -9, 9, -12, 12):
-                # Right of the camera controls: the middle group's tabs.
-                runs = [r for r in selected_tab_runs(shot, y + dy) if r[0] > wx + ww * 0.2]
-                if runs:
-                    break
+            if not tabs:
+                grab(shot)
+                for dy in (0, -6, 6, -9, 9, -12, 12):
+                    # Right of the camera controls: the middle group's tabs.
+                    runs = [r for r in selected_tab_runs(shot, y + dy) if r[0] > wx + ww * 0.2]
+                    if runs:
+                        tabs["dash"], tabs["prev"] = (runs[0][0] + runs[0][1]) // 2, runs[0][1] + 30
+                        break
             x = wx + int(ww * at[0])
-            if runs:
-                start, end = runs[0]
-                x = end + 30 if at is PREV_TAB else start - 30
+            if tabs:
+                x = tabs["prev"] if at is PREV_TAB else tabs["dash"]
             run("xdotool", "mousemove", "--sync", str(x), str(y))
             time.sleep(0.3)
             run("xdotool", "click", "1")
