@@ -27,7 +27,8 @@ import sqlite3, sys
 print(sqlite3.connect(sys.argv[1], timeout=5).execute("SELECT COUNT(*) FROM photos").fetchone()[0])
 PY
 }
-# Waits up to $2 seconds for at least $1 photos rows.
+# Waits for at least $1 photos rows while the program runs, at most $2 seconds
+# (bounds for a busy 2-core machine: a passing run ends as soon as they are there).
 wait_photos() {
   local end=$((SECONDS + $2))
   while [ "$SECONDS" -lt "$end" ]; do
@@ -38,7 +39,7 @@ wait_photos() {
   return 1
 }
 
-if ! wait_photos 8 90; then
+if ! wait_photos 8 270; then
   echo "the demo's photos did not arrive: $(photos) rows"; tail -30 "$home/run.log"; exit 1
 fi
 sleep 1
@@ -51,7 +52,7 @@ for _ in $(seq 40); do
   sleep 0.25
 done
 xdotool key F7
-if ! wait_photos $((before + 8)) 30; then
+if ! wait_photos $((before + 8)) 180; then
   echo "F7: $(photos) photos rows, expected $((before + 8))"; tail -30 "$home/run.log"; exit 1
 fi
 sleep 1
@@ -75,7 +76,7 @@ for code in A1 B2; do
   sleep 0.5
 done
 codes=""
-for _ in $(seq 40); do
+for _ in $(seq 240); do
   codes=$(typed_codes)
   [ "$codes" = "A1,B2" ] && break
   sleep 0.25

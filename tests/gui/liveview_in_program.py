@@ -26,8 +26,14 @@ MAGENTA = "#ff00ff"
 failures = []
 
 
+STARTED = time.monotonic()
+
+
 def check(what, ok, detail=""):
-    print(("ok:   " if ok else "FAIL: ") + what + ("" if ok or detail == "" else " " + str(detail)))
+    """Prints the outcome with the seconds since the start, which tell where
+    a slow run spent its time."""
+    print(("ok:   " if ok else "FAIL: ") + what + ("" if ok or detail == "" else " " + str(detail)) +
+          " (%.1f s)" % (time.monotonic() - STARTED), flush=True)
     if not ok:
         failures.append(what)
 
@@ -42,11 +48,16 @@ def run(*args):
     return subprocess.run(args, capture_output=True, text=True, timeout=60).stdout.strip()
 
 
+# A busy 2-core machine can run the program several times slower than a quiet
+# one: every bound below is this many times what a quiet machine needs. It only
+# lengthens a run that fails; a passing wait ends when its state is there.
+SLACK = 3
+
+
 def wait_for(what, timeout=60):
-    """Polls `what` until it answers something true or `timeout` seconds pass;
-    returns its last answer. The bound is for a loaded machine: each call ends
-    as soon as the awaited state is there."""
-    end = time.monotonic() + timeout
+    """Polls `what` until it answers something true or `timeout` (times SLACK)
+    seconds pass; returns its last answer."""
+    end = time.monotonic() + timeout * SLACK
     value = what()
     while not value and time.monotonic() < end:
         time.sleep(0.5)
@@ -81,19 +92,28 @@ def differing_pixels(a, b):
 
 
 class Client:
-    def __init__(self, ctx, endpoint):
+    """A REQ client of the program's API. A request waits for its reply for as
+    long as the program runs (a loaded machine can take long to start it), up
+    to `limit` seconds as a last bound."""
+
+    def __init__(self, ctx, endpoint, running=lambda: True, limit=300):
         self.req = ctx.socket(zmq.REQ)
         self.req.setsockopt(zmq.LINGER, 0)
         self.req.connect(endpoint)
         self.seq = 0
+        self.running, self.limit = running, limit
 
     def ask(self, msg_id, **params):
         self.seq += 1
         r = {"msg_type": "Request", "msg_id": msg_id, "msg_seq_num": self.seq, "msg_user_id": 1}
         r.update(params)
         self.req.send_string(json.dumps(r))
-        if not self.req.poll(30000):
-            raise RuntimeError("no reply to " + msg_id)
+        end = time.monotonic() + self.limit
+        while not self.req.poll(500):
+            if not self.running():
+                raise RuntimeError("the program ended before it answered " + msg_id)
+            if time.monotonic() > end:
+                raise RuntimeError("no reply to " + msg_id)
         return json.loads(self.req.recv().decode())
 
 
@@ -131,7 +151,8 @@ class Program:
                 env.pop(k, None)
             with open(self.log_path, "wb") as log:
                 self.proc = subprocess.Popen([self.exe, "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
-            self.client = Client(zmq.Context(), "tcp://127.0.0.1:%d" % server)
+            self.client = Client(zmq.Context(), "tcp://127.0.0.1:%d" % server,
+                                 lambda: self.proc is not None and self.proc.poll() is None)
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -156,6 +177,10 @@ class Program:
         if failures and os.path.exists(self.log_path):
             with open(self.log_path, "rb") as f:
                 sys.stdout.write(f.read().decode(errors="replace")[-4000:])
+            # OB_TEST_LOGS=<folder> keeps the whole log of a failed run there.
+            if os.environ.get("OB_TEST_LOGS"):
+                os.makedirs(os.environ["OB_TEST_LOGS"], exist_ok=True)
+                shutil.copy(self.log_path, tempfile.mkstemp(suffix=".log", dir=os.environ["OB_TEST_LOGS"])[1])
         shutil.rmtree(self.root, ignore_errors=True)
         return False
 
@@ -234,7 +259,7 @@ def main():
     with Program(exe, [("a.jpg", MAGENTA)]) as program:
         program.start(2)
         client, db = program.client, program.db
-        end = time.monotonic() + 90
+        end = time.monotonic() + 90 * SLACK
         while time.monotonic() < end and cameras_in_liveview(db) < 2:
             client.ask("EnableLiveview", CameraSelection="All", Enable=True)
             time.sleep(1)
