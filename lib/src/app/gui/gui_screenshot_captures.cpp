@@ -20,7 +20,7 @@ namespace ob {
 
 namespace {
 
-void process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void captures_process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 // Changes an option and publishes the options, as the option pages do; the
 // panels show it at once rather than after the tick has noticed.
@@ -71,7 +71,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   add({"photomenu", [w, openMenu, panel] {
          screenshot_show_only_dock(w, "Photos");
          screenshot_select_table_row(panel("PhotoDBWidget"), 3);
-         process_events();
+         captures_process_events();
          openMenu(panel("PhotoDBWidget"), "buttonPhoto");
        }});
   add({"cameramenu", [w, openMenu, panel] {
@@ -89,10 +89,10 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          }
          screenshot_raise_dock(w, "Preview", true);
          screenshot_raise_dock(w, "Session", true);
-         process_events();
+         captures_process_events();
          screenshot_select_photo("screenshot-photo-025");
          change_options([](Options& o) { o.barcode = String("Amelia Hartley"); });
-         process_events();
+         captures_process_events();
        },
        T::Window, nullptr, {}, autoSize, [] { change_options([](Options& o) { o.barcode = String(""); }); },
        // The Session panel shows the barcode once the tick has passed the options on.
@@ -128,7 +128,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
            m->addDockWidget(DockPlace::Bottom, d);
          }
          screenshot_select_table_row(panel("PhotoDBWidget"), 3);
-         process_events();
+         captures_process_events();
        }});
   add({"cameracontrols", [=] { standard(cam7, "Camera Controls", false); }, T::Dock, "Camera Controls"});
   add({"cameracontrols_storage", [=] { standard(cam7, "Camera Controls", false); }, T::Dock, "Camera Controls",
@@ -186,14 +186,14 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
        [=] {
          standard(cam7, "Cameras", false);
          screenshot_select_table_row(panel("CameraDBWidget"), 0);
-         process_events();
+         captures_process_events();
        },
        T::Dock, "Cameras", menuHook("buttonImportPhotos")});
   add({"barcode_options",
        [=] {
          standard(cam7, "Barcodes", true);
          screenshot_select_table_row(panel("BarcodeDBWidget"), 0);
-         process_events();
+         captures_process_events();
        },
        T::Dock, "Barcodes", menuHook("buttonOptions")});
   add({"scriptcontrols",
@@ -202,7 +202,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          if (ScriptControls* scripts = w->scriptControls()) {
            scripts->loadScript(QCoreApplication::applicationDirPath() + QStringLiteral("/scripts/Timelapse.py"));
          }
-         process_events();
+         captures_process_events();
        },
        T::Dock, "Script Controls"});
   add({"session", [=] { standard(cam7, "Session", false); }, T::Dock, "Session"});
@@ -227,17 +227,17 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
        [=] {
          screenshot_select_camera(cam5);
          w->handleResetLayout();
-         process_events();
+         captures_process_events();
          screenshot_raise_dock(w, "Preview");
          screenshot_raise_dock(w, "Live View 1");
-         process_events();
+         captures_process_events();
          change_options([&](Options& o) {
            *reviewTime = o.preview.photoReviewTime;
            o.preview.photoReviewTime = 0;
          });
          screenshot_show_liveview(w, SCREENSHOT_LIVEVIEW_B, sampleFile());
          screenshot_select_photo("screenshot-photo-004");
-         process_events();
+         captures_process_events();
        },
        T::Window, nullptr, {}, autoSize,
        [reviewTime] {

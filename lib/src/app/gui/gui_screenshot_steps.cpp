@@ -35,7 +35,7 @@ namespace ob {
 
 namespace {
 
-void process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void steps_process_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 Actions* app_actions() {
   GUIApplication* app = GUIApplication::current();
@@ -89,7 +89,7 @@ void screenshot_show_photo(MainWindow* window, const char* uuid) {
 void screenshot_reset_layout(MainWindow* window) {
   if (window == nullptr) return;
   window->handleResetLayout();
-  process_events();
+  steps_process_events();
 }
 
 void screenshot_raise_dock(MainWindow* window, const char* title, bool show) {
@@ -112,13 +112,13 @@ void screenshot_show_only_dock(MainWindow* window, const char* title) {
     if (t.startsWith(QLatin1String("Loupe ")) || t.startsWith(QLatin1String("Live View "))) dock->toggleView(false);
   }
   screenshot_raise_dock(window, title, true);
-  process_events();
+  steps_process_events();
   // The camera controls keep their natural width; the named dock takes the rest.
   DockWidget* controls = manager->findDockWidget(QStringLiteral("Camera Controls"));
   if (controls != nullptr && controls->isInGroup() && !controls->isClosed()) {
     manager->setGroupSize(controls, Qt::Horizontal, controls->sizeHint().width());
   }
-  process_events();
+  steps_process_events();
 }
 
 bool screenshot_select_table_row(QWidget* panel, int row) {
@@ -133,7 +133,7 @@ void screenshot_check_filter_button(QWidget* panel) {
   if (panel == nullptr) return;
   auto* button = panel->findChild<QAbstractButton*>(QStringLiteral("buttonFilters"));
   if (button != nullptr && button->isCheckable() && !button->isChecked()) button->click();
-  process_events();
+  steps_process_events();
 }
 
 bool screenshot_open_button_menu(ScreenshotGenerator& generator, QWidget* panel, const char* buttonName) {
@@ -147,7 +147,7 @@ bool screenshot_open_button_menu(ScreenshotGenerator& generator, QWidget* panel,
   button->setDown(true);
   // Not exec: the run goes on while the menu stays open for the picture.
   menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-  process_events();
+  steps_process_events();
   generator.setPopup(menu, button);
   return true;
 }
@@ -157,7 +157,7 @@ bool screenshot_open_combo(ScreenshotGenerator& generator, QWidget* panel, const
   auto* combo = panel->findChild<QComboBox*>(QString::fromLatin1(comboName));
   if (combo == nullptr) return false;
   combo->showPopup();
-  process_events();
+  steps_process_events();
   QWidget* popup = combo->view() != nullptr ? combo->view()->window() : nullptr;
   if (popup == nullptr || popup == combo->window()) return false;
   generator.setPopup(popup, nullptr);
@@ -174,8 +174,8 @@ void screenshot_open_options_page(ScreenshotGenerator& generator, const char* pa
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
-  process_events();
-  process_events();
+  steps_process_events();
+  steps_process_events();
   generator.setDialog(dialog);
 }
 
@@ -248,7 +248,7 @@ void screenshot_show_liveview(MainWindow* window, const LiveviewSample& sample, 
     LiveviewTexture* texture = tracker.initialised ? gputracker_get_liveview(tracker, camera) : nullptr;
     if (texture != nullptr) texture->setFps(15);
   }
-  process_events();
+  steps_process_events();
 }
 
 }  // namespace ob

@@ -16,7 +16,7 @@ const char* const kFocus = QT_TRANSLATE_NOOP("ob::OptionsDialog", "Live view foc
 const char* const kPhoto = QT_TRANSLATE_NOOP("ob::OptionsDialog", "Photo");
 const char* const kApplication = QT_TRANSLATE_NOOP("ob::OptionsDialog", "Application");
 
-const ShortcutRow kRows[OPTIONS_NUM_SHORTCUTS] = {
+const ShortcutRow kShortcutRows[OPTIONS_NUM_SHORTCUTS] = {
     {kCamera, QT_TRANSLATE_NOOP("ob::OptionsDialog", "Take photo"), "cameraShoot", "F5"},
     {kCamera, QT_TRANSLATE_NOOP("ob::OptionsDialog", "Auto focus"), "cameraAutofocus", "F6"},
     {kCamera, QT_TRANSLATE_NOOP("ob::OptionsDialog", "Take multi camera photos"), "cameraMultiShoot", "F7"},
@@ -101,7 +101,7 @@ const ShortcutRow kRows[OPTIONS_NUM_SHORTCUTS] = {
 
 }  // namespace
 
-const ShortcutRow* shortcut_rows() { return kRows; }
+const ShortcutRow* shortcut_rows() { return kShortcutRows; }
 
 QKeySequence shortcut_key_from_text(const string_t& text) {
   const QKeySequence key = QKeySequence::fromString(qstring_from_string(text), QKeySequence::PortableText);

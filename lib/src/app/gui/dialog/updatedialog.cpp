@@ -14,24 +14,24 @@ namespace ob {
 
 namespace {
 
-QString descriptor_text(const char* text) { return QString::fromUtf8(text != nullptr ? text : ""); }
+QString update_descriptor_text(const char* text) { return QString::fromUtf8(text != nullptr ? text : ""); }
 
 }  // namespace
 
 UpdateDialog::UpdateDialog(QObject* updater, QWidget* parent)
     : Dialog(parent, "Software Update"), m_ui(new Ui::UpdateDialog), m_updater(updater) {
   const productinfo_t* product = product_info();
-  const QString displayName = descriptor_text(product != nullptr ? product->display_name : nullptr);
+  const QString displayName = update_descriptor_text(product != nullptr ? product->display_name : nullptr);
   setWindowTitle(tr("%1 Update").arg(displayName));
   m_ui->setupUi(this);
   for (QLabel* label : {m_ui->text_UpToDate, m_ui->text_Available, m_ui->text_Ready}) {
     label->setText(label->text().replace(QStringLiteral("APPNAME"), displayName, Qt::CaseSensitive));
   }
-  const QIcon icon(descriptor_text(product != nullptr ? product->icon_path : nullptr));
+  const QIcon icon(update_descriptor_text(product != nullptr ? product->icon_path : nullptr));
   m_ui->label_logo->setPixmap(icon.pixmap(64, 64));
   m_ui->label_logo->setAlignment(Qt::AlignCenter);
   const QString version =
-      tr("Version: v%1").arg(stripVersionPrefix(descriptor_text(product != nullptr ? product->version : nullptr)));
+      tr("Version: v%1").arg(stripVersionPrefix(update_descriptor_text(product != nullptr ? product->version : nullptr)));
   static const QRegularExpression versionLabel(QStringLiteral("^label_version_"));
   for (QLabel* label : findChildren<QLabel*>(versionLabel)) label->setText(version);
   // The notes come from the feed: the browser neither navigates nor hands
@@ -118,7 +118,7 @@ void UpdateDialog::onUpdateAvailable(const ob::UpdateInfo& info) {
   const productinfo_t* product = product_info();
   static const QRegularExpression trailingNumber(QStringLiteral("\\s+\\d+$"));
   const QString shortName =
-      descriptor_text(product != nullptr ? product->display_name : nullptr).remove(trailingNumber);
+      update_descriptor_text(product != nullptr ? product->display_name : nullptr).remove(trailingNumber);
   ProductVersion current;
   current.parse(product != nullptr ? product->version : nullptr);
   const QString currentText = QStringLiteral("%1.%2").arg(current.major).arg(current.minor);

@@ -16,7 +16,7 @@ namespace ob {
 
 namespace {
 
-constexpr uint8_t kNoMode = 5;  // no CameraSelection mode: the first camera always sets the entries
+constexpr uint8_t kCameraMenuNoMode = 5;  // no CameraSelection mode: the first camera always sets the entries
 
 // The orientations the cameras are turned by, in menu order.
 constexpr Orientation kOrientations[] = {ORIENTATION_None, ORIENTATION_Rotate90, ORIENTATION_Rotate180,
@@ -33,7 +33,7 @@ int64_t preset_id_of(const QVariant& data) {
 }  // namespace
 
 CameraMenu::CameraMenu(Actions* actions, QWidget* parent)
-    : QMenu(parent), m_actions(actions), m_status(CAMERASTATUS_Absent), m_mode(kNoMode) {
+    : QMenu(parent), m_actions(actions), m_status(CAMERASTATUS_Absent), m_mode(kCameraMenuNoMode) {
   m_presetsModel = new CameraPresetsModel(this);
   m_presetsProxy = new QSortFilterProxyModel(this);
   m_presetsProxy->setSourceModel(m_presetsModel);
@@ -121,7 +121,7 @@ void CameraMenu::updateForSelection() {
     if (m_cameraId.value > 0) {
       m_cameraId = CameraId();
       m_status = CAMERASTATUS_Absent;
-      m_mode = kNoMode;
+      m_mode = kCameraMenuNoMode;
       setAllEnabled(false);
     }
     return;

@@ -90,7 +90,7 @@ void realSetSequenceNum(uint32_t number) { grid_set_sequence_num(grid(), number)
 void realSetBatchNum(uint32_t number) { grid_set_batch_num(grid(), number); }
 void realInsertBarcode(const string_t& text) { grid_insert_barcode(grid(), -1, text, String(""), rect{}); }
 
-constexpr GuiGridCalls kReal = {
+constexpr GuiGridCalls kRealGridCalls = {
     realRenameCamera,      realSetCameraGroup,    realSetCameraTriggerIndex, realSetProperty,
     realRenameNode,        realSetPhotoRating,    realDetectCameras,         realSyncClocks,
     realCheckClocks,       realSyncBatchNum,      realConnect,               realDisconnect,
@@ -112,10 +112,10 @@ constexpr GuiGridCalls kReal = {
 }  // namespace
 
 GuiGridCalls& gui_grid_calls() {
-  static GuiGridCalls calls = kReal;
+  static GuiGridCalls calls = kRealGridCalls;
   return calls;
 }
 
-const GuiGridCalls& gui_grid_calls_real() { return kReal; }
+const GuiGridCalls& gui_grid_calls_real() { return kRealGridCalls; }
 
 }  // namespace ob

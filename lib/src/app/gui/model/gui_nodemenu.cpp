@@ -12,11 +12,11 @@ namespace ob {
 
 namespace {
 
-constexpr uint8_t kNoMode = 4;  // no NodeSelection mode: the first node always sets the entries
+constexpr uint8_t kNodeMenuNoMode = 4;  // no NodeSelection mode: the first node always sets the entries
 
 }  // namespace
 
-NodeMenu::NodeMenu(Actions* actions, QWidget* parent) : QMenu(parent), m_actions(actions), m_mode(kNoMode) {
+NodeMenu::NodeMenu(Actions* actions, QWidget* parent) : QMenu(parent), m_actions(actions), m_mode(kNodeMenuNoMode) {
   auto entry = [this](const QIcon& picture, const QString& text, void (Actions::*command)()) {
     return menu_add_command(this, picture, text, m_actions, command);
   };
@@ -64,7 +64,7 @@ void NodeMenu::updateForSelection() {
   if (nodeId.value <= 0) {
     if (m_nodeId.value > 0) {
       m_nodeId = NodeId();
-      m_mode = kNoMode;
+      m_mode = kNodeMenuNoMode;
       setAllEnabled(false);
     }
     return;

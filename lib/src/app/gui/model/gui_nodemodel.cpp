@@ -15,7 +15,7 @@ namespace ob {
 
 namespace {
 
-constexpr const char* kSelectRow =
+constexpr const char* kNodeSelectRow =
     "\n"
     "        SELECT n.status,                  -- 0\n"
     "               n.name,                    -- 1\n"
@@ -44,7 +44,7 @@ constexpr const char* kSelectNodeIdByPhotoId =
     "\n        SELECT node_id -- 0\n        FROM photos\n        WHERE id = ? -- PhotoId\n    ";
 constexpr const char* kSelectCameraNodes = "SELECT id, node_id FROM cameras";
 
-int64_t int64At(const DbOperation& op, int column) {
+int64_t nodeInt64At(const DbOperation& op, int column) {
   const Result<int64_t> value = op.columnInt64(column);
   return value.isValid() ? value.value() : 0;
 }
@@ -56,7 +56,7 @@ float floatAt(const DbOperation& op, int column) {
 // The node of each id through a one-parameter relation query (0 for none).
 int64_t nodeOf(DbStatement& relation, int64_t id) {
   DbOperation op = relation.operation();
-  return SqliteModel::stepToRow(op, id) ? int64At(op, 0) : 0;
+  return SqliteModel::stepToRow(op, id) ? nodeInt64At(op, 0) : 0;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ int64_t nodeOf(DbStatement& relation, int64_t id) {
 NodeGridModel::NodeGridModel(const Resources* resources, QObject* parent)
     : SqliteModel(TABLEID_nodes, ColumnCount, parent), m_resources(resources) {
   SchemaContext schema(true);
-  m_selectRow.prepare(schema.connection(), String(kSelectRow));
+  m_selectRow.prepare(schema.connection(), String(kNodeSelectRow));
   m_selectNodeIdByCameraId.prepare(schema.connection(), String(kSelectNodeIdByCameraId));
   m_selectNodeIdByPhotoId.prepare(schema.connection(), String(kSelectNodeIdByPhotoId));
   DbStatement cameraNodes;
@@ -73,7 +73,7 @@ NodeGridModel::NodeGridModel(const Resources* resources, QObject* parent)
     for (;;) {
       const Result<DbOperation::State> state = op.step();
       if (!state.isValid() || state.value() != DbOperation::Row) break;
-      m_cameraNodes[int64At(op, 0)] = int64At(op, 1);
+      m_cameraNodes[nodeInt64At(op, 0)] = nodeInt64At(op, 1);
     }
   }
   schema.radio().addListener(this, TABLEID_cameras);
@@ -94,26 +94,26 @@ NodeRow NodeGridModel::loadRow(int64_t id) const {
   row.values[Status] = status;
   row.status = NodeStatus_from_string(status.toUtf8().constData());
   for (int c : {Name, Address, Mode}) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
-  row.values[Connected] = static_cast<int>(int64At(op, 4));
+  row.values[Connected] = static_cast<int>(nodeInt64At(op, 4));
   row.values[TxRate] = QString::asprintf("%.2f", static_cast<double>(floatAt(op, 5)));
   row.values[Bandwidth] = QString::asprintf("%.2f", static_cast<double>(floatAt(op, 6) + floatAt(op, 7)));
-  const int32_t ping = static_cast<int32_t>(int64At(op, 8));
+  const int32_t ping = static_cast<int32_t>(nodeInt64At(op, 8));
   if (ping != 0) row.values[Latency] = QString::asprintf("%d ms", ping);
-  const int64_t disk = int64At(op, 9);
+  const int64_t disk = nodeInt64At(op, 9);
   if (disk != 0) row.values[DiskSpace] = QString::asprintf("%.2f GB", static_cast<double>(disk) / 1073741824.0);
-  const int64_t memory = int64At(op, 10);
+  const int64_t memory = nodeInt64At(op, 10);
   if (memory != 0) row.values[MemoryUsage] = QString::asprintf("%.2f MB", static_cast<double>(memory) / 1048576.0);
   row.values[Version] = gui_column_text(op, 11);
   row.values[Platform] = gui_column_text(op, 12);
-  row.values[Clock] = gui_clock_text(int64At(op, 13));
-  const int64_t started = int64At(op, 14);
+  row.values[Clock] = gui_clock_text(nodeInt64At(op, 13));
+  const int64_t started = nodeInt64At(op, 14);
   if (started != 0) {
     String upTime;
     time_format_duration(time_now_ms() - started, TIMEUNIT_Milliseconds, upTime);
     row.values[UpTime] = qstring_from_string(upTime);
   }
-  row.values[Cameras] = static_cast<int>(int64At(op, 15));
-  row.values[Photos] = static_cast<int>(int64At(op, 16));
+  row.values[Cameras] = static_cast<int>(nodeInt64At(op, 15));
+  row.values[Photos] = static_cast<int>(nodeInt64At(op, 16));
   return row;
 }
 

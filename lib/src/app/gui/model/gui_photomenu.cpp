@@ -11,7 +11,7 @@ namespace ob {
 
 namespace {
 
-constexpr uint8_t kNoMode = 4;  // no PhotoSelection mode: the first photo always sets the entries
+constexpr uint8_t kPhotoMenuNoMode = 4;  // no PhotoSelection mode: the first photo always sets the entries
 
 }  // namespace
 
@@ -53,7 +53,7 @@ PhotoMenu::~PhotoMenu() = default;
 void PhotoMenu::forget() {
   m_photoId = PhotoId();
   m_location = PHOTOLOCATION_Camera;
-  m_mode = kNoMode;
+  m_mode = kPhotoMenuNoMode;
   m_backupStatus = BACKUPSTATUS_None;
   m_isSaved = false;
   m_isImage = true;

@@ -15,7 +15,7 @@ namespace {
 
 // The row query: one selected expression a line, its column number as a
 // comment from the 43rd character on.
-std::string selectRowSql() {
+std::string photoSelectRowSql() {
   static const char* const expressions[] = {
       "p.location,", "p.name,", "p.computed_name,", "cm.name,", "n.name,", "p.batch_num,", "p.session_num,",
       "p.session_name,", "p.width || 'x' || p.height,", "p.format,", "p.aperture,", "p.shutter_speed,", "p.iso,",
@@ -37,7 +37,7 @@ std::string selectRowSql() {
   return sql;
 }
 
-constexpr const char* kSelectIdsByCameraMetadataId =
+constexpr const char* kPhotoIdsByCameraMetadataId =
     "\n"
     "        SELECT p.id FROM photos p\n"
     "        INNER JOIN camera_metadata cm ON p.camera_id = cm.camera_id\n"
@@ -50,8 +50,8 @@ constexpr const char* kSelectIdsByNodeId = "\n        SELECT id FROM photos WHER
 PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
     : SqliteModel(TABLEID_photos, ColumnCount, parent), m_resources(resources) {
   SchemaContext schema(true);
-  m_selectRow.prepare(schema.connection(), String(selectRowSql().c_str()));
-  m_selectIdsByCameraMetadataId.prepare(schema.connection(), String(kSelectIdsByCameraMetadataId));
+  m_selectRow.prepare(schema.connection(), String(photoSelectRowSql().c_str()));
+  m_selectIdsByCameraMetadataId.prepare(schema.connection(), String(kPhotoIdsByCameraMetadataId));
   m_selectIdsByNodeId.prepare(schema.connection(), String(kSelectIdsByNodeId));
   schema.radio().addListener(this, TABLEID_camera_metadata);
   schema.radio().addListener(this, TABLEID_nodes);

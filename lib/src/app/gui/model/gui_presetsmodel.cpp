@@ -15,7 +15,7 @@ constexpr const char* kSettings[CameraPresetsModel::ColumnCount - 1] = {
     "aperture",  "shutter_speed", "iso",        "exposure", "quality",      "metering_mode", "white_balance",
     "colour_temp", "focus_mode",  "drive_mode", "storage",  "control_mode", "mirror_lockup", "pixel_shift"};
 
-std::string selectRowSql() {
+std::string presetSelectRowSql() {
   std::string sql = "SELECT cp.name\n";
   for (const char* setting : kSettings) {
     sql += ", MAX(CASE WHEN cps.setting_name = '" + std::string(setting) + "' THEN cps.setting_value END)\n";
@@ -34,7 +34,7 @@ constexpr const char* kSelectPresetId = "\n        SELECT preset_id FROM camera_
 
 CameraPresetsModel::CameraPresetsModel(QObject* parent) : SqliteModel(TABLEID_camera_presets, ColumnCount, parent) {
   SchemaContext schema(true);
-  m_selectRow.prepare(schema.connection(), String(selectRowSql().c_str()));
+  m_selectRow.prepare(schema.connection(), String(presetSelectRowSql().c_str()));
   m_selectPresetId.prepare(schema.connection(), String(kSelectPresetId));
   schema.radio().addListener(this, TABLEID_camera_preset_settings);
 }

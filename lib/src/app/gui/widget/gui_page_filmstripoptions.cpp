@@ -13,7 +13,7 @@ namespace ob {
 
 namespace {
 
-FilmstripOptions& block() { return AppContext().options().filmstrip; }
+FilmstripOptions& filmstrip_block() { return AppContext().options().filmstrip; }
 
 // The slider's two ends: 1 (small thumbnails) is the most columns.
 constexpr int kMinSlider = 1;
@@ -55,19 +55,19 @@ FilmstripOptionsWidget::FilmstripOptionsWidget(QWidget* parent) : DisplayOptions
   m_applyCameraRotation = orientation.cameraRotation;
 
   bind(m_layoutMode, &QComboBox::currentIndexChanged, [](int index) {
-    if (index >= 0) block().layoutMode = uint8_t(index);
+    if (index >= 0) filmstrip_block().layoutMode = uint8_t(index);
   });
-  bind(m_gridColumns, &QSlider::valueChanged, [](int value) { block().gridColumns = columnsFromSlider(value); });
-  bind(m_showDetails, &QCheckBox::toggled, [](bool on) { block().showDetails = on; });
-  bind(m_applyPhotoRotation, &QCheckBox::toggled, [](bool on) { block().applyPhotoRotation = on; });
-  bind(m_applyCameraRotation, &QCheckBox::toggled, [](bool on) { block().applyCameraRotation = on; });
+  bind(m_gridColumns, &QSlider::valueChanged, [](int value) { filmstrip_block().gridColumns = columnsFromSlider(value); });
+  bind(m_showDetails, &QCheckBox::toggled, [](bool on) { filmstrip_block().showDetails = on; });
+  bind(m_applyPhotoRotation, &QCheckBox::toggled, [](bool on) { filmstrip_block().applyPhotoRotation = on; });
+  bind(m_applyCameraRotation, &QCheckBox::toggled, [](bool on) { filmstrip_block().applyCameraRotation = on; });
   finishSetup();
 }
 
 FilmstripOptionsWidget::~FilmstripOptionsWidget() = default;
 
 void FilmstripOptionsWidget::fill() {
-  const FilmstripOptions& o = block();
+  const FilmstripOptions& o = filmstrip_block();
   m_layoutMode->setCurrentIndex(o.layoutMode < m_layoutMode->count() ? int(o.layoutMode) : -1);
   // Out of range shows clamped by the slider, and stays stored.
   m_gridColumns->setValue(columnsFromSlider(o.gridColumns));

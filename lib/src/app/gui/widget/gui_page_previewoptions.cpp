@@ -21,7 +21,7 @@ namespace ob {
 
 namespace {
 
-PreviewOptions& block() { return AppContext().options().preview; }
+PreviewOptions& preview_block() { return AppContext().options().preview; }
 
 QString faceOf(const QColor& colour) { return QStringLiteral("background-color: %1").arg(colour.name()); }
 
@@ -102,11 +102,11 @@ PreviewOptionsWidget::PreviewOptionsWidget(QWidget* parent) : DisplayOptionsPage
   m_applyPhotoRotation = orientation.photoRotation;
   m_applyCameraRotation = orientation.cameraRotation;
 
-  bind(m_autoViewPhoto, &QCheckBox::toggled, [](bool on) { block().autoViewPhoto = on; });
-  bind(m_gridRows, &QSpinBox::valueChanged, [](int value) { block().gridRows = value; });
-  bind(m_gridColumns, &QSpinBox::valueChanged, [](int value) { block().gridColumns = value; });
-  bind(m_applyPhotoRotation, &QCheckBox::toggled, [](bool on) { block().applyPhotoRotation = on; });
-  bind(m_applyCameraRotation, &QCheckBox::toggled, [](bool on) { block().applyCameraRotation = on; });
+  bind(m_autoViewPhoto, &QCheckBox::toggled, [](bool on) { preview_block().autoViewPhoto = on; });
+  bind(m_gridRows, &QSpinBox::valueChanged, [](int value) { preview_block().gridRows = value; });
+  bind(m_gridColumns, &QSpinBox::valueChanged, [](int value) { preview_block().gridColumns = value; });
+  bind(m_applyPhotoRotation, &QCheckBox::toggled, [](bool on) { preview_block().applyPhotoRotation = on; });
+  bind(m_applyCameraRotation, &QCheckBox::toggled, [](bool on) { preview_block().applyCameraRotation = on; });
   connect(m_backgroundColour, &QToolButton::clicked, this, &PreviewOptionsWidget::selectBackgroundColour);
   connect(m_gridColour, &QToolButton::clicked, this, &PreviewOptionsWidget::selectGridColour);
   connect(resetBackground, &QPushButton::clicked, this, &PreviewOptionsWidget::resetBackgroundColour);
@@ -117,7 +117,7 @@ PreviewOptionsWidget::PreviewOptionsWidget(QWidget* parent) : DisplayOptionsPage
 PreviewOptionsWidget::~PreviewOptionsWidget() = default;
 
 void PreviewOptionsWidget::fill() {
-  const PreviewOptions& o = block();
+  const PreviewOptions& o = preview_block();
   m_autoViewPhoto->setChecked(o.autoViewPhoto);
   m_gridRows->setValue(o.gridRows);
   m_gridColumns->setValue(o.gridColumns);
@@ -146,19 +146,19 @@ void PreviewOptionsWidget::chooseColour(color_t& field, QToolButton* button, con
 }
 
 void PreviewOptionsWidget::selectBackgroundColour() {
-  chooseColour(block().backgroundColour, m_backgroundColour, tr("Choose the colour for the display background"));
+  chooseColour(preview_block().backgroundColour, m_backgroundColour, tr("Choose the colour for the display background"));
 }
 
 void PreviewOptionsWidget::selectGridColour() {
-  chooseColour(block().gridColour, m_gridColour, tr("Choose the colour for the grid overlay"));
+  chooseColour(preview_block().gridColour, m_gridColour, tr("Choose the colour for the grid overlay"));
 }
 
 void PreviewOptionsWidget::resetBackgroundColour() {
-  storeColour(block().backgroundColour, m_backgroundColour, QColor(0, 0, 0, 255));
+  storeColour(preview_block().backgroundColour, m_backgroundColour, QColor(0, 0, 0, 255));
 }
 
 void PreviewOptionsWidget::resetGridColour() {
-  storeColour(block().gridColour, m_gridColour, QColor(255, 255, 255, 255));
+  storeColour(preview_block().gridColour, m_gridColour, QColor(255, 255, 255, 255));
 }
 
 }  // namespace ob

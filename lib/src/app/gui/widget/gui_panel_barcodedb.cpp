@@ -53,7 +53,7 @@ QStringList& generator_folders_override() {
   return folders;
 }
 
-QSpacerItem* spacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
+QSpacerItem* barcode_spacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
 
 QAbstractItemModel* barcode_source() {
   GUIApplication* app = GUIApplication::current();
@@ -118,7 +118,7 @@ void BarcodeDBWidget::buildForm() {
   row1->addWidget(m_buttonHide);
   row1->addWidget(m_buttonDelete);
   row1->addWidget(m_buttonQRCodeGenerator);
-  row1->addSpacerItem(spacer());
+  row1->addSpacerItem(barcode_spacer());
   layout->addLayout(row1);
 
   auto* row2 = new QHBoxLayout();
@@ -133,7 +133,7 @@ void BarcodeDBWidget::buildForm() {
   m_buttonRefresh->setObjectName(QStringLiteral("buttonRefresh"));
   m_buttonRefresh->setToolTip(tr("Refresh information in table"));
   row2->addWidget(m_labelSelection);
-  row2->addSpacerItem(spacer());
+  row2->addSpacerItem(barcode_spacer());
   row2->addWidget(m_checkShowHidden);
   row2->addWidget(m_buttonShowColumns);
   row2->addWidget(m_buttonRefresh);

@@ -18,7 +18,7 @@ namespace ob {
 
 namespace {
 
-QString tr_form(const char* text) { return QCoreApplication::translate("CameraControls", text); }
+QString controls_tr_form(const char* text) { return QCoreApplication::translate("CameraControls", text); }
 
 template <class W>
 W* make(QWidget* parent, const char* name) {
@@ -29,7 +29,7 @@ W* make(QWidget* parent, const char* name) {
 
 QLabel* make_caption(QWidget* parent, const char* name, const char* text) {
   auto* label = make<QLabel>(parent, name);
-  label->setText(tr_form(text));
+  label->setText(controls_tr_form(text));
   label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
   return label;
 }
@@ -41,7 +41,7 @@ struct RowPlace {
   const char* caption;
   int gridRow;
 };
-constexpr RowPlace kRows[15] = {
+constexpr RowPlace kControlRows[15] = {
     {"Aperture", QT_TRANSLATE_NOOP("CameraControls", "Aperture:"), 5},
     {"ShutterSpeed", QT_TRANSLATE_NOOP("CameraControls", "Shutter Speed:"), 6},
     {"ISO", QT_TRANSLATE_NOOP("CameraControls", "ISO:"), 7},
@@ -66,26 +66,26 @@ void CameraControlsForm::setupUi(QWidget* panel) {
   if (panel->objectName().isEmpty()) panel->setObjectName(QStringLiteral("CameraControls"));
   panel->resize(317, 758);
   panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  panel->setWindowTitle(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Camera Controls")));
+  panel->setWindowTitle(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Camera Controls")));
   auto* verticalLayout = new QVBoxLayout(panel);
   verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
   verticalLayout->setContentsMargins(6, 6, 6, 6);
 
   // --- which cameras ------------------------------------------------------------
   groupBox_3 = make<QGroupBox>(panel, "groupBox_3");
-  groupBox_3->setTitle(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Active Camera")));
+  groupBox_3->setTitle(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Active Camera")));
   auto* gridLayout_5 = new QGridLayout(groupBox_3);
   gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
   gridLayout_5->setContentsMargins(4, 4, 4, 4);
   radioSingleCamera = make<QRadioButton>(groupBox_3, "radioSingleCamera");
-  radioSingleCamera->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Single")));
+  radioSingleCamera->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Single")));
   radioSingleCamera->setChecked(true);
   comboCameraList = make<QComboBox>(groupBox_3, "comboCameraList");
   comboCameraList->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
   radioMultipleCameras = make<QRadioButton>(groupBox_3, "radioMultipleCameras");
-  radioMultipleCameras->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Multiple")));
+  radioMultipleCameras->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Multiple")));
   checkLimitToGroup = make<QCheckBox>(groupBox_3, "checkLimitToGroup");
-  checkLimitToGroup->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Limit to group:")));
+  checkLimitToGroup->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Limit to group:")));
   comboCameraGroup = make<QComboBox>(groupBox_3, "comboCameraGroup");
   comboCameraGroup->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
   gridLayout_5->addWidget(radioSingleCamera, 0, 0);
@@ -99,16 +99,16 @@ void CameraControlsForm::setupUi(QWidget* panel) {
   auto* gridLayout = new QGridLayout();
   gridLayout->setObjectName(QStringLiteral("gridLayout"));
   buttonConnect = make<QPushButton>(panel, "buttonConnect");
-  buttonConnect->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Connect")));
+  buttonConnect->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Connect")));
   buttonDisconnect = make<QPushButton>(panel, "buttonDisconnect");
-  buttonDisconnect->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Disconnect")));
+  buttonDisconnect->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Disconnect")));
   buttonVideo = make<QPushButton>(panel, "buttonVideo");
-  buttonVideo->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Video")));
+  buttonVideo->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Video")));
   buttonVideo->setCheckable(true);
   buttonAutofocus = make<QPushButton>(panel, "buttonAutofocus");
-  buttonAutofocus->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Auto Focus")));
+  buttonAutofocus->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Auto Focus")));
   buttonShoot = make<QPushButton>(panel, "buttonShoot");
-  buttonShoot->setText(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Shoot")));
+  buttonShoot->setText(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Shoot")));
   buttonShoot->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
   buttonShoot->setDefault(true);
   gridLayout->addWidget(buttonConnect, 0, 0);
@@ -132,8 +132,8 @@ void CameraControlsForm::setupUi(QWidget* panel) {
   labelBatteryText->setFont(normal);
   labelBulbTimer = make_caption(panel, "labelBulbTimer", QT_TRANSLATE_NOOP("CameraControls", "Bulb Timer:"));
   spinBulbTimer = make<QDoubleSpinBox>(panel, "spinBulbTimer");
-  spinBulbTimer->setToolTip(tr_form(QT_TRANSLATE_NOOP("CameraControls", "Set the exposure time for bulb shooting")));
-  spinBulbTimer->setSuffix(tr_form(QT_TRANSLATE_NOOP("CameraControls", " seconds")));
+  spinBulbTimer->setToolTip(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", "Set the exposure time for bulb shooting")));
+  spinBulbTimer->setSuffix(controls_tr_form(QT_TRANSLATE_NOOP("CameraControls", " seconds")));
   spinBulbTimer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   spinBulbTimer->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   spinBulbTimer->setRange(0.01, 99999.99);
@@ -143,7 +143,7 @@ void CameraControlsForm::setupUi(QWidget* panel) {
   gridLayout_2->addWidget(labelBulbTimer, 2, 0);
   gridLayout_2->addWidget(spinBulbTimer, 2, 1);
   for (int type = 0; type < 15; ++type) {
-    const RowPlace& place = kRows[type];
+    const RowPlace& place = kControlRows[type];
     const QByteArray stem(place.stem);
     captions[type] = make_caption(panel, QByteArray("label" + stem).constData(), place.caption);
     combos[type] = make<QComboBox>(panel, QByteArray("combo" + stem).constData());

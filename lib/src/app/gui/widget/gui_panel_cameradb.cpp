@@ -34,7 +34,7 @@ namespace ob {
 namespace {
 
 // The column menu's names, in column order (not translated, as the header).
-constexpr const char* kColumnNames[CameraGridModel::ColumnCount] = {
+constexpr const char* kCameraColumnNames[CameraGridModel::ColumnCount] = {
     QT_TRANSLATE_NOOP("TableColumns", "Status"),      QT_TRANSLATE_NOOP("TableColumns", "Name"),
     QT_TRANSLATE_NOOP("TableColumns", "Group"),       QT_TRANSLATE_NOOP("TableColumns", "Node"),
     QT_TRANSLATE_NOOP("TableColumns", "Make"),        QT_TRANSLATE_NOOP("TableColumns", "Model"),
@@ -87,7 +87,7 @@ QComboBox* filterCombo(const char* name, QWidget* parent) {
   return combo;
 }
 
-QSpacerItem* spacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
+QSpacerItem* camera_spacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
 
 void setComboText(QComboBox* combo, const string_t& text) {
   const int index = combo->findText(vocab(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -122,7 +122,7 @@ void CameraDBWidget::buildForm() {
                                                     m_buttonImportPhotos, m_buttonClocks, m_buttonDetect,
                                                     m_buttonAddDebugCamera})
     row1->addWidget(w);
-  row1->addSpacerItem(spacer());
+  row1->addSpacerItem(camera_spacer());
   layout->addLayout(row1);
 
   auto* row2 = new QHBoxLayout();
@@ -135,7 +135,7 @@ void CameraDBWidget::buildForm() {
   m_buttonFilters = tool(tr("Show Filters"), "buttonFilters", this);
   m_buttonFilters->setCheckable(true);
   row2->addWidget(m_labelSelection);
-  row2->addSpacerItem(spacer());
+  row2->addSpacerItem(camera_spacer());
   row2->addWidget(m_buttonShowColumns);
   row2->addWidget(m_buttonRefresh);
   row2->addWidget(m_buttonFilters);
@@ -147,7 +147,7 @@ void CameraDBWidget::buildForm() {
   filters->setObjectName(QStringLiteral("filterLayout"));
   filters->setSpacing(6);
   filters->setContentsMargins(0, 0, 0, 0);
-  filters->addSpacerItem(spacer());
+  filters->addSpacerItem(camera_spacer());
   auto* labelGroup = new QLabel(tr("Group:"), m_filterBar);
   labelGroup->setObjectName(QStringLiteral("labelFilterGroup"));
   m_comboCameraGroup = filterCombo("comboCameraGroup", m_filterBar);
@@ -261,7 +261,7 @@ CameraDBWidget::CameraDBWidget(QWidget* parent)
           &Actions::cameraImportPhotosAll);
   m_buttonImportPhotos->setMenu(import);
 
-  m_columnMenu = table_column_menu(this, header, kColumnNames, CameraGridModel::ColumnCount);
+  m_columnMenu = table_column_menu(this, header, kCameraColumnNames, CameraGridModel::ColumnCount);
   for (QAction* entry : m_columnMenu->actions())
     connect(entry, &QAction::toggled, this, &CameraDBWidget::setColumnVisible);
   m_buttonShowColumns->setMenu(m_columnMenu);

@@ -37,7 +37,7 @@ namespace {
 
 
 // The status menu's order: the working states first, Absent last.
-constexpr uint8_t kStatusOrder[] = {CAMERASTATUS_Ready, CAMERASTATUS_Busy, CAMERASTATUS_Disconnected,
+constexpr uint8_t kDashboardStatusOrder[] = {CAMERASTATUS_Ready, CAMERASTATUS_Busy, CAMERASTATUS_Disconnected,
                                     CAMERASTATUS_Lost,  CAMERASTATUS_Error, CAMERASTATUS_Absent};
 
 // Sort entries: shown text (untranslated, also what the options keep) and the
@@ -49,7 +49,7 @@ struct SortEntry {
 constexpr SortEntry kSortEntries[] = {{"Status", 0}, {"Name", 1},   {"Group", 2}, {"Make", 4},
                                       {"Model", 5},  {"Serial", 6}, {"Batch", 9}};
 
-QAbstractItemModel* camera_source() {
+QAbstractItemModel* dashboard_camera_source() {
   GUIApplication* app = GUIApplication::current();
   OB_ASSERT(app != nullptr);
   return app != nullptr ? app->cameraModel() : nullptr;
@@ -77,7 +77,7 @@ void attach_page(QWidget* panel, QToolButton* button, QWidget* page) {
 
 }  // namespace
 
-DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(camera_source()) {
+DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(dashboard_camera_source()) {
   m_optionsPage = new DashboardOptionsWidget(this);
   m_liveviewPage = new DashboardLVOptionsWidget(this);
   m_actions = new Actions(this);
@@ -154,7 +154,7 @@ DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(cam
   auto* statusMenu = new QMenu(this);
   const QStringList stored = qtext(options.filterStatus).split(QLatin1Char(','));
   const bool none = options.filterStatus.length == 0;
-  for (const uint8_t status : kStatusOrder) {
+  for (const uint8_t status : kDashboardStatusOrder) {
     const QString name = qtext(CameraStatus_to_string(status));
     auto* action = new QAction(name, this);
     action->setData(int(status));

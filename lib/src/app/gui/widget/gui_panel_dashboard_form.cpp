@@ -16,24 +16,24 @@ namespace ob {
 
 namespace {
 
-QString tr_form(const char* text) { return QCoreApplication::translate("DashboardWidget", text); }
+QString dashboard_tr_form(const char* text) { return QCoreApplication::translate("DashboardWidget", text); }
 
 template <class W>
-W* make(QWidget* parent, const char* name) {
+W* dashboard_make(QWidget* parent, const char* name) {
   auto* w = new W(parent);
   w->setObjectName(QString::fromLatin1(name));
   return w;
 }
 
 QToolButton* make_tool(QWidget* parent, const char* name, const char* tooltip, bool checkable) {
-  auto* button = make<QToolButton>(parent, name);
-  button->setToolTip(tr_form(tooltip));
+  auto* button = dashboard_make<QToolButton>(parent, name);
+  button->setToolTip(dashboard_tr_form(tooltip));
   button->setCheckable(checkable);
   return button;
 }
 
 QComboBox* make_combo(QWidget* parent, const char* name) {
-  auto* combo = make<QComboBox>(parent, name);
+  auto* combo = dashboard_make<QComboBox>(parent, name);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   combo->setMinimumContentsLength(3);
   return combo;
@@ -44,7 +44,7 @@ QComboBox* make_combo(QWidget* parent, const char* name) {
 void DashboardWidgetForm::setupUi(QWidget* panel) {
   if (panel->objectName().isEmpty()) panel->setObjectName(QStringLiteral("DashboardWidget"));
   panel->resize(215, 114);
-  panel->setWindowTitle(tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Form")));
+  panel->setWindowTitle(dashboard_tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Form")));
   verticalLayout = new QVBoxLayout(panel);
   verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
   verticalLayout->setSpacing(0);
@@ -70,25 +70,25 @@ void DashboardWidgetForm::setupUi(QWidget* panel) {
   horizontalLayout->addWidget(buttonFilters);
   verticalLayout->addLayout(horizontalLayout);
 
-  filterBar = make<QWidget>(panel, "filterBar");
+  filterBar = dashboard_make<QWidget>(panel, "filterBar");
   filterLayout = new QHBoxLayout(filterBar);
   filterLayout->setObjectName(QStringLiteral("filterLayout"));
   filterLayout->setSpacing(6);
   filterLayout->setContentsMargins(6, 0, 6, 6);
   filterLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  labelFilterGroup = make<QLabel>(filterBar, "labelFilterGroup");
-  labelFilterGroup->setText(tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Group:")));
+  labelFilterGroup = dashboard_make<QLabel>(filterBar, "labelFilterGroup");
+  labelFilterGroup->setText(dashboard_tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Group:")));
   comboCameraGroup = make_combo(filterBar, "comboCameraGroup");
-  labelFilterNode = make<QLabel>(filterBar, "labelFilterNode");
-  labelFilterNode->setText(tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Node:")));
+  labelFilterNode = dashboard_make<QLabel>(filterBar, "labelFilterNode");
+  labelFilterNode->setText(dashboard_tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Node:")));
   comboNode = make_combo(filterBar, "comboNode");
-  buttonFilterStatus = make<QPushButton>(filterBar, "buttonFilterStatus");
-  buttonFilterStatus->setText(tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Status")));
-  labelSortBy = make<QLabel>(filterBar, "labelSortBy");
-  labelSortBy->setText(tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Sort:")));
+  buttonFilterStatus = dashboard_make<QPushButton>(filterBar, "buttonFilterStatus");
+  buttonFilterStatus->setText(dashboard_tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Status")));
+  labelSortBy = dashboard_make<QLabel>(filterBar, "labelSortBy");
+  labelSortBy->setText(dashboard_tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Sort:")));
   comboSortBy = make_combo(filterBar, "comboSortBy");
-  checkReverseSort = make<QCheckBox>(filterBar, "checkReverseSort");
-  checkReverseSort->setText(tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Reverse")));
+  checkReverseSort = dashboard_make<QCheckBox>(filterBar, "checkReverseSort");
+  checkReverseSort->setText(dashboard_tr_form(QT_TRANSLATE_NOOP("DashboardWidget", "Reverse")));
   filterLayout->addWidget(labelFilterGroup);
   filterLayout->addWidget(comboCameraGroup);
   filterLayout->addWidget(labelFilterNode);
@@ -99,7 +99,7 @@ void DashboardWidgetForm::setupUi(QWidget* panel) {
   filterLayout->addWidget(checkReverseSort);
   verticalLayout->addWidget(filterBar);
 
-  frameContent = make<QFrame>(panel, "frameContent");
+  frameContent = dashboard_make<QFrame>(panel, "frameContent");
   QSizePolicy policy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
   policy.setHorizontalStretch(0);
   policy.setVerticalStretch(0);

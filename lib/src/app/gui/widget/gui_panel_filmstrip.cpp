@@ -30,7 +30,7 @@ namespace ob {
 
 namespace {
 
-QString form_text(const char* text) { return QCoreApplication::translate("FilmstripWidget", text); }
+QString filmstrip_form_text(const char* text) { return QCoreApplication::translate("FilmstripWidget", text); }
 
 QAbstractItemModel* app_photo_model() {
   GUIApplication* app = GUIApplication::current();
@@ -43,7 +43,7 @@ constexpr int64_t kPopupReopenMs = 200;
 
 QToolButton* tool_button(QWidget* parent, const char* name, const char* tip, bool checkable) {
   auto* button = named(new QToolButton(parent), name);
-  button->setToolTip(form_text(tip));
+  button->setToolTip(filmstrip_form_text(tip));
   button->setCheckable(checkable);
   return button;
 }
@@ -131,7 +131,7 @@ FilmstripWidget::~FilmstripWidget() {
 
 void FilmstripWidget::buildForm() {
   setObjectName(QStringLiteral("FilmstripWidget"));
-  setWindowTitle(form_text("Filmstrip"));
+  setWindowTitle(filmstrip_form_text("Filmstrip"));
   resize(100, 97);
   m_buttonOptions = tool_button(this, "buttonOptions", QT_TRANSLATE_NOOP("FilmstripWidget", "Options"), false);
   m_buttonInfo = tool_button(this, "buttonInfo", QT_TRANSLATE_NOOP("FilmstripWidget", "Show Photo Information"), true);

@@ -38,7 +38,7 @@ nanovg_color_t gold() { return nanovg_rgbaf(1.0f, 0.85f, 0.2f, 1.0f); }
 
 bool key_pressed(const UIState& ui, UIKey key) { return ui.m_keyDown[key] && ui.m_keyChanged[key]; }
 
-void stroke_rect(nanovg_context_t* ctx, const Rect2& r, nanovg_color_t colour, float width) {
+void strip_stroke_rect(nanovg_context_t* ctx, const Rect2& r, nanovg_color_t colour, float width) {
   nanovg_begin_path(ctx);
   gpunanovg_rect(ctx, r);
   nanovg_stroke_color(ctx, colour);
@@ -53,20 +53,20 @@ void fill_rounded(nanovg_context_t* ctx, const Rect2& r, float tl, float tr, flo
   nanovg_fill(ctx);
 }
 
-std::string text_of(const string_t& s) { return std::string(s.cstr != nullptr ? s.cstr : "", s.length); }
+std::string strip_text_of(const string_t& s) { return std::string(s.cstr != nullptr ? s.cstr : "", s.length); }
 
 // The caption's text: the name (or the computed name), and with details the
 // camera, the size and the exposure on three more lines.
 std::string caption_text(const PhotoRecord& photo, bool details) {
-  std::string text = text_of(string_is_empty(photo.name) ? photo.computed_name : photo.name);
+  std::string text = strip_text_of(string_is_empty(photo.name) ? photo.computed_name : photo.name);
   if (!details) return text;
   const CameraModelRecord model = SchemaContext(true).findCameraModelByCameraId(photo.camera_id);
   text += '\n';
-  if (!string_is_empty(model.model)) text += text_of(model.make) + " " + text_of(model.model);
+  if (!string_is_empty(model.model)) text += strip_text_of(model.make) + " " + strip_text_of(model.model);
   String size, exposure;
   photoSizeText(size, photo.width, photo.height, photo.format);
   photoExposureText(exposure, photo.shutter_speed, photo.aperture, photo.iso, photo.focal_length);
-  return text + '\n' + text_of(size) + '\n' + text_of(exposure);
+  return text + '\n' + strip_text_of(size) + '\n' + strip_text_of(exposure);
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ void FilmstripWidget::drawItems(gpu_t* gpu, gpuview_t* view, UIState* ui, Filmst
           const float pw = static_cast<float>(texture->format.width);
           const float ph = static_cast<float>(texture->format.height);
           const Rect2 pixels(grown.x0 * pw, grown.y0 * ph, grown.x1 * pw, grown.y1 * ph);
-          stroke_rect(ctx, rect_orient(pixels, Rect2(pw, ph), R, shown), nanovg_rgbaf(1, 1, 0, 1), 2.0f);
+          strip_stroke_rect(ctx, rect_orient(pixels, Rect2(pw, ph), R, shown), nanovg_rgbaf(1, 1, 0, 1), 2.0f);
         }
       }
       if (o.showHistogram) {
@@ -233,7 +233,7 @@ void FilmstripWidget::drawItems(gpu_t* gpu, gpuview_t* view, UIState* ui, Filmst
     }
 
     if (hovered) {
-      stroke_rect(ctx, R, outline_colour(), 3.0f);
+      strip_stroke_rect(ctx, R, outline_colour(), 3.0f);
       const bool starsOnScreen = std::find(starsBefore.begin(), starsBefore.end(), id) != starsBefore.end();
       if (ui->wasPressed(UIBUTTON_Left)) {
         if (hoveredStar >= 0 && starsOnScreen) {
@@ -254,7 +254,7 @@ void FilmstripWidget::drawItems(gpu_t* gpu, gpuview_t* view, UIState* ui, Filmst
         m_photoMenu->popupForPhoto(id, QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
       }
     }
-    if (id == m_viewedPhotoId) stroke_rect(ctx, R, outline_colour(), 3.0f);
+    if (id == m_viewedPhotoId) strip_stroke_rect(ctx, R, outline_colour(), 3.0f);
 
     if (s.grid) {
       if (++column == columns) {

@@ -40,7 +40,7 @@ namespace ob {
 namespace {
 
 constexpr int kMegabyte = 1 << 20;
-constexpr const char* kColumnNames[] = {
+constexpr const char* kNodeColumnNames[] = {
     QT_TRANSLATE_NOOP("TableColumns", "Status"),     QT_TRANSLATE_NOOP("TableColumns", "Name"),
     QT_TRANSLATE_NOOP("TableColumns", "Address"),    QT_TRANSLATE_NOOP("TableColumns", "Mode"),
     QT_TRANSLATE_NOOP("TableColumns", "Cameras"),    QT_TRANSLATE_NOOP("TableColumns", "Connected"),
@@ -321,8 +321,8 @@ void NodeDBWidget::buildOptionsPanel() {
 void NodeDBWidget::buildMenus() {
   m_table->setContextMenuPolicy(Qt::CustomContextMenu);
   m_columnsMenu = new QMenu(this);
-  for (int column = 0; column < int(std::size(kColumnNames)); column++) {
-    QAction* action = m_columnsMenu->addAction(QCoreApplication::translate("TableColumns", kColumnNames[column]));
+  for (int column = 0; column < int(std::size(kNodeColumnNames)); column++) {
+    QAction* action = m_columnsMenu->addAction(QCoreApplication::translate("TableColumns", kNodeColumnNames[column]));
     action->setCheckable(true);
     action->setData(column);
     action->setChecked(!header()->isSectionHidden(column));

@@ -40,10 +40,10 @@ namespace ob {
 
 namespace {
 
-QString form_text(const char* text) { return QCoreApplication::translate("PhotoDBWidget", text); }
+QString photodb_form_text(const char* text) { return QCoreApplication::translate("PhotoDBWidget", text); }
 
 QLabel* info_label(QWidget* parent, const char* name, const char* text) {
-  auto* label = named(new QLabel(form_text(text), parent), name);
+  auto* label = named(new QLabel(photodb_form_text(text), parent), name);
   // Photo names and camera texts come from cameras and barcodes: never markup.
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -86,7 +86,7 @@ const Source kMetadataSources[] = {{"None", QT_TRANSLATE_NOOP("ob::PhotoDBWidget
                                    {"CameraName", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "Camera Name")},
                                    {"CameraGroup", QT_TRANSLATE_NOOP("ob::PhotoDBWidget", "Camera Group")}};
 
-QAbstractItemModel* app_photo_model() {
+QAbstractItemModel* photodb_app_photo_model() {
   GUIApplication* app = GUIApplication::current();
   return app != nullptr ? app->photoModel() : nullptr;
 }
@@ -106,7 +106,7 @@ QString exposure_text(const PhotoRecord& photo) {
 
 PhotoDBWidget::PhotoDBWidget(QWidget* parent)
     : QWidget(parent),
-      m_model(app_photo_model()),
+      m_model(photodb_app_photo_model()),
       m_preview([this] { return PhotoPreview::Subject{m_actions.selectedPhoto()}; }, true) {
   buildForm();
   table_options_dropdown(m_buttonOptions, m_optionsPanel);
@@ -179,7 +179,7 @@ PhotoDBWidget::~PhotoDBWidget() {
 
 void PhotoDBWidget::buildForm() {
   setObjectName(QStringLiteral("PhotoDBWidget"));
-  setWindowTitle(form_text("Photos"));
+  setWindowTitle(photodb_form_text("Photos"));
   resize(621, 273);
   auto* layout = named(new QVBoxLayout(this), "verticalLayout");
   layout->setSpacing(6);
@@ -187,13 +187,13 @@ void PhotoDBWidget::buildForm() {
 
   auto* row1 = named(new QHBoxLayout, "horizontalLayout");
   m_buttonOptions = named(new QToolButton(this), "buttonOptions");
-  m_buttonOptions->setToolTip(form_text("Options"));
-  m_buttonPhoto = named(new QPushButton(form_text("Selected Photo"), this), "buttonPhoto");
-  m_buttonBrowse = named(new QPushButton(form_text("Browse ..."), this), "buttonBrowse");
-  m_buttonDelete = named(new QPushButton(form_text("Delete"), this), "buttonDelete");
-  m_buttonHide = named(new QPushButton(form_text("Hide"), this), "buttonHide");
-  m_buttonDownload = named(new QPushButton(form_text("Download"), this), "buttonDownload");
-  m_buttonTransfer = named(new QPushButton(form_text("Transfer"), this), "buttonTransfer");
+  m_buttonOptions->setToolTip(photodb_form_text("Options"));
+  m_buttonPhoto = named(new QPushButton(photodb_form_text("Selected Photo"), this), "buttonPhoto");
+  m_buttonBrowse = named(new QPushButton(photodb_form_text("Browse ..."), this), "buttonBrowse");
+  m_buttonDelete = named(new QPushButton(photodb_form_text("Delete"), this), "buttonDelete");
+  m_buttonHide = named(new QPushButton(photodb_form_text("Hide"), this), "buttonHide");
+  m_buttonDownload = named(new QPushButton(photodb_form_text("Download"), this), "buttonDownload");
+  m_buttonTransfer = named(new QPushButton(photodb_form_text("Transfer"), this), "buttonTransfer");
   for (QWidget* w : {static_cast<QWidget*>(m_buttonOptions), static_cast<QWidget*>(m_buttonPhoto),
                      static_cast<QWidget*>(m_buttonBrowse), static_cast<QWidget*>(m_buttonDelete),
                      static_cast<QWidget*>(m_buttonHide), static_cast<QWidget*>(m_buttonDownload),
@@ -203,13 +203,13 @@ void PhotoDBWidget::buildForm() {
   layout->addLayout(row1);
 
   auto* row2 = named(new QHBoxLayout, "horizontalLayout_2");
-  m_labelSelection = named(new QLabel(form_text("No photos selected"), this), "labelSelection");
-  m_buttonShowColumns = named(new QPushButton(form_text("Columns"), this), "buttonShowColumns");
-  m_buttonShowColumns->setToolTip(form_text("Show or hide specific table columns"));
+  m_labelSelection = named(new QLabel(photodb_form_text("No photos selected"), this), "labelSelection");
+  m_buttonShowColumns = named(new QPushButton(photodb_form_text("Columns"), this), "buttonShowColumns");
+  m_buttonShowColumns->setToolTip(photodb_form_text("Show or hide specific table columns"));
   m_buttonRefresh = named(new QToolButton(this), "buttonRefresh");
-  m_buttonRefresh->setToolTip(form_text("Refresh information in table"));
+  m_buttonRefresh->setToolTip(photodb_form_text("Refresh information in table"));
   m_buttonFilters = named(new QToolButton(this), "buttonFilters");
-  m_buttonFilters->setToolTip(form_text("Show Filters"));
+  m_buttonFilters->setToolTip(photodb_form_text("Show Filters"));
   m_buttonFilters->setCheckable(true);
   row2->addWidget(m_labelSelection);
   row2->addStretch(1);
@@ -229,7 +229,7 @@ void PhotoDBWidget::buildForm() {
   m_framePhoto->setMinimumSize(200, 100);
   m_framePhoto->setLineWidth(0);
   m_preview.placeInto(m_framePhoto);
-  m_groupInfo = named(new QGroupBox(form_text("Photo Info"), this), "groupBox");
+  m_groupInfo = named(new QGroupBox(photodb_form_text("Photo Info"), this), "groupBox");
   m_groupInfo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
   // Room for its title and a photo name while nothing is selected.
   m_groupInfo->setMinimumWidth(220);
@@ -250,20 +250,20 @@ void PhotoDBWidget::buildForm() {
 
   // The options popup's page; it lives in the options button's menu.
   QVBoxLayout* optionsLayout = table_options_panel(this, m_optionsPanel);
-  auto* photoOptions = named(new QGroupBox(form_text("Photo Options"), m_optionsPanel), "groupBox_2");
+  auto* photoOptions = named(new QGroupBox(photodb_form_text("Photo Options"), m_optionsPanel), "groupBox_2");
   auto* photoForm = named(new QFormLayout(photoOptions), "formLayout");
-  m_playPhotoSound = named(new QCheckBox(form_text("Play Sound"), photoOptions), "check_playPhotoSound");
-  m_wakeScreenSaver = named(new QCheckBox(form_text("Wake Screen Saver"), photoOptions), "check_wakeScreenSaver");
+  m_playPhotoSound = named(new QCheckBox(photodb_form_text("Play Sound"), photoOptions), "check_playPhotoSound");
+  m_wakeScreenSaver = named(new QCheckBox(photodb_form_text("Wake Screen Saver"), photoOptions), "check_wakeScreenSaver");
   m_confirmDelete =
-      named(new QCheckBox(form_text("Confirm Delete Operations"), photoOptions), "check_confirmDeleteOperations");
-  m_deleteFiles = named(new QCheckBox(form_text("Delete Files From Disk"), photoOptions), "check_deleteFilesFromDisk");
+      named(new QCheckBox(photodb_form_text("Confirm Delete Operations"), photoOptions), "check_confirmDeleteOperations");
+  m_deleteFiles = named(new QCheckBox(photodb_form_text("Delete Files From Disk"), photoOptions), "check_deleteFilesFromDisk");
   for (QCheckBox* box : {m_playPhotoSound, m_wakeScreenSaver, m_confirmDelete, m_deleteFiles})
     photoForm->addRow(box);
   optionsLayout->addWidget(photoOptions);
-  auto* metadata = named(new QGroupBox(form_text("Photo Metadata"), m_optionsPanel), "groupPhotoMetadata");
+  auto* metadata = named(new QGroupBox(photodb_form_text("Photo Metadata"), m_optionsPanel), "groupPhotoMetadata");
   auto* metadataLayout = named(new QVBoxLayout(metadata), "photoMetadataLayout");
-  m_addMetadata = named(new QCheckBox(form_text("Add Metadata to Photos"), metadata), "check_addMetadataToPhotos");
-  m_addMetadata->setToolTip(form_text("Write the selected photo attributes into each photo's metadata"));
+  m_addMetadata = named(new QCheckBox(photodb_form_text("Add Metadata to Photos"), metadata), "check_addMetadataToPhotos");
+  m_addMetadata->setToolTip(photodb_form_text("Write the selected photo attributes into each photo's metadata"));
   auto* fields = named(new QWidget(metadata), "photoMetadataFieldsPanel");
   auto* fieldsLayout = named(new QFormLayout(fields), "photoMetadataFieldsLayout");
   fieldsLayout->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);

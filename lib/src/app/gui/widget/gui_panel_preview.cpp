@@ -30,7 +30,7 @@ namespace ob {
 
 namespace {
 
-PreviewOptions* preview_options() {
+PreviewOptions* panel_preview_options() {
   AppContext ctx;
   return ctx.isValid() ? &ctx.options().preview : nullptr;
 }
@@ -144,7 +144,7 @@ void PreviewWidget::viewPhoto(PhotoId photoId) {
 }
 
 void PreviewWidget::populateOptions() {
-  const PreviewOptions* o = preview_options();
+  const PreviewOptions* o = panel_preview_options();
   if (o == nullptr) return;
   const std::pair<QToolButton*, bool> states[] = {{m_buttonInfo, o->showInfo},
                                                   {m_buttonGrid, o->showGrid},
@@ -157,7 +157,7 @@ void PreviewWidget::populateOptions() {
 }
 
 void PreviewWidget::handleOptionsUpdated() {
-  if (PreviewOptions* o = preview_options()) {
+  if (PreviewOptions* o = panel_preview_options()) {
     o->showInfo = m_buttonInfo->isChecked();
     o->showGrid = m_buttonGrid->isChecked();
     o->showHistogram = m_buttonHistogram->isChecked();
@@ -168,7 +168,7 @@ void PreviewWidget::handleOptionsUpdated() {
 }
 
 void PreviewWidget::handleCameraUpdated(CameraId cameraId) {
-  const PreviewOptions* o = preview_options();
+  const PreviewOptions* o = panel_preview_options();
   if (o == nullptr || !o->showLiveview || !m_photo.isValid()) return;
   if (SchemaContext(true).getPhoto(m_photo).camera_id == cameraId) requestFrame();
 }
@@ -179,7 +179,7 @@ void PreviewWidget::handleCameraMetadataUpdated(CameraMetadataId cameraMetadataI
 }
 
 void PreviewWidget::handlePhotoSaved(PhotoId photoId) {
-  const PreviewOptions* o = preview_options();
+  const PreviewOptions* o = panel_preview_options();
   if (o != nullptr && o->autoViewPhoto) viewPhoto(photoId);
 }
 
@@ -206,7 +206,7 @@ void PreviewWidget::scanBarcode() {
   if (!ctx.isValid()) return;
   SchemaContext schema(true);
   const PhotoRecord photo = schema.getPhoto(m_photo);
-  const PreviewOptions* o = preview_options();
+  const PreviewOptions* o = panel_preview_options();
   if (o != nullptr && o->showLiveview && photo.camera_id.isValid()) {
     const CameraRecord camera = schema.getCamera(photo.camera_id);
     if (camera.id.isValid() && camera.liveview_is_enabled && camera.liveview_num_frames > 0) {

@@ -24,14 +24,14 @@ namespace ob {
 
 namespace {
 
-constexpr nanovg_color_t kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr nanovg_color_t kPreviewWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr nanovg_color_t kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr nanovg_color_t kCyan{0.0f, 1.0f, 1.0f, 1.0f};
 constexpr nanovg_color_t kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr nanovg_color_t kGold{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr nanovg_color_t kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr const char* kStarFull = "\xE2\x98\x85";   // U+2605
-constexpr const char* kStarEmpty = "\xE2\x98\x86";  // U+2606
+constexpr const char* kPreviewStarEmpty = "\xE2\x98\x86";  // U+2606
 
 Rect2 to_rect2(const rect& r) { return Rect2(r.left_top.x, r.left_top.y, r.right_bottom.x, r.right_bottom.y); }
 rect to_rect(const Rect2& r) { return rect{vec2{r.x0, r.y0}, vec2{r.x1, r.y1}}; }
@@ -42,7 +42,7 @@ Rect2 pixel_size(const gputexture_t& t, Orientation o) {
   return rect_orient_size(Rect2(static_cast<float>(t.format.width), static_cast<float>(t.format.height)), o);
 }
 
-void stroke_rect(nanovg_context_t* ctx, const Rect2& r, nanovg_color_t colour, float width) {
+void preview_stroke_rect(nanovg_context_t* ctx, const Rect2& r, nanovg_color_t colour, float width) {
   nanovg_begin_path(ctx);
   gpunanovg_rect(ctx, r);
   nanovg_stroke_color(ctx, colour);
@@ -180,7 +180,7 @@ void PreviewWidget::drawBarcode(Frame& f) {
     overlay_label_box(f.ctx, f.gpu->font_sans, box, string_cstr(f.photo.barcode_info), kYellow);
     nanovg_restore(f.ctx);
   }
-  stroke_rect(f.ctx, box, kYellow, 2.0f);
+  preview_stroke_rect(f.ctx, box, kYellow, 2.0f);
 }
 
 void PreviewWidget::drawLoupeRegions(Frame& f) {
@@ -206,10 +206,10 @@ void PreviewWidget::drawLoupeRegions(Frame& f) {
       std::snprintf(label, sizeof(label), "LOUPE %d", n);
       nanovg_save(f.ctx);
       gpunanovg_scissor(f.ctx, mapped);
-      overlay_label_box(f.ctx, f.gpu->font_sans, mapped, label, kWhite);
+      overlay_label_box(f.ctx, f.gpu->font_sans, mapped, label, kPreviewWhite);
       nanovg_restore(f.ctx);
     }
-    stroke_rect(f.ctx, mapped, kCyan, 2.0f);
+    preview_stroke_rect(f.ctx, mapped, kCyan, 2.0f);
   }
 }
 
@@ -277,8 +277,8 @@ void PreviewWidget::drawLiveview(Frame& f) {
   }
   if (outlined) {
     const bool hot = area.contains(ui.m_mousePos) || dragging;
-    if (hot) overlay_label_box(ctx, f.gpu->font_sans, area, label, kWhite);
-    stroke_rect(ctx, area, hot ? kRed : kCyan, 3.0f);
+    if (hot) overlay_label_box(ctx, f.gpu->font_sans, area, label, kPreviewWhite);
+    preview_stroke_rect(ctx, area, hot ? kRed : kCyan, 3.0f);
     nanovg_restore(ctx);
   }
 
@@ -338,15 +338,15 @@ void PreviewWidget::drawInfo(Frame& f) {
                       tb.y1 + starH - tb.y0 + 8.0f, 4.0f);
   nanovg_fill_color(ctx, kShade);
   nanovg_fill(ctx);
-  nanovg_fill_color(ctx, kWhite);
+  nanovg_fill_color(ctx, kPreviewWhite);
   nanovg_text_box(ctx, 0.0f, 0.0f, 1000.0f, text.c_str(), nullptr);
 
   const int filled = hovered >= 0 ? hovered + 1 : rating;
-  const nanovg_color_t filledColour = hovered >= 0 ? kGold : kWhite;
+  const nanovg_color_t filledColour = hovered >= 0 ? kGold : kPreviewWhite;
   nanovg_font_size(ctx, 16.8f);
   for (int i = 0; i < 5; ++i) {
-    nanovg_fill_color(ctx, i < filled ? filledColour : kWhite);
-    nanovg_text(ctx, static_cast<float>(i) * starW, tb.y1, i < filled ? kStarFull : kStarEmpty, nullptr);
+    nanovg_fill_color(ctx, i < filled ? filledColour : kPreviewWhite);
+    nanovg_text(ctx, static_cast<float>(i) * starW, tb.y1, i < filled ? kStarFull : kPreviewStarEmpty, nullptr);
   }
   nanovg_restore(ctx);
 

@@ -35,9 +35,9 @@ namespace ob {
 
 namespace {
 
-constexpr const char* kWhite = "#ffffff";
+constexpr const char* kScriptWhite = "#ffffff";
 constexpr const char* kGreen = "#00ff00";
-constexpr const char* kYellow = "#ffff00";
+constexpr const char* kScriptYellow = "#ffff00";
 constexpr const char* kOrange = "#f48120";
 
 uint32_t app_script_node(void*) {
@@ -132,7 +132,7 @@ ScriptControls::ScriptControls(QWidget* parent) : QWidget(parent) {
   }
   connect(m_scriptUI, &ScriptUIWidget::runAction, this, &ScriptControls::actionTriggered);
 
-  setStatus(tr("No script loaded"), kWhite, false, false);
+  setStatus(tr("No script loaded"), kScriptWhite, false, false);
   m_checkAutoRun->setChecked(false);
   m_checkAutoRun->hide();
   if (AppContext().options().autoLoadScript) reloadScript();
@@ -253,7 +253,7 @@ bool ScriptControls::startScript(const string_t& script, const stringarray_t& ar
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to start script execution");
     return false;
   }
-  setStatus(tr("Running..."), kYellow, false, true);
+  setStatus(tr("Running..."), kScriptYellow, false, true);
   return true;
 }
 

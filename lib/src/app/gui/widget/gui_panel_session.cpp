@@ -38,17 +38,17 @@ namespace ob {
 
 namespace {
 
-QString form_text(const char* text) { return QCoreApplication::translate("SessionWidget", text); }
+QString session_form_text(const char* text) { return QCoreApplication::translate("SessionWidget", text); }
 
 QLabel* row_label(QWidget* parent, const char* name, const char* text) {
-  auto* label = named(new QLabel(form_text(text), parent), name);
+  auto* label = named(new QLabel(session_form_text(text), parent), name);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
 
-QToolButton* tool_button(QWidget* parent, const char* name, const char* tip = nullptr, bool repeat = false) {
+QToolButton* session_tool_button(QWidget* parent, const char* name, const char* tip = nullptr, bool repeat = false) {
   auto* button = named(new QToolButton(parent), name);
-  if (tip != nullptr) button->setToolTip(form_text(tip));
+  if (tip != nullptr) button->setToolTip(session_form_text(tip));
   button->setAutoRepeat(repeat);
   return button;
 }
@@ -142,15 +142,15 @@ SessionWidget::SessionWidget(QWidget* parent) : QWidget(parent) {
 
 void SessionWidget::buildForm() {
   setObjectName(QStringLiteral("SessionWidget"));
-  setWindowTitle(form_text("Session"));
+  setWindowTitle(session_form_text("Session"));
   setFocusPolicy(Qt::ClickFocus);
   resize(262, 354);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
 
   auto* top = new QHBoxLayout;
-  m_buttonOptions = tool_button(this, "buttonOptions", QT_TRANSLATE_NOOP("SessionWidget", "Options"));
-  m_buttonResync = named(new QPushButton(form_text("Resync Batch Number"), this), "buttonResyncBatchNum");
+  m_buttonOptions = session_tool_button(this, "buttonOptions", QT_TRANSLATE_NOOP("SessionWidget", "Options"));
+  m_buttonResync = named(new QPushButton(session_form_text("Resync Batch Number"), this), "buttonResyncBatchNum");
   top->addWidget(m_buttonOptions);
   top->addWidget(m_buttonResync);
   top->addStretch(1);
@@ -167,7 +167,7 @@ void SessionWidget::buildForm() {
   m_uniqueTag = named(new QLineEdit(this), "textUniqueTag");
   m_barcode = named(new QLineEdit(this), "textBarcode");
   m_warningBatchNum =
-      tool_button(this, "warningBatchNum", QT_TRANSLATE_NOOP("SessionWidget", "Batch number is out of sync"));
+      session_tool_button(this, "warningBatchNum", QT_TRANSLATE_NOOP("SessionWidget", "Batch number is out of sync"));
   m_warningBatchNum->hide();
   m_labelBatchNum = row_label(this, "labelBatchNum", QT_TRANSLATE_NOOP("SessionWidget", "Batch Number:"));
   auto* batchLabel = new QHBoxLayout;
@@ -183,23 +183,23 @@ void SessionWidget::buildForm() {
   };
   const Row rows[] = {
       {"label", QT_TRANSLATE_NOOP("SessionWidget", "Session Name:"), m_sessionName,
-       tool_button(this, "buttonClearSessionName", QT_TRANSLATE_NOOP("SessionWidget", "Clear Session Name")),
-       tool_button(this, "buttonPasteSessionName",
+       session_tool_button(this, "buttonClearSessionName", QT_TRANSLATE_NOOP("SessionWidget", "Clear Session Name")),
+       session_tool_button(this, "buttonPasteSessionName",
                    QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
       {"label_5", QT_TRANSLATE_NOOP("SessionWidget", "Session Number:"), m_sessionNum,
-       tool_button(this, "buttonDecrSessionNum", nullptr, true),
-       tool_button(this, "buttonIncrSessionNum", nullptr, true)},
+       session_tool_button(this, "buttonDecrSessionNum", nullptr, true),
+       session_tool_button(this, "buttonIncrSessionNum", nullptr, true)},
       {"label_3", QT_TRANSLATE_NOOP("SessionWidget", "Sequence Number:"), m_sequenceNum,
-       tool_button(this, "buttonDecrSequenceNum", nullptr, true),
-       tool_button(this, "buttonIncrSequenceNum", nullptr, true)},
-      {nullptr, nullptr, m_batchNum, tool_button(this, "buttonDecrBatchNum", nullptr, true),
-       tool_button(this, "buttonIncrBatchNum", nullptr, true)},
+       session_tool_button(this, "buttonDecrSequenceNum", nullptr, true),
+       session_tool_button(this, "buttonIncrSequenceNum", nullptr, true)},
+      {nullptr, nullptr, m_batchNum, session_tool_button(this, "buttonDecrBatchNum", nullptr, true),
+       session_tool_button(this, "buttonIncrBatchNum", nullptr, true)},
       {"label_2", QT_TRANSLATE_NOOP("SessionWidget", "Unique Tag:"), m_uniqueTag,
-       tool_button(this, "buttonClearUniqueTag", QT_TRANSLATE_NOOP("SessionWidget", "Clear Unique Tag")),
-       tool_button(this, "buttonPasteUniqueTag", QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
+       session_tool_button(this, "buttonClearUniqueTag", QT_TRANSLATE_NOOP("SessionWidget", "Clear Unique Tag")),
+       session_tool_button(this, "buttonPasteUniqueTag", QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
       {"labelBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Barcode:"), m_barcode,
-       tool_button(this, "buttonClearBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Clear Barcode")),
-       tool_button(this, "buttonPasteBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
+       session_tool_button(this, "buttonClearBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Clear Barcode")),
+       session_tool_button(this, "buttonPasteBarcode", QT_TRANSLATE_NOOP("SessionWidget", "Paste contents from clipboard"))},
   };
   int r = 0;
   QWidget* previous = m_buttonResync;
@@ -227,7 +227,7 @@ void SessionWidget::buildForm() {
   layout->addLayout(grid);
   layout->addSpacing(6);
 
-  auto* group = named(new QGroupBox(form_text("Download Folder"), this), "groupDownloadFolder");
+  auto* group = named(new QGroupBox(session_form_text("Download Folder"), this), "groupDownloadFolder");
   auto* groupLayout = new QVBoxLayout(group);
   m_photoPath = named(new QComboBox(group), "comboPhotoPath");
   m_photoPath->setEditable(true);
@@ -235,7 +235,7 @@ void SessionWidget::buildForm() {
   m_photoPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   m_photoPath->setMinimumContentsLength(10);
   m_photoPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  m_selectPhotoPath = named(new QPushButton(form_text("Select ..."), group), "buttonSelectPhotoPath");
+  m_selectPhotoPath = named(new QPushButton(session_form_text("Select ..."), group), "buttonSelectPhotoPath");
   groupLayout->addWidget(m_photoPath);
   // Shown while photos go to the fallback folder: the folder above is not
   // where they are.
@@ -462,7 +462,7 @@ void SessionWidget::showFolderInUse() {
                           !is_within(m_savedFolder, download) && is_within(m_savedFolder, fallback);
   if (inFallback) {
     m_labelFolderInUse->setText(
-        form_text("The download folder cannot be written: photos are saved in %1").arg(QDir::cleanPath(fallback)));
+        session_form_text("The download folder cannot be written: photos are saved in %1").arg(QDir::cleanPath(fallback)));
   }
   if (m_labelFolderInUse->isHidden() == inFallback) m_labelFolderInUse->setVisible(inFallback);
 }

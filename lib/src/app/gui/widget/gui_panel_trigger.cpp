@@ -25,16 +25,16 @@ namespace ob {
 
 namespace {
 
-QString form_text(const char* text) { return QCoreApplication::translate("TriggerControls", text); }
+QString trigger_form_text(const char* text) { return QCoreApplication::translate("TriggerControls", text); }
 
 QPushButton* make_button(QWidget* parent, const char* name, const char* text) {
-  auto* button = new QPushButton(form_text(text), parent);
+  auto* button = new QPushButton(trigger_form_text(text), parent);
   button->setObjectName(QString::fromLatin1(name));
   return button;
 }
 
 QGroupBox* make_group(QWidget* parent, const char* name, const char* title) {
-  auto* group = new QGroupBox(form_text(title), parent);
+  auto* group = new QGroupBox(trigger_form_text(title), parent);
   group->setObjectName(QString::fromLatin1(name));
   return group;
 }
@@ -78,7 +78,7 @@ TriggerControls::TriggerControls(QWidget* parent) : QWidget(parent) {
 
 void TriggerControls::buildForm() {
   setObjectName(QStringLiteral("TriggerControls"));
-  setWindowTitle(form_text("Trigger Controls"));
+  setWindowTitle(trigger_form_text("Trigger Controls"));
   setFocusPolicy(Qt::ClickFocus);
   resize(286, 488);
   auto* layout = new QVBoxLayout(this);
@@ -112,18 +112,18 @@ void TriggerControls::buildForm() {
   syncGrid->addWidget(m_trigger, 0, 1, 3, 1);
   syncLayout->addLayout(syncGrid);
   auto* delayRow = new QHBoxLayout;
-  auto* delayLabel = new QLabel(form_text("Delay between trigger release:"), sync);
+  auto* delayLabel = new QLabel(trigger_form_text("Delay between trigger release:"), sync);
   delayLabel->setObjectName(QStringLiteral("label_3"));
   m_interval = new QSpinBox(sync);
   m_interval->setObjectName(QStringLiteral("spin_cameraTriggerInterval"));
   m_interval->setRange(0, 999999);
-  m_interval->setSuffix(form_text(" ms"));
+  m_interval->setSuffix(trigger_form_text(" ms"));
   delayRow->addWidget(delayLabel);
   delayRow->addWidget(m_interval);
   syncLayout->addLayout(delayRow);
   QGroupBox* latch = make_group(sync, "groupBox_4", QT_TRANSLATE_NOOP("TriggerControls", "Latch Control"));
   auto* latchRow = new QHBoxLayout(latch);
-  auto* indexLabel = new QLabel(form_text("Index:"), latch);
+  auto* indexLabel = new QLabel(trigger_form_text("Index:"), latch);
   indexLabel->setObjectName(QStringLiteral("label_4"));
   m_latchIndex = new QSpinBox(latch);
   m_latchIndex->setObjectName(QStringLiteral("spin_cameraLatchIndex"));
@@ -139,7 +139,7 @@ void TriggerControls::buildForm() {
 
   QGroupBox* zoom = make_group(this, "groupBox_2", QT_TRANSLATE_NOOP("TriggerControls", "Power Zoom"));
   auto* zoomGrid = new QGridLayout(zoom);
-  auto* positionLabel = new QLabel(form_text("Position:"), zoom);
+  auto* positionLabel = new QLabel(trigger_form_text("Position:"), zoom);
   positionLabel->setObjectName(QStringLiteral("label"));
   positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   m_zoomPosition = new QLabel(zoom);
