@@ -92,10 +92,11 @@ TEST_F(Window, OversizedSavedGeometryShrinksOnTheFirstShow) {
   }
   ob::MainWindow* w = build();
   const QRect available = w->screen()->availableGeometry();
-  // The frame arrives with the window manager's answer.
-  QTest::qWaitFor([&] { return available.contains(w->frameGeometry()); }, kWindowManagerMs);
-  EXPECT_LE(w->frameGeometry().width(), available.width());
-  EXPECT_LE(w->frameGeometry().height(), available.height());
+  // The frame arrives with the window manager's answer: cut to the screen and
+  // moved onto it where the saved position would leave it hanging off the edge.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(w->frameGeometry()); }, kWindowManagerMs))
+      << "frame " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+      << w->frameGeometry().width() << "x" << w->frameGeometry().height();
 }
 
 TEST_F(Window, FullScreenReturnsToWhatTheWindowWas) {

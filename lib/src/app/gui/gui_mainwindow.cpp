@@ -215,10 +215,15 @@ void MainWindow::fitToScreen() {
     move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
     return;
   }
-  // A geometry saved on a larger monitor is cut to this one; the position stays.
+  // A geometry saved on a larger monitor is cut to this one; the position stays
+  // unless the cut window would still hang off the screen's edge.
   const QSize frame = frameGeometry().size();
   if (frame.width() > available.width() || frame.height() > available.height()) {
-    resize((frame.boundedTo(available.size()) - margins).expandedTo(QSize(1, 1)));
+    const QSize fitted = frame.boundedTo(available.size());
+    resize((fitted - margins).expandedTo(QSize(1, 1)));
+    const QPoint at = pos();
+    move(std::clamp(at.x(), available.left(), available.right() + 1 - fitted.width()),
+         std::clamp(at.y(), available.top(), available.bottom() + 1 - fitted.height()));
   }
 }
 
