@@ -13,8 +13,9 @@
 constexpr uint32_t CHANNEL_TAG = memory_tag("chn");
 
 // Writers hold the channel locks for one reservation, so a waiter looks at a taken
-// lock this many times (1, 2, 4 ... 64 pauses apart) before it yields.
-constexpr int CHANNEL_LOCK_SPIN_LOOKS = 12;
+// lock this many times (1, 2, 4 ... 64 pauses apart) before it backs off (a
+// lock held longer has a holder that was preempted or waits for room).
+constexpr int CHANNEL_LOCK_SPIN_LOOKS = 8;
 
 // A short pause inside a spin.
 inline void channel_relax() {
