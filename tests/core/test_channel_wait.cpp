@@ -7,7 +7,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "ob/core/core_channel.h"
@@ -181,6 +184,82 @@ TEST_F(ChannelWaitTest, NoWakeUpIsLostToARacingWriter) {
   writer.join();
   EXPECT_EQ(count, kRecords);
 }
+
+// Several writers commit at once while the reader keeps going back to wait:
+// each writes its next record as soon as everything written so far has been
+// read, so commits land just before, during and just after the reader's look.
+// Only the first commit after the look signals, so a commit of a record the
+// reader has already read (its writer was slow to finish) must not take away
+// the wait that a later record needs. Both ways of waiting; a wait that runs
+// to the limit lost its wake-up.
+enum class WaitBy { Read, Descriptor };
+
+class ChannelManyWritersWaitTest : public ChannelWaitTest, public ::testing::WithParamInterface<WaitBy> {};
+
+TEST_P(ChannelManyWritersWaitTest, NoWakeUpIsLostAndEachWritersRecordsStayInOrder) {
+  constexpr uint32_t kWriters = 4;
+  constexpr uint32_t kRecords = 5000;  // per writer
+  std::atomic<uint64_t> written{0};
+  std::atomic<uint64_t> read{0};
+  std::atomic<bool> stop{false};
+  std::vector<std::unique_ptr<AttachedThread>> writers;
+  for (uint32_t w = 0; w < kWriters; ++w) {
+    writers.push_back(std::make_unique<AttachedThread>([this, w, &written, &read, &stop] {
+      for (uint32_t i = 0; i < kRecords && !stop.load(); ++i) {
+        const uint32_t record[2] = {w, i};
+        ASSERT_TRUE(channel_write(ch, 0, record, sizeof(record)));
+        const uint64_t total = written.fetch_add(1) + 1;
+        while (read.load() < total && !stop.load()) std::this_thread::yield();
+      }
+    }));
+  }
+  std::vector<uint32_t> next(kWriters, 0);
+  uint64_t count = 0;
+  bool damaged = false;
+  // Checks and releases the record at the front.
+  auto take = [&](const void* ptr, uint64_t n) {
+    uint32_t record[2] = {kWriters, 0};
+    if (n == sizeof(record)) std::memcpy(record, ptr, sizeof(record));
+    channel_read_end(ch);
+    if (record[0] >= kWriters || record[1] != next[record[0]]) {
+      damaged = true;
+      return;
+    }
+    ++next[record[0]];
+    ++count;
+  };
+  while (count < uint64_t(kWriters) * kRecords && !damaged) {
+    const void* ptr = nullptr;
+    uint64_t n = 0;
+    bool woke = true;
+    if (GetParam() == WaitBy::Read) {
+      woke = channel_read(ch, ptr, n, kHangMillis, TIMEUNIT_Milliseconds);
+      if (woke) take(ptr, n);
+    } else {
+      int fd = -1;
+      if (channel_wait_begin(ch, fd)) {
+        ASSERT_GE(fd, 0);
+        woke = readable(fd, kHangMillis) == 1;
+        channel_wait_end(ch);
+      }
+    }
+    if (!woke) {
+      ADD_FAILURE() << "a wait ran to its limit after " << count << " records";
+      break;
+    }
+    while (!damaged && channel_read_begin(ch, ptr, n)) take(ptr, n);
+    read.store(count);
+  }
+  stop.store(true);
+  for (auto& writer : writers) writer->join();
+  EXPECT_FALSE(damaged) << "a record came damaged or out of its writer's order";
+  EXPECT_EQ(count, uint64_t(kWriters) * kRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, ChannelManyWritersWaitTest, ::testing::Values(WaitBy::Read, WaitBy::Descriptor),
+                         [](const ::testing::TestParamInfo<WaitBy>& info) {
+                           return info.param == WaitBy::Read ? std::string("Read") : std::string("Descriptor");
+                         });
 
 class MsgWaitTest : public ob_test::ContextFixture {};
 

@@ -2,6 +2,7 @@
 // The channel implementation record and the helpers that the writing and the
 // reading halves share.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <thread>
@@ -12,8 +13,9 @@
 constexpr uint32_t CHANNEL_TAG = memory_tag("chn");
 
 // Writers hold the channel locks for one reservation, so a waiter looks at a taken
-// lock this many times (1, 2, 4 ... 64 pauses apart) before it yields.
-constexpr int CHANNEL_LOCK_SPIN_LOOKS = 12;
+// lock this many times (1, 2, 4 ... 64 pauses apart) before it backs off (a
+// lock held longer has a holder that was preempted or waits for room).
+constexpr int CHANNEL_LOCK_SPIN_LOOKS = 8;
 
 // A short pause inside a spin.
 inline void channel_relax() {
@@ -22,6 +24,22 @@ inline void channel_relax() {
 #else
   std::this_thread::yield();
 #endif
+}
+
+// A wait that has outlasted the spin: the first few rounds give the processor
+// away, later ones sleep for a short slice. On a machine with more threads
+// than processors a thread that only yields keeps taking slices from the one
+// it waits for (the reader, or a writer preempted with the locks); a slice is
+// far shorter than the reader needs to empty a ring, so it costs no record.
+constexpr int CHANNEL_BACKOFF_YIELDS = 2;
+constexpr int64_t CHANNEL_BACKOFF_SLEEP_MICROS = 50;
+inline void channel_backoff(int& round) {
+  if (round < CHANNEL_BACKOFF_YIELDS) {
+    ++round;
+    std::this_thread::yield();
+  } else {
+    std::this_thread::sleep_for(std::chrono::microseconds(CHANNEL_BACKOFF_SLEEP_MICROS));
+  }
 }
 
 // The channel's two locks, the write lock and the ring lock, as two bits of
@@ -48,6 +66,7 @@ struct channellocks_t {
   // Waits while any of `busy` is set, then sets `bits`.
   void take(uint32_t busy, uint32_t bits) {
     uint32_t seen = state.load(std::memory_order_relaxed);
+    int backoff = 0;
     for (int look = 0;; ++look) {
       if ((seen & busy) == 0 &&
           state.compare_exchange_weak(seen, seen | bits, std::memory_order_acquire, std::memory_order_relaxed)) {
@@ -58,7 +77,7 @@ struct channellocks_t {
       if (look < CHANNEL_LOCK_SPIN_LOOKS) {
         for (int pause = 0; pause < (1 << (look < 6 ? look : 6)); ++pause) channel_relax();
       } else {
-        std::this_thread::yield();
+        channel_backoff(backoff);
       }
       seen = state.load(std::memory_order_relaxed);
     }
@@ -128,14 +147,21 @@ struct channelimpl_t {
   // record had to grow the ring under it: kept until that record is released.
   // Set and released on the reader thread only.
   uint8_t* retired_ring = nullptr;
+  // Records reserved so far: a record's number says whether it was reserved
+  // before or after the reader's last look before a wait.
+  uint64_t reservations = 0;
   // The reader waits on `cond` with the ring lock, or on `wake_fd` outside
-  // it; `reader_waits` says which (CHANNELWAIT_*). It is set under the ring
-  // lock together with the check for a record, so a writer that reserves
-  // after that check sees it at its commit and signals, and other commits
-  // signal nothing. A record reserved before the check may commit without
-  // seeing it: the reader never sleeps long on such a record (see
-  // channel_read).
-  alignas(64) std::atomic<uint8_t> reader_waits{0};
+  // it; `reader_waits` says which (CHANNELWAIT_*, the low two bits) and the
+  // number the next reservation was to get when the reader looked (the
+  // bits above). Both are set under the ring lock together with the look
+  // for a record, so a writer that reserves after that look sees them at its
+  // commit. The first such commit takes the wait away (compare-exchange) and
+  // signals; the others, and the commits of records reserved before the
+  // look, signal nothing: one wake-up per wait, however many writers commit
+  // while the reader is being woken. A record reserved before the look may
+  // still be pending then: the reader never sleeps long on such a record
+  // (see channel_read).
+  alignas(64) std::atomic<uint64_t> reader_waits{0};
   // An eventfd made by the reader's first wait through a descriptor, kept
   // until the channel is freed; -1 while there is none.
   std::atomic<int> wake_fd{-1};
@@ -148,6 +174,18 @@ enum : uint8_t {
   CHANNELWAIT_Cond = 1,  // on `cond`
   CHANNELWAIT_Fd = 2,    // in a poll that includes `wake_fd`
 };
+constexpr uint64_t CHANNELWAIT_ModeMask = 3;
+constexpr int CHANNELWAIT_TicketShift = 2;
+
+// The reader arms a wait of `mode` for the commits of the records numbered
+// `from` on, by default those reserved from now on; the caller holds the
+// ring lock.
+inline void channel_arm_wait(channelimpl_t& impl, uint8_t mode) {
+  impl.reader_waits.store((impl.reservations << CHANNELWAIT_TicketShift) | mode, std::memory_order_relaxed);
+}
+inline void channel_arm_wait(channelimpl_t& impl, uint8_t mode, uint64_t from) {
+  impl.reader_waits.store((from << CHANNELWAIT_TicketShift) | mode, std::memory_order_relaxed);
+}
 
 // Makes `wake_fd` readable (from a writer's commit).
 void channel_wake_fd_signal(channelimpl_t& impl);

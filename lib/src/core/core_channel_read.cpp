@@ -8,11 +8,12 @@
 
 namespace {
 
-// Looks for a record before the reader sleeps: spinning ones (this many
-// pauses apart), then ones that yield.
+// Looks for a record before the reader sleeps, this many pauses apart. None
+// yields: with more threads than processors a yield can hand the processor
+// to another program for a whole slice, while a sleeping reader costs the
+// next commit one wake-up call.
 constexpr int CHANNEL_READ_LOOK_PAUSES = 64;
-constexpr int CHANNEL_READ_SPIN_LOOKS = 8;
-constexpr int CHANNEL_READ_LOOKS = CHANNEL_READ_SPIN_LOOKS + 32;
+constexpr int CHANNEL_READ_LOOKS = 8;
 // How long a reader waiting for a record that is still being filled sleeps
 // before it looks again, when no commit wakes it earlier.
 constexpr int64_t CHANNEL_PENDING_SLICE_MICROS = 200;
@@ -71,16 +72,10 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
   // A record is often only a copy away: look again for a while before
   // sleeping, which would cost the next writer a wake-up call. The looks are
   // spaced out, since each one pulls the line with `put` and the locks away
-  // from the writers (looking often slows them down more than it gains), and
-  // end by giving the processor to the writers.
+  // from the writers (looking often slows them down more than it gains).
   const int looks = impl.reader_idle ? 0 : CHANNEL_READ_LOOKS;
   for (int look = 0; look < looks; ++look) {
-    if (look < CHANNEL_READ_SPIN_LOOKS) {
-      for (int pause = 0; pause < CHANNEL_READ_LOOK_PAUSES; ++pause) channel_relax();
-    } else {
-      if (!forever && std::chrono::steady_clock::now() >= deadline) break;
-      std::this_thread::yield();
-    }
+    for (int pause = 0; pause < CHANNEL_READ_LOOK_PAUSES; ++pause) channel_relax();
     // Committed (or end-of-messages); a Pending one is looked at again.
     const uint8_t state = channel_front_state(channel_reader_view(impl));
     if (state == CHANNELSTATE_Ready || state == CHANNELSTATE_EOM) return channel_read_begin(obj, ptr, n);
@@ -89,25 +84,27 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
     channelringlock_t ring{&impl.locks};
     std::unique_lock<channelringlock_t> lock(ring);
     if (!OB_ASSERT(impl.is_attached)) return false;
-    // Set before the first check: a writer that reserves after it signals
-    // at its commit.
-    impl.reader_waits.store(CHANNELWAIT_Cond, std::memory_order_relaxed);
     for (;;) {
       // `put` moves under the ring lock, so no record slips past this check.
       const uint8_t state = channel_front_state(channel_view(impl));
       if (state == CHANNELSTATE_Ready || state == CHANNELSTATE_EOM) break;
       const auto now = std::chrono::steady_clock::now();
       if (!forever && now >= deadline) break;
+      // Armed again for every look (a commit takes it away), while the ring
+      // lock is still held: every record reserved from here on signals.
       if (state == CHANNELSTATE_Empty) {
+        channel_arm_wait(impl, CHANNELWAIT_Cond);
         if (forever) {
           impl.cond.wait(lock);
         } else {
           impl.cond.wait_until(lock, deadline);
         }
       } else {
-        // Reserved before the flag was set, so its commit may not signal:
-        // looked at again after a short sleep (or at the signal of a later
-        // commit).
+        // Reserved before this look, so its commit may not see the wait:
+        // any commit may signal it (one of a record already read only
+        // wakes the reader early), and it is looked at again after a short
+        // sleep anyway.
+        channel_arm_wait(impl, CHANNELWAIT_Cond, 0);
         const auto slice = now + std::chrono::microseconds(CHANNEL_PENDING_SLICE_MICROS);
         impl.cond.wait_until(lock, forever || slice < deadline ? slice : deadline);
       }

@@ -47,7 +47,7 @@ bool channel_wait_begin(channel_t& obj, int& fd) {
     // check sees the flag at its commit and signals.
     filling = impl.get.load(std::memory_order_relaxed) != impl.put.load(std::memory_order_relaxed);
     if (!filling && wake >= 0) {
-      impl.reader_waits.store(CHANNELWAIT_Fd, std::memory_order_relaxed);
+      channel_arm_wait(impl, CHANNELWAIT_Fd);
       fd = wake;
     }
   }

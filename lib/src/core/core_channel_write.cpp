@@ -48,7 +48,7 @@ uint64_t place_payload(uint64_t num_bytes, uint64_t putlo, uint64_t getlo, uint6
 // Reserves a record with n payload bytes at `put`, moves `put` past it and
 // returns where the payload goes (and its marker), or null when there is no
 // room. The caller holds the ring lock.
-void* channel_reserve(channelimpl_t& impl, uint64_t n, channelmarker_t*& marker) {
+void* channel_reserve(channelimpl_t& impl, uint64_t n, channelmarker_t*& marker, uint64_t& ticket) {
   OB_ASSERT(impl.is_attached);
   uint8_t* ring = impl.ring.load(std::memory_order_relaxed);
   const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
@@ -73,6 +73,7 @@ void* channel_reserve(channelimpl_t& impl, uint64_t n, channelmarker_t*& marker)
   write.offset = offset > putlo ? offset - putlo : num_bytes - putlo;
   write.next = write.offset + c;
   write.state = CHANNELSTATE_Pending;
+  ticket = impl.reservations++;
   const uint64_t next = channel_wrap(putlo + write.next, num_bytes);
   OB_ASSERT(next + sizeof(channelmarker_t) <= num_bytes);
   // The next marker reads Empty until the next record is reserved there.
@@ -162,6 +163,7 @@ uint64_t reader_growth(uint64_t size, uint64_t n) {
 struct channelreservation_t {
   channelimpl_t* impl;
   channelmarker_t* marker;
+  uint64_t ticket;  // its number among the channel's reservations
 };
 constexpr int kOpenReservations = 4;
 thread_local constinit channelreservation_t t_reservations[kOpenReservations]{};
@@ -200,7 +202,8 @@ bool ring_is_empty(const channelimpl_t& impl) {
 // Returns the payload address, or null when the reader went away, the ring
 // could not grow (`grown` false) or the record still does not fit; the ring
 // lock is held again in every case.
-void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, channelmarker_t*& marker) {
+void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, channelmarker_t*& marker,
+                           uint64_t& ticket) {
   channelimpl_t& impl = *obj.impl;
   grown = false;
   stopwatch_t timer;
@@ -231,7 +234,7 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, 
   if (!attached) return nullptr;
   grown = channel_resize(obj, 4 * n, quiet);
   if (!grown) return nullptr;
-  void* ptr = channel_reserve(impl, n, marker);
+  void* ptr = channel_reserve(impl, n, marker, ticket);
   if (ptr == nullptr && !quiet) {
     const bool ok = false;
     log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to lock channel[%u] after async resize (to %zu)",
@@ -244,19 +247,20 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, 
 // Another thread's record: yield with the ring lock released until there is
 // room. Returns with the ring lock held and the payload address, or null when
 // the reader went away.
-void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t*& marker) {
+void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t*& marker, uint64_t& ticket) {
   channelimpl_t& impl = *obj.impl;
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, kDeadlockSeconds, TIMEUNIT_Seconds);
   bool warned = false;
   void* ptr = nullptr;
+  int backoff = 0;
   while (ptr == nullptr) {
     impl.locks.unlock_ring();
-    std::this_thread::yield();
+    channel_backoff(backoff);
     impl.locks.lock_ring();
     if (!impl.is_attached) break;
-    ptr = channel_reserve(impl, n, marker);
+    ptr = channel_reserve(impl, n, marker, ticket);
     if (ptr == nullptr && !warned && !timer_update(timer)) {
       warned = true;
       if (!quiet) {
@@ -322,7 +326,8 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
   }
 
   channelmarker_t* marker = nullptr;
-  void* reserved = channel_reserve(impl, n, marker);
+  uint64_t ticket = 0;
+  void* reserved = channel_reserve(impl, n, marker, ticket);
   if (reserved == nullptr) {
     if (reader) {
       // The reader cannot wait for itself: grow at once. Growth would move a
@@ -334,7 +339,7 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
       if (holding && n > 0) {
         if (!quiet) OB_ASSERT(impl.red == 0);
       } else if (channel_resize(obj, reader_growth(size, n), quiet, holding)) {
-        reserved = channel_reserve(impl, n, marker);
+        reserved = channel_reserve(impl, n, marker, ticket);
         if (reserved == nullptr && !quiet) {
           const bool ok = false;
           log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "failed to lock channel[%u] after resize (to %zu)",
@@ -346,14 +351,15 @@ bool write_begin(channel_t& obj, uint32_t flags, void*& ptr, uint64_t n) {
       // A large record grows the ring first; when it still does not fit after
       // growing, it waits for room like any other.
       bool grown = true;
-      if (4 * n > impl.num_bytes.load()) reserved = reserve_after_growth(obj, n, quiet, grown, marker);
-      if (reserved == nullptr && grown && impl.is_attached) reserved = reserve_after_wait(obj, n, quiet, marker);
+      if (4 * n > impl.num_bytes.load()) reserved = reserve_after_growth(obj, n, quiet, grown, marker, ticket);
+      if (reserved == nullptr && grown && impl.is_attached) reserved = reserve_after_wait(obj, n, quiet, marker, ticket);
     }
   }
   release_locks(impl, write_locked);
   if (reserved == nullptr) return false;
   slot->impl = &impl;
   slot->marker = marker;
+  slot->ticket = ticket;
   ptr = reserved;
   return true;
 }
@@ -377,18 +383,23 @@ void channel_commit(channel_t& obj, bool eom) {
   channelreservation_t* slot = reservation_of(&impl);
   channelmarker_t& write = slot != nullptr ? *slot->marker : none;
   if (!OB_ASSERT(write.state == CHANNELSTATE_Pending)) return;
+  const uint64_t ticket = slot->ticket;
   slot->impl = nullptr;
   slot->marker = nullptr;
   // The payload is whole before the reader can pass the marker. No lock: a
   // reader that detaches, or grows the ring, waits for this store first.
   channel_state_store(write, eom ? CHANNELSTATE_EOM : CHANNELSTATE_Ready);
-  // A reader that set its flag under the ring lock before this record was
-  // reserved is seen by this load. One that set it later saw this record
-  // Pending and does not rely on the signal (it looks again soon).
-  const uint8_t waits = impl.reader_waits.load(std::memory_order_relaxed);
-  if (waits == CHANNELWAIT_Cond) {
+  // A wait armed before this record was reserved is seen by this load (the
+  // ring lock orders them); one armed later saw this record and does not
+  // rely on its signal. Only the first commit reserved after the reader's
+  // look signals.
+  uint64_t waits = impl.reader_waits.load(std::memory_order_relaxed);
+  const uint8_t mode = static_cast<uint8_t>(waits & CHANNELWAIT_ModeMask);
+  if (mode == CHANNELWAIT_None || ticket < (waits >> CHANNELWAIT_TicketShift)) return;
+  if (!impl.reader_waits.compare_exchange_strong(waits, CHANNELWAIT_None, std::memory_order_relaxed)) return;
+  if (mode == CHANNELWAIT_Cond) {
     impl.cond.notify_one();
-  } else if (waits == CHANNELWAIT_Fd) {
+  } else {
     channel_wake_fd_signal(impl);
   }
 }

@@ -13,10 +13,11 @@
 //            }
 //            if (channel_is_eom(ch)) stop;
 //
-// Writers never lose a record for lack of room: they wait (yielding) while a
-// reader exists, with a warning after 5 s, unless the write says DontBlock. The
-// reader's own writes grow the ring at once instead of waiting for itself, and
-// never wait for the write lock (its holder may be waiting for the reader).
+// Writers never lose a record for lack of room: they wait (yielding, then in
+// short sleeps) while a reader exists, with a warning after 5 s, unless the
+// write says DontBlock. The reader's own writes grow the ring at once instead
+// of waiting for itself, and never wait for the write lock (its holder may be
+// waiting for the reader).
 #include <cstdint>
 
 // --- flags --------------------------------------------------------------------
