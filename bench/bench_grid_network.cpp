@@ -104,12 +104,12 @@ void run_node_receiver(int in, int out, int port, int frame_bytes) {
   ssize_t ignored = write(out, "R", 1);
   long long acked = 0;
   for (;;) {
-    // A short tick budget, so the acknowledgement leaves soon after the last
-    // frame of a batch is in (a 16 ms tick would wait out its budget first).
-    side.network->update(200, TIMEUNIT_Microseconds);
+    // Waits for frames or the sender's end as the program's tick waits for
+    // work (and as the raw receiver does), then reads what came.
+    zmq_pollitem_t items[] = {{side.network->receiveSocket(), 0, ZMQ_POLLIN, 0}, {nullptr, in, ZMQ_POLLIN, 0}};
+    if (zmq_poll(items, 2, 100) < 0 || items[1].revents != 0) break;  // the sender closed its end
+    side.network->update(0, TIMEUNIT_Zero);
     msg_dispatch(0, TIMEUNIT_Zero);
-    pollfd end{in, POLLIN, 0};
-    if (poll(&end, 1, 0) > 0) break;  // the sender closed its end
     gridnode_t* peer = grid_add_network_node(*side.grid, String("127.0.0.1"), false);
     if (peer == nullptr) continue;
     // Event bytes only: pings and their replies are far fewer and smaller.
