@@ -10,6 +10,11 @@
 //                             socket to a bare PULL socket in another process
 //                             that only counts frames, acknowledged the same way
 //   Aim: the node network at least 0.8 x the baseline's items per second.
+// Figures (RelWithDebInfo, load average 27 to 31): three runs 0.41x, 0.79x,
+// 2.5x the baseline's items per second (single runs swing with the load on
+// both sides); median of five interleaved repetitions 0.46x. Before the
+// receiving node waited for frames as the raw receiver does, it spun through
+// zero-millisecond polls and fell to 0.34-0.57x at load 17 to 22.
 //
 // The receiving side is a child forked before the sender makes its grid or any
 // ZeroMQ context; it reports on a pipe of its own (its stdout carries the log).
