@@ -10,6 +10,11 @@
 //                             socket to a bare PULL socket in another process
 //                             that only counts frames, acknowledged the same way
 //   Aim: the node network at least 0.8 x the baseline's items per second.
+// Figures (RelWithDebInfo, load average 27 to 31): three runs 0.41x, 0.79x,
+// 2.5x the baseline's items per second (single runs swing with the load on
+// both sides); median of five interleaved repetitions 0.46x. Before the
+// receiving node waited for frames as the raw receiver does, it spun through
+// zero-millisecond polls and fell to 0.34-0.57x at load 17 to 22.
 //
 // The receiving side is a child forked before the sender makes its grid or any
 // ZeroMQ context; it reports on a pipe of its own (its stdout carries the log).
@@ -104,12 +109,12 @@ void run_node_receiver(int in, int out, int port, int frame_bytes) {
   ssize_t ignored = write(out, "R", 1);
   long long acked = 0;
   for (;;) {
-    // A short tick budget, so the acknowledgement leaves soon after the last
-    // frame of a batch is in (a 16 ms tick would wait out its budget first).
-    side.network->update(200, TIMEUNIT_Microseconds);
+    // Waits for frames or the sender's end as the program's tick waits for
+    // work (and as the raw receiver does), then reads what came.
+    zmq_pollitem_t items[] = {{side.network->receiveSocket(), 0, ZMQ_POLLIN, 0}, {nullptr, in, ZMQ_POLLIN, 0}};
+    if (zmq_poll(items, 2, 100) < 0 || items[1].revents != 0) break;  // the sender closed its end
+    side.network->update(0, TIMEUNIT_Zero);
     msg_dispatch(0, TIMEUNIT_Zero);
-    pollfd end{in, POLLIN, 0};
-    if (poll(&end, 1, 0) > 0) break;  // the sender closed its end
     gridnode_t* peer = grid_add_network_node(*side.grid, String("127.0.0.1"), false);
     if (peer == nullptr) continue;
     // Event bytes only: pings and their replies are far fewer and smaller.

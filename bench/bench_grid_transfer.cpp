@@ -27,6 +27,16 @@
 // of each 4 MiB chunk (read into the reply, into the frame, out of the
 // frame, through the grid's channel, hashed, written) against raw ZeroMQ's
 // one send and one receive.
+// With the serving side's frames in kept buffers (load average 27 to 31, three
+// runs and one of five interleaved repetitions): the transfer 122, 139, 192 ms
+// against raw 42, 135, 98 ms (0.34x, 0.97x, 0.51x); median of five 124 against
+// 48 ms (0.39x). Several chunks ahead (2, 3, 4) were 2-4 times slower than one
+// with the allocator's default thresholds (each received frame of megabytes is
+// mapped and returned afresh while others are alive) and no faster than one
+// with its thresholds fixed. Per pull the profile shows the serving side
+// reading the file from the page cache (about a third of its time), the
+// puller's hash and its write of the file, and page faults on both sides;
+// raw ZeroMQ does none of the reading, hashing or writing.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>

@@ -49,19 +49,6 @@ std::vector<int64_t> ids_of(ob::DbStatement& statement) {
   return ids;
 }
 
-// When the tick last looked for the next backup: the photos table's commit
-// count and the backup node then. It looks again only once either moved, or a
-// second after it found a photo that did not start (no backup node yet, a send
-// that failed): the query costs an idle tick more than all else it does, 60
-// times a second headless. Main thread; one grid at a time, forgotten at open.
-struct BackupLook {
-  const grid_t* grid = nullptr;
-  uint64_t photos = 0;
-  const gridnode_t* node = nullptr;
-  int64_t again_at = 0;  // counter ticks; 0 waits for a change
-};
-BackupLook g_look;
-
 }  // namespace
 
 void grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish) {
@@ -112,16 +99,17 @@ void grid_start_backup(grid_t& grid, int64_t photoId) {
 void grid_update_backup(grid_t& grid) {
   const uint64_t photos = ob::DbConnection::tableGeneration("photos");
   const int64_t now = time_ticks();
-  const bool again = g_look.again_at != 0 && now >= g_look.again_at;
-  if (g_look.grid == &grid && g_look.photos == photos && g_look.node == grid.backup_node && !again) return;
+  gridbackuplook_t& look = grid.backup_look;
+  const bool again = look.again_at != 0 && now >= look.again_at;
+  if (look.looked && look.photos == photos && look.node == grid.backup_node && !again) return;
   // Taken before the query: a commit meanwhile is seen at the next tick.
-  g_look = BackupLook{&grid, photos, grid.backup_node, 0};
+  look = gridbackuplook_t{true, photos, grid.backup_node, 0};
   const std::vector<int64_t> next = ids_of(grid.statements.select_next_backup);
   if (next.empty()) return;
   grid_start_backup(grid, next.front());
   // A start commits its status, which is a change; one that did not start is
   // tried again a second later.
-  g_look.again_at = now + time_to_ticks(1, TIMEUNIT_Seconds);
+  look.again_at = now + time_to_ticks(1, TIMEUNIT_Seconds);
 }
 
 void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply) {
@@ -152,7 +140,7 @@ void grid_cancel_backup(grid_t& grid) {
 void grid_task_cancel_backup(grid_t& grid) { grid_cancel_backup(grid); }
 
 void grid_reset_backups(grid_t& grid) {
-  g_look = BackupLook{};
+  grid.backup_look = gridbackuplook_t{};
   ob::DbStatement& st = grid.statements.reset_stuck_backups;
   if (!st.isPrepared()) return;
   SchemaContext schema(true);

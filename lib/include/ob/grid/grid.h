@@ -143,6 +143,7 @@ class grid_t {
   gridnode_t* relay_node = nullptr;
   gridnode_t* local_node = nullptr;
   gridnode_t* backup_node = nullptr;
+  gridbackuplook_t backup_look;
   String local_address;
   String local_endpoint;
   String local_mac_address;

@@ -12,6 +12,18 @@
 class grid_t;
 struct gridnode_t;
 
+// When the tick last looked for the next backup: the photos table's commit
+// count and the backup node then. It looks again only once either moved, or a
+// second after it found a photo that did not start (no backup node yet, a send
+// that failed): the query costs an idle tick more than all else it does, 60
+// times a second headless. Each grid keeps its own; forgotten at open.
+struct gridbackuplook_t {
+  bool looked = false;
+  uint64_t photos = 0;
+  const gridnode_t* node = nullptr;
+  int64_t again_at = 0;  // counter ticks; 0 waits for a change
+};
+
 // grid_queue_backup for every photo of the selection.
 void grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection);
 // A row on a local disk whose status is None or Failed becomes Pending (saved

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ob/network/network_frames.h"
 #include "network_internal.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
@@ -150,16 +151,10 @@ bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) 
     log_dump(LOGLEVEL_Error, "outgoing message does not contain node address:\n", "", msg);
   const uint32_t size = msg_num_bytes(msg);
   zmq_msg_t frame;
-  if (zmq_msg_init_size(&frame, size) != 0) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to create network message: %s", zmq_strerror(zmq_errno()));
-    return false;
-  }
-  if (zmq_msg_size(&frame) < size) {
+  if (!netframe_init_copy(frame, msg, size)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to allocate network message: %s", strerror(ENOMEM));
-    zmq_msg_close(&frame);
     return false;
   }
-  std::memcpy(zmq_msg_data(&frame), msg, size);
   auto* header = static_cast<msg_t*>(zmq_msg_data(&frame));
   // A reply keeps the session of the request it answers.
   if (msg_type(msg) != MSGTYPE_Reply) header->dst_session = node->dst_session;
