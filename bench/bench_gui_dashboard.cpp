@@ -47,13 +47,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -68,6 +71,7 @@
 #include "ob/draw/nanovg_gl.h"
 #include "ob/grid/grid.h"
 #include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_liveview_decoder.h"
 #include "ob/gui/gpu_nanovgwidget.h"
 #include "ob/gui/gpu_photo.h"
 #include "ob/gui/gpu_tracker.h"
@@ -237,6 +241,15 @@ void run_null(benchmark::State& state, bool newPictures) {
   set_counters(state);
 }
 
+// The width the dashboard decodes a tile's 640-pixel live view at.
+uint32_t liveview_decode_width(const dashboardlayout_t& layout) {
+  const rect tile = dashboardlayout_tile(layout, 0);
+  const auto needed = uint32_t(std::ceil(tile.right_bottom.x - tile.left_top.x));
+  for (uint32_t width : {kLiveW / 8, kLiveW / 4, kLiveW / 2})
+    if (width >= needed) return width;
+  return kLiveW;
+}
+
 // QPainter drawing the same tiles: the picture fitted to the tile, the status
 // badge, the information box with its lines and the live-view label.
 void run_qpainter(benchmark::State& state, bool newPictures) {
@@ -247,12 +260,23 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
   std::vector<QImage> live(kCameras);
   QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   const QFont font(QStringLiteral("DejaVu Sans"), 9);
+  // The dashboard's decode of a tile's live view: the least of libjpeg's
+  // scalings at least as wide as the tile.
+  const uint32_t decodeWidth = liveview_decode_width(layout);
+  const QSize decodeSize(int(decodeWidth), int((uint64_t(kLiveH) * decodeWidth + kLiveW - 1) / kLiveW));
   int n = 0;
   for (auto _ : state) {
     ++n;
     for (int i = 0; i < kCameras; ++i) {
       if (newPictures) {
-        live[size_t(i)].loadFromData(g_jpeg[(n + i) & 1].data, int(g_jpeg[(n + i) & 1].num_bytes), "JPEG");
+        // At the size the dashboard decodes for its tiles: Qt's JPEG reader
+        // scales in the decoder as libjpeg allows, then to the exact size.
+        const buffer_t& jpeg = g_jpeg[(n + i) & 1];
+        QBuffer bytes;
+        bytes.setData(reinterpret_cast<const char*>(jpeg.data), int(jpeg.num_bytes));
+        QImageReader reader(&bytes, "JPEG");
+        reader.setScaledSize(decodeSize);
+        live[size_t(i)] = reader.read();
       } else if (live[size_t(i)].isNull()) {
         live[size_t(i)] = pictures[i & 1];
       }
@@ -335,6 +359,27 @@ void run_decodes(benchmark::State& state, uint32_t width) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The same tile-width decodes through the dashboard's decoder: the GUI
+// thread and its decoding threads together.
+void BM_Dashboard200_LiveviewDecodesAtTileWidthShared(benchmark::State& state) {
+  grid_t& grid = AppContext().grid();
+  LiveviewDecoder decoder;
+  std::vector<LiveviewDecoder::Ask> asks(kCameras);
+  for (int id = 1; id <= kCameras; ++id) {
+    asks[size_t(id - 1)].cameraId = id;
+    asks[size_t(id - 1)].width = 75;
+  }
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store_new_pictures(n++);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(decoder.decode(grid, asks));
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["threads"] = decoder.workerCount() + 1;
+}
+
 void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) { run_decodes(state, 0); }
 // At a 75-pixel tile's width, as the dashboard asks: libjpeg's 1/8 scaling
 // instead of the full picture.
@@ -355,6 +400,7 @@ BENCHMARK(BM_Dashboard200_QPainter_NewPictures)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_Dashboard200_RowReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_LiveviewDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_LiveviewDecodesAtTileWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_LiveviewDecodesAtTileWidthShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
 
