@@ -8,8 +8,9 @@
 //                                     frames: textures stay on the GPU;
 //   BM_Dashboard200_Gl_NewPictures    a new live-view picture (640 x 424 JPEG)
 //                                     for every camera before every frame:
-//                                     200 decodes and 200 uploads a frame, on
-//                                     the GUI thread, as the program does;
+//                                     200 decodes at the tiles' size, shared
+//                                     by the GUI thread and the dashboard's
+//                                     decoding threads, and 200 uploads;
 //   BM_Dashboard200_NullBackEnd_*     the same frames over a back end that
 //                                     draws nothing: the panel's own work (model
 //                                     cells, row reads, text layout, paths) and
@@ -18,31 +19,33 @@
 //                                     tiles (picture, status badge, info box,
 //                                     six lines of text, the live-view label)
 //                                     into a QImage, the new-pictures variant
-//                                     decoding the same JPEGs each frame.
+//                                     decoding the same JPEGs each frame at
+//                                     the size the dashboard decodes them.
 //   BM_Dashboard200_RowReads          the four row reads of every tile alone;
-//   BM_Dashboard200_LiveviewDecodes   the 200 live-view decodes alone.
+//   BM_Dashboard200_LiveviewDecodes*  the 200 live-view decodes alone: full
+//                                     size, at the tiles' width on one thread,
+//                                     and at the tiles' width through the
+//                                     dashboard's decoder.
 // Storing the new pictures is outside the timing. Counters: fps; for the
 // OpenGL runs the drawing library's frame statistics (draw calls and triangles
 // of a frame) and the tile size.
 //
-// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
-// cores shared with other builds, tiles 75 x 60, one run each):
-//                        load 10            load 19
-//   OpenGL, same         116 ms (8.6 fps)   509 ms (2.0 fps)
-//   OpenGL, new          270 ms (3.7 fps)   494 ms (2.0 fps)
-//   null back end, same  19.3 ms (52 fps)   29.7 ms (34 fps)
-//   null back end, new   189 ms (5.3 fps)   199 ms (5.0 fps)
-//   QPainter, same       39.6 ms (25 fps)   100 ms (10 fps)
-//   QPainter, new        208 ms (4.8 fps)   361 ms (2.8 fps)
-//   row reads            6.1 ms             6.0 ms
-//   live-view decodes    171 ms             163 ms (0.8 ms per 640 x 424 JPEG)
-// A frame is 4,003 draw calls and 71,212 triangles (28,002 of them text).
-// Where the time goes: with unchanged pictures about 97 of 116 ms are the GL
-// back end's 4,000 draw calls rasterised by llvmpipe (whose threads suffer
-// most from a loaded machine) and 19 ms the panel's own work, a third of it
-// the four row reads per tile; with new pictures the GUI thread's full-size
-// decodes (165 ms for 200 pictures shown 75 pixels wide) outweigh the rest,
-// and the 200 uploads are within the noise of the difference.
+// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to four
+// cores shared with other builds, load average 18-23, tiles 75 x 60, three
+// runs, real time per frame with the GUI thread's CPU time in brackets):
+//   OpenGL, same          194-273 ms (23-36 ms)
+//   OpenGL, new           302-590 ms (47-70 ms)
+//   null back end, same   10.8-17.1 ms (8.5-13.9 ms)
+//   null back end, new    80-219 ms (44-57 ms)
+//   QPainter, same        39-70 ms
+//   QPainter, new         225-273 ms
+//   decodes at tile width, one thread  117-135 ms; shared by four  71-103 ms
+// A frame is 2,204 draw calls (839 after batching) and 28,420 triangles.
+// Where the time goes: the GUI thread's own part of an OpenGL frame is now
+// 23-36 ms; the rest of the 194-273 ms is llvmpipe's rasteriser threads, which
+// glFinish waits for and which a loaded machine starves. With new pictures the
+// decodes (0.5 ms of CPU each at 1/8 scale, most of it libjpeg's Huffman
+// decoding of the whole frame) remain the largest part of the panel's work.
 
 #include <benchmark/benchmark.h>
 
