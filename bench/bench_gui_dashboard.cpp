@@ -8,8 +8,9 @@
 //                                     frames: textures stay on the GPU;
 //   BM_Dashboard200_Gl_NewPictures    a new live-view picture (640 x 424 JPEG)
 //                                     for every camera before every frame:
-//                                     200 decodes and 200 uploads a frame, on
-//                                     the GUI thread, as the program does;
+//                                     200 decodes at the tiles' size, shared
+//                                     by the GUI thread and the dashboard's
+//                                     decoding threads, and 200 uploads;
 //   BM_Dashboard200_NullBackEnd_*     the same frames over a back end that
 //                                     draws nothing: the panel's own work (model
 //                                     cells, row reads, text layout, paths) and
@@ -18,42 +19,47 @@
 //                                     tiles (picture, status badge, info box,
 //                                     six lines of text, the live-view label)
 //                                     into a QImage, the new-pictures variant
-//                                     decoding the same JPEGs each frame.
+//                                     decoding the same JPEGs each frame at
+//                                     the size the dashboard decodes them.
 //   BM_Dashboard200_RowReads          the four row reads of every tile alone;
-//   BM_Dashboard200_LiveviewDecodes   the 200 live-view decodes alone.
+//   BM_Dashboard200_LiveviewDecodes*  the 200 live-view decodes alone: full
+//                                     size, at the tiles' width on one thread,
+//                                     and at the tiles' width through the
+//                                     dashboard's decoder.
 // Storing the new pictures is outside the timing. Counters: fps; for the
 // OpenGL runs the drawing library's frame statistics (draw calls and triangles
 // of a frame) and the tile size.
 //
-// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
-// cores shared with other builds, tiles 75 x 60, one run each):
-//                        load 10            load 19
-//   OpenGL, same         116 ms (8.6 fps)   509 ms (2.0 fps)
-//   OpenGL, new          270 ms (3.7 fps)   494 ms (2.0 fps)
-//   null back end, same  19.3 ms (52 fps)   29.7 ms (34 fps)
-//   null back end, new   189 ms (5.3 fps)   199 ms (5.0 fps)
-//   QPainter, same       39.6 ms (25 fps)   100 ms (10 fps)
-//   QPainter, new        208 ms (4.8 fps)   361 ms (2.8 fps)
-//   row reads            6.1 ms             6.0 ms
-//   live-view decodes    171 ms             163 ms (0.8 ms per 640 x 424 JPEG)
-// A frame is 4,003 draw calls and 71,212 triangles (28,002 of them text).
-// Where the time goes: with unchanged pictures about 97 of 116 ms are the GL
-// back end's 4,000 draw calls rasterised by llvmpipe (whose threads suffer
-// most from a loaded machine) and 19 ms the panel's own work, a third of it
-// the four row reads per tile; with new pictures the GUI thread's full-size
-// decodes (165 ms for 200 pictures shown 75 pixels wide) outweigh the rest,
-// and the 200 uploads are within the noise of the difference.
+// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to four
+// cores shared with other builds, load average 18-23, tiles 75 x 60, three
+// runs, real time per frame with the GUI thread's CPU time in brackets):
+//   OpenGL, same          194-273 ms (23-36 ms)
+//   OpenGL, new           302-590 ms (47-70 ms)
+//   null back end, same   10.8-17.1 ms (8.5-13.9 ms)
+//   null back end, new    80-219 ms (44-57 ms)
+//   QPainter, same        39-70 ms
+//   QPainter, new         225-273 ms
+//   decodes at tile width, one thread  117-135 ms; shared by four  71-103 ms
+// A frame is 2,204 draw calls (839 after batching) and 28,420 triangles.
+// Where the time goes: the GUI thread's own part of an OpenGL frame is now
+// 23-36 ms; the rest of the 194-273 ms is llvmpipe's rasteriser threads, which
+// glFinish waits for and which a loaded machine starves. With new pictures the
+// decodes (0.5 ms of CPU each at 1/8 scale, most of it libjpeg's Huffman
+// decoding of the whole frame) remain the largest part of the panel's work.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -68,6 +74,7 @@
 #include "ob/draw/nanovg_gl.h"
 #include "ob/grid/grid.h"
 #include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_liveview_decoder.h"
 #include "ob/gui/gpu_nanovgwidget.h"
 #include "ob/gui/gpu_photo.h"
 #include "ob/gui/gpu_tracker.h"
@@ -237,6 +244,15 @@ void run_null(benchmark::State& state, bool newPictures) {
   set_counters(state);
 }
 
+// The width the dashboard decodes a tile's 640-pixel live view at.
+uint32_t liveview_decode_width(const dashboardlayout_t& layout) {
+  const rect tile = dashboardlayout_tile(layout, 0);
+  const auto needed = uint32_t(std::ceil(tile.right_bottom.x - tile.left_top.x));
+  for (uint32_t width : {kLiveW / 8, kLiveW / 4, kLiveW / 2})
+    if (width >= needed) return width;
+  return kLiveW;
+}
+
 // QPainter drawing the same tiles: the picture fitted to the tile, the status
 // badge, the information box with its lines and the live-view label.
 void run_qpainter(benchmark::State& state, bool newPictures) {
@@ -247,12 +263,23 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
   std::vector<QImage> live(kCameras);
   QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   const QFont font(QStringLiteral("DejaVu Sans"), 9);
+  // The dashboard's decode of a tile's live view: the least of libjpeg's
+  // scalings at least as wide as the tile.
+  const uint32_t decodeWidth = liveview_decode_width(layout);
+  const QSize decodeSize(int(decodeWidth), int((uint64_t(kLiveH) * decodeWidth + kLiveW - 1) / kLiveW));
   int n = 0;
   for (auto _ : state) {
     ++n;
     for (int i = 0; i < kCameras; ++i) {
       if (newPictures) {
-        live[size_t(i)].loadFromData(g_jpeg[(n + i) & 1].data, int(g_jpeg[(n + i) & 1].num_bytes), "JPEG");
+        // At the size the dashboard decodes for its tiles: Qt's JPEG reader
+        // scales in the decoder as libjpeg allows, then to the exact size.
+        const buffer_t& jpeg = g_jpeg[(n + i) & 1];
+        QBuffer bytes;
+        bytes.setData(reinterpret_cast<const char*>(jpeg.data), int(jpeg.num_bytes));
+        QImageReader reader(&bytes, "JPEG");
+        reader.setScaledSize(decodeSize);
+        live[size_t(i)] = reader.read();
       } else if (live[size_t(i)].isNull()) {
         live[size_t(i)] = pictures[i & 1];
       }
@@ -335,6 +362,27 @@ void run_decodes(benchmark::State& state, uint32_t width) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The same tile-width decodes through the dashboard's decoder: the GUI
+// thread and its decoding threads together.
+void BM_Dashboard200_LiveviewDecodesAtTileWidthShared(benchmark::State& state) {
+  grid_t& grid = AppContext().grid();
+  LiveviewDecoder decoder;
+  std::vector<LiveviewDecoder::Ask> asks(kCameras);
+  for (int id = 1; id <= kCameras; ++id) {
+    asks[size_t(id - 1)].cameraId = id;
+    asks[size_t(id - 1)].width = 75;
+  }
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store_new_pictures(n++);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(decoder.decode(grid, asks));
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["threads"] = decoder.workerCount() + 1;
+}
+
 void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) { run_decodes(state, 0); }
 // At a 75-pixel tile's width, as the dashboard asks: libjpeg's 1/8 scaling
 // instead of the full picture.
@@ -355,6 +403,7 @@ BENCHMARK(BM_Dashboard200_QPainter_NewPictures)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_Dashboard200_RowReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_LiveviewDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_LiveviewDecodesAtTileWidth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_LiveviewDecodesAtTileWidthShared)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 uint32_t quiet_tick(void*, int64_t, uint8_t) { return 0; }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "ob_test/draw_recorder.h"
 
@@ -199,6 +200,48 @@ TEST_F(TessTest, NonFiniteCurveStopsSubdividingAtLevelTen) {
   nanovg_fill(rc.ctx);
   // The flatness test never succeeds: no point is added from the curve.
   EXPECT_EQ(rc.ctx->cache->paths[0].count, 1);
+}
+
+// A curve whose points all coincide (the square corner of a rounded box) is
+// its end point; one that only starts and ends at the same place is a loop
+// and still flattens. The box with one round corner keeps its three square
+// corners as one point each.
+TEST_F(TessTest, CurveShrunkToAPointIsThatPointWhileALoopFlattens) {
+  struct Case {
+    const char* what;
+    float c[6];
+    int minPoints, maxPoints;
+  } cases[] = {
+      {"point", {5, 5, 5, 5, 5, 5}, 1, 1},
+      {"loop", {55, -45, 55, 55, 5, 5}, 9, 1000},
+      {"line", {5, 5, 25, 5, 25, 5}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    nanovg_begin_path(rc.ctx);
+    nanovg_move_to(rc.ctx, 5, 5);
+    nanovg_bezier_to(rc.ctx, c.c[0], c.c[1], c.c[2], c.c[3], c.c[4], c.c[5]);
+    nanovg_fill(rc.ctx);
+    const int n = rc.ctx->cache->paths[0].count;
+    EXPECT_GE(n, c.minPoints) << c.what;
+    EXPECT_LE(n, c.maxPoints) << c.what;
+  }
+  nanovg_begin_path(rc.ctx);
+  nanovg_rounded_rect_varying(rc.ctx, 10, 10, 100, 50, 0, 0, 8, 0);
+  nanovg_fill(rc.ctx);
+  const nanovg_path_t& box = rc.ctx->cache->paths[0];
+  const nanovg_point_t* pts = &rc.ctx->cache->points[box.first];
+  int square = 0;
+  for (int i = 0; i < box.count; i++) {
+    for (const auto& corner : {std::pair{10.0f, 10.0f}, std::pair{110.0f, 10.0f}, std::pair{10.0f, 60.0f}})
+      if (pts[i].x == corner.first && pts[i].y == corner.second) ++square;
+    // Nothing outside the box.
+    EXPECT_GE(pts[i].x, 10.0f);
+    EXPECT_LE(pts[i].x, 110.0f);
+    EXPECT_GE(pts[i].y, 10.0f);
+    EXPECT_LE(pts[i].y, 60.0f);
+  }
+  EXPECT_EQ(square, 3);
+  EXPECT_GT(box.count, 5);  // the round corner's arc
 }
 
 TEST_F(TessTest, OpenTwoPointStrokeIsTwoCapsWithTheirExtents) {

@@ -23,6 +23,8 @@
 #include "ob/core/core_pixels.h"
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_liveview.h"
+#include "ob/gui/gpu_liveview_decoder.h"
+#include "ob/grid/grid_liveview.h"
 #include "ob/gui/gpu_texture.h"
 #include "ob/gui/gui_cameramenu.h"
 #include "ob/gui/gui_dashboard_layout.h"
@@ -32,6 +34,7 @@
 #include "ob_test/draw_recorder.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/jpeg_photo.h"
+#include "ob_test/log_capture.h"
 
 namespace {
 
@@ -949,3 +952,47 @@ TEST(CameraDeliveries, MarksACameraWhoseFailuresGrewSinceItsLastPhoto) {
 }
 
 }  // namespace
+
+// Many cameras' new frames decoded at once, by the caller alone and with
+// workers beside it: each frame once, at the size its ask needs, and the
+// later per-camera read hands the picture out without decoding again. A
+// frame that does not decode leaves its camera without a picture and the
+// others untouched.
+TEST_F(Dashboard, LiveviewDecoderDecodesEachNewFrameOnceAtItsSize) {
+  grid_t& grid = ob::AppContext().grid();
+  buffer_t jpeg = jpeg_frame(640, 424);
+  buffer_t broken;
+  buffer_init_reference(broken, "not a jpeg", 10);
+  constexpr uint32_t kAskWidths[] = {75, 0, 200, 81};
+  constexpr uint32_t kDecodedWidths[] = {80, 640, 320, 160};
+  for (int workers : {0, 1, 3}) {
+    ob::LiveviewDecoder decoder(workers);
+    grid_liveview_tick(grid);
+    std::vector<ob::LiveviewDecoder::Ask> asks;
+    for (int64_t id = 501; id <= 524; ++id) {
+      grid_store_liveview_frame(grid, id, id == 510 ? broken : jpeg);
+      ob::LiveviewDecoder::Ask ask;
+      ask.cameraId = id;
+      ask.width = kAskWidths[id % 4];
+      asks.push_back(ask);
+    }
+    ob_test::LogCapture log;
+    EXPECT_EQ(decoder.decode(grid, asks), 24) << workers;
+    for (const ob::LiveviewDecoder::Ask& ask : asks) {
+      EXPECT_EQ(grid_liveview_pending(grid, ask.cameraId, ask.width, 0), nullptr) << ask.cameraId;
+      Version stamp;
+      const image_t* picture = grid_liveview_frame(grid, ask.cameraId, stamp, ask.width, 0);
+      if (ask.cameraId == 510) {
+        EXPECT_EQ(picture, nullptr);
+        continue;
+      }
+      ASSERT_NE(picture, nullptr) << ask.cameraId;
+      EXPECT_EQ(picture->pixels.format.width, kDecodedWidths[ask.cameraId % 4]) << ask.cameraId << " " << workers;
+      EXPECT_FALSE(version_differs(stamp, grid.liveview_slots[ask.cameraId]->received));
+    }
+    EXPECT_TRUE(log.has("failed to decode live view frame"));
+    // Nothing new: nothing to decode.
+    EXPECT_EQ(decoder.decode(grid, asks), 0) << workers;
+  }
+  buffer_free(jpeg);
+}

@@ -3,6 +3,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/grid/grid.h"
+#include "ob/grid/grid_liveview.h"
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
 
@@ -50,16 +51,15 @@ void grid_store_liveview_frame(grid_t& grid, int64_t cameraId, const buffer_t& j
   grid_publish_liveview_updated(grid, cameraId, slot.frame);
 }
 
-const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out, uint32_t min_width,
-                                   uint32_t min_height) {
+gridliveview_t* grid_liveview_pending(grid_t& grid, int64_t cameraId, uint32_t min_width, uint32_t min_height) {
   if (cameraId < 1) return nullptr;
   gridliveview_t& slot = slot_of(grid, cameraId);
   const bool fresh = version_differs(slot.decoded, slot.received);
-  if (!fresh && (!slot.valid[slot.current] || covers(slot, min_width, min_height))) {
-    if (!slot.valid[slot.current]) return nullptr;
-    version_assign(out, slot.decoded);
-    return &slot.images[slot.current];
-  }
+  if (!fresh && (!slot.valid[slot.current] || covers(slot, min_width, min_height))) return nullptr;
+  return &slot;
+}
+
+bool gridliveview_decode(gridliveview_t& slot, uint32_t min_width, uint32_t min_height) {
   // A new frame, or a larger decode of the shown one: into the other image,
   // so that a picture handed out before stays untouched.
   const int32_t other = 1 - slot.current;
@@ -71,7 +71,7 @@ const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out,
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to decode live view frame");
     // Not tried again: the next asks get the picture kept from before, if any.
     slot.reduced = false;
-    return nullptr;
+    return false;
   }
   // A picture at least as large as asked may still be the full frame; it is
   // then only decoded again at the same size, which costs time but no detail.
@@ -79,6 +79,16 @@ const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out,
   slot.reduced = (min_width != 0 || min_height != 0) && f.width >= min_width && f.height >= min_height;
   slot.current = other;
   slot.valid[other] = true;
+  return true;
+}
+
+const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out, uint32_t min_width,
+                                   uint32_t min_height) {
+  if (cameraId < 1) return nullptr;
+  gridliveview_t* pending = grid_liveview_pending(grid, cameraId, min_width, min_height);
+  if (pending != nullptr && !gridliveview_decode(*pending, min_width, min_height)) return nullptr;
+  gridliveview_t& slot = slot_of(grid, cameraId);
+  if (!slot.valid[slot.current]) return nullptr;
   version_assign(out, slot.decoded);
-  return &slot.images[other];
+  return &slot.images[slot.current];
 }

@@ -32,6 +32,9 @@ class LiveviewTexture {
   // pane showing the same camera decode each frame once, at the pane's size.
   // Only new frames count towards the rate.
   gputexture_t* update(grid_t& grid, nanovg_context_t* ctx, uint32_t min_width = 0, uint32_t min_height = 0);
+  // The size update() asks the grid for with this ask: the larger of it and
+  // the asks of the frame shown.
+  void wantedSize(uint32_t min_width, uint32_t min_height, uint32_t& width, uint32_t& height) const;
   int32_t fps() const { return m_fpsValue; }
   // Shows `value` as the rate until the next second's count replaces it (a
   // stream staged without real frames, as the screenshot run does).

@@ -18,6 +18,7 @@
 // of gui_dashboard_layout.h. GUI thread only.
 #include <QHash>
 #include <QWidget>
+#include <memory>
 
 #include "ob/db/schema_records.h"
 #include "ob/gui/gpu_geometry.h"
@@ -25,6 +26,8 @@
 #include "ob/gui/gui_cameradeliveries.h"
 #include "ob/gui/gui_camerafilter.h"
 #include "ob/gui/gui_tickfollower.h"
+
+struct dashboardlayout_t;
 
 namespace ob {
 
@@ -35,6 +38,7 @@ class DashboardOptionsWidget;
 struct DashboardOptions;
 struct DashboardWidgetForm;
 struct gpuphoto_t;
+class LiveviewDecoder;
 
 class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   Q_OBJECT
@@ -91,6 +95,12 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   void updateAnimation();
   void drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate);
   void drawTile(Frame& frame, CameraId cameraId, int row, const Rect2& tile, bool preview);
+  // Whether the camera's latest photo is still shown for review at the
+  // frame's time instead of its live view; `age`, when given, gets the
+  // photo's age in seconds.
+  bool inReview(CameraId cameraId, int64_t frameTicks, int64_t reviewTime, int64_t* age) const;
+  // Decodes the new live-view frames the tiles are about to show, all at once.
+  void decodeLiveview(Frame& frame, const ::dashboardlayout_t& layout, int rows);
   void popupMenuAt(CameraId cameraId, const UIState& uistate);
   // The active camera's and the failed delivery's outlines and tags.
   void drawMarks(nanovg_context_t* ctx, int font, CameraId cameraId, const Rect2& tile);
@@ -106,6 +116,7 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   CameraDeliveries m_deliveries;
   TickFollower m_tick;  // repaints each tick while something animates
   bool m_animated = false;  // set by the frame being drawn
+  std::unique_ptr<LiveviewDecoder> m_decoder;  // made on the first frame with live view
 };
 
 }  // namespace ob

@@ -114,6 +114,13 @@ void vset(nanovg_vertex_t* vtx, float x, float y, float u, float v) {
 void tesselate_bezier(nanovg_context_t* ctx, float x1, float y1, float x2, float y2, float x3,
                       float y3, float x4, float y4, int level, int type) {
   if (level > 10) return;
+  // A curve shrunk to a point (a corner of radius 0) is that point: the
+  // flatness test below never passes for it, and it would be split down to
+  // the last level, two thousand calls for nothing.
+  if (x1 == x4 && y1 == y4 && x2 == x4 && y2 == y4 && x3 == x4 && y3 == y4) {
+    add_point(ctx, x4, y4, type);
+    return;
+  }
   float x12 = (x1 + x2) * 0.5f, y12 = (y1 + y2) * 0.5f;
   float x23 = (x2 + x3) * 0.5f, y23 = (y2 + y3) * 0.5f;
   float x34 = (x3 + x4) * 0.5f, y34 = (y3 + y4) * 0.5f;

@@ -29,6 +29,16 @@ LiveviewTexture::Ask LiveviewTexture::largest(const Ask& a, const Ask& b) {
   return r;
 }
 
+void LiveviewTexture::wantedSize(uint32_t min_width, uint32_t min_height, uint32_t& width, uint32_t& height) const {
+  Ask ask;
+  ask.asked = true;
+  ask.width = min_width;
+  ask.height = min_height;
+  const Ask want = largest(ask, m_asks);
+  width = want.width;
+  height = want.height;
+}
+
 gputexture_t* LiveviewTexture::update(grid_t& grid, nanovg_context_t* ctx, uint32_t min_width,
                                       uint32_t min_height) {
   Ask ask;

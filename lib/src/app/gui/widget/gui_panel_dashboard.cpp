@@ -22,6 +22,7 @@
 #include "ob/core/core_vocab.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
+#include "ob/gui/gpu_liveview_decoder.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_cameramenu.h"

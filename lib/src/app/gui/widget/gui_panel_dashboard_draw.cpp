@@ -15,6 +15,7 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_liveview.h"
+#include "ob/gui/gpu_liveview_decoder.h"
 #include "ob/gui/gpu_nanovg.h"
 #include "ob/gui/gpu_photo.h"
 #include "ob/gui/gui_cameramenu.h"
@@ -101,6 +102,14 @@ struct DashboardWidget::Frame {
   SchemaContext schema;
   const DashboardOptions& options;
   uint32_t batchNum;
+  std::vector<CameraRecord> cameras;  // by row, read once a frame
+
+  const CameraRecord& camera(int row, CameraId cameraId) {
+    if (row >= 0 && size_t(row) < cameras.size() && cameras[size_t(row)].id == cameraId) return cameras[size_t(row)];
+    if (size_t(row) >= cameras.size()) cameras.resize(size_t(row) + 1);
+    cameras[size_t(row)] = schema.getCamera(cameraId);
+    return cameras[size_t(row)];
+  }
 };
 
 void DashboardWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* uistate) {
@@ -164,6 +173,7 @@ void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate)
   }
   nanovg_restore(ctx);
   if (n < 1) return;
+  if (frame.options.showLiveview) decodeLiveview(frame, layout, n);
 
   const bool highlight = frame.options.highlightWarnings;
   bool hasHovered = false;
@@ -179,7 +189,7 @@ void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate)
       drawMarks(ctx, gpu->font_sans, cameraId, tile);
       continue;
     }
-    const CameraRecord camera = frame.schema.getCamera(cameraId);
+    const CameraRecord& camera = frame.camera(row, cameraId);
     fill_rect(ctx, tile, status_colour(camera.status, highlight, ui.m_pulse));
     if (is_flashing(camera.status, highlight)) m_animated = true;
     if (is_working(camera.status) &&
@@ -217,6 +227,39 @@ void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate)
   nanovg_stroke(ctx);
 }
 
+bool DashboardWidget::inReview(CameraId cameraId, int64_t frameTicks, int64_t reviewTime, int64_t* age) const {
+  const int64_t saved = m_photoSaveTicks.value(cameraId.value, 0);
+  if (saved == 0) return false;
+  const int64_t seconds = time_from_ticks(frameTicks - saved, TIMEUNIT_Seconds);
+  if (age != nullptr) *age = seconds;
+  return seconds < reviewTime;
+}
+
+void DashboardWidget::decodeLiveview(Frame& frame, const ::dashboardlayout_t& layout, int rows) {
+  std::vector<LiveviewDecoder::Ask> asks;
+  for (int row = 0; row < rows; ++row) {
+    const CameraId cameraId = cameraIdFromIndex(m_model.index(row, 0));
+    const ::rect tile = dashboardlayout_tile(layout, row);
+    // Small tiles show no picture.
+    if (cameraId.value < 1 || dashboardlayout_is_small(tile)) continue;
+    const CameraRecord& camera = frame.camera(row, cameraId);
+    if (!camera.liveview_is_enabled || camera.liveview_num_frames <= 0) continue;
+    if (inReview(cameraId, frame.ui->m_frameTicks, frame.options.photoReviewTime, nullptr)) continue;
+    LiveviewTexture* liveview = gputracker_get_liveview(frame.gpu->tracker, cameraId);
+    if (liveview == nullptr) continue;
+    // The tile's width: the picture is drawn across the image inside it,
+    // never wider.
+    const float width = std::max(tile.right_bottom.x - tile.left_top.x, 1.0f);
+    LiveviewDecoder::Ask ask;
+    ask.cameraId = cameraId.value;
+    liveview->wantedSize(uint32_t(std::ceil(width * frame.ui->m_devicePixelRatio)), 0, ask.width, ask.height);
+    asks.push_back(ask);
+  }
+  if (asks.size() < 2) return;  // drawn as it comes
+  if (!m_decoder) m_decoder = std::make_unique<LiveviewDecoder>();
+  m_decoder->decode(frame.app.grid(), asks);
+}
+
 void DashboardWidget::popupMenuAt(CameraId cameraId, const UIState& uistate) {
   const vec2 at = uistate.mapToGlobal(uistate.m_mousePos);
   m_cameraMenu->popupForCamera(cameraId, QPoint(int(at.x), int(at.y)));
@@ -226,7 +269,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
   nanovg_context_t* ctx = frame.ctx;
   const UIState& ui = *frame.ui;
   const DashboardOptions& options = frame.options;
-  const CameraRecord camera = frame.schema.getCamera(cameraId);
+  const CameraRecord& camera = frame.camera(row, cameraId);
   const bool highlight = options.highlightWarnings;
   Rect2 image = tile;
   bool drawn = false;
@@ -270,12 +313,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
 
   // Live view covers the photo once the photo's review time has passed.
   int64_t age = 0;
-  bool inReview = false;
-  const int64_t saved = m_photoSaveTicks.value(cameraId.value, 0);
-  if (saved != 0) {
-    age = time_from_ticks(ui.m_frameTicks - saved, TIMEUNIT_Seconds);
-    inReview = age < options.photoReviewTime;
-  }
+  const bool inReview = this->inReview(cameraId, ui.m_frameTicks, options.photoReviewTime, &age);
   const bool liveviewActive = camera.liveview_is_enabled && camera.liveview_num_frames > 0;
   // New pictures come and the review runs out without a row changing.
   if (options.showLiveview && liveviewActive) m_animated = true;
