@@ -14,13 +14,13 @@ namespace ob {
 namespace {
 
 // The row query: one selected expression a line, its column number as a
-// comment from the 43rd character on.
-std::string selectRowSql() {
+// comment from the 43rd character on; where picks the rows.
+std::string selectRowSql(const char* where) {
   static const char* const expressions[] = {
       "p.location,", "p.name,", "p.computed_name,", "cm.name,", "n.name,", "p.batch_num,", "p.session_num,",
       "p.session_name,", "p.width || 'x' || p.height,", "p.format,", "p.aperture,", "p.shutter_speed,", "p.iso,",
       "p.focal_length,", "p.num_bytes,", "p.date_captured,", "p.date_added,", "p.barcode_info,", "p.backup_status,",
-      "p.rating,", "p.is_hidden,", "p.is_image,", "p.is_saved"};
+      "p.rating,", "p.is_hidden,", "p.is_image,", "p.is_saved,", "cm.group_name,", "p.id"};
   std::string sql = "\n";
   int n = 0;
   for (const char* expression : expressions) {
@@ -31,10 +31,69 @@ std::string selectRowSql() {
   sql +=
       "        FROM photos p\n"
       "        LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id\n"
-      "        LEFT JOIN nodes n ON p.node_id = n.id\n"
-      "        WHERE p.id = ? -- PhotoId\n"
-      "    ";
+      "        LEFT JOIN nodes n ON p.node_id = n.id\n";
+  sql += where;
+  sql += "    ";
   return sql;
+}
+
+// The columns after the 23 shown ones.
+constexpr int kGroupColumn = 23;
+constexpr int kIdColumn = 24;
+
+constexpr const char* kWhereId = "        WHERE p.id = ? -- PhotoId\n";
+// A burst's ids as one JSON array: one query whatever the burst's size.
+constexpr const char* kWhereListed = "        WHERE p.id IN (SELECT value FROM json_each(?)) -- [PhotoId, ...]\n";
+
+// A row that is not in the table (or not read yet) shows these.
+PhotoRow emptyRow(int64_t id) {
+  PhotoRow row;
+  row.photoId = id;
+  for (QVariant& value : row.values) value = QString();
+  for (int c : {PhotoGridModel::Batch, PhotoGridModel::SessionNumber}) row.values[static_cast<size_t>(c)] = 0;
+  row.values[PhotoGridModel::Rating] = 0u;
+  for (int c : {PhotoGridModel::Hidden, PhotoGridModel::IsImage, PhotoGridModel::IsSaved})
+    row.values[static_cast<size_t>(c)] = false;
+  return row;
+}
+
+// The row an operation of the row query stands on.
+PhotoRow readRow(const DbOperation& op, int64_t id) {
+  using M = PhotoGridModel;
+  PhotoRow row = emptyRow(id);
+  const Result<String> location = op.columnString(0);
+  row.values[M::Location] = gui_column_text(op, 0);
+  row.location = PhotoLocation_from_string(location.isValid() ? location.value() : String());
+  const QString name = gui_column_text(op, 1);
+  const QString shown = name.isEmpty() ? gui_column_text(op, 2) : name;
+  row.values[M::Name] = shown;
+  row.values[M::NameAndLocation] = shown;
+  row.values[M::Camera] = gui_column_text(op, 3);
+  row.values[M::Node] = gui_column_text(op, 4);
+  for (int c : {M::Batch, M::SessionNumber}) {
+    const Result<int64_t> number = op.columnInt64(c);
+    if (number.isValid()) row.values[static_cast<size_t>(c)] = static_cast<int32_t>(number.value());
+  }
+  for (int c = M::SessionName; c <= M::FocalLength; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
+  // A size not known yet (NULL) stays empty rather than claiming 0.
+  const Result<int64_t> bytes = op.columnInt64(M::Filesize);
+  if (!gui_column_text(op, M::Filesize).isEmpty() && bytes.isValid() && bytes.value() >= 0) {
+    String size;
+    photoFileSizeText(size, static_cast<uint64_t>(bytes.value()));
+    row.values[M::Filesize] = QString::fromUtf8(size.c_str());
+  }
+  for (int c = M::Captured; c <= M::Barcode; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
+  const Result<String> backup = op.columnString(M::Backup);
+  row.values[M::Backup] = gui_column_text(op, M::Backup);
+  row.backupStatus = BackupStatus_from_string(backup.isValid() ? backup.value() : String());
+  const Result<int64_t> rating = op.columnInt64(M::Rating);
+  if (rating.isValid()) row.values[M::Rating] = static_cast<uint32_t>(rating.value());
+  for (int c : {M::Hidden, M::IsImage, M::IsSaved}) {
+    const Result<bool> flag = op.columnBool(c);
+    if (flag.isValid()) row.values[static_cast<size_t>(c)] = flag.value();
+  }
+  row.group = gui_column_text(op, kGroupColumn);
+  return row;
 }
 
 constexpr const char* kSelectIdsByCameraMetadataId =
@@ -50,7 +109,9 @@ constexpr const char* kSelectIdsByNodeId = "\n        SELECT id FROM photos WHER
 PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
     : SqliteModel(TABLEID_photos, ColumnCount, parent), m_resources(resources) {
   SchemaContext schema(true);
-  m_selectRow.prepare(schema.connection(), String(selectRowSql().c_str()));
+  m_selectRow.prepare(schema.connection(), String(selectRowSql(kWhereId).c_str()));
+  m_selectAllRows.prepare(schema.connection(), String(selectRowSql("").c_str()));
+  m_selectListedRows.prepare(schema.connection(), String(selectRowSql(kWhereListed).c_str()));
   m_selectIdsByCameraMetadataId.prepare(schema.connection(), String(kSelectIdsByCameraMetadataId));
   m_selectIdsByNodeId.prepare(schema.connection(), String(kSelectIdsByNodeId));
   schema.radio().addListener(this, TABLEID_camera_metadata);
@@ -60,51 +121,31 @@ PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
 PhotoGridModel::~PhotoGridModel() = default;
 
 PhotoRow PhotoGridModel::loadRow(int64_t id) const {
-  PhotoRow row;
-  row.photoId = id;
-  for (QVariant& value : row.values) value = QString();
-  for (int c : {Batch, SessionNumber}) row.values[static_cast<size_t>(c)] = 0;
-  row.values[Rating] = 0u;
-  for (int c : {Hidden, IsImage, IsSaved}) row.values[static_cast<size_t>(c)] = false;
+  ++m_rowQueries;
   DbOperation op = m_selectRow.operation();
-  if (!stepToRow(op, id)) return row;
+  return stepToRow(op, id) ? readRow(op, id) : emptyRow(id);
+}
 
-  const Result<String> location = op.columnString(0);
-  row.values[Location] = gui_column_text(op, 0);
-  row.location = PhotoLocation_from_string(location.isValid() ? location.value() : String());
-  const QString name = gui_column_text(op, 1);
-  const QString shown = name.isEmpty() ? gui_column_text(op, 2) : name;
-  row.values[Name] = shown;
-  row.values[NameAndLocation] = shown;
-  row.values[Camera] = gui_column_text(op, 3);
-  row.values[Node] = gui_column_text(op, 4);
-  for (int c : {Batch, SessionNumber}) {
-    const Result<int64_t> number = op.columnInt64(c);
-    if (number.isValid()) row.values[static_cast<size_t>(c)] = static_cast<int32_t>(number.value());
+void PhotoGridModel::fillCache() const {
+  m_rows.clear();
+  m_filled = true;
+  if (!m_selectAllRows.isPrepared()) return;
+  ++m_rowQueries;
+  DbOperation op = m_selectAllRows.operation();
+  for (;;) {
+    const Result<DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != DbOperation::Row) break;
+    const Result<int64_t> id = op.columnInt64(kIdColumn);
+    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(op, id.value()));
   }
-  for (int c = SessionName; c <= FocalLength; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
-  // A size not known yet (NULL) stays empty rather than claiming 0.
-  const Result<int64_t> bytes = op.columnInt64(Filesize);
-  if (!gui_column_text(op, Filesize).isEmpty() && bytes.isValid() && bytes.value() >= 0) {
-    String size;
-    photoFileSizeText(size, static_cast<uint64_t>(bytes.value()));
-    row.values[Filesize] = QString::fromUtf8(size.c_str());
-  }
-  for (int c = Captured; c <= Barcode; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
-  const Result<String> backup = op.columnString(Backup);
-  row.values[Backup] = gui_column_text(op, Backup);
-  row.backupStatus = BackupStatus_from_string(backup.isValid() ? backup.value() : String());
-  const Result<int64_t> rating = op.columnInt64(Rating);
-  if (rating.isValid()) row.values[Rating] = static_cast<uint32_t>(rating.value());
-  for (int c : {Hidden, IsImage, IsSaved}) {
-    const Result<bool> flag = op.columnBool(c);
-    if (flag.isValid()) row.values[static_cast<size_t>(c)] = flag.value();
-  }
-  return row;
 }
 
 const PhotoRow& PhotoGridModel::fetchRow(int64_t id) const {
-  return m_rowCache.fetch(id, [this](int64_t missing) { return loadRow(missing); });
+  if (!m_filled) fillCache();
+  // A row the pass did not see (listed since, or gone) is read alone.
+  auto found = m_rows.find(id);
+  if (found == m_rows.end()) found = m_rows.emplace(id, loadRow(id)).first;
+  return found->second;
 }
 
 QVariant PhotoGridModel::icon(const QModelIndex& index) const {
@@ -148,6 +189,8 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::DecorationRole:
       return icon(index);
+    case GroupRole:
+      return fetchRow(readId(index.row())).group;
     default:
       return commonData<TABLEID_photos>(index.row(), role);
   }
@@ -190,9 +233,37 @@ bool PhotoGridModel::setData(const QModelIndex& index, const QVariant& value, in
   return true;
 }
 
-void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) { m_rowCache.erase(ids); }
+void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
+  for (int64_t id : ids) m_rows.erase(id);
+  // Nothing read yet: the first view's pass reads these too.
+  if (!m_filled || ids.empty()) return;
+  // A change of most rows (hide all, a new session) is read by one pass.
+  if (ids.size() > static_cast<size_t>(rowCount() / 2)) {
+    clearRowCache();
+    return;
+  }
+  if (!m_selectListedRows.isPrepared()) return;
+  std::string list = "[";
+  for (int64_t id : ids) {
+    if (list.size() > 1) list += ',';
+    list += std::to_string(id);
+  }
+  list += ']';
+  ++m_rowQueries;
+  DbOperation op = m_selectListedRows.operation();
+  if (!op.bindText(1, String(list.c_str()))) return;
+  for (;;) {
+    const Result<DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != DbOperation::Row) break;
+    const Result<int64_t> id = op.columnInt64(kIdColumn);
+    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(op, id.value()));
+  }
+}
 
-void PhotoGridModel::clearRowCache() { m_rowCache.clear(); }
+void PhotoGridModel::clearRowCache() {
+  m_rows.clear();
+  m_filled = false;
+}
 
 std::vector<int64_t> PhotoGridModel::relatedIds(uint32_t tableId, const std::vector<int64_t>& ids) {
   return queryIds(tableId == TABLEID_camera_metadata ? &m_selectIdsByCameraMetadataId : tableId == TABLEID_nodes ? &m_selectIdsByNodeId : nullptr, ids);
