@@ -1,5 +1,7 @@
 #include "ob/gui/gui_photomodel.h"
 
+#include <sqlite3.h>
+
 #include <QIcon>
 #include <string>
 
@@ -57,42 +59,45 @@ PhotoRow emptyRow(int64_t id) {
   return row;
 }
 
-// The row an operation of the row query stands on.
-PhotoRow readRow(const DbOperation& op, int64_t id) {
+// A text column of the row a statement stands on, straight from SQLite's
+// buffer: a copy through String for each of 10,000 x 20 cells was most of a
+// pass. NULL reads as the empty text.
+const char* rawText(sqlite3_stmt* st, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+  return text ? text : "";
+}
+QString textAt(sqlite3_stmt* st, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+  return text ? QString::fromUtf8(text, sqlite3_column_bytes(st, column)) : QString();
+}
+
+// The row a statement of the row query stands on (after a step to a row).
+PhotoRow readRow(sqlite3_stmt* st, int64_t id) {
   using M = PhotoGridModel;
   PhotoRow row = emptyRow(id);
-  const Result<String> location = op.columnString(0);
-  row.values[M::Location] = gui_column_text(op, 0);
-  row.location = PhotoLocation_from_string(location.isValid() ? location.value() : String());
-  const QString name = gui_column_text(op, 1);
-  const QString shown = name.isEmpty() ? gui_column_text(op, 2) : name;
+  row.values[M::Location] = textAt(st, 0);
+  row.location = PhotoLocation_from_string(String(rawText(st, 0)));
+  const QString name = textAt(st, 1);
+  const QString shown = name.isEmpty() ? textAt(st, 2) : name;
   row.values[M::Name] = shown;
   row.values[M::NameAndLocation] = shown;
-  row.values[M::Camera] = gui_column_text(op, 3);
-  row.values[M::Node] = gui_column_text(op, 4);
-  for (int c : {M::Batch, M::SessionNumber}) {
-    const Result<int64_t> number = op.columnInt64(c);
-    if (number.isValid()) row.values[static_cast<size_t>(c)] = static_cast<int32_t>(number.value());
-  }
-  for (int c = M::SessionName; c <= M::FocalLength; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
+  row.values[M::Camera] = textAt(st, 3);
+  row.values[M::Node] = textAt(st, 4);
+  for (int c : {M::Batch, M::SessionNumber}) row.values[static_cast<size_t>(c)] = sqlite3_column_int(st, c);
+  for (int c = M::SessionName; c <= M::FocalLength; ++c) row.values[static_cast<size_t>(c)] = textAt(st, c);
   // A size not known yet (NULL) stays empty rather than claiming 0.
-  const Result<int64_t> bytes = op.columnInt64(M::Filesize);
-  if (!gui_column_text(op, M::Filesize).isEmpty() && bytes.isValid() && bytes.value() >= 0) {
+  if (sqlite3_column_type(st, M::Filesize) != SQLITE_NULL && sqlite3_column_int64(st, M::Filesize) >= 0) {
     String size;
-    photoFileSizeText(size, static_cast<uint64_t>(bytes.value()));
+    photoFileSizeText(size, static_cast<uint64_t>(sqlite3_column_int64(st, M::Filesize)));
     row.values[M::Filesize] = QString::fromUtf8(size.c_str());
   }
-  for (int c = M::Captured; c <= M::Barcode; ++c) row.values[static_cast<size_t>(c)] = gui_column_text(op, c);
-  const Result<String> backup = op.columnString(M::Backup);
-  row.values[M::Backup] = gui_column_text(op, M::Backup);
-  row.backupStatus = BackupStatus_from_string(backup.isValid() ? backup.value() : String());
-  const Result<int64_t> rating = op.columnInt64(M::Rating);
-  if (rating.isValid()) row.values[M::Rating] = static_cast<uint32_t>(rating.value());
-  for (int c : {M::Hidden, M::IsImage, M::IsSaved}) {
-    const Result<bool> flag = op.columnBool(c);
-    if (flag.isValid()) row.values[static_cast<size_t>(c)] = flag.value();
-  }
-  row.group = gui_column_text(op, kGroupColumn);
+  for (int c = M::Captured; c <= M::Barcode; ++c) row.values[static_cast<size_t>(c)] = textAt(st, c);
+  row.values[M::Backup] = textAt(st, M::Backup);
+  row.backupStatus = BackupStatus_from_string(String(rawText(st, M::Backup)));
+  row.values[M::Rating] = static_cast<uint32_t>(sqlite3_column_int64(st, M::Rating));
+  for (int c : {M::Hidden, M::IsImage, M::IsSaved})
+    row.values[static_cast<size_t>(c)] = sqlite3_column_int64(st, c) != 0;
+  row.group = textAt(st, kGroupColumn);
   return row;
 }
 
@@ -123,7 +128,7 @@ PhotoGridModel::~PhotoGridModel() = default;
 PhotoRow PhotoGridModel::loadRow(int64_t id) const {
   ++m_rowQueries;
   DbOperation op = m_selectRow.operation();
-  return stepToRow(op, id) ? readRow(op, id) : emptyRow(id);
+  return stepToRow(op, id) ? readRow(m_selectRow.sqlst(), id) : emptyRow(id);
 }
 
 void PhotoGridModel::fillCache() const {
@@ -136,7 +141,7 @@ void PhotoGridModel::fillCache() const {
     const Result<DbOperation::State> state = op.step();
     if (!state.isValid() || state.value() != DbOperation::Row) break;
     const Result<int64_t> id = op.columnInt64(kIdColumn);
-    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(op, id.value()));
+    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(m_selectAllRows.sqlst(), id.value()));
   }
 }
 
@@ -256,7 +261,7 @@ void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
     const Result<DbOperation::State> state = op.step();
     if (!state.isValid() || state.value() != DbOperation::Row) break;
     const Result<int64_t> id = op.columnInt64(kIdColumn);
-    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(op, id.value()));
+    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(m_selectListedRows.sqlst(), id.value()));
   }
 }
 
