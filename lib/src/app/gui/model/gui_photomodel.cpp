@@ -74,7 +74,10 @@ QString textAt(sqlite3_stmt* st, int column) {
 // The row a statement of the row query stands on (after a step to a row).
 PhotoRow readRow(sqlite3_stmt* st, int64_t id) {
   using M = PhotoGridModel;
-  PhotoRow row = emptyRow(id);
+  // Every cell is set below (the size to empty first): no empty row to start from.
+  PhotoRow row;
+  row.photoId = id;
+  row.values[M::Filesize] = QString();
   row.values[M::Location] = textAt(st, 0);
   row.location = PhotoLocation_from_string(String(rawText(st, 0)));
   const QString name = textAt(st, 1);
@@ -136,6 +139,7 @@ void PhotoGridModel::fillCache() const {
   m_filled = true;
   if (!m_selectAllRows.isPrepared()) return;
   ++m_rowQueries;
+  m_rows.reserve(static_cast<size_t>(rowCount()));
   DbOperation op = m_selectAllRows.operation();
   for (;;) {
     const Result<DbOperation::State> state = op.step();
