@@ -2,13 +2,19 @@
 // a change of the source, and again with an unchanged value.
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ob_test/model_db_fixture.h"
 #include "model_test_util.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/db_statement.h"
+#include "ob/db/schema_context.h"
 #include "ob/gui/gui_photofilter.h"
 #include "ob/gui/gui_photomodel.h"
 
@@ -152,6 +158,70 @@ TEST_F(PhotoFilterTest, FiftyPhotosThroughTheFilmstripsFiltersAndTheRatings) {
     ob_test::ModelChecker checker(&proxy);
     c.set(proxy);
     EXPECT_EQ(shown(proxy), c.ids) << c.name;
+  }
+}
+
+// The group filter over the fifty photos and the five: the photos the
+// database joins to the group's cameras, read from the rows the model holds
+// (no query a row).
+TEST_F(PhotoFilterTest, GroupFilterMatchesTheDatabaseWithoutQueries) {
+  fillFiftyPhotos();
+  PhotoGridModel model;
+  FilteredPhotoModel proxy(&model);
+  ob_test::ModelChecker checker(&proxy);
+  for (const char* group : {"A", "B", "a", "C"}) {
+    Ids expected;
+    SchemaContext schema(true);
+    DbStatement select;
+    ASSERT_TRUE(select.prepare(schema.connection(), String("SELECT p.id FROM photos p JOIN camera_metadata cm"
+                                                           " ON p.camera_id = cm.camera_id WHERE cm.group_name = ?")));
+    DbOperation op = select.operation();
+    ASSERT_TRUE(op.bindText(1, String(group)));
+    while (op.step().value() == DbOperation::Row) expected.insert(op.columnInt64(0).value());
+    const uint64_t before = model.rowQueries();
+    proxy.setFilterGroup(group);
+    EXPECT_EQ(shown(proxy), expected) << group;
+    EXPECT_LE(model.rowQueries() - before, 1u) << group;
+  }
+}
+
+// A burst of rating changes through a proxy sorted by rating: the order
+// follows the new ratings and the selected photos stay selected.
+TEST_F(PhotoFilterTest, BurstKeepsSortOrderAndSelection) {
+  fillFiftyPhotos();
+  PhotoGridModel model;
+  FilteredPhotoModel proxy(&model);
+  ob_test::ModelChecker checker(&proxy);
+  proxy.setDynamicSortFilter(true);
+  proxy.sort(PhotoGridModel::Rating, Qt::AscendingOrder);
+  QItemSelectionModel selection(&proxy);
+  auto selectedIds = [&] {
+    Ids ids;
+    for (const QModelIndex& index : selection.selectedRows()) ids.insert(photoIdFromIndex(index).value);
+    return ids;
+  };
+  for (int r = 0; r < proxy.rowCount(); ++r) {
+    const int64_t id = photoIdFromIndex(proxy.index(r, 0)).value;
+    if (id % 7 == 0) selection.select(proxy.index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  const Ids chosen = selectedIds();
+  ASSERT_FALSE(chosen.empty());
+  for (int round = 0; round < 3; ++round) {
+    sql("UPDATE photos SET rating = (id * 3 + " + std::to_string(round) + ") % 6 WHERE id % 2 = 0");
+    tick();
+    std::vector<std::pair<int, int64_t>> order;
+    for (int r = 0; r < proxy.rowCount(); ++r) {
+      order.emplace_back(proxy.index(r, PhotoGridModel::Rating).data(Qt::EditRole).toInt(),
+                         photoIdFromIndex(proxy.index(r, 0)).value);
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end(),
+                               [](const auto& a, const auto& b) { return a.first < b.first; }))
+        << round;
+    SchemaContext schema(true);
+    for (const auto& [rating, id] : order) {
+      EXPECT_EQ(static_cast<int>(schema.getPhoto(PhotoId(id)).rating), rating) << id;
+    }
+    EXPECT_EQ(selectedIds(), chosen) << round;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,55 @@ TEST_F(PhotoModelTest, CameraAndNodeNamesRepaintTheirPhotos) {
   sql("DELETE FROM nodes WHERE id = 4");
   tick();
   EXPECT_EQ(log.take(), (Lines{span(model, {1, 2, 3, 4, 5})}));
+}
+
+// Every cell of every row by photo id, the camera group included.
+std::map<int64_t, Lines> cellsById(const PhotoGridModel& model) {
+  std::map<int64_t, Lines> out;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    Lines cells;
+    for (int c = 0; c < model.columnCount(); ++c) {
+      cells.push_back(model.index(r, c).data(Qt::EditRole).toString().toStdString());
+    }
+    cells.push_back(model.index(r, 0).data(PhotoGridModel::GroupRole).toString().toStdString());
+    out[model.rowId(r)] = cells;
+  }
+  return out;
+}
+
+// Rows are read by one pass, and a burst of changes by one query; after each
+// burst the cells equal those of a model that reads the database afresh.
+TEST_F(PhotoModelTest, OnePassThenOneQueryPerBurst) {
+  PhotoGridModel model;
+  ob_test::ModelChecker checker(&model);
+  ASSERT_EQ(cellsById(model), cellsById(PhotoGridModel()));
+  EXPECT_EQ(model.rowQueries(), 1u);
+  struct Case {
+    const char* name;
+    const char* change;
+    uint64_t queries;
+  };
+  const Case cases[] = {
+      {"ratings of two photos", "UPDATE photos SET rating = 4, session_name = 'late' WHERE id IN (2, 3)", 1},
+      {"three new photos",
+       "INSERT INTO photos(id, uuid, name, camera_id, location) VALUES (6, 'u6', 'N6.JPG', 1, 'Local Disk'),"
+       " (7, 'u7', 'N7.JPG', 3, 'Camera'), (8, 'u8', 'N8.JPG', NULL, 'Camera')",
+       1},
+      {"camera renamed and regrouped", "UPDATE camera_metadata SET name = 'right', group_name = 'C' WHERE id = 9", 1},
+      {"a group for a camera without one", "INSERT INTO camera_metadata(id, camera_id, name, group_name) VALUES (30, 2, 'mid', 'D')", 1},
+      {"a photo moved to another camera", "UPDATE photos SET camera_id = 3 WHERE id = 6", 1},
+      {"most photos hidden, read by a new pass", "UPDATE photos SET is_hidden = 1 WHERE id >= 2", 1},
+      {"a photo deleted", "DELETE FROM photos WHERE id = 4", 1},
+      {"camera metadata deleted, read by a new pass", "DELETE FROM camera_metadata WHERE id = 10", 1},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = model.rowQueries();
+    sql(c.change);
+    tick();
+    EXPECT_EQ(cellsById(model), cellsById(PhotoGridModel())) << c.name;
+    EXPECT_EQ(model.rowQueries() - before, c.queries) << c.name;
+  }
+  EXPECT_EQ(model.rowCount(), 7);
 }
 
 // Location icons (a hidden photo's first) in Location and Name and location,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ob/db/schema_context.h"
 #include "ob/gui/gui_photomodel.h"
 
 namespace ob {
@@ -76,13 +75,9 @@ bool FilteredPhotoModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
   if (!m_showVideos && !cell(PhotoGridModel::IsImage).toBool()) return false;
   if (!m_showNotBackedUp && cell(PhotoGridModel::Backup).toString() == QLatin1String("None")) return false;
   if (!m_cameraName.isEmpty() && cell(PhotoGridModel::Camera).toString() != m_cameraName) return false;
-  if (!m_group.isEmpty()) {
-    const PhotoId photo = photoIdFromIndex(source->index(sourceRow, 0, sourceParent));
-    const CameraMetadataRecord metadata = SchemaContext(true).findCameraMetadataByPhotoId(photo);
-    const QString group =
-        QString::fromUtf8(metadata.group_name.cstr, static_cast<qsizetype>(metadata.group_name.length));
-    if (group != m_group) return false;
-  }
+  // The group comes with the row: a query per row made setting it take a
+  // quarter of a second at 10,000 photos.
+  if (!m_group.isEmpty() && cell(0, PhotoGridModel::GroupRole).toString() != m_group) return false;
   if (!m_formats.isEmpty() && !m_formats.contains(cell(PhotoGridModel::Format).toString())) return false;
   // A rating above five is drawn as five stars, and is found as five.
   if (!m_ratings.isEmpty() && !m_ratings.contains(std::min(cell(PhotoGridModel::Rating, Qt::EditRole).toInt(), 5)))

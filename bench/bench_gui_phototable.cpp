@@ -1,0 +1,215 @@
+// The photo table at 10,000 photos of 20 cameras in two groups, as the Photos
+// panel shows it (the photo model, its filter proxy sorted by the Added column,
+// a visible QTableView, offscreen): opening it, its Refresh, setting a camera
+// group filter, and a burst of 200 photo updates with that filter on, each
+// until the view has repainted. The floor, in the same run: the same rows read
+// by the same joined query through SQLite's own API, on a connection of its
+// own, into a plain vector (all rows for opening and Refresh, the group's ids
+// for the filter, the 200 changed rows for the burst). The database writes
+// are not timed. Run with QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTableView>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_temp_folder.h"
+#include "ob/core/core_context.h"
+#include "ob/db/db_scripts.h"
+#include "ob/db/schema_context.h"
+#include "ob/gui/gui_photofilter.h"
+#include "ob/gui/gui_photomodel.h"
+#include "ob/gui/gui_tablepanel.h"
+
+using namespace ob;
+
+namespace {
+
+constexpr int kPhotos = 10000;
+constexpr int kCameras = 20;
+constexpr int kChanged = 200;
+
+std::string g_path;
+
+void sql(const std::string& text) { SchemaContext(true).connection().execute(text.c_str()); }
+
+void open_database() {
+  if (!g_path.empty()) return;
+  g_path = bench_temp_folder("phototable") + "/photos.sqlite";
+  SchemaContext schema(false);
+  schema.open(String(g_path.c_str()));
+  const char* text = nullptr;
+  size_t length = 0;
+  db_builtin_script("db_schema.sql", &text, &length);
+  schema.connection().execute(std::string(text, length).c_str());
+  std::string setup = "BEGIN; INSERT INTO camera_models(id, make, model) VALUES (1, 'Maker', 'M1');";
+  for (int c = 1; c <= kCameras; ++c) {
+    const std::string n = std::to_string(c);
+    setup += "INSERT INTO cameras(id, camera_model_id, uuid, serial_number) VALUES (" + n + ", 1, 'c" + n + "', 's" +
+             n + "');";
+    setup += "INSERT INTO camera_metadata(camera_id, name, group_name) VALUES (" + n + ", 'cam" + n + "', '" +
+             (c % 2 ? "A" : "B") + "');";
+  }
+  setup += "INSERT INTO photos(uuid, camera_id, name, location, format, session_name, session_num, batch_num, "
+           "date_captured, date_added, width, height, num_bytes, aperture, shutter_speed, iso, focal_length) VALUES ";
+  for (int i = 1; i <= kPhotos; ++i) {
+    const std::string n = std::to_string(i);
+    setup += std::string(i > 1 ? ", " : "") + "('u" + n + "', " + std::to_string(1 + i % kCameras) + ", 'IMG_" + n +
+             ".JPG', 'Local Disk', 'JPEG', 'studio', 3, " + std::to_string(i / 100) +
+             ", '2026-01-02 03:04:05', datetime('2026-01-01', '+" + n +
+             " seconds'), 6000, 4000, 5000000, 'f/5.6', '1/125', '200', '50mm')";
+  }
+  sql(setup + "; COMMIT;");
+  schema.radio().dispatch();
+}
+
+// The panel's view: the filter that is on at the start (hidden photos off),
+// sorted by the Added column, visible and painted.
+struct Panel {
+  PhotoGridModel model;
+  FilteredPhotoModel proxy{&model};
+  QTableView table;
+  Panel() {
+    proxy.showHidden(false);
+    table_panel_setup(&table, &proxy, PhotoGridModel::Added);
+    table.resize(1200, 800);
+    table.show();
+    QApplication::processEvents();
+  }
+};
+
+void BM_PhotoTable_Open(benchmark::State& state) {
+  open_database();
+  for (auto _ : state) {
+    auto panel = std::make_unique<Panel>();
+    benchmark::DoNotOptimize(panel->proxy.rowCount());
+    state.PauseTiming();
+    panel.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_PhotoTable_Refresh(benchmark::State& state) {
+  open_database();
+  Panel panel;
+  for (auto _ : state) {
+    panel.model.resetRows();
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = panel.proxy.rowCount();
+}
+
+void BM_PhotoTable_SetGroupFilter(benchmark::State& state) {
+  open_database();
+  Panel panel;
+  int round = 0;
+  for (auto _ : state) {
+    panel.proxy.setFilterGroup(++round % 2 ? "A" : "B");
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = panel.proxy.rowCount();
+}
+
+void BM_PhotoTable_Burst200(benchmark::State& state) {
+  open_database();
+  Panel panel;
+  panel.proxy.setFilterGroup("A");
+  QApplication::processEvents();
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sql("UPDATE photos SET rating = " + std::to_string(++round % 6) + " WHERE id <= " + std::to_string(kChanged));
+    state.ResumeTiming();
+    SchemaContext(true).radio().dispatch();
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = panel.proxy.rowCount();
+}
+
+// The floor: one connection of its own and the row query read into plain rows.
+struct RawRow {
+  int64_t id = 0;
+  std::vector<std::string> cells;
+};
+
+constexpr const char* kRowColumns =
+    "SELECT p.id, p.location, p.name, p.computed_name, cm.name, n.name, p.batch_num, p.session_num, p.session_name,"
+    " p.width || 'x' || p.height, p.format, p.aperture, p.shutter_speed, p.iso, p.focal_length, p.num_bytes,"
+    " p.date_captured, p.date_added, p.barcode_info, p.backup_status, p.rating, p.is_hidden, p.is_image,"
+    " p.is_saved, cm.group_name FROM photos p LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
+    " LEFT JOIN nodes n ON p.node_id = n.id";
+
+struct RawDb {
+  sqlite3* db = nullptr;
+  RawDb() { sqlite3_open_v2(g_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr); }
+  ~RawDb() { sqlite3_close(db); }
+  std::vector<RawRow> read(const std::string& query) const {
+    std::vector<RawRow> rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr) != SQLITE_OK) return rows;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      RawRow row;
+      row.id = sqlite3_column_int64(st, 0);
+      row.cells.reserve(static_cast<size_t>(columns));
+      for (int c = 1; c < columns; ++c) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        row.cells.emplace_back(text ? text : "");
+      }
+      rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    return rows;
+  }
+};
+
+void BM_Sqlite_ReadAllRows(benchmark::State& state) {
+  open_database();
+  RawDb raw;
+  for (auto _ : state) benchmark::DoNotOptimize(raw.read(kRowColumns));
+  state.counters["rows"] = static_cast<double>(raw.read(kRowColumns).size());
+}
+
+void BM_Sqlite_ReadGroupIds(benchmark::State& state) {
+  open_database();
+  RawDb raw;
+  int round = 0;
+  const std::string query[2] = {
+      "SELECT p.id FROM photos p JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
+      " WHERE p.is_hidden = 0 AND cm.group_name = 'A'",
+      "SELECT p.id FROM photos p JOIN camera_metadata cm ON p.camera_id = cm.camera_id"
+      " WHERE p.is_hidden = 0 AND cm.group_name = 'B'"};
+  for (auto _ : state) benchmark::DoNotOptimize(raw.read(query[++round % 2]));
+}
+
+void BM_Sqlite_Read200Rows(benchmark::State& state) {
+  open_database();
+  RawDb raw;
+  const std::string query = std::string(kRowColumns) + " WHERE p.id <= " + std::to_string(kChanged);
+  for (auto _ : state) benchmark::DoNotOptimize(raw.read(query));
+}
+
+BENCHMARK(BM_PhotoTable_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoTable_Refresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite_ReadAllRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoTable_SetGroupFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite_ReadGroupIds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoTable_Burst200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite_Read200Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  context_attach();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SchemaContext(false).close();
+  context_detach();
+  return 0;
+}
