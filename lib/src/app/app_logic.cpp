@@ -188,6 +188,7 @@ bool AppLogic::init() {
   gridListener.on_photo_saved = &AppLogic::onPhotoSaved;
   gridListener.on_options_updated = &AppLogic::onOptionsReceived;
   grid_add_listener(m_grid, &gridListener);
+  m_grid.check_options = &Options::checkGridRanges;
   grid_open(m_grid);
 
   // One context for the process: the node network's, which outlives the run;

@@ -147,6 +147,10 @@ class grid_t {
   String local_endpoint;
   String local_mac_address;
   gridoptions_t options;
+  // Puts every number of options taken from outside (a SetOptions request,
+  // a Master's options) back in its range before anything uses them: the
+  // ranges are the application's, which installs this at start.
+  void (*check_options)(gridoptions_t& options) = nullptr;
   gridwarnings_t warnings;
   gridsummary_t summary;
   uint32_t sequence_num = 0;
