@@ -245,7 +245,7 @@ int AppLogic::runCli() {
   QTimer timer;
   timer.setInterval(0);
   QObject::connect(&timer, &QTimer::timeout, &app, [this, &app, &timer] {
-    const uint32_t mask = update(16, TIMEUNIT_Milliseconds);
+    const uint32_t mask = update(tickMillis(), TIMEUNIT_Milliseconds);
     if (mask & APPCHANGE_Quit) {
       timer.stop();
       app.quit();
