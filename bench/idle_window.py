@@ -18,7 +18,9 @@ panels drew only what changed, 3.7 % after; minimised 3.9 % either way (Qt
 paints nothing there); headless 3.6 to 3.9 % before the grid stopped looking
 for the next backup at every tick, 3.2 to 3.6 % after, nearly all of it the
 main and camera threads waking about 60 times a second each, which costs
-more the busier the machine (about 1 % on a quiet one).
+more the busier the machine (about 1 % on a quiet one); 0.65 to 1.15 % (load
+17 to 20, 20 s each) once both wait 100 ms while nothing runs, against 2.75 to
+3.80 % for the program before that, alternating in the same runs.
 
 Usage: idle_window.py <quillon> <demo.py | --headless> [seconds, default 30]
   (--headless: only the headless figure, no display needed)
