@@ -18,9 +18,12 @@ panels drew only what changed, 3.7 % after; minimised 3.9 % either way (Qt
 paints nothing there); headless 3.6 to 3.9 % before the grid stopped looking
 for the next backup at every tick, 3.2 to 3.6 % after, nearly all of it the
 main and camera threads waking about 60 times a second each, which costs
-more the busier the machine (about 1 % on a quiet one).
+more the busier the machine (about 1 % on a quiet one); 0.65 to 1.15 % (load
+17 to 20, 20 s each) once both wait 100 ms while nothing runs, against 2.75 to
+3.80 % for the program before that, alternating in the same runs.
 
-Usage: idle_window.py <quillon> <demo.py> [seconds, default 30]
+Usage: idle_window.py <quillon> <demo.py | --headless> [seconds, default 30]
+  (--headless: only the headless figure, no display needed)
   xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/gui/with_openbox.sh \\
       python3 bench/idle_window.py build/app/quillon scripts/demo.py
 """
@@ -99,6 +102,9 @@ def main():
     sleeper.kill()
     sleeper.wait()
 
+    if demo == "--headless":
+        return headless(exe, seconds, settle)
+
     with Home() as home:
         proc = home.start(exe, "-r", demo)
         end = time.monotonic() + 120
@@ -116,6 +122,10 @@ def main():
             time.sleep(settle)
             print("window minimised: %.2f %% of a core over %.0f s" % (share_of_a_core(proc.pid, seconds), seconds))
 
+    return headless(exe, seconds, settle)
+
+
+def headless(exe, seconds, settle):
     with Home() as home:
         proc = home.start(exe, "--cli")
         time.sleep(settle * 2)

@@ -205,6 +205,20 @@ def main():
         check("SetOptions unknown option refused", r is not None and r["msg_result"] is False and
               r["msg_error"] == "unknown option: NoSuchOption", text)
 
+        # A number its type allows but its range does not: the run takes the
+        # default, in the options it passes on as well as in its own.
+        text, r = client.ask(request("SetOptions", 41, 42, NodeTimeout=0, DefaultLiveviewFPS=31))
+        check("SetOptions NodeTimeout 0 answered", r is not None and r["msg_result"] is True, text)
+        published = None
+        end = time.monotonic() + 30  # hang guard
+        while published is None and time.monotonic() < end:
+            if sub.poll(500):
+                e = json.loads(sub.recv().decode())
+                if e.get("msg_id") == "OptionsUpdated" and e.get("DefaultLiveviewFPS") == 31:
+                    published = e
+        check("the options passed on hold the default node timeout", published is not None and
+              published.get("NodeTimeout") == 20, str(published)[:400])
+
         # A client that floods the server with garbage, one frame of 16 MiB
         # among it: every frame is answered, and the log keeps at most a line
         # a second of it, each cut to a few kilobytes.
@@ -276,6 +290,8 @@ def main():
         check("the options file is logged cut", " ... (%d bytes)" % options_size in log)
         for key in ["sequenceNum: -99 ", "nodeTimeout: -1 ", "networkPort: 4294967297 ", "loupe[0].centerX: "]:
             check("options range warning for " + key, ("option " + key) in log)
+        check("the node timeout of 0 is named once", log.count("option nodeTimeout: 0 is outside 5 to 300") == 1,
+              str(log.count("option nodeTimeout: 0 ")))
         ctx.destroy(linger=0)
         if failures:
             print(log[-4000:])

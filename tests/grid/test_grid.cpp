@@ -177,6 +177,29 @@ TEST_F(GridTest, ReconnectFollowsTheModeRule) {
   }
 }
 
+// The tick sleeps longer only while the grid waits for nothing: a request
+// still out on a peer keeps it busy until the answer is in.
+TEST_F(GridTest, TheGridIsIdleOnlyWhileNoRequestIsOpen) {
+  open();
+  EXPECT_TRUE(grid_is_idle(*grid_));
+  ob_test::RecordingNode api;
+  relay(api);
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", sent);
+  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
+       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status, node_id) VALUES (1, 'c1', 's', 'Ready', " +
+       std::to_string(peer->nodeId) + ");");
+  grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
+  request_from(api, GRIDMSG_Shoot);
+  pump();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_FALSE(grid_is_idle(*grid_));
+  peer_reply(peer, as_msg(sent[0]), true);
+  pump();
+  EXPECT_EQ(replies(api), std::vector<bool>{true});
+  EXPECT_TRUE(grid_is_idle(*grid_));
+}
+
 TEST_F(GridTest, DetachFailsPendingRequestsAtOnceAndMakesCamerasLost) {
   open();
   ob_test::RecordingNode api;

@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -389,6 +390,37 @@ TEST_F(FilmstripFilterTest, TheBarMovesIntoThePopupAndBack) {
   p->resize(200, 200);
   p->resizeScrollbar();
   EXPECT_TRUE(p->filtersInPopup());
+}
+
+// The panel sits in a dock of the main window: whatever it asks for as its
+// least width the window must give it. Showing the bar asks for nothing more;
+// a strip narrower than the bar's controls has them in the pop-up.
+TEST_F(FilmstripFilterTest, ShowingTheBarNeverWidensThePanel) {
+  addPhotos(3);
+  stored().layoutMode = ob::FILMSTRIP_Automatic;
+  stored().showFilters = false;
+  FilmstripWidget* p = panel(1400, 120);  // a wide strip: the bar in the panel
+  auto* button = child<QToolButton>(p, "buttonFilters");
+  p->show();
+  const int hidden = p->minimumSizeHint().width();
+  const int controls = p->filterBar()->layout()->minimumSize().width();
+  ASSERT_LT(hidden, controls) << "the strip alone is narrower than the bar's controls";
+  button->click();
+  ASSERT_FALSE(p->filterBar()->isHidden());
+  EXPECT_EQ(p->minimumSizeHint().width(), hidden);
+
+  // Narrower than the controls (as a window made narrow leaves its dock):
+  // they go into the pop-up, whole.
+  p->resize(controls / 2, 120);
+  p->resizeScrollbar();
+  EXPECT_TRUE(p->filtersInPopup());
+  EXPECT_GE(p->filterBar()->sizeHint().width(), controls);
+  EXPECT_LE(p->minimumSizeHint().width(), hidden);
+  p->resize(1400, 120);
+  p->resizeScrollbar();
+  EXPECT_FALSE(p->filtersInPopup());
+  EXPECT_FALSE(p->filterBar()->isHidden());
+  p->hide();
 }
 
 TEST_F(FilmstripFilterTest, ThePopupDoesNotReopenRightAfterClosing) {

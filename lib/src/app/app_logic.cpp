@@ -188,6 +188,7 @@ bool AppLogic::init() {
   gridListener.on_photo_saved = &AppLogic::onPhotoSaved;
   gridListener.on_options_updated = &AppLogic::onOptionsReceived;
   grid_add_listener(m_grid, &gridListener);
+  m_grid.check_options = &Options::checkGridRanges;
   grid_open(m_grid);
 
   // One context for the process: the node network's, which outlives the run;
@@ -244,7 +245,7 @@ int AppLogic::runCli() {
   QTimer timer;
   timer.setInterval(0);
   QObject::connect(&timer, &QTimer::timeout, &app, [this, &app, &timer] {
-    const uint32_t mask = update(16, TIMEUNIT_Milliseconds);
+    const uint32_t mask = update(tickMillis(), TIMEUNIT_Milliseconds);
     if (mask & APPCHANGE_Quit) {
       timer.stop();
       app.quit();

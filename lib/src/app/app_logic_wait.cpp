@@ -26,6 +26,12 @@ void AppLogic::dispatch(int64_t waitMicros) {
   grid_batch_end_within(m_grid, kDispatchBudgetUs);
 }
 
+int64_t AppLogic::tickMillis() const {
+  if (firstTick || !grid_is_idle(m_grid)) return kTickMs;
+  const gridsummary_t& cameras = lastGridSummary;
+  return cameras.cameras_attached > 0 || cameras.cameras_connected > 0 ? kTickMs : kIdleTickMs;
+}
+
 void AppLogic::waitForWork(int64_t micros) {
   if (grid_batch_waiting(m_grid)) {
     dispatch(0);

@@ -14,6 +14,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_vocab.h"
+#include "ob/grid/grid.h"
 
 namespace ob {
 
@@ -492,6 +493,54 @@ class RangeChecker {
   std::string prefix_;
 };
 
+// Walks the keys as the reader does and checks the grid's copy of those the
+// grid holds against the same ranges. Its values are whole numbers of 32
+// bits without sign on the wire, so each is checked as that number.
+class GridRangeChecker {
+ public:
+  explicit GridRangeChecker(gridoptions_t& options) : options_(options) {}
+
+  void text(const string_t&, String&) {}
+  void folder(const string_t&, folder_t&) {}
+  void file(const string_t&, path_t&) {}
+  void flag(const string_t&, bool&) {}
+  void flag_or_legacy(const string_t&, const string_t&, bool&) {}
+  void s32(const string_t& key, int32_t&, const optionrange_t& r) { check(key, r); }
+  void u32(const string_t& key, uint32_t&, const optionrange_t& r) { check(key, r); }
+  void real(const string_t&, float&, const optionrange_t&) {}
+  void name(const string_t&, uint8_t&, NameKind) {}
+  void network_mode(const string_t&, uint8_t&, bool) {}
+  void state(const string_t&, buffer_t&) {}
+  void colour(const string_t&, color_t&, const color_t&) {}
+  void loglevels(const string_t&) {}
+  // The grid holds none of the nested options.
+  template <class F>
+  void object(const string_t&, F&&) {}
+  template <class F>
+  void array(const string_t&, uint32_t, F&&) {}
+  void history(const string_t&, stringarray_t&) {}
+
+ private:
+  void check(const string_t& key, const optionrange_t& r) {
+    const struct {
+      const char* key;
+      uint32_t* value;
+    } held[] = {{"sessionNum", &options_.session_num},
+                {"nodeTimeout", &options_.node_timeout},
+                {"defaultLiveviewFPS", &options_.default_liveview_fps},
+                {"defaultVideoFPS", &options_.default_video_fps},
+                {"networkMaxTransfers", &options_.max_transfers},
+                {"networkTransferSize", &options_.transfer_size}};
+    for (const auto& h : held) {
+      if (std::strcmp(string_cstr(key), h.key) != 0) continue;
+      *h.value = static_cast<uint32_t>(option_in_range(h.key, *h.value, r));
+      return;
+    }
+  }
+
+  gridoptions_t& options_;
+};
+
 // --- writing ------------------------------------------------------------------
 
 class Writer {
@@ -658,6 +707,13 @@ bool Options::loadText(const string_t& text) {
 void Options::checkRanges() {
   RangeChecker checker{std::string()};
   visit_options(checker, *this);
+}
+
+void Options::checkGridRanges(gridoptions_t& options) {
+  // The walk wants a record to walk; only its keys and ranges are read.
+  Options keys;
+  GridRangeChecker checker(options);
+  visit_options(checker, keys);
 }
 
 bool Options::toText(String& out) {

@@ -301,6 +301,12 @@ uint32_t trmanager_update(trmanager_t& obj) {
   return result;
 }
 
+bool trmanager_is_idle(const trmanager_t& obj) {
+  if (obj.impl == nullptr) return true;
+  const trmanagerblock_t& m = *obj.impl;
+  return m.devices.empty() && array_is_empty(m.lost_devices) && array_is_empty(m.pending_disconnect);
+}
+
 bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info) {
   if (!OB_ASSERT(obj.impl != nullptr)) return false;
   return open_device(block(obj), info) == OPEN_Opened;

@@ -57,20 +57,25 @@ void CameraServer::run(msgnode_t& node) {
 
   cameraserver_pump_message();
   update(node);
-  msg_dispatch(16, TIMEUNIT_Milliseconds);
+  msg_dispatch(passMillis(), TIMEUNIT_Milliseconds);
   while (!msgchannel_is_eom()) {
     if (ratecounter_update(rate)) {
       log_printf(LOGLEVEL_Verbose, LOGCATEGORY_General, "camera server: %.2f hz", double(ratecounter_rate(rate)));
     }
     cameraserver_pump_message();
     update(node);
-    msg_dispatch(16, TIMEUNIT_Milliseconds);
+    msg_dispatch(passMillis(), TIMEUNIT_Milliseconds);
   }
 
   ratecounter_stop(rate);
   trmanager_close(manager);
   discardTasks();
   msgnode_detach(node);
+}
+
+int64_t CameraServer::passMillis() {
+  const bool idle = trmanager_is_idle(manager) && array_is_empty(tasklist_tasks(tasks)) && array_is_empty(renames);
+  return idle ? CAMERASERVER_IDLE_PASS_MS : CAMERASERVER_PASS_MS;
 }
 
 void CameraServer::discardTasks() {

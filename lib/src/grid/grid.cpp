@@ -441,3 +441,10 @@ void grid_update(grid_t& grid) {
     timer_start(grid.bandwidth_timer, 1, TIMEUNIT_Seconds);
   }
 }
+
+bool grid_is_idle(const grid_t& grid) {
+  // tasklist_tasks has no const form; nothing is changed.
+  auto& tasks = const_cast<grid_t&>(grid).tasks;
+  return array_is_empty(tasklist_tasks(tasks)) && grid.transfers.empty() && !grid_batch_waiting(grid) &&
+         grid.liveview_slots.empty();
+}

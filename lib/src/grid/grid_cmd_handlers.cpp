@@ -328,6 +328,7 @@ bool grid_take_options(grid_t& grid, gridnode_t& source, const msgdata_t* data) 
   } else {
     changed = grid.options.readValues(data);
   }
+  if (changed && grid.check_options != nullptr) grid.check_options(grid.options);
   if (changed) grid_send_options(grid, true);
   return changed;
 }

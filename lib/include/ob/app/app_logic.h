@@ -62,6 +62,14 @@ class AppLogic {
   // external API, a frame the node network or a message from another thread
   // this thread, once that is served.
   uint32_t update(int64_t count, uint8_t unit);
+  // How long the next tick may last, in milliseconds: kTickMs while anything
+  // runs (a camera attached, a task, a transfer, records to write), else
+  // kIdleTickMs. An idle tick still ends at once when work arrives (a message,
+  // an API request, a frame of the node network), so the longer wait only
+  // spares the idle program its wake-ups.
+  int64_t tickMillis() const;
+  static constexpr int64_t kTickMs = 16;
+  static constexpr int64_t kIdleTickMs = 100;
   // The tick's wait: up to `micros`, until the external API's server socket,
   // the node network's socket or this thread's message channel has work.
   void waitForWork(int64_t micros);

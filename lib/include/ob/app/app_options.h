@@ -182,6 +182,9 @@ class Options {
   // Takes over the options a master node distributed (the caller saves), each
   // number checked against its range.
   void assignFromGrid(const gridoptions_t& options);
+  // The same ranges for the options the grid holds, with the same Warning
+  // naming the file's key: the grid's check_options hook.
+  static void checkGridRanges(gridoptions_t& options);
   // Puts a folder at the head of photoPathHistory (no duplicates of it, at most
   // 20 entries); an empty text changes nothing.
   void pushPhotoPathHistory(const string_t& folder);

@@ -45,6 +45,13 @@ constexpr uint32_t CAMERASERVER_CAMERA_STATE_MASK = 0x83EFF8;
 // a requester that floods the thread cannot grow the list without bound.
 constexpr uint64_t CAMERASERVER_MAX_TASKS = 65536;
 
+// How long the loop waits for a request between two passes: a pass steps the
+// open cameras' sessions; with none open, no task and nothing waiting, only
+// the drivers' look for new cameras is left, and that can wait longer. A
+// request wakes the loop at once either way.
+constexpr int64_t CAMERASERVER_PASS_MS = 16;
+constexpr int64_t CAMERASERVER_IDLE_PASS_MS = 100;
+
 // A RenamePhoto waiting for its camera to come back from a transfer thread:
 // the transfer thread may be writing the same photo record meanwhile.
 struct camerarename_t {
@@ -67,6 +74,8 @@ class CameraServer {
   void handleRequest(msgnode_t& node, const msg_t* msg);
   // One transport-manager pass and the publication of every device.
   void update(msgnode_t& node);
+  // The wait after a pass: CAMERASERVER_PASS_MS, or the idle one.
+  int64_t passMillis();
   // One device's update pass with its events and task completions.
   void publishDevice(msgnode_t& node, trdevice_t& device);
   // One part of task `id` is done; the reply goes out with the last part.

@@ -96,6 +96,11 @@ bool trmanager_detect(trmanager_t& obj, trdetectsummary_t* summary = nullptr);
 // returned.
 bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info);
 
+// No device open, lost or waiting to be closed: nothing to step at each pass
+// but the drivers' look for new cameras, which need not be looked at 60
+// times a second.
+bool trmanager_is_idle(const trmanager_t& obj);
+
 trdevicemap_t& trmanager_devices(trmanager_t& obj);
 // True with a new reference in `out` when the key is in the table.
 bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& out);

@@ -148,6 +148,10 @@ class grid_t {
   String local_endpoint;
   String local_mac_address;
   gridoptions_t options;
+  // Puts every number of options taken from outside (a SetOptions request,
+  // a Master's options) back in its range before anything uses them: the
+  // ranges are the application's, which installs this at start.
+  void (*check_options)(gridoptions_t& options) = nullptr;
   gridwarnings_t warnings;
   gridsummary_t summary;
   uint32_t sequence_num = 0;
@@ -244,6 +248,11 @@ void grid_batch_end_within(grid_t& grid, int64_t micros);
 void grid_batch_write(grid_t& grid);
 // Records are waiting to be written: the tick must not sleep.
 bool grid_batch_waiting(const grid_t& grid);
+// Nothing of the grid's own runs on a clock finer than its second timers: no
+// task open (a timed exposure is one), no photo transfer, no records
+// waiting, no live view. Whatever else comes arrives as a message and wakes the tick,
+// so an idle tick may wait longer.
+bool grid_is_idle(const grid_t& grid);
 void grid_batch_commit(grid_t& grid);
 // A reply that only completes its task (no handling of its own).
 bool grid_reply_only_completes(const msg_t* msg);

@@ -45,7 +45,7 @@ void CLIApplication::handleQuit() {
 
 void CLIApplication::handleUpdate() {
   AppContext ctx;
-  const uint32_t mask = ctx.logic().update(16, TIMEUNIT_Milliseconds);
+  const uint32_t mask = ctx.logic().update(ctx.logic().tickMillis(), TIMEUNIT_Milliseconds);
   if (mask & APPCHANGE_Quit) {
     QCoreApplication::quit();
     return;

@@ -139,9 +139,14 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   add({"filmstrip_filter",
        [=] {
          standard(cam7, "Filmstrip", false);
+         // Stored as well: a strip still narrower than the bar at this point
+         // has it in its pop-up, and shows it when made wide enough.
+         change_options([](Options& o) { o.filmstrip.showFilters = true; });
          screenshot_check_filter_button(panel("FilmstripWidget"));
        },
-       T::Dock, "Filmstrip", {}, QSize(900, 800)});
+       // Wide enough for the filter bar's controls in one row: a narrower
+       // strip has them in its pop-up.
+       T::Dock, "Filmstrip", {}, QSize(1500, 800)});
   add({"preview",
        [=] {
          standard(cam7, "Preview", false);

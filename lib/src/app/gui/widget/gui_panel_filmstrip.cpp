@@ -139,6 +139,10 @@ void FilmstripWidget::buildForm() {
       tool_button(this, "buttonHistogram", QT_TRANSLATE_NOOP("FilmstripWidget", "Show Photo Histogram"), true);
   m_buttonFilters = tool_button(this, "buttonFilters", QT_TRANSLATE_NOOP("FilmstripWidget", "Show Filters"), true);
   m_filterBar = new PhotoFilterBar(PhotoFilterSetup::filmstrip(), &m_model, nullptr, this);
+  // Showing the bar never widens the panel, nor the window around its dock:
+  // it asks for no width of its own (resizeScrollbar moves it into the pop-up
+  // when the panel is narrower than its controls).
+  m_filterBar->setMinimumWidth(1);
   m_frameContent = named(new QFrame(this), "frameContent");
   m_frameContent->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
   m_frameContent->setLineWidth(0);
@@ -303,7 +307,10 @@ void FilmstripWidget::resizeScrollbar() {
   m_toolLayout->setDirection(horizontal ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   m_contentLayout->setContentsMargins(0, horizontal ? 6 : 0, 0, 0);
 
-  const bool popup = s.vertical && (!s.grid || width() < m_filterBar->layout()->minimumSize().width());
+  // The bar takes the width the content has beside the tools; where its
+  // controls do not fit there, it goes into the pop-up.
+  const int beside_tools = horizontal ? width() - m_toolLayout->sizeHint().width() : width();
+  const bool popup = (s.vertical && !s.grid) || beside_tools < m_filterBar->layout()->minimumSize().width();
   if (popup != m_filtersInPopup) {
     m_filtersInPopup = popup;
     updateFilterPlacement();
