@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_gui_main.h"
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/db/db_scripts.h"
@@ -142,14 +143,4 @@ BENCHMARK(BM_StandardModel_Insert200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  context_attach();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SchemaContext(false).close();
-  context_detach();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_gui_main(argc, argv); }

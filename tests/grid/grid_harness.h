@@ -178,6 +178,14 @@ class GridTest : public ob_test::QueryFixture {
     sent.clear();
     return node;
   }
+  // A Ready peer with one Ready camera ('c1') of its own.
+  gridnode_t* ready_peer_with_camera(const char* address, std::vector<Words>& sent) {
+    gridnode_t* node = ready_peer(address, sent);
+    exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
+         "INSERT INTO cameras (camera_model_id, uuid, serial_number, status, node_id) VALUES (1, 'c1', 's', 'Ready', " +
+         std::to_string(node->nodeId) + ");");
+    return node;
+  }
   std::string status_of(const gridnode_t* node) {
     return query("SELECT status FROM nodes WHERE id = " + std::to_string(node->nodeId));
   }

@@ -185,10 +185,7 @@ TEST_F(GridTest, TheGridIsIdleOnlyWhileNoRequestIsOpen) {
   ob_test::RecordingNode api;
   relay(api);
   std::vector<Words> sent;
-  gridnode_t* peer = ready_peer("10.0.0.2", sent);
-  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
-       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status, node_id) VALUES (1, 'c1', 's', 'Ready', " +
-       std::to_string(peer->nodeId) + ");");
+  gridnode_t* peer = ready_peer_with_camera("10.0.0.2", sent);
   grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
   request_from(api, GRIDMSG_Shoot);
   pump();
@@ -205,10 +202,7 @@ TEST_F(GridTest, DetachFailsPendingRequestsAtOnceAndMakesCamerasLost) {
   ob_test::RecordingNode api;
   relay(api);
   std::vector<Words> sent;
-  gridnode_t* peer = ready_peer("10.0.0.2", sent);
-  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
-       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status, node_id) VALUES (1, 'c1', 's', 'Ready', " +
-       std::to_string(peer->nodeId) + ");");
+  gridnode_t* peer = ready_peer_with_camera("10.0.0.2", sent);
   grid_set_request_handler(*grid_, GRIDMSG_Shoot, grid_forward_request);
   for (int i = 0; i < 3; ++i) request_from(api, GRIDMSG_Shoot);
   pump();
