@@ -7,7 +7,8 @@ photos arrive and no tile is marked. The folder is then moved away and they
 shoot again: each camera announces a photo it cannot describe, counts a failed
 download (read back with sqlite3) and logs it at the Error level, and the
 dashboard (photos off, so the tiles are in their status colours) outlines the
-four tiles in red. With the folder back, the next round arrives and the marks
+four tiles in red. With the folder back, the next round arrives (the failed
+round's photos arrive late or are given up) and the marks
 go.
 
 Usage: failed_round_in_program.py <quillon> [file for the grab of the failed round]
@@ -78,8 +79,29 @@ def main():
             shutil.copy(bad, keep)
 
         os.rename(moved, program.photos)
-        client.ask("Shoot", CameraSelection="All")
-        check("the next round arrives", wait_for(lambda: sql(db, saved) == str(2 * CAMERAS), 60), sql(db, saved))
+        # After a failed capture the cameras are busy for a moment (their
+        # transports are opened again): as an operator would, shoot once they
+        # take it.
+        ready = "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'"
+
+        def shot():
+            if sql(db, ready) != str(CAMERAS):
+                return False
+            return client.ask("Shoot", CameraSelection="All").get("msg_result") is True
+        check("the cameras take the next round", wait_for(shot, 60))
+
+        # The failed round's photos wait on the cards and are tried again at the
+        # next polls: each either arrives late or is given up ("left on the card")
+        # after a few tries, whichever comes first. Either way nothing is counted
+        # twice, and the round is there when the two together make up every photo.
+        def given_up():
+            with open(program.log_path, "rb") as f:
+                return f.read().decode(errors="replace").count("left on the card after")
+
+        def next_round():
+            count = int(sql(db, saved) or 0)
+            return count + given_up() == 3 * CAMERAS
+        check("the next round arrives", wait_for(next_round, 60), (sql(db, saved), given_up()))
         good = os.path.join(program.root, "good.png")
         cleared = wait_for(lambda: grab(good) or red_outlines(good) == [], 20)
         check("the marks went with the photos", cleared, red_outlines(good))
