@@ -10,7 +10,8 @@
 // The program's threads: "ob camera", "ob transport", "ob latch", "ob image",
 // "ob level" (a photo's level-0 encoder, one per cache job), "ob barcode",
 // "ob script", "ob backup", "ob updater", "ob notice", "ob checkpoint" (the
-// database file's WAL checkpoints). The name is
+// database file's WAL checkpoints), "ob liveview" (the dashboard's live-view
+// decoders, up to three). The name is
 // also given to the operating system (debuggers, top), which keeps its first
 // 15 bytes.
 #include <cstdint>
