@@ -43,6 +43,23 @@ function(ob_unity target)
   endforeach()
 endfunction()
 
+# ob_test_compile_options(<target>)
+# A test's own code is optimised lightly: it compiles in well under half the time
+# of -O2, and the code under test keeps its libraries' optimisation. Under
+# AddressSanitizer it is not optimised at all, and it carries no fuzzing coverage
+# (only the libraries the fuzzers steer through need it): instrumented code
+# compiles two to three times faster so, and the libraries stay as they are.
+function(ob_test_compile_options target)
+  if(OB_SANITIZE MATCHES "address")
+    target_compile_options(${target} PRIVATE -O0)
+    if(OB_SANITIZE MATCHES "fuzzer-no-link")
+      target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+  else()
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()
+
 # ob_add_tests(<module> LINKS <libs>... [ENV <var=value>...] [PCH <header>])
 # One test program per tests/<module>/test_*.cpp, each a ctest of the same name.
 # The folder's first program precompiles PCH (GoogleTest by default) and the
@@ -68,9 +85,7 @@ function(ob_add_tests module)
       continue()
     endif()
     add_executable(${exe} ${src})
-    # A test's own code is optimised lightly: it compiles in well under half the
-    # time of -O2, and the code under test keeps its libraries' optimisation.
-    target_compile_options(${exe} PRIVATE -Og)
+    ob_test_compile_options(${exe})
     target_link_libraries(${exe} PRIVATE ob_testsupport ${ARG_LINKS})
     if(pch_owner)
       target_precompile_headers(${exe} REUSE_FROM ${pch_owner})
