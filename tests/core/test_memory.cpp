@@ -254,6 +254,30 @@ TEST_F(MemoryTest, OverwrittenLeadingGuardIsCaughtByEveryOperation) {
   EXPECT_EQ(memory_stats().live_blocks, live - 1);
 }
 
+// A damaged block is freed, never handed out again with its damage: the next
+// blocks of its size (on a new thread, whose bins start empty) are sound.
+TEST_F(MemoryTest, DamagedBlockIsNotHandedOutAgain) {
+  std::thread([] {
+    for (const int damage : {-4, 12}) {  // the leading guard, the trailing one
+      SCOPED_TRACE(damage);
+      ob_test::LogCapture capture;
+      char* p = static_cast<char*>(memory_alloc(12, 0, TAG, 0));
+      std::memset(p + damage, 0, 4);
+      memory_release(p);
+      ASSERT_FALSE(capture.messages().empty());
+      capture.clear();
+      for (int i = 0; i < 4; ++i) {
+        char* q = static_cast<char*>(memory_alloc(12, 0, TAG, 0));
+        EXPECT_EQ(memory_header(q)->magic_marker, MAGIC_MARKER);
+        EXPECT_EQ(trailing_guard(q, 12), MAGIC_MARKER);
+        std::memset(q, 0x5A, 12);
+        memory_release(q);
+      }
+      EXPECT_EQ(capture.messages(), std::vector<std::string>{});
+    }
+  }).join();
+}
+
 TEST_F(MemoryTest, ReleaseAtCountZeroIsADoubleFreeAndTouchesNothing) {
   ob_test::LogCapture capture;
   AtFreeLog log;
