@@ -376,6 +376,21 @@ void store(std::atomic<T>& counter, T value) {
   counter.store(value, std::memory_order_relaxed);
 }
 
+// A shard's live counts from its running totals. What was released was
+// allocated before, so the releases are read first; the loads are relaxed,
+// so a difference below 0 is read as 0 all the same.
+uint32_t shard_live_blocks(const memoryshard_t& shard) {
+  const uint32_t released = load(shard.releases);
+  const int32_t live = int32_t(uint32_t(load(shard.allocations)) - released);
+  return live > 0 ? uint32_t(live) : 0;
+}
+
+uint64_t shard_live_bytes(const memoryshard_t& shard) {
+  const uint64_t released = load(shard.bytes_released);
+  const uint64_t allocated = load(shard.bytes_allocated);
+  return allocated > released ? allocated - released : 0;
+}
+
 // A fold that passes a peak raises it; another thread may have raised it
 // further meanwhile.
 [[gnu::noinline]] void raise_peak(std::atomic<int64_t>& peak, int64_t value) {
@@ -457,8 +472,6 @@ inline void count_in(memorystate_t& mem, memoryshard_t& shard, memory_header_t* 
   ref->seq = seq;
   store(shard.allocations, load(shard.allocations) + 1);
   store(shard.bytes_allocated, load(shard.bytes_allocated) + num_bytes);
-  store(shard.live_blocks, load(shard.live_blocks) + 1);
-  store(shard.live_bytes, load(shard.live_bytes) + num_bytes);
   unfolded_in(mem.totals, shard, int64_t(num_bytes));
 }
 
@@ -466,8 +479,8 @@ inline void count_in(memorystate_t& mem, memoryshard_t& shard, memory_header_t* 
 // not counted out either.
 inline void count_out(memorystate_t& mem, memoryshard_t& shard, uint64_t num_bytes, bool current) {
   if (!current) return;
-  store(shard.live_blocks, load(shard.live_blocks) - 1);
-  store(shard.live_bytes, load(shard.live_bytes) - num_bytes);
+  store(shard.releases, load(shard.releases) + 1);
+  store(shard.bytes_released, load(shard.bytes_released) + num_bytes);
   unfolded_out(mem.totals, shard, int64_t(num_bytes));
 }
 
@@ -661,8 +674,8 @@ void memory_state_reset(memorystate_t& obj) {
     shard.head = nullptr;
     store(shard.allocations, uint64_t(0));
     store(shard.bytes_allocated, uint64_t(0));
-    store(shard.live_blocks, 0u);
-    store(shard.live_bytes, uint64_t(0));
+    store(shard.releases, 0u);
+    store(shard.bytes_released, uint64_t(0));
     shard.seq_next = 0;
     shard.unfolded_blocks = 0;
     shard.unfolded_bytes = 0;
@@ -882,8 +895,8 @@ memorystats_t memory_stats() {
   for (const memoryshard_t& shard : mem.shards) {
     const uint64_t allocations = load(shard.allocations);
     out.sequence += static_cast<uint32_t>(allocations);
-    out.live_blocks += load(shard.live_blocks);
-    out.live_bytes += load(shard.live_bytes);
+    out.live_blocks += shard_live_blocks(shard);
+    out.live_bytes += shard_live_bytes(shard);
     if (allocations != 0) ++used;
   }
   const int64_t peak_blocks = load(mem.totals.peak_blocks);
@@ -900,10 +913,10 @@ uint64_t memory_stat_counter(uint32_t counter) {
   for (const memoryshard_t& shard : state().shards) {
     switch (counter) {
       case CORESTAT_LiveBlocks:
-        sum += load(shard.live_blocks);
+        sum += shard_live_blocks(shard);
         break;
       case CORESTAT_LiveBytes:
-        sum += load(shard.live_bytes);
+        sum += shard_live_bytes(shard);
         break;
       case CORESTAT_Allocations:
         sum += load(shard.allocations);
