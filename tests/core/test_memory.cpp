@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <condition_variable>
 #include <cstdint>
@@ -254,6 +255,30 @@ TEST_F(MemoryTest, OverwrittenLeadingGuardIsCaughtByEveryOperation) {
   EXPECT_EQ(memory_stats().live_blocks, live - 1);
 }
 
+// A damaged block is freed, never handed out again with its damage: the next
+// blocks of its size (on a new thread, whose bins start empty) are sound.
+TEST_F(MemoryTest, DamagedBlockIsNotHandedOutAgain) {
+  std::thread([] {
+    for (const int damage : {-4, 12}) {  // the leading guard, the trailing one
+      SCOPED_TRACE(damage);
+      ob_test::LogCapture capture;
+      char* p = static_cast<char*>(memory_alloc(12, 0, TAG, 0));
+      std::memset(p + damage, 0, 4);
+      memory_release(p);
+      ASSERT_FALSE(capture.messages().empty());
+      capture.clear();
+      for (int i = 0; i < 4; ++i) {
+        char* q = static_cast<char*>(memory_alloc(12, 0, TAG, 0));
+        EXPECT_EQ(memory_header(q)->magic_marker, MAGIC_MARKER);
+        EXPECT_EQ(trailing_guard(q, 12), MAGIC_MARKER);
+        std::memset(q, 0x5A, 12);
+        memory_release(q);
+      }
+      EXPECT_EQ(capture.messages(), std::vector<std::string>{});
+    }
+  }).join();
+}
+
 TEST_F(MemoryTest, ReleaseAtCountZeroIsADoubleFreeAndTouchesNothing) {
   ob_test::LogCapture capture;
   AtFreeLog log;
@@ -407,6 +432,48 @@ TEST_F(MemoryTest, BlocksReleasedOnOtherThreadsLeaveTheCountsExact) {
   EXPECT_EQ(after.live_blocks, before.live_blocks);
   EXPECT_EQ(after.live_bytes, before.live_bytes);
   EXPECT_EQ(after.sequence, before.sequence + kThreads * kBlocks);
+}
+
+// A thread that owns its shard allocates and releases small blocks (its
+// cached path) while another thread releases blocks of that shard, lists
+// every live block and reads the counts: each visit keeps the owner out,
+// the visits soon make it give the shard up, and the counts stay exact.
+TEST_F(MemoryTest, OwnerKeepsItsCountsWhileOthersVisitItsShard) {
+  constexpr int kShared = 300, kMinRounds = 20000;
+  ob_test::TempHome home;
+  const std::string path = home.tmp() + "/dump.txt";
+  const memorystats_t before = memory_stats();
+  std::vector<void*> shared;
+  std::atomic<bool> ready{false}, visited{false};
+  std::atomic<uint64_t> owner_allocs{0};
+  std::thread owner([&] {
+    for (int i = 0; i < kShared; ++i) shared.push_back(memory_alloc(48, 0, TAG, 0));
+    ready.store(true);
+    uint64_t allocs = kShared;
+    for (int round = 0; round < kMinRounds || !visited.load(); ++round) {
+      void* p = memory_alloc(8 + round % 200, 0, TAG, 0);
+      static_cast<char*>(p)[0] = 1;
+      memory_release(p);
+      ++allocs;
+    }
+    owner_allocs.store(allocs);
+  });
+  std::thread visitor([&] {
+    while (!ready.load()) std::this_thread::yield();
+    for (int i = 0; i < kShared; ++i) {
+      memory_release(shared[i]);
+      if (i % 100 == 0) memory_dump(path.c_str());
+      const memorystats_t now = memory_stats();
+      EXPECT_LE(now.live_blocks, before.live_blocks + kShared + 2);
+    }
+    visited.store(true);
+  });
+  owner.join();
+  visitor.join();
+  const memorystats_t after = memory_stats();
+  EXPECT_EQ(after.live_blocks, before.live_blocks);
+  EXPECT_EQ(after.live_bytes, before.live_bytes);
+  EXPECT_EQ(after.sequence, before.sequence + owner_allocs.load());
 }
 
 // The peak is the most blocks (and bytes) live at one moment in the whole

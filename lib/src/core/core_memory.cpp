@@ -35,6 +35,8 @@ std::atomic<uint32_t> g_next_shared{0};
 // The calling thread's shard, and the same index while the thread owns it.
 thread_local constinit uint32_t t_shard = UINT32_MAX;
 thread_local constinit uint32_t t_owned = UINT32_MAX;
+// The shard at t_owned, or null: the cached paths test this one pointer.
+thread_local constinit memoryshard_t* t_owned_shard = nullptr;
 thread_local constinit bool t_exiting = false;
 
 memorystate_t& state() { return ob_context_detail::g_context.memory; }
@@ -137,7 +139,10 @@ enum class Hold { Owner, Locked, OwnerOut, OwnerOutGiveUp };
 [[gnu::noinline]] Hold shard_enter_stepping_aside(memoryshard_t& shard) {
   shard.busy.store(0, std::memory_order_release);
   lock_spin(shard.lock);
-  if (shard.owner.load(std::memory_order_relaxed) == MEMORYOWNER_GivenUp) t_owned = UINT32_MAX;
+  if (shard.owner.load(std::memory_order_relaxed) == MEMORYOWNER_GivenUp) {
+    t_owned = UINT32_MAX;
+    t_owned_shard = nullptr;
+  }
   return Hold::Locked;
 }
 
@@ -188,6 +193,7 @@ struct shardowner_t {
     shard.owner.store(MEMORYOWNER_None, std::memory_order_relaxed);
     shard.waiting.store(0, std::memory_order_relaxed);
     t_owned = UINT32_MAX;
+    t_owned_shard = nullptr;
     unlock_spin(shard.lock);
   }
 };
@@ -289,12 +295,14 @@ inline void cache_put(memory_header_t* ref, uint32_t cls) {
         t_shardowner.armed = true;  // frees the shard at thread end
         t_shard = i;
         t_owned = i;
+        t_owned_shard = &shard;
         return i;
       }
     }
   }
   t_shard = OWNED_SHARDS + g_next_shared.fetch_add(1, std::memory_order_relaxed) % MEMORY_SHARED_SHARDS;
   t_owned = UINT32_MAX;
+  t_owned_shard = nullptr;
   return t_shard;
 }
 
@@ -368,6 +376,21 @@ void store(std::atomic<T>& counter, T value) {
   counter.store(value, std::memory_order_relaxed);
 }
 
+// A shard's live counts from its running totals. What was released was
+// allocated before, so the releases are read first; the loads are relaxed,
+// so a difference below 0 is read as 0 all the same.
+uint32_t shard_live_blocks(const memoryshard_t& shard) {
+  const uint32_t released = load(shard.releases);
+  const int32_t live = int32_t(uint32_t(load(shard.allocations)) - released);
+  return live > 0 ? uint32_t(live) : 0;
+}
+
+uint64_t shard_live_bytes(const memoryshard_t& shard) {
+  const uint64_t released = load(shard.bytes_released);
+  const uint64_t allocated = load(shard.bytes_allocated);
+  return allocated > released ? allocated - released : 0;
+}
+
 // A fold that passes a peak raises it; another thread may have raised it
 // further meanwhile.
 [[gnu::noinline]] void raise_peak(std::atomic<int64_t>& peak, int64_t value) {
@@ -390,16 +413,34 @@ void store(std::atomic<T>& counter, T value) {
   if (bytes > 0 && live_bytes > obj.peak_bytes.load(std::memory_order_relaxed)) raise_peak(obj.peak_bytes, live_bytes);
 }
 
-inline void unfolded_add(memorytotals_t& obj, memoryshard_t& shard, int64_t blocks, int64_t bytes) {
-  blocks += shard.unfolded_blocks;
+// An allocation only raises the unfolded counts and a release only lowers
+// them, so each tests the one bound it can pass.
+inline void unfolded_in(memorytotals_t& obj, memoryshard_t& shard, int64_t bytes) {
+  const int64_t blocks = shard.unfolded_blocks + 1;
   bytes += shard.unfolded_bytes;
-  if (blocks >= MEMORY_FOLD_BLOCKS || blocks <= -MEMORY_FOLD_BLOCKS || bytes >= MEMORY_FOLD_BYTES ||
-      bytes <= -MEMORY_FOLD_BYTES) {
+  if (blocks >= MEMORY_FOLD_BLOCKS || bytes >= MEMORY_FOLD_BYTES) {
     totals_fold(obj, shard, blocks, bytes);
     return;
   }
   shard.unfolded_blocks = int16_t(blocks);
   shard.unfolded_bytes = int32_t(bytes);
+}
+
+inline void unfolded_out(memorytotals_t& obj, memoryshard_t& shard, int64_t bytes) {
+  const int64_t blocks = shard.unfolded_blocks - 1;
+  bytes = shard.unfolded_bytes - bytes;
+  if (blocks <= -MEMORY_FOLD_BLOCKS || bytes <= -MEMORY_FOLD_BYTES) {
+    totals_fold(obj, shard, blocks, bytes);
+    return;
+  }
+  shard.unfolded_blocks = int16_t(blocks);
+  shard.unfolded_bytes = int32_t(bytes);
+}
+
+// The next run of sequence numbers for a shard: once in MEMORY_SEQ_RUN
+// allocations, so out of line.
+[[gnu::noinline]] uint32_t sequence_run(memorystate_t& mem) {
+  return mem.sequence.fetch_add(MEMORY_SEQ_RUN, std::memory_order_relaxed);
 }
 
 // The list and counter updates of an allocation and of a release; the caller
@@ -426,23 +467,21 @@ inline void list_unlink(memoryshard_t& shard, memory_header_t* ref) {
 // Numbers the block and counts it live.
 inline void count_in(memorystate_t& mem, memoryshard_t& shard, memory_header_t* ref, uint64_t num_bytes) {
   uint32_t seq = shard.seq_next;
-  if (seq % MEMORY_SEQ_RUN == 0) seq = mem.sequence.fetch_add(MEMORY_SEQ_RUN, std::memory_order_relaxed);
+  if (seq % MEMORY_SEQ_RUN == 0) seq = sequence_run(mem);
   shard.seq_next = seq + 1;
   ref->seq = seq;
   store(shard.allocations, load(shard.allocations) + 1);
   store(shard.bytes_allocated, load(shard.bytes_allocated) + num_bytes);
-  store(shard.live_blocks, load(shard.live_blocks) + 1);
-  store(shard.live_bytes, load(shard.live_bytes) + num_bytes);
-  unfolded_add(mem.totals, shard, 1, int64_t(num_bytes));
+  unfolded_in(mem.totals, shard, int64_t(num_bytes));
 }
 
 // A block from before the last reset was never counted in this period: it is
 // not counted out either.
 inline void count_out(memorystate_t& mem, memoryshard_t& shard, uint64_t num_bytes, bool current) {
   if (!current) return;
-  store(shard.live_blocks, load(shard.live_blocks) - 1);
-  store(shard.live_bytes, load(shard.live_bytes) - num_bytes);
-  unfolded_add(mem.totals, shard, -1, -int64_t(num_bytes));
+  store(shard.releases, load(shard.releases) + 1);
+  store(shard.bytes_released, load(shard.bytes_released) + num_bytes);
+  unfolded_out(mem.totals, shard, int64_t(num_bytes));
 }
 
 // Blocks of the thread's cache go back to the C library: off their lists
@@ -484,6 +523,94 @@ void* reuse_cached(memorystate_t& mem, memory_header_t* ref, uint64_t num_bytes,
   shard_leave(shard, hold);
   *trailing_guard(ref) = MAGIC_MARKER;
   return block + HEADER_SIZE;
+}
+
+// --- the cached paths ----------------------------------------------------------
+// Most allocations and releases are small blocks of a thread that owns its
+// shard. For them the whole of the work is inline and touches only the
+// thread's own data: its bin, its shard's cache line, the block. Each step
+// that could find something unusual (no owned shard, an empty or full bin, a
+// visitor waiting, a block from before a reset) gives up before it has
+// changed anything, and the general path then does the whole work.
+
+// Requests of up to this many bytes have a class (the header and the guard
+// fill the rest of CACHE_LARGEST).
+constexpr uint64_t CACHE_LARGEST_REQUEST = CACHE_LARGEST - HEADER_SIZE - 4;
+
+// The class of a request of 1 ... CACHE_LARGEST_REQUEST bytes at an alignment
+// of at most CACHE_STEP: class_total folded into one add and shift.
+constexpr uint32_t request_class(uint64_t num_bytes) {
+  return uint32_t((num_bytes + HEADER_SIZE + 4 + CACHE_STEP - 1) / CACHE_STEP - 1);
+}
+constexpr bool request_class_matches() {
+  for (uint64_t n = 1; n <= CACHE_LARGEST_REQUEST; ++n) {
+    if (request_class(n) != cache_class(class_total(n))) return false;
+  }
+  return cache_class(class_total(CACHE_LARGEST_REQUEST + 1)) == CACHE_CLASSES;
+}
+static_assert(request_class_matches(), "the folded class is the class of the block's total size");
+
+// The alignments a block of the class size honours: 0, 1, 2, 4, 8 and 16, as
+// bits of a mask indexed by the alignment.
+constexpr uint32_t CACHE_ALIGNMENTS = 1u << 0 | 1u << 1 | 1u << 2 | 1u << 4 | 1u << 8 | 1u << 16;
+
+// The owner's hold of its shard, as shard_enter takes it, but giving up
+// instead of stepping aside when a visitor waits, and only while the block
+// is on the shard's current lists (its generation and shard in `listed`, the
+// header's flags).
+inline bool owner_enter_for(memoryshard_t& shard, uint32_t listed, uint32_t shard_index) {
+  shard.busy.store(1, std::memory_order_relaxed);
+  std::atomic_signal_fence(std::memory_order_seq_cst);  // the barrier's other half
+  const uint32_t expected = (shard_index << (MEMORYFLAG_ShardShift - MEMORYFLAG_GenerationShift)) | shard.generation;
+  if (shard.waiting.load(std::memory_order_acquire) == 0 && (listed >> MEMORYFLAG_GenerationShift) == expected) {
+    return true;
+  }
+  shard.busy.store(0, std::memory_order_release);
+  return false;
+}
+
+// A request of 1 ... CACHE_LARGEST_REQUEST bytes without MEMORYFLAG_Zero.
+[[gnu::always_inline]] inline void* alloc_cached(uint64_t num_bytes, uint32_t tag, uint32_t flags) {
+  if constexpr (!OB_MEMORY_CACHE) return nullptr;
+  const uint32_t cls = request_class(num_bytes);
+  memoryshard_t* const shard = t_owned_shard;
+  memory_header_t* const ref = t_cache.head[cls];
+  if (shard == nullptr || ref == nullptr) return nullptr;
+  const uint32_t listed = ref->flags;
+  if (!owner_enter_for(*shard, listed, t_owned)) return nullptr;
+  t_cache.head[cls] = static_cast<memory_header_t*>(ref->atfree_context);
+  t_cache.count[cls] -= 1;
+  ref->num_bytes = num_bytes;
+  ref->atfree_function = nullptr;
+  ref->atfree_context = nullptr;
+  ref->ref_count.store(1, std::memory_order_relaxed);
+  ref->tag = tag;
+  ref->flags = (listed & ~FLAGS_MASK) | (flags & FLAGS_MASK);
+  ref->freed_marker = 0;
+  count_in(state(), *shard, ref, num_bytes);
+  shard->busy.store(0, std::memory_order_release);
+  char* const data = reinterpret_cast<char*>(ref) + HEADER_SIZE;
+  // From the argument: the stores above may alias num_bytes for the compiler.
+  const uint32_t guard = MAGIC_MARKER;
+  std::memcpy(data + round_up(num_bytes, 4), &guard, sizeof guard);
+  return data;
+}
+
+// A sound block's last release into the thread's bin; false when it is not
+// kept there.
+[[gnu::always_inline]] inline bool release_cached(memory_header_t* ref) {
+  if constexpr (!OB_MEMORY_CACHE) return false;
+  memoryshard_t* const shard = t_owned_shard;
+  const uint64_t num_bytes = ref->num_bytes;
+  if (shard == nullptr || num_bytes - 1 >= CACHE_LARGEST_REQUEST) return false;
+  const uint32_t cls = request_class(num_bytes);
+  if (t_cache.count[cls] >= CACHE_DEPTH) return false;
+  if (!owner_enter_for(*shard, ref->flags, t_owned)) return false;
+  count_out(state(), *shard, num_bytes, true);
+  ref->freed_marker = MAGIC_MARKER;  // under the hold: the report and the dump read it
+  shard->busy.store(0, std::memory_order_release);
+  cache_put(ref, cls);
+  return true;
 }
 
 [[gnu::noinline, gnu::cold]] void report_failed_alloc(uint64_t num_bytes, uint32_t tag) {
@@ -547,8 +674,8 @@ void memory_state_reset(memorystate_t& obj) {
     shard.head = nullptr;
     store(shard.allocations, uint64_t(0));
     store(shard.bytes_allocated, uint64_t(0));
-    store(shard.live_blocks, 0u);
-    store(shard.live_bytes, uint64_t(0));
+    store(shard.releases, 0u);
+    store(shard.bytes_released, uint64_t(0));
     shard.seq_next = 0;
     shard.unfolded_blocks = 0;
     shard.unfolded_bytes = 0;
@@ -563,7 +690,10 @@ void memory_state_reset(memorystate_t& obj) {
   unlock_all(obj, owner_out);
 }
 
-void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_t flags) {
+namespace {
+
+// Every request the cached path does not serve, with every assertion.
+[[gnu::noinline]] void* alloc_general(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_t flags) {
   // One load on the way through; the full assertion (get_context's own
   // included) only when it fails.
   if (ob_context_detail::g_context.ref_count.load(std::memory_order_relaxed) <= 0) {
@@ -618,8 +748,11 @@ void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_
   return block + HEADER_SIZE;
 }
 
-void memory_release(void* ptr) {
-  if (ptr == nullptr) return;
+void release_block(memory_header_t* ref, bool keepable);
+
+// Every release the quick test in memory_release does not pass: shared
+// blocks, damaged ones, second releases.
+[[gnu::noinline]] void release_checked(void* ptr) {
   memory_header_t* ref = memory_header(ptr);
   const bool pre_trampled = !OB_ASSERT(ref->magic_marker == MAGIC_MARKER);
 
@@ -644,7 +777,15 @@ void memory_release(void* ptr) {
   if (freed_before) return;
 
   if (ref->atfree_function != nullptr) ref->atfree_function(ptr, ref->atfree_context);
+  // A damaged block goes back to the C library: handed out again it would
+  // keep the damage (a cached block's leading guard is not written again).
+  const bool sound = !pre_trampled && !post_trampled;
+  if (!sound || !release_cached(ref)) release_block(ref, sound);
+}
 
+// Off the live list and back to the C library, or into the thread's bin
+// under a lock when the thread has no shard of its own.
+[[gnu::noinline]] void release_block(memory_header_t* ref, bool keepable) {
   const uint32_t shard_index = shard_of(ref);
   const uint64_t num_bytes = ref->num_bytes;
   const uint32_t cls = cache_class(class_total(num_bytes));
@@ -655,7 +796,7 @@ void memory_release(void* ptr) {
   // shard cheaply when it hands them out again), and only ones on the
   // current lists: one from before a reset leaves its old list now.
   const bool current = generation_of(ref) == shard.generation;
-  const bool keep = current && shard_index == t_shard && cache_has_room(cls);
+  const bool keep = keepable && current && shard_index == t_shard && cache_has_room(cls);
   count_out(mem, shard, num_bytes, current);
   if (keep) {
     // Marked under the hold: the report and the dump read the mark.
@@ -670,6 +811,44 @@ void memory_release(void* ptr) {
   }
   ref->freed_marker = MAGIC_MARKER;
   memory_aligned_free(ref);
+}
+
+// The last release of a block with an at-free call: out of line, so that the
+// cached path calls nothing.
+[[gnu::noinline]] void release_after_atfree(void* ptr) {
+  memory_header_t* ref = memory_header(ptr);
+  ref->atfree_function(ptr, ref->atfree_context);
+  if (!release_cached(ref)) release_block(ref, true);
+}
+
+}  // namespace
+
+void* memory_alloc(uint64_t num_bytes, uint64_t alignment, uint32_t tag, uint32_t flags) {
+  // The cached path asks only what rules it in (a valid small request that
+  // needs no zeroing, an attached context); everything else, assertions
+  // included, goes the general way.
+  if (num_bytes - 1 < CACHE_LARGEST_REQUEST && alignment <= CACHE_STEP && ((CACHE_ALIGNMENTS >> alignment) & 1) != 0 &&
+      (tag & 0xFF000000) == 0 && (flags & MEMORYFLAG_Zero) == 0 &&
+      ob_context_detail::g_context.ref_count.load(std::memory_order_relaxed) > 0) {
+    if (void* data = alloc_cached(num_bytes, tag, flags)) return data;
+  }
+  return alloc_general(num_bytes, alignment, tag, flags);
+}
+
+void memory_release(void* ptr) {
+  if (ptr == nullptr) return;
+  memory_header_t* ref = memory_header(ptr);
+  // The common case, the only holder of a sound block, in four loads. A
+  // holder that sees the count at 1 is the only holder: nobody else can add
+  // a reference, so the last release needs no atomic read-modify-write.
+  if (ref->magic_marker == MAGIC_MARKER && ref->ref_count.load(std::memory_order_acquire) == 1 &&
+      ref->freed_marker != MAGIC_MARKER && *trailing_guard(ref) == MAGIC_MARKER) {
+    ref->ref_count.store(0, std::memory_order_relaxed);
+    if (ref->atfree_function != nullptr) return release_after_atfree(ptr);
+    if (!release_cached(ref)) release_block(ref, true);
+    return;
+  }
+  release_checked(ptr);
 }
 
 void memory_retain(void* ptr) {
@@ -716,8 +895,8 @@ memorystats_t memory_stats() {
   for (const memoryshard_t& shard : mem.shards) {
     const uint64_t allocations = load(shard.allocations);
     out.sequence += static_cast<uint32_t>(allocations);
-    out.live_blocks += load(shard.live_blocks);
-    out.live_bytes += load(shard.live_bytes);
+    out.live_blocks += shard_live_blocks(shard);
+    out.live_bytes += shard_live_bytes(shard);
     if (allocations != 0) ++used;
   }
   const int64_t peak_blocks = load(mem.totals.peak_blocks);
@@ -734,10 +913,10 @@ uint64_t memory_stat_counter(uint32_t counter) {
   for (const memoryshard_t& shard : state().shards) {
     switch (counter) {
       case CORESTAT_LiveBlocks:
-        sum += load(shard.live_blocks);
+        sum += shard_live_blocks(shard);
         break;
       case CORESTAT_LiveBytes:
-        sum += load(shard.live_bytes);
+        sum += shard_live_bytes(shard);
         break;
       case CORESTAT_Allocations:
         sum += load(shard.allocations);

@@ -48,8 +48,9 @@
 // every later update. When the owner thread ends, its shard is freed under the
 // lock for another thread to claim; its live blocks stay on the list.
 //
-// Counters. Each shard keeps running totals (allocations, bytes) and live counts,
-// written only by whoever holds the shard and read by memory_stats without a
+// Counters. Each shard keeps running totals of allocations and releases
+// (blocks and bytes; the live counts are their differences), written only
+// by whoever holds the shard and read by memory_stats without a
 // lock (relaxed atomics), so live counts summed over the shards are exact when
 // no other thread is allocating. The peaks cannot come from the shards, which
 // each peak at their own time, and a shared counter updated by every
@@ -234,8 +235,8 @@ struct alignas(64) memoryshard_t {
   memory_header_t* head = nullptr;   // newest block of this shard
   std::atomic<uint64_t> allocations{0};  // since the last reset
   std::atomic<uint64_t> bytes_allocated{0};
-  std::atomic<uint64_t> live_bytes{0};   // a release of a block from before the reset takes it no lower than 0
-  std::atomic<uint32_t> live_blocks{0};  // the same
+  std::atomic<uint64_t> bytes_released{0};  // of blocks counted in since the last reset: live bytes are the difference
+  std::atomic<uint32_t> releases{0};  // the same: live blocks are the low 32 bits of `allocations` less this
   uint32_t seq_next = 0;  // next number of the shard's run; a multiple of MEMORY_SEQ_RUN: run used up
   int32_t unfolded_bytes = 0;   // live bytes not yet passed on to the totals; below one batch either way
   int16_t unfolded_blocks = 0;  // the same in blocks
