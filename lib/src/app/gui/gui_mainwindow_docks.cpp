@@ -130,9 +130,8 @@ void MainWindow::buildDefaultArrangement() {
   m->addDockWidget(DockPlace::Bottom, m_dockFilmstrip);
   m->addDockWidget(DockPlace::Tab, m_dockLog, m_dockFilmstrip);
   m->addDockWidget(DockPlace::Right, m_dockPresets);
-  for (DockWidget* dock : {m_dockSession, m_dockTriggerControls, m_dockScriptControls, m_dockLoupes[0], m_dockLoupes[1],
-                           m_dockLiveViews[0], m_dockLiveViews[1], m_dockLiveViews[2], m_dockLiveViews[3]}) {
-    m->addDockWidget(DockPlace::Tab, dock, m_dockPresets);
+  for (DockWidget* dock : rightGroup()) {
+    if (dock != m_dockPresets) m->addDockWidget(DockPlace::Tab, dock, m_dockPresets);
   }
 
   const bool wide = wide_screen();
@@ -151,6 +150,17 @@ void MainWindow::buildDefaultArrangement() {
   raiseDock(m_dockDashboard);
   raiseDock(m_dockCameraControls);
   if (wide) raiseDock(m_dockLoupes[0]);
+}
+
+QList<DockWidget*> MainWindow::rightGroup() const {
+  return {m_dockPresets,     m_dockSession,      m_dockTriggerControls, m_dockScriptControls, m_dockLoupes[0],
+          m_dockLoupes[1],   m_dockLiveViews[0], m_dockLiveViews[1],    m_dockLiveViews[2],  m_dockLiveViews[3]};
+}
+
+QSize MainWindow::placementSize() const {
+  QSize size = minimumSizeHint();
+  if (m_dockManager != nullptr) size.rwidth() += m_dockManager->roomToOpen(rightGroup());
+  return size;
 }
 
 DockWidget* MainWindow::findDock(const QString& title) const {
