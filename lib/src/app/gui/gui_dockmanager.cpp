@@ -179,13 +179,14 @@ void DockManager::openDock(DockWidget* dock) {
   }
   // The window's layout would grow the window to its new least size at once;
   // held off, the least size is seen before anything moves on the screen.
-  const QSize size = frame->size();
+  const int width = frame->width();
   const QLayout::SizeConstraint constraint = top->sizeConstraint();
   top->setSizeConstraint(QLayout::SetNoConstraint);
   dock->setVisible(true);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  const QSize least = frame->minimumSizeHint();
-  if ((least.width() > size.width() || least.height() > size.height()) && !isInCentralGroup(dock)) {
+  // Only the width counts: a taller panel beside the centre would not be
+  // shorter in it.
+  if (frame->minimumSizeHint().width() > width && !isInCentralGroup(dock)) {
     addDockWidget(DockPlace::Tab, dock);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   }
