@@ -118,20 +118,7 @@ TEST_F(Workspaces, SwitchingAndResettingOpenTheirArrangements) {
   EXPECT_EQ(resets, 1);
   EXPECT_TRUE(w_->findDock("Log")->isClosed());
   EXPECT_FALSE(w_->findDock("Dashboard")->isClosed());
-  // At its least height, and as wide as its least width with the right-hand
-  // group open (closed by default on this narrow screen), so that group opens
-  // within the window.
-  EXPECT_EQ(w_->height(), w_->minimumSizeHint().height());
-  EXPECT_GT(w_->width(), w_->minimumSizeHint().width());
-  const int width = w_->width();
-  for (const char* title : {"Live View 1", "Trigger Controls"}) {
-    ob::DockWidget* dock = w_->findDock(title);
-    ASSERT_TRUE(dock->isClosed()) << title;
-    dock->toggleView(true);
-    EXPECT_FALSE(docks->isInCentralGroup(dock)) << title;
-    EXPECT_LE(w_->minimumSizeHint().width(), width) << title;
-    dock->toggleView(false);
-  }
+  EXPECT_EQ(w_->size(), w_->minimumSizeHint());
 
   w_->switchWorkspaceMenu()->actions().last()->trigger();  // Studio
   EXPECT_FALSE(w_->findDock("Log")->isClosed());

@@ -231,7 +231,22 @@ TEST_F(Window, ShowingPanelsKeepsTheWindowWidth) {
     EXPECT_FALSE(dock->isFloating());
   }
   // The right-hand group holds its panels: Live View 1 opened beside the centre.
-  EXPECT_FALSE(w->dockManager()->isInCentralGroup(w->findDock("Live View 1")));
+  ob::DockWidget* live = w->findDock("Live View 1");
+  EXPECT_FALSE(w->dockManager()->isInCentralGroup(live));
+
+  // A reset window is placed as at the start, with the same room.
+  w->handleResetLayout();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        settle();
+        return w->width() == width;
+      },
+      kWindowManagerMs))
+      << w->width() << " after the reset, " << width << " at the start";
+  w->showDock(live);
+  settle();
+  EXPECT_EQ(w->width(), width) << "Live View 1 after the reset";
+  EXPECT_FALSE(w->dockManager()->isInCentralGroup(live));
 }
 
 // A window made as narrow as it goes with the right-hand group closed has no

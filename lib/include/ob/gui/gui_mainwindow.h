@@ -106,9 +106,9 @@ class MainWindow : public QMainWindow {
   // The docks of the group right of the centre in the default arrangement.
   QList<DockWidget*> rightGroup() const;
   // The size the window is placed at: its least size and, while the group
-  // right of the centre is closed (a narrow screen), room for that group, so
-  // a panel shown there takes its width from the centre instead of widening
-  // the window.
+  // right of the centre is closed (a narrow screen), room for that group as
+  // far as the screen allows, so a panel shown there takes its width from the
+  // centre instead of widening the window.
   QSize placementSize() const;
   // Place: the first show without a saved geometry sizes the window to its
   // placement size and centres it on the screen. Shrink: a window larger than the

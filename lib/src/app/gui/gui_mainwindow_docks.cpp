@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <algorithm>
 
 #include "gui_mainwindow_form.h"
 #include "ob/core/core_assert.h"
@@ -159,7 +160,14 @@ QList<DockWidget*> MainWindow::rightGroup() const {
 
 QSize MainWindow::placementSize() const {
   QSize size = minimumSizeHint();
-  if (m_dockManager != nullptr) size.rwidth() += m_dockManager->roomToOpen(rightGroup());
+  const int room = m_dockManager != nullptr ? m_dockManager->roomToOpen(rightGroup()) : 0;
+  // The room never takes the window past its screen; without it the group
+  // opens in the centre (DockManager::openDock).
+  QScreen* at = screen();
+  if (room > 0 && at != nullptr) {
+    const int fits = at->availableGeometry().width() - (frameGeometry().width() - width());
+    size.setWidth(std::max(size.width(), std::min(size.width() + room, fits)));
+  }
   return size;
 }
 
