@@ -6,6 +6,7 @@
 // handleViewPhoto.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -46,6 +47,11 @@ class Window : public ob_test::GuiFixture {
       if (!d->isClosed()) out.push_back(d->title().toStdString());
     }
     return out;
+  }
+  // Layouts done: what a window shows after the event loop has run.
+  static void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
   }
   // Docks whose content the user sees: open and the current tab of the group.
   static Names seenDocks(ob::MainWindow* w) {
@@ -190,24 +196,81 @@ TEST_F(Window, FloatingPanelComesBackInFrontOfTheWindow) {
   EXPECT_TRUE(session->content()->isVisible()) << "a blank floating panel";
 }
 
-// Raising the Cameras tab or a live-view pane keeps the window's width: a
-// group is as wide as its widest tab from the start. (On a narrow screen no
-// group on the right is open, and a pane opened there needs room of its own.)
+// Showing a panel never widens the window: a group is as wide as its widest
+// tab from the start, with the style sheet's sizes even for panels never shown,
+// and on a narrow screen, where the group right of the centre starts closed,
+// the window is placed with room for it. Each panel is shown from the View
+// menu or by its command, and is seen where it opens.
 TEST_F(Window, ShowingPanelsKeepsTheWindowWidth) {
   ob::MainWindow* w = build();
   const int width = w->width();
-  const auto settled = [] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+  struct Case {
+    const char* title;
+    bool fromMenu;
   };
-  std::vector<const char*> titles = {"Cameras", "Photos", "Network", "Preview"};
-  if (wide()) titles.insert(titles.end(), {"Live View 1", "Live View 2", "Loupe 2"});
-  for (const char* title : titles) {
-    w->showDock(w->findDock(title));
-    settled();
-    EXPECT_EQ(w->width(), width) << title;
-    EXPECT_LE(w->minimumSizeHint().width(), width) << title;
+  const Case cases[] = {
+      {"Cameras", false},      {"Photos", true},        {"Network", false},        {"Preview", true},
+      {"Live View 1", true},   {"Live View 2", false},  {"Loupe 2", true},         {"Session", false},
+      {"Trigger Controls", true}, {"Presets", false},   {"Script Controls", true}, {"Barcodes", true},
+      {"Backup", false},       {"Log", true},           {"Loupe 1", false},        {"Live View 4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ob::DockWidget* dock = w->findDock(c.title);
+    ASSERT_NE(dock, nullptr);
+    // The View menu's entry of an open dock closes it.
+    if (c.fromMenu && dock->isClosed()) {
+      dock->toggleViewAction()->trigger();
+    } else {
+      w->showDock(dock);
+    }
+    settle();
+    EXPECT_EQ(w->width(), width);
+    EXPECT_LE(w->minimumSizeHint().width(), width);
+    EXPECT_TRUE(dock->content()->isVisible()) << "shown but not seen";
+    EXPECT_FALSE(dock->isFloating());
   }
+  // The right-hand group holds its panels: Live View 1 opened beside the centre.
+  ob::DockWidget* live = w->findDock("Live View 1");
+  EXPECT_FALSE(w->dockManager()->isInCentralGroup(live));
+
+  // A reset window is placed as at the start, with the same room.
+  w->handleResetLayout();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        settle();
+        return w->width() == width;
+      },
+      kWindowManagerMs))
+      << w->width() << " after the reset, " << width << " at the start";
+  w->showDock(live);
+  settle();
+  EXPECT_EQ(w->width(), width) << "Live View 1 after the reset";
+  EXPECT_FALSE(w->dockManager()->isInCentralGroup(live));
+}
+
+// A window made as narrow as it goes with the right-hand group closed has no
+// room for that group: a panel of it opens as a tab of the central group.
+TEST_F(Window, PanelWithoutRoomOpensInTheCentralGroup) {
+  ob::MainWindow* w = build();
+  for (const char* title : {"Presets", "Session", "Trigger Controls", "Script Controls", "Loupe 1", "Loupe 2",
+                            "Live View 1", "Live View 2", "Live View 3", "Live View 4"}) {
+    w->findDock(title)->toggleView(false);
+  }
+  settle();
+  // Closed, the group gives its width back: the window can be made narrower.
+  const int least = w->minimumSizeHint().width();
+  EXPECT_EQ(w->minimumSize().width(), least);
+  w->resize(least, w->height());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() == least; }, kWindowManagerMs))
+      << w->width() << " for " << least << ", least " << w->minimumSize().width();
+
+  ob::DockWidget* live = w->findDock("Live View 1");
+  live->toggleViewAction()->trigger();
+  settle();
+  EXPECT_EQ(w->width(), least);
+  EXPECT_TRUE(w->dockManager()->isInCentralGroup(live));
+  EXPECT_TRUE(live->content()->isVisible()) << "shown but not seen";
 }
 
 }  // namespace

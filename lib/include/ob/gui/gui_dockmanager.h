@@ -73,6 +73,21 @@ class DockManager : public QWidget {
   // Whether the dock lies in the central group.
   bool isInCentralGroup(const DockWidget* dock) const;
 
+  // Opens a closed dock where it was placed (a dock never placed goes into the
+  // central group) without widening the window: when its group was closed too
+  // and the window has no room for it there, it opens as a tab of the central
+  // group instead. An open dock stays where it is.
+  void openDock(DockWidget* dock);
+  // The width a closed group of `docks` beside the centre takes when one of
+  // them opens: the least width of the widest and a splitter. 0 when one of
+  // them is open already (the window's least size holds it) or none is placed.
+  int roomToOpen(const QList<DockWidget*>& docks) const;
+  // Polishes every dock's content and drops the least sizes its layouts
+  // worked out before: those of a panel never shown miss the style sheet's
+  // icons and padding, so its group would widen the window the first time it
+  // shows. Call after the application's style sheet changes.
+  void refreshLeastSizes();
+
   // Gives the group that holds `dock` the size `pixels` across `orientation`
   // (width for Qt::Horizontal); its neighbours take the rest
   // (QMainWindow::resizeDocks). Nothing for a dock that is not in a group,

@@ -43,7 +43,8 @@ class DockWidget : public QDockWidget {
   QWidget* content() const;
 
   // Opens (makes it the current tab of its group; a dock never placed opens as
-  // a tab of the central group) or closes the dock.
+  // a tab of the central group; one whose closed group has no room in the
+  // window opens there too, DockManager::openDock) or closes the dock.
   void toggleView(bool open = true);
   bool isClosed() const;
   // Makes an open dock the current tab of its group, or raises and activates

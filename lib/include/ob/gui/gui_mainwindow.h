@@ -6,6 +6,7 @@
 // restores its geometry and dock arrangement at start and saves them when it
 // closes. GUI thread only; the parent of the application's dialogs.
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -102,8 +103,15 @@ class MainWindow : public QMainWindow {
   void fillScriptsMenu();
   void connectCommands();
   void restoreUiState();
+  // The docks of the group right of the centre in the default arrangement.
+  QList<DockWidget*> rightGroup() const;
+  // The size the window is placed at: its least size and, while the group
+  // right of the centre is closed (a narrow screen), room for that group as
+  // far as the screen allows, so a panel shown there takes its width from the
+  // centre instead of widening the window.
+  QSize placementSize() const;
   // Place: the first show without a saved geometry sizes the window to its
-  // minimum and centres it on the screen. Shrink: a window larger than the
+  // placement size and centres it on the screen. Shrink: a window larger than the
   // screen is cut to it, where it stands.
   enum class Fit { None, Place, Shrink };
   void fitToScreen();

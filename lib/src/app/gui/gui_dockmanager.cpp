@@ -1,14 +1,18 @@
 #include "ob/gui/gui_dockmanager.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
+#include <QLayout>
 #include <QMainWindow>
 #include <QSettings>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "ob/gui/gui_dockwidget.h"
 #include "ob/gui/gui_sealedstate.h"
@@ -160,6 +164,57 @@ bool DockManager::addDockWidget(DockPlace place, DockWidget* dock, DockWidget* t
 
 bool DockManager::isInCentralGroup(const DockWidget* dock) const {
   return dock != nullptr && dock != m_placeholder && dock->parentWidget() == m_centre && dock->isInGroup();
+}
+
+void DockManager::openDock(DockWidget* dock) {
+  if (dock == nullptr || dock->dockManager() != this || dock == m_placeholder) return;
+  if (!dock->m_placed) addDockWidget(DockPlace::Tab, dock);
+  QWidget* frame = window();
+  QLayout* top = frame != nullptr ? frame->layout() : nullptr;
+  // Only a window on the screen has a width to keep; a floating dock or one
+  // joining the open central group takes none of it.
+  if (!dock->isHidden() || dock->isFloating() || top == nullptr || !frame->isVisible()) {
+    dock->setVisible(true);
+    return;
+  }
+  // The window's layout would grow the window to its new least size at once;
+  // held off, the least size is seen before anything moves on the screen.
+  const int width = frame->width();
+  const QLayout::SizeConstraint constraint = top->sizeConstraint();
+  top->setSizeConstraint(QLayout::SetNoConstraint);
+  dock->setVisible(true);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  // Only the width counts: a taller panel beside the centre would not be
+  // shorter in it.
+  if (frame->minimumSizeHint().width() > width && !isInCentralGroup(dock)) {
+    addDockWidget(DockPlace::Tab, dock);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+  top->setSizeConstraint(constraint);
+}
+
+int DockManager::roomToOpen(const QList<DockWidget*>& docks) const {
+  int widest = 0;
+  for (const DockWidget* dock : docks) {
+    if (dock == nullptr || !dock->isInGroup()) continue;
+    if (!dock->isHidden()) return 0;
+    widest = std::max(widest, dock->minimumSizeHint().width());
+  }
+  if (widest == 0) return 0;
+  return widest + m_frame->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, m_frame);
+}
+
+void DockManager::refreshLeastSizes() {
+  for (DockWidget* dock : m_docks) {
+    QWidget* content = dock->content();
+    if (content == nullptr) continue;
+    content->ensurePolished();
+    // A layout keeps its nested layouts' sizes until it is activated, which
+    // a hidden panel's never is.
+    for (QLayout* layout : content->findChildren<QLayout*>()) layout->invalidate();
+    content->updateGeometry();
+    dock->updateGeometry();
+  }
 }
 
 void DockManager::setGroupSize(DockWidget* dock, Qt::Orientation orientation, int pixels) {

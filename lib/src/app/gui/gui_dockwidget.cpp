@@ -17,11 +17,16 @@ DockWidget::DockWidget(const QString& title, DockManager* manager, QWidget* host
   // tab gets its hideEvent like a closed one.
   connect(this, &QDockWidget::visibilityChanged, this, &DockWidget::followVisibility);
   connect(this, &QDockWidget::topLevelChanged, this, [this] { m_manager->updatePlaceholder(); });
-  // QDockWidget's own toggle (connected first) only shows the dock, which
-  // stays behind the current tab of its group or behind the window; opened
-  // from the View menu it comes to the front as toggleView does it.
+  // QDockWidget's own toggle only shows the dock, which stays behind the
+  // current tab of its group or behind the window, and lets a closed group
+  // widen the window; opened from the View menu it opens as toggleView does.
+  disconnect(toggleViewAction(), &QAction::triggered, this, nullptr);
   connect(toggleViewAction(), &QAction::triggered, this, [this](bool checked) {
-    if (checked) toggleView(true);
+    if (checked) {
+      toggleView(true);
+    } else if (!isHidden()) {
+      close();
+    }
   });
 }
 
@@ -59,9 +64,12 @@ QWidget* DockWidget::takeContent() {
 QWidget* DockWidget::content() const { return widget(); }
 
 void DockWidget::toggleView(bool open) {
-  if (open && !m_placed) m_manager->addDockWidget(DockPlace::Tab, this);
-  setVisible(open);
-  if (open) raiseDock();
+  if (!open) {
+    setVisible(false);
+    return;
+  }
+  m_manager->openDock(this);
+  raiseDock();
 }
 
 bool DockWidget::isClosed() const { return isHidden(); }
@@ -94,6 +102,8 @@ void DockWidget::showEvent(QShowEvent* event) {
   if (m_open || isHidden() || m_manager->m_moving) return;
   m_open = true;
   m_manager->updatePlaceholder();
+  // The window learns its new least size (a closed group gives it back).
+  m_manager->updateGeometry();
   emit viewToggled(true);
 }
 
@@ -106,6 +116,7 @@ void DockWidget::hideEvent(QHideEvent* event) {
   if (!m_open || !isHidden() || m_manager->m_moving) return;
   m_open = false;
   m_manager->updatePlaceholder();
+  m_manager->updateGeometry();
   emit viewToggled(false);
 }
 

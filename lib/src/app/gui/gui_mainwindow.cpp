@@ -79,10 +79,13 @@ MainWindow::MainWindow() : m_ui(new MainWindowForm()) {
   if (isFullScreen()) showNormal();
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    resize(minimumSizeHint().boundedTo(screen->availableSize()));
+    resize(placementSize().boundedTo(screen->availableSize()));
   }
   restoreUiState();
   applyApplicationStyle();
+  // Panels not shown yet learn their least sizes under the style sheet now,
+  // before the window is placed by them.
+  m_dockManager->refreshLeastSizes();
   updateWorkspaceMenu();
   m_wasMaximized = isMaximized();
 }
@@ -208,8 +211,8 @@ void MainWindow::fitToScreen() {
   const QRect available = screen->availableGeometry();
   const QSize margins = frameGeometry().size() - size();
   if (m_fit == Fit::Place) {
-    // No saved geometry: the window at its minimum, whole on the screen.
-    resize(minimumSizeHint().boundedTo(available.size() - margins).expandedTo(size()));
+    // No saved geometry: the window at its placement size, whole on the screen.
+    resize(placementSize().boundedTo(available.size() - margins).expandedTo(size()));
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
     move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));

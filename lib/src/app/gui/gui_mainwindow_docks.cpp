@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <algorithm>
 
 #include "gui_mainwindow_form.h"
 #include "ob/core/core_assert.h"
@@ -130,9 +131,8 @@ void MainWindow::buildDefaultArrangement() {
   m->addDockWidget(DockPlace::Bottom, m_dockFilmstrip);
   m->addDockWidget(DockPlace::Tab, m_dockLog, m_dockFilmstrip);
   m->addDockWidget(DockPlace::Right, m_dockPresets);
-  for (DockWidget* dock : {m_dockSession, m_dockTriggerControls, m_dockScriptControls, m_dockLoupes[0], m_dockLoupes[1],
-                           m_dockLiveViews[0], m_dockLiveViews[1], m_dockLiveViews[2], m_dockLiveViews[3]}) {
-    m->addDockWidget(DockPlace::Tab, dock, m_dockPresets);
+  for (DockWidget* dock : rightGroup()) {
+    if (dock != m_dockPresets) m->addDockWidget(DockPlace::Tab, dock, m_dockPresets);
   }
 
   const bool wide = wide_screen();
@@ -151,6 +151,24 @@ void MainWindow::buildDefaultArrangement() {
   raiseDock(m_dockDashboard);
   raiseDock(m_dockCameraControls);
   if (wide) raiseDock(m_dockLoupes[0]);
+}
+
+QList<DockWidget*> MainWindow::rightGroup() const {
+  return {m_dockPresets,     m_dockSession,      m_dockTriggerControls, m_dockScriptControls, m_dockLoupes[0],
+          m_dockLoupes[1],   m_dockLiveViews[0], m_dockLiveViews[1],    m_dockLiveViews[2],  m_dockLiveViews[3]};
+}
+
+QSize MainWindow::placementSize() const {
+  QSize size = minimumSizeHint();
+  const int room = m_dockManager != nullptr ? m_dockManager->roomToOpen(rightGroup()) : 0;
+  // The room never takes the window past its screen; without it the group
+  // opens in the centre (DockManager::openDock).
+  QScreen* at = screen();
+  if (room > 0 && at != nullptr) {
+    const int fits = at->availableGeometry().width() - (frameGeometry().width() - width());
+    size.setWidth(std::max(size.width(), std::min(size.width() + room, fits)));
+  }
+  return size;
 }
 
 DockWidget* MainWindow::findDock(const QString& title) const {

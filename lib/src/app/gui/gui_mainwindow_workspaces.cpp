@@ -118,7 +118,7 @@ void MainWindow::handleResetLayout() {
   m_dockManager->openPerspective(kDefault);
   emit layoutReset();
   adjustSize();
-  resize(minimumSizeHint());
+  resize(placementSize());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
