@@ -184,6 +184,7 @@ void run_gl(benchmark::State& state, bool newPictures) {
   QOpenGLContext& context = *shared->context;
   nanovg_context_t* vg = nanovg_create_gl3(NANOVGCREATE_Antialias | NANOVGCREATE_Scissoring);
   nanovg_frame_stats_t stats{};
+  nanovg_gl_region_stats_t regions{};
   {
     QOpenGLFramebufferObject fbo(kWidth, kHeight, QOpenGLFramebufferObject::CombinedDepthStencil);
     fbo.bind();
@@ -196,6 +197,7 @@ void run_gl(benchmark::State& state, bool newPictures) {
       f->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       scene.frame();
       nanovg_frame_stats(vg, &stats);
+      nanovg_gl_region_stats(vg, &regions);
       f->glFinish();  // the frame is done when the rasteriser is
     };
     // The first frames decode and upload every picture and fill the glyph atlas.
@@ -221,6 +223,10 @@ void run_gl(benchmark::State& state, bool newPictures) {
   state.counters["gl_draw_calls"] = stats.backend_draw_calls;
   state.counters["triangles"] = stats.fill_triangles + stats.stroke_triangles + stats.text_triangles;
   state.counters["text_tris"] = stats.text_triangles;
+  // Tiles of the last frame copied from the panel's kept layer and drawn again.
+  state.counters["tiles_kept"] = regions.kept;
+  state.counters["tiles_drawn"] = regions.drawn;
+  state.counters["drawn_whole"] = regions.whole;  // 1: the last frame kept nothing
 }
 
 void run_null(benchmark::State& state, bool newPictures) {

@@ -35,6 +35,17 @@ unsigned int nanovg_gl_image_handle(nanovg_context_t* ctx, int image);
 void nanovg_gl_set_batching(nanovg_context_t* ctx, int on);
 int nanovg_gl_batching(nanovg_context_t* ctx);
 
+// Kept regions (nanovg_begin_region) of the last flush: how many were copied
+// from their layer, how many drawn again, and whether the frame was drawn
+// whole instead (it broke the regions' rules, or the target cannot take them:
+// a multisampled one, the OpenGL 2 variant).
+struct nanovg_gl_region_stats_t {
+  int kept;
+  int drawn;
+  int whole;
+};
+void nanovg_gl_region_stats(nanovg_context_t* ctx, nanovg_gl_region_stats_t* out);
+
 // The shader sources shared by both variants.
 extern const char* const nanovg_gl_vertex_shader_source;
 extern const char* const nanovg_gl_fragment_shader_source;
