@@ -22,7 +22,9 @@ nanovg_context_t* nanovg_create_gl3(int flags);
 void nanovg_delete_gl2(nanovg_context_t* ctx);
 void nanovg_delete_gl3(nanovg_context_t* ctx);
 
-// An RGBA image over an existing texture (kept with NANOVGIMAGE_NoDelete).
+// An RGBA image over an existing texture (kept with NANOVGIMAGE_NoDelete). Kept
+// regions (nanovg_begin_region) do not see changes made to that texture
+// directly: draw such an image outside them.
 int nanovg_gl_create_image_from_handle(nanovg_context_t* ctx, unsigned int texture, int w, int h,
                                        int image_flags);
 // The GL texture name of an image, 0 for an unknown image.

@@ -1201,8 +1201,8 @@ struct Backend {
     }
     if (rect == nullptr) return;
     if (!grow(&gl->regions, &gl->cregions, gl->nregions + 1)) {
-      // Without room to record it the region's calls stay outside any region,
-      // and a frame with regions before it is then drawn whole.
+      // Without room to record it the region's calls are drawn as calls
+      // outside any region, in their turn: the frame stays right.
       return;
     }
     nanovg_gl_region_t* region = &gl->regions[gl->nregions];
