@@ -17,6 +17,8 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photofilter.h"
 #include "ob/gui/gui_photomodel.h"
+#include "gui_qapp.h"
+#include "ob_test/photo_rows.h"
 
 using namespace ob;
 
@@ -26,6 +28,11 @@ using Ids = std::set<int64_t>;
 
 class PhotoFilterTest : public ob_test::ModelDbFixture {
  protected:
+  // Landing the photo model's pass takes the event loop.
+  void SetUp() override {
+    ob_test::ensure_qapplication();
+    ModelDbFixture::SetUp();
+  }
   static Ids shown(const QAbstractItemModel& proxy) {
     Ids ids;
     for (int r = 0; r < proxy.rowCount(); ++r) ids.insert(photoIdFromIndex(proxy.index(r, 3)).value);
@@ -35,6 +42,7 @@ class PhotoFilterTest : public ob_test::ModelDbFixture {
 
 TEST_F(PhotoFilterTest, EachFilterAloneAndCombined) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   struct Case {
     const char* name;
     std::function<void(FilteredPhotoModel&)> set;
@@ -94,6 +102,7 @@ TEST_F(PhotoFilterTest, EachFilterAloneAndCombined) {
 
 TEST_F(PhotoFilterTest, FollowsTheSourceAndFiltersAgainOnEveryCall) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   FilteredPhotoModel proxy(&model);
   ob_test::ModelChecker checker(&proxy);
   proxy.setFilterGroup("A");
@@ -124,6 +133,7 @@ TEST_F(PhotoFilterTest, FollowsTheSourceAndFiltersAgainOnEveryCall) {
 TEST_F(PhotoFilterTest, FiftyPhotosThroughTheFilmstripsFiltersAndTheRatings) {
   fillFiftyPhotos();
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   Ids onDisk = {1};  // of the five: the only one shown, saved and no video
   Ids fiveStars = {4};
   Ids none = {2, 3};
@@ -167,6 +177,7 @@ TEST_F(PhotoFilterTest, FiftyPhotosThroughTheFilmstripsFiltersAndTheRatings) {
 TEST_F(PhotoFilterTest, GroupFilterMatchesTheDatabaseWithoutQueries) {
   fillFiftyPhotos();
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   FilteredPhotoModel proxy(&model);
   ob_test::ModelChecker checker(&proxy);
   for (const char* group : {"A", "B", "a", "C"}) {
@@ -190,6 +201,7 @@ TEST_F(PhotoFilterTest, GroupFilterMatchesTheDatabaseWithoutQueries) {
 TEST_F(PhotoFilterTest, BurstKeepsSortOrderAndSelection) {
   fillFiftyPhotos();
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   FilteredPhotoModel proxy(&model);
   ob_test::ModelChecker checker(&proxy);
   proxy.setDynamicSortFilter(true);
