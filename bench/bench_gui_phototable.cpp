@@ -127,6 +127,19 @@ void BM_PhotoTable_Refresh(benchmark::State& state) {
   state.counters["rows"] = panel.proxy.rowCount();
 }
 
+// What of a landing is the proxy's: its full sort of the rows by the Added
+// column, the order turned each time.
+void BM_PhotoTable_ProxySort(benchmark::State& state) {
+  open_database();
+  Panel panel;
+  int round = 0;
+  for (auto _ : state) {
+    panel.proxy.sort(PhotoGridModel::Added, ++round % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QApplication::processEvents();
+  }
+  state.counters["rows"] = panel.proxy.rowCount();
+}
+
 void BM_PhotoTable_SetGroupFilter(benchmark::State& state) {
   open_database();
   Panel panel;
@@ -220,6 +233,7 @@ void BM_Sqlite_Read200Rows(benchmark::State& state) {
 BENCHMARK(BM_PhotoTable_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoTable_Refresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_ReadAllRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoTable_ProxySort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoTable_SetGroupFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_ReadGroupIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoTable_Burst200)->Unit(benchmark::kMillisecond);

@@ -237,4 +237,37 @@ TEST_F(PhotoFilterTest, BurstKeepsSortOrderAndSelection) {
   }
 }
 
+// The proxy reads the photo model's cells in place to sort: every column in
+// both orders, with ties, texts differing only in case and empty cells, and
+// case-insensitive too, gives exactly the order of Qt's own proxy.
+TEST_F(PhotoFilterTest, SortsAsQtsOwnProxy) {
+  sql("INSERT INTO photos(id, uuid, name, camera_id, location, date_added, session_num, rating) VALUES"
+      " (6, 'u6', 'img_0001.jpg', 1, 'Camera', '2026-01-02 03:04:06', 12, 3),"
+      " (7, 'u7', 'Img_0001.JPG', 3, 'Local Disk', '', 0, 0),"
+      " (8, 'u8', '', NULL, 'Camera', '2026-01-02 03:04:06', -3, 2)");
+  tick();
+  PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+  auto order = [](const QAbstractItemModel& proxy) {
+    std::vector<int64_t> ids;
+    for (int r = 0; r < proxy.rowCount(); ++r) ids.push_back(photoIdFromIndex(proxy.index(r, 0)).value);
+    return ids;
+  };
+  for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+    for (int column = 0; column < PhotoGridModel::ColumnCount; ++column) {
+      for (const Qt::SortOrder sortOrder : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        FilteredPhotoModel ours(&model);
+        QSortFilterProxyModel qts;
+        qts.setSourceModel(&model);
+        for (QSortFilterProxyModel* proxy : {static_cast<QSortFilterProxyModel*>(&ours), &qts}) {
+          proxy->setSortCaseSensitivity(cs);
+          proxy->sort(column, sortOrder);
+        }
+        EXPECT_EQ(order(ours), order(qts)) << "column " << column << (sortOrder ? " descending" : " ascending")
+                                           << (cs ? "" : " without case");
+      }
+    }
+  }
+}
+
 }  // namespace

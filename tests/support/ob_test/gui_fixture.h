@@ -93,7 +93,9 @@ class GuiFixture : public ContextFixture {
   }
   // Until the photo model's pass (off the GUI thread) has landed.
   void waitForPhotos() {
-    if (app_ && app_->photoModel() != nullptr) EXPECT_TRUE(wait_for_photo_rows(*app_->photoModel()));
+    if (app_ && app_->photoModel() != nullptr) {
+      EXPECT_TRUE(wait_for_photo_rows(*app_->photoModel()));
+    }
   }
   static uint32_t quietTick(void*, int64_t, uint8_t) { return 0; }
 

@@ -62,6 +62,11 @@ class PhotoGridModel : public SqliteModel {
   // A burst of more changed rows than this is read by a pass, off the GUI thread.
   static constexpr size_t kBurstRows = 512;
 
+  // The display value of a cell, without a copy, for the photo proxies'
+  // sort: null for the rating (shown otherwise than stored) and outside the
+  // table.
+  const QVariant* displayValue(int row, int column) const;
+
   const PhotoRow& fetchRow(int64_t id) const;
   PhotoRow loadRow(int64_t id) const;
   // How many queries the GUI thread has run to read rows (one a burst, one a

@@ -170,6 +170,11 @@ const PhotoRow& PhotoGridModel::fetchRow(int64_t id) const {
   return m_rows.emplace(id, isLoading() ? photo_row_empty(id) : loadRow(id)).first->second;
 }
 
+const QVariant* PhotoGridModel::displayValue(int row, int column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount || column == Rating) return nullptr;
+  return &fetchRow(readId(row)).values[static_cast<size_t>(column)];
+}
+
 QVariant PhotoGridModel::icon(const QModelIndex& index) const {
   if (!m_resources) return {};
   const int column = index.column();
