@@ -261,8 +261,8 @@ TEST_F(PhotoModelTest, ChangesDuringAPassAreReadOnceItLands) {
       "INSERT INTO photos(id, uuid, name, camera_id, location) VALUES (40, 'u40', 'N40.JPG', 1, 'Camera')",
       "DELETE FROM photos WHERE id IN (2, 40)",
       "UPDATE camera_metadata SET name = 'moved' WHERE id = 10",
-      "UPDATE photos SET rating = rating + 1; INSERT OR REPLACE INTO photos(id, uuid, name, camera_id, location)"
-      " VALUES (41, 'u41', 'N41.JPG', 3, 'Local Disk'); DELETE FROM photos WHERE id = 3",
+      ("UPDATE photos SET rating = rating + 1; INSERT OR REPLACE INTO photos(id, uuid, name, camera_id, location)"
+       " VALUES (41, 'u41', 'N41.JPG', 3, 'Local Disk'); DELETE FROM photos WHERE id = 3"),
   };
   for (const bool atLanding : {false, true}) {
     for (const char* burst : bursts) {
