@@ -25,6 +25,7 @@
 
 #include "bench_app_block.h"
 #include "bench_null_drawing.h"
+#include "bench_photo_rows.h"
 #include "bench_temp_folder.h"
 #include "ob/app/app_options.h"
 #include "ob/db/db_scripts.h"
@@ -84,6 +85,7 @@ struct Scene {
   nanovg_context_t* ctx;
 
   explicit Scene(nanovg_context_t* drawing) : ctx(drawing) {
+    bench_wait_for_photo_rows(photos);
     panel.resize(static_cast<int>(kWidth), static_cast<int>(kHeight));
     panel.resizeScrollbar();
     panel.findChild<QScrollBar*>("scrollbarVertical")->setValue(kFirstRow);

@@ -16,6 +16,7 @@
 
 #include "bench_app_block.h"
 #include "bench_photo_burst.h"
+#include "bench_photo_rows.h"
 #include "bench_temp_folder.h"
 #include "ob/app/app_options.h"
 #include "ob/db/db_scripts.h"
@@ -53,6 +54,7 @@ struct Table {
   QToolButton toggle;
   std::unique_ptr<PhotoFilterBar> bar;
   explicit Table(bool withBar) {
+    bench_wait_for_photo_rows(model);
     proxy.showHidden(false);
     view.setModel(&proxy);
     view.resize(1200, 800);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench_gui_main.h"
+#include "bench_photo_rows.h"
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/db/db_scripts.h"
@@ -66,6 +67,7 @@ struct View {
 void BM_PhotoModel_Update200(benchmark::State& state) {
   open_database();
   PhotoGridModel model;
+  bench_wait_for_photo_rows(model);
   View view(&model);
   int round = 0;
   for (auto _ : state) {
@@ -81,6 +83,7 @@ void BM_PhotoModel_Update200(benchmark::State& state) {
 void BM_PhotoModel_Insert200(benchmark::State& state) {
   open_database();
   PhotoGridModel model;
+  bench_wait_for_photo_rows(model);
   View view(&model);
   int next = 0;
   for (auto _ : state) {

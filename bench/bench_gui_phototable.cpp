@@ -2,21 +2,27 @@
 // panel shows it (the photo model, its filter proxy sorted by the Added column,
 // a visible QTableView, offscreen): opening it, its Refresh, setting a camera
 // group filter, and a burst of 200 photo updates with that filter on, each
-// until the view has repainted. The floor, in the same run: the same rows read
-// by the same joined query through SQLite's own API, on a connection of its
-// own, into a plain vector (all rows for opening and Refresh, the group's ids
-// for the filter, the 200 changed rows for the burst). The database writes
-// are not timed. Run with QT_QPA_PLATFORM=offscreen.
+// until the view has repainted. Opening and Refresh read the rows on the
+// model's worker thread: their time is the wall time until the rows are in
+// and painted, and two counters tell what froze the window, the GUI thread's
+// CPU time (gui_ms) and its longest single turn of the event loop
+// (longest_turn_ms). The floor, in the same run: the same rows read by the
+// same joined query through SQLite's own API, on a connection of its own,
+// into a plain vector (all rows for opening and Refresh, the group's ids for
+// the filter, the 200 changed rows for the burst). The database writes are
+// not timed. Run with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_gui_main.h"
+#include "bench_photo_rows.h"
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
 #include "ob/db/db_scripts.h"
@@ -73,31 +79,62 @@ struct Panel {
   PhotoGridModel model;
   FilteredPhotoModel proxy{&model};
   QTableView table;
-  Panel() {
+  // The rows in unless asked not to wait (opening waits in its own timing).
+  explicit Panel(bool wait = true) {
     proxy.showHidden(false);
     table_panel_setup(&table, &proxy, PhotoGridModel::Added);
     table.resize(1200, 800);
     table.show();
     QApplication::processEvents();
+    if (wait) bench_wait_for_photo_rows(model);
   }
 };
 
+void report_gui_work(benchmark::State& state, const BenchGuiWork& work) {
+  state.counters["gui_ms"] = benchmark::Counter(work.cpuMs, benchmark::Counter::kAvgIterations);
+  state.counters["longest_turn_ms"] = work.longestMs;
+}
+
 void BM_PhotoTable_Open(benchmark::State& state) {
   open_database();
+  BenchGuiWork work;
   for (auto _ : state) {
-    auto panel = std::make_unique<Panel>();
+    const double before = bench_thread_cpu_ms();
+    auto panel = std::make_unique<Panel>(false);
+    const double built = bench_thread_cpu_ms() - before;
+    work.cpuMs += built;
+    work.longestMs = std::max(work.longestMs, built);
+    bench_wait_for_photo_rows(panel->model, &work);
     benchmark::DoNotOptimize(panel->proxy.rowCount());
     state.PauseTiming();
     panel.reset();
     state.ResumeTiming();
   }
+  report_gui_work(state, work);
 }
 
 void BM_PhotoTable_Refresh(benchmark::State& state) {
   open_database();
   Panel panel;
+  BenchGuiWork work;
   for (auto _ : state) {
+    const double before = bench_thread_cpu_ms();
     panel.model.resetRows();
+    work.cpuMs += bench_thread_cpu_ms() - before;
+    bench_wait_for_photo_rows(panel.model, &work);
+  }
+  report_gui_work(state, work);
+  state.counters["rows"] = panel.proxy.rowCount();
+}
+
+// What of a landing is the proxy's: its full sort of the rows by the Added
+// column, the order turned each time.
+void BM_PhotoTable_ProxySort(benchmark::State& state) {
+  open_database();
+  Panel panel;
+  int round = 0;
+  for (auto _ : state) {
+    panel.proxy.sort(PhotoGridModel::Added, ++round % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
     QApplication::processEvents();
   }
   state.counters["rows"] = panel.proxy.rowCount();
@@ -196,6 +233,7 @@ void BM_Sqlite_Read200Rows(benchmark::State& state) {
 BENCHMARK(BM_PhotoTable_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoTable_Refresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_ReadAllRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoTable_ProxySort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoTable_SetGroupFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite_ReadGroupIds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoTable_Burst200)->Unit(benchmark::kMillisecond);

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Obrátit</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Načítání fotografií...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Omvendt</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Indlæser fotos...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

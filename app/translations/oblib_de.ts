@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Umkehren</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Fotos werden geladen...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

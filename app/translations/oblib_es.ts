@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Invertir</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Cargando fotos...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

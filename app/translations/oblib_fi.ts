@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Käänteinen</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Ladataan kuvia...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

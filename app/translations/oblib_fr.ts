@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Inverser</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Chargement des photos...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

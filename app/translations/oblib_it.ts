@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Inverti</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Caricamento delle foto...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

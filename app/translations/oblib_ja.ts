@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>逆順</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>写真を読み込み中...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>역순</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>사진을 불러오는 중...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

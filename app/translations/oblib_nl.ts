@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Omkeren</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Foto's laden...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Odwróć</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Wczytywanie zdjęć...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

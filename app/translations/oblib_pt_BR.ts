@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Inverter</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Carregando fotos...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Обратный порядок</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Загрузка фотографий...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Omvänd</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Läser in foton...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>Ters</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>Fotoğraflar yükleniyor...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>倒序</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>正在加载照片...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -980,6 +980,10 @@
         <source>Reverse</source>
         <translation>反向</translation>
     </message>
+    <message>
+        <source>Loading photos...</source>
+        <translation>正在載入相片...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>

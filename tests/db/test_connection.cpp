@@ -117,4 +117,37 @@ TEST_F(ConnectionTest, TableExistsBindsTheName) {
   EXPECT_FALSE(connection.tableExists("x' OR '1'='1"_str));
 }
 
+// A reader beside the writer: it reads the last commit while the writer holds
+// a write transaction open (WAL), never sees the uncommitted rows, refuses to
+// write, and fails on a file that does not exist instead of creating it.
+TEST_F(ConnectionTest, ReadOnlyReadsCommittedRowsBesideAWriter) {
+  DbConnection writer;
+  String path(file("shared.sqlite").c_str());
+  ASSERT_TRUE(writer.open(path));
+  ASSERT_TRUE(writer.execute("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1), (2)"));
+  DbConnection reader;
+  ASSERT_TRUE(reader.openReadOnly(path));
+  auto count = [&] {
+    DbStatement st(reader, "SELECT count(*) FROM t"_str);
+    DbOperation op = st.operation();
+    const Result<DbOperation::State> state = op.step();
+    return state.isValid() && state.value() == DbOperation::Row ? op.columnInt(0).value() : -1;
+  };
+  ASSERT_TRUE(writer.execute("BEGIN IMMEDIATE; INSERT INTO t VALUES (3)"));
+  EXPECT_EQ(count(), 2);
+  ASSERT_TRUE(writer.execute("COMMIT"));
+  EXPECT_EQ(count(), 3);
+  {
+    ob_test::LogCapture log;
+    EXPECT_FALSE(reader.execute("INSERT INTO t VALUES (4)"));
+    EXPECT_EQ(log.count_containing("failed to execute sql statement"), 1u);
+  }
+  EXPECT_EQ(count(), 3);
+  ob_test::LogCapture log;
+  DbConnection missing;
+  String nowhere(file("missing.sqlite").c_str());
+  EXPECT_FALSE(missing.openReadOnly(nowhere));
+  EXPECT_FALSE(std::filesystem::exists(file("missing.sqlite")));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_modelids.h"
 #include "ob/gui/gui_panel_photodb.h"
+#include "ob/gui/gui_photomodel.h"
 #include "ob/gui/gui_photofilterbar.h"
 #include "ob/gui/gui_photorating.h"
 #include "ob_test/grid_recorder.h"
@@ -176,10 +178,47 @@ TEST_F(PhotoTableTest, RefreshReadsAgainWhatTheTableMissed) {
   EXPECT_EQ(panel_->model()->rowCount(), 2);
   EXPECT_EQ(panel_->model()->index(rowOf(2), 1).data().toString(), "second");
   child<QToolButton>("buttonRefresh")->click();
+  waitForPhotos();
   EXPECT_EQ(panel_->model()->rowCount(), 3);
   EXPECT_GE(rowOf(3), 0);
   EXPECT_EQ(panel_->model()->index(rowOf(2), 1).data().toString(), "renamed");
   EXPECT_EQ(label("labelSelection"), "3 photo(s), 0 selected");
+}
+
+// Refresh reads the rows off the GUI thread: the panel says it is loading
+// until they land, and the selection, the current photo and the sort order
+// outlive the reset that brings them, while a new photo joins the table.
+TEST_F(PhotoTableTest, RefreshKeepsSelectionAndSortWhileLoading) {
+  QAbstractItemModelTester tester(panel_->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  table_->sortByColumn(ob::PhotoGridModel::Name, Qt::DescendingOrder);
+  QItemSelectionModel* selection = table_->selectionModel();
+  selection->setCurrentIndex(panel_->model()->index(rowOf(1), 0), QItemSelectionModel::NoUpdate);
+  selection->select(QItemSelection(panel_->model()->index(0, 0), panel_->model()->index(1, 0)),
+                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  EXPECT_EQ(label("labelSelection"), "2 photo(s), 2 selected");
+  const QString infoName = label("label_photoName");
+  EXPECT_FALSE(infoName.isEmpty());
+  QLabel* loading = child<QLabel>("labelLoading");
+  EXPECT_TRUE(loading->isHidden());
+  exec("INSERT INTO photos (id, uuid, camera_id, location, name) VALUES (3, 'p3', 1, 'Local Disk', 'third');");
+  child<QToolButton>("buttonRefresh")->click();
+  EXPECT_FALSE(loading->isHidden());
+  EXPECT_EQ(panel_->model()->rowCount(), 2);  // the rows shown stay until the new ones land
+  waitForPhotos();
+  EXPECT_TRUE(loading->isHidden());
+  // Names sorted descending: third, second, <b>x</b>.
+  EXPECT_EQ(table_->horizontalHeader()->sortIndicatorSection(), ob::PhotoGridModel::Name);
+  EXPECT_EQ(table_->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(rowOf(3), 0);
+  EXPECT_EQ(rowOf(2), 1);
+  EXPECT_EQ(rowOf(1), 2);
+  std::vector<int64_t> selected;
+  for (const QModelIndex& index : selection->selectedRows()) selected.push_back(ob::photoIdFromIndex(index).value);
+  std::sort(selected.begin(), selected.end());
+  EXPECT_EQ(selected, (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(ob::photoIdFromIndex(selection->currentIndex()).value, 1);
+  EXPECT_EQ(label("labelSelection"), "3 photo(s), 2 selected");
+  EXPECT_EQ(label("label_photoName"), infoName);
 }
 
 TEST_F(PhotoTableTest, MappingChoosersShowNoneForUnknownAndStoreEmptyForNone) {

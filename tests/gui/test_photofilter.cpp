@@ -17,6 +17,8 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photofilter.h"
 #include "ob/gui/gui_photomodel.h"
+#include "gui_qapp.h"
+#include "ob_test/photo_rows.h"
 
 using namespace ob;
 
@@ -26,6 +28,11 @@ using Ids = std::set<int64_t>;
 
 class PhotoFilterTest : public ob_test::ModelDbFixture {
  protected:
+  // Landing the photo model's pass takes the event loop.
+  void SetUp() override {
+    ob_test::ensure_qapplication();
+    ModelDbFixture::SetUp();
+  }
   static Ids shown(const QAbstractItemModel& proxy) {
     Ids ids;
     for (int r = 0; r < proxy.rowCount(); ++r) ids.insert(photoIdFromIndex(proxy.index(r, 3)).value);
@@ -35,6 +42,7 @@ class PhotoFilterTest : public ob_test::ModelDbFixture {
 
 TEST_F(PhotoFilterTest, EachFilterAloneAndCombined) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   struct Case {
     const char* name;
     std::function<void(FilteredPhotoModel&)> set;
@@ -94,6 +102,7 @@ TEST_F(PhotoFilterTest, EachFilterAloneAndCombined) {
 
 TEST_F(PhotoFilterTest, FollowsTheSourceAndFiltersAgainOnEveryCall) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   FilteredPhotoModel proxy(&model);
   ob_test::ModelChecker checker(&proxy);
   proxy.setFilterGroup("A");
@@ -124,6 +133,7 @@ TEST_F(PhotoFilterTest, FollowsTheSourceAndFiltersAgainOnEveryCall) {
 TEST_F(PhotoFilterTest, FiftyPhotosThroughTheFilmstripsFiltersAndTheRatings) {
   fillFiftyPhotos();
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   Ids onDisk = {1};  // of the five: the only one shown, saved and no video
   Ids fiveStars = {4};
   Ids none = {2, 3};
@@ -167,6 +177,7 @@ TEST_F(PhotoFilterTest, FiftyPhotosThroughTheFilmstripsFiltersAndTheRatings) {
 TEST_F(PhotoFilterTest, GroupFilterMatchesTheDatabaseWithoutQueries) {
   fillFiftyPhotos();
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   FilteredPhotoModel proxy(&model);
   ob_test::ModelChecker checker(&proxy);
   for (const char* group : {"A", "B", "a", "C"}) {
@@ -190,6 +201,7 @@ TEST_F(PhotoFilterTest, GroupFilterMatchesTheDatabaseWithoutQueries) {
 TEST_F(PhotoFilterTest, BurstKeepsSortOrderAndSelection) {
   fillFiftyPhotos();
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   FilteredPhotoModel proxy(&model);
   ob_test::ModelChecker checker(&proxy);
   proxy.setDynamicSortFilter(true);
@@ -222,6 +234,39 @@ TEST_F(PhotoFilterTest, BurstKeepsSortOrderAndSelection) {
       EXPECT_EQ(static_cast<int>(schema.getPhoto(PhotoId(id)).rating), rating) << id;
     }
     EXPECT_EQ(selectedIds(), chosen) << round;
+  }
+}
+
+// The proxy reads the photo model's cells in place to sort: every column in
+// both orders, with ties, texts differing only in case and empty cells, and
+// case-insensitive too, gives exactly the order of Qt's own proxy.
+TEST_F(PhotoFilterTest, SortsAsQtsOwnProxy) {
+  sql("INSERT INTO photos(id, uuid, name, camera_id, location, date_added, session_num, rating) VALUES"
+      " (6, 'u6', 'img_0001.jpg', 1, 'Camera', '2026-01-02 03:04:06', 12, 3),"
+      " (7, 'u7', 'Img_0001.JPG', 3, 'Local Disk', '', 0, 0),"
+      " (8, 'u8', '', NULL, 'Camera', '2026-01-02 03:04:06', -3, 2)");
+  tick();
+  PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+  auto order = [](const QAbstractItemModel& proxy) {
+    std::vector<int64_t> ids;
+    for (int r = 0; r < proxy.rowCount(); ++r) ids.push_back(photoIdFromIndex(proxy.index(r, 0)).value);
+    return ids;
+  };
+  for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+    for (int column = 0; column < PhotoGridModel::ColumnCount; ++column) {
+      for (const Qt::SortOrder sortOrder : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        FilteredPhotoModel ours(&model);
+        QSortFilterProxyModel qts;
+        qts.setSourceModel(&model);
+        for (QSortFilterProxyModel* proxy : {static_cast<QSortFilterProxyModel*>(&ours), &qts}) {
+          proxy->setSortCaseSensitivity(cs);
+          proxy->sort(column, sortOrder);
+        }
+        EXPECT_EQ(order(ours), order(qts)) << "column " << column << (sortOrder ? " descending" : " ascending")
+                                           << (cs ? "" : " without case");
+      }
+    }
   }
 }
 

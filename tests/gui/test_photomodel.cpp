@@ -1,8 +1,16 @@
 // The photo table: cells as the row query reads them, the rating's display and
-// edit, and edits reaching the grid (the recording grid) as one command.
+// edit, edits reaching the grid (the recording grid) as one command, and the
+// pass that reads the rows on a worker thread: changes during it, Refresh
+// during it, and the model destroyed during it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -15,6 +23,8 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob_test/grid_recorder.h"
+#include "ob_test/photo_rows.h"
+#include "ob_test/wait_until.h"
 
 using namespace ob;
 
@@ -22,6 +32,11 @@ namespace {
 
 class PhotoModelTest : public ob_test::ModelDbFixture {
  protected:
+  // Landing a pass takes the event loop.
+  void SetUp() override {
+    ob_test::ensure_qapplication();
+    ModelDbFixture::SetUp();
+  }
   // The model lists ids in the order the id query gives (an index of the
   // table may decide it): tests find rows by id.
   static QModelIndex at(const PhotoGridModel& model, int64_t id, int column) {
@@ -47,6 +62,7 @@ using Lines = std::vector<std::string>;
 
 TEST_F(PhotoModelTest, Cells) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   ob_test::ModelChecker checker(&model);
   ASSERT_EQ(model.rowCount(), 5);
   EXPECT_EQ(row(model, model.rowOfId(1)), (Lines{"Local Disk", "IMG_0001.JPG", "IMG_0001.JPG", "left", "studio", "3", "12", "morning",
@@ -77,6 +93,7 @@ TEST_F(PhotoModelTest, Cells) {
 // The row query against the sqlite3 tool's reading of the same file.
 TEST_F(PhotoModelTest, RowQueryMatchesSqlite3) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   std::string out;
   if (!ob_test::sqlite3_output(dbPath(),
                                "SELECT p.location, CASE WHEN p.name != '' THEN p.name ELSE p.computed_name END,"
@@ -100,6 +117,7 @@ TEST_F(PhotoModelTest, RowQueryMatchesSqlite3) {
 
 TEST_F(PhotoModelTest, RatingEditsGoToTheGrid) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   ob_test::GridRecorder grid;
   ob_test::SignalLog log(&model);
   const QModelIndex rating = at(model, 1, PhotoGridModel::Rating);
@@ -129,6 +147,7 @@ TEST_F(PhotoModelTest, RatingEditsGoToTheGrid) {
 
 TEST_F(PhotoModelTest, CameraAndNodeNamesRepaintTheirPhotos) {
   PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   ob_test::ModelChecker checker(&model);
   ob_test::SignalLog log(&model);
   EXPECT_EQ(at(model, 2, PhotoGridModel::Camera).data().toString(), "left");
@@ -159,39 +178,156 @@ std::map<int64_t, Lines> cellsById(const PhotoGridModel& model) {
   return out;
 }
 
-// Rows are read by one pass, and a burst of changes by one query; after each
-// burst the cells equal those of a model that reads the database afresh.
+// The cells of a model that reads the database afresh.
+std::map<int64_t, Lines> freshCells() {
+  PhotoGridModel fresh;
+  EXPECT_TRUE(ob_test::wait_for_photo_rows(fresh));
+  return cellsById(fresh);
+}
+
+// Rows are read by one pass off the GUI thread, and a burst of changes by one
+// query on it; a burst larger than kBurstRows, or a change that may touch
+// every row, by a new pass. After each the cells equal a fresh model's.
 TEST_F(PhotoModelTest, OnePassThenOneQueryPerBurst) {
   PhotoGridModel model;
+  EXPECT_TRUE(model.isLoading());
+  EXPECT_EQ(model.rowCount(), 0);
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   ob_test::ModelChecker checker(&model);
-  ASSERT_EQ(cellsById(model), cellsById(PhotoGridModel()));
-  EXPECT_EQ(model.rowQueries(), 1u);
+  ASSERT_EQ(cellsById(model), freshCells());
+  EXPECT_EQ(model.rowQueries(), 0u);
+  EXPECT_EQ(model.passesStarted(), 1u);
   struct Case {
     const char* name;
     const char* change;
     uint64_t queries;
+    uint64_t passes;
   };
   const Case cases[] = {
-      {"ratings of two photos", "UPDATE photos SET rating = 4, session_name = 'late' WHERE id IN (2, 3)", 1},
+      {"ratings of two photos", "UPDATE photos SET rating = 4, session_name = 'late' WHERE id IN (2, 3)", 1, 0},
       {"three new photos",
        "INSERT INTO photos(id, uuid, name, camera_id, location) VALUES (6, 'u6', 'N6.JPG', 1, 'Local Disk'),"
        " (7, 'u7', 'N7.JPG', 3, 'Camera'), (8, 'u8', 'N8.JPG', NULL, 'Camera')",
-       1},
-      {"camera renamed and regrouped", "UPDATE camera_metadata SET name = 'right', group_name = 'C' WHERE id = 9", 1},
-      {"a group for a camera without one", "INSERT INTO camera_metadata(id, camera_id, name, group_name) VALUES (30, 2, 'mid', 'D')", 1},
-      {"a photo moved to another camera", "UPDATE photos SET camera_id = 3 WHERE id = 6", 1},
-      {"most photos hidden, read by a new pass", "UPDATE photos SET is_hidden = 1 WHERE id >= 2", 1},
-      {"a photo deleted", "DELETE FROM photos WHERE id = 4", 1},
-      {"camera metadata deleted, read by a new pass", "DELETE FROM camera_metadata WHERE id = 10", 1},
+       1, 0},
+      {"camera renamed and regrouped", "UPDATE camera_metadata SET name = 'right', group_name = 'C' WHERE id = 9", 1, 0},
+      {"a group for a camera without one", "INSERT INTO camera_metadata(id, camera_id, name, group_name) VALUES (30, 2, 'mid', 'D')", 1, 0},
+      {"a photo moved to another camera", "UPDATE photos SET camera_id = 3 WHERE id = 6", 1, 0},
+      {"most photos hidden", "UPDATE photos SET is_hidden = 1 WHERE id >= 2", 1, 0},
+      {"a photo deleted", "DELETE FROM photos WHERE id = 4", 1, 0},
+      {"camera metadata deleted, read by a new pass", "DELETE FROM camera_metadata WHERE id = 10", 0, 1},
+      {"six hundred new photos, read by a new pass",
+       "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1599)"
+       " INSERT INTO photos(id, uuid, name, camera_id, location) SELECT i, 'u' || i, 'N' || i, 1, 'Camera' FROM n",
+       0, 1},
+      {"six hundred photos renamed, read by a new pass", "UPDATE photos SET name = 'R' || id WHERE id >= 1000", 0, 1},
   };
   for (const Case& c : cases) {
-    const uint64_t before = model.rowQueries();
+    const uint64_t queries = model.rowQueries();
+    const uint64_t passes = model.passesStarted();
     sql(c.change);
     tick();
-    EXPECT_EQ(cellsById(model), cellsById(PhotoGridModel())) << c.name;
-    EXPECT_EQ(model.rowQueries() - before, c.queries) << c.name;
+    EXPECT_EQ(model.isLoading(), c.passes > 0) << c.name;
+    ASSERT_TRUE(ob_test::wait_for_photo_rows(model)) << c.name;
+    EXPECT_EQ(cellsById(model), freshCells()) << c.name;
+    EXPECT_EQ(model.rowQueries() - queries, c.queries) << c.name;
+    EXPECT_EQ(model.passesStarted() - passes, c.passes) << c.name;
   }
-  EXPECT_EQ(model.rowCount(), 7);
+  EXPECT_EQ(model.rowCount(), 607);
+}
+
+// Runs `during` on the GUI thread once a pass's rows have reached it and just
+// before they land: what it changes is surely newer than the pass's snapshot.
+class BeforeLanding : public QObject {
+ public:
+  BeforeLanding(QObject* model, std::function<void()> during) : m_during(std::move(during)) {
+    model->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MetaCall && m_during) std::exchange(m_during, nullptr)();
+    return false;
+  }
+
+ private:
+  std::function<void()> m_during;
+};
+
+// Changes heard while a pass runs are not lost, whether the pass's snapshot
+// holds them or not: each burst, made before the pass has read (at its start)
+// or after (just before it lands), ends with cells equal to a fresh model's,
+// without another pass.
+TEST_F(PhotoModelTest, ChangesDuringAPassAreReadOnceItLands) {
+  const char* const bursts[] = {
+      "UPDATE photos SET rating = 2, name = 'again' WHERE id IN (1, 5)",
+      "INSERT INTO photos(id, uuid, name, camera_id, location) VALUES (40, 'u40', 'N40.JPG', 1, 'Camera')",
+      "DELETE FROM photos WHERE id IN (2, 40)",
+      "UPDATE camera_metadata SET name = 'moved' WHERE id = 10",
+      ("UPDATE photos SET rating = rating + 1; INSERT OR REPLACE INTO photos(id, uuid, name, camera_id, location)"
+       " VALUES (41, 'u41', 'N41.JPG', 3, 'Local Disk'); DELETE FROM photos WHERE id = 3"),
+  };
+  for (const bool atLanding : {false, true}) {
+    for (const char* burst : bursts) {
+      PhotoGridModel model;
+      ob_test::ModelChecker checker(&model);
+      auto change = [&] {
+        EXPECT_TRUE(model.isLoading());
+        sql(burst);
+        tick();
+      };
+      std::unique_ptr<BeforeLanding> later;
+      if (atLanding) {
+        later = std::make_unique<BeforeLanding>(&model, change);
+      } else {
+        change();
+      }
+      ASSERT_TRUE(ob_test::wait_for_photo_rows(model)) << burst;
+      EXPECT_EQ(cellsById(model), freshCells()) << burst << (atLanding ? " at landing" : " at start");
+      EXPECT_EQ(model.passesStarted(), 1u) << burst;
+    }
+  }
+}
+
+// A Refresh while a pass runs ends that pass: only the newer one lands, in
+// one model reset.
+TEST_F(PhotoModelTest, RefreshDuringAPassRestartsIt) {
+  PhotoGridModel model;
+  ob_test::ModelChecker checker(&model);
+  ob_test::SignalLog log(&model);
+  QSignalSpy loading(&model, &PhotoGridModel::loadingChanged);
+  sql("UPDATE photos SET name = 'late' WHERE id = 1");
+  model.resetRows();
+  model.resetRows();
+  EXPECT_EQ(model.passesStarted(), 3u);
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+  EXPECT_EQ(log.take(), Lines{"reset"});
+  EXPECT_EQ(loading.size(), 1);  // false, once: the model was loading from its start
+  EXPECT_EQ(at(model, 1, PhotoGridModel::Name).data().toString(), "late");
+  EXPECT_EQ(cellsById(model), freshCells());
+  // Refresh after it has landed: shown rows stay until the new ones come.
+  model.resetRows();
+  EXPECT_TRUE(model.isLoading());
+  EXPECT_EQ(model.rowCount(), 5);
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+  EXPECT_EQ(log.take(), Lines{"reset"});
+}
+
+// The model destroyed while its pass reads 5,000 rows, or while their landing
+// may wait in the event queue: the worker stops and is joined, and nothing
+// lands on the gone model (the sanitizer build watches).
+TEST_F(PhotoModelTest, DestroyedDuringAPass) {
+  sql("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 5099)"
+      " INSERT INTO photos(id, uuid, name, camera_id, location) SELECT i, 'u' || i, 'N' || i, 1, 'Camera' FROM n");
+  tick();
+  for (int round = 0; round < 6; ++round) {
+    auto model = std::make_unique<PhotoGridModel>();
+    EXPECT_TRUE(model->isLoading());
+    if (round % 2 == 1) model->resetRows();
+    if (round >= 4) QCoreApplication::processEvents();
+    model.reset();
+    QCoreApplication::processEvents();
+  }
+  PhotoGridModel last;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(last));
+  EXPECT_EQ(last.rowCount(), 5005);
 }
 
 // Location icons (a hidden photo's first) in Location and Name and location,
@@ -201,6 +337,7 @@ TEST_F(PhotoModelTest, Icons) {
   Resources resources;
   resources.load();
   PhotoGridModel model(&resources);
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
   ob_test::ModelChecker checker(&model);
   struct Case {
     int64_t photo;

@@ -88,6 +88,7 @@ TEST_P(FilmstripWindow, ThumbnailsShowTheirPhotosTurnedAsTheirFiles) {
   QCursor::setPos(1270, 1010);  // away from the window: nothing hovered
   {
     ob::PhotoGridModel photos;
+    ASSERT_TRUE(ob_test::wait_for_photo_rows(photos));
     ob::FilmstripWidget panel(nullptr, &photos);
     panel.resize(820, 560);
     panel.move(0, 0);

@@ -91,6 +91,7 @@ TEST_F(GoldenWindow, PreviewLoupeAndFilmstripLookAsBefore) {
     // The application's own photo model comes with its main window, which
     // this test does without.
     ob::PhotoGridModel photos;
+    ASSERT_TRUE(ob_test::wait_for_photo_rows(photos));
     QWidget window;
     window.setFixedSize(1000, 640);
     auto* column = new QVBoxLayout(&window);

@@ -165,6 +165,28 @@ bool DbConnection::openInMemory() {
   return true;
 }
 
+bool DbConnection::openReadOnly(const string_t& path) {
+  OB_ASSERT(m_sqldb == nullptr);
+  if (m_sqldb != nullptr) return false;
+  if (!m_hasRef) {
+    acquireLibrary();
+    m_hasRef = true;
+  }
+  if (string_is_empty(path)) return false;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(string_cstr(path), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+  if (rc != SQLITE_OK) {
+    db_report(db, rc, "failed to open sql connection");
+    sqlite3_close(db);
+    return false;
+  }
+  opened(db);
+  log_printf(LOGLEVEL_Debug, LOGCATEGORY_DB, "opened db for reading: %s", string_cstr(path));
+  db_report(m_sqldb, sqlite3_busy_timeout(m_sqldb, 5000), "failed to set sql busy timeout");
+  return true;
+}
+
 void DbConnection::opened(sqlite3* db) {
   m_sqldb = db;
   m_totalChanges = sqlite3_total_changes64(db);

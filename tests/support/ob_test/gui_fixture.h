@@ -17,6 +17,7 @@
 #include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_application.h"
+#include "ob_test/photo_rows.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/finish_animations.h"
 #include "ob_test/temp_home.h"
@@ -81,12 +82,20 @@ class GuiFixture : public ContextFixture {
   }
 
   // The main window built on this fixture's application (made when missing),
-  // whose tick reports no change: nothing but the test moves it.
+  // whose tick reports no change: nothing but the test moves it. The photo
+  // table's first pass has landed when it returns.
   ob::MainWindow* buildWindow() {
     if (!app_) makeApp();
     app_->setTickFunction(&quietTick, nullptr);
     EXPECT_TRUE(app_->build());
+    waitForPhotos();
     return app_->mainWindow();
+  }
+  // Until the photo model's pass (off the GUI thread) has landed.
+  void waitForPhotos() {
+    if (app_ && app_->photoModel() != nullptr) {
+      EXPECT_TRUE(wait_for_photo_rows(*app_->photoModel()));
+    }
   }
   static uint32_t quietTick(void*, int64_t, uint8_t) { return 0; }
 

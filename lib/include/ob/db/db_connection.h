@@ -43,6 +43,11 @@ class DbConnection {
   bool open(const string_t& path);
   // A private database that lives as long as the connection.
   bool openInMemory();
+  // Opens an existing file for reading only (a worker that reads a snapshot
+  // beside the writers: WAL lets it read while they write). No journal
+  // settings and no change hooks, since it writes nothing; the same busy
+  // time-out. Fails, logged, when the file is missing.
+  bool openReadOnly(const string_t& path);
   // Closes. False (connection left open, each leaked statement logged) while
   // statements prepared on it are alive.
   bool close();

@@ -8,9 +8,12 @@
 // Filters button opens, and a GPU preview of the current photo with its
 // histogram (PhotoPreview). Commands go through the panel's own Actions, whose
 // photo selection is the table's; Refresh reloads the application's photo
-// model. GUI thread only.
+// model, whose rows come from a pass off the GUI thread: a label says so
+// while it runs, and the selection is kept across the reset that lands it. GUI thread only.
 #include <QVector>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "ob/db/schema_records.h"
 #include "ob/gui/gui_actions.h"
@@ -62,11 +65,17 @@ class PhotoDBWidget : public QWidget {
   void saveHeaderState();
   // The current photo is gone from view: the info box and the preview empty.
   void dropCurrentPhoto();
+  // The selected photos and the current one, by id, across a model reset (a
+  // pass of the photo model lands).
+  void keepSelection();
+  void restoreSelection();
 
   FilteredPhotoModel m_model;
   Actions m_actions;
   PhotoPreview m_preview;
   QVector<QComboBox*> m_metadataCombos;
+  std::vector<int64_t> m_keptSelection;
+  int64_t m_keptCurrent = -1;
   QMenu* m_columnsMenu = nullptr;
 
   QToolButton* m_buttonOptions = nullptr;
@@ -77,6 +86,7 @@ class PhotoDBWidget : public QWidget {
   QPushButton* m_buttonDownload = nullptr;
   QPushButton* m_buttonTransfer = nullptr;
   QLabel* m_labelSelection = nullptr;
+  QLabel* m_labelLoading = nullptr;
   QPushButton* m_buttonShowColumns = nullptr;
   QToolButton* m_buttonRefresh = nullptr;
   QToolButton* m_buttonFilters = nullptr;

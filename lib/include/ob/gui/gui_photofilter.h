@@ -12,6 +12,8 @@
 
 namespace ob {
 
+class PhotoGridModel;
+
 class FilteredPhotoModel : public QSortFilterProxyModel {
   Q_OBJECT
 
@@ -36,10 +38,16 @@ class FilteredPhotoModel : public QSortFilterProxyModel {
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  // The order of QSortFilterProxyModel::lessThan, with the photo model's
+  // cells read in place: sorting 10,000 rows asked data() a quarter of a
+  // million times, most of the time a pass's landing takes.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
  private:
   void refilter();
 
+  // The source as the photo model, when it is one.
+  const PhotoGridModel* m_photos = nullptr;
   bool m_showHidden = true;
   bool m_showOnCard = true;
   bool m_showVideos = true;

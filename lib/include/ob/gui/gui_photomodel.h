@@ -1,14 +1,19 @@
 #pragma once
 // PhotoGridModel: the table of photos (table photos), 23 columns joining each
-// photo with its camera's user name and group and its node's name. The first
-// time a view asks, every row is read by one pass of the joined query (a sorted
-// or filtered view reads every row anyway, and one query a row made opening
-// and Refresh take half a second at 10,000 photos); a burst of changes reads
-// its rows again with one query for the whole burst. A changed camera name,
-// group or node name repaints that camera's or node's photos.
+// photo with its camera's user name and group and its node's name. Every row
+// is read by one pass of the joined query on a worker thread with a
+// connection of its own (at 10,000 photos the pass took 80-100 ms, which on
+// the GUI thread froze the window at opening and at each Refresh); the rows
+// are swapped in on the GUI thread within one model reset. Until the first
+// pass lands the model has no rows. A burst of changes reads its rows again
+// with one query for the whole burst on the GUI thread; changes heard while a
+// pass runs are applied to the rows shown and read again once the pass has
+// landed (a larger burst than kBurstRows starts a pass instead). A changed
+// camera name, group or node name repaints that camera's or node's photos.
 // Only the rating is editable: an edit becomes the grid command that sets it
 // (through gui_grid_calls), and the new value comes back as a database change.
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 #include "ob/gui/gui_modelids.h"
@@ -18,6 +23,8 @@
 namespace ob {
 
 class Resources;
+class PhotoPass;
+struct PhotoPassRows;
 
 struct PhotoRow {
   int64_t photoId = -1;
@@ -52,33 +59,70 @@ class PhotoGridModel : public SqliteModel {
   // that is no whole number is refused.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+  // A burst of more changed rows than this is read by a pass, off the GUI thread.
+  static constexpr size_t kBurstRows = 512;
+
+  // The display value of a cell, without a copy, for the photo proxies'
+  // sort: null for the rating (shown otherwise than stored) and outside the
+  // table.
+  const QVariant* displayValue(int row, int column) const;
+
   const PhotoRow& fetchRow(int64_t id) const;
   PhotoRow loadRow(int64_t id) const;
-  // How many queries have read rows so far (one a pass or burst, one a lone row).
+  // How many queries the GUI thread has run to read rows (one a burst, one a
+  // lone row, one a pass read there when the worker could not).
   uint64_t rowQueries() const { return m_rowQueries; }
+  // Passes started so far, and whether one runs now.
+  uint64_t passesStarted() const { return m_passesStarted; }
+  bool isLoading() const { return m_passGeneration != 0; }
+
+  // Starts a pass that reads every row again; one under way is ended first
+  // (Refresh). The rows shown stay until the new ones land.
+  void resetRows() override;
+
+ signals:
+  // A pass started (true), or the last one landed and nothing more is
+  // being read (false).
+  void loadingChanged(bool loading);
 
  protected:
   void invalidateRows(const std::vector<int64_t>& ids) override;
   void clearRowCache() override;
   std::vector<int64_t> relatedIds(uint32_t tableId, const std::vector<int64_t>& ids) override;
+  bool unlistedIds() override;
 
  private:
   QVariant icon(const QModelIndex& index) const;
-  // Every row into the cache, with one query.
-  void fillCache() const;
+  void startPass();
+  // A pass's rows arrive (GUI thread): swapped in within one model reset,
+  // with the rows changed meanwhile read again.
+  void land(std::shared_ptr<PhotoPassRows> pass);
+  // Every row read here, within one model reset: no worker, or it failed.
+  void readAllHere();
+  // The listed ids' rows, with one query; ids without a row are left out.
+  std::unordered_map<int64_t, PhotoRow> readListed(const std::vector<int64_t>& ids);
+  // Brings the ids a pass read up to date with the rows changed since it
+  // started (read again here): changed rows replaced, new ones appended,
+  // deleted ones left out.
+  void applyChanges(PhotoPassRows& pass, std::vector<int64_t> changed);
 
   const Resources* m_resources;
   mutable DbStatement m_selectRow;
-  mutable DbStatement m_selectAllRows;
+  DbStatement m_selectAllRows;
   DbStatement m_selectListedRows;
   DbStatement m_selectIdsByCameraMetadataId;
   DbStatement m_selectIdsByNodeId;
-  // The rows read so far, by photo id.
+  // The rows shown, by photo id.
   mutable std::unordered_map<int64_t, PhotoRow> m_rows;
-  // Whether the cache holds every row read by the last pass (and the bursts
-  // since); false at the start and after the cache was cleared.
-  mutable bool m_filled = false;
   mutable uint64_t m_rowQueries = 0;
+  uint64_t m_passesStarted = 0;
+  // The pass whose rows the model waits for; 0 when none.
+  uint64_t m_passGeneration = 0;
+  // Own ids changed since that pass started.
+  std::vector<int64_t> m_changedDuringPass;
+  // Declared last: destroyed first, so the worker has stopped before anything
+  // it reports to is gone.
+  std::unique_ptr<PhotoPass> m_pass;
 };
 
 // photoIdFromIndex (gui_modelids.h) reads a row's photo id through any proxy.

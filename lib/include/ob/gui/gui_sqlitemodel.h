@@ -54,10 +54,22 @@ class SqliteModel : public QAbstractTableModel, public DbListener {
   void onDelete(uint32_t tableId, const std::vector<int64_t>& ids) final;
 
   // Clears the row cache and reloads inside a model reset (the tables'
-  // refresh buttons).
-  void resetRows();
+  // refresh buttons). A model that reads its rows off the GUI thread starts
+  // a pass instead, which swaps the rows in later.
+  virtual void resetRows();
 
  protected:
+  // A subclass that reads its ids itself (a background pass) starts empty.
+  enum class Ids { ReadNow, ReadLater };
+  SqliteModel(uint32_t tableId, int columnCount, QObject* parent, Ids ids);
+  // Swaps in ids read elsewhere (by a subclass's pass) with their rows;
+  // emits nothing (callers wrap it in a model reset).
+  void swapIds(std::vector<int64_t>& ids, std::unordered_map<int64_t, int>& idToRow);
+  // An update or delete named ids that the model does not list. The base
+  // reloads at once and says so (true: nothing more to signal); a model that
+  // reads off the GUI thread starts a pass and the listed ids go on as usual.
+  virtual bool unlistedIds();
+
   // Reads the ids again; emits no model signal (callers wrap it).
   void reload();
   // One dataChanged over the span of the listed ids' rows. An id that is not

@@ -8,6 +8,7 @@ namespace ob {
 
 FilteredPhotoModel::FilteredPhotoModel(QAbstractItemModel* source, QObject* parent) : QSortFilterProxyModel(parent) {
   setSourceModel(source);
+  m_photos = qobject_cast<const PhotoGridModel*>(source);
 }
 
 FilteredPhotoModel::~FilteredPhotoModel() = default;
@@ -86,6 +87,28 @@ bool FilteredPhotoModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
   if (!m_sessionName.isEmpty() && cell(PhotoGridModel::SessionName).toString() != m_sessionName) return false;
   if (m_sessionNum >= 0 && cell(PhotoGridModel::SessionNumber).toInt() != m_sessionNum) return false;
   return true;
+}
+
+}  // namespace ob
+
+namespace ob {
+
+bool FilteredPhotoModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  if (m_photos != nullptr && sourceModel() == m_photos && sortRole() == Qt::DisplayRole && !isSortLocaleAware()) {
+    const QVariant* l = m_photos->displayValue(left.row(), left.column());
+    const QVariant* r = m_photos->displayValue(right.row(), right.column());
+    // Qt's rule for the kinds of cell this model holds (integers compare as
+    // numbers, texts as texts); anything else goes Qt's own way.
+    if (l != nullptr && r != nullptr) {
+      const int type = l->typeId();
+      if (type == QMetaType::Int) return l->toInt() < r->toInt();
+      if (type == QMetaType::QString && r->typeId() == QMetaType::QString) {
+        return static_cast<const QString*>(l->constData())
+                   ->compare(*static_cast<const QString*>(r->constData()), sortCaseSensitivity()) < 0;
+      }
+    }
+  }
+  return QSortFilterProxyModel::lessThan(left, right);
 }
 
 }  // namespace ob

@@ -1,8 +1,7 @@
 #include "ob/gui/gui_photomodel.h"
 
-#include <sqlite3.h>
-
 #include <QIcon>
+#include <algorithm>
 #include <string>
 
 #include "ob/app/app_resources.h"
@@ -10,99 +9,12 @@
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_gridcalls.h"
 #include "ob/gui/gui_phototext.h"
+#include "gui_photopass.h"
+#include "gui_photorows.h"
 
 namespace ob {
 
 namespace {
-
-// The row query: one selected expression a line, its column number as a
-// comment from the 43rd character on; where picks the rows.
-std::string photoSelectRowSql(const char* where) {
-  static const char* const expressions[] = {
-      "p.location,", "p.name,", "p.computed_name,", "cm.name,", "n.name,", "p.batch_num,", "p.session_num,",
-      "p.session_name,", "p.width || 'x' || p.height,", "p.format,", "p.aperture,", "p.shutter_speed,", "p.iso,",
-      "p.focal_length,", "p.num_bytes,", "p.date_captured,", "p.date_added,", "p.barcode_info,", "p.backup_status,",
-      "p.rating,", "p.is_hidden,", "p.is_image,", "p.is_saved,", "cm.group_name,", "p.id"};
-  std::string sql = "\n";
-  int n = 0;
-  for (const char* expression : expressions) {
-    std::string line = (n == 0 ? "        SELECT " : "               ") + std::string(expression);
-    if (line.size() < 42) line.append(42 - line.size(), ' ');
-    sql += line + "-- " + std::to_string(n++) + "\n";
-  }
-  sql +=
-      "        FROM photos p\n"
-      "        LEFT JOIN camera_metadata cm ON p.camera_id = cm.camera_id\n"
-      "        LEFT JOIN nodes n ON p.node_id = n.id\n";
-  sql += where;
-  sql += "    ";
-  return sql;
-}
-
-// The columns after the 23 shown ones.
-constexpr int kGroupColumn = 23;
-constexpr int kIdColumn = 24;
-
-constexpr const char* kWhereId = "        WHERE p.id = ? -- PhotoId\n";
-// A burst's ids as one JSON array: one query whatever the burst's size.
-constexpr const char* kWhereListed = "        WHERE p.id IN (SELECT value FROM json_each(?)) -- [PhotoId, ...]\n";
-
-// A row that is not in the table (or not read yet) shows these.
-PhotoRow emptyRow(int64_t id) {
-  PhotoRow row;
-  row.photoId = id;
-  for (QVariant& value : row.values) value = QString();
-  for (int c : {PhotoGridModel::Batch, PhotoGridModel::SessionNumber}) row.values[static_cast<size_t>(c)] = 0;
-  row.values[PhotoGridModel::Rating] = 0u;
-  for (int c : {PhotoGridModel::Hidden, PhotoGridModel::IsImage, PhotoGridModel::IsSaved})
-    row.values[static_cast<size_t>(c)] = false;
-  return row;
-}
-
-// A text column of the row a statement stands on, straight from SQLite's
-// buffer: a copy through String for each of 10,000 x 20 cells was most of a
-// pass. NULL reads as the empty text.
-const char* rawText(sqlite3_stmt* st, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-  return text ? text : "";
-}
-QString textAt(sqlite3_stmt* st, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-  return text ? QString::fromUtf8(text, sqlite3_column_bytes(st, column)) : QString();
-}
-
-// The row a statement of the row query stands on (after a step to a row).
-PhotoRow readRow(sqlite3_stmt* st, int64_t id) {
-  using M = PhotoGridModel;
-  // Every cell is set below (the size to empty first): no empty row to start from.
-  PhotoRow row;
-  row.photoId = id;
-  row.values[M::Filesize] = QString();
-  row.values[M::Location] = textAt(st, 0);
-  row.location = PhotoLocation_from_string(String(rawText(st, 0)));
-  const QString name = textAt(st, 1);
-  const QString shown = name.isEmpty() ? textAt(st, 2) : name;
-  row.values[M::Name] = shown;
-  row.values[M::NameAndLocation] = shown;
-  row.values[M::Camera] = textAt(st, 3);
-  row.values[M::Node] = textAt(st, 4);
-  for (int c : {M::Batch, M::SessionNumber}) row.values[static_cast<size_t>(c)] = sqlite3_column_int(st, c);
-  for (int c = M::SessionName; c <= M::FocalLength; ++c) row.values[static_cast<size_t>(c)] = textAt(st, c);
-  // A size not known yet (NULL) stays empty rather than claiming 0.
-  if (sqlite3_column_type(st, M::Filesize) != SQLITE_NULL && sqlite3_column_int64(st, M::Filesize) >= 0) {
-    String size;
-    photoFileSizeText(size, static_cast<uint64_t>(sqlite3_column_int64(st, M::Filesize)));
-    row.values[M::Filesize] = QString::fromUtf8(size.c_str());
-  }
-  for (int c = M::Captured; c <= M::Barcode; ++c) row.values[static_cast<size_t>(c)] = textAt(st, c);
-  row.values[M::Backup] = textAt(st, M::Backup);
-  row.backupStatus = BackupStatus_from_string(String(rawText(st, M::Backup)));
-  row.values[M::Rating] = static_cast<uint32_t>(sqlite3_column_int64(st, M::Rating));
-  for (int c : {M::Hidden, M::IsImage, M::IsSaved})
-    row.values[static_cast<size_t>(c)] = sqlite3_column_int64(st, c) != 0;
-  row.group = textAt(st, kGroupColumn);
-  return row;
-}
 
 constexpr const char* kPhotoIdsByCameraMetadataId =
     "\n"
@@ -115,46 +27,152 @@ constexpr const char* kSelectIdsByNodeId = "\n        SELECT id FROM photos WHER
 }  // namespace
 
 PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
-    : SqliteModel(TABLEID_photos, ColumnCount, parent), m_resources(resources) {
+    : SqliteModel(TABLEID_photos, ColumnCount, parent, Ids::ReadLater), m_resources(resources) {
   SchemaContext schema(true);
-  m_selectRow.prepare(schema.connection(), String(photoSelectRowSql(kWhereId).c_str()));
-  m_selectAllRows.prepare(schema.connection(), String(photoSelectRowSql("").c_str()));
-  m_selectListedRows.prepare(schema.connection(), String(photoSelectRowSql(kWhereListed).c_str()));
+  m_selectRow.prepare(schema.connection(), String(photo_row_sql(kPhotoRowWhereId).c_str()));
+  m_selectAllRows.prepare(schema.connection(), String(photo_row_sql("").c_str()));
+  m_selectListedRows.prepare(schema.connection(), String(photo_row_sql(kPhotoRowWhereListed).c_str()));
   m_selectIdsByCameraMetadataId.prepare(schema.connection(), String(kPhotoIdsByCameraMetadataId));
   m_selectIdsByNodeId.prepare(schema.connection(), String(kSelectIdsByNodeId));
   schema.radio().addListener(this, TABLEID_camera_metadata);
   schema.radio().addListener(this, TABLEID_nodes);
+  // Called on the worker: the rows travel to the GUI thread as a queued call,
+  // which Qt drops if the model is gone by then.
+  m_pass = std::make_unique<PhotoPass>([this](std::shared_ptr<PhotoPassRows> rows) {
+    QMetaObject::invokeMethod(this, [this, rows] { land(rows); }, Qt::QueuedConnection);
+  });
+  startPass();
 }
 
-PhotoGridModel::~PhotoGridModel() = default;
+PhotoGridModel::~PhotoGridModel() { m_pass.reset(); }
+
+void PhotoGridModel::resetRows() { startPass(); }
+
+void PhotoGridModel::startPass() {
+  const bool wasLoading = isLoading();
+  ++m_passesStarted;
+  // What changed before this point is in the new pass's snapshot.
+  m_changedDuringPass.clear();
+  const String path = SchemaContext::databasePath();
+  m_passGeneration = string_is_empty(path) ? 0 : m_pass->start(string_cstr(path));
+  if (m_passGeneration == 0) {
+    // No file to read beside (a database in memory) or no worker.
+    readAllHere();
+    if (wasLoading) emit loadingChanged(false);
+    return;
+  }
+  if (!wasLoading) emit loadingChanged(true);
+}
+
+void PhotoGridModel::land(std::shared_ptr<PhotoPassRows> pass) {
+  // An older pass that slipped through before its replacement started.
+  if (pass->generation != m_passGeneration) {
+    m_pass->discard(std::move(pass));
+    return;
+  }
+  if (pass->failed) {
+    m_passGeneration = 0;
+    readAllHere();
+    emit loadingChanged(false);
+    return;
+  }
+  std::vector<int64_t> changed;
+  changed.swap(m_changedDuringPass);
+  // Too many changes to read here: shown as the pass read them, then read
+  // by the next pass.
+  const bool again = changed.size() > kBurstRows;
+  if (!again) applyChanges(*pass, std::move(changed));
+  beginResetModel();
+  swapIds(pass->ids, pass->idToRow);
+  m_rows.swap(pass->rows);
+  endResetModel();
+  // The rows replaced are freed on the worker.
+  m_pass->discard(std::move(pass));
+  m_passGeneration = 0;
+  if (again) {
+    startPass();
+    return;
+  }
+  emit loadingChanged(false);
+}
+
+void PhotoGridModel::applyChanges(PhotoPassRows& pass, std::vector<int64_t> changed) {
+  if (changed.empty()) return;
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::unordered_map<int64_t, PhotoRow> fresh = readListed(changed);
+  bool removed = false;
+  for (int64_t id : changed) {
+    auto found = fresh.find(id);
+    if (found == fresh.end()) {
+      removed = pass.rows.erase(id) > 0 || removed;
+      continue;
+    }
+    if (pass.idToRow.emplace(id, static_cast<int>(pass.ids.size())).second) pass.ids.push_back(id);
+    pass.rows.insert_or_assign(id, std::move(found->second));
+  }
+  if (!removed) return;
+  // Deleted since the pass read them: the list closes up.
+  std::vector<int64_t> ids;
+  ids.reserve(pass.ids.size());
+  pass.idToRow.clear();
+  for (int64_t id : pass.ids) {
+    if (pass.rows.find(id) == pass.rows.end()) continue;
+    pass.idToRow.emplace(id, static_cast<int>(ids.size()));
+    ids.push_back(id);
+  }
+  pass.ids.swap(ids);
+}
+
+void PhotoGridModel::readAllHere() {
+  ++m_rowQueries;
+  PhotoPassRows all;
+  photo_pass_read(m_selectAllRows, all, [] { return false; });
+  beginResetModel();
+  swapIds(all.ids, all.idToRow);
+  m_rows.swap(all.rows);
+  endResetModel();
+}
+
+std::unordered_map<int64_t, PhotoRow> PhotoGridModel::readListed(const std::vector<int64_t>& ids) {
+  std::unordered_map<int64_t, PhotoRow> out;
+  if (ids.empty() || !m_selectListedRows.isPrepared()) return out;
+  std::string list = "[";
+  for (int64_t id : ids) {
+    if (list.size() > 1) list += ',';
+    list += std::to_string(id);
+  }
+  list += ']';
+  ++m_rowQueries;
+  DbOperation op = m_selectListedRows.operation();
+  if (!op.bindText(1, String(list.c_str()))) return out;
+  for (;;) {
+    const Result<DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != DbOperation::Row) break;
+    const Result<int64_t> id = op.columnInt64(kPhotoRowIdColumn);
+    if (id.isValid()) out.insert_or_assign(id.value(), photo_row_read(m_selectListedRows.sqlst(), id.value()));
+  }
+  return out;
+}
 
 PhotoRow PhotoGridModel::loadRow(int64_t id) const {
   ++m_rowQueries;
   DbOperation op = m_selectRow.operation();
-  return stepToRow(op, id) ? readRow(m_selectRow.sqlst(), id) : emptyRow(id);
-}
-
-void PhotoGridModel::fillCache() const {
-  m_rows.clear();
-  m_filled = true;
-  if (!m_selectAllRows.isPrepared()) return;
-  ++m_rowQueries;
-  m_rows.reserve(static_cast<size_t>(rowCount()));
-  DbOperation op = m_selectAllRows.operation();
-  for (;;) {
-    const Result<DbOperation::State> state = op.step();
-    if (!state.isValid() || state.value() != DbOperation::Row) break;
-    const Result<int64_t> id = op.columnInt64(kIdColumn);
-    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(m_selectAllRows.sqlst(), id.value()));
-  }
+  return stepToRow(op, id) ? photo_row_read(m_selectRow.sqlst(), id) : photo_row_empty(id);
 }
 
 const PhotoRow& PhotoGridModel::fetchRow(int64_t id) const {
-  if (!m_filled) fillCache();
-  // A row the pass did not see (listed since, or gone) is read alone.
   auto found = m_rows.find(id);
-  if (found == m_rows.end()) found = m_rows.emplace(id, loadRow(id)).first;
-  return found->second;
+  if (found != m_rows.end()) return found->second;
+  // A row no pass or burst has read (listed since, or gone) is read alone;
+  // while a pass runs it shows empty until the pass lands (a proxy would
+  // otherwise read a large burst of new rows one query each).
+  return m_rows.emplace(id, isLoading() ? photo_row_empty(id) : loadRow(id)).first->second;
+}
+
+const QVariant* PhotoGridModel::displayValue(int row, int column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount || column == Rating) return nullptr;
+  return &fetchRow(readId(row)).values[static_cast<size_t>(column)];
 }
 
 QVariant PhotoGridModel::icon(const QModelIndex& index) const {
@@ -243,35 +261,35 @@ bool PhotoGridModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
-  for (int64_t id : ids) m_rows.erase(id);
-  // Nothing read yet: the first view's pass reads these too.
-  if (!m_filled || ids.empty()) return;
-  // A change of most rows (hide all, a new session) is read by one pass.
-  if (ids.size() > static_cast<size_t>(rowCount() / 2)) {
-    clearRowCache();
+  if (ids.empty()) return;
+  if (isLoading()) m_changedDuringPass.insert(m_changedDuringPass.end(), ids.begin(), ids.end());
+  // A change of many rows (hide all, a new session) is read by a pass; the
+  // rows shown stay until it lands.
+  if (ids.size() > kBurstRows) {
+    if (!isLoading()) startPass();
     return;
   }
-  if (!m_selectListedRows.isPrepared()) return;
-  std::string list = "[";
+  std::unordered_map<int64_t, PhotoRow> fresh = readListed(ids);
   for (int64_t id : ids) {
-    if (list.size() > 1) list += ',';
-    list += std::to_string(id);
-  }
-  list += ']';
-  ++m_rowQueries;
-  DbOperation op = m_selectListedRows.operation();
-  if (!op.bindText(1, String(list.c_str()))) return;
-  for (;;) {
-    const Result<DbOperation::State> state = op.step();
-    if (!state.isValid() || state.value() != DbOperation::Row) break;
-    const Result<int64_t> id = op.columnInt64(kIdColumn);
-    if (id.isValid()) m_rows.insert_or_assign(id.value(), readRow(m_selectListedRows.sqlst(), id.value()));
+    auto found = fresh.find(id);
+    if (found == fresh.end()) {
+      m_rows.erase(id);
+    } else {
+      m_rows.insert_or_assign(id, std::move(found->second));
+      fresh.erase(found);
+    }
   }
 }
 
 void PhotoGridModel::clearRowCache() {
-  m_rows.clear();
-  m_filled = false;
+  // Cells of any row may have changed (a camera's metadata or a node gone):
+  // read every row again, off the GUI thread.
+  if (!isLoading()) startPass();
+}
+
+bool PhotoGridModel::unlistedIds() {
+  if (!isLoading()) startPass();
+  return false;
 }
 
 std::vector<int64_t> PhotoGridModel::relatedIds(uint32_t tableId, const std::vector<int64_t>& ids) {

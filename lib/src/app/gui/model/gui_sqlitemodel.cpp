@@ -13,6 +13,9 @@
 namespace ob {
 
 SqliteModel::SqliteModel(uint32_t tableId, int columnCount, QObject* parent)
+    : SqliteModel(tableId, columnCount, parent, Ids::ReadNow) {}
+
+SqliteModel::SqliteModel(uint32_t tableId, int columnCount, QObject* parent, Ids ids)
     : QAbstractTableModel(parent), m_columnCount(columnCount), m_tableId(tableId) {
   SchemaContext schema(true);
   const string_t& tableName = TableId_to_string(static_cast<TableId>(tableId));
@@ -20,7 +23,7 @@ SqliteModel::SqliteModel(uint32_t tableId, int columnCount, QObject* parent)
   String sql("SELECT id FROM ");
   string_append(sql, tableName);
   m_selectIds.prepare(schema.connection(), sql);
-  reload();
+  if (ids == Ids::ReadNow) reload();
   schema.radio().addListener(this, m_tableId);
 }
 
@@ -78,6 +81,17 @@ void SqliteModel::reload() {
   }
 }
 
+void SqliteModel::swapIds(std::vector<int64_t>& ids, std::unordered_map<int64_t, int>& idToRow) {
+  OB_ASSERT(ids.size() == idToRow.size());
+  m_rowIds.swap(ids);
+  m_idToRow.swap(idToRow);
+}
+
+bool SqliteModel::unlistedIds() {
+  resetRows();
+  return true;
+}
+
 void SqliteModel::resetRows() {
   clearRowCache();
   beginResetModel();
@@ -92,8 +106,9 @@ void SqliteModel::emitRowsChanged(const std::vector<int64_t>& ids, bool skipUnkn
     const int row = rowOfId(id);
     if (row < 0) {
       if (skipUnknown) continue;
-      resetRows();
-      return;
+      if (unlistedIds()) return;
+      skipUnknown = true;
+      continue;
     }
     first = std::min(first, row);
     last = std::max(last, row);
@@ -165,8 +180,8 @@ void SqliteModel::onDelete(uint32_t tableId, const std::vector<int64_t>& ids) {
   for (int64_t id : ids) {
     const int row = rowOfId(id);
     if (row < 0) {
-      resetRows();
-      return;
+      if (unlistedIds()) return;
+      continue;
     }
     rows.push_back(row);
   }

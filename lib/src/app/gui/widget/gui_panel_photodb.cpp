@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_qtconvert.h"
@@ -31,6 +33,7 @@
 #include "ob/gui/gui_photofilterbar.h"
 #include "ob/gui/gui_photomenu.h"
 #include "ob/gui/gui_phototext.h"
+#include "ob/gui/gui_modelids.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob/gui/gui_sqlitemodel.h"
 #include "ob/gui/gui_photorating.h"
@@ -150,6 +153,14 @@ PhotoDBWidget::PhotoDBWidget(QWidget* parent)
     if (GUIApplication* app = GUIApplication::current(); app != nullptr && app->photoModel() != nullptr)
       app->photoModel()->resetRows();
   });
+  // The rows come from a pass off the GUI thread: the panel says so while
+  // it runs, and the selection outlives the model reset that brings them.
+  if (PhotoGridModel* photos = qobject_cast<PhotoGridModel*>(m_model.sourceModel())) {
+    connect(photos, &PhotoGridModel::loadingChanged, m_labelLoading, &QWidget::setVisible);
+    m_labelLoading->setVisible(photos->isLoading());
+  }
+  connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, &PhotoDBWidget::keepSelection);
+  connect(&m_model, &QAbstractItemModel::modelReset, this, &PhotoDBWidget::restoreSelection);
   connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PhotoDBWidget::updateSelection);
   connect(&m_model, &QAbstractItemModel::rowsInserted, this, &PhotoDBWidget::updateSelection);
   connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &PhotoDBWidget::updateSelection);
@@ -211,7 +222,10 @@ void PhotoDBWidget::buildForm() {
   m_buttonFilters = named(new QToolButton(this), "buttonFilters");
   m_buttonFilters->setToolTip(photodb_form_text("Show Filters"));
   m_buttonFilters->setCheckable(true);
+  m_labelLoading = named(new QLabel(photodb_form_text("Loading photos..."), this), "labelLoading");
+  m_labelLoading->hide();
   row2->addWidget(m_labelSelection);
+  row2->addWidget(m_labelLoading);
   row2->addStretch(1);
   row2->addWidget(m_buttonShowColumns);
   row2->addWidget(m_buttonRefresh);
@@ -355,6 +369,47 @@ void PhotoDBWidget::updateSelection() {
   m_photoExposure->setText(exposure_text(photo));
   m_rating->setRating(static_cast<int>(photo.rating));
   m_rating->show();
+}
+
+void PhotoDBWidget::keepSelection() {
+  m_keptSelection.clear();
+  m_keptCurrent = -1;
+  const QItemSelectionModel* selection = m_table->selectionModel();
+  if (selection == nullptr) return;
+  for (const QModelIndex& index : selection->selectedRows()) m_keptSelection.push_back(photoIdFromIndex(index).value);
+  m_keptCurrent = photoIdFromIndex(selection->currentIndex()).value;
+}
+
+void PhotoDBWidget::restoreSelection() {
+  auto* photos = qobject_cast<PhotoGridModel*>(m_model.sourceModel());
+  QItemSelectionModel* selection = m_table->selectionModel();
+  if (photos == nullptr || selection == nullptr) return;
+  auto proxyRow = [&](int64_t id) {
+    const int row = id > 0 ? photos->rowOfId(id) : -1;
+    return row < 0 ? -1 : m_model.mapFromSource(photos->index(row, 0)).row();
+  };
+  std::vector<int> rows;
+  rows.reserve(m_keptSelection.size());
+  for (int64_t id : m_keptSelection) {
+    const int row = proxyRow(id);
+    if (row >= 0) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  // Runs of neighbouring rows as one range each: selecting all 10,000 rows
+  // stays one range.
+  QItemSelection kept;
+  const int lastColumn = m_model.columnCount() - 1;
+  for (size_t i = 0; i < rows.size();) {
+    size_t j = i;
+    while (j + 1 < rows.size() && rows[j + 1] <= rows[j] + 1) ++j;
+    kept.select(m_model.index(rows[i], 0), m_model.index(rows[j], lastColumn));
+    i = j + 1;
+  }
+  const int current = proxyRow(m_keptCurrent);
+  if (current >= 0) selection->setCurrentIndex(m_model.index(current, 0), QItemSelectionModel::NoUpdate);
+  if (!kept.isEmpty()) selection->select(kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  m_keptSelection.clear();
+  m_keptCurrent = -1;
 }
 
 void PhotoDBWidget::dropCurrentPhoto() {
