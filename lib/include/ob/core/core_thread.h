@@ -11,7 +11,7 @@
 // "ob level" (a photo's level-0 encoder, one per cache job), "ob barcode",
 // "ob script", "ob backup", "ob updater", "ob notice", "ob checkpoint" (the
 // database file's WAL checkpoints), "ob liveview" (the dashboard's live-view
-// decoders, up to three). The name is
+// decoders, up to three), "ob photorows" (the Photos table's reads). The name is
 // also given to the operating system (debuggers, top), which keeps its first
 // 15 bytes.
 #include <cstdint>

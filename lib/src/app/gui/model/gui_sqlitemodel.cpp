@@ -136,7 +136,7 @@ void SqliteModel::onInsert(uint32_t tableId, const std::vector<int64_t>& ids) {
   std::vector<int64_t> listed;
   std::unordered_set<int64_t> seen;
   for (int64_t recordId : ids) {
-    if (!OB_ASSERT(m_idToRow.find(recordId) == m_idToRow.end())) {
+    if (m_idToRow.find(recordId) != m_idToRow.end()) {
       listed.push_back(recordId);
     } else if (seen.insert(recordId).second) {
       added.push_back(recordId);
