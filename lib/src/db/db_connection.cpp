@@ -125,65 +125,43 @@ void DbConnection::dropChangesAfter(size_t mark) {
 }
 
 bool DbConnection::open(const string_t& path) {
-  OB_ASSERT(m_sqldb == nullptr);
-  if (m_sqldb != nullptr) return false;
-  if (!m_hasRef) {
-    acquireLibrary();
-    m_hasRef = true;
-  }
-  if (string_is_empty(path)) return false;
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(string_cstr(path), &db, kOpenFlags, nullptr);
-  if (rc != SQLITE_OK) {
-    db_report(db, rc, "failed to open sql connection");
-    sqlite3_close(db);
-    return false;
-  }
-  opened(db);
+  if (!openHandle(path, kOpenFlags)) return false;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_DB, "opened db: %s", string_cstr(path));
   configure();
   return true;
 }
 
 bool DbConnection::openInMemory() {
-  OB_ASSERT(m_sqldb == nullptr);
-  if (m_sqldb != nullptr) return false;
-  if (!m_hasRef) {
-    acquireLibrary();
-    m_hasRef = true;
-  }
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2("", &db, kOpenFlags | SQLITE_OPEN_MEMORY, nullptr);
-  if (rc != SQLITE_OK) {
-    db_report(db, rc, "failed to open sql connection");
-    sqlite3_close(db);
-    return false;
-  }
-  opened(db);
+  if (!openHandle(String(""), kOpenFlags | SQLITE_OPEN_MEMORY)) return false;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_DB, "opened db in memory");
   configure();
   return true;
 }
 
 bool DbConnection::openReadOnly(const string_t& path) {
+  if (!openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE)) return false;
+  log_printf(LOGLEVEL_Debug, LOGCATEGORY_DB, "opened db for reading: %s", string_cstr(path));
+  db_report(m_sqldb, sqlite3_busy_timeout(m_sqldb, 5000), "failed to set sql busy timeout");
+  return true;
+}
+
+bool DbConnection::openHandle(const string_t& path, int flags) {
   OB_ASSERT(m_sqldb == nullptr);
   if (m_sqldb != nullptr) return false;
   if (!m_hasRef) {
     acquireLibrary();
     m_hasRef = true;
   }
-  if (string_is_empty(path)) return false;
+  // An empty name is a file path left unset, except for an in-memory database.
+  if (string_is_empty(path) && (flags & SQLITE_OPEN_MEMORY) == 0) return false;
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(string_cstr(path), &db,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+  const int rc = sqlite3_open_v2(string_cstr(path), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     db_report(db, rc, "failed to open sql connection");
     sqlite3_close(db);
     return false;
   }
   opened(db);
-  log_printf(LOGLEVEL_Debug, LOGCATEGORY_DB, "opened db for reading: %s", string_cstr(path));
-  db_report(m_sqldb, sqlite3_busy_timeout(m_sqldb, 5000), "failed to set sql busy timeout");
   return true;
 }
 

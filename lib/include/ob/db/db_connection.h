@@ -119,6 +119,8 @@ class DbConnection {
 
  private:
   bool configure();
+  // Opens the handle with the given flags; false (logged) when it cannot.
+  bool openHandle(const string_t& path, int flags);
   void opened(sqlite3* db);
   void publishIfCommitted();
   void dropChanges();
