@@ -14,6 +14,7 @@ namespace {
 
 using nanovg_math::normalize;
 using nanovg_math::pt_equals;
+using nanovg_math::vset;
 
 nanovg_path_t* last_path(nanovg_context_t* ctx) {
   if (ctx->cache->npaths > 0) return &ctx->cache->paths[ctx->cache->npaths - 1];
@@ -102,13 +103,6 @@ void poly_reverse(nanovg_point_t* pts, int npts) {
     i++;
     j--;
   }
-}
-
-void vset(nanovg_vertex_t* vtx, float x, float y, float u, float v) {
-  vtx->x = x;
-  vtx->y = y;
-  vtx->u = u;
-  vtx->v = v;
 }
 
 void tesselate_bezier(nanovg_context_t* ctx, float x1, float y1, float x2, float y2, float x3,

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "nanovg_math.h"
 #include "ob/draw/nanovg_internal.h"
+
+using nanovg_math::vset;
 
 namespace {
 
@@ -89,13 +92,6 @@ void render_text(nanovg_context_t* ctx, nanovg_vertex_t* verts, int nverts) {
                                &state->scissor, verts, nverts, ctx->fringe_width);
   ctx->draw_call_count++;
   ctx->text_tri_count += nverts / 3;
-}
-
-void vset(nanovg_vertex_t* vtx, float x, float y, float u, float v) {
-  vtx->x = x;
-  vtx->y = y;
-  vtx->u = u;
-  vtx->v = v;
 }
 
 // Measuring iterations retry a missing glyph once with a bigger atlas.
