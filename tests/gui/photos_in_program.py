@@ -129,11 +129,12 @@ def main():
             run("xdotool", "click", "--repeat", "60", "--delay", "10", "5")
             run("xdotool", "mousemove", "--sync", str(wx + 5), str(wy + 5))
 
-            def drawn_in(region, count):
+            def drawn_in(region, count, least_width=0):
                 def look():
                     grab(shot)
                     found, blank = areas(shot, colour, region), checkerboards(shot, region)
-                    return (found, blank) if len(found) >= count and not blank else None
+                    wide = found and found[0][0] > least_width
+                    return (found, blank) if len(found) >= count and wide and not blank else None
                 return look
             tiles = wait_for(drawn_in(dashboard, CAMERAS), 60) or (areas(shot, colour, dashboard),
                                                                     checkerboards(shot, dashboard))
@@ -146,7 +147,10 @@ def main():
             if failures and keep:
                 shutil.copy(shot, keep)
             click(PREV_TAB)
-            big = wait_for(drawn_in(preview, 1), 60) or (areas(shot, colour, preview), checkerboards(shot, preview))
+            # The dashboard's tiles, still in front until the click is taken,
+            # are of the same colour: only a picture wider than a third of the
+            # pane is the preview's.
+            big = wait_for(drawn_in(preview, 1, preview[2] // 3), 60) or (areas(shot, colour, preview), checkerboards(shot, preview))
             check("round %d: the preview shows the newest photo" % (index + 1),
                   bool(big[0]) and big[0][0][0] > preview[2] // 3 and not big[1], big)
             click(DASH_TAB)
