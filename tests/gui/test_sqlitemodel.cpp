@@ -190,7 +190,9 @@ TEST_F(SqliteModelTest, InsertOfListedIdIsAnUpdate) {
   tick();
   EXPECT_EQ(log.take(), (Lines{"insert 4", "changed 2,0-3,4 roles 0"}));
   EXPECT_EQ(ids(model), (std::vector<int64_t>{1, 2, 3, 4, 5}));
-  EXPECT_TRUE(capture.has_assert("m_idToRow.find(recordId) == m_idToRow.end()"));
+  // Expected (a background read lists rows before their inserts arrive), so
+  // not reported as a fault.
+  EXPECT_FALSE(capture.has_assert("m_idToRow.find(recordId) == m_idToRow.end()"));
 
   sql("DELETE FROM photos WHERE id = 4");
   tick();
