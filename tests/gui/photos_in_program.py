@@ -97,19 +97,28 @@ def main():
             """Clicks the middle group's Dashboard (the first) or Preview (the
             second) tab: tabs keep whole titles from the group's left edge, so
             both are measured once, beside the Dashboard's current tab on a
-            grab, while the Dashboard is in front as the run starts."""
+            grab, while the Dashboard is in front as the run starts. The
+            window's size follows its panels' least sizes, so the tab row is
+            looked for from above to below its place in the default layout."""
             y = wy + int(wh * at[1])
             if not tabs:
                 grab(shot)
-                for dy in (0, -6, 6, -9, 9, -12, 12):
+                rows = []
+                for dy in range(-int(wh * 0.08), int(wh * 0.08), 2):
                     # Right of the camera controls: the middle group's tabs.
                     runs = [r for r in selected_tab_runs(shot, y + dy) if r[0] > wx + ww * 0.2]
-                    if runs:
-                        tabs["dash"], tabs["prev"] = (runs[0][0] + runs[0][1]) // 2, runs[0][1] + 30
+                    if rows and dy - rows[-1][0] > 6:
                         break
+                    if runs:
+                        rows.append((dy, runs[0]))
+                if rows:
+                    # The middle of the first tab's rows, its first tab's right edge.
+                    dy, first = rows[len(rows) // 2]
+                    tabs["y"] = y + dy
+                    tabs["dash"], tabs["prev"] = (first[0] + first[1]) // 2, first[1] + 30
             x = wx + int(ww * at[0])
             if tabs:
-                x = tabs["prev"] if at is PREV_TAB else tabs["dash"]
+                x, y = tabs["prev"] if at is PREV_TAB else tabs["dash"], tabs["y"]
             run("xdotool", "mousemove", "--sync", str(x), str(y))
             time.sleep(0.3)
             run("xdotool", "click", "1")
@@ -150,7 +159,12 @@ def main():
             # The dashboard's tiles, still in front until the click is taken,
             # are of the same colour: only a picture wider than a third of the
             # pane is the preview's.
-            big = wait_for(drawn_in(preview, 1, preview[2] // 3), 60) or (areas(shot, colour, preview), checkerboards(shot, preview))
+            # A click lost on a busy machine is given again.
+            big = wait_for(drawn_in(preview, 1, preview[2] // 3), 20)
+            if not big:
+                click(PREV_TAB)
+                big = wait_for(drawn_in(preview, 1, preview[2] // 3), 40)
+            big = big or (areas(shot, colour, preview), checkerboards(shot, preview))
             check("round %d: the preview shows the newest photo" % (index + 1),
                   bool(big[0]) and big[0][0][0] > preview[2] // 3 and not big[1], big)
             click(DASH_TAB)
