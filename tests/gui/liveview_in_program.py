@@ -214,10 +214,31 @@ def selected_tab_runs(path, y):
     return [r for r in runs if r[1] - r[0] >= 20]
 
 
+def tab_row(path, y, height, left=0):
+    """The dock groups' tab row near screen row y on a grab: (row, runs of the
+    current tabs right of `left`), or (None, []). The window's size follows its
+    panels' least sizes, so the row is looked for over `height` pixels above
+    and below y; the first rows that show a current tab are one row of tabs,
+    and the middle one of them crosses its tabs whole or through their titles."""
+    rows = []
+    for dy in range(-height, height, 2):
+        if rows and dy - rows[-1][0] > 6:
+            break
+        runs = [r for r in selected_tab_runs(path, y + dy) if r[0] > left]
+        if runs:
+            rows.append((dy, runs))
+    if not rows:
+        return None, []
+    # A row through the titles' letters may break a tab up: the widest runs.
+    dy = rows[len(rows) // 2][0]
+    runs = max((r for _, r in rows), key=lambda r: sum(b - a for a, b in r))
+    return y + dy, runs
+
+
 def show_first_pane(tab_height):
     """Brings the first live-view pane to the front and returns the window's id
     and geometry. The pane shares its dock group with the first loupe, which is
-    in front: its tab sits below the loupe, right of the loupe's tab, at
+    in front: its tab sits below the loupe, right of the loupe's tab, near
     `tab_height` of the window's height in the default layout (the window as
     openbox places it on a 1600 x 1000 screen). The pointer is then moved off
     the panels; callers wait for what the pane shows."""
@@ -228,15 +249,10 @@ def show_first_pane(tab_height):
     y = wy + int(wh * tab_height)
     shot = os.path.join(tempfile.gettempdir(), "ob_tabs_%d.png" % os.getpid())
     grab(shot)
-    # The titles' letters break the colour up: a row just above or below
-    # them shows each tab whole.
-    runs = []
-    for dy in (0, -6, 6, -9, 9, -12, 12):
-        runs = selected_tab_runs(shot, y + dy)
-        if runs:
-            break
+    row, runs = tab_row(shot, y, int(wh * 0.08))
     os.remove(shot)
     x = runs[-1][1] + 40 if runs else wx + ww - 150
+    y = row if row is not None else y
     run("xdotool", "mousemove", "--sync", str(x), str(y))
     time.sleep(0.3)
     run("xdotool", "click", "1")

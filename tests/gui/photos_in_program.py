@@ -22,7 +22,7 @@ import sys
 import time
 
 from eight_cameras_in_program import components, sql, wait_for
-from liveview_in_program import Program, check, failures, grab, run, selected_tab_runs, window_geometry
+from liveview_in_program import Program, check, failures, grab, run, tab_row, window_geometry
 
 CAMERAS = 8
 CHECKER = "rgb(128,128,128)"  # the lighter square of the checkerboard a photo not drawn shows
@@ -97,25 +97,15 @@ def main():
             """Clicks the middle group's Dashboard (the first) or Preview (the
             second) tab: tabs keep whole titles from the group's left edge, so
             both are measured once, beside the Dashboard's current tab on a
-            grab, while the Dashboard is in front as the run starts. The
-            window's size follows its panels' least sizes, so the tab row is
-            looked for from above to below its place in the default layout."""
+            grab, while the Dashboard is in front as the run starts."""
             y = wy + int(wh * at[1])
             if not tabs:
                 grab(shot)
-                rows = []
-                for dy in range(-int(wh * 0.08), int(wh * 0.08), 2):
-                    # Right of the camera controls: the middle group's tabs.
-                    runs = [r for r in selected_tab_runs(shot, y + dy) if r[0] > wx + ww * 0.2]
-                    if rows and dy - rows[-1][0] > 6:
-                        break
-                    if runs:
-                        rows.append((dy, runs[0]))
-                if rows:
-                    # The middle of the first tab's rows, its first tab's right edge.
-                    dy, first = rows[len(rows) // 2]
-                    tabs["y"] = y + dy
-                    tabs["dash"], tabs["prev"] = (first[0] + first[1]) // 2, first[1] + 30
+                # Right of the camera controls: the middle group's tabs.
+                row, runs = tab_row(shot, y, int(wh * 0.08), wx + ww * 0.2)
+                if runs:
+                    tabs["y"] = row
+                    tabs["dash"], tabs["prev"] = (runs[0][0] + runs[0][1]) // 2, runs[0][1] + 30
             x = wx + int(ww * at[0])
             if tabs:
                 x, y = tabs["prev"] if at is PREV_TAB else tabs["dash"], tabs["y"]
