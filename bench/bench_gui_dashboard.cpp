@@ -28,24 +28,27 @@
 //                                     dashboard's decoder.
 // Storing the new pictures is outside the timing. Counters: fps; for the
 // OpenGL runs the drawing library's frame statistics (draw calls and triangles
-// of a frame) and the tile size.
+// of a frame, and the draws that reached the driver), the tile size, and how
+// many tiles the last frame copied from the panel's kept layer (tiles_kept),
+// drew again (tiles_drawn), or whether it was drawn whole (drawn_whole).
 //
-// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to four
-// cores shared with other builds, load average 18-23, tiles 75 x 60, three
-// runs, real time per frame with the GUI thread's CPU time in brackets):
-//   OpenGL, same          194-273 ms (23-36 ms)
-//   OpenGL, new           302-590 ms (47-70 ms)
-//   null back end, same   10.8-17.1 ms (8.5-13.9 ms)
-//   null back end, new    80-219 ms (44-57 ms)
-//   QPainter, same        39-70 ms
-//   QPainter, new         225-273 ms
-//   decodes at tile width, one thread  117-135 ms; shared by four  71-103 ms
-// A frame is 2,204 draw calls (839 after batching) and 28,420 triangles.
-// Where the time goes: the GUI thread's own part of an OpenGL frame is now
-// 23-36 ms; the rest of the 194-273 ms is llvmpipe's rasteriser threads, which
-// glFinish waits for and which a loaded machine starves. With new pictures the
-// decodes (0.5 ms of CPU each at 1/8 scale, most of it libjpeg's Huffman
-// decoding of the whole frame) remain the largest part of the panel's work.
+// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
+// cores shared with other builds, load average 14-19, tiles 75 x 60, three
+// runs, real time per frame):
+//                          one shader,     a shader per   and kept tiles
+//                          every tile      paint          (now)
+//   OpenGL, same           127-214 ms      79-104 ms      15.8-23.6 ms
+//   OpenGL, new            303-309 ms      200-221 ms     163-198 ms
+//   null back end, same    9.2-12.7 ms                    8.4-14.5 ms
+//   null back end, new     73-87 ms                       77-97 ms
+//   QPainter, same         105-107 ms                     76-106 ms
+//   QPainter, new          224-309 ms                     214-310 ms
+// With unchanged pictures a frame now copies all 200 tiles from the layer and
+// draws only the header and the active camera's mark (3 draws). With new pictures
+// every tile is drawn again: the rest over the null back end is llvmpipe's
+// vertex setup on the GUI thread (about 10 % of the process's samples) and
+// its six rasteriser threads (about 22 %); the decodes (9 % on the GUI thread,
+// 18 % on the decoding threads) remain the largest part of the panel's work.
 
 #include <benchmark/benchmark.h>
 
@@ -184,6 +187,7 @@ void run_gl(benchmark::State& state, bool newPictures) {
   QOpenGLContext& context = *shared->context;
   nanovg_context_t* vg = nanovg_create_gl3(NANOVGCREATE_Antialias | NANOVGCREATE_Scissoring);
   nanovg_frame_stats_t stats{};
+  nanovg_gl_region_stats_t regions{};
   {
     QOpenGLFramebufferObject fbo(kWidth, kHeight, QOpenGLFramebufferObject::CombinedDepthStencil);
     fbo.bind();
@@ -196,6 +200,7 @@ void run_gl(benchmark::State& state, bool newPictures) {
       f->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       scene.frame();
       nanovg_frame_stats(vg, &stats);
+      nanovg_gl_region_stats(vg, &regions);
       f->glFinish();  // the frame is done when the rasteriser is
     };
     // The first frames decode and upload every picture and fill the glyph atlas.
@@ -221,6 +226,10 @@ void run_gl(benchmark::State& state, bool newPictures) {
   state.counters["gl_draw_calls"] = stats.backend_draw_calls;
   state.counters["triangles"] = stats.fill_triangles + stats.stroke_triangles + stats.text_triangles;
   state.counters["text_tris"] = stats.text_triangles;
+  // Tiles of the last frame copied from the panel's kept layer and drawn again.
+  state.counters["tiles_kept"] = regions.kept;
+  state.counters["tiles_drawn"] = regions.drawn;
+  state.counters["drawn_whole"] = regions.whole;  // 1: the last frame kept nothing
 }
 
 void run_null(benchmark::State& state, bool newPictures) {

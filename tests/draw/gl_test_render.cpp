@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -788,3 +789,169 @@ TEST_F(GlRenderTest, BatchedStencilStrokesDrawTheSamePixels) {
 }
 
 }  // namespace
+
+// Tiles in kept regions, as the dashboard draws them: a picture, a
+// translucent box with a line of text, all cut to the tile, and a dot drawn
+// over each tile outside its region; a header bar outside any region first.
+struct RegionScene {
+  std::vector<int> images;  // one per tile
+  std::vector<std::string> texts;
+  float dot = 1.0f;
+  bool regions = true;
+  static constexpr int kCols = 4, kRows = 3;
+  static constexpr float kTileW = 70, kTileH = 60, kSpacing = 8;
+
+  static float tile_x(int i) { return kSpacing + (float)(i % kCols) * (kTileW + kSpacing); }
+  static float tile_y(int i) { return 30 + (float)(i / kCols) * (kTileH + kSpacing); }
+
+  void draw(nanovg_context_t* vg, int font) const {
+    fill_path_rect(vg, 0, 0, kSceneW, 24, nanovg_rgba(50, 50, 50, 255));
+    for (int i = 0; i < kCols * kRows; i++) {
+      const float x = tile_x(i), y = tile_y(i);
+      if (regions) nanovg_begin_region(vg, 7, x - 1, y - 1, x + kTileW + 1, y + kTileH + 1);
+      nanovg_begin_path(vg);
+      nanovg_rect(vg, x, y, kTileW, kTileH);
+      nanovg_fill_paint(vg, nanovg_image_pattern(vg, x, y, kTileW, kTileH, 0, images[(size_t)i], 1));
+      nanovg_fill(vg);
+      nanovg_save(vg);
+      nanovg_scissor(vg, x, y, kTileW, kTileH);
+      nanovg_begin_path(vg);
+      nanovg_rounded_rect(vg, x + 2, y + 2, kTileW + 20, 20, 4);  // cut by the scissor
+      nanovg_fill_color(vg, nanovg_rgba(0, 0, 0, 150));
+      nanovg_fill(vg);
+      nanovg_font_face_id(vg, font);
+      nanovg_font_size(vg, 13);
+      nanovg_fill_color(vg, nanovg_rgba(255, 255, 255, 255));
+      nanovg_text(vg, x + 6, y + 16, texts[(size_t)i].c_str(), nullptr);
+      nanovg_restore(vg);
+      if (regions) nanovg_end_region(vg);
+      nanovg_begin_path(vg);
+      nanovg_circle(vg, x + 10, y + kTileH - 10, 5);
+      nanovg_fill_color(vg, nanovg_rgbaf(0, 1, 0, dot));
+      nanovg_fill(vg);
+    }
+  }
+};
+
+std::vector<unsigned char> solid_rgba(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+  std::vector<unsigned char> px((size_t)w * h * 4);
+  for (size_t i = 0; i < px.size(); i += 4) {
+    px[i] = r;
+    px[i + 1] = (unsigned char)(g + (i / 4) % 7 * 10);
+    px[i + 2] = b;
+    px[i + 3] = 255;
+  }
+  return px;
+}
+
+TEST_F(GlRenderTest, KeptRegionsRedrawOnlyWhatChangedAndMatchAWholeFrame) {
+  QOpenGLFramebufferObject target(kSceneW, kSceneH, QOpenGLFramebufferObject::CombinedDepthStencil);
+  ASSERT_TRUE(target.bind());
+  RegionScene scene;
+  const int tiles = RegionScene::kCols * RegionScene::kRows;
+  for (int i = 0; i < tiles; i++) {
+    std::vector<unsigned char> px = solid_rgba(8, 6, (unsigned char)(i * 20), 90, 160);
+    scene.images.push_back(nanovg_create_image_rgba(vg, 8, 6, 0, px.data()));
+    scene.texts.push_back("cam" + std::to_string(i + 1));
+  }
+  float clear = 0.0f;
+  // The frame over a clear colour, with its region figures.
+  auto frame = [&](bool regions) {
+    QOpenGLFunctions* f = context->functions();
+    scene.regions = regions;
+    f->glViewport(0, 0, kSceneW, kSceneH);
+    f->glClearColor(clear, 0, 0, 1);
+    f->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    nanovg_begin_frame(vg, kSceneW, kSceneH, 1.0f);
+    scene.draw(vg, sans);
+    nanovg_end_frame(vg);
+    SceneFrame out{};
+    out.pixels.resize((size_t)kSceneW * kSceneH * 4);
+    f->glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    f->glReadPixels(0, 0, kSceneW, kSceneH, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    nanovg_gl_region_stats_t stats;
+    nanovg_gl_region_stats(vg, &stats);
+    return std::make_pair(out, stats);
+  };
+  // Every glyph reaches the atlas first: a new one redraws every tile with text.
+  scene.texts[0] = "cam6 Busy";
+  frame(false);
+  scene.texts[0] = "cam1";
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int drawn;  // regions drawn again
+  };
+  std::vector<unsigned char> blue = solid_rgba(8, 6, 10, 20, 250);
+  const Step steps[] = {
+      {"first frame", [] {}, tiles},
+      {"nothing changed", [] {}, 0},
+      {"the dot's pulse, outside the regions", [&] { scene.dot = 0.4f; }, 0},
+      {"one tile's text", [&] { scene.texts[5] = "cam6 Busy"; }, 1},
+      {"one tile's picture updated in place", [&] { nanovg_update_image(vg, scene.images[7], blue.data()); }, 1},
+      {"two tiles swapped pictures", [&] { std::swap(scene.images[0], scene.images[11]); }, 2},
+      {"nothing again", [] {}, 0},
+      {"the clear colour", [&] { clear = 0.5f; }, tiles},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    auto [whole, whole_stats] = frame(false);
+    auto [kept, stats] = frame(true);
+    EXPECT_TRUE(same_pixels(whole, kept)) << step.what;
+    EXPECT_EQ(whole_stats.drawn + whole_stats.kept + whole_stats.whole, 0) << step.what;
+    if (!gl3) {
+      EXPECT_EQ(stats.whole, 1) << step.what;  // the 2.0 variant keeps nothing
+      continue;
+    }
+    EXPECT_EQ(stats.whole, 0) << step.what;
+    EXPECT_EQ(stats.drawn, step.drawn) << step.what;
+    EXPECT_EQ(stats.kept, tiles - step.drawn) << step.what;
+  }
+  for (int image : scene.images) nanovg_delete_image(vg, image);
+}
+
+TEST_F(GlRenderTest, AFrameThatBreaksTheRegionRulesIsDrawnWhole) {
+  QOpenGLFramebufferObject target(kSceneW, kSceneH, QOpenGLFramebufferObject::CombinedDepthStencil);
+  ASSERT_TRUE(target.bind());
+  auto region = [&](bool on, int layer, float x, float y, float w, float h, nanovg_color_t c) {
+    if (on) nanovg_begin_region(vg, layer, x, y, x + w, y + h);
+    fill_path_rect(vg, x + 1, y + 1, w - 2, h - 2, c);
+    if (on) nanovg_end_region(vg);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(bool)> scene;  // with regions or without
+  };
+  const Case cases[] = {
+      {"something drawn before a region overlaps it",
+       [&](bool on) {
+         fill_path_rect(vg, 20, 20, 60, 60, nanovg_rgba(200, 0, 0, 255));
+         region(on, 3, 50, 50, 80, 80, nanovg_rgba(0, 0, 200, 160));
+       }},
+      {"a region draws outside its rectangle",
+       [&](bool on) {
+         if (on) nanovg_begin_region(vg, 3, 50, 50, 130, 130);
+         fill_path_rect(vg, 40, 60, 60, 30, nanovg_rgba(0, 200, 0, 255));
+         if (on) nanovg_end_region(vg);
+       }},
+      {"two regions overlap",
+       [&](bool on) {
+         region(on, 3, 10, 10, 100, 100, nanovg_rgba(0, 0, 200, 160));
+         region(on, 3, 90, 90, 100, 100, nanovg_rgba(200, 200, 0, 160));
+       }},
+      {"two layers in one frame",
+       [&](bool on) {
+         region(on, 3, 10, 10, 60, 60, nanovg_rgba(0, 0, 200, 160));
+         region(on, 4, 100, 10, 60, 60, nanovg_rgba(200, 200, 0, 160));
+       }},
+  };
+  for (const Case& c : cases) {
+    SceneFrame whole = draw_scene_frame(vg, 1, [&] { c.scene(false); });
+    SceneFrame drawn = draw_scene_frame(vg, 1, [&] { c.scene(true); });
+    nanovg_gl_region_stats_t stats;
+    nanovg_gl_region_stats(vg, &stats);
+    EXPECT_TRUE(same_pixels(whole, drawn)) << c.what;
+    EXPECT_EQ(stats.whole, 1) << c.what;
+    EXPECT_EQ(stats.kept + stats.drawn, 0) << c.what;
+  }
+}

@@ -1,8 +1,10 @@
 // The dashboard drawn through OpenGL on a real X server (Xvfb, Mesa's
 // llvmpipe), over the fixture database: the header bar in its warning red, a
 // Ready camera's latest photo in its tile once the real image thread has
-// answered, and a Busy camera's live view filling its tile. OB_DASHBOARD_SHOT
-// names a PNG file that receives the panel's frame for a look.
+// answered, and a Busy camera's live view filling its tile; of frames after
+// the first, only the tile of a camera whose row changed is drawn again, the
+// others kept from the frame before. OB_DASHBOARD_SHOT names a PNG file that
+// receives the panel's frame for a look.
 #include <gtest/gtest.h>
 
 #include <QOpenGLContext>
@@ -14,6 +16,7 @@
 
 #include "menu_fixture.h"
 #include "ob/core/core_pixels.h"
+#include "ob/draw/nanovg_gl.h"
 #include "ob/gui/gpu_gpu.h"
 #include "ob/gui/gpu_tracker.h"
 #include "ob/gui/gui_dashboard_layout.h"
@@ -127,6 +130,52 @@ TEST_F(GlDashboard, PhotoAndLiveviewShowInTheirTiles) {
     EXPECT_TRUE(near(shot.pixel(bar), qRgb(153, 25, 25))) << std::hex << shot.pixel(bar);
     loaded_.host = nullptr;
   }
+}
+
+TEST_F(GlDashboard, OnlyTheTileWhoseRowChangedIsDrawnAgain) {
+  ASSERT_TRUE(ob::NanoVGWidget::platformHasOpenGL());
+  ob::AppContext ctx;
+  ctx.options().dashboard.showInfo = true;
+  ctx.options().dashboard.highlightWarnings = false;
+  ob::DashboardWidget dashboard(nullptr);
+  dashboard.resize(900, 640);
+  dashboard.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dashboard));
+  ob::NanoVGWidget* host = dashboard.host();
+  nanovg_context_t* drawing = ob::nanovg_shared_context()->drawing;
+  auto frame = [&](nanovg_gl_region_stats_t& stats) {
+    msg_dispatch(0, TIMEUNIT_Zero);
+    const QImage shot = host->grabFramebuffer();
+    nanovg_gl_region_stats(drawing, &stats);
+    return shot;
+  };
+  nanovg_gl_region_stats_t stats{};
+  frame(stats);  // the glyphs reach the atlas
+  const QImage before = frame(stats);
+  ASSERT_EQ(stats.whole, 0);
+  EXPECT_EQ(stats.kept, 5);
+  EXPECT_EQ(stats.drawn, 0);
+
+  // Ready camera 12 (the last tile by status) reports a low battery: its
+  // information box changes, nothing else.
+  sql("UPDATE cameras SET powersource = 'Battery', battery_level = 15 WHERE id = 12;");
+  tick();
+  const QImage after = frame(stats);
+  EXPECT_EQ(stats.kept, 4);
+  EXPECT_EQ(stats.drawn, 1);
+  dashboardlayout_t layout;
+  dashboardlayout_compute(layout, 5, float(host->width()), float(host->height()));
+  for (int index = 0; index < 5; ++index) {
+    const rect t = dashboardlayout_tile(layout, index);
+    const QRect r(int(t.left_top.x), int(t.left_top.y), int(t.right_bottom.x - t.left_top.x),
+                  int(t.right_bottom.y - t.left_top.y));
+    const bool same = before.copy(r) == after.copy(r);
+    EXPECT_EQ(same, index != 4) << "tile " << index;
+  }
+  // And the next frame keeps the new tile.
+  const QImage again = frame(stats);
+  EXPECT_EQ(stats.kept, 5);
+  EXPECT_TRUE(again == after);
 }
 
 }  // namespace

@@ -162,6 +162,9 @@ struct nanovg_params_t {
   // Optional: the back end's own figures of its last flush, the draw calls it
   // issued and the vertices those processed.
   void (*render_frame_stats)(void* uptr, int* draw_calls, int* vertices);
+  // Optional: kept regions (nanovg_begin_region). rect is the region's
+  // rectangle in frame units (x0, y0, x1, y1), null at its end.
+  void (*render_region)(void* uptr, int layer, const float* rect);
 };
 
 // Figures of the current frame; after nanovg_end_frame, of the frame just drawn.
@@ -205,6 +208,20 @@ void nanovg_cancel_frame(nanovg_context_t* ctx);
 void nanovg_end_frame(nanovg_context_t* ctx);
 void nanovg_frame_stats(nanovg_context_t* ctx, nanovg_frame_stats_t* out);
 void nanovg_set_fringe_width(nanovg_context_t* ctx, float width);
+
+// Kept regions. What is drawn between nanovg_begin_region and
+// nanovg_end_region belongs to a region of the layer (any id but 0, chosen by
+// the caller): a back end that keeps layers draws it into the layer's own
+// picture, and on later frames draws a region again only where anything drawn
+// in it changed, copying the rest from the layer. The rectangle is in frame
+// units, the transform ignored, and must hold every pixel drawn in the region
+// (scissors count). Regions are drawn over the target's clear colour, under
+// everything else of the frame: they must not overlap each other nor anything
+// drawn before them in the frame. A frame that breaks this is drawn whole, as
+// without regions; back ends without layers always do that. A layer unused
+// for a while is let go, and drawn whole on its next frame.
+void nanovg_begin_region(nanovg_context_t* ctx, int layer, float x0, float y0, float x1, float y1);
+void nanovg_end_region(nanovg_context_t* ctx);
 void nanovg_dump_path_cache(nanovg_context_t* ctx);
 
 // --- state ------------------------------------------------------------------------

@@ -22,7 +22,9 @@ nanovg_context_t* nanovg_create_gl3(int flags);
 void nanovg_delete_gl2(nanovg_context_t* ctx);
 void nanovg_delete_gl3(nanovg_context_t* ctx);
 
-// An RGBA image over an existing texture (kept with NANOVGIMAGE_NoDelete).
+// An RGBA image over an existing texture (kept with NANOVGIMAGE_NoDelete). Kept
+// regions (nanovg_begin_region) do not see changes made to that texture
+// directly: draw such an image outside them.
 int nanovg_gl_create_image_from_handle(nanovg_context_t* ctx, unsigned int texture, int w, int h,
                                        int image_flags);
 // The GL texture name of an image, 0 for an unknown image.
@@ -34,6 +36,17 @@ unsigned int nanovg_gl_image_handle(nanovg_context_t* ctx, int image);
 // either way. Off, every call is drawn by itself in recording order.
 void nanovg_gl_set_batching(nanovg_context_t* ctx, int on);
 int nanovg_gl_batching(nanovg_context_t* ctx);
+
+// Kept regions (nanovg_begin_region) of the last flush: how many were copied
+// from their layer, how many drawn again, and whether the frame was drawn
+// whole instead (it broke the regions' rules, or the target cannot take them:
+// a multisampled one, the OpenGL 2 variant).
+struct nanovg_gl_region_stats_t {
+  int kept;
+  int drawn;
+  int whole;
+};
+void nanovg_gl_region_stats(nanovg_context_t* ctx, nanovg_gl_region_stats_t* out);
 
 // The shader sources shared by both variants.
 extern const char* const nanovg_gl_vertex_shader_source;

@@ -43,6 +43,10 @@ void gpunanovg_draw_histogram(nanovg_context_t* ctx, const histogram_t& histogra
 // (pulsing with `pulse`), anything else grey.
 void gpunanovg_status_label(nanovg_context_t* ctx, float x, float y, int font, float pulse, const char* text,
                             int status);
+// Its two parts: the box with the text, which stays still, and the dot over it.
+void gpunanovg_status_label_box(nanovg_context_t* ctx, float x, float y, int font, const char* text);
+void gpunanovg_status_label_dot(nanovg_context_t* ctx, float x, float y, int font, float pulse, const char* text,
+                                int status);
 
 void gpunanovg_rect(nanovg_context_t* ctx, const Rect2& r);
 void gpunanovg_rounded_rect(nanovg_context_t* ctx, const Rect2& r, float radius);

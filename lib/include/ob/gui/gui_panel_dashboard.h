@@ -117,6 +117,7 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   TickFollower m_tick;  // repaints each tick while something animates
   bool m_animated = false;  // set by the frame being drawn
   std::unique_ptr<LiveviewDecoder> m_decoder;  // made on the first frame with live view
+  const int m_layer;  // the drawing layer that keeps the tiles between frames
 };
 
 }  // namespace ob

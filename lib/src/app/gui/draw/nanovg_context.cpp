@@ -182,6 +182,16 @@ void nanovg_frame_stats(nanovg_context_t* ctx, nanovg_frame_stats_t* out) {
     ctx->params.render_frame_stats(ctx->params.user_ptr, &out->backend_draw_calls, &out->backend_vertices);
 }
 
+void nanovg_begin_region(nanovg_context_t* ctx, int layer, float x0, float y0, float x1, float y1) {
+  if (ctx->params.render_region == nullptr || layer == 0) return;
+  const float rect[4] = {x0, y0, x1, y1};
+  ctx->params.render_region(ctx->params.user_ptr, layer, rect);
+}
+
+void nanovg_end_region(nanovg_context_t* ctx) {
+  if (ctx->params.render_region != nullptr) ctx->params.render_region(ctx->params.user_ptr, 0, nullptr);
+}
+
 void nanovg_set_fringe_width(nanovg_context_t* ctx, float width) {
   ctx->fringe_width = clampf(width, 0.0f, 10.0f) / ctx->device_px_ratio;
 }

@@ -23,6 +23,7 @@
 
 #include "ob/draw/nanovg_batch.h"
 #include "ob/draw/nanovg_internal.h"
+#include "ob/draw/nanovg_retain.h"
 
 #ifndef GL_GENERATE_MIPMAP
 #define GL_GENERATE_MIPMAP 0x8191
@@ -51,9 +52,12 @@ enum nanovg_gl_shader_type_e {
   SHADER_FillImg = 1,
   SHADER_Simple = 2,
   SHADER_Img = 3,
+  SHADER_Solid = 4,
 };
 
 constexpr int UNIFORMARRAY_SIZE = 12;
+// One program per paint type, each with and without the scissor.
+constexpr int PROGRAM_COUNT = 10;
 constexpr int UNIFORM_RECORD_SIZE = 196;  // the 192-byte record and 4 spare bytes
 
 struct nanovg_gl_shader_t {
@@ -69,6 +73,7 @@ struct nanovg_gl_texture_t {
   int width, height;
   int type;
   int flags;
+  unsigned int generation;  // counts updates: kept regions that show it are drawn again
 };
 
 struct nanovg_gl_blend_t {
@@ -90,6 +95,26 @@ struct nanovg_gl_call_t {
   int vert_offset;  // every vertex of the call, in one run
   int vert_count;
   float bounds[4];  // of those vertices, for batching
+  float clip[4];    // the bounds cut to the scissor: what the call can touch
+  int region;       // the kept region it belongs to, -1 for none
+};
+
+// A kept region of the frame being recorded: its calls and rectangle.
+struct nanovg_gl_region_t {
+  int layer;
+  float rect[4];  // frame units
+  int first_call;
+  int end_call;
+};
+
+// A kept layer: its picture (colour texture and stencil, shared by the
+// contexts of a share group) and what the picture holds.
+struct nanovg_gl_layer_t {
+  int id;
+  unsigned int last_flush;  // the flush that last drew it
+  GLuint texture;
+  GLuint stencil;
+  nanovg_retain_layer_t retain;
 };
 
 // One draw of a batched frame: the call whose uniforms, texture and blend it
@@ -139,7 +164,8 @@ struct nanovg_gl_vao_t {
 };
 
 struct nanovg_gl_context_t {
-  nanovg_gl_shader_t shader;
+  nanovg_gl_shader_t shaders[PROGRAM_COUNT];
+  int program;  // the one in use during a flush, -1 before the first
   nanovg_gl_texture_t* textures;
   float view[4];
   int ntextures;
@@ -191,6 +217,22 @@ struct nanovg_gl_context_t {
   int last_vertices;
   int flush_draw_calls;
   int flush_vertices;
+  // Kept regions of the frame, the open one, and the layers.
+  nanovg_gl_region_t* regions;
+  int cregions;
+  int nregions;
+  int open_region;
+  nanovg_retain_region_t* retain_regions;
+  int cretain_regions;
+  nanovg_gl_call_t* subset;  // the calls of one pass of a frame with regions
+  int csubset;
+  int* outside;  // calls outside any region, while checking a frame
+  int coutside;
+  nanovg_gl_layer_t* layers;
+  int nlayers;
+  int clayers;
+  unsigned int flushes;
+  nanovg_gl_region_stats_t region_stats;
 };
 
 int maxi(int a, int b) { return a > b ? a : b; }
@@ -391,14 +433,19 @@ struct Backend {
       else
         std::strncat(opts, "#define EDGE_AA 1\n", 255 - std::strlen(opts));
     }
-    if (create_shader(&gl->shader, "shader", V::header, opts, nanovg_gl_vertex_shader_source,
-                      nanovg_gl_fragment_shader_source) == 0)
-      return 0;
-
-    check_error(gl, "uniform locations");
-    gl->shader.loc[LOC_ViewSize] = f->glGetUniformLocation(gl->shader.prog, "viewSize");
-    gl->shader.loc[LOC_Tex] = f->glGetUniformLocation(gl->shader.prog, "tex");
-    gl->shader.loc[LOC_Frag] = f->glGetUniformLocation(gl->shader.prog, "frag");
+    for (int i = 0; i < PROGRAM_COUNT; i++) {
+      char program_opts[384];
+      std::snprintf(program_opts, sizeof(program_opts), "%s#define PAINT_TYPE %d\n%s", opts, i / 2,
+                    (i & 1) != 0 ? "#define NO_SCISSOR 1\n" : "");
+      nanovg_gl_shader_t* shader = &gl->shaders[i];
+      if (create_shader(shader, "shader", V::header, program_opts, nanovg_gl_vertex_shader_source,
+                        nanovg_gl_fragment_shader_source) == 0)
+        return 0;
+      check_error(gl, "uniform locations");
+      shader->loc[LOC_ViewSize] = f->glGetUniformLocation(shader->prog, "viewSize");
+      shader->loc[LOC_Tex] = f->glGetUniformLocation(shader->prog, "tex");
+      shader->loc[LOC_Frag] = f->glGetUniformLocation(shader->prog, "frag");
+    }
 
     if constexpr (V::gl3) {
       if (context_vao(gl) == 0) return 0;
@@ -512,6 +559,7 @@ struct Backend {
     F* f = V::gl();
     nanovg_gl_texture_t* tex = find_texture(gl, image);
     if (tex == nullptr) return 0;
+    tex->generation++;
     bind_texture(gl, tex->tex);
 
     f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -614,14 +662,17 @@ struct Backend {
       else
         frag->tex_type = 2.0f;
     } else {
-      frag->type = SHADER_FillGrad;
+      const bool solid = std::memcmp(&paint->inner_color, &paint->outer_color, sizeof(nanovg_color_t)) == 0;
+      frag->type = solid ? SHADER_Solid : SHADER_FillGrad;
       frag->radius = paint->radius;
       frag->feather = paint->feather;
       nanovg_transform_inverse(invxform, paint->xform);
     }
     xform_to_mat3x4(frag->paint_mat, invxform);
-    frag->pulse = paint->pulse;
+    // The pulse only counts where clipping is highlighted; elsewhere it would
+    // make calls differ from frame to frame (and from each other) for nothing.
     frag->highlight = paint->highlight != 0 ? 1.0f : 0.0f;
+    frag->pulse = paint->highlight != 0 ? paint->pulse : 0.0f;
     return 1;
   }
 
@@ -632,13 +683,37 @@ struct Backend {
   static void set_uniforms(nanovg_gl_context_t* gl, int uniform_offset, int image) {
     F* f = V::gl();
     nanovg_gl_frag_uniforms_t* frag = frag_uniform_ptr(gl, uniform_offset);
-    f->glUniform4fv(gl->shader.loc[LOC_Frag], UNIFORMARRAY_SIZE, reinterpret_cast<float*>(frag));
+    const nanovg_gl_shader_t* shader = use_program(gl, frag);
+    f->glUniform4fv(shader->loc[LOC_Frag], UNIFORMARRAY_SIZE, reinterpret_cast<float*>(frag));
     nanovg_gl_texture_t* tex = nullptr;
     if (image != 0) tex = find_texture(gl, image);
     // An unknown image or none binds the dummy texture.
     if (tex == nullptr) tex = find_texture(gl, gl->dummy_tex);
     bind_texture(gl, tex != nullptr ? tex->tex : 0);
     check_error(gl, "tex paint tex");
+  }
+
+  static bool no_scissor(const nanovg_gl_frag_uniforms_t* frag) {
+    for (float m : frag->scissor_mat)
+      if (m != 0.0f) return false;
+    return frag->scissor_ext[0] == 1.0f && frag->scissor_ext[1] == 1.0f && frag->scissor_scale[0] == 1.0f &&
+           frag->scissor_scale[1] == 1.0f;
+  }
+
+  // The program for the record's paint, made current with the frame's
+  // uniforms when it was not.
+  static const nanovg_gl_shader_t* use_program(nanovg_gl_context_t* gl, const nanovg_gl_frag_uniforms_t* frag) {
+    const int type = std::clamp((int)frag->type, 0, PROGRAM_COUNT / 2 - 1);
+    const int index = type * 2 + (no_scissor(frag) ? 1 : 0);
+    const nanovg_gl_shader_t* shader = &gl->shaders[index];
+    if (gl->program != index) {
+      F* f = V::gl();
+      gl->program = index;
+      f->glUseProgram(shader->prog);
+      f->glUniform1i(shader->loc[LOC_Tex], 0);
+      f->glUniform4fv(shader->loc[LOC_ViewSize], 1, gl->view);
+    }
+    return shader;
   }
 
   static void viewport(void* uptr, float x, float y, float width, float height, float) {
@@ -982,6 +1057,8 @@ struct Backend {
     gl->npaths = 0;
     gl->ncalls = 0;
     gl->nuniforms = 0;
+    gl->nregions = 0;
+    gl->open_region = -1;
   }
 
   static GLenum convert_blend_factor(int factor) {
@@ -1019,12 +1096,26 @@ struct Backend {
 
   static void flush(void* uptr) {
     auto* gl = static_cast<nanovg_gl_context_t*>(uptr);
-    F* f = V::gl();
     gl->flush_draw_calls = 0;
     gl->flush_vertices = 0;
+    release_layers(gl);
+    if (gl->open_region >= 0) gl->regions[gl->open_region].end_call = gl->ncalls;
+    gl->region_stats = nanovg_gl_region_stats_t{};
+    if (gl->nregions == 0 || !flush_regions(gl)) {
+      if (gl->nregions > 0) gl->region_stats.whole = 1;
+      draw_calls(gl);
+    }
+    gl->last_draw_calls = gl->flush_draw_calls;
+    gl->last_vertices = gl->flush_vertices;
+    cancel(gl);
+  }
+
+  // Draws the calls of gl->calls onto the bound framebuffer.
+  static void draw_calls(nanovg_gl_context_t* gl) {
+    F* f = V::gl();
     if (gl->ncalls > 0) {
       bool batched = gl->batching != 0 && gl->index_buf != 0 && plan_batches(gl);
-      f->glUseProgram(gl->shader.prog);
+      gl->program = -1;  // set by the first draw
       f->glEnable(GL_CULL_FACE);
       f->glCullFace(GL_BACK);
       f->glFrontFace(GL_CCW);
@@ -1066,8 +1157,6 @@ struct Backend {
                         gl->indices, GL_STREAM_DRAW);
       }
 
-      f->glUniform1i(gl->shader.loc[LOC_Tex], 0);
-      f->glUniform4fv(gl->shader.loc[LOC_ViewSize], 1, gl->view);
 
       if (batched) {
         draw_batches(gl);
@@ -1095,9 +1184,270 @@ struct Backend {
       f->glUseProgram(0);
       bind_texture(gl, 0);
     }
-    gl->last_draw_calls = gl->flush_draw_calls;
-    gl->last_vertices = gl->flush_vertices;
-    cancel(gl);
+  }
+
+  // --- kept regions ------------------------------------------------------------
+
+  template <typename T>
+  static bool grow(T** data, int* capacity, int need) {
+    return reserve(data, capacity, (long long)need);
+  }
+
+  static void render_region(void* uptr, int layer, const float* rect) {
+    auto* gl = static_cast<nanovg_gl_context_t*>(uptr);
+    if (gl->open_region >= 0) {
+      gl->regions[gl->open_region].end_call = gl->ncalls;
+      gl->open_region = -1;
+    }
+    if (rect == nullptr) return;
+    if (!grow(&gl->regions, &gl->cregions, gl->nregions + 1)) {
+      // Without room to record it the region's calls are drawn as calls
+      // outside any region, in their turn: the frame stays right.
+      return;
+    }
+    nanovg_gl_region_t* region = &gl->regions[gl->nregions];
+    region->layer = layer;
+    std::memcpy(region->rect, rect, sizeof(region->rect));
+    region->first_call = gl->ncalls;
+    region->end_call = gl->ncalls;
+    gl->open_region = gl->nregions++;
+  }
+
+  static nanovg_gl_layer_t* find_layer(nanovg_gl_context_t* gl, int id) {
+    for (int i = 0; i < gl->nlayers; i++)
+      if (gl->layers[i].id == id) return &gl->layers[i];
+    if (!grow(&gl->layers, &gl->clayers, gl->nlayers + 1)) return nullptr;
+    nanovg_gl_layer_t* layer = &gl->layers[gl->nlayers++];
+    std::memset(layer, 0, sizeof(*layer));
+    layer->id = id;
+    nanovg_retain_layer_init(&layer->retain);
+    return layer;
+  }
+
+  static void free_layer_storage(nanovg_gl_layer_t* layer) {
+    F* f = V::gl();
+    if constexpr (V::gl3) {
+      if (layer->stencil != 0) f->glDeleteRenderbuffers(1, &layer->stencil);
+    }
+    if (layer->texture != 0) f->glDeleteTextures(1, &layer->texture);
+    layer->texture = 0;
+    layer->stencil = 0;
+    nanovg_retain_forget(&layer->retain);
+  }
+
+  // Layers that no flush drew for a while (their panel hidden or gone) give
+  // their pictures back.
+  static void release_layers(nanovg_gl_context_t* gl) {
+    constexpr unsigned int kIdleFlushes = 600;
+    gl->flushes++;
+    for (int i = 0; i < gl->nlayers;) {
+      if (gl->flushes - gl->layers[i].last_flush < kIdleFlushes) {
+        i++;
+        continue;
+      }
+      free_layer_storage(&gl->layers[i]);
+      nanovg_retain_layer_free(&gl->layers[i].retain);
+      gl->layers[i] = gl->layers[--gl->nlayers];
+    }
+  }
+
+  static bool inside(const float* bounds, const float* rect) {
+    return bounds[0] >= rect[0] && bounds[1] >= rect[1] && bounds[2] <= rect[2] && bounds[3] <= rect[3];
+  }
+
+  static bool overlaps(const float* a, const float* b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  }
+
+  static int uniform_records(const nanovg_gl_context_t* gl, const nanovg_gl_call_t* call) {
+    if (call->type == NANOVGGLCALL_Fill) return 2;
+    if (call->type == NANOVGGLCALL_Stroke && (gl->flags & NANOVGCREATE_StencilStrokes) != 0) return 2;
+    return 1;
+  }
+
+  // Everything a call draws with: kind, texture and its updates, blend,
+  // uniforms, the shape of its paths and its vertices.
+  static unsigned long long hash_call(const nanovg_gl_context_t* gl, const nanovg_gl_call_t* call,
+                                      unsigned long long h) {
+    const nanovg_gl_texture_t* tex = find_texture(const_cast<nanovg_gl_context_t*>(gl), call->image);
+    const int head[6] = {call->type, call->image, tex != nullptr ? (int)tex->generation : -1, call->path_count,
+                         call->triangle_count, call->vert_count};
+    h = nanovg_retain_hash(h, head, sizeof(head));
+    h = nanovg_retain_hash(h, &call->blend_func, sizeof(call->blend_func));
+    const int records = uniform_records(gl, call);
+    h = nanovg_retain_hash(h, &gl->uniforms[call->uniform_offset],
+                           (size_t)(records - 1) * (size_t)gl->frag_size + sizeof(nanovg_gl_frag_uniforms_t));
+    for (int i = 0; i < call->path_count; i++) {
+      const nanovg_gl_path_t* path = &gl->paths[call->path_offset + i];
+      const int shape[4] = {path->fill_offset - call->vert_offset, path->fill_count,
+                            path->stroke_offset - call->vert_offset, path->stroke_count};
+      h = nanovg_retain_hash(h, shape, sizeof(shape));
+    }
+    if (call->vert_count > 0)
+      h = nanovg_retain_hash(h, &gl->verts[call->vert_offset], sizeof(nanovg_vertex_t) * (size_t)call->vert_count);
+    return h;
+  }
+
+  // Whether the frame keeps the regions' rules (see nanovg_begin_region), and
+  // each region's device rectangle and hash into gl->retain_regions.
+  static bool check_regions(nanovg_gl_context_t* gl, int width, int height, float sx, float sy) {
+    if (!grow(&gl->retain_regions, &gl->cretain_regions, gl->nregions)) return false;
+    if (!grow(&gl->outside, &gl->coutside, gl->ncalls)) return false;
+    const int layer = gl->regions[0].layer;
+    int noutside = 0;
+    int next = 0;  // the next region to meet in call order
+    for (int i = 0; i <= gl->ncalls; i++) {
+      // Regions (empty ones too) start here: nothing outside them drawn
+      // before may touch them.
+      while (next < gl->nregions && gl->regions[next].first_call == i) {
+        const nanovg_gl_region_t* region = &gl->regions[next++];
+        if (region->layer != layer) return false;
+        for (int k = 0; k < noutside; k++)
+          if (overlaps(gl->calls[gl->outside[k]].clip, region->rect)) return false;
+      }
+      if (i == gl->ncalls) break;
+      const nanovg_gl_call_t* call = &gl->calls[i];
+      if (call->region < 0) {
+        gl->outside[noutside++] = i;
+      } else if (!inside(call->clip, gl->regions[call->region].rect)) {
+        return false;
+      }
+    }
+    for (int r = 0; r < gl->nregions; r++) {
+      const nanovg_gl_region_t* region = &gl->regions[r];
+      nanovg_retain_region_t* out = &gl->retain_regions[r];
+      out->rect[0] = std::clamp((int)std::floor(region->rect[0] * sx), 0, width);
+      out->rect[1] = std::clamp((int)std::floor(region->rect[1] * sy), 0, height);
+      out->rect[2] = std::clamp((int)std::ceil(region->rect[2] * sx), 0, width);
+      out->rect[3] = std::clamp((int)std::ceil(region->rect[3] * sy), 0, height);
+      unsigned long long h = nanovg_retain_hash(NANOVG_RETAIN_HASH_START, out->rect, sizeof(out->rect));
+      for (int i = region->first_call; i < region->end_call; i++) h = hash_call(gl, &gl->calls[i], h);
+      out->hash = h;
+      out->dirty = 1;
+    }
+    return nanovg_retain_overlap(gl->retain_regions, gl->nregions) == 0;
+  }
+
+  // The layer's picture at the size, made or remade as needed.
+  static bool layer_storage(nanovg_gl_layer_t* layer, int width, int height) {
+    if (layer->texture != 0 && layer->retain.width == width && layer->retain.height == height) return true;
+    free_layer_storage(layer);
+    if constexpr (V::gl3) {
+      F* f = V::gl();
+      f->glGenTextures(1, &layer->texture);
+      f->glBindTexture(GL_TEXTURE_2D, layer->texture);
+      f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      f->glBindTexture(GL_TEXTURE_2D, 0);
+      f->glGenRenderbuffers(1, &layer->stencil);
+      f->glBindRenderbuffer(GL_RENDERBUFFER, layer->stencil);
+      f->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+      f->glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    }
+    return layer->texture != 0 && layer->stencil != 0;
+  }
+
+  // Draws the calls of the dirty regions, or those outside any region, onto
+  // the bound framebuffer, batched among themselves.
+  static void draw_some(nanovg_gl_context_t* gl, bool in_regions) {
+    int n = 0;
+    for (int i = 0; i < gl->ncalls; i++) {
+      const nanovg_gl_call_t* call = &gl->calls[i];
+      const bool wanted = in_regions ? call->region >= 0 && gl->retain_regions[call->region].dirty
+                                     : call->region < 0;
+      if (wanted) gl->subset[n++] = *call;
+    }
+    nanovg_gl_call_t* all = gl->calls;
+    const int nall = gl->ncalls;
+    gl->calls = gl->subset;
+    gl->ncalls = n;
+    draw_calls(gl);
+    gl->calls = all;
+    gl->ncalls = nall;
+  }
+
+  // A frame with regions: the dirty ones drawn into their layer's picture,
+  // every region copied from there, then the rest of the frame. False, with
+  // nothing drawn, when the frame must be drawn whole.
+  static bool flush_regions(nanovg_gl_context_t* gl) {
+    if constexpr (!V::gl3) {
+      return false;
+    } else {
+      F* f = V::gl();
+      GLint viewport[4] = {0, 0, 0, 0};
+      f->glGetIntegerv(GL_VIEWPORT, viewport);
+      GLint samples = 0;
+      f->glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+      if (samples != 0 || viewport[0] != 0 || viewport[1] != 0 || viewport[2] <= 0 || viewport[3] <= 0 ||
+          gl->view[0] != 0.0f || gl->view[1] != 0.0f || !(gl->view[2] > 0.0f) || !(gl->view[3] > 0.0f))
+        return false;
+      const int width = viewport[2], height = viewport[3];
+      if (!check_regions(gl, width, height, (float)width / gl->view[2], (float)height / gl->view[3])) return false;
+      if (!grow(&gl->subset, &gl->csubset, gl->ncalls)) return false;
+      nanovg_gl_layer_t* layer = find_layer(gl, gl->regions[0].layer);
+      if (layer == nullptr) return false;
+      layer->last_flush = gl->flushes;
+      if (!layer_storage(layer, width, height)) return false;
+
+      GLint target_draw = 0, target_read = 0;
+      f->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_draw);
+      f->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &target_read);
+      GLuint fbo = 0;
+      f->glGenFramebuffers(1, &fbo);
+      f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+      f->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer->texture, 0);
+      f->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, layer->stencil);
+      if (f->glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (GLuint)target_draw);
+        f->glBindFramebuffer(GL_READ_FRAMEBUFFER, (GLuint)target_read);
+        f->glDeleteFramebuffers(1, &fbo);
+        return false;
+      }
+
+      // Regions are drawn over the target's clear colour: a new one means
+      // nothing kept is right any more.
+      float clear[4];
+      f->glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+      const unsigned long long seed = nanovg_retain_hash(NANOVG_RETAIN_HASH_START, clear, sizeof(clear));
+      int dirty = nanovg_retain_update(&layer->retain, gl->retain_regions, gl->nregions, width, height, seed);
+      if (dirty < 0) dirty = gl->nregions;
+      gl->region_stats.drawn = dirty;
+      gl->region_stats.kept = gl->nregions - dirty;
+
+      if (dirty > 0) {
+        GLint clear_stencil = 0;
+        f->glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &clear_stencil);
+        f->glClearStencil(0);
+        f->glStencilMask(0xffffffff);
+        f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        f->glEnable(GL_SCISSOR_TEST);
+        for (int r = 0; r < gl->nregions; r++) {
+          const nanovg_retain_region_t* region = &gl->retain_regions[r];
+          if (!region->dirty) continue;
+          // Framebuffer rows count from the bottom.
+          f->glScissor(region->rect[0], height - region->rect[3], region->rect[2] - region->rect[0],
+                       region->rect[3] - region->rect[1]);
+          f->glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        f->glDisable(GL_SCISSOR_TEST);
+        f->glClearStencil(clear_stencil);
+        draw_some(gl, true);
+      }
+
+      f->glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+      f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (GLuint)target_draw);
+      for (int r = 0; r < gl->nregions; r++) {
+        const int* rect = gl->retain_regions[r].rect;
+        if (rect[0] >= rect[2] || rect[1] >= rect[3]) continue;
+        f->glBlitFramebuffer(rect[0], height - rect[3], rect[2], height - rect[1], rect[0], height - rect[3],
+                             rect[2], height - rect[1], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+      f->glBindFramebuffer(GL_READ_FRAMEBUFFER, (GLuint)target_read);
+      f->glDeleteFramebuffers(1, &fbo);
+      draw_some(gl, false);
+      return true;
+    }
   }
 
   static void frame_stats(void* uptr, int* draw_calls, int* vertices) {
@@ -1126,6 +1476,7 @@ struct Backend {
     }
     nanovg_gl_call_t* ret = &gl->calls[gl->ncalls++];
     std::memset(ret, 0, sizeof(*ret));
+    ret->region = gl->open_region;
     return ret;
   }
 
@@ -1172,6 +1523,21 @@ struct Backend {
     // Batching compares records byte for byte, the spare bytes included.
     std::memset(&gl->uniforms[ret], 0, (size_t)structSize * (size_t)n);
     return ret;
+  }
+
+  // Where the centres of the pixels a call touches can lie: its bounds, cut to
+  // an axis-aligned scissor and the soft edge the shader gives it (half a
+  // fringe, at most half a unit).
+  static void clip_bounds(nanovg_gl_call_t* call, const nanovg_scissor_t* scissor) {
+    std::memcpy(call->clip, call->bounds, sizeof(call->clip));
+    if (scissor->extent[0] < -0.5f || scissor->extent[1] < -0.5f) return;
+    const float* t = scissor->xform;
+    if (t[1] != 0.0f || t[2] != 0.0f) return;
+    const float hx = scissor->extent[0] * std::fabs(t[0]) + 0.5f, hy = scissor->extent[1] * std::fabs(t[3]) + 0.5f;
+    call->clip[0] = std::max(call->clip[0], t[4] - hx);
+    call->clip[1] = std::max(call->clip[1], t[5] - hy);
+    call->clip[2] = std::min(call->clip[2], t[4] + hx);
+    call->clip[3] = std::min(call->clip[3], t[5] + hy);
   }
 
   static void render_fill(void* uptr, const nanovg_paint_t* paint,
@@ -1231,6 +1597,7 @@ struct Backend {
       call->vert_count = maxverts;
       nanovg_batch_bounds_init(call->bounds);
       nanovg_batch_extend(call->bounds, &gl->verts[start], maxverts);
+      clip_bounds(call, scissor);
 
       if (call->type == NANOVGGLCALL_Fill) {
         call->uniform_offset = alloc_frag_uniforms(gl, 2);
@@ -1290,6 +1657,7 @@ struct Backend {
       call->vert_count = offset - start;
       nanovg_batch_bounds_init(call->bounds);
       nanovg_batch_extend(call->bounds, &gl->verts[start], offset - start);
+      clip_bounds(call, scissor);
     }
 
     if (gl->flags & NANOVGCREATE_StencilStrokes) {
@@ -1331,6 +1699,7 @@ struct Backend {
     call->vert_count = nverts;
     nanovg_batch_bounds_init(call->bounds);
     nanovg_batch_extend(call->bounds, verts, nverts);
+    clip_bounds(call, scissor);
 
     call->uniform_offset = alloc_frag_uniforms(gl, 1);
     if (call->uniform_offset == -1) goto error;
@@ -1350,7 +1719,7 @@ struct Backend {
     if (gl == nullptr) return;
     F* f = V::gl();
     if (f != nullptr) {
-      delete_shader(&gl->shader);
+      for (nanovg_gl_shader_t& shader : gl->shaders) delete_shader(&shader);
       if constexpr (V::gl3) {
         // Only the current context's object can be deleted here; the others go
         // with their contexts.
@@ -1366,7 +1735,14 @@ struct Backend {
         if (gl->textures[i].tex != 0 && (gl->textures[i].flags & NANOVGIMAGE_NoDelete) == 0)
           f->glDeleteTextures(1, &gl->textures[i].tex);
       }
+      for (int i = 0; i < gl->nlayers; i++) free_layer_storage(&gl->layers[i]);
     }
+    for (int i = 0; i < gl->nlayers; i++) nanovg_retain_layer_free(&gl->layers[i].retain);
+    std::free(gl->layers);
+    std::free(gl->regions);
+    std::free(gl->retain_regions);
+    std::free(gl->subset);
+    std::free(gl->outside);
     for (int i = 0; i < gl->nvaos; i++) {
       QObject::disconnect(gl->vaos[i].destroyed);
       gl->vaos[i].~nanovg_gl_vao_t();
@@ -1406,8 +1782,10 @@ struct Backend {
     params.render_triangles = render_triangles;
     params.render_delete = render_delete;
     params.render_frame_stats = frame_stats;
+    params.render_region = render_region;
     gl->flags = flags;
     gl->batching = 1;
+    gl->open_region = -1;
     // On failure the context deletion frees the back end too.
     return nanovg_create_context(&params);
   }
@@ -1463,6 +1841,8 @@ unsigned int nanovg_gl_image_handle(nanovg_context_t* ctx, int image) {
   nanovg_gl_texture_t* tex = Gl2::find_texture(gl_of(ctx), image);
   return tex != nullptr ? tex->tex : 0;
 }
+
+void nanovg_gl_region_stats(nanovg_context_t* ctx, nanovg_gl_region_stats_t* out) { *out = gl_of(ctx)->region_stats; }
 
 void nanovg_gl_set_batching(nanovg_context_t* ctx, int on) { gl_of(ctx)->batching = on != 0 ? 1 : 0; }
 

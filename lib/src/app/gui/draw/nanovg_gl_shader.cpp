@@ -1,5 +1,9 @@
 // The two shader sources of the OpenGL back ends. Macros select the parts:
-// NANOVG_GL2 / NANOVG_GL3, UNIFORMARRAY_SIZE, EDGE_AA, STENCIL_STROKES, SCISSORING.
+// NANOVG_GL2 / NANOVG_GL3, UNIFORMARRAY_SIZE, EDGE_AA, STENCIL_STROKES, SCISSORING,
+// and the program's one paint: PAINT_TYPE 0 gradient, 1 image, 2 stencil only,
+// 3 textured triangles (text), 4 one colour, NO_SCISSOR for calls without a scissor. A
+// rasteriser in software runs every fragment through the whole program, so
+// each program holds only what its paint needs.
 #include "ob/draw/nanovg_gl.h"
 
 const char* const nanovg_gl_vertex_shader_source = R"(
@@ -113,7 +117,7 @@ vec4 clipHighlight(vec4 c) {
 
 void main(void) {
 	vec4 result;
-#ifdef SCISSORING
+#if defined(SCISSORING) && !defined(NO_SCISSOR)
 	float scissor = scissorMask(fpos);
 #else
 	float scissor = 1.0;
@@ -126,14 +130,17 @@ void main(void) {
 #else
 	float strokeAlpha = 1.0;
 #endif
-	if (type == 0) {
+#if PAINT_TYPE == 0
+	{
 		// Gradient.
 		vec2 pt = (paintMat * vec3(fpos, 1.0)).xy;
 		float d = clamp((sdroundrect(pt, extent, radius) + feather * 0.5) / feather, 0.0, 1.0);
 		vec4 color = mix(innerCol, outerCol, d);
 		color *= strokeAlpha * scissor;
 		result = color;
-	} else if (type == 1) {
+	}
+#elif PAINT_TYPE == 1
+	{
 		// Image.
 		vec2 pt = (paintMat * vec3(fpos, 1.0)).xy / extent;
 #ifdef NANOVG_GL3
@@ -147,10 +154,15 @@ void main(void) {
 		color *= innerCol;
 		color *= strokeAlpha * scissor;
 		result = color;
-	} else if (type == 2) {
-		// Stencil fill.
-		result = vec4(1, 1, 1, 1);
-	} else if (type == 3) {
+	}
+#elif PAINT_TYPE == 2
+	// Stencil fill.
+	result = vec4(1, 1, 1, 1);
+#elif PAINT_TYPE == 4
+	// One colour: a gradient whose two colours are the same.
+	result = innerCol * (strokeAlpha * scissor);
+#else
+	{
 		// Textured triangles.
 #ifdef NANOVG_GL3
 		vec4 color = texture(tex, ftcoord);
@@ -163,6 +175,7 @@ void main(void) {
 		color *= scissor;
 		result = color * innerCol;
 	}
+#endif
 #ifdef NANOVG_GL3
 	outColor = result;
 #else

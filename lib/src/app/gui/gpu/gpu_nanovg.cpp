@@ -147,11 +147,25 @@ void gpunanovg_draw_histogram(nanovg_context_t* ctx, const histogram_t& histogra
 
 void gpunanovg_status_label(nanovg_context_t* ctx, float x, float y, int font, float pulse, const char* text,
                             int status) {
-  nanovg_save(ctx);
+  gpunanovg_status_label_box(ctx, x, y, font, text);
+  gpunanovg_status_label_dot(ctx, x, y, font, pulse, text, status);
+}
+
+namespace {
+
+// The label's text box from its top left corner.
+Rect2 status_label_bounds(nanovg_context_t* ctx, int font, const char* text) {
   nanovg_font_face_id(ctx, font);
   nanovg_font_size(ctx, 12.0f);
   nanovg_text_align(ctx, NANOVGALIGN_Left | NANOVGALIGN_Top);
-  Rect2 b = gpunanovg_text_box_bounds(ctx, vec2{0.0f, 0.0f}, 1000.0f, text);
+  return gpunanovg_text_box_bounds(ctx, vec2{0.0f, 0.0f}, 1000.0f, text);
+}
+
+}  // namespace
+
+void gpunanovg_status_label_box(nanovg_context_t* ctx, float x, float y, int font, const char* text) {
+  nanovg_save(ctx);
+  const Rect2 b = status_label_bounds(ctx, font, text);
   nanovg_translate(ctx, x, y);
   nanovg_begin_path(ctx);
   nanovg_rounded_rect(ctx, b.x0 - 4.0f, b.y0 - 4.0f, b.width() + 12.0f + 16.0f, b.height() + 8.0f, 4.0f);
@@ -159,6 +173,14 @@ void gpunanovg_status_label(nanovg_context_t* ctx, float x, float y, int font, f
   nanovg_fill(ctx);
   nanovg_fill_color(ctx, nanovg_rgbaf(1, 1, 1, 1));
   nanovg_text_box(ctx, 20.0f, 0.0f, 1000.0f, text, nullptr);
+  nanovg_restore(ctx);
+}
+
+void gpunanovg_status_label_dot(nanovg_context_t* ctx, float x, float y, int font, float pulse, const char* text,
+                                int status) {
+  nanovg_save(ctx);
+  const Rect2 b = status_label_bounds(ctx, font, text);
+  nanovg_translate(ctx, x, y);
   nanovg_color_t dot = nanovg_rgbaf(0.4f, 0.4f, 0.4f, 1.0f);
   if (status == 0) dot = nanovg_rgbaf(1, 0, 0, pulse);
   if (status == 1) dot = nanovg_rgbaf(1, 1, 0, pulse);

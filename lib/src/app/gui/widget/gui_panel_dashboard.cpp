@@ -76,9 +76,16 @@ void attach_page(QWidget* panel, QToolButton* button, QWidget* page) {
   button->setPopupMode(QToolButton::InstantPopup);
 }
 
+// Every panel keeps its tiles in a layer of its own.
+int next_layer() {
+  static int last = 0;
+  return ++last;
+}
+
 }  // namespace
 
-DashboardWidget::DashboardWidget(QWidget* parent) : QWidget(parent), m_model(dashboard_camera_source()) {
+DashboardWidget::DashboardWidget(QWidget* parent)
+    : QWidget(parent), m_model(dashboard_camera_source()), m_layer(next_layer()) {
   m_optionsPage = new DashboardOptionsWidget(this);
   m_liveviewPage = new DashboardLVOptionsWidget(this);
   m_actions = new Actions(this);

@@ -31,6 +31,9 @@ namespace {
 
 constexpr nanovg_color_t kWhite = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr nanovg_color_t kHover = {0.71f, 0.71f, 1.0f, 1.0f};
+// A tile's kept region reaches this far beyond it, for the soft edges of what
+// is drawn up to its border.
+constexpr float kRegionMargin = 1.0f;
 
 Rect2 rect2(const rect& r) { return Rect2(r.left_top.x, r.left_top.y, r.right_bottom.x, r.right_bottom.y); }
 
@@ -275,6 +278,12 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
   bool drawn = false;
   QByteArray photoName;
   int64_t photoBatch = -1;
+  // A tile's own drawing, all inside it, is kept from frame to frame and drawn
+  // again only when something in it changed; what pulses goes on top.
+  if (!preview) {
+    nanovg_begin_region(ctx, m_layer, tile.x0 - kRegionMargin, tile.y0 - kRegionMargin, tile.x1 + kRegionMargin,
+                        tile.y1 + kRegionMargin);
+  }
 
   if (options.showPhotos) {
     const PhotoId photoId = frame.app.db().findLastPhotoIdByCameraId(cameraId);
@@ -469,10 +478,17 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
         label = "LIVEVIEW: REVIEW " + QByteArray::number(qint64(options.photoReviewTime - age));
         kind = 1;
       }
-      gpunanovg_status_label(ctx, tile.x0 + 18.0f, tile.y1 - 34.0f, frame.gpu->font_sans, ui.m_pulse,
-                             label.constData(), kind);
+      const float x = tile.x0 + 18.0f, y = tile.y1 - 34.0f;
+      // Cut at the tile's edge like the box above it, not spilled onto the next tile.
+      nanovg_save(ctx);
+      gpunanovg_scissor(ctx, tile);
+      gpunanovg_status_label_box(ctx, x, y, frame.gpu->font_sans, label.constData());
+      nanovg_restore(ctx);
+      if (!preview) nanovg_end_region(ctx);
+      gpunanovg_status_label_dot(ctx, x, y, frame.gpu->font_sans, ui.m_pulse, label.constData(), kind);
     }
   }
+  if (!preview) nanovg_end_region(ctx);  // when no label ended it
 
   if (hovered) {
     stroke_rect(ctx, tile, kHover, 3.0f);
