@@ -286,6 +286,47 @@ TEST_F(PhotoModelTest, ChangesDuringAPassAreReadOnceItLands) {
   }
 }
 
+// A change that may touch every row (a camera's metadata or a node deleted),
+// heard while a pass runs, may be newer than the pass's snapshot: the rows are
+// read by one more pass once it lands, never left as the older snapshot shows.
+TEST_F(PhotoModelTest, ChangesOfEveryRowDuringAPassAreReadByOneMorePass) {
+  struct Change {
+    const char* sql;
+    const char* undo;  // for the next round
+  };
+  const Change changes[] = {
+      {"DELETE FROM camera_metadata WHERE id = 10",
+       "INSERT INTO camera_metadata(id, camera_id, name, group_name) VALUES (10, 3, 'Left', 'B')"},
+      {"DELETE FROM nodes WHERE id = 4", "INSERT INTO nodes(id, name, address) VALUES (4, 'studio', '127.0.0.1')"},
+  };
+  for (const bool atLanding : {false, true}) {
+    for (const Change& change : changes) {
+      auto model = std::make_unique<PhotoGridModel>();
+      ob_test::ModelChecker checker(model.get());
+      bool applied = false;
+      auto apply = [&] {
+        applied = true;
+        EXPECT_TRUE(model->isLoading());
+        sql(change.sql);
+        tick();
+      };
+      std::unique_ptr<BeforeLanding> later;
+      if (atLanding) {
+        later = std::make_unique<BeforeLanding>(model.get(), apply);
+      } else {
+        apply();
+      }
+      ASSERT_TRUE(ob_test::wait_for_photo_rows(*model)) << change.sql;
+      EXPECT_TRUE(applied) << change.sql;
+      EXPECT_EQ(cellsById(*model), freshCells()) << change.sql << (atLanding ? " at landing" : " at start");
+      EXPECT_EQ(model->passesStarted(), 2u) << change.sql;
+      model.reset();
+      sql(change.undo);
+      tick();
+    }
+  }
+}
+
 // A Refresh while a pass runs ends that pass: only the newer one lands, in
 // one model reset.
 TEST_F(PhotoModelTest, RefreshDuringAPassRestartsIt) {

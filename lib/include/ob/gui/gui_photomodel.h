@@ -120,6 +120,9 @@ class PhotoGridModel : public SqliteModel {
   uint64_t m_passGeneration = 0;
   // Own ids changed since that pass started.
   std::vector<int64_t> m_changedDuringPass;
+  // A change that may touch every row came while a pass ran: its snapshot may
+  // be older, so the rows are read once more when it lands.
+  bool m_readAgain = false;
   // Declared last: destroyed first, so the worker has stopped before anything
   // it reports to is gone.
   std::unique_ptr<PhotoPass> m_pass;

@@ -53,6 +53,7 @@ void PhotoGridModel::startPass() {
   ++m_passesStarted;
   // What changed before this point is in the new pass's snapshot.
   m_changedDuringPass.clear();
+  m_readAgain = false;
   const String path = SchemaContext::databasePath();
   m_passGeneration = string_is_empty(path) ? 0 : m_pass->start(string_cstr(path));
   if (m_passGeneration == 0) {
@@ -80,7 +81,7 @@ void PhotoGridModel::land(std::shared_ptr<PhotoPassRows> pass) {
   changed.swap(m_changedDuringPass);
   // Too many changes to read here: shown as the pass read them, then read
   // by the next pass.
-  const bool again = changed.size() > kBurstRows;
+  const bool again = changed.size() > kBurstRows || m_readAgain;
   if (!again) applyChanges(*pass, std::move(changed));
   beginResetModel();
   swapIds(pass->ids, pass->idToRow);
@@ -283,11 +284,17 @@ void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
 
 void PhotoGridModel::clearRowCache() {
   // Cells of any row may have changed (a camera's metadata or a node gone):
-  // read every row again, off the GUI thread.
-  if (!isLoading()) startPass();
+  // read every row again, off the GUI thread; during a pass, once more after
+  // it, as its snapshot may be older than the change.
+  if (isLoading()) {
+    m_readAgain = true;
+  } else {
+    startPass();
+  }
 }
 
 bool PhotoGridModel::unlistedIds() {
+  // During a pass the unlisted rows are among the changes read when it lands.
   if (!isLoading()) startPass();
   return false;
 }
