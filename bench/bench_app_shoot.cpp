@@ -34,6 +34,18 @@
 // Figures at 200 cameras (load average 22 to 25, three runs): the shot 872,
 // 920, 1082 ms against the download threads' floor 560, 568, 578 ms
 // (1.55-1.87x); the reply alone comes after 477-536 ms.
+// The simulated cameras then spun out the last 20 ms of every transfer
+// (time_sleep) on 24 download threads, a fifth of the shot's CPU samples; they
+// now wait blocked (time_wait) as a bulk transfer does, and the floor saves
+// each photo through a temporary file and a rename into an emptied folder as
+// the program does. Three runs each, alternated in one session, at load
+// average 14 to 16: spinning 1077, 935, 1020 ms against the floor's 630, 547,
+// 561 (1.71-1.82x), reply 511-681 ms; waiting 784, 827, 736 ms against 608,
+// 585, 584 (1.26-1.41x), reply 327-353 ms. Rounds the machine leaves alone
+// save the last photo 548-606 ms after the request (the floor's 550-610); the
+// rest is rounds where other processes hold the cores and every download
+// thread waits, runnable, inside its write (perf sched), which the floor's
+// lighter threads feel less.
 //
 // Figures (RelWithDebInfo, 1 MiB photos, 200 cameras, three runs at load
 // average 24 to 26, each beside the same benchmark built before the camera
@@ -312,7 +324,12 @@ void BM_Baseline_DownloadThreads(benchmark::State& state) {
   const int cameras = int(state.range(0));
   const std::vector<uint8_t> photo = ob_bench::sized_jpeg(ob_test::nikon_tiny_jpeg("floor"), kPhotoBytes);
   const std::string folder = ob_bench::make_home();
-  for (auto _ : state) state.SetIterationTime(ob_bench::download_threads_ms(cameras, photo, folder) * 1e-3);
+  for (auto _ : state) {
+    state.SetIterationTime(ob_bench::download_threads_ms(cameras, photo, folder) * 1e-3);
+    // Emptied between rounds as the shot's download folder is.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) std::filesystem::remove(entry.path(), ec);
+  }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }

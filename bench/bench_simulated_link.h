@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -53,8 +54,10 @@ inline double simulated_link_ms(int cameras, const std::vector<uint8_t>& photo, 
 // port has a pool of four threads, and a port's cameras are handed to its
 // threads in turn (cameraserver_manager). Every camera captures at once; then
 // each thread takes its cameras' photos one after another at the link's pace
-// and writes each. The milliseconds until the last is written: no program
-// with those 24 threads can save the shot sooner.
+// and saves each as the program must: into a temporary file beside its name,
+// renamed into place (no reader ever sees half a photo). The folder starts
+// empty, as the shot's does. The milliseconds until the last is saved: no
+// program with those 24 threads can save the shot sooner.
 constexpr int kSimulatedPorts = 6;
 constexpr int kThreadsPerPort = 4;
 
@@ -77,8 +80,10 @@ inline double download_threads_ms(int cameras, const std::vector<uint8_t>& photo
       for (int i : queue) {
         at += transfer;
         std::this_thread::sleep_until(at);
-        std::ofstream(folder + "/" + std::to_string(i) + ".jpg", std::ios::binary)
+        const std::string name = folder + "/" + std::to_string(i) + ".jpg";
+        std::ofstream(name + ".tmp", std::ios::binary)
             .write(reinterpret_cast<const char*>(photo.data()), long(photo.size()));
+        std::rename((name + ".tmp").c_str(), name.c_str());
         at = std::max(at, std::chrono::steady_clock::now());
       }
     });

@@ -1,6 +1,7 @@
 // Durations, conversions, calendar records and their texts, stopwatches.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cfloat>
 #include <chrono>
 #include <climits>
@@ -12,6 +13,7 @@
 
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_string.h"
+#include "ob/core/core_wait.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
@@ -265,6 +267,47 @@ TEST_F(DateTimeTest, SleepWaitsAtLeastTheDuration) {
   const int64_t short_start = time_ticks();
   EXPECT_GE(time_sleep(300, TIMEUNIT_Microseconds) - short_start, 3000);
   EXPECT_GE(time_sleep(5, TIMEUNIT_Zero), short_start);
+}
+
+// The blocking wait lasts at least its duration but leaves the core to others:
+// a simulated transfer spinning through its last 20 ms on each of 24 download
+// threads took the cores the saving needed. Thread CPU time only shrinks on a
+// loaded machine, so a spin can slip through here but a sound wait never fails.
+TEST_F(DateTimeTest, WaitLastsTheDurationWithoutSpinning) {
+  timespec cpu0{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+  const int64_t start = time_ticks();
+  const int64_t end = time_wait(30, TIMEUNIT_Milliseconds);
+  timespec cpu1{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+  EXPECT_GE(end - start, 300000);
+  EXPECT_LE(end, time_ticks());
+  const double cpu_ms = double(cpu1.tv_sec - cpu0.tv_sec) * 1e3 + double(cpu1.tv_nsec - cpu0.tv_nsec) * 1e-6;
+  EXPECT_LT(cpu_ms, 5.0);
+  const int64_t short_start = time_ticks();
+  EXPECT_GE(time_wait(300, TIMEUNIT_Microseconds) - short_start, 3000);
+  EXPECT_GE(time_wait(-5, TIMEUNIT_Milliseconds), short_start);
+}
+
+// Under a test's clock the wait is the clock's sleep, as time_sleep's is.
+TEST_F(DateTimeTest, WaitGoesThroughTheInstalledClock) {
+  struct Clock {
+    std::atomic<int64_t> ticks{1000000};
+    int64_t slept = 0;
+  } state;
+  const timeclock_t clock = {
+      [](void* u) { return static_cast<Clock*>(u)->ticks.load(); },
+      [](void*) { return int64_t(0); },
+      [](void* u, int64_t t) {
+        static_cast<Clock*>(u)->slept += t;
+        static_cast<Clock*>(u)->ticks += t;
+      },
+      &state};
+  time_set_clock(&clock);
+  const int64_t end = time_wait(2, TIMEUNIT_Seconds);
+  time_set_clock(nullptr);
+  EXPECT_EQ(end, 1000000 + 20000000);
+  EXPECT_EQ(state.slept, 20000000);
 }
 
 TEST_F(DateTimeTest, StopwatchExpiresAtLimitAndKeepsIt) {

@@ -16,6 +16,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_path.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/core/core_wait.h"
 #include "ob/mtp/mtp_buffer.h"
 #include "ob/mtp/mtp_ptpcodes.h"
 
@@ -271,7 +272,9 @@ uint16_t object(uint32_t handle, mtpbuffer_t& data) {
   const double measured_ms = double(timer_elapsed_f(watch, TIMEUNIT_Milliseconds));
   const double simulated_ms = double(mtpbuffer_num_bytes(data)) / k_bytes_per_ms;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE %.2f ms download", simulated_ms);
-  if (simulated_ms - measured_ms > 1.0) time_sleep(int64_t(simulated_ms - measured_ms), TIMEUNIT_Milliseconds);
+  // A blocked bulk transfer, not a spin: 24 download threads spinning out
+  // their transfers took the cores the saving and the database needed.
+  if (simulated_ms - measured_ms > 1.0) time_wait(int64_t(simulated_ms - measured_ms), TIMEUNIT_Milliseconds);
   timer_free(watch);
   return finish(data, MTPOP_GetObject);
 }

@@ -3,6 +3,7 @@
 // core_datetime_text.cpp.
 #include "ob/core/core_datetime.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_platform.h"
+#include "ob/core/core_wait.h"
 
 namespace {
 
@@ -239,6 +241,24 @@ int64_t time_sleep(int64_t count, uint8_t unit) {
   int64_t now = time_ticks();
   while (now < end) now = time_ticks();
   return now;
+}
+
+int64_t time_wait(int64_t count, uint8_t unit) {
+  const int64_t start = time_ticks();
+  int64_t duration = time_to_ticks(count, unit);
+  if (duration < 0) duration = 0;
+  if (const timeclock_t* clock = g_clock.load(std::memory_order_acquire)) {
+    clock->sleep(clock->user, duration);
+    return time_ticks();
+  }
+  const int64_t end = add_saturate(start, duration);
+  // Again after an early wake-up; at most a day a time, as above.
+  for (int64_t now = time_ticks();; now = time_ticks()) {
+    if (now >= end) return now;
+    constexpr int64_t kOneDayUs = 86400000000;
+    const int64_t left_us = std::max<int64_t>(1, time_from_ticks(end - now, TIMEUNIT_Microseconds));
+    std::this_thread::sleep_for(std::chrono::microseconds(left_us < kOneDayUs ? left_us : kOneDayUs));
+  }
 }
 
 // --- stopwatch ----------------------------------------------------------------
