@@ -12,6 +12,7 @@
 #include "ob/cameratransport/cameratransport_transport.h"
 #include "ob/cameratransport/cameratransport_usb.h"
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_wait.h"
 #include "ob/core/core_log.h"
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_ptpcodes.h"
@@ -122,7 +123,7 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
     log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[OUT]: %d bytes (%d %s)", moved, rc,
                libusb_error_name(rc));
     if (rc != LIBUSB_ERROR_TIMEOUT) break;
-    time_sleep(10, TIMEUNIT_Milliseconds);
+    time_wait(10, TIMEUNIT_Milliseconds);
   }
   if (waited) {
     std::this_thread::yield();
@@ -402,7 +403,7 @@ void cancel_events(usbtransport_t& obj) {
   timer_start(timer, 3, TIMEUNIT_Seconds);
   while (et.is_pending.load() && timer_update(timer)) {
     usb_check_error(usbdriver_handle_events(obj.ctx), "USB event handling failed");
-    if (et.is_pending.load()) time_sleep(10, TIMEUNIT_Milliseconds);
+    if (et.is_pending.load()) time_wait(10, TIMEUNIT_Milliseconds);
   }
   timer_free(timer);
   std::lock_guard<std::mutex> lock(obj.event_mutex);
@@ -571,7 +572,7 @@ bool read_header(usbtransport_t& obj, mtpbuffer_t& buffer, stopwatch_t& deadline
     if (!timer_update(deadline)) break;
     ++retries;
     if (rc == 0 && moved == 0 && ++empty_reads == 1) continue;
-    time_sleep(std::min<int64_t>(10, timer_remaining(deadline, TIMEUNIT_Milliseconds)), TIMEUNIT_Milliseconds);
+    time_wait(std::min<int64_t>(10, timer_remaining(deadline, TIMEUNIT_Milliseconds)), TIMEUNIT_Milliseconds);
   }
   if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
   if (total < k_header_bytes) {
@@ -652,7 +653,7 @@ bool read_body(usbtransport_t& obj, mtpbuffer_t& buffer, uint64_t length, uint64
       if (uint64_t(moved) == expected) break;
       if (rc == 0 || rc == LIBUSB_ERROR_IO || rc == LIBUSB_ERROR_TIMEOUT) {
         if (++tries >= k_chunk_tries) break;
-        time_sleep(10, TIMEUNIT_Milliseconds);
+        time_wait(10, TIMEUNIT_Milliseconds);
         continue;
       }
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB data read size mismatch: %d (expected %d) bytes", moved,
