@@ -32,6 +32,7 @@
 //                           of the same 64 MB (memory bandwidth), bytes per second
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <turbojpeg.h>
 
 #include <cstring>
@@ -230,6 +231,12 @@ struct PhotoPath {
   }
 };
 
+long minor_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 void photo_path(benchmark::State& state) {
   // A transfer thread keeps its scratch buffers from photo to photo; the
   // first photo, which takes them, is not timed.
@@ -238,6 +245,7 @@ void photo_path(benchmark::State& state) {
   if (!path.run("warm-up")) state.SkipWithError("photo path failed");
   PhotoPath::clean();
   uint32_t run = 0;
+  const long faults = minor_faults();
   for (auto _ : state) {
     if (!path.run("photo-" + std::to_string(run++))) {
       state.SkipWithError("photo path failed");
@@ -247,6 +255,9 @@ void photo_path(benchmark::State& state) {
     PhotoPath::clean();
     state.ResumeTiming();
   }
+  // Page faults are slow on virtual machines: a path that maps fresh memory
+  // for every photo pays for it there.
+  state.counters["faults"] = benchmark::Counter(double(minor_faults() - faults), benchmark::Counter::kAvgIterations);
   ImageContext(true).closeScratch();
 }
 
