@@ -11,8 +11,10 @@
 //                           when it does not scan for barcodes: header and
 //                           summary probed, metadata written (XMP), file
 //                           saved, hashed, the saved bytes decoded once (at
-//                           full size: half of 6000 is below level 0's 4096),
-//                           levels and histogram made
+//                           full size, half of 6000 being below level 0's
+//                           4096: as YCbCr planes, level 0 made from them),
+//                           levels and histogram made; "faults" counts the
+//                           page faults per photo (slow on virtual machines)
 // Aim: the decoder chain within 1.2 times the baseline and the whole photo
 // path within 2 times, by CPU time (the helper thread's included). Levels are
 // made from the decoded photo and then from each other; level 0 dominates (a
