@@ -57,6 +57,12 @@
 namespace {
 
 constexpr uint32_t kWidth = 6000, kHeight = 4000;
+// A transfer thread handles photo after photo. Over the default half second
+// the photo path runs two or three photos, and those still meet the C
+// library's heap growing (fresh pages, each a slow fault on a virtual
+// machine), so the ratio swung by half a decode from run to run; a dozen
+// photos or more show the steady cost. The baseline runs as long.
+constexpr double kPhotoSeconds = 3.0;
 
 std::string temp_folder() { return bench_temp_folder("image"); }
 
@@ -108,7 +114,7 @@ void BM_TurboDecode(benchmark::State& state) {
   }
   tjDestroy(handle);
 }
-BENCHMARK(BM_TurboDecode)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TurboDecode)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_DecodeChain(benchmark::State& state) {
   context_attach();
@@ -131,7 +137,7 @@ void BM_DecodeChain(benchmark::State& state) {
   buffer_free(buffer);
   context_detach();
 }
-BENCHMARK(BM_DecodeChain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DecodeChain)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_LevelsAndHistogram(benchmark::State& state) {
   context_attach();
@@ -173,7 +179,7 @@ void BM_LevelsAndHistogram(benchmark::State& state) {
   ImageContext(true).closeScratch();
   context_detach();
 }
-BENCHMARK(BM_LevelsAndHistogram)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LevelsAndHistogram)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 // What a transfer thread does with one downloaded photo.
 struct PhotoPath {
@@ -271,7 +277,7 @@ void BM_PhotoPath(benchmark::State& state) {
   for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, true);
   context_detach();
 }
-BENCHMARK(BM_PhotoPath)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PhotoPath)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 // 64 MB: far beyond the caches, as large as the largest raw files.
 constexpr size_t kHashBytes = size_t(64) << 20;
