@@ -11,8 +11,10 @@
 //                           when it does not scan for barcodes: header and
 //                           summary probed, metadata written (XMP), file
 //                           saved, hashed, the saved bytes decoded once (at
-//                           full size: half of 6000 is below level 0's 4096),
-//                           levels and histogram made
+//                           full size, half of 6000 being below level 0's
+//                           4096: as YCbCr planes, level 0 made from them),
+//                           levels and histogram made; "faults" counts the
+//                           page faults per photo (slow on virtual machines)
 // Aim: the decoder chain within 1.2 times the baseline and the whole photo
 // path within 2 times, by CPU time (the helper thread's included). Levels are
 // made from the decoded photo and then from each other; level 0 dominates (a
@@ -32,6 +34,7 @@
 //                           of the same 64 MB (memory bandwidth), bytes per second
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <turbojpeg.h>
 
 #include <cstring>
@@ -54,6 +57,12 @@
 namespace {
 
 constexpr uint32_t kWidth = 6000, kHeight = 4000;
+// A transfer thread handles photo after photo. Over the default half second
+// the photo path runs two or three photos, and those still meet the C
+// library's heap growing (fresh pages, each a slow fault on a virtual
+// machine), so the ratio swung by half a decode from run to run; a dozen
+// photos or more show the steady cost. The baseline runs as long.
+constexpr double kPhotoSeconds = 3.0;
 
 std::string temp_folder() { return bench_temp_folder("image"); }
 
@@ -105,7 +114,7 @@ void BM_TurboDecode(benchmark::State& state) {
   }
   tjDestroy(handle);
 }
-BENCHMARK(BM_TurboDecode)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TurboDecode)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_DecodeChain(benchmark::State& state) {
   context_attach();
@@ -128,7 +137,7 @@ void BM_DecodeChain(benchmark::State& state) {
   buffer_free(buffer);
   context_detach();
 }
-BENCHMARK(BM_DecodeChain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DecodeChain)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_LevelsAndHistogram(benchmark::State& state) {
   context_attach();
@@ -170,7 +179,7 @@ void BM_LevelsAndHistogram(benchmark::State& state) {
   ImageContext(true).closeScratch();
   context_detach();
 }
-BENCHMARK(BM_LevelsAndHistogram)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LevelsAndHistogram)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 // What a transfer thread does with one downloaded photo.
 struct PhotoPath {
@@ -230,6 +239,12 @@ struct PhotoPath {
   }
 };
 
+long minor_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 void photo_path(benchmark::State& state) {
   // A transfer thread keeps its scratch buffers from photo to photo; the
   // first photo, which takes them, is not timed.
@@ -238,6 +253,7 @@ void photo_path(benchmark::State& state) {
   if (!path.run("warm-up")) state.SkipWithError("photo path failed");
   PhotoPath::clean();
   uint32_t run = 0;
+  const long faults = minor_faults();
   for (auto _ : state) {
     if (!path.run("photo-" + std::to_string(run++))) {
       state.SkipWithError("photo path failed");
@@ -247,6 +263,9 @@ void photo_path(benchmark::State& state) {
     PhotoPath::clean();
     state.ResumeTiming();
   }
+  // Page faults are slow on virtual machines: a path that maps fresh memory
+  // for every photo pays for it there.
+  state.counters["faults"] = benchmark::Counter(double(minor_faults() - faults), benchmark::Counter::kAvgIterations);
   ImageContext(true).closeScratch();
 }
 
@@ -258,7 +277,7 @@ void BM_PhotoPath(benchmark::State& state) {
   for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, true);
   context_detach();
 }
-BENCHMARK(BM_PhotoPath)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PhotoPath)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
 
 // 64 MB: far beyond the caches, as large as the largest raw files.
 constexpr size_t kHashBytes = size_t(64) << 20;

@@ -68,6 +68,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   image_free(image);
 
+  // The YCbCr planes of a 4:2:0 JPEG: within the limit, padded to whole
+  // blocks, and pixels of the picture's size from them.
+  static jpegcodec_t codec;
+  jpegcodec_init(codec);
+  pixels_t store[3];
+  jpegplanes_t planes;
+  for (uint32_t i = 0; i < 3; ++i) {
+    pixels_init(store[i]);
+    planes.plane[i] = &store[i];
+  }
+  if (jpeg_decode_planes(codec, data, size, planes)) {
+    if (uint64_t(planes.width) * planes.height > kMaxPixels) fuzz_fail("planes above the pixel limit");
+    for (uint32_t i = 0; i < 3; ++i) {
+      if (pixels_format(store[i]).width < (jpegplanes_width(planes, i) + 7) / 8 * 8 ||
+          pixels_format(store[i]).height < (jpegplanes_height(planes, i) + 7) / 8 * 8) {
+        fuzz_fail("plane smaller than its blocks");
+      }
+    }
+    pixels_t rgba;
+    pixels_init(rgba);
+    if (!jpeg_planes_to_rgba(planes, rgba) || pixels_num_bytes(rgba) != uint64_t(planes.width) * planes.height * 4) {
+      fuzz_fail("planes give no pixels of their size");
+    }
+    pixels_free(rgba);
+  }
+  for (pixels_t& p : store) pixels_free(p);
+
   // A rating written into a JPEG (split at the end of its metadata segments):
   // a success leaves a packet with the rating, a failure the bytes unchanged.
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) {

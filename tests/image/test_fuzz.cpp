@@ -91,7 +91,36 @@ void check_cr3(cr3_t& parser, const Bytes& file) {
   }
 }
 
+// The YCbCr planes of a 4:2:0 JPEG: the picture's size within the limit, each
+// plane padded to whole blocks, and pixels of that size from them.
+void check_planes(const Bytes& file) {
+  static jpegcodec_t codec;
+  ASSERT_TRUE(jpegcodec_init(codec));
+  pixels_t store[3];
+  jpegplanes_t planes;
+  for (uint32_t i = 0; i < 3; ++i) {
+    pixels_init(store[i]);
+    planes.plane[i] = &store[i];
+  }
+  if (jpeg_decode_planes(codec, file.data(), file.size(), planes)) {
+    ASSERT_GT(planes.width, 0u);
+    ASSERT_LE(uint64_t(planes.width) * planes.height, 1u << 16);
+    for (uint32_t i = 0; i < 3; ++i) {
+      ASSERT_GE(pixels_format(store[i]).width, (jpegplanes_width(planes, i) + 7) / 8 * 8);
+      ASSERT_GE(pixels_format(store[i]).height, (jpegplanes_height(planes, i) + 7) / 8 * 8);
+    }
+    pixels_t rgba;
+    pixels_init(rgba);
+    ASSERT_TRUE(jpeg_planes_to_rgba(planes, rgba));
+    ASSERT_EQ(pixels_num_bytes(rgba), uint64_t(planes.width) * planes.height * 4);
+    pixels_free(rgba);
+  }
+  for (pixels_t& p : store) pixels_free(p);
+}
+
 void check_decode(image_t& image, buffer_t& bytes, const Bytes& file) {
+  check_planes(file);
+  if (::testing::Test::HasFatalFailure()) return;
   image_test::set_buffer(bytes, file);
   image_clear(image);
   if (!image_decode(image, bytes)) {

@@ -198,6 +198,58 @@ TEST_F(ScratchTest, TwoPhotosInARowGiveTheLevelsOfEachAlone) {
   }
 }
 
+// Photos whose level 0 is made from the file's YCbCr planes (a 4:2:0 JPEG
+// less than twice level 0's size) go through the scratch planes: one after
+// another, of other sizes, they give what each gives with fresh buffers.
+TEST_F(ScratchTest, PhotosReadAsPlanesGiveTheLevelsOfEachAlone) {
+  const Photo photos[] = {{1200, 800, PIXELFORMAT_RGBA, 0},
+                          {701, 459, PIXELFORMAT_RGBA, 77},
+                          {600, 1000, PIXELFORMAT_RGBA, 40},
+                          {1200, 800, PIXELFORMAT_RGBA, 5}};
+  constexpr uint32_t kMax = 512;
+  std::vector<std::vector<uint8_t>> files;
+  for (const Photo& photo : photos) {
+    image_t image;
+    image_init(image);
+    make_photo(image, photo);
+    buffer_t bytes;
+    buffer_init(bytes);
+    ASSERT_TRUE(image_encode(image, bytes));
+    files.emplace_back(buffer_data(bytes), buffer_data(bytes) + buffer_num_bytes(bytes));
+    buffer_free(bytes);
+    image_free(image);
+  }
+  auto levels = [&](size_t i, const char* name) {
+    buffer_t bytes;
+    buffer_init_reference(bytes, files[i].data(), files[i].size());
+    cachedimage_t job;
+    cachedimage_init(job);
+    EXPECT_TRUE(cachedimage_create_from_bytes(job, folder_, bytes, String(name), kMax));
+    Levels out = collect(job);
+    cachedimage_free(job);
+    buffer_free(bytes);
+    fs::remove_all(home_->path() + "/cache");
+    return out;
+  };
+  ImageContext context(true);
+  context.closeScratch();
+  std::vector<Levels> want;
+  for (size_t i = 0; i < files.size(); ++i) want.push_back(levels(i, "photo"));
+  for (size_t i = 0; i < files.size(); ++i) {
+    ASSERT_FALSE(want[i].files[0].empty()) << "photo " << i << " has a level 0";
+    EXPECT_EQ(want[i].formats[0].orientation, ORIENTATION_Rotate270);
+  }
+  context.openScratch();
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < files.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << " photo " << i);
+      expect_same(levels(i, "photo"), want[i], "in the scratch");
+    }
+  }
+  resource_cache_purge_all();
+  context.closeScratch();
+}
+
 TEST_F(ScratchTest, LevelsStillHeldKeepTheirPixels) {
   // The first photo's levels stay published and held (a display still shows
   // them) while the next photos are made in the same scratch buffers.

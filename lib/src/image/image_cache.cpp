@@ -9,6 +9,7 @@
 #include "ob/core/core_thread.h"
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
+#include "ob/image/image_exif.h"
 #include "ob/image/image_histogram_json.h"
 #include "ob/image/image_jpeg.h"
 
@@ -100,6 +101,7 @@ void publish_level(cachedimage_t& obj, uint32_t level, const pixels_t& pixels, c
 struct levelzero_t {
   jpegcodec_t* codec;
   const pixels_t* pixels;
+  const jpegplanes_t* planes;  // level 0 as planes when made from them: encoded from these
   uint32_t rows;  // rows [0, rows) of the level
   const uint8_t* bytes;
   uint64_t count;
@@ -107,7 +109,10 @@ struct levelzero_t {
 
 void encode_level_zero(void* userctx) {
   levelzero_t* job = static_cast<levelzero_t*>(userctx);
-  if (!jpeg_encode_rows_kept(*job->codec, *job->pixels, 0, job->rows, &job->bytes, &job->count)) job->count = 0;
+  const bool ok = job->planes != nullptr
+                      ? jpeg_encode_planes_rows_kept(*job->codec, *job->planes, 0, job->rows, &job->bytes, &job->count)
+                      : jpeg_encode_rows_kept(*job->codec, *job->pixels, 0, job->rows, &job->bytes, &job->count);
+  if (!ok) job->count = 0;
 }
 
 // The top part's share of level 0 in MCU rows (0: not split). This thread
@@ -133,15 +138,22 @@ struct levelrest_t {
   buffer_t last;
 };
 
-bool encode_level_rest(const pixels_t& pixels, uint32_t mcu, uint32_t split, levelrest_t& rest) {
+bool encode_rows(jpegcodec_t& codec, const pixels_t& pixels, const jpegplanes_t* planes, uint32_t first,
+                 uint32_t count, const uint8_t** bytes, uint64_t* size) {
+  return planes != nullptr ? jpeg_encode_planes_rows_kept(codec, *planes, first, count, bytes, size)
+                           : jpeg_encode_rows_kept(codec, pixels, first, count, bytes, size);
+}
+
+bool encode_level_rest(const pixels_t& pixels, const jpegplanes_t* planes, uint32_t mcu, uint32_t split,
+                       levelrest_t& rest) {
   jpegcodec_t* codec = imagestate_jpeg();
   if (codec == nullptr) return false;
   const uint32_t h = pixels_format(pixels).height, n = (h + mcu - 1) / mcu;
   const uint8_t* bytes = nullptr;
   uint64_t count = 0;
-  return jpeg_encode_rows_kept(*codec, pixels, (n - 2) * mcu, h - (n - 2) * mcu, &bytes, &count) &&
+  return encode_rows(*codec, pixels, planes, (n - 2) * mcu, h - (n - 2) * mcu, &bytes, &count) &&
          buffer_set_data(rest.last, bytes, count) &&
-         jpeg_encode_rows_kept(*codec, pixels, (split - 2) * mcu, h - (split - 2) * mcu, &rest.bytes, &rest.count);
+         encode_rows(*codec, pixels, planes, (split - 2) * mcu, h - (split - 2) * mcu, &rest.bytes, &rest.count);
 }
 
 // The histogram of level 1, counted while level 0 is encoded and written
@@ -192,7 +204,10 @@ bool level_zero_size(uint32_t w, uint32_t h, uint32_t m, uint32_t* width, uint32
 
 // The photo is w x h; `image` holds it at that size or, decoded reduced, at
 // least at level 0's size (the level sizes always come from the photo's).
-void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h) {
+// With planes, level 0 is already made as YCbCr planes (image unused): its
+// pixels are converted from them and its file encoded from them.
+void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h,
+                const jpegplanes_t* planes = nullptr) {
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
@@ -207,7 +222,7 @@ void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h
   const pixels_t* levels[OBIMAGE_MAX_LEVELS] = {};
   thread_t helper;
   thread_init(helper);
-  levelzero_t zero{imagestate_helper_jpeg(), nullptr, 0, nullptr, 0};
+  levelzero_t zero{imagestate_helper_jpeg(), nullptr, nullptr, 0, nullptr, 0};
   bool helper_running = false;
   uint32_t mcu = 0, split = 0;
   const pixels_t* previous = &image.pixels;
@@ -216,9 +231,11 @@ void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h
     log_printf(LOGLEVEL_Trace, LOGCATEGORY_Image, "resizing image to max texture size %dx%d -> %dx%d", w, h, width,
                height);
     pixels_t& level0 = target(IMAGESCRATCH_Level0, fresh[0]);
-    ok = fit(image.pixels, level0, width, height);
+    ok = planes != nullptr ? planes->width == width && planes->height == height && jpeg_planes_to_rgba(*planes, level0)
+                           : fit(image.pixels, level0, width, height);
     if (ok) {
       levels[0] = &level0;
+      zero.planes = planes;
       split = split_mcu_rows(level0, &mcu);
       zero.pixels = &level0;
       zero.rows = split != 0 ? split * mcu : height;
@@ -247,9 +264,10 @@ void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h
   // The rest of a split level 0 last, so the helper's top has the longest time.
   levelrest_t rest;
   buffer_init(rest.last);
-  const bool rest_made = split != 0 && encode_level_rest(*levels[0], mcu, split, rest);
+  const bool rest_made = split != 0 && encode_level_rest(*levels[0], zero.planes, mcu, split, rest);
   if (helper_running) thread_join(helper, 0, TIMEUNIT_Infinite);
   if (levels[0] != nullptr) {
+    const uint32_t height0 = pixels_format(*levels[0]).height;
     if (rest_made && zero.count > 0 &&
         jpeg_join_bands(zero.bytes, zero.count, rest.bytes, rest.count, buffer_data(rest.last),
                         buffer_num_bytes(rest.last), pixels_format(*levels[0]).height, encoded[0])) {
@@ -261,8 +279,16 @@ void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h
       if (rest_made && zero.count > 0) {
         log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "level 0 parts did not join; encoding it whole");
       }
+      const uint8_t* bytes = nullptr;
+      uint64_t count = 0;
+      jpegcodec_t* codec = imagestate_jpeg();
       ImageContext context(true);
-      if (!context.encode(IMAGEFORMAT_JPEG, *levels[0], encoded[0])) buffer_clear(encoded[0]);
+      if (zero.planes != nullptr && codec != nullptr &&
+          jpeg_encode_planes_rows_kept(*codec, *zero.planes, 0, height0, &bytes, &count)) {
+        if (!buffer_set_data(encoded[0], bytes, count)) buffer_clear(encoded[0]);
+      } else if (!context.encode(IMAGEFORMAT_JPEG, *levels[0], encoded[0])) {
+        buffer_clear(encoded[0]);
+      }
     }
     publish_level(obj, 0, *levels[0], encoded[0]);
   }
@@ -327,6 +353,62 @@ void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_
   make_cache(obj, image, image_pixelinfo(image).width, image_pixelinfo(image).height);
 }
 
+namespace {
+
+// The planes of the slots from `slot` on (the thread's scratch), else the
+// caller's fresh ones.
+void planes_in(jpegplanes_t& planes, uint32_t slot, pixels_t fresh[3]) {
+  for (uint32_t i = 0; i < 3; ++i) planes.plane[i] = &target(slot + i, fresh[i]);
+}
+
+// Level 0 from a photo's planes by one bilinear step per plane (the photo is
+// less than twice level 0's size, so every sample is weighed), the chroma
+// planes at their own half size as the file holds them.
+bool fit_planes(const jpegplanes_t& photo, jpegplanes_t& level0, uint32_t width, uint32_t height) {
+  if (!jpegplanes_alloc(level0, width, height, photo.orientation)) return false;
+  ImageContext context(true);
+  for (uint32_t i = 0; i < 3; ++i) {
+    const rect from = rect_make(0.0f, 0.0f, float(jpegplanes_width(photo, i)), float(jpegplanes_height(photo, i)));
+    const rect to = rect_make(0.0f, 0.0f, float(jpegplanes_width(level0, i)), float(jpegplanes_height(level0, i)));
+    if (!context.blit(*photo.plane[i], *level0.plane[i], FILTERMODE_Linear, &from, &to)) return false;
+  }
+  jpegplanes_pad(level0);
+  return true;
+}
+
+// The cache of a 4:2:0 JPEG decoded at full size for a level 0 below it,
+// made without the full-size pixels: the photo's YCbCr planes are read
+// straight from the file and reduced to level 0's planes, which are encoded
+// as they are and converted to pixels only at level 0's size. Colour
+// conversion, chroma upsampling and downsampling of the full-size photo are
+// skipped, and the reduction handles 1.5 bytes a pixel instead of 4. False
+// when the file is not such a JPEG (nothing written).
+bool make_cache_from_planes(cachedimage_t& obj, jpegcodec_t& codec, const buffer_t& bytes, uint32_t width,
+                            uint32_t height) {
+  pixels_t fresh[6];
+  for (pixels_t& p : fresh) pixels_init(p);
+  jpegplanes_t photo, level0;
+  planes_in(photo, IMAGESCRATCH_PhotoPlanes, fresh);
+  planes_in(level0, IMAGESCRATCH_Level0Planes, fresh + 3);
+  bool ok = jpeg_decode_planes(codec, buffer_data(bytes), buffer_num_bytes(bytes), photo);
+  if (ok) {
+    photo.orientation = exif_read_orientation(buffer_data(bytes), buffer_num_bytes(bytes));
+    ok = fit_planes(photo, level0, width, height);
+    // The full-size planes are not needed any more; a fresh block goes now.
+    for (uint32_t i = 0; i < 3; ++i) pixels_free(fresh[i]);
+    if (ok) {
+      image_t unused;
+      image_init(unused);
+      make_cache(obj, unused, photo.width, photo.height, &level0);
+      image_free(unused);
+    }
+  }
+  for (pixels_t& p : fresh) pixels_free(p);
+  return ok;
+}
+
+}  // namespace
+
 bool cachedimage_create_from_bytes(cachedimage_t& obj, const folder_t& folder, const buffer_t& bytes,
                                    const string_t& name, uint32_t max_texture_size) {
   store(obj, folder, name, max_texture_size);
@@ -340,6 +422,9 @@ bool cachedimage_create_from_bytes(cachedimage_t& obj, const folder_t& folder, c
   const bool reduced = image_detect_format(bytes) == IMAGEFORMAT_JPEG && codec != nullptr &&
                        jpeg_info(*codec, buffer_data(bytes), buffer_num_bytes(bytes), nullptr, &header) &&
                        level_zero_size(header.width, header.height, max_texture_size, &width, &height);
+  // Half size does not cover level 0: the photo would be decoded whole.
+  const bool whole = reduced && ((header.width + 1) / 2 < width || (header.height + 1) / 2 < height);
+  if (whole && make_cache_from_planes(obj, *codec, bytes, width, height)) return true;
   image_t fresh;
   image_init(fresh);
   ImageContext context(true);

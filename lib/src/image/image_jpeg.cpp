@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <turbojpeg.h>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 
@@ -228,6 +229,130 @@ bool encode_run(jpegcodec_impl_t* impl, const uint8_t* rows, uint32_t stride, ui
   return impl->ok;
 }
 
+// The rows of one plane for a raw-data call: `count` rows from `first`, the
+// ones past `last` repeating it (the padding of the last block row).
+void plane_rows(uint8_t* data, size_t stride, uint32_t first, uint32_t count, uint32_t last, JSAMPROW* rows) {
+  for (uint32_t i = 0; i < count; ++i) rows[i] = data + size_t(first + i > last ? last : first + i) * stride;
+}
+
+void unlock_planes(jpegplanes_t* planes, uint32_t locked) {
+  for (uint32_t i = 0; i < locked; ++i) pixels_unlock(*planes->plane[i]);
+}
+
+bool is_420(const jpeg_decompress_struct* d) {
+  return d->num_components == 3 && d->jpeg_color_space == JCS_YCbCr && d->comp_info[0].h_samp_factor == 2 &&
+         d->comp_info[0].v_samp_factor == 2 && d->comp_info[1].h_samp_factor == 1 &&
+         d->comp_info[1].v_samp_factor == 1 && d->comp_info[2].h_samp_factor == 1 &&
+         d->comp_info[2].v_samp_factor == 1;
+}
+
+// Decodes a 4:2:0 picture's planes; 0 when the stream is of another kind
+// (nothing decoded), -1 on a failure, 1 when done.
+int decode_planes_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, jpegplanes_t* planes) {
+  jpeg_decompress_struct* d = &impl->dinfo;
+  volatile uint32_t locked = 0;
+  jpeg_abort_decompress(d);
+  impl->ok = true;
+  if (setjmp(impl->jump) != 0) {
+    unlock_planes(planes, locked);
+    jpeg_abort_decompress(d);
+    return -1;
+  }
+  jpeg_mem_src(d, bytes, static_cast<unsigned long>(count));
+  if (jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
+    jpeg_abort_decompress(d);
+    return -1;
+  }
+  if (!is_420(d) || uint64_t(d->image_width) * d->image_height > imagestate_max_pixels()) {
+    jpeg_abort_decompress(d);
+    return 0;
+  }
+  d->raw_data_out = TRUE;
+  d->out_color_space = JCS_YCbCr;
+  if (!jpegplanes_alloc(*planes, d->image_width, d->image_height, ORIENTATION_Unknown)) {
+    jpeg_abort_decompress(d);
+    return -1;
+  }
+  jpeg_start_decompress(d);
+  uint8_t* data[3];
+  uint32_t stride[3];
+  for (uint32_t i = 0; i < 3; ++i) {
+    if (!pixels_lock(*planes->plane[i], nullptr, &stride[i], &data[i])) {
+      unlock_planes(planes, locked);
+      jpeg_abort_decompress(d);
+      return -1;
+    }
+    locked = i + 1;
+  }
+  // One block row of every plane per call: 16 luma rows, 8 of each chroma.
+  const uint32_t padded = (d->image_height + 15) / 16 * 16;
+  while (d->output_scanline < d->output_height) {
+    JSAMPROW y[16], cb[8], cr[8];
+    JSAMPARRAY rows[3] = {y, cb, cr};
+    const uint32_t first = d->output_scanline;
+    plane_rows(data[0], stride[0], first, 16, padded - 1, y);
+    plane_rows(data[1], stride[1], first / 2, 8, padded / 2 - 1, cb);
+    plane_rows(data[2], stride[2], first / 2, 8, padded / 2 - 1, cr);
+    if (jpeg_read_raw_data(d, rows, 16) == 0) {
+      unlock_planes(planes, locked);
+      jpeg_abort_decompress(d);
+      return -1;
+    }
+  }
+  unlock_planes(planes, locked);
+  locked = 0;
+  jpeg_finish_decompress(d);
+  return impl->ok ? 1 : -1;
+}
+
+// Rows [first, first + count) of the planes (first a multiple of 16) as a
+// picture of their own, with the marker: the settings of encode_run.
+bool encode_planes_run(jpegcodec_impl_t* impl, const jpegplanes_t* planes, uint32_t first, uint32_t count,
+                       const uint8_t* marker, unsigned marker_size) {
+  jpeg_compress_struct* c = &impl->cinfo;
+  jpeg_abort_compress(c);
+  impl->ok = true;
+  impl->out_used = 0;
+  if (setjmp(impl->jump) != 0) {
+    jpeg_abort_compress(c);
+    impl->out_used = 0;
+    return false;
+  }
+  c->dest = &impl->dest;
+  c->image_width = planes->width;
+  c->image_height = count;
+  c->input_components = 3;
+  c->in_color_space = JCS_YCbCr;
+  jpeg_set_defaults(c);  // 4:2:0 YCbCr, as for RGB input
+  jpeg_set_quality(c, kQuality, TRUE);
+  c->raw_data_in = TRUE;
+  jpeg_start_compress(c, TRUE);
+  jpeg_write_marker(c, JPEG_APP0 + 1, marker, marker_size);
+  const uint32_t last = first + count - 1;
+  // Read only: the library takes rows as writable pointers.
+  uint8_t* data[3];
+  size_t stride[3];
+  for (uint32_t i = 0; i < 3; ++i) {
+    data[i] = const_cast<uint8_t*>(pixels_data(*planes->plane[i]));
+    stride[i] = pixels_stride(*planes->plane[i]);
+  }
+  while (c->next_scanline < c->image_height) {
+    JSAMPROW y[16], cb[8], cr[8];
+    JSAMPARRAY rows[3] = {y, cb, cr};
+    const uint32_t row = first + c->next_scanline;
+    plane_rows(data[0], stride[0], row, 16, last, y);
+    plane_rows(data[1], stride[1], row / 2, 8, last / 2, cb);
+    plane_rows(data[2], stride[2], row / 2, 8, last / 2, cr);
+    if (jpeg_write_raw_data(c, rows, 16) == 0) {
+      jpeg_abort_compress(c);
+      impl->out_used = 0;
+      return false;
+    }
+  }
+  jpeg_finish_compress(c);
+  return impl->ok;
+}
+
 // The 32-byte APP1 Exif body: a little-endian TIFF header and one directory
 // with the Orientation tag.
 void make_orientation_marker(uint8_t out[32], uint32_t code) {
@@ -348,6 +473,98 @@ bool jpeg_encode(jpegcodec_t& obj, ImageFormat format, const pixels_t& pixels, b
   const uint8_t* bytes = nullptr;
   uint64_t count = 0;
   return jpeg_encode_kept(obj, pixels, &bytes, &count) && buffer_set_data(out, bytes, count);
+}
+
+uint32_t jpegplanes_width(const jpegplanes_t& obj, uint32_t index) {
+  return index == 0 ? obj.width : (obj.width + 1) / 2;
+}
+
+uint32_t jpegplanes_height(const jpegplanes_t& obj, uint32_t index) {
+  return index == 0 ? obj.height : (obj.height + 1) / 2;
+}
+
+bool jpegplanes_alloc(jpegplanes_t& obj, uint32_t width, uint32_t height, Orientation orientation) {
+  if (width == 0 || height == 0) return false;
+  obj.width = width;
+  obj.height = height;
+  obj.orientation = orientation;
+  const uint32_t w = (width + 15) / 16 * 16, h = (height + 15) / 16 * 16;
+  for (uint32_t i = 0; i < 3; ++i) {
+    if (obj.plane[i] == nullptr) return false;
+    const uint32_t d = i == 0 ? 1 : 2;
+    if (!pixels_alloc(*obj.plane[i], w / d, h / d, PIXELFORMAT_L_8, ORIENTATION_Unknown)) return false;
+  }
+  return true;
+}
+
+void jpegplanes_pad(jpegplanes_t& obj) {
+  for (uint32_t i = 0; i < 3; ++i) {
+    pixels_t& plane = *obj.plane[i];
+    const uint32_t w = jpegplanes_width(obj, i), h = jpegplanes_height(obj, i), padded = pixels_format(plane).width;
+    if (w >= padded) continue;
+    uint32_t stride = 0;
+    uint8_t* rows = nullptr;
+    if (!pixels_lock(plane, nullptr, &stride, &rows)) continue;
+    for (uint32_t y = 0; y < h; ++y) {
+      uint8_t* row = rows + size_t(y) * stride;
+      std::memset(row + w, row[w - 1], padded - w);
+    }
+    pixels_unlock(plane);
+  }
+}
+
+bool jpeg_decode_planes(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, jpegplanes_t& planes) {
+  if (obj.impl == nullptr || bytes == nullptr || count == 0) return false;
+  return decode_planes_run(obj.impl, bytes, count, &planes) == 1;
+}
+
+bool jpeg_encode_planes_rows_kept(jpegcodec_t& obj, const jpegplanes_t& planes, uint32_t first, uint32_t count,
+                                  const uint8_t** bytes, uint64_t* size) {
+  *bytes = nullptr;
+  *size = 0;
+  if (obj.impl == nullptr || count == 0 || first % 16 != 0 || first > planes.height ||
+      count > planes.height - first) {
+    return false;
+  }
+  for (uint32_t i = 0; i < 3; ++i) {
+    const pixels_t* plane = planes.plane[i];
+    if (plane == nullptr || pixels_data(*plane) == nullptr ||
+        pixels_format(*plane).width < (jpegplanes_width(planes, i) + 7) / 8 * 8 ||
+        pixels_format(*plane).height < jpegplanes_height(planes, i)) {
+      return false;
+    }
+  }
+  uint8_t marker[32];
+  make_orientation_marker(marker, orientation_to_exif(planes.orientation));
+  if (!encode_planes_run(obj.impl, &planes, first, count, marker, sizeof(marker))) return false;
+  if (obj.impl->out_used == 0) return false;
+  *bytes = obj.impl->out;
+  *size = obj.impl->out_used;
+  return true;
+}
+
+bool jpeg_planes_to_rgba(const jpegplanes_t& planes, pixels_t& out) {
+  for (const pixels_t* plane : planes.plane) {
+    if (plane == nullptr || pixels_data(*plane) == nullptr) return false;
+  }
+  if (!pixels_alloc(out, planes.width, planes.height, PIXELFORMAT_RGBA, planes.orientation)) return false;
+  uint32_t stride = 0;
+  uint8_t* rows = nullptr;
+  if (!pixels_lock(out, nullptr, &stride, &rows)) return false;
+  // TurboJPEG's SIMD upsampling and colour conversion, those of a decode.
+  tjhandle handle = tjInitDecompress();
+  const unsigned char* source[3];
+  int strides[3];
+  for (uint32_t i = 0; i < 3; ++i) {
+    source[i] = pixels_data(*planes.plane[i]);
+    strides[i] = static_cast<int>(pixels_stride(*planes.plane[i]));
+  }
+  const bool ok = handle != nullptr &&
+                  tjDecodeYUVPlanes(handle, source, strides, TJSAMP_420, rows, static_cast<int>(planes.width),
+                                    static_cast<int>(stride), static_cast<int>(planes.height), TJPF_RGBA, 0) == 0;
+  if (handle != nullptr) tjDestroy(handle);
+  pixels_unlock(out);
+  return ok;
 }
 
 uint64_t jpeg_expected_size(const uint8_t* s, uint64_t n) {

@@ -10,13 +10,16 @@
 // pictures are refused before any pixel memory is taken.
 uint64_t imagestate_max_pixels();
 
-// Slots of the thread's reusable pixel buffers: one per preview level, and two
-// for the halvings on the way to level 0.
+// Slots of the thread's reusable pixel buffers: one per preview level, two
+// for the halvings on the way to level 0, and the YCbCr planes of a photo and
+// of its level 0 when level 0 is made from them.
 enum : uint32_t {
   IMAGESCRATCH_Level0 = 0,
   IMAGESCRATCH_Half0 = 9,  // after the levels 0..8
   IMAGESCRATCH_Half1 = 10,
-  IMAGESCRATCH_Count = 11,
+  IMAGESCRATCH_PhotoPlanes = 11,   // 3 slots: Y, Cb, Cr
+  IMAGESCRATCH_Level0Planes = 14,  // 3 slots
+  IMAGESCRATCH_Count = 17,
 };
 
 // The thread's buffer of the slot while its scratch is open (ImageContext::

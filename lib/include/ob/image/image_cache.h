@@ -73,7 +73,12 @@ void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_
 // The same from the photo's bytes (a download still in memory: the file is
 // not read back). A JPEG at least twice level 0's size is decoded only at a
 // reduced size that covers level 0 (1/2, 1/4 or 1/8); the level sizes are
-// still those of the photo. Decoded into the thread's scratch image when it keeps one.
+// still those of the photo. A 4:2:0 JPEG larger than level 0 but less than
+// twice its size is read as its YCbCr planes, which are reduced to level 0's
+// planes (one bilinear step each) and encoded as they are; level 0's pixels
+// come from those planes with each chroma sample covering its 2 x 2 pixels,
+// and the smaller levels from these pixels as always. Decoded into the
+// thread's scratch image (or planes) when it keeps one.
 // False, logged, when the bytes do not decode (nothing written).
 bool cachedimage_create_from_bytes(cachedimage_t& obj, const folder_t& folder, const buffer_t& bytes,
                                    const string_t& name, uint32_t max_texture_size);

@@ -51,6 +51,34 @@ bool jpeg_encode_rows_kept(jpegcodec_t& obj, const pixels_t& pixels, uint32_t fi
 // shape; the caller then encodes the whole.
 bool jpeg_join_bands(const uint8_t* top, uint64_t top_count, const uint8_t* rest, uint64_t rest_count,
                      const uint8_t* last, uint64_t last_count, uint32_t height, buffer_t& out);
+// A picture as the YCbCr planes of a JPEG with 4:2:0 sampling: luma width x
+// height, chroma half that, rounded up. Each plane is L_8 pixels padded to
+// whole blocks (luma to 16, chroma to 8 each way) as the codec reads and
+// writes them. The planes belong to the caller (thread scratch or its own).
+struct jpegplanes_t {
+  uint32_t width = 0, height = 0;
+  Orientation orientation = ORIENTATION_Unknown;
+  pixels_t* plane[3] = {nullptr, nullptr, nullptr};  // Y, Cb, Cr
+};
+// The plane's picture size (without the padding).
+uint32_t jpegplanes_width(const jpegplanes_t& obj, uint32_t index);
+uint32_t jpegplanes_height(const jpegplanes_t& obj, uint32_t index);
+// Sizes the planes for a width x height picture; false when memory runs out.
+bool jpegplanes_alloc(jpegplanes_t& obj, uint32_t width, uint32_t height, Orientation orientation);
+// Repeats each plane's last column into its right padding, as the encoder
+// expects of a picture whose width is not whole blocks.
+void jpegplanes_pad(jpegplanes_t& obj);
+// A 4:2:0 YCbCr JPEG's planes at full size, without upsampling or colour
+// conversion (orientation not known). False, without an error, for any other
+// JPEG (other sampling, greyscale, CMYK): the caller decodes it to pixels.
+bool jpeg_decode_planes(jpegcodec_t& obj, const uint8_t* bytes, uint64_t count, jpegplanes_t& planes);
+// As jpeg_encode_rows_kept, from padded planes (first a multiple of 16):
+// the same file, header and markers a 4:2:0 encode of pixels gives.
+bool jpeg_encode_planes_rows_kept(jpegcodec_t& obj, const jpegplanes_t& planes, uint32_t first, uint32_t count,
+                                  const uint8_t** bytes, uint64_t* size);
+// The planes as RGBA pixels (alpha 255) with their orientation, as a decoder
+// would give them.
+bool jpeg_planes_to_rgba(const jpegplanes_t& planes, pixels_t& out);
 // Length up to and including the end-of-image marker, 0 when not found.
 uint64_t jpeg_expected_size(const uint8_t* bytes, uint64_t count);
 
