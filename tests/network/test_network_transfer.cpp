@@ -209,7 +209,7 @@ TEST_F(NetworkTransfer, EachSideHoldsAboutAChunkOfALargeFileNotTheFile) {
 // thresholds used to map or trim them away, and a good part of every frame was
 // faulted in afresh (thousands of pages a pull, several times slower).
 TEST_F(NetworkTransfer, APullOfChunksAheadReusesThePullersHeap) {
-  if (OB_ADDRESS_SANITIZER) GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+  if (OB_ADDRESS_SANITIZER || OB_THREAD_SANITIZER) GTEST_SKIP() << "the sanitizers have allocators of their own";
   constexpr size_t kFile = 96u * 1048576u;
   auto a = start("127.0.0.1", "127.0.0.2", "reuse-a.sqlite");
   auto b = start("127.0.0.2", "127.0.0.1", "reuse-b.sqlite");
