@@ -16,6 +16,12 @@
 // receiving node waited for frames as the raw receiver does, it spun through
 // zero-millisecond polls and fell to 0.34-0.57x at load 17 to 22.
 //
+// Again (load 14 to 15, five repetitions): median 0.95x (0.82-1.29x single
+// runs); load 6.6, three runs: 1.00x, 0.91x, 1.32x; pinned to two cores:
+// 0.81x, 0.61x, 1.23x. The steady state's profile is the kernel's (send,
+// receive, poll and their wake-ups) on both sides alike, with the frame check,
+// the filter and the grid's handler a few per cent of the receiver's time.
+//
 // The receiving side is a child forked before the sender makes its grid or any
 // ZeroMQ context; it reports on a pipe of its own (its stdout carries the log).
 #include <arpa/inet.h>

@@ -37,6 +37,16 @@
 // reading the file from the page cache (about a third of its time), the
 // puller's hash and its write of the file, and page faults on both sides;
 // raw ZeroMQ does none of the reading, hashing or writing.
+// A chunk ahead was slow because of the puller's allocator alone: with two
+// received frames alive glibc's sliding thresholds mapped or trimmed about 250
+// pages of every frame away (a chunk ahead 209-214 ms against 77-94 ms with
+// one, load 15-20). With the thresholds fixed when the node network comes up
+// and a chunk ahead (load 10 to 15, six runs each with the old and the new
+// net_node interleaved, each against its own raw run): the transfer 0.78-1.35x
+// raw (median 1.15x) against 0.53-1.41x (median 0.83x) before. Pinned to two
+// cores (both processes and their I/O threads on them) it is 0.39-0.60x: there
+// the CPU work raw ZeroMQ does not do (the serving side's read and copy into
+// the frame, the puller's hash and write) is what stands in the way.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>

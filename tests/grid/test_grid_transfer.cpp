@@ -19,17 +19,17 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksAndIsByteIdentical) {
     uint32_t transfer_size;
     // Every request in order: the tail for the hash first, then the chunks,
     // none past the end; `first` of them go out before any answer (the tail
-    // and the first chunk).
+    // and the first two chunks, one ahead).
     std::vector<uint32_t> offsets;
     int first;
   } cases[] = {
-      {"IMG_1.jpg", true, 3000, 1024, {2980, 0, 1024, 2048}, 2},
+      {"IMG_1.jpg", true, 3000, 1024, {2980, 0, 1024, 2048}, 3},
       {"IMG_2.jpg", true, 3000, 65536, {2980, 0}, 2},  // one chunk
-      {"MOV_3.mp4", false, 3000, 1024, {2980, 0, 1024, 2048}, 2},
-      {"sub/IMG_4.jpg", true, 2048, 1024, {2028, 0, 1024}, 2},
+      {"MOV_3.mp4", false, 3000, 1024, {2980, 0, 1024, 2048}, 3},
+      {"sub/IMG_4.jpg", true, 2048, 1024, {2028, 0, 1024}, 3},
       // A transfer size of tens of megabytes is asked for a few at a time.
       {"IMG_5.jpg", true, 2 * GRIDTRANSFER_MaxRequest + 5, 52428800,
-       {2 * GRIDTRANSFER_MaxRequest - 15, 0, GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest}, 2},
+       {2 * GRIDTRANSFER_MaxRequest - 15, 0, GRIDTRANSFER_MaxRequest, 2 * GRIDTRANSFER_MaxRequest}, 3},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 // Log lines go to stdout (the console sink). Commands on stdin, one per line:
 //   status   prints "NODE <address> <status> <peer session>" per network node, then "STATUS done"
 //   memory   prints "MEMORY <peak resident kB>"
+//   faults   prints "FAULTS <minor page faults so far>"
 //   quit     closes everything and exits 0
 //   answer <request name> twice|never
 //            a faulty peer: every such request is answered with the same
@@ -17,6 +18,7 @@
 // and the photo commands of net_node_photos.h.
 #include <net/if.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zmq.h>
 
@@ -153,6 +155,14 @@ void wait_for_work(ob::Network& network, long millis) {
   msg_wait_end();
 }
 
+// Pages the process has faulted in so far (without reading from disk).
+void print_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  printf("FAULTS %ld\n", usage.ru_minflt);
+  fflush(stdout);
+}
+
 // Lines that arrived on stdin, without waiting.
 bool read_commands(std::string& pending, std::vector<std::string>& out) {
   pollfd fd{0, POLLIN, 0};
@@ -234,6 +244,7 @@ int main(int argc, char** argv) {
         for (const std::string& command : commands) {
           if (command == "status") print_status(grid);
           if (command == "memory") print_memory();
+          if (command == "faults") print_faults();
           if (command == "quit") running = false;
           if (command.rfind("answer ", 0) == 0) answer_command(grid, command);
           net_node_photo_command(grid, command);

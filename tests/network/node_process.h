@@ -115,6 +115,16 @@ class NodeProcess {
       if (l->rfind("MEMORY ", 0) == 0) return std::stol(l->substr(7));
     return -1;
   }
+  // Minor page faults of the process so far.
+  long faults() {
+    const int before = count("FAULTS ");
+    command("faults");
+    EXPECT_TRUE(wait_count("FAULTS ", before + 1));
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto l = lines_.rbegin(); l != lines_.rend(); ++l)
+      if (l->rfind("FAULTS ", 0) == 0) return std::stol(l->substr(7));
+    return -1;
+  }
   bool node_is(const std::string& address, const std::string& status_text) {
     for (int i = 0; i < 900; ++i) {
       for (const std::string& l : status())

@@ -17,6 +17,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_sanitizer.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/grid/grid_transfer.h"
 #include "ob/image/image_photofile.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/jpeg_photo.h"
@@ -200,6 +201,41 @@ TEST_F(NetworkTransfer, EachSideHoldsAboutAChunkOfALargeFileNotTheFile) {
     EXPECT_EQ(a->quit(), 0);
     file_delete(String((download_ + "/" + name).c_str()));
   }
+}
+
+// Chunks of 4 MiB, two asked for at a time: the puller's received frames
+// come and go two alive at once. Once the first pull has warmed the heap, a
+// second pull of the same size reuses its pages; the allocator's sliding
+// thresholds used to map or trim them away, and a good part of every frame was
+// faulted in afresh (thousands of pages a pull, several times slower).
+TEST_F(NetworkTransfer, APullOfChunksAheadReusesThePullersHeap) {
+  if (OB_ADDRESS_SANITIZER || OB_THREAD_SANITIZER) GTEST_SKIP() << "the sanitizers have allocators of their own";
+  constexpr size_t kFile = 96u * 1048576u;
+  auto a = start("127.0.0.1", "127.0.0.2", "reuse-a.sqlite");
+  auto b = start("127.0.0.2", "127.0.0.1", "reuse-b.sqlite");
+  b->command("options " + download_ + " " + std::to_string(GRIDTRANSFER_MaxRequest) + " 20");
+  ASSERT_TRUE(a->node_is("127.0.0.2", "Ready")) << a->dump();
+  ASSERT_TRUE(b->node_is("127.0.0.1", "Ready")) << b->dump();
+  long faults[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const std::string uuid = "reuse-" + std::to_string(i), name = uuid + ".bin";
+    const std::string file = dir_ + "/a-files/" + name;
+    const std::string bytes = pattern(kFile, 11 + i);
+    write(file, bytes);
+    a->command("photo " + uuid + " " + file + " " + name + " image");
+    ASSERT_TRUE(a->wait_count("PHOTO " + uuid + " ready", 1)) << a->dump();
+    const long before = b->faults();
+    b->command("watch " + uuid);
+    ASSERT_TRUE(b->wait_count("SAVED " + uuid + " " + download_ + "/" + name, 1)) << b->dump();
+    faults[i] = b->faults() - before;
+    EXPECT_TRUE(read(download_ + "/" + name) == bytes);
+  }
+  // The file is 24576 pages, a frame 1024: the second pull faults in a few
+  // pages, or a frame's when three frames are alive for the first time (a
+  // loaded machine), not a share of every frame (about 250 each before).
+  EXPECT_LT(faults[1], 2048) << "pages faulted in by the puller in its second pull (first: " << faults[0] << ")";
+  EXPECT_EQ(b->quit(), 0);
+  EXPECT_EQ(a->quit(), 0);
 }
 
 // "num_bytes|hash" of the photo's row in a node's database file.

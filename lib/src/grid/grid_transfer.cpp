@@ -78,12 +78,7 @@ bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_
 
 // Keeps GRIDTRANSFER_InFlight chunk requests on the wire, none past the
 // photo's end. Replies come back in the order asked (one connection, served in
-// turn), so each must start where the bytes written end. More than one ahead
-// was measured again with the serving side's frames in kept buffers: still
-// slower, because ZeroMQ allocates every received frame afresh, and with
-// several megabyte frames alive at once the allocator maps and returns them
-// frame by frame (with its thresholds fixed, two to four ahead were no faster
-// than one on this loopback).
+// turn), so each must start where the bytes written end.
 bool request_more(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtransfer_t& t) {
   while (t.requested < p.num_bytes && t.requested < t.received + uint64_t(GRIDTRANSFER_InFlight) * t.chunk) {
     if (!request_chunk(grid, node, p, t.requested, t.chunk)) return false;

@@ -42,11 +42,12 @@ constexpr uint32_t GRIDTRANSFER_MaxChunk = 67108864;
 // overlaps the next one on the wire.
 constexpr uint32_t GRIDTRANSFER_MaxRequest = 4194304;
 // Chunk requests a transfer keeps on the wire at once. The next chunk is asked
-// for as soon as one arrives, before it is written and hashed, so the peer
-// reads and sends it meanwhile; a second request ahead made the benchmark's
-// 50 MiB pull several times slower (two replies of megabytes queued at both
-// ends at once), so one it is.
-constexpr uint32_t GRIDTRANSFER_InFlight = 1;
+// for as soon as one arrives, before it is written and hashed; with a second
+// one ahead the peer reads and sends while the first is still on its way, so
+// the wire never waits for a request. (This needs the allocator's thresholds
+// fixed, netframe_keep_heap: otherwise each received frame of megabytes was
+// faulted in afresh and two ahead were several times slower than one.)
+constexpr uint32_t GRIDTRANSFER_InFlight = 2;
 // Room for the rest of a chunk's reply: the message and value headers, the
 // grid header's texts, the photo's selection, key and offset.
 constexpr uint32_t GRIDTRANSFER_ChunkHeaderRoom = 65536;

@@ -24,6 +24,17 @@ constexpr size_t NETFRAME_KeptMaxBytes = 16u << 20;
 // when no memory could be had.
 bool netframe_init_copy(zmq_msg_t& frame, const void* bytes, size_t size);
 
+// Received frames of megabytes are allocated by ZeroMQ's I/O thread and freed
+// by the reading thread. glibc slides its mapping and trimming thresholds up
+// as such blocks come and go, but with two of them alive at once (a chunk
+// asked for ahead) it maps each one afresh or trims the heap after a free, and
+// every page of the next frame is faulted in again: a 50 MiB pull ran two to
+// three times slower. This fixes both thresholds at the top of the range glibc
+// slides them to by itself, once per process (later calls do nothing).
+constexpr size_t NETFRAME_MapAboveBytes = 32u << 20;
+constexpr size_t NETFRAME_TrimAboveBytes = 64u << 20;
+void netframe_keep_heap();
+
 // The idle buffers and their bytes, for tests.
 void netframe_pool_stats(size_t& buffers, size_t& bytes);
 // Frees every idle buffer.

@@ -13,6 +13,7 @@
 #include <zmq.hpp>
 
 #include "network_internal.h"
+#include "ob/network/network_frames.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
@@ -257,6 +258,8 @@ void Network::open() {
   }
   m_receiveSocket = socket;
   string_clear(m_failedEndpoint);
+  // Peers' photo chunks arrive as frames of megabytes, two at a time.
+  netframe_keep_heap();
   m_status = NETWORK_Up;
   lookupInterface(m_address, m_hardwareAddress, m_interfaceIndex);
   grid_set_local_address(m_grid, m_address, m_endpoint);

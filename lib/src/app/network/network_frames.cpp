@@ -1,6 +1,10 @@
 // The pool of large outgoing frame buffers (see network_frames.h).
 #include "ob/network/network_frames.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -115,6 +119,16 @@ bool netframe_init_copy(zmq_msg_t& frame, const void* bytes, size_t size) {
     return false;
   }
   return true;
+}
+
+void netframe_keep_heap() {
+#if defined(__GLIBC__)
+  static std::once_flag once;
+  std::call_once(once, [] {
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(NETFRAME_MapAboveBytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(NETFRAME_TrimAboveBytes));
+  });
+#endif
 }
 
 void netframe_pool_stats(size_t& buffers, size_t& bytes) {
