@@ -63,30 +63,7 @@ class JpegPlanesTest : public ob_test::ContextFixture {
 std::vector<uint8_t> sampled_file(const cv::Mat& bgr, int h, int v) {
   cv::Mat rgb;
   cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &bytes, &size);
-  c.image_width = static_cast<JDIMENSION>(rgb.cols);
-  c.image_height = static_cast<JDIMENSION>(rgb.rows);
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  c.comp_info[0].h_samp_factor = h;
-  c.comp_info[0].v_samp_factor = v;
-  jpeg_start_compress(&c, TRUE);
-  while (c.next_scanline < c.image_height) {
-    JSAMPROW row = rgb.ptr<uint8_t>(static_cast<int>(c.next_scanline));
-    jpeg_write_scanlines(&c, &row, 1);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::vector<uint8_t> out(bytes, bytes + size);
-  std::free(bytes);
-  return out;
+  return image_test::libjpeg_file(rgb, 3, JCS_RGB, 0, {}, h, v);
 }
 
 double mean_difference(const pixels_t& a, const pixels_t& b, int* largest) {

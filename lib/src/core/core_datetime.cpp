@@ -218,19 +218,31 @@ bool datetime_is_set(const datetime_t& obj) { return obj.time != 0; }
 
 // --- waiting ------------------------------------------------------------------
 
-int64_t time_sleep(int64_t count, uint8_t unit) {
+namespace {
+
+// True once an installed clock has done the wait; otherwise `end` is when the
+// wait of count units from now ends.
+bool clock_waited(int64_t count, uint8_t unit, int64_t& end) {
   const int64_t start = time_ticks();
   int64_t duration = time_to_ticks(count, unit);
   if (duration < 0) duration = 0;
   if (const timeclock_t* clock = g_clock.load(std::memory_order_acquire)) {
     clock->sleep(clock->user, duration);
-    return time_ticks();
+    return true;
   }
-  const int64_t end = add_saturate(start, duration);
+  end = add_saturate(start, duration);
+  return false;
+}
+
+}  // namespace
+
+int64_t time_sleep(int64_t count, uint8_t unit) {
+  int64_t end = 0;
+  if (clock_waited(count, unit, end)) return time_ticks();
 
   // Sleep in whole milliseconds until 20 ms before the end (again after an
   // early wake-up), then spin for the rest.
-  if (time_from_ticks(duration, TIMEUNIT_Milliseconds) > 20) {
+  if (time_from_ticks(end - time_ticks(), TIMEUNIT_Milliseconds) > 20) {
     for (;;) {
       const int64_t left_ms = time_from_ticks(end - time_ticks(), TIMEUNIT_Milliseconds) - 20;
       if (left_ms <= 0) break;
@@ -244,14 +256,8 @@ int64_t time_sleep(int64_t count, uint8_t unit) {
 }
 
 int64_t time_wait(int64_t count, uint8_t unit) {
-  const int64_t start = time_ticks();
-  int64_t duration = time_to_ticks(count, unit);
-  if (duration < 0) duration = 0;
-  if (const timeclock_t* clock = g_clock.load(std::memory_order_acquire)) {
-    clock->sleep(clock->user, duration);
-    return time_ticks();
-  }
-  const int64_t end = add_saturate(start, duration);
+  int64_t end = 0;
+  if (clock_waited(count, unit, end)) return time_ticks();
   // Again after an early wake-up; at most a day a time, as above.
   for (int64_t now = time_ticks();; now = time_ticks()) {
     if (now >= end) return now;
