@@ -42,6 +42,12 @@ wait_photos() {
 if ! wait_photos 8 270; then
   echo "the demo's photos did not arrive: $(photos) rows"; tail -30 "$home/run.log"; exit 1
 fi
+# The rows come before the demo script has seen its photos saved; a key
+# typed while the script still runs may find the cameras busy with it.
+for _ in $(seq 1080); do
+  grep -q "script completed" "$home/run.log" && break
+  sleep 0.25
+done
 sleep 1
 before=$(photos)
 window=$(xdotool search --sync --onlyvisible --name '^Quillon 6$' | head -1)
