@@ -2,7 +2,9 @@
 // Answers the next modal dialog from the event loop that the dialog itself
 // runs: polls for the active modal widget and hands it to `answer` (which
 // fills it in and accepts or rejects it). Gives up after `limit_ms`, so a
-// dialog that never comes leaves nothing running. Header only.
+// dialog that never comes leaves nothing running; a minute, as a loaded
+// machine under the sanitizers took more than five seconds to show one (the
+// poll ends with the application at the latest). Header only.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +15,7 @@
 
 namespace ob_test {
 
-inline void answer_next_modal(std::function<void(QWidget*)> answer, int limit_ms = 5000) {
+inline void answer_next_modal(std::function<void(QWidget*)> answer, int limit_ms = 60000) {
   auto* timer = new QTimer(qApp);  // goes with the application at the latest
   QElapsedTimer clock;
   clock.start();
