@@ -26,6 +26,13 @@ constexpr int64_t kDeadlockSeconds = 5;
 // arithmetic far from overflow.
 constexpr uint64_t kMaxPayload = uint64_t(1) << 48;
 
+// A writer waiting for room goes on once the reader has freed this part of
+// the ring; it looks for that this many times, so many pauses apart (about
+// 50 us in all), before it backs off.
+constexpr uint64_t kRoomFraction = 8;
+constexpr int kRoomLooks = 128;
+constexpr int kRoomLookPauses = 16;
+
 uint64_t round8(uint64_t n) { return (n + 7) & ~uint64_t(7); }
 uint64_t round_unit(uint64_t n) { return (n + CHANNEL_RING_UNIT - 1) / CHANNEL_RING_UNIT * CHANNEL_RING_UNIT; }
 
@@ -244,7 +251,27 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, 
   return ptr;
 }
 
-// Another thread's record: yield with the ring lock released until there is
+// Waits, without the ring lock, until the reader has moved `get` on by a good
+// part of the ring from `from` or has gone away, looking at `get` for a short
+// while before giving the processor away. A full ring empties at the reader's
+// pace, so a writer that sleeps at once leaves the reader to empty it and
+// fall asleep too; one that goes on after a single record writes right
+// behind the reader and pulls each line it just read back again.
+void wait_for_room(channelimpl_t& impl, uint64_t from, int& backoff) {
+  const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
+  const uint64_t enough = num_bytes / kRoomFraction;
+  for (int look = 0; look < kRoomLooks; ++look) {
+    for (int pause = 0; pause < kRoomLookPauses; ++pause) channel_relax();
+    const uint64_t get = impl.get.load(std::memory_order_relaxed);
+    // A ring grown meanwhile has positions of its own: look again at once.
+    if (get >= num_bytes) return;
+    const uint64_t moved = get >= from ? get - from : get + num_bytes - from;
+    if (moved >= enough || !impl.is_attached.load(std::memory_order_relaxed)) return;
+  }
+  channel_backoff(backoff);
+}
+
+// Another thread's record: wait with the ring lock released until there is
 // room. Returns with the ring lock held and the payload address, or null when
 // the reader went away.
 void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t*& marker, uint64_t& ticket) {
@@ -256,8 +283,10 @@ void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t
   void* ptr = nullptr;
   int backoff = 0;
   while (ptr == nullptr) {
+    // The reservation that failed loaded `get` last.
+    const uint64_t from = impl.get_seen;
     impl.locks.unlock_ring();
-    channel_backoff(backoff);
+    wait_for_room(impl, from, backoff);
     impl.locks.lock_ring();
     if (!impl.is_attached) break;
     ptr = channel_reserve(impl, n, marker, ticket);
