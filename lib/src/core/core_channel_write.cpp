@@ -28,10 +28,15 @@ constexpr uint64_t kMaxPayload = uint64_t(1) << 48;
 
 // A writer waiting for room goes on once the reader has freed this part of
 // the ring; it looks for that this many times, so many pauses apart (about
-// 50 us in all), before it backs off.
+// 50 us in all), before it backs off, and sooner when the reader stands still.
 constexpr uint64_t kRoomFraction = 8;
 constexpr int kRoomLooks = 128;
 constexpr int kRoomLookPauses = 16;
+// Looks in a row without any progress of the reader before backing off.
+constexpr int kRoomStillLooks = 4;
+
+// How far ahead of `put` a writer asks for the ring's lines.
+constexpr uint64_t kPrefetchAhead = 1024;
 
 uint64_t round8(uint64_t n) { return (n + 7) & ~uint64_t(7); }
 uint64_t round_unit(uint64_t n) { return (n + CHANNEL_RING_UNIT - 1) / CHANNEL_RING_UNIT * CHANNEL_RING_UNIT; }
@@ -50,6 +55,19 @@ uint64_t place_payload(uint64_t num_bytes, uint64_t putlo, uint64_t getlo, uint6
   }
   fits = false;
   return 0;
+}
+
+// Asks for the lines a few records ahead of `put` for writing. The reader
+// read them a lap ago and may still hold them: fetched only when a record
+// is written, each would hold up the writer's next lock (a locked
+// instruction waits for every store before it) for a trip between cores.
+// Only free room is asked for, so no line is taken from a record unread.
+inline void prefetch_ahead(uint8_t* ring, uint64_t num_bytes, uint64_t next, uint64_t get) {
+  const uint64_t room = get > next ? get - next : num_bytes - next + get;
+  if (room <= kPrefetchAhead + 128) return;
+  const uint64_t at = channel_wrap(next + kPrefetchAhead, num_bytes);
+  __builtin_prefetch(ring + at, 1);
+  if (at + 64 < num_bytes) __builtin_prefetch(ring + at + 64, 1);
 }
 
 // Reserves a record with n payload bytes at `put`, moves `put` past it and
@@ -87,6 +105,7 @@ void* channel_reserve(channelimpl_t& impl, uint64_t n, channelmarker_t*& marker,
   std::memset(ring + next, 0, offsetof(channelmarker_t, state) + 1);
   // The marker is whole before the reader can see it.
   impl.put.store(next, std::memory_order_release);
+  prefetch_ahead(ring, num_bytes, next, impl.get_seen);
   marker = &write;
   return ring + offset;
 }
@@ -260,13 +279,19 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, 
 void wait_for_room(channelimpl_t& impl, uint64_t from, int& backoff) {
   const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
   const uint64_t enough = num_bytes / kRoomFraction;
-  for (int look = 0; look < kRoomLooks; ++look) {
+  uint64_t last = from;
+  int still = 0;
+  for (int look = 0; look < kRoomLooks && still < kRoomStillLooks; ++look) {
     for (int pause = 0; pause < kRoomLookPauses; ++pause) channel_relax();
     const uint64_t get = impl.get.load(std::memory_order_relaxed);
     // A ring grown meanwhile has positions of its own: look again at once.
     if (get >= num_bytes) return;
     const uint64_t moved = get >= from ? get - from : get + num_bytes - from;
     if (moved >= enough || !impl.is_attached.load(std::memory_order_relaxed)) return;
+    // A reader that does not move is not running (often it waits for this
+    // very processor): looking on would only keep it waiting.
+    still = get == last ? still + 1 : 0;
+    last = get;
   }
   channel_backoff(backoff);
 }
