@@ -450,9 +450,12 @@ void channel_commit(channel_t& obj, bool eom) {
   uint64_t waits = impl.reader_waits.load(std::memory_order_relaxed);
   const uint8_t mode = static_cast<uint8_t>(waits & CHANNELWAIT_ModeMask);
   if (mode == CHANNELWAIT_None || ticket < (waits >> CHANNELWAIT_TicketShift)) return;
-  if (!impl.reader_waits.compare_exchange_strong(waits, CHANNELWAIT_None, std::memory_order_relaxed)) return;
+  if (!impl.reader_waits.compare_exchange_strong(waits, CHANNELWAIT_None, std::memory_order_acquire,
+                                                 std::memory_order_relaxed)) {
+    return;
+  }
   if (mode == CHANNELWAIT_Cond) {
-    impl.cond.notify_one();
+    channel_wake(impl);
   } else {
     channel_wake_fd_signal(impl);
   }
