@@ -135,14 +135,14 @@ struct channelimpl_t {
   // looks before sleeping only pay off when records are flowing.
   bool reader_idle = false;
 
-  // What the writer holding the locks changes for every record: the locks
-  // and the last `get` the writers loaded (an old `get` only means less
-  // room) on one line, which only the writers use; `put`, which the reader
-  // loads whenever it has caught up, on a line of its own. Sharing one line
-  // would let every look of the reader take the lock word away from a
-  // writer, which then waits for it in its locked compare-exchange.
+  // What the writer holding the locks changes for every record, on one
+  // line: the locks, `put`, and the last `get` the writers loaded (an old
+  // `get` only means less room). With several writers the line goes from one
+  // to the next once per record; `put` on a line of its own would make that
+  // two lines. The reader pulls it only when it has caught up.
   alignas(64) channellocks_t locks;  // write: one writer for a reservation; ring: growth,
                                      // attachment, reservation, reader's wait
+  std::atomic<uint64_t> put{0};
   uint64_t get_seen = 0;
   // The ring the reader's record lay in when the reader's own end-of-messages
   // record had to grow the ring under it: kept until that record is released.
@@ -151,9 +151,6 @@ struct channelimpl_t {
   // Records reserved so far: a record's number says whether it was reserved
   // before or after the reader's last look before a wait.
   uint64_t reservations = 0;
-
-  // Moved by the writer holding the locks, loaded by the reader.
-  alignas(64) std::atomic<uint64_t> put{0};
 
   // The reader waits on `wake_count` (a futex word), or on `wake_fd`;
   // `reader_waits` says which (CHANNELWAIT_*, the low two bits) and the
