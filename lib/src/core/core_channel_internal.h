@@ -128,6 +128,9 @@ struct channelimpl_t {
   // so it does not pull the writers' line for every record.
   alignas(64) std::atomic<uint64_t> get{0};
   std::atomic<uint64_t> red{0};  // size of the record being read, 0 when none
+  // Ring bytes released since the channel was made: a writer waiting for
+  // room waits for this to reach a mark.
+  std::atomic<uint64_t> released{0};
   uint64_t put_seen = 0;
   uint32_t put_seen_generation = UINT32_MAX;
   // Whether the reader's last wait ran out with nothing to read. An idle
@@ -170,6 +173,13 @@ struct channelimpl_t {
   // own rather than a condition variable: waking a reader then costs the
   // writer one call, and the woken reader takes no mutex the writer holds.
   std::atomic<uint32_t> wake_count{0};
+  // A writer waiting for room sets `room_mark` to the `released` it waits
+  // for and sleeps on `room_count`; the reader's release that reaches the
+  // mark clears it and wakes every such writer. The writer sleeps with a
+  // limit: a mark set just as the reader looked is seen at the reader's next
+  // release, or at the limit when there is none.
+  std::atomic<uint64_t> room_mark{0};
+  std::atomic<uint32_t> room_count{0};
   // An eventfd made by the reader's first wait through a descriptor, kept
   // until the channel is freed; -1 while there is none.
   std::atomic<int> wake_fd{-1};
@@ -205,6 +215,11 @@ inline void channel_arm_wait(channelimpl_t& impl, uint8_t mode, uint64_t from) {
 void channel_sleep(channelimpl_t& impl, uint32_t seen, int64_t micros);
 // Counts a commit that ended the wait and wakes the sleeping reader.
 void channel_wake(channelimpl_t& impl);
+// A writer waiting for room sleeps while `room_count` still holds `seen`,
+// at most `micros`.
+void channel_sleep_for_room(channelimpl_t& impl, uint32_t seen, int64_t micros);
+// Wakes the writers waiting for room, if any.
+void channel_wake_writers(channelimpl_t& impl);
 
 // Makes `wake_fd` readable (from a writer's commit).
 void channel_wake_fd_signal(channelimpl_t& impl);

@@ -137,8 +137,12 @@ void channel_read_end(channel_t& obj) {
   const uint64_t next = channel_wrap(get + read.next, view.num_bytes);
   if (!OB_ASSERT(next + sizeof(channelmarker_t) <= view.num_bytes)) return;
   impl.red.store(0, std::memory_order_relaxed);
+  const uint64_t released = impl.released.load(std::memory_order_relaxed) + read.next;
+  impl.released.store(released, std::memory_order_relaxed);
   // Release: writers that see the new `get` see the reader done with the record.
   impl.get.store(next, std::memory_order_release);
+  const uint64_t mark = impl.room_mark.load(std::memory_order_relaxed);
+  if (mark != 0 && released >= mark) channel_wake_writers(impl);
   // The ring the record lay in before its own reader grew the ring.
   if (impl.retired_ring != nullptr) {
     memory_release(impl.retired_ring);

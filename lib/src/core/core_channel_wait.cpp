@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "core_channel_internal.h"
@@ -101,6 +102,18 @@ void channel_sleep(channelimpl_t& impl, uint32_t seen, int64_t micros) {
   // or an early wake-up are all looked at again by the caller.
   ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&impl.wake_count), FUTEX_WAIT_PRIVATE, seen,
             micros >= 0 ? &limit : nullptr, nullptr, 0);
+}
+
+void channel_sleep_for_room(channelimpl_t& impl, uint32_t seen, int64_t micros) {
+  const timespec limit{static_cast<time_t>(micros / 1000000), static_cast<long>(micros % 1000000) * 1000};
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&impl.room_count), FUTEX_WAIT_PRIVATE, seen, &limit, nullptr, 0);
+}
+
+void channel_wake_writers(channelimpl_t& impl) {
+  if (impl.room_mark.exchange(0, std::memory_order_acq_rel) == 0) return;
+  impl.room_count.fetch_add(1, std::memory_order_release);
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&impl.room_count), FUTEX_WAKE_PRIVATE, INT32_MAX, nullptr,
+            nullptr, 0);
 }
 
 void channel_wake(channelimpl_t& impl) {

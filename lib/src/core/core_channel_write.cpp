@@ -28,12 +28,16 @@ constexpr uint64_t kMaxPayload = uint64_t(1) << 48;
 
 // A writer waiting for room goes on once the reader has freed this part of
 // the ring; it looks for that this many times, so many pauses apart (about
-// 50 us in all), before it backs off, and sooner when the reader stands still.
+// 50 us in all), before it sleeps, and sooner when the reader stands still.
 constexpr uint64_t kRoomFraction = 8;
 constexpr int kRoomLooks = 128;
 constexpr int kRoomLookPauses = 16;
-// Looks in a row without any progress of the reader before backing off.
+// Looks in a row without any progress of the reader before sleeping.
 constexpr int kRoomStillLooks = 4;
+// The longest sleep between two looks for room: the reader's release wakes
+// the writer sooner, unless it raced with the writer setting its mark (or
+// the reader holds its records).
+constexpr int64_t kRoomSleepMicros = 1000;
 
 // How far ahead of `put` a writer asks for the ring's lines.
 constexpr uint64_t kPrefetchAhead = 1024;
@@ -166,6 +170,8 @@ bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet, bool keep_read 
   impl.put.store(new_put, std::memory_order_release);
   impl.get_seen = new_get;
   impl.generation.store(generation + 2, std::memory_order_release);
+  // Room that no release made: writers waiting for it look again now.
+  channel_wake_writers(impl);
   // A ring kept already holds the record being read; this one holds copies.
   if (keep_read && impl.red != 0 && impl.retired_ring == nullptr) {
     impl.retired_ring = old;
@@ -270,30 +276,37 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, 
   return ptr;
 }
 
-// Waits, without the ring lock, until the reader has moved `get` on by a good
-// part of the ring from `from` or has gone away, looking at `get` for a short
-// while before giving the processor away. A full ring empties at the reader's
-// pace, so a writer that sleeps at once leaves the reader to empty it and
-// fall asleep too; one that goes on after a single record writes right
-// behind the reader and pulls each line it just read back again.
-void wait_for_room(channelimpl_t& impl, uint64_t from, int& backoff) {
-  const uint64_t num_bytes = impl.num_bytes.load(std::memory_order_relaxed);
-  const uint64_t enough = num_bytes / kRoomFraction;
-  uint64_t last = from;
+// Waits, without the ring lock, until the reader has released a good part
+// of the ring or has gone away (or for a limit). A full ring empties at the
+// reader's pace: a writer that went on after a single record would write
+// right behind the reader and pull each line it just read back again. It
+// looks for a short while first, as long as the reader is moving, then
+// sleeps until the reader's release wakes it.
+void wait_for_room(channelimpl_t& impl) {
+  const uint64_t enough = impl.num_bytes.load(std::memory_order_relaxed) / kRoomFraction;
+  uint64_t last = impl.released.load(std::memory_order_acquire);
+  const uint64_t mark = last + enough;
   int still = 0;
   for (int look = 0; look < kRoomLooks && still < kRoomStillLooks; ++look) {
     for (int pause = 0; pause < kRoomLookPauses; ++pause) channel_relax();
-    const uint64_t get = impl.get.load(std::memory_order_relaxed);
-    // A ring grown meanwhile has positions of its own: look again at once.
-    if (get >= num_bytes) return;
-    const uint64_t moved = get >= from ? get - from : get + num_bytes - from;
-    if (moved >= enough || !impl.is_attached.load(std::memory_order_relaxed)) return;
+    const uint64_t released = impl.released.load(std::memory_order_acquire);
+    if (released >= mark || !impl.is_attached.load(std::memory_order_relaxed)) return;
     // A reader that does not move is not running (often it waits for this
     // very processor): looking on would only keep it waiting.
-    still = get == last ? still + 1 : 0;
-    last = get;
+    still = released == last ? still + 1 : 0;
+    last = released;
   }
-  channel_backoff(backoff);
+  // The count before the mark: a wake-up for this mark comes after both.
+  const uint32_t seen = impl.room_count.load(std::memory_order_acquire);
+  // Several writers of a channel without write lock may wait at once: the
+  // lowest mark stands, and every waiter wakes at it and looks again.
+  uint64_t standing = impl.room_mark.load(std::memory_order_relaxed);
+  while ((standing == 0 || mark < standing) &&
+         !impl.room_mark.compare_exchange_weak(standing, mark, std::memory_order_seq_cst,
+                                               std::memory_order_relaxed)) {
+  }
+  if (impl.released.load(std::memory_order_seq_cst) >= mark || !impl.is_attached.load()) return;
+  channel_sleep_for_room(impl, seen, kRoomSleepMicros);
 }
 
 // Another thread's record: wait with the ring lock released until there is
@@ -306,12 +319,9 @@ void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t
   timer_start(timer, kDeadlockSeconds, TIMEUNIT_Seconds);
   bool warned = false;
   void* ptr = nullptr;
-  int backoff = 0;
   while (ptr == nullptr) {
-    // The reservation that failed loaded `get` last.
-    const uint64_t from = impl.get_seen;
     impl.locks.unlock_ring();
-    wait_for_room(impl, from, backoff);
+    wait_for_room(impl);
     impl.locks.lock_ring();
     if (!impl.is_attached) break;
     ptr = channel_reserve(impl, n, marker, ticket);
