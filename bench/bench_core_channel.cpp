@@ -8,8 +8,15 @@
 // Arguments: record size in bytes, number of writer threads. Each round moves
 // about 32 MiB (at least 64 records per writer); the reader touches the first
 // and last byte of every record. The small records with their baselines alone:
-//   taskset -c 2-7 bench_core --benchmark_filter='BM_(Channel|ZmqInproc)/bytes:64/'
+//   taskset -c 2-7 bench_core --benchmark_repetitions=5
+//     --benchmark_filter='BM_(Channel|ZmqInproc)/bytes:64/'
 // (the "real_time" figures count: the reader and the writers run at once).
+// Both queues move every record between cores, so their figures change
+// several times over with the cores the threads land on (two cores that
+// share a cache or not) and with the machine's load: compare the medians of
+// one run, not figures of different runs. ZeroMQ pays one copy of each
+// record into a message, as the channel pays one into its ring; neither
+// copies it out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

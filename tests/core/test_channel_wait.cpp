@@ -134,7 +134,7 @@ TEST_F(ChannelWaitTest, CommitsOutsideTheWaitDoNotSignalTheDescriptor) {
   {
     AttachedThread writer([this] { EXPECT_TRUE(write_record(ch, 3, 40)); });
   }
-  // Records are still read the usual way, with the condition's wait.
+  // Records are still read the usual way, with channel_read's own wait.
   const void* ptr = nullptr;
   uint64_t n = 0;
   ASSERT_TRUE(channel_read(ch, ptr, n, kHangMillis, TIMEUNIT_Milliseconds));

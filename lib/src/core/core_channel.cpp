@@ -80,6 +80,8 @@ void channel_detach(channel_t& obj) {
   std::lock_guard<channelringlock_t> lock(ring);
   impl.is_attached.store(false);
   impl.attachment_id.store(0);
+  // Writers waiting for room give up now rather than at their limit.
+  channel_wake_writers(impl);
   // No writer may touch the ring once the reader is gone (it may be freed
   // next): the ones still filling a record finish first.
   channel_wait_for_commits(impl);

@@ -3,7 +3,6 @@
 // reading halves share.
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <thread>
 
@@ -102,7 +101,7 @@ struct channellocks_t {
 };
 
 // The ring lock alone as a Lockable, for lock guards and the reader's
-// condition.
+// wait.
 struct channelringlock_t {
   channellocks_t* locks;
   void lock() { locks->lock_ring(); }
@@ -129,6 +128,9 @@ struct channelimpl_t {
   // so it does not pull the writers' line for every record.
   alignas(64) std::atomic<uint64_t> get{0};
   std::atomic<uint64_t> red{0};  // size of the record being read, 0 when none
+  // Ring bytes released since the channel was made: a writer waiting for
+  // room waits for this to reach a mark.
+  std::atomic<uint64_t> released{0};
   uint64_t put_seen = 0;
   uint32_t put_seen_generation = UINT32_MAX;
   // Whether the reader's last wait ran out with nothing to read. An idle
@@ -138,7 +140,9 @@ struct channelimpl_t {
 
   // What the writer holding the locks changes for every record, on one
   // line: the locks, `put`, and the last `get` the writers loaded (an old
-  // `get` only means less room).
+  // `get` only means less room). With several writers the line goes from one
+  // to the next once per record; `put` on a line of its own would make that
+  // two lines. The reader pulls it only when it has caught up.
   alignas(64) channellocks_t locks;  // write: one writer for a reservation; ring: growth,
                                      // attachment, reservation, reader's wait
   std::atomic<uint64_t> put{0};
@@ -150,8 +154,9 @@ struct channelimpl_t {
   // Records reserved so far: a record's number says whether it was reserved
   // before or after the reader's last look before a wait.
   uint64_t reservations = 0;
-  // The reader waits on `cond` with the ring lock, or on `wake_fd` outside
-  // it; `reader_waits` says which (CHANNELWAIT_*, the low two bits) and the
+
+  // The reader waits on `wake_count` (a futex word), or on `wake_fd`;
+  // `reader_waits` says which (CHANNELWAIT_*, the low two bits) and the
   // number the next reservation was to get when the reader looked (the
   // bits above). Both are set under the ring lock together with the look
   // for a record, so a writer that reserves after that look sees them at its
@@ -162,16 +167,31 @@ struct channelimpl_t {
   // still be pending then: the reader never sleeps long on such a record
   // (see channel_read).
   alignas(64) std::atomic<uint64_t> reader_waits{0};
+  // Counts the commits that ended a wait. The reader notes it under the ring
+  // lock before it arms the wait and sleeps only while it is unchanged, so a
+  // commit between the arming and the sleep is not lost. A futex word of its
+  // own rather than a condition variable: waking a reader then costs the
+  // writer one call, and the woken reader takes no mutex the writer holds.
+  std::atomic<uint32_t> wake_count{0};
+  // A writer waiting for room sets `room_mark` to the `released` it waits
+  // for and sleeps on `room_count`; the reader's release that reaches the
+  // mark clears it and wakes every such writer. The writer sleeps with a
+  // limit: a mark set just as the reader looked is seen at the reader's next
+  // release, or at the limit when there is none.
+  std::atomic<uint64_t> room_mark{0};
+  std::atomic<uint32_t> room_count{0};
   // An eventfd made by the reader's first wait through a descriptor, kept
   // until the channel is freed; -1 while there is none.
   std::atomic<int> wake_fd{-1};
-  std::condition_variable_any cond;
 };
+
+// The futex calls use the atomic's own 32 bits.
+static_assert(sizeof(std::atomic<uint32_t>) == 4 && std::atomic<uint32_t>::is_always_lock_free);
 
 // How the reader waits, if at all.
 enum : uint8_t {
   CHANNELWAIT_None = 0,
-  CHANNELWAIT_Cond = 1,  // on `cond`
+  CHANNELWAIT_Cond = 1,  // on `wake_count`
   CHANNELWAIT_Fd = 2,    // in a poll that includes `wake_fd`
 };
 constexpr uint64_t CHANNELWAIT_ModeMask = 3;
@@ -180,12 +200,26 @@ constexpr int CHANNELWAIT_TicketShift = 2;
 // The reader arms a wait of `mode` for the commits of the records numbered
 // `from` on, by default those reserved from now on; the caller holds the
 // ring lock.
+// Release: a commit that takes the wait away (acquire) comes after
+// everything the reader did before arming it, the look at `wake_count`
+// included.
 inline void channel_arm_wait(channelimpl_t& impl, uint8_t mode) {
-  impl.reader_waits.store((impl.reservations << CHANNELWAIT_TicketShift) | mode, std::memory_order_relaxed);
+  impl.reader_waits.store((impl.reservations << CHANNELWAIT_TicketShift) | mode, std::memory_order_release);
 }
 inline void channel_arm_wait(channelimpl_t& impl, uint8_t mode, uint64_t from) {
-  impl.reader_waits.store((from << CHANNELWAIT_TicketShift) | mode, std::memory_order_relaxed);
+  impl.reader_waits.store((from << CHANNELWAIT_TicketShift) | mode, std::memory_order_release);
 }
+
+// The reader sleeps while `wake_count` still holds `seen`, at most `micros`
+// (negative: without limit); it may also wake early for no reason.
+void channel_sleep(channelimpl_t& impl, uint32_t seen, int64_t micros);
+// Counts a commit that ended the wait and wakes the sleeping reader.
+void channel_wake(channelimpl_t& impl);
+// A writer waiting for room sleeps while `room_count` still holds `seen`,
+// at most `micros`.
+void channel_sleep_for_room(channelimpl_t& impl, uint32_t seen, int64_t micros);
+// Wakes the writers waiting for room, if any.
+void channel_wake_writers(channelimpl_t& impl);
 
 // Makes `wake_fd` readable (from a writer's commit).
 void channel_wake_fd_signal(channelimpl_t& impl);

@@ -90,24 +90,31 @@ bool channel_read(channel_t& obj, const void*& ptr, uint64_t& n, int64_t count, 
       if (state == CHANNELSTATE_Ready || state == CHANNELSTATE_EOM) break;
       const auto now = std::chrono::steady_clock::now();
       if (!forever && now >= deadline) break;
+      int64_t sleep_micros = -1;
+      if (!forever) {
+        const auto left = std::chrono::ceil<std::chrono::microseconds>(deadline - now).count();
+        sleep_micros = left > 0 ? left : 1;
+      }
+      // Noted before the wait is armed: a commit that takes the wait away
+      // changes it afterwards, and the sleep then ends at once.
+      const uint32_t seen = impl.wake_count.load(std::memory_order_acquire);
       // Armed again for every look (a commit takes it away), while the ring
       // lock is still held: every record reserved from here on signals.
       if (state == CHANNELSTATE_Empty) {
         channel_arm_wait(impl, CHANNELWAIT_Cond);
-        if (forever) {
-          impl.cond.wait(lock);
-        } else {
-          impl.cond.wait_until(lock, deadline);
-        }
       } else {
         // Reserved before this look, so its commit may not see the wait:
         // any commit may signal it (one of a record already read only
         // wakes the reader early), and it is looked at again after a short
         // sleep anyway.
         channel_arm_wait(impl, CHANNELWAIT_Cond, 0);
-        const auto slice = now + std::chrono::microseconds(CHANNEL_PENDING_SLICE_MICROS);
-        impl.cond.wait_until(lock, forever || slice < deadline ? slice : deadline);
+        if (sleep_micros < 0 || sleep_micros > CHANNEL_PENDING_SLICE_MICROS) {
+          sleep_micros = CHANNEL_PENDING_SLICE_MICROS;
+        }
       }
+      lock.unlock();
+      channel_sleep(impl, seen, sleep_micros);
+      lock.lock();
     }
     impl.reader_waits.store(CHANNELWAIT_None, std::memory_order_relaxed);
   }
@@ -130,8 +137,12 @@ void channel_read_end(channel_t& obj) {
   const uint64_t next = channel_wrap(get + read.next, view.num_bytes);
   if (!OB_ASSERT(next + sizeof(channelmarker_t) <= view.num_bytes)) return;
   impl.red.store(0, std::memory_order_relaxed);
+  const uint64_t released = impl.released.load(std::memory_order_relaxed) + read.next;
+  impl.released.store(released, std::memory_order_relaxed);
   // Release: writers that see the new `get` see the reader done with the record.
   impl.get.store(next, std::memory_order_release);
+  const uint64_t mark = impl.room_mark.load(std::memory_order_relaxed);
+  if (mark != 0 && released >= mark) channel_wake_writers(impl);
   // The ring the record lay in before its own reader grew the ring.
   if (impl.retired_ring != nullptr) {
     memory_release(impl.retired_ring);

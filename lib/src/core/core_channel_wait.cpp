@@ -1,9 +1,15 @@
-// The reader's wait through a descriptor: an eventfd that the commits signal
-// while the wait is armed, so the reader can poll it with its sockets.
+// The reader's waits: on a futex word that the commits change while the
+// wait is armed, or through a descriptor (an eventfd the commits signal), so
+// the reader can poll it with its sockets.
+#include <linux/futex.h>
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "core_channel_internal.h"
@@ -84,4 +90,33 @@ void channel_wake_fd_signal(channelimpl_t& impl) {
 void channel_wake_fd_close(channelimpl_t& impl) {
   const int fd = impl.wake_fd.exchange(-1);
   if (fd >= 0) ::close(fd);
+}
+
+void channel_sleep(channelimpl_t& impl, uint32_t seen, int64_t micros) {
+  timespec limit{};
+  if (micros >= 0) {
+    limit.tv_sec = static_cast<time_t>(micros / 1000000);
+    limit.tv_nsec = static_cast<long>(micros % 1000000) * 1000;
+  }
+  // Returns at once when the word has changed; an interruption, a time out
+  // or an early wake-up are all looked at again by the caller.
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&impl.wake_count), FUTEX_WAIT_PRIVATE, seen,
+            micros >= 0 ? &limit : nullptr, nullptr, 0);
+}
+
+void channel_sleep_for_room(channelimpl_t& impl, uint32_t seen, int64_t micros) {
+  const timespec limit{static_cast<time_t>(micros / 1000000), static_cast<long>(micros % 1000000) * 1000};
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&impl.room_count), FUTEX_WAIT_PRIVATE, seen, &limit, nullptr, 0);
+}
+
+void channel_wake_writers(channelimpl_t& impl) {
+  if (impl.room_mark.exchange(0, std::memory_order_acq_rel) == 0) return;
+  impl.room_count.fetch_add(1, std::memory_order_release);
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&impl.room_count), FUTEX_WAKE_PRIVATE, INT32_MAX, nullptr,
+            nullptr, 0);
+}
+
+void channel_wake(channelimpl_t& impl) {
+  impl.wake_count.fetch_add(1, std::memory_order_release);
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&impl.wake_count), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }

@@ -26,6 +26,22 @@ constexpr int64_t kDeadlockSeconds = 5;
 // arithmetic far from overflow.
 constexpr uint64_t kMaxPayload = uint64_t(1) << 48;
 
+// A writer waiting for room goes on once the reader has freed this part of
+// the ring; it looks for that this many times, so many pauses apart (about
+// 50 us in all), before it sleeps, and sooner when the reader stands still.
+constexpr uint64_t kRoomFraction = 8;
+constexpr int kRoomLooks = 128;
+constexpr int kRoomLookPauses = 16;
+// Looks in a row without any progress of the reader before sleeping.
+constexpr int kRoomStillLooks = 4;
+// The longest sleep between two looks for room: the reader's release wakes
+// the writer sooner, unless it raced with the writer setting its mark (or
+// the reader holds its records).
+constexpr int64_t kRoomSleepMicros = 1000;
+
+// How far ahead of `put` a writer asks for the ring's lines.
+constexpr uint64_t kPrefetchAhead = 1024;
+
 uint64_t round8(uint64_t n) { return (n + 7) & ~uint64_t(7); }
 uint64_t round_unit(uint64_t n) { return (n + CHANNEL_RING_UNIT - 1) / CHANNEL_RING_UNIT * CHANNEL_RING_UNIT; }
 
@@ -43,6 +59,19 @@ uint64_t place_payload(uint64_t num_bytes, uint64_t putlo, uint64_t getlo, uint6
   }
   fits = false;
   return 0;
+}
+
+// Asks for the lines a few records ahead of `put` for writing. The reader
+// read them a lap ago and may still hold them: fetched only when a record
+// is written, each would hold up the writer's next lock (a locked
+// instruction waits for every store before it) for a trip between cores.
+// Only free room is asked for, so no line is taken from a record unread.
+inline void prefetch_ahead(uint8_t* ring, uint64_t num_bytes, uint64_t next, uint64_t get) {
+  const uint64_t room = get > next ? get - next : num_bytes - next + get;
+  if (room <= kPrefetchAhead + 128) return;
+  const uint64_t at = channel_wrap(next + kPrefetchAhead, num_bytes);
+  __builtin_prefetch(ring + at, 1);
+  if (at + 64 < num_bytes) __builtin_prefetch(ring + at + 64, 1);
 }
 
 // Reserves a record with n payload bytes at `put`, moves `put` past it and
@@ -80,6 +109,7 @@ void* channel_reserve(channelimpl_t& impl, uint64_t n, channelmarker_t*& marker,
   std::memset(ring + next, 0, offsetof(channelmarker_t, state) + 1);
   // The marker is whole before the reader can see it.
   impl.put.store(next, std::memory_order_release);
+  prefetch_ahead(ring, num_bytes, next, impl.get_seen);
   marker = &write;
   return ring + offset;
 }
@@ -140,6 +170,8 @@ bool channel_resize(channel_t& obj, uint64_t wanted, bool quiet, bool keep_read 
   impl.put.store(new_put, std::memory_order_release);
   impl.get_seen = new_get;
   impl.generation.store(generation + 2, std::memory_order_release);
+  // Room that no release made: writers waiting for it look again now.
+  channel_wake_writers(impl);
   // A ring kept already holds the record being read; this one holds copies.
   if (keep_read && impl.red != 0 && impl.retired_ring == nullptr) {
     impl.retired_ring = old;
@@ -244,7 +276,40 @@ void* reserve_after_growth(channel_t& obj, uint64_t n, bool quiet, bool& grown, 
   return ptr;
 }
 
-// Another thread's record: yield with the ring lock released until there is
+// Waits, without the ring lock, until the reader has released a good part
+// of the ring or has gone away (or for a limit). A full ring empties at the
+// reader's pace: a writer that went on after a single record would write
+// right behind the reader and pull each line it just read back again. It
+// looks for a short while first, as long as the reader is moving, then
+// sleeps until the reader's release wakes it.
+void wait_for_room(channelimpl_t& impl) {
+  const uint64_t enough = impl.num_bytes.load(std::memory_order_relaxed) / kRoomFraction;
+  uint64_t last = impl.released.load(std::memory_order_acquire);
+  const uint64_t mark = last + enough;
+  int still = 0;
+  for (int look = 0; look < kRoomLooks && still < kRoomStillLooks; ++look) {
+    for (int pause = 0; pause < kRoomLookPauses; ++pause) channel_relax();
+    const uint64_t released = impl.released.load(std::memory_order_acquire);
+    if (released >= mark || !impl.is_attached.load(std::memory_order_relaxed)) return;
+    // A reader that does not move is not running (often it waits for this
+    // very processor): looking on would only keep it waiting.
+    still = released == last ? still + 1 : 0;
+    last = released;
+  }
+  // The count before the mark: a wake-up for this mark comes after both.
+  const uint32_t seen = impl.room_count.load(std::memory_order_acquire);
+  // Several writers of a channel without write lock may wait at once: the
+  // lowest mark stands, and every waiter wakes at it and looks again.
+  uint64_t standing = impl.room_mark.load(std::memory_order_relaxed);
+  while ((standing == 0 || mark < standing) &&
+         !impl.room_mark.compare_exchange_weak(standing, mark, std::memory_order_seq_cst,
+                                               std::memory_order_relaxed)) {
+  }
+  if (impl.released.load(std::memory_order_seq_cst) >= mark || !impl.is_attached.load()) return;
+  channel_sleep_for_room(impl, seen, kRoomSleepMicros);
+}
+
+// Another thread's record: wait with the ring lock released until there is
 // room. Returns with the ring lock held and the payload address, or null when
 // the reader went away.
 void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t*& marker, uint64_t& ticket) {
@@ -254,10 +319,9 @@ void* reserve_after_wait(channel_t& obj, uint64_t n, bool quiet, channelmarker_t
   timer_start(timer, kDeadlockSeconds, TIMEUNIT_Seconds);
   bool warned = false;
   void* ptr = nullptr;
-  int backoff = 0;
   while (ptr == nullptr) {
     impl.locks.unlock_ring();
-    channel_backoff(backoff);
+    wait_for_room(impl);
     impl.locks.lock_ring();
     if (!impl.is_attached) break;
     ptr = channel_reserve(impl, n, marker, ticket);
@@ -396,9 +460,12 @@ void channel_commit(channel_t& obj, bool eom) {
   uint64_t waits = impl.reader_waits.load(std::memory_order_relaxed);
   const uint8_t mode = static_cast<uint8_t>(waits & CHANNELWAIT_ModeMask);
   if (mode == CHANNELWAIT_None || ticket < (waits >> CHANNELWAIT_TicketShift)) return;
-  if (!impl.reader_waits.compare_exchange_strong(waits, CHANNELWAIT_None, std::memory_order_relaxed)) return;
+  if (!impl.reader_waits.compare_exchange_strong(waits, CHANNELWAIT_None, std::memory_order_acquire,
+                                                 std::memory_order_relaxed)) {
+    return;
+  }
   if (mode == CHANNELWAIT_Cond) {
-    impl.cond.notify_one();
+    channel_wake(impl);
   } else {
     channel_wake_fd_signal(impl);
   }
