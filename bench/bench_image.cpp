@@ -27,8 +27,8 @@
 // only the photo's metadata segments, so the 11 MB file is copied once, not
 // written to a temporary file, rewritten and read back.
 // Like a transfer thread, the levels and photo benchmarks keep the thread's
-// image scratch open: the decode target and the level buffers are reused from
-// photo to photo, so the 150 MB of pixel memory a photo needs is taken (and
+// image scratch open: the decode target, the level buffers and the copy the
+// metadata is written into are reused from photo to photo, so the 150 MB of pixel memory a photo needs is taken (and
 // faulted in) by the first photo only, which is not timed. Without it every
 // photo maps that memory freshly, and where page faults are slow (virtual
 // machines) they outweigh the work.
