@@ -8,7 +8,9 @@
 //   BM_DecodeChain          the same bytes through image_decode (libjpeg API, RGBA)
 //   BM_LevelsAndHistogram   levels 0..6 and the histogram file of the decoded photo
 //   BM_PhotoPath            what a transfer thread does with a downloaded photo
-//                           when it does not scan for barcodes: header and
+//                           (received into the thread's kept buffer, under the
+//                           program's heap settings) when it does not scan for
+//                           barcodes: header and
 //                           summary probed, metadata written (XMP), file
 //                           saved, hashed, the saved bytes decoded once (at
 //                           full size, half of 6000 being below level 0's
@@ -25,14 +27,15 @@
 // only the photo's metadata segments, so the 11 MB file is copied once, not
 // written to a temporary file, rewritten and read back.
 // Like a transfer thread, the levels and photo benchmarks keep the thread's
-// image scratch open: the decode target and the level buffers are reused from
-// photo to photo, so the 150 MB of pixel memory a photo needs is taken (and
+// image scratch open: the decode target, the level buffers and the copy the
+// metadata is written into are reused from photo to photo, so the 150 MB of pixel memory a photo needs is taken (and
 // faulted in) by the first photo only, which is not timed. Without it every
 // photo maps that memory freshly, and where page faults are slow (virtual
 // machines) they outweigh the work.
 //   BM_Memcpy / BM_Hash     the photo hash (FarmHash Hash32) against a plain copy
 //                           of the same 64 MB (memory bandwidth), bytes per second
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <turbojpeg.h>
@@ -65,6 +68,17 @@ constexpr uint32_t kWidth = 6000, kHeight = 4000;
 constexpr double kPhotoSeconds = 3.0;
 
 std::string temp_folder() { return bench_temp_folder("image"); }
+
+// The heap settings of the program (app/main.cpp), set before any benchmark
+// runs. They turn off glibc's moving mmap threshold, so every block above
+// 128 kB a photo takes afresh is mapped and faulted in again, as in the
+// program; with glibc's defaults such blocks came from a warm heap after the
+// first photos and the benchmark hid that cost.
+[[maybe_unused]] const bool kProgramHeap = [] {
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+  return true;
+}();
 
 // The photo's bytes, encoded once by our JPEG encoder.
 const std::vector<uint8_t>& photo() {
@@ -189,8 +203,11 @@ struct PhotoPath {
   String extension{".JPG"};
   stringarray_t metadata;
   folder_t cache;
+  // The transfer thread's receive buffer, kept from photo to photo.
+  buffer_t received;
 
   PhotoPath() {
+    buffer_init(received);
     stringarray_init(metadata);
     for (const char* value : {"session 12, camera 3", "studio portrait", "(c) Quillon", "Q. Photographer"}) {
       stringarray_append(metadata, String(value));
@@ -201,13 +218,15 @@ struct PhotoPath {
   ~PhotoPath() {
     folder_free(cache);
     stringarray_free(metadata);
+    buffer_free(received);
   }
 
   bool run(const std::string& name) {
-    // The download buffer: the bytes as the camera sent them.
+    // The bytes as the camera sent them, received into the thread's buffer;
+    // what is saved reads them there, or is the copy the metadata goes into.
+    buffer_set_data(received, bytes.data(), bytes.size());
     buffer_t download;
-    buffer_init(download);
-    buffer_set_data(download, bytes.data(), bytes.size());
+    buffer_init_reference(download, buffer_data(received), buffer_num_bytes(received));
     ImageContext context;
     ImageFormat format = IMAGEFORMAT_Unknown;
     pixelformat_t info;

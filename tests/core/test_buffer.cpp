@@ -90,6 +90,8 @@ TEST_F(BufferTest, GrowKeepsContentAndZeroFillsTheRest) {
   buffer_init(b);
   buffer_set_flags(b, 0, BUFFERFLAG_Grow);
   ASSERT_TRUE(buffer_set_data(b, "abc", 3));
+  ASSERT_EQ(b.max_bytes, 16u);
+  for (uint64_t i = 3; i < b.max_bytes; ++i) EXPECT_EQ(b.mem[i], 0) << i;
   ASSERT_TRUE(buffer_append(b, "defghijklmnopqrstuvwxyz", 23));
   EXPECT_EQ(text(b), "abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(b.max_bytes, 39u);

@@ -233,7 +233,10 @@ TEST_F(ImageFuzzTest, MutatedExifBlocksReadSafely) {
 
 // Writing the rating splits a JPEG at the end of its metadata segments; damaged
 // headers must neither crash nor lose the picture data: a write that succeeds
-// gives a file whose packet holds the rating.
+// gives a file whose packet holds the rating. The second half of the cases
+// runs with the thread's image scratch open, as on a transfer thread: each
+// write goes into the thread's kept block, and the last tagged file, still
+// held, must keep its bytes.
 TEST_F(ImageFuzzTest, MutatedJpegHeadersTakeARatingSafely) {
   const Bytes seeds[] = {
       exif_test::jpeg_with_exif(exif_test::full_block(true)),
@@ -243,9 +246,13 @@ TEST_F(ImageFuzzTest, MutatedJpegHeadersTakeARatingSafely) {
   const size_t n = sizeof(seeds) / sizeof(seeds[0]);
   buffer_t bytes;
   buffer_init(bytes);
+  buffer_t held;
+  buffer_init(held);
+  Bytes held_bytes;
   Random random(0x7a7e0005);
   const int kCases = 1500;
   for (int i = 0; i < kCases; ++i) {
+    if (i == kCases / 2) ImageContext(true).openScratch();
     const Bytes file = mutate(random, seeds[i % n]);
     image_test::set_buffer(bytes, file);
     const uint32_t rating = 1 + uint32_t(i % 5);
@@ -258,8 +265,13 @@ TEST_F(ImageFuzzTest, MutatedJpegHeadersTakeARatingSafely) {
     std::string value;
     ASSERT_TRUE(exif_read_xmp_rating(buffer_data(bytes) + offset, length, &value)) << "case " << i;
     ASSERT_EQ(value, std::to_string(rating)) << "case " << i;
+    ASSERT_EQ(Bytes(buffer_data(held), buffer_data(held) + buffer_num_bytes(held)), held_bytes) << "case " << i;
+    ASSERT_TRUE(buffer_copy(held, bytes));
+    held_bytes.assign(buffer_data(held), buffer_data(held) + buffer_num_bytes(held));
   }
+  buffer_free(held);
   buffer_free(bytes);
+  ImageContext(true).closeScratch();
 }
 
 }  // namespace

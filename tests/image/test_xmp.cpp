@@ -14,6 +14,7 @@
 #include "image_test_util.h"
 #include "ob/core/core_file.h"
 #include "ob/image/image.h"
+#include "ob/image/image_context.h"
 #include "ob/image/image_exif.h"
 #include "ob/image/image_xmpio.h"
 #include "ob_test/context_fixture.h"
@@ -266,6 +267,62 @@ TEST_F(XmpTest, MetadataWrittenWhateverTheHeaderAndThePictureKept) {
     image_free(decoded);
     buffer_free(bytes);
   }
+  stringarray_free(values);
+}
+
+// A transfer thread keeps its image scratch open: each tagged photo is written
+// into the thread's kept block. A photo still held keeps its bytes while the
+// next is written, every photo's bytes are those written without the scratch
+// (a second edit of a tagged photo too), and once no photo holds the block the
+// next one is written into it again instead of a new one.
+TEST_F(XmpTest, PhotosInARowWithTheScratchOpen) {
+  buffer_t ours;
+  buffer_init(ours);
+  make_jpeg(ours);
+  const std::vector<uint8_t> first(buffer_data(ours), buffer_data(ours) + buffer_num_bytes(ours));
+  buffer_free(ours);
+  const std::vector<uint8_t> second = image_test::encode(".jpg", image_test::smooth_bgr(40, 30));
+  stringarray_t values;
+  stringarray_init(values);
+  set_values(values, "a comment", "a description", "(c) us", "Cam Era");
+  // The bytes of a photo tagged (and then rated) with no scratch open.
+  auto tagged = [&](const std::vector<uint8_t>& photo, bool rate, buffer_t& out) {
+    buffer_init(out);
+    ASSERT_TRUE(buffer_set_data(out, photo.data(), photo.size()));
+    ASSERT_TRUE(exif_apply_metadata(out, values));
+    if (rate) {
+      ASSERT_TRUE(exif_apply_rating(out, 4));
+    }
+  };
+  buffer_t want_first, want_second, want_rated;
+  tagged(first, false, want_first);
+  tagged(second, false, want_second);
+  tagged(first, true, want_rated);
+  ASSERT_NE(str(want_first), std::string(first.begin(), first.end()));
+
+  ImageContext(true).openScratch();
+  buffer_t a, b, c;
+  tagged(first, false, a);
+  const uint8_t* block = buffer_data(a);
+  tagged(second, false, b);
+  EXPECT_NE(buffer_data(b), block) << "a photo still held is not written over";
+  EXPECT_EQ(str(a), str(want_first));
+  EXPECT_EQ(str(b), str(want_second));
+  block = buffer_data(b);
+  buffer_free(a);
+  buffer_free(b);
+  tagged(second, false, a);
+  EXPECT_EQ(buffer_data(a), block) << "the thread's block is used again once nobody holds it";
+  EXPECT_EQ(str(a), str(want_second));
+  buffer_free(a);
+  tagged(first, true, c);
+  EXPECT_EQ(str(c), str(want_rated));
+  buffer_free(c);
+  ImageContext(true).closeScratch();
+
+  buffer_free(want_first);
+  buffer_free(want_second);
+  buffer_free(want_rated);
   stringarray_free(values);
 }
 

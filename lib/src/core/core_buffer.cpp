@@ -25,7 +25,10 @@ bool is_exclusive(const buffer_t& obj) {
 // buffer_lock, except that the block it replaces is handed back in *replaced
 // (null when none) instead of being released: a caller whose source bytes lie
 // inside the old block copies them first and releases the block afterwards.
-bool lock_keep(buffer_t& obj, uint64_t num_bytes, uint8_t** out, uint8_t** replaced) {
+// The first `filled` bytes of a new block are written by the caller at once,
+// so only the room after them is zeroed (a photo-sized copy is not cleared
+// first).
+bool lock_keep(buffer_t& obj, uint64_t num_bytes, uint8_t** out, uint8_t** replaced, uint64_t filled = 0) {
   *replaced = nullptr;
   // A zero-byte lock is a caller error; it goes on as a lock of one byte so the
   // buffer still ends up writable and consistent.
@@ -55,8 +58,9 @@ bool lock_keep(buffer_t& obj, uint64_t num_bytes, uint8_t** out, uint8_t** repla
     kept = std::min(size, obj.num_bytes);
     std::memcpy(block, obj.data, kept);
   }
+  const uint64_t cleared = std::min(size, std::max(kept, filled));
   if ((obj.memory_flags & MEMORYFLAG_Zero) == 0 && (obj.flags & BUFFERFLAG_NoZero) == 0)
-    std::memset(block + kept, 0, size - kept);
+    std::memset(block + cleared, 0, size - cleared);
 
   if (owns_block(obj)) *replaced = obj.mem;
   obj.data = block;
@@ -145,7 +149,7 @@ bool buffer_reserve(buffer_t& obj, uint64_t count) {
 bool buffer_set_data(buffer_t& obj, const void* bytes, uint64_t count) {
   uint8_t* out = nullptr;
   uint8_t* replaced = nullptr;
-  if (!lock_keep(obj, count, &out, &replaced)) return false;
+  if (!lock_keep(obj, count, &out, &replaced, count)) return false;
   if (count > 0) std::memmove(out, bytes, count);
   buffer_unlock(obj, count);
   memory_release(replaced);
@@ -163,7 +167,7 @@ bool ob_buffer_detail::append_locked(buffer_t& obj, const void* bytes, uint64_t 
   }
   uint8_t* out = nullptr;
   uint8_t* replaced = nullptr;
-  if (!lock_keep(obj, old_size + count, &out, &replaced)) return false;
+  if (!lock_keep(obj, old_size + count, &out, &replaced, old_size + count)) return false;
   if (count > 0) std::memmove(out + old_size, bytes, count);
   buffer_unlock(obj, old_size + count);
   memory_release(replaced);

@@ -92,6 +92,14 @@ void publish_level(cachedimage_t& obj, uint32_t level, const pixels_t& pixels, c
   path_free(path);
 }
 
+// Rows [first, first + count) of a level, encoded from its planes when it was
+// made from them, else from its pixels; the bytes stay in the codec.
+bool encode_rows(jpegcodec_t& codec, const pixels_t& pixels, const jpegplanes_t* planes, uint32_t first,
+                 uint32_t count, const uint8_t** bytes, uint64_t* size) {
+  return planes != nullptr ? jpeg_encode_planes_rows_kept(codec, *planes, first, count, bytes, size)
+                           : jpeg_encode_rows_kept(codec, pixels, first, count, bytes, size);
+}
+
 // Level 0, the largest file, is encoded in two parts at once: a helper thread
 // encodes its top rows while this thread makes and encodes the smaller levels
 // and then the remaining rows, and the two are joined into the bytes of one
@@ -109,10 +117,7 @@ struct levelzero_t {
 
 void encode_level_zero(void* userctx) {
   levelzero_t* job = static_cast<levelzero_t*>(userctx);
-  const bool ok = job->planes != nullptr
-                      ? jpeg_encode_planes_rows_kept(*job->codec, *job->planes, 0, job->rows, &job->bytes, &job->count)
-                      : jpeg_encode_rows_kept(*job->codec, *job->pixels, 0, job->rows, &job->bytes, &job->count);
-  if (!ok) job->count = 0;
+  if (!encode_rows(*job->codec, *job->pixels, job->planes, 0, job->rows, &job->bytes, &job->count)) job->count = 0;
 }
 
 // The top part's share of level 0 in MCU rows (0: not split). This thread
@@ -137,12 +142,6 @@ struct levelrest_t {
   uint64_t count = 0;
   buffer_t last;
 };
-
-bool encode_rows(jpegcodec_t& codec, const pixels_t& pixels, const jpegplanes_t* planes, uint32_t first,
-                 uint32_t count, const uint8_t** bytes, uint64_t* size) {
-  return planes != nullptr ? jpeg_encode_planes_rows_kept(codec, *planes, first, count, bytes, size)
-                           : jpeg_encode_rows_kept(codec, pixels, first, count, bytes, size);
-}
 
 bool encode_level_rest(const pixels_t& pixels, const jpegplanes_t* planes, uint32_t mcu, uint32_t split,
                        levelrest_t& rest) {
@@ -270,7 +269,7 @@ void make_cache(cachedimage_t& obj, const image_t& image, uint32_t w, uint32_t h
     const uint32_t height0 = pixels_format(*levels[0]).height;
     if (rest_made && zero.count > 0 &&
         jpeg_join_bands(zero.bytes, zero.count, rest.bytes, rest.count, buffer_data(rest.last),
-                        buffer_num_bytes(rest.last), pixels_format(*levels[0]).height, encoded[0])) {
+                        buffer_num_bytes(rest.last), height0, encoded[0])) {
       // one file from the two parts
     } else if (helper_running && split == 0 && zero.count > 0) {
       // The helper's bytes are read where they lie; the file cache keeps its own copy.

@@ -26,6 +26,7 @@ struct imagestate_t {
   bool scratch_open = false;
   image_t scratch_image;
   pixels_t scratch[IMAGESCRATCH_Count];
+  buffer_t scratch_bytes;
 
   imagestate_t() = default;
   imagestate_t(const imagestate_t&) = delete;
@@ -64,6 +65,8 @@ pixels_t* imagestate_scratch(uint32_t slot) {
   return t_state.scratch_open && slot < IMAGESCRATCH_Count ? &t_state.scratch[slot] : nullptr;
 }
 
+buffer_t* imagestate_scratch_bytes() { return t_state.scratch_open ? &t_state.scratch_bytes : nullptr; }
+
 jpegcodec_t* imagestate_jpeg() {
   ImageContext context(true);
   return t_state.jpeg.impl != nullptr ? &t_state.jpeg : nullptr;
@@ -98,6 +101,7 @@ void ImageContext::openScratch() {
   if (m_tls->scratch_open) return;
   image_init(m_tls->scratch_image);
   for (pixels_t& pixels : m_tls->scratch) pixels_init(pixels);
+  buffer_init(m_tls->scratch_bytes);
   m_tls->scratch_open = true;
 }
 
@@ -105,6 +109,7 @@ void ImageContext::closeScratch() {
   if (!m_tls->scratch_open) return;
   image_free(m_tls->scratch_image);
   for (pixels_t& pixels : m_tls->scratch) pixels_free(pixels);
+  buffer_free(m_tls->scratch_bytes);
   m_tls->scratch_open = false;
 }
 
@@ -114,6 +119,7 @@ uint64_t ImageContext::scratchBytes() const {
   if (!m_tls->scratch_open) return 0;
   uint64_t total = m_tls->scratch_image.pixels.buffer.max_bytes;
   for (const pixels_t& pixels : m_tls->scratch) total += pixels.buffer.max_bytes;
+  total += m_tls->scratch_bytes.max_bytes;
   return total;
 }
 

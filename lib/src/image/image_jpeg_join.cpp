@@ -297,44 +297,58 @@ bool jpeg_join_bands(const uint8_t* top, uint64_t top_count, const uint8_t* rest
   const uint64_t last_byte = pad == 0 ? top_end : top_end - (tail.back() == 0xFF ? 2 : 1);
   const uint64_t rest_bits = r_end - r1;
   const uint64_t capacity = last_byte + 2 * ((rest_bits + 8 + 7) / 8) + 4;
+  // Every byte up to the end marker is written below, so a new block is not
+  // cleared first (the room after the file is never read).
   uint8_t* file = nullptr;
-  if (!buffer_lock(out, capacity, &file)) return false;
+  const uint32_t flags = out.flags;
+  buffer_set_flags(out, out.memory_flags, flags | BUFFERFLAG_NoZero);
+  const bool locked = buffer_lock(out, capacity, &file);
+  buffer_set_flags(out, out.memory_flags, flags);
+  if (!locked) return false;
   std::memcpy(file, top, last_byte);
   file[lt.height_at] = uint8_t(height >> 8);
   file[lt.height_at + 1] = uint8_t(height & 0xFF);
   uint8_t* dst = file + last_byte;
   // The rest's bits from row s on after the top's `used` bits, one bits to the
-  // byte's end, in bytes stuffed again.
-  std::vector<uint8_t> shifted;
-  shifted.resize((uint64_t(used) + rest_bits + 7) / 8);
+  // byte's end, stuffed again as they are written.
+  auto put = [&dst](uint8_t b) {
+    *dst++ = b;
+    if (b == 0xFF) *dst++ = 0x00;
+  };
   uint8_t carry = used == 0 ? 0 : uint8_t(tail.back() & uint8_t(0xFF << (8 - used)));
-  uint64_t o = 0, bit = r1;
+  uint64_t bit = r1;
   uint32_t fill = used;  // bits in `carry`
   while (bit < r_end && (bit & 7) != 0) {
     carry |= uint8_t(((r[bit >> 3] >> (7 - (bit & 7))) & 1) << (7 - fill));
     ++bit;
     if (++fill == 8) {
-      shifted[o++] = carry;
+      put(carry);
       carry = 0;
       fill = 0;
     }
   }
-  for (uint64_t whole = (r_end - bit) >> 3; whole > 0; --whole, bit += 8) {
-    const uint8_t b = r[bit >> 3];
-    shifted[o++] = uint8_t(carry | (b >> fill));
-    carry = fill == 0 ? 0 : uint8_t(b << (8 - fill));
+  if (fill == 0) {
+    // Byte aligned: the rest's data bytes go over as they are.
+    const uint64_t whole = (r_end - bit) >> 3;
+    dst = put_stuffed(dst, r.data() + (bit >> 3), whole);
+    bit += whole * 8;
+  } else {
+    for (uint64_t whole = (r_end - bit) >> 3; whole > 0; --whole, bit += 8) {
+      const uint8_t b = r[bit >> 3];
+      put(uint8_t(carry | (b >> fill)));
+      carry = uint8_t(b << (8 - fill));
+    }
   }
   while (bit < r_end) {
     carry |= uint8_t(((r[bit >> 3] >> (7 - (bit & 7))) & 1) << (7 - fill));
     ++bit;
     if (++fill == 8) {
-      shifted[o++] = carry;
+      put(carry);
       carry = 0;
       fill = 0;
     }
   }
-  if (fill != 0) shifted[o++] = uint8_t(carry | (0xFF >> fill));
-  dst = put_stuffed(dst, shifted.data(), o);
+  if (fill != 0) put(uint8_t(carry | (0xFF >> fill)));
   *dst++ = 0xFF;
   *dst++ = 0xD9;
   buffer_unlock(out, uint64_t(dst - file));

@@ -26,6 +26,10 @@ enum : uint32_t {
 // openScratch), else null: the caller then makes a fresh buffer.
 pixels_t* imagestate_scratch(uint32_t slot);
 
+// The thread's reusable block for a tagged copy of a photo's bytes while its
+// scratch is open, else null.
+buffer_t* imagestate_scratch_bytes();
+
 // A second JPEG codec of the thread, lent to a helper thread that encodes a
 // file while this thread goes on with other work (its output buffer is kept
 // from photo to photo like the scratch). Null when it cannot be made.

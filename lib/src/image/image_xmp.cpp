@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 
+#include "image/image_state.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
@@ -119,6 +120,38 @@ uint64_t jpeg_metadata_end(const buffer_t& bytes) {
 
 bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context);
 
+// The photo with its first `end` bytes (start of image and metadata segments)
+// replaced by the count bytes of head. Written into the thread's scratch block
+// when it keeps one that no earlier photo still holds, so a transfer thread
+// does not take, clear and fault in a block of the photo's size for every
+// photo; the bytes then share that block. Every byte of the block up to the
+// photo's end is written, so it is not cleared first.
+bool splice(buffer_t& bytes, uint64_t end, const uint8_t* head, uint64_t count) {
+  const uint64_t tail = buffer_num_bytes(bytes) - end, total = count + tail;
+  buffer_t fresh;
+  buffer_init(fresh);
+  buffer_t* scratch = imagestate_scratch_bytes();
+  buffer_t& out = scratch != nullptr ? *scratch : fresh;
+  // Emptied first, so a block still shared is dropped rather than copied; a
+  // new one has a little room over, for the next photo being a little larger.
+  buffer_clear(out);
+  buffer_set_flags(out, 0, BUFFERFLAG_NoZero);
+  const bool grown = buffer_max_bytes(out) >= total || buffer_reserve(out, total + total / 16);
+  uint8_t* p = nullptr;
+  bool ok = grown && buffer_lock(out, total, &p);
+  if (ok) {
+    std::memcpy(p, head, count);
+    std::memcpy(p + count, buffer_data(bytes) + end, tail);
+    buffer_unlock(out, total);
+    // The photo's own settings stay: only this copy is written in full.
+    const uint32_t memory_flags = bytes.memory_flags, flags = bytes.flags;
+    ok = buffer_copy(bytes, out);
+    buffer_set_flags(bytes, memory_flags, flags);
+  }
+  buffer_free(fresh);
+  return ok;
+}
+
 // Opens the photo for update, applies the edit to its XMP (a fresh packet when
 // it has none), puts it back and replaces the bytes with the updated file.
 // The toolkit reads and rewrites only a JPEG's metadata segments, so it is
@@ -137,14 +170,7 @@ bool xmp_update(buffer_t& bytes, edit_fn edit, const void* context) {
   // What comes back must still be a start of image, segments and the end.
   ok = ok && n >= 4 && buffer_data(head)[0] == 0xFF && buffer_data(head)[1] == 0xD8 &&
        buffer_data(head)[n - 2] == 0xFF && buffer_data(head)[n - 1] == 0xD9 && jpeg_metadata_end(head) == n - 2;
-  if (ok) {
-    buffer_t joined;
-    buffer_init(joined);
-    ok = buffer_reserve(joined, n - 2 + buffer_num_bytes(bytes) - end) &&
-         buffer_set_data(joined, buffer_data(head), n - 2) &&
-         buffer_append(joined, buffer_data(bytes) + end, buffer_num_bytes(bytes) - end) && buffer_copy(bytes, joined);
-    buffer_free(joined);
-  }
+  ok = ok && splice(bytes, end, buffer_data(head), n - 2);
   buffer_free(head);
   // A header the toolkit does not take alone: the whole photo, as any file.
   return ok || xmp_update_file(bytes, edit, context);

@@ -48,7 +48,8 @@ class ImageContext {
   bool open();
 
   // The thread's scratch: the big pixel buffers of the per-photo path (a
-  // decode target and the buffers the preview levels are made in), kept and
+  // decode target, the buffers the preview levels are made in and the copy
+  // of a photo's bytes that its metadata is written into), kept and
   // grown from photo to photo instead of taken fresh from the system for
   // every photo. At most one photo's worth: each buffer is reused when nobody
   // else holds its bytes any more (a published level still in use makes the
