@@ -53,10 +53,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
-#include <QImageReader>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -118,6 +116,24 @@ void store_new_pictures(int frame) {
   grid_t& grid = AppContext().grid();
   grid_liveview_tick(grid);
   for (int id = 1; id <= kCameras; ++id) grid_store_liveview_frame(grid, id, g_jpeg[(frame + id) & 1]);
+}
+
+// Before a frame with new pictures: the decodes of the pictures stored before
+// the last frame are waited for, so that every tile shows a picture at most one
+// frame old, then each camera's next picture arrives, to be decoded while
+// this frame draws. Timed with the frame.
+void arrive_pictures(LiveviewDecoder* decoder, int& n) {
+  if (decoder != nullptr) decoder->wait();
+  store_new_pictures(n++);
+}
+
+// Tiles whose picture is older than the one stored before the last frame: 0
+// when the decodes keep up.
+int tiles_behind() {
+  int behind = 0;
+  for (const auto& [id, slot] : AppContext().grid().liveview_slots)
+    if (slot->decoded_sequence + 1 < slot->sequence) ++behind;
+  return behind;
 }
 
 // The dashboard's drawing state on one drawing context: a gpu_t of its own
@@ -207,13 +223,10 @@ void run_gl(benchmark::State& state, bool newPictures) {
     store_new_pictures(n++);
     for (int i = 0; i < 3; ++i) frame();
     for (auto _ : state) {
-      if (newPictures) {
-        state.PauseTiming();
-        store_new_pictures(n++);
-        state.ResumeTiming();
-      }
+      if (newPictures) arrive_pictures(g_dashboard->liveviewDecoder(), n);
       frame();
     }
+    state.counters["tiles_behind"] = tiles_behind();
     // OB_DASHBOARD_BENCH_SHOT names a PNG that receives the last frame.
     if (const char* path = std::getenv("OB_DASHBOARD_BENCH_SHOT")) fbo.toImage().save(QString::fromUtf8(path));
     fbo.release();
@@ -241,30 +254,47 @@ void run_null(benchmark::State& state, bool newPictures) {
     store_new_pictures(n++);
     for (int i = 0; i < 3; ++i) scene.frame();
     for (auto _ : state) {
-      if (newPictures) {
-        state.PauseTiming();
-        store_new_pictures(n++);
-        state.ResumeTiming();
-      }
+      if (newPictures) arrive_pictures(g_dashboard->liveviewDecoder(), n);
       scene.frame();
     }
   }
   nanovg_delete_context(vg);
   set_counters(state);
+  state.counters["tiles_behind"] = tiles_behind();
 }
 
-// The width the dashboard decodes a tile's 640-pixel live view at.
-uint32_t liveview_decode_width(const dashboardlayout_t& layout) {
-  const rect tile = dashboardlayout_tile(layout, 0);
-  const auto needed = uint32_t(std::ceil(tile.right_bottom.x - tile.left_top.x));
-  for (uint32_t width : {kLiveW / 8, kLiveW / 4, kLiveW / 2})
-    if (width >= needed) return width;
-  return kLiveW;
+// Stops the dashboard's decoder from decoding what the benchmarks without
+// the dashboard store: they measure their own decodes alone.
+void quiet_dashboard_decoder() {
+  if (LiveviewDecoder* decoder = g_dashboard->liveviewDecoder()) {
+    grid_t& grid = AppContext().grid();
+    decoder->wait();
+    decoder->show(grid, {});
+    decoder->collect(grid);
+  }
+}
+
+// A decoded live-view picture as a QImage over its pixels (not copied).
+QImage qimage_of(const image_t& picture) {
+  const pixelformat_t& f = picture.pixels.format;
+  const uchar* bits = picture.pixels.buffer.data;
+  const int w = int(f.width), h = int(f.height);
+  switch (f.format) {
+    case PIXELFORMAT_RGB: return QImage(bits, w, h, w * 3, QImage::Format_RGB888);
+    case PIXELFORMAT_RGBA: return QImage(bits, w, h, w * 4, QImage::Format_RGBA8888);
+    case PIXELFORMAT_Lum: return QImage(bits, w, h, w, QImage::Format_Grayscale8);
+    default: return QImage();
+  }
 }
 
 // QPainter drawing the same tiles: the picture fitted to the tile, the status
-// badge, the information box with its lines and the live-view label.
+// badge, the information box with its lines and the live-view label. New
+// pictures go the dashboard's way: decoded at the tiles' width by a decoder
+// of the same kind as they arrive, each frame first waiting for the decodes
+// of the pictures stored before the last frame.
 void run_qpainter(benchmark::State& state, bool newPictures) {
+  quiet_dashboard_decoder();
+  grid_t& grid = AppContext().grid();
   dashboardlayout_t layout;
   dashboardlayout_compute(layout, kCameras, kWidth, kHeight);
   QImage pictures[2];
@@ -272,23 +302,32 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
   std::vector<QImage> live(kCameras);
   QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   const QFont font(QStringLiteral("DejaVu Sans"), 9);
-  // The dashboard's decode of a tile's live view: the least of libjpeg's
-  // scalings at least as wide as the tile.
-  const uint32_t decodeWidth = liveview_decode_width(layout);
-  const QSize decodeSize(int(decodeWidth), int((uint64_t(kLiveH) * decodeWidth + kLiveW - 1) / kLiveW));
+  // What the dashboard asks for each tile: at least the tile's width.
+  const rect first = dashboardlayout_tile(layout, 0);
+  const auto tileWidth = uint32_t(std::ceil(first.right_bottom.x - first.left_top.x));
+  LiveviewDecoder decoder;
+  std::vector<LiveviewDecoder::Ask> asks(kCameras);
+  for (int id = 1; id <= kCameras; ++id) {
+    asks[size_t(id - 1)].cameraId = id;
+    asks[size_t(id - 1)].width = tileWidth;
+  }
   int n = 0;
+  if (newPictures) {
+    store_new_pictures(n++);
+    decoder.show(grid, asks);
+  }
   for (auto _ : state) {
-    ++n;
+    if (newPictures) {
+      arrive_pictures(&decoder, n);
+      // What the dashboard hears of each stored picture.
+      for (int id = 1; id <= kCameras; ++id) decoder.arrived(grid, id);
+      decoder.collect(grid);
+    }
     for (int i = 0; i < kCameras; ++i) {
       if (newPictures) {
-        // At the size the dashboard decodes for its tiles: Qt's JPEG reader
-        // scales in the decoder as libjpeg allows, then to the exact size.
-        const buffer_t& jpeg = g_jpeg[(n + i) & 1];
-        QBuffer bytes;
-        bytes.setData(reinterpret_cast<const char*>(jpeg.data), int(jpeg.num_bytes));
-        QImageReader reader(&bytes, "JPEG");
-        reader.setScaledSize(decodeSize);
-        live[size_t(i)] = reader.read();
+        Version stamp;
+        const image_t* picture = grid_liveview_frame(grid, i + 1, stamp, tileWidth, 0);
+        live[size_t(i)] = picture != nullptr ? qimage_of(*picture) : QImage();
       } else if (live[size_t(i)].isNull()) {
         live[size_t(i)] = pictures[i & 1];
       }
@@ -308,10 +347,12 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
       const rect r = dashboardlayout_tile(layout, i);
       const QRectF tile(r.left_top.x, r.left_top.y, r.right_bottom.x - r.left_top.x, r.right_bottom.y - r.left_top.y);
       const QImage& picture = live[size_t(i)];
-      const double h = tile.width() * picture.height() / picture.width();
       painter.save();
       painter.setClipRect(tile);
-      painter.drawImage(QRectF(tile.x(), tile.center().y() - h / 2, tile.width(), h), picture);
+      if (!picture.isNull()) {
+        const double h = tile.width() * picture.height() / picture.width();
+        painter.drawImage(QRectF(tile.x(), tile.center().y() - h / 2, tile.width(), h), picture);
+      }
       painter.translate(tile.x() + 4, tile.y() + 4);
       painter.setPen(Qt::NoPen);
       painter.setBrush(QColor(0, 0, 0, 153));
@@ -336,6 +377,7 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
     benchmark::DoNotOptimize(target.constBits());
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  if (newPictures) state.counters["tiles_behind"] = tiles_behind();
 }
 
 // The four row reads a tile makes each frame (camera, latest photo id, photo,
@@ -359,6 +401,7 @@ void BM_Dashboard200_RowReads(benchmark::State& state) {
 // The 200 live-view decodes of a frame with new pictures, alone, each asked
 // at least `width` pixels wide (0: the full picture).
 void run_decodes(benchmark::State& state, uint32_t width) {
+  quiet_dashboard_decoder();
   grid_t& grid = AppContext().grid();
   int n = 0;
   for (auto _ : state) {
@@ -371,9 +414,10 @@ void run_decodes(benchmark::State& state, uint32_t width) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The same tile-width decodes through the dashboard's decoder: the GUI
-// thread and its decoding threads together.
+// The same tile-width decodes through the dashboard's decoder: its decoding
+// threads, the caller waiting.
 void BM_Dashboard200_LiveviewDecodesAtTileWidthShared(benchmark::State& state) {
+  quiet_dashboard_decoder();
   grid_t& grid = AppContext().grid();
   LiveviewDecoder decoder;
   std::vector<LiveviewDecoder::Ask> asks(kCameras);
@@ -389,7 +433,7 @@ void BM_Dashboard200_LiveviewDecodesAtTileWidthShared(benchmark::State& state) {
     benchmark::DoNotOptimize(decoder.decode(grid, asks));
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["threads"] = decoder.workerCount() + 1;
+  state.counters["threads"] = decoder.workerCount();
 }
 
 void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) { run_decodes(state, 0); }
