@@ -60,6 +60,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -122,9 +123,21 @@ void store_new_pictures(int frame) {
 // the last frame are waited for, so that every tile shows a picture at most one
 // frame old, then each camera's next picture arrives, to be decoded while
 // this frame draws. Timed with the frame.
+// g_waited adds up the time spent waiting for the decodes.
+double g_waited = 0.0;
 void arrive_pictures(LiveviewDecoder* decoder, int& n) {
-  if (decoder != nullptr) decoder->wait();
+  if (decoder != nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    decoder->wait();
+    g_waited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
   store_new_pictures(n++);
+}
+
+// The mean wait for decodes before a frame, in milliseconds.
+void count_waits(benchmark::State& state) {
+  state.counters["wait_ms"] = state.iterations() > 0 ? g_waited * 1000.0 / double(state.iterations()) : 0.0;
+  g_waited = 0.0;
 }
 
 // Tiles whose picture is older than the one stored before the last frame: 0
@@ -227,6 +240,7 @@ void run_gl(benchmark::State& state, bool newPictures) {
       frame();
     }
     state.counters["tiles_behind"] = tiles_behind();
+    count_waits(state);
     // OB_DASHBOARD_BENCH_SHOT names a PNG that receives the last frame.
     if (const char* path = std::getenv("OB_DASHBOARD_BENCH_SHOT")) fbo.toImage().save(QString::fromUtf8(path));
     fbo.release();
@@ -261,6 +275,7 @@ void run_null(benchmark::State& state, bool newPictures) {
   nanovg_delete_context(vg);
   set_counters(state);
   state.counters["tiles_behind"] = tiles_behind();
+  count_waits(state);
 }
 
 // Stops the dashboard's decoder from decoding what the benchmarks without
@@ -378,6 +393,7 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   if (newPictures) state.counters["tiles_behind"] = tiles_behind();
+  count_waits(state);
 }
 
 // The four row reads a tile makes each frame (camera, latest photo id, photo,
