@@ -7,10 +7,10 @@
 //   BM_Dashboard200_Gl_SamePictures   live-view pictures unchanged between
 //                                     frames: textures stay on the GPU;
 //   BM_Dashboard200_Gl_NewPictures    a new live-view picture (640 x 424 JPEG)
-//                                     for every camera before every frame:
-//                                     200 decodes at the tiles' size, shared
-//                                     by the GUI thread and the dashboard's
-//                                     decoding threads, and 200 uploads;
+//                                     for every camera before every frame,
+//                                     decoded at the tiles' size on the
+//                                     dashboard's decoding threads as it
+//                                     arrives, and 200 uploads;
 //   BM_Dashboard200_NullBackEnd_*     the same frames over a back end that
 //                                     draws nothing: the panel's own work (model
 //                                     cells, row reads, text layout, paths) and
@@ -19,18 +19,26 @@
 //                                     tiles (picture, status badge, info box,
 //                                     six lines of text, the live-view label)
 //                                     into a QImage, the new-pictures variant
-//                                     decoding the same JPEGs each frame at
-//                                     the size the dashboard decodes them.
+//                                     decoding the same JPEGs at the same width
+//                                     through a decoder of the same kind.
 //   BM_Dashboard200_RowReads          the four row reads of every tile alone;
 //   BM_Dashboard200_LiveviewDecodes*  the 200 live-view decodes alone: full
 //                                     size, at the tiles' width on one thread,
 //                                     and at the tiles' width through the
 //                                     dashboard's decoder.
-// Storing the new pictures is outside the timing. Counters: fps; for the
-// OpenGL runs the drawing library's frame statistics (draw calls and triangles
-// of a frame, and the draws that reached the driver), the tile size, and how
-// many tiles the last frame copied from the panel's kept layer (tiles_kept),
-// drew again (tiles_drawn), or whether it was drawn whole (drawn_whole).
+// New pictures are decoded off the frame, so a frame's time alone would not
+// count them. Each timed frame with new pictures therefore first waits for the
+// decodes of the pictures stored before the last frame (wait_ms: the mean
+// wait), then stores the next picture of every camera, whose decodes run
+// while the frame draws: every frame shows in every tile a picture at most
+// one frame old (tiles_behind counts the tiles of the last frame that were
+// further behind, 0 when the decodes keep up), and the decodes' time shows
+// in the frame rate wherever they are slower than the drawing. Storing the
+// pictures is timed too. Counters: fps; for the OpenGL runs the drawing
+// library's frame statistics (draw calls and triangles of a frame, and the
+// draws that reached the driver), the tile size, and how many tiles the last
+// frame copied from the panel's kept layer (tiles_kept), drew again
+// (tiles_drawn), or whether it was drawn whole (drawn_whole).
 //
 // Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
 // cores shared with other builds, load average 14-19, tiles 75 x 60, three
@@ -49,6 +57,21 @@
 // vertex setup on the GUI thread (about 10 % of the process's samples) and
 // its six rasteriser threads (about 22 %); the decodes (9 % on the GUI thread,
 // 18 % on the decoding threads) remain the largest part of the panel's work.
+//
+// New pictures decoded as they arrive, measured as above (same flags, load
+// average 16-19, three runs each, alternated in one session with this
+// benchmark as it was before: new pictures stored untimed, then decoded by
+// the frame on the GUI thread and the decoding threads together):
+//                          before          now
+//   OpenGL, same           15.3-17.3 ms    15.5-21.7 ms
+//   OpenGL, new            120-210 ms      126-165 ms
+//   null back end, new     67-82 ms        64-83 ms (wait_ms 37-40)
+//   QPainter, new          158-268 ms      124-145 ms (the same decoder)
+// With new pictures the process is bound by its CPU: the decodes take about
+// 120 ms of CPU a frame (the null back end's frames are their wait), llvmpipe's
+// rasterisers and the GUI thread's drawing of 200 tiles the rest. Without the
+// information box the OpenGL frame with new pictures drops from 129 to 87 ms:
+// a tile whose picture changes draws its box and text again with it.
 
 #include <benchmark/benchmark.h>
 
