@@ -7,10 +7,10 @@
 //   BM_Dashboard200_Gl_SamePictures   live-view pictures unchanged between
 //                                     frames: textures stay on the GPU;
 //   BM_Dashboard200_Gl_NewPictures    a new live-view picture (640 x 424 JPEG)
-//                                     for every camera before every frame:
-//                                     200 decodes at the tiles' size, shared
-//                                     by the GUI thread and the dashboard's
-//                                     decoding threads, and 200 uploads;
+//                                     for every camera before every frame,
+//                                     decoded at the tiles' size on the
+//                                     dashboard's decoding threads as it
+//                                     arrives, and 200 uploads;
 //   BM_Dashboard200_NullBackEnd_*     the same frames over a back end that
 //                                     draws nothing: the panel's own work (model
 //                                     cells, row reads, text layout, paths) and
@@ -19,18 +19,26 @@
 //                                     tiles (picture, status badge, info box,
 //                                     six lines of text, the live-view label)
 //                                     into a QImage, the new-pictures variant
-//                                     decoding the same JPEGs each frame at
-//                                     the size the dashboard decodes them.
+//                                     decoding the same JPEGs at the same width
+//                                     through a decoder of the same kind.
 //   BM_Dashboard200_RowReads          the four row reads of every tile alone;
 //   BM_Dashboard200_LiveviewDecodes*  the 200 live-view decodes alone: full
 //                                     size, at the tiles' width on one thread,
 //                                     and at the tiles' width through the
 //                                     dashboard's decoder.
-// Storing the new pictures is outside the timing. Counters: fps; for the
-// OpenGL runs the drawing library's frame statistics (draw calls and triangles
-// of a frame, and the draws that reached the driver), the tile size, and how
-// many tiles the last frame copied from the panel's kept layer (tiles_kept),
-// drew again (tiles_drawn), or whether it was drawn whole (drawn_whole).
+// New pictures are decoded off the frame, so a frame's time alone would not
+// count them. Each timed frame with new pictures therefore first waits for the
+// decodes of the pictures stored before the last frame (wait_ms: the mean
+// wait), then stores the next picture of every camera, whose decodes run
+// while the frame draws: every frame shows in every tile a picture at most
+// one frame old (tiles_behind counts the tiles of the last frame that were
+// further behind, 0 when the decodes keep up), and the decodes' time shows
+// in the frame rate wherever they are slower than the drawing. Storing the
+// pictures is timed too. Counters: fps; for the OpenGL runs the drawing
+// library's frame statistics (draw calls and triangles of a frame, and the
+// draws that reached the driver), the tile size, and how many tiles the last
+// frame copied from the panel's kept layer (tiles_kept), drew again
+// (tiles_drawn), or whether it was drawn whole (drawn_whole).
 //
 // Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
 // cores shared with other builds, load average 14-19, tiles 75 x 60, three
@@ -49,19 +57,33 @@
 // vertex setup on the GUI thread (about 10 % of the process's samples) and
 // its six rasteriser threads (about 22 %); the decodes (9 % on the GUI thread,
 // 18 % on the decoding threads) remain the largest part of the panel's work.
+//
+// New pictures decoded as they arrive, measured as above (same flags, load
+// average 16-19, three runs each, alternated in one session with this
+// benchmark as it was before: new pictures stored untimed, then decoded by
+// the frame on the GUI thread and the decoding threads together):
+//                          before          now
+//   OpenGL, same           15.3-17.3 ms    15.5-21.7 ms
+//   OpenGL, new            120-210 ms      126-165 ms
+//   null back end, new     67-82 ms        64-83 ms (wait_ms 37-40)
+//   QPainter, new          158-268 ms      124-145 ms (the same decoder)
+// With new pictures the process is bound by its CPU: the decodes take about
+// 120 ms of CPU a frame (the null back end's frames are their wait), llvmpipe's
+// rasterisers and the GUI thread's drawing of 200 tiles the rest. Without the
+// information box the OpenGL frame with new pictures drops from 129 to 87 ms:
+// a tile whose picture changes draws its box and text again with it.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
-#include <QImageReader>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +140,36 @@ void store_new_pictures(int frame) {
   grid_t& grid = AppContext().grid();
   grid_liveview_tick(grid);
   for (int id = 1; id <= kCameras; ++id) grid_store_liveview_frame(grid, id, g_jpeg[(frame + id) & 1]);
+}
+
+// Before a frame with new pictures: the decodes of the pictures stored before
+// the last frame are waited for, so that every tile shows a picture at most one
+// frame old, then each camera's next picture arrives, to be decoded while
+// this frame draws. Timed with the frame.
+// g_waited adds up the time spent waiting for the decodes.
+double g_waited = 0.0;
+void arrive_pictures(LiveviewDecoder* decoder, int& n) {
+  if (decoder != nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    decoder->wait();
+    g_waited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  store_new_pictures(n++);
+}
+
+// The mean wait for decodes before a frame, in milliseconds.
+void count_waits(benchmark::State& state) {
+  state.counters["wait_ms"] = state.iterations() > 0 ? g_waited * 1000.0 / double(state.iterations()) : 0.0;
+  g_waited = 0.0;
+}
+
+// Tiles whose picture is older than the one stored before the last frame: 0
+// when the decodes keep up.
+int tiles_behind() {
+  int behind = 0;
+  for (const auto& [id, slot] : AppContext().grid().liveview_slots)
+    if (slot->decoded_sequence + 1 < slot->sequence) ++behind;
+  return behind;
 }
 
 // The dashboard's drawing state on one drawing context: a gpu_t of its own
@@ -207,13 +259,11 @@ void run_gl(benchmark::State& state, bool newPictures) {
     store_new_pictures(n++);
     for (int i = 0; i < 3; ++i) frame();
     for (auto _ : state) {
-      if (newPictures) {
-        state.PauseTiming();
-        store_new_pictures(n++);
-        state.ResumeTiming();
-      }
+      if (newPictures) arrive_pictures(g_dashboard->liveviewDecoder(), n);
       frame();
     }
+    state.counters["tiles_behind"] = tiles_behind();
+    count_waits(state);
     // OB_DASHBOARD_BENCH_SHOT names a PNG that receives the last frame.
     if (const char* path = std::getenv("OB_DASHBOARD_BENCH_SHOT")) fbo.toImage().save(QString::fromUtf8(path));
     fbo.release();
@@ -241,30 +291,48 @@ void run_null(benchmark::State& state, bool newPictures) {
     store_new_pictures(n++);
     for (int i = 0; i < 3; ++i) scene.frame();
     for (auto _ : state) {
-      if (newPictures) {
-        state.PauseTiming();
-        store_new_pictures(n++);
-        state.ResumeTiming();
-      }
+      if (newPictures) arrive_pictures(g_dashboard->liveviewDecoder(), n);
       scene.frame();
     }
   }
   nanovg_delete_context(vg);
   set_counters(state);
+  state.counters["tiles_behind"] = tiles_behind();
+  count_waits(state);
 }
 
-// The width the dashboard decodes a tile's 640-pixel live view at.
-uint32_t liveview_decode_width(const dashboardlayout_t& layout) {
-  const rect tile = dashboardlayout_tile(layout, 0);
-  const auto needed = uint32_t(std::ceil(tile.right_bottom.x - tile.left_top.x));
-  for (uint32_t width : {kLiveW / 8, kLiveW / 4, kLiveW / 2})
-    if (width >= needed) return width;
-  return kLiveW;
+// Stops the dashboard's decoder from decoding what the benchmarks without
+// the dashboard store: they measure their own decodes alone.
+void quiet_dashboard_decoder() {
+  if (LiveviewDecoder* decoder = g_dashboard->liveviewDecoder()) {
+    grid_t& grid = AppContext().grid();
+    decoder->wait();
+    decoder->show(grid, {});
+    decoder->collect(grid);
+  }
+}
+
+// A decoded live-view picture as a QImage over its pixels (not copied).
+QImage qimage_of(const image_t& picture) {
+  const pixelformat_t& f = picture.pixels.format;
+  const uchar* bits = picture.pixels.buffer.data;
+  const int w = int(f.width), h = int(f.height);
+  switch (f.format) {
+    case PIXELFORMAT_RGB: return QImage(bits, w, h, w * 3, QImage::Format_RGB888);
+    case PIXELFORMAT_RGBA: return QImage(bits, w, h, w * 4, QImage::Format_RGBA8888);
+    case PIXELFORMAT_Lum: return QImage(bits, w, h, w, QImage::Format_Grayscale8);
+    default: return QImage();
+  }
 }
 
 // QPainter drawing the same tiles: the picture fitted to the tile, the status
-// badge, the information box with its lines and the live-view label.
+// badge, the information box with its lines and the live-view label. New
+// pictures go the dashboard's way: decoded at the tiles' width by a decoder
+// of the same kind as they arrive, each frame first waiting for the decodes
+// of the pictures stored before the last frame.
 void run_qpainter(benchmark::State& state, bool newPictures) {
+  quiet_dashboard_decoder();
+  grid_t& grid = AppContext().grid();
   dashboardlayout_t layout;
   dashboardlayout_compute(layout, kCameras, kWidth, kHeight);
   QImage pictures[2];
@@ -272,23 +340,32 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
   std::vector<QImage> live(kCameras);
   QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   const QFont font(QStringLiteral("DejaVu Sans"), 9);
-  // The dashboard's decode of a tile's live view: the least of libjpeg's
-  // scalings at least as wide as the tile.
-  const uint32_t decodeWidth = liveview_decode_width(layout);
-  const QSize decodeSize(int(decodeWidth), int((uint64_t(kLiveH) * decodeWidth + kLiveW - 1) / kLiveW));
+  // What the dashboard asks for each tile: at least the tile's width.
+  const rect first = dashboardlayout_tile(layout, 0);
+  const auto tileWidth = uint32_t(std::ceil(first.right_bottom.x - first.left_top.x));
+  LiveviewDecoder decoder;
+  std::vector<LiveviewDecoder::Ask> asks(kCameras);
+  for (int id = 1; id <= kCameras; ++id) {
+    asks[size_t(id - 1)].cameraId = id;
+    asks[size_t(id - 1)].width = tileWidth;
+  }
   int n = 0;
+  if (newPictures) {
+    store_new_pictures(n++);
+    decoder.show(grid, asks);
+  }
   for (auto _ : state) {
-    ++n;
+    if (newPictures) {
+      arrive_pictures(&decoder, n);
+      // What the dashboard hears of each stored picture.
+      for (int id = 1; id <= kCameras; ++id) decoder.arrived(grid, id);
+      decoder.collect(grid);
+    }
     for (int i = 0; i < kCameras; ++i) {
       if (newPictures) {
-        // At the size the dashboard decodes for its tiles: Qt's JPEG reader
-        // scales in the decoder as libjpeg allows, then to the exact size.
-        const buffer_t& jpeg = g_jpeg[(n + i) & 1];
-        QBuffer bytes;
-        bytes.setData(reinterpret_cast<const char*>(jpeg.data), int(jpeg.num_bytes));
-        QImageReader reader(&bytes, "JPEG");
-        reader.setScaledSize(decodeSize);
-        live[size_t(i)] = reader.read();
+        Version stamp;
+        const image_t* picture = grid_liveview_frame(grid, i + 1, stamp, tileWidth, 0);
+        live[size_t(i)] = picture != nullptr ? qimage_of(*picture) : QImage();
       } else if (live[size_t(i)].isNull()) {
         live[size_t(i)] = pictures[i & 1];
       }
@@ -308,10 +385,12 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
       const rect r = dashboardlayout_tile(layout, i);
       const QRectF tile(r.left_top.x, r.left_top.y, r.right_bottom.x - r.left_top.x, r.right_bottom.y - r.left_top.y);
       const QImage& picture = live[size_t(i)];
-      const double h = tile.width() * picture.height() / picture.width();
       painter.save();
       painter.setClipRect(tile);
-      painter.drawImage(QRectF(tile.x(), tile.center().y() - h / 2, tile.width(), h), picture);
+      if (!picture.isNull()) {
+        const double h = tile.width() * picture.height() / picture.width();
+        painter.drawImage(QRectF(tile.x(), tile.center().y() - h / 2, tile.width(), h), picture);
+      }
       painter.translate(tile.x() + 4, tile.y() + 4);
       painter.setPen(Qt::NoPen);
       painter.setBrush(QColor(0, 0, 0, 153));
@@ -336,6 +415,8 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
     benchmark::DoNotOptimize(target.constBits());
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  if (newPictures) state.counters["tiles_behind"] = tiles_behind();
+  count_waits(state);
 }
 
 // The four row reads a tile makes each frame (camera, latest photo id, photo,
@@ -359,6 +440,7 @@ void BM_Dashboard200_RowReads(benchmark::State& state) {
 // The 200 live-view decodes of a frame with new pictures, alone, each asked
 // at least `width` pixels wide (0: the full picture).
 void run_decodes(benchmark::State& state, uint32_t width) {
+  quiet_dashboard_decoder();
   grid_t& grid = AppContext().grid();
   int n = 0;
   for (auto _ : state) {
@@ -371,9 +453,10 @@ void run_decodes(benchmark::State& state, uint32_t width) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The same tile-width decodes through the dashboard's decoder: the GUI
-// thread and its decoding threads together.
+// The same tile-width decodes through the dashboard's decoder: its decoding
+// threads, the caller waiting.
 void BM_Dashboard200_LiveviewDecodesAtTileWidthShared(benchmark::State& state) {
+  quiet_dashboard_decoder();
   grid_t& grid = AppContext().grid();
   LiveviewDecoder decoder;
   std::vector<LiveviewDecoder::Ask> asks(kCameras);
@@ -389,7 +472,7 @@ void BM_Dashboard200_LiveviewDecodesAtTileWidthShared(benchmark::State& state) {
     benchmark::DoNotOptimize(decoder.decode(grid, asks));
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["threads"] = decoder.workerCount() + 1;
+  state.counters["threads"] = decoder.workerCount();
 }
 
 void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) { run_decodes(state, 0); }

@@ -12,6 +12,7 @@
 #include "ob_test/jpeg_photo.h"
 #include "ob_test/temp_home.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/grid/grid_liveview.h"
 #include "ob/image/image.h"
 #include "ob_test/log_capture.h"
 
@@ -524,3 +525,76 @@ TEST_F(GridTest, MemoryRowMovesOnlyBeyond64KiB) {
 }
 
 }  // namespace
+
+// A frame decoded on another thread: while it is out, callers get the
+// camera's previous picture (unless too small for them) and nobody takes the
+// frame again; the picture it brings back becomes current only over an older
+// one, so a decode that comes back late never hides a newer picture.
+TEST_F(GridTest, LiveviewFrameDecodedElsewhereNeverHidesANewerPicture) {
+  open();
+  const int64_t cam = camera("K|M|1", "Ready", grid_local_node_id(*grid_));
+  // Told apart by their heights; asked 64 wide, each is decoded whole.
+  buffer_t jpegs[] = {grey_jpeg(64, 16), grey_jpeg(64, 24), grey_jpeg(64, 32), grey_jpeg(64, 40)};
+  auto store = [&](int i) {
+    grid_liveview_tick(*grid_);
+    grid_store_liveview_frame(*grid_, cam, jpegs[i]);
+  };
+  auto shownHeight = [&](uint32_t ask) {
+    Version stamp;
+    const image_t* picture = grid_liveview_frame(*grid_, cam, stamp, ask, 0);
+    return picture != nullptr ? picture->pixels.format.height : 0u;
+  };
+  gridliveviewjob_t job, late;
+  gridliveviewjob_init(job);
+  gridliveviewjob_init(late);
+  EXPECT_FALSE(grid_liveview_take(*grid_, cam, 64, 0, job));  // nothing stored yet
+  store(0);
+  EXPECT_EQ(shownHeight(64), 16u);
+  EXPECT_FALSE(grid_liveview_take(*grid_, cam, 64, 0, job));  // already decoded
+
+  store(1);
+  ASSERT_TRUE(grid_liveview_take(*grid_, cam, 64, 0, job));
+  EXPECT_FALSE(grid_liveview_take(*grid_, cam, 64, 0, late));  // out once
+  EXPECT_EQ(shownHeight(64), 16u);  // the previous picture meanwhile
+  EXPECT_TRUE(gridliveviewjob_decode(job));
+  EXPECT_TRUE(grid_liveview_give(*grid_, job));
+  EXPECT_EQ(shownHeight(64), 24u);
+  EXPECT_FALSE(grid_liveview_give(*grid_, job));  // emptied: given once
+
+  // Out, then overtaken: a newer frame taken and given first, or the same
+  // frame decoded here for a caller the previous picture is too small for.
+  store(2);
+  ASSERT_TRUE(grid_liveview_take(*grid_, cam, 64, 0, late));
+  store(3);
+  ASSERT_TRUE(grid_liveview_take(*grid_, cam, 64, 0, job));
+  ASSERT_TRUE(gridliveviewjob_decode(job) && gridliveviewjob_decode(late));
+  EXPECT_TRUE(grid_liveview_give(*grid_, job));
+  EXPECT_FALSE(grid_liveview_give(*grid_, late));
+  EXPECT_EQ(shownHeight(64), 40u);
+  store(1);
+  ASSERT_TRUE(grid_liveview_take(*grid_, cam, 64, 0, late));
+  EXPECT_EQ(shownHeight(64), 40u);
+  EXPECT_EQ(shownHeight(100), 24u);  // too small: decoded here, at once
+  ASSERT_TRUE(gridliveviewjob_decode(late));
+  EXPECT_FALSE(grid_liveview_give(*grid_, late));
+  EXPECT_EQ(shownHeight(64), 24u);
+
+  // A frame that does not decode: the last picture stays, not tried again.
+  buffer_t bad;
+  buffer_init_reference(bad, "not a jpeg", 10);
+  grid_liveview_tick(*grid_);
+  grid_store_liveview_frame(*grid_, cam, bad);
+  ASSERT_TRUE(grid_liveview_take(*grid_, cam, 64, 0, job));
+  {
+    ob_test::LogCapture log;
+    EXPECT_FALSE(gridliveviewjob_decode(job));
+    EXPECT_TRUE(log.has("failed to decode live view frame"));
+  }
+  EXPECT_FALSE(grid_liveview_give(*grid_, job));
+  EXPECT_EQ(shownHeight(64), 24u);
+  EXPECT_FALSE(grid_liveview_take(*grid_, cam, 64, 0, job));
+  EXPECT_EQ(grid_liveview_pending(*grid_, cam, 64, 0), nullptr);
+  gridliveviewjob_free(job);
+  gridliveviewjob_free(late);
+  for (buffer_t& b : jpegs) buffer_free(b);
+}

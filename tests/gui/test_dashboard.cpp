@@ -713,11 +713,13 @@ TEST_F(Dashboard, LiveviewIsDecodedForTheTilesDevicePixels) {
   } cases[] = {{1000, 736, 1.0f}, {300, 220, 1.0f}, {300, 220, 2.0f}, {180, 140, 1.0f}, {600, 440, 1.5f}};
   for (const Case& c : cases) {
     ui_.m_devicePixelRatio = c.ratio;
-    // Two frames at this size: the first is still decoded as large as the
-    // case before asked.
+    // Two frames at this size: the picture the first draws is still decoded
+    // as large as the case before asked. Each waits for the decodes of the
+    // pictures stored before it.
     for (int i = 0; i < 2; ++i) {
       grid_liveview_tick(grid);
       grid_store_liveview_frame(grid, 12, jpeg);
+      if (d.liveviewDecoder() != nullptr) d.liveviewDecoder()->wait();
       frame(d, c.w, c.h);
     }
     ob::LiveviewTexture* t = ob::gputracker_get_liveview(gpu().tracker, CameraId(12));
@@ -952,6 +954,93 @@ TEST(CameraDeliveries, MarksACameraWhoseFailuresGrewSinceItsLastPhoto) {
 }
 
 }  // namespace
+
+// The tiles' pictures are decoded in the background as they arrive: a
+// picture stored after a frame is drawn by the next frame once decoded, and
+// of several stored between two frames the last is drawn.
+TEST_F(Dashboard, LiveviewPicturesAreDecodedAsTheyArrive) {
+  options().showPhotos = false;
+  sql("UPDATE cameras SET liveview_num_frames = 3 WHERE id = 12");
+  tick();
+  grid_t& grid = ob::AppContext().grid();
+  DashboardWidget d(nullptr);
+  d.model()->setGroup("Left");
+  d.model()->filterGroup(true);  // 16 Error at 0, 12 Ready at 1
+  // Pictures told apart by their widths, all narrower than the tile: each is
+  // decoded whole.
+  auto store = [&](uint32_t width) {
+    buffer_t jpeg = jpeg_frame(width, 48);
+    grid_liveview_tick(grid);
+    grid_store_liveview_frame(grid, 12, jpeg);
+    buffer_free(jpeg);
+  };
+  auto drawnWidth = [&]() -> uint32_t {
+    ob::LiveviewTexture* t = ob::gputracker_get_liveview(gpu().tracker, CameraId(12));
+    if (t == nullptr) return 0;
+    for (const RecordedDraw& draw : rc_.rec.draws)
+      if (draw.kind == DrawKind::Fill && draw.paint.image == t->texture.image && draw.paint.image != 0)
+        return t->texture.format.width;
+    return 0;
+  };
+  store(64);
+  frame(d, 1000, 736);
+  EXPECT_EQ(drawnWidth(), 64u);  // the first picture, decoded by the frame
+  ASSERT_NE(d.liveviewDecoder(), nullptr);
+  struct Step {
+    std::vector<uint32_t> arriving;
+    uint32_t drawn;
+  } steps[] = {{{96}, 96}, {{112, 128, 144}, 144}, {{}, 144}, {{160, 176}, 176}};
+  for (const Step& step : steps) {
+    for (uint32_t width : step.arriving) store(width);
+    d.liveviewDecoder()->wait();
+    frame(d, 1000, 736);
+    EXPECT_EQ(drawnWidth(), step.drawn) << step.drawn;
+  }
+}
+
+// The decoder decodes the frames of the cameras shown, as they arrive, the
+// newest of each camera's last; nothing of a camera not shown, and nothing
+// it had under way for a camera that is gone.
+TEST_F(Dashboard, LiveviewDecoderDecodesOnlyTheShownCamerasNewestFrames) {
+  grid_t& grid = ob::AppContext().grid();
+  constexpr int64_t kShown = 601, kGone = 602, kHidden = 603;
+  for (int workers : {0, 2}) {
+    ob::LiveviewDecoder decoder(workers);
+    std::vector<ob::LiveviewDecoder::Ask> asks(2);
+    asks[0].cameraId = kShown;
+    asks[1].cameraId = kGone;
+    EXPECT_EQ(decoder.show(grid, asks), 0) << workers;  // nothing stored yet: nothing to decode
+    // Each camera's frames in turn, told apart by their heights; the
+    // dashboard hears of each as it is stored.
+    for (uint32_t height : {16u, 24u, 32u}) {
+      grid_liveview_tick(grid);
+      for (int64_t id : {kShown, kGone, kHidden}) {
+        buffer_t jpeg = jpeg_frame(64, height);
+        grid_store_liveview_frame(grid, id, jpeg);
+        buffer_free(jpeg);
+        decoder.arrived(grid, id);
+      }
+    }
+    decoder.forget(kGone);
+    decoder.wait();
+    EXPECT_GE(decoder.collect(grid), 1) << workers;
+    EXPECT_EQ(decoder.collect(grid), 0) << workers;
+    // The shown camera's newest frame is its picture, with no decode left.
+    const gridliveview_t& shown = *grid.liveview_slots[kShown];
+    EXPECT_EQ(shown.decoded_sequence, shown.sequence) << workers;
+    EXPECT_EQ(grid_liveview_pending(grid, kShown, 0, 0), nullptr) << workers;
+    EXPECT_EQ(shown.images[shown.current].pixels.format.height, 32u) << workers;
+    // The camera gone: the frame out when it went never became its picture
+    // (earlier ones may have).
+    const gridliveview_t& gone = *grid.liveview_slots[kGone];
+    EXPECT_NE(gone.decoded_sequence, gone.sequence) << workers;
+    // The camera not shown: nothing decoded.
+    const gridliveview_t& hidden = *grid.liveview_slots[kHidden];
+    EXPECT_FALSE(hidden.valid[0] || hidden.valid[1]) << workers;
+    EXPECT_NE(grid_liveview_pending(grid, kHidden, 0, 0), nullptr) << workers;
+    grid.liveview_slots.clear();
+  }
+}
 
 // Many cameras' new frames decoded at once, by the caller alone and with
 // workers beside it: each frame once, at the size its ask needs, and the

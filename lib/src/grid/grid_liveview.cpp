@@ -38,6 +38,13 @@ bool covers(const gridliveview_t& slot, uint32_t w, uint32_t h) {
   return (w != 0 || h != 0) && f.width >= w && f.height >= h;
 }
 
+// The slot's newest frame is being decoded on another thread and its current
+// picture serves the ask meanwhile.
+bool awaited(const gridliveview_t& slot, uint32_t w, uint32_t h) {
+  return slot.out_sequence == slot.sequence && slot.decoded_sequence != slot.sequence && slot.valid[slot.current] &&
+         covers(slot, w, h);
+}
+
 }  // namespace
 
 void grid_liveview_tick(grid_t& grid) { version_raise(grid.change_stamp); }
@@ -48,13 +55,19 @@ void grid_store_liveview_frame(grid_t& grid, int64_t cameraId, const buffer_t& j
   if (!version_differs(slot.received, grid.change_stamp)) return;  // one frame per camera and tick
   version_assign(slot.received, grid.change_stamp);
   buffer_copy(slot.frame, jpeg);
+  ++slot.sequence;
   grid_publish_liveview_updated(grid, cameraId, slot.frame);
+  for (uint64_t i = 0; i < array_size(grid.listeners); ++i) {
+    gridlistener_t* l = *array_at(grid.listeners, i);
+    if (l->on_liveview_stored != nullptr) l->on_liveview_stored(l->userctx, cameraId);
+  }
 }
 
 gridliveview_t* grid_liveview_pending(grid_t& grid, int64_t cameraId, uint32_t min_width, uint32_t min_height) {
   if (cameraId < 1) return nullptr;
   gridliveview_t& slot = slot_of(grid, cameraId);
   const bool fresh = version_differs(slot.decoded, slot.received);
+  if (awaited(slot, min_width, min_height)) return nullptr;
   if (!fresh && (!slot.valid[slot.current] || covers(slot, min_width, min_height))) return nullptr;
   return &slot;
 }
@@ -64,6 +77,7 @@ bool gridliveview_decode(gridliveview_t& slot, uint32_t min_width, uint32_t min_
   // so that a picture handed out before stays untouched.
   const int32_t other = 1 - slot.current;
   version_assign(slot.decoded, slot.received);
+  slot.decoded_sequence = slot.sequence;
   slot.valid[other] = false;
   image_clear(slot.images[other]);
   ImageContext context(true);
@@ -91,4 +105,71 @@ const image_t* grid_liveview_frame(grid_t& grid, int64_t cameraId, Version& out,
   if (!slot.valid[slot.current]) return nullptr;
   version_assign(out, slot.decoded);
   return &slot.images[slot.current];
+}
+
+void gridliveviewjob_init(gridliveviewjob_t& job) {
+  buffer_init(job.frame);
+  image_init(job.image);
+}
+
+void gridliveviewjob_free(gridliveviewjob_t& job) {
+  buffer_free(job.frame);
+  image_free(job.image);
+}
+
+bool grid_liveview_take(grid_t& grid, int64_t cameraId, uint32_t min_width, uint32_t min_height,
+                        gridliveviewjob_t& job) {
+  const auto found = grid.liveview_slots.find(cameraId);
+  if (found == grid.liveview_slots.end()) return false;
+  gridliveview_t& slot = *found->second;
+  if (slot.decoded_sequence == slot.sequence || slot.out_sequence == slot.sequence) return false;
+  job.camera_id = cameraId;
+  job.sequence = slot.sequence;
+  version_assign(job.stamp, slot.received);
+  job.min_width = min_width;
+  job.min_height = min_height;
+  job.decoded = false;
+  image_clear(job.image);
+  if (!buffer_copy(job.frame, slot.frame)) return false;
+  slot.out_sequence = slot.sequence;
+  return true;
+}
+
+bool gridliveviewjob_decode(gridliveviewjob_t& job) {
+  image_clear(job.image);
+  ImageContext context(true);
+  job.decoded = context.decodeAtLeast(job.frame, job.image, job.image.pixels, job.min_width, job.min_height);
+  if (!job.decoded) log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to decode live view frame");
+  return job.decoded;
+}
+
+bool grid_liveview_give(grid_t& grid, gridliveviewjob_t& job) {
+  bool shown = false;
+  const auto found = grid.liveview_slots.find(job.camera_id);
+  if (found != grid.liveview_slots.end() && job.sequence > found->second->decoded_sequence &&
+      job.sequence <= found->second->sequence) {
+    gridliveview_t& slot = *found->second;
+    version_assign(slot.decoded, job.stamp);
+    slot.decoded_sequence = job.sequence;
+    if (job.decoded) {
+      // Into the other image, so that a picture handed out before stays
+      // untouched; the pixels are shared, not copied.
+      const int32_t other = 1 - slot.current;
+      slot.valid[other] = image_set(slot.images[other], job.image.format, job.image.pixels);
+      if (slot.valid[other]) {
+        const pixelformat_t& f = slot.images[other].pixels.format;
+        slot.reduced = (job.min_width != 0 || job.min_height != 0) && f.width >= job.min_width &&
+                       f.height >= job.min_height;
+        slot.current = other;
+        shown = true;
+      }
+    } else {
+      slot.reduced = false;
+    }
+  }
+  // The frame's block stays shared with the slot until dropped here.
+  buffer_free(job.frame);
+  buffer_init(job.frame);
+  image_clear(job.image);
+  return shown;
 }

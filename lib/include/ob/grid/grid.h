@@ -75,6 +75,8 @@ struct gridlistener_t {
   void (*on_photo_saved)(void* userctx, int64_t photoId) = nullptr;
   void (*on_options_updated)(void* userctx, const gridoptions_t& options) = nullptr;
   void (*on_warnings_updated)(void* userctx, const gridwarnings_t& warnings) = nullptr;
+  // A camera's new live-view frame was kept (grid_store_liveview_frame).
+  void (*on_liveview_stored)(void* userctx, int64_t cameraId) = nullptr;
 };
 
 // The latest live-view picture of one camera: the accepted JPEG frame and two
@@ -95,6 +97,11 @@ struct gridliveview_t {
   buffer_t frame;
   image_t images[2];
   bool valid[2] = {false, false};
+  // Frames counted as they are kept: the one images[current] came from, and
+  // the newest handed out to be decoded on another thread (grid_liveview.h).
+  uint64_t sequence = 0;
+  uint64_t decoded_sequence = 0;
+  uint64_t out_sequence = 0;
 };
 
 // A grid task keeps the header of the request it answers.

@@ -28,6 +28,7 @@
 #include "ob/gui/gui_tickfollower.h"
 
 struct dashboardlayout_t;
+struct gridlistener_t;
 
 namespace ob {
 
@@ -66,6 +67,9 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   const CameraDeliveries& deliveries() const { return m_deliveries; }
   // The camera Camera Controls and the camera keys act on, marked on its tile.
   static CameraId activeCamera();
+  // Decodes the tiles' live view in the background; null before the first
+  // frame with live view.
+  LiveviewDecoder* liveviewDecoder() { return m_decoder.get(); }
 
  public slots:
   void handlePhotoSaved(ob::PhotoId photoId);
@@ -99,8 +103,11 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   // frame's time instead of its live view; `age`, when given, gets the
   // photo's age in seconds.
   bool inReview(CameraId cameraId, int64_t frameTicks, int64_t reviewTime, int64_t* age) const;
-  // Decodes the new live-view frames the tiles are about to show, all at once.
-  void decodeLiveview(Frame& frame, const ::dashboardlayout_t& layout, int rows);
+  // The tiles and the enlarged copy of a hovered small one.
+  void drawTiles(Frame& frame, const ::dashboardlayout_t& layout, int n);
+  // Tells the decoder which cameras' live view the first `rows` tiles show,
+  // and how large, so their new frames are decoded as they arrive.
+  void askLiveview(Frame& frame, const ::dashboardlayout_t& layout, int rows);
   void popupMenuAt(CameraId cameraId, const UIState& uistate);
   // The active camera's and the failed delivery's outlines and tags.
   void drawMarks(nanovg_context_t* ctx, int font, CameraId cameraId, const Rect2& tile);
@@ -117,6 +124,8 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   TickFollower m_tick;  // repaints each tick while something animates
   bool m_animated = false;  // set by the frame being drawn
   std::unique_ptr<LiveviewDecoder> m_decoder;  // made on the first frame with live view
+  // Hears of each new live-view frame, so it is decoded as it comes.
+  std::unique_ptr<gridlistener_t> m_gridListener;
   const int m_layer;  // the drawing layer that keeps the tiles between frames
 };
 

@@ -22,6 +22,7 @@
 #include "ob/core/core_vocab.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
+#include "ob/grid/grid.h"
 #include "ob/gui/gpu_liveview_decoder.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
@@ -106,6 +107,17 @@ DashboardWidget::DashboardWidget(QWidget* parent)
   m_model.filterNode(false);
   m_model.setNode(QString());
   m_model.setDynamicSortFilter(true);
+
+  AppContext ctx;
+  if (ctx.isValid()) {
+    m_gridListener = std::make_unique<gridlistener_t>();
+    m_gridListener->userctx = this;
+    m_gridListener->on_liveview_stored = [](void* userctx, int64_t cameraId) {
+      auto* self = static_cast<DashboardWidget*>(userctx);
+      if (self->m_decoder) self->m_decoder->arrived(AppContext().grid(), cameraId);
+    };
+    grid_add_listener(ctx.grid(), m_gridListener.get());
+  }
 
   GUIApplication* app = GUIApplication::current();
   if (app != nullptr) {
@@ -198,6 +210,8 @@ DashboardWidget::DashboardWidget(QWidget* parent)
 DashboardWidget::~DashboardWidget() {
   // The host may still paint while the window goes: it must not call back.
   m_host->setContentProducer(nullptr);
+  AppContext ctx;
+  if (m_gridListener && ctx.isValid()) grid_remove_listener(ctx.grid(), m_gridListener.get());
   delete m_ui;
 }
 
@@ -233,6 +247,7 @@ void DashboardWidget::handleCameraInserted(CameraId cameraId) {
 
 void DashboardWidget::handleCameraDeleted(CameraId cameraId) {
   m_deliveries.forget(cameraId);
+  if (m_decoder) m_decoder->forget(cameraId.value);
   requestFrame();
 }
 
@@ -329,6 +344,9 @@ void DashboardWidget::hideFilters() { m_ui->buttonFilters->setChecked(false); }
 
 void DashboardWidget::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  // Nothing shown: no frame decoded until the next frame asks again.
+  AppContext ctx;
+  if (m_decoder && ctx.isValid()) m_decoder->show(ctx.grid(), {});
   updateAnimation();
 }
 

@@ -175,8 +175,18 @@ void DashboardWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* uistate)
     nanovg_text(ctx, bar.centerX(), middle, text.constData(), nullptr);
   }
   nanovg_restore(ctx);
-  if (n < 1) return;
-  if (frame.options.showLiveview) decodeLiveview(frame, layout, n);
+  // The pictures decoded since the last frame are drawn now.
+  if (m_decoder) m_decoder->collect(app.grid());
+  drawTiles(frame, layout, n);
+  // Asked once the tiles have drawn, so that each camera's frames from now on
+  // are decoded as large as this frame's largest drawing of them.
+  askLiveview(frame, layout, frame.options.showLiveview ? n : 0);
+}
+
+void DashboardWidget::drawTiles(Frame& frame, const ::dashboardlayout_t& layout, int n) {
+  nanovg_context_t* ctx = frame.ctx;
+  const UIState& ui = *frame.ui;
+  gpu_t* gpu = frame.gpu;
 
   const bool highlight = frame.options.highlightWarnings;
   bool hasHovered = false;
@@ -238,7 +248,7 @@ bool DashboardWidget::inReview(CameraId cameraId, int64_t frameTicks, int64_t re
   return seconds < reviewTime;
 }
 
-void DashboardWidget::decodeLiveview(Frame& frame, const ::dashboardlayout_t& layout, int rows) {
+void DashboardWidget::askLiveview(Frame& frame, const ::dashboardlayout_t& layout, int rows) {
   std::vector<LiveviewDecoder::Ask> asks;
   for (int row = 0; row < rows; ++row) {
     const CameraId cameraId = cameraIdFromIndex(m_model.index(row, 0));
@@ -258,9 +268,13 @@ void DashboardWidget::decodeLiveview(Frame& frame, const ::dashboardlayout_t& la
     liveview->wantedSize(uint32_t(std::ceil(width * frame.ui->m_devicePixelRatio)), 0, ask.width, ask.height);
     asks.push_back(ask);
   }
-  if (asks.size() < 2) return;  // drawn as it comes
-  if (!m_decoder) m_decoder = std::make_unique<LiveviewDecoder>();
-  m_decoder->decode(frame.app.grid(), asks);
+  if (!m_decoder) {
+    if (asks.empty()) return;
+    m_decoder = std::make_unique<LiveviewDecoder>();
+  }
+  // What arrives from here on is decoded as it comes and the next frames
+  // wait for nothing: a tile shows its camera's newest decoded picture.
+  m_decoder->show(frame.app.grid(), asks);
 }
 
 void DashboardWidget::popupMenuAt(CameraId cameraId, const UIState& uistate) {
