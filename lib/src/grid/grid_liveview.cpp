@@ -31,11 +31,23 @@ gridliveview_t& slot_of(grid_t& grid, int64_t cameraId) {
   return *slot;
 }
 
+// Whether a picture of format f answers an ask of at least w x h without
+// being the full frame (0 x 0 asks for the full frame).
+bool reduced_for(const pixelformat_t& f, uint32_t w, uint32_t h) {
+  return (w != 0 || h != 0) && f.width >= w && f.height >= h;
+}
+
 // Whether the slot's picture serves an ask of at least w x h (0 x 0 = full).
 bool covers(const gridliveview_t& slot, uint32_t w, uint32_t h) {
-  if (!slot.reduced) return true;
-  const pixelformat_t& f = slot.images[slot.current].pixels.format;
-  return (w != 0 || h != 0) && f.width >= w && f.height >= h;
+  return !slot.reduced || reduced_for(slot.images[slot.current].pixels.format, w, h);
+}
+
+// Decodes a frame to a picture at least w x h; a failure is logged here.
+bool decode_frame(const buffer_t& frame, image_t& image, uint32_t w, uint32_t h) {
+  ImageContext context(true);
+  if (context.decodeAtLeast(frame, image, image.pixels, w, h)) return true;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to decode live view frame");
+  return false;
 }
 
 // The slot's newest frame is being decoded on another thread and its current
@@ -80,17 +92,14 @@ bool gridliveview_decode(gridliveview_t& slot, uint32_t min_width, uint32_t min_
   slot.decoded_sequence = slot.sequence;
   slot.valid[other] = false;
   image_clear(slot.images[other]);
-  ImageContext context(true);
-  if (!context.decodeAtLeast(slot.frame, slot.images[other], slot.images[other].pixels, min_width, min_height)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to decode live view frame");
+  if (!decode_frame(slot.frame, slot.images[other], min_width, min_height)) {
     // Not tried again: the next asks get the picture kept from before, if any.
     slot.reduced = false;
     return false;
   }
   // A picture at least as large as asked may still be the full frame; it is
   // then only decoded again at the same size, which costs time but no detail.
-  const pixelformat_t& f = slot.images[other].pixels.format;
-  slot.reduced = (min_width != 0 || min_height != 0) && f.width >= min_width && f.height >= min_height;
+  slot.reduced = reduced_for(slot.images[other].pixels.format, min_width, min_height);
   slot.current = other;
   slot.valid[other] = true;
   return true;
@@ -137,9 +146,7 @@ bool grid_liveview_take(grid_t& grid, int64_t cameraId, uint32_t min_width, uint
 
 bool gridliveviewjob_decode(gridliveviewjob_t& job) {
   image_clear(job.image);
-  ImageContext context(true);
-  job.decoded = context.decodeAtLeast(job.frame, job.image, job.image.pixels, job.min_width, job.min_height);
-  if (!job.decoded) log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to decode live view frame");
+  job.decoded = decode_frame(job.frame, job.image, job.min_width, job.min_height);
   return job.decoded;
 }
 
@@ -157,9 +164,7 @@ bool grid_liveview_give(grid_t& grid, gridliveviewjob_t& job) {
       const int32_t other = 1 - slot.current;
       slot.valid[other] = image_set(slot.images[other], job.image.format, job.image.pixels);
       if (slot.valid[other]) {
-        const pixelformat_t& f = slot.images[other].pixels.format;
-        slot.reduced = (job.min_width != 0 || job.min_height != 0) && f.width >= job.min_width &&
-                       f.height >= job.min_height;
+        slot.reduced = reduced_for(slot.images[other].pixels.format, job.min_width, job.min_height);
         slot.current = other;
         shown = true;
       }
