@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Vybrat ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Do složky pro stahování nelze zapisovat: fotografie se ukládají do %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2342,6 +2346,14 @@ Zkontrolujte, zda je nainstalován.</translation>
     <message>
         <source>Power</source>
         <translation>Napájení</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n nedodala poslední fotografii</numerusform>
+            <numerusform>, %n nedodaly poslední fotografii</numerusform>
+            <numerusform>, %n nedodalo poslední fotografii</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Vælg ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Der kan ikke skrives til downloadmappen: fotos gemmes i %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Kontrollér, at den er installeret.</translation>
     <message>
         <source>Power</source>
         <translation>Strøm</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n leverede ikke det seneste foto</numerusform>
+            <numerusform>, %n leverede ikke det seneste foto</numerusform>
+        </translation>
     </message>
 </context>
 <context>

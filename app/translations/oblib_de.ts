@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Auswählen ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Der Download-Ordner ist nicht beschreibbar: Fotos werden in %1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Bitte prüfen Sie, ob er installiert ist.</translation>
     <message>
         <source>Power</source>
         <translation>Akku</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n hat das letzte Foto nicht geliefert</numerusform>
+            <numerusform>, %n haben das letzte Foto nicht geliefert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

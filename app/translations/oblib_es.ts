@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Seleccionar ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>No se puede escribir en la carpeta de descarga: las fotos se guardan en %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Compruebe que esté instalado.</translation>
     <message>
         <source>Power</source>
         <translation>Alimentación</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n no entregó la última foto</numerusform>
+            <numerusform>, %n no entregaron la última foto</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Valitse ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Latauskansioon ei voi kirjoittaa: kuvat tallennetaan kansioon %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Tarkista, että se on asennettu.</translation>
     <message>
         <source>Power</source>
         <translation>Virta</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n ei toimittanut viimeisintä kuvaa</numerusform>
+            <numerusform>, %n ei toimittanut viimeisintä kuvaa</numerusform>
+        </translation>
     </message>
 </context>
 <context>

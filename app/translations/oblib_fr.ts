@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Choisir ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Impossible d’écrire dans le dossier de téléchargement : les photos sont enregistrées dans %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Vérifiez qu&apos;il est bien installé.</translation>
     <message>
         <source>Power</source>
         <translation>Batterie</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n n’a pas livré la dernière photo</numerusform>
+            <numerusform>, %n n’ont pas livré la dernière photo</numerusform>
+        </translation>
     </message>
 </context>
 <context>

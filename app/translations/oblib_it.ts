@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Seleziona ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Impossibile scrivere nella cartella di download: le foto vengono salvate in %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Verifica che sia installato.</translation>
     <message>
         <source>Power</source>
         <translation>Batteria</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n non ha consegnato l’ultima foto</numerusform>
+            <numerusform>, %n non hanno consegnato l’ultima foto</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>選択 ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>ダウンロードフォルダーに書き込めません。写真は %1 に保存されます</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2338,6 +2342,12 @@ Please check that it has been installed.</source>
     <message>
         <source>Power</source>
         <translation>電源</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>、%n 台が最後の写真を送っていません</numerusform>
+        </translation>
     </message>
 </context>
 <context>

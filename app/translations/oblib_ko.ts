@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>선택 ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>다운로드 폴더에 쓸 수 없습니다. 사진은 %1에 저장됩니다</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2338,6 +2342,12 @@ Please check that it has been installed.</source>
     <message>
         <source>Power</source>
         <translation>전원</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n대가 마지막 사진을 전달하지 않음</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Loading photos...</source>
-        <translation>Foto's laden...</translation>
+        <translation>Foto&apos;s laden...</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1108,10 @@
     <message>
         <source>Select ...</source>
         <translation>Selecteren ...</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Er kan niet naar de downloadmap worden geschreven: foto&apos;s worden opgeslagen in %1</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2344,13 @@ Controleer of hij is geïnstalleerd.</translation>
     <message>
         <source>Power</source>
         <translation>Voeding</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n heeft de laatste foto niet geleverd</numerusform>
+            <numerusform>, %n hebben de laatste foto niet geleverd</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Vel ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Det går ikkje å skrive til nedlastingsmappa: bileta blir lagra i %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Kontroller at han er installert.</translation>
     <message>
         <source>Power</source>
         <translation>Straum</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n leverte ikkje det siste biletet</numerusform>
+            <numerusform>, %n leverte ikkje det siste biletet</numerusform>
+        </translation>
     </message>
 </context>
 <context>

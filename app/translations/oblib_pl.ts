@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Wybierz ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Nie można zapisywać w folderze pobierania: zdjęcia są zapisywane w %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2342,6 +2346,14 @@ Sprawdź, czy jest zainstalowany.</translation>
     <message>
         <source>Power</source>
         <translation>Zasilanie</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n nie dostarczyła ostatniego zdjęcia</numerusform>
+            <numerusform>, %n nie dostarczyły ostatniego zdjęcia</numerusform>
+            <numerusform>, %n nie dostarczyło ostatniego zdjęcia</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Selecionar ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Não é possível gravar na pasta de download: as fotos são salvas em %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Verifique se ele está instalado.</translation>
     <message>
         <source>Power</source>
         <translation>Alimentação</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n não entregou a última foto</numerusform>
+            <numerusform>, %n não entregaram a última foto</numerusform>
+        </translation>
     </message>
 </context>
 <context>

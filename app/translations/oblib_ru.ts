@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Выбрать ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Запись в папку загрузки невозможна: фотографии сохраняются в %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2342,6 +2346,14 @@ Please check that it has been installed.</source>
     <message>
         <source>Power</source>
         <translation>Питание</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n не передала последний снимок</numerusform>
+            <numerusform>, %n не передали последний снимок</numerusform>
+            <numerusform>, %n не передали последний снимок</numerusform>
+        </translation>
     </message>
 </context>
 <context>

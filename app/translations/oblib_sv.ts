@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Välj ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>Det går inte att skriva till nedladdningsmappen: fotona sparas i %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2340,6 +2344,13 @@ Kontrollera att den är installerad.</translation>
     <message>
         <source>Power</source>
         <translation>Ström</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n levererade inte det senaste fotot</numerusform>
+            <numerusform>, %n levererade inte det senaste fotot</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>Seç ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>İndirme klasörüne yazılamıyor: fotoğraflar %1 konumuna kaydediliyor</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2338,6 +2342,12 @@ Lütfen kurulu olduğunu denetleyin.</translation>
     <message>
         <source>Power</source>
         <translation>Güç</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>, %n son fotoğrafı teslim etmedi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

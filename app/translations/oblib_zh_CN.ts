@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>选择 ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>无法写入下载文件夹：照片将保存在 %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2338,6 +2342,12 @@ Please check that it has been installed.</source>
     <message>
         <source>Power</source>
         <translation>电源</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>，%n 台未传回最后一张照片</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@
         <source>Select ...</source>
         <translation>選擇 ...</translation>
     </message>
+    <message>
+        <source>The download folder cannot be written: photos are saved in %1</source>
+        <translation>無法寫入下載資料夾：相片將儲存在 %1</translation>
+    </message>
 </context>
 <context>
     <name>TableColumns</name>
@@ -2338,6 +2342,12 @@ Please check that it has been installed.</source>
     <message>
         <source>Power</source>
         <translation>電源</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n did not deliver the last photo</source>
+        <translation>
+            <numerusform>，%n 台未傳回最後一張相片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
