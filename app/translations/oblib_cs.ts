@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Napůl</translation>
+        <translation>Namáčknutí</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Úplně</translation>
+        <translation>Domáčknutí</translation>
     </message>
     <message>
         <source>Press</source>

@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Halvt</translation>
+        <translation>Halvt nedtrykt</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Helt</translation>
+        <translation>Helt nedtrykt</translation>
     </message>
     <message>
         <source>Press</source>
@@ -3857,7 +3857,7 @@ Slå den eksterne API til der?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Vis farveudbrændte områder</translation>
+        <translation>Vis farveklipning</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>

@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>Akku:</translation>
+        <translation>Stromversorgung:</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Akku</translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Halb</translation>
+        <translation>Halb gedrückt</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Voll</translation>
+        <translation>Durchgedrückt</translation>
     </message>
     <message>
         <source>Press</source>
@@ -1429,7 +1429,7 @@
     </message>
     <message>
         <source>Wide</source>
-        <translation>Weit</translation>
+        <translation>Weitwinkel</translation>
     </message>
     <message>
         <source>Tele</source>
@@ -2133,7 +2133,7 @@ Bitte prüfen Sie, ob er installiert ist.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Akku</translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2343,7 +2343,7 @@ Bitte prüfen Sie, ob er installiert ist.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Akku</translation>
+        <translation>Strom</translation>
     </message>
     <message numerus="yes">
         <source>, %n did not deliver the last photo</source>

@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Medio</translation>
+        <translation>Pulsado a medias</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Completo</translation>
+        <translation>Pulsado a fondo</translation>
     </message>
     <message>
         <source>Press</source>

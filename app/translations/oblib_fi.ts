@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Puoliväliin</translation>
+        <translation>Puoliväliin painettu</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Pohjaan</translation>
+        <translation>Pohjaan painettu</translation>
     </message>
     <message>
         <source>Press</source>

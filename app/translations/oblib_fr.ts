@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>Batterie :</translation>
+        <translation>Alimentation :</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Batterie</translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Mi-course</translation>
+        <translation>À mi-course</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Complet</translation>
+        <translation>À fond</translation>
     </message>
     <message>
         <source>Press</source>
@@ -2133,7 +2133,7 @@ Vérifiez qu&apos;il est bien installé.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Batterie</translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2343,7 +2343,7 @@ Vérifiez qu&apos;il est bien installé.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Batterie</translation>
+        <translation>Alimentation</translation>
     </message>
     <message numerus="yes">
         <source>, %n did not deliver the last photo</source>

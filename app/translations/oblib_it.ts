@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Power:</source>
-        <translation>Batteria:</translation>
+        <translation>Alimentazione:</translation>
     </message>
     <message>
         <source>Bulb Timer:</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Power</source>
-        <translation>Batteria</translation>
+        <translation>Alimentazione</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>A metà</translation>
+        <translation>Premuto a metà</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Completo</translation>
+        <translation>Premuto a fondo</translation>
     </message>
     <message>
         <source>Press</source>
@@ -2133,7 +2133,7 @@ Verifica che sia installato.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Batteria</translation>
+        <translation>Alimentazione</translation>
     </message>
     <message>
         <source>USB Rate</source>
@@ -2343,7 +2343,7 @@ Verifica che sia installato.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Batteria</translation>
+        <translation>Alimentazione</translation>
     </message>
     <message numerus="yes">
         <source>, %n did not deliver the last photo</source>
@@ -3857,7 +3857,7 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Mostra le zone di colore saturate</translation>
+        <translation>Mostra il clipping dei colori</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>

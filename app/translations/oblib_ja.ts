@@ -3852,7 +3852,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>色飽和部分を強調表示</translation>
+        <translation>白飛び・黒つぶれを強調表示</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>
@@ -3935,7 +3935,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation>終了</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Stopping...</source>

@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Half</translation>
+        <translation>Half ingedrukt</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Volledig</translation>
+        <translation>Volledig ingedrukt</translation>
     </message>
     <message>
         <source>Press</source>
@@ -3179,19 +3179,19 @@ De externe API daar inschakelen?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Diafragma verhogen</translation>
+        <translation>Volgende diafragmawaarde</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Diafragma verlagen</translation>
+        <translation>Vorige diafragmawaarde</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Sluitertijd verhogen</translation>
+        <translation>Volgende sluitertijd</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Sluitertijd verlagen</translation>
+        <translation>Vorige sluitertijd</translation>
     </message>
     <message>
         <source>Increment ISO</source>

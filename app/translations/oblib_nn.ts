@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Halvt</translation>
+        <translation>Halvvegs nede</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Heilt</translation>
+        <translation>Heilt nede</translation>
     </message>
     <message>
         <source>Press</source>
@@ -3857,7 +3857,7 @@ Slå på det eksterne API-et der?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Vis utbrende fargar</translation>
+        <translation>Vis fargeklipping</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>

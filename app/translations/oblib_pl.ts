@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Do połowy</translation>
+        <translation>Wciśnięty do połowy</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Do końca</translation>
+        <translation>Wciśnięty do końca</translation>
     </message>
     <message>
         <source>Press</source>
@@ -3183,19 +3183,19 @@ Włączyć tam zewnętrzne API?</translation>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Zwiększ przysłonę</translation>
+        <translation>Następna wartość przysłony</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Zmniejsz przysłonę</translation>
+        <translation>Poprzednia wartość przysłony</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Zwiększ czas naświetlania</translation>
+        <translation>Następny czas naświetlania</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Zmniejsz czas naświetlania</translation>
+        <translation>Poprzedni czas naświetlania</translation>
     </message>
     <message>
         <source>Increment ISO</source>

@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Meio</translation>
+        <translation>Meio pressionado</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Total</translation>
+        <translation>Totalmente pressionado</translation>
     </message>
     <message>
         <source>Press</source>
@@ -3857,7 +3857,7 @@ Ativar a API externa ali?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Destacar áreas de cor estourada</translation>
+        <translation>Destacar recorte de cores</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>

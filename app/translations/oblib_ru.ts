@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Наполовину</translation>
+        <translation>Нажата наполовину</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Полностью</translation>
+        <translation>Нажата полностью</translation>
     </message>
     <message>
         <source>Press</source>
@@ -3183,19 +3183,19 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Increment aperture</source>
-        <translation>Увеличить диафрагму</translation>
+        <translation>Следующее значение диафрагмы</translation>
     </message>
     <message>
         <source>Decrement aperture</source>
-        <translation>Уменьшить диафрагму</translation>
+        <translation>Предыдущее значение диафрагмы</translation>
     </message>
     <message>
         <source>Increment shutter speed</source>
-        <translation>Увеличить выдержку</translation>
+        <translation>Следующее значение выдержки</translation>
     </message>
     <message>
         <source>Decrement shutter speed</source>
-        <translation>Уменьшить выдержку</translation>
+        <translation>Предыдущее значение выдержки</translation>
     </message>
     <message>
         <source>Increment ISO</source>
@@ -3862,7 +3862,7 @@ Enable the External API there?</source>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Показывать пересвеченные цвета</translation>
+        <translation>Подсвечивать клиппинг цветов</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>

@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Halvt</translation>
+        <translation>Halvt nedtryckt</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Helt</translation>
+        <translation>Helt nedtryckt</translation>
     </message>
     <message>
         <source>Press</source>
@@ -3857,7 +3857,7 @@ Aktivera det externa API:t där?</translation>
     </message>
     <message>
         <source>Show Colour Clipping Highlights</source>
-        <translation>Visa utfrätta färger</translation>
+        <translation>Visa färgklippning</translation>
     </message>
     <message>
         <source>Show Grid Lines</source>

@@ -1389,11 +1389,11 @@
     </message>
     <message>
         <source>Half</source>
-        <translation>Yarım</translation>
+        <translation>Yarıya basılı</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Tam</translation>
+        <translation>Tam basılı</translation>
     </message>
     <message>
         <source>Press</source>
@@ -1429,7 +1429,7 @@
     </message>
     <message>
         <source>Wide</source>
-        <translation>Geniş</translation>
+        <translation>Geniş açı</translation>
     </message>
     <message>
         <source>Tele</source>
