@@ -4,6 +4,7 @@
 
 find_package(Python3 COMPONENTS Interpreter QUIET)
 find_program(OB_LRELEASE NAMES lrelease lrelease6 PATHS /usr/lib/qt6/bin)
+find_program(OB_LCONVERT NAMES lconvert lconvert6 PATHS /usr/lib/qt6/bin)
 # Debian's qt6-translations-l10n.
 set(OB_QT_CATALOGUES /usr/share/qt6/translations)
 # An entry left unfinished is not shipped: Qt then shows the English text,
@@ -38,9 +39,9 @@ function(ob_catalogues target folder)
 endfunction()
 
 # ob_program_translations(<target> <folder>): the program's "oblib_<locale>.qm"
-# and, for the same languages, Qt's "qtbase_<locale>.qm": Debian's, or where
-# Debian has none our own of the Qt texts the program shows
-# (app/translations/qt/qtbase_<locale>.ts).
+# and, for the same languages, Qt's "qtbase_<locale>.qm": Debian's, with the
+# Qt texts the program shows that Debian's lacks added from our own
+# app/translations/qt/qtbase_<locale>.ts; where Debian has none, ours alone.
 function(ob_program_translations target folder)
   if(NOT OB_LRELEASE)
     message(WARNING "lrelease (qt6-l10n-tools) not found: the program shows English only")
@@ -52,15 +53,21 @@ function(ob_program_translations target folder)
   foreach(ts IN LISTS OB_PROGRAM_CATALOGUES)
     get_filename_component(stem ${ts} NAME_WE)
     string(REPLACE "oblib_" "qtbase_" qt ${stem})
-    if(EXISTS ${OB_QT_CATALOGUES}/${qt}.qm)
+    set(ours ${CMAKE_SOURCE_DIR}/app/translations/qt/${qt}.ts)
+    if(EXISTS ${OB_QT_CATALOGUES}/${qt}.qm AND EXISTS ${ours} AND OB_LCONVERT)
+      add_custom_command(OUTPUT ${folder}/${qt}.qm
+        COMMAND ${OB_LCONVERT} -i ${OB_QT_CATALOGUES}/${qt}.qm -i ${ours} -o ${folder}/${qt}.qm
+        DEPENDS ${OB_QT_CATALOGUES}/${qt}.qm ${ours} VERBATIM)
+      list(APPEND copies ${folder}/${qt}.qm)
+    elseif(EXISTS ${OB_QT_CATALOGUES}/${qt}.qm)
       add_custom_command(OUTPUT ${folder}/${qt}.qm
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OB_QT_CATALOGUES}/${qt}.qm ${folder}/${qt}.qm
         DEPENDS ${OB_QT_CATALOGUES}/${qt}.qm VERBATIM)
       list(APPEND copies ${folder}/${qt}.qm)
-    elseif(EXISTS ${CMAKE_SOURCE_DIR}/app/translations/qt/${qt}.ts)
+    elseif(EXISTS ${ours})
       add_custom_command(OUTPUT ${folder}/${qt}.qm
-        COMMAND ${OB_LRELEASE} ${OB_LRELEASE_FLAGS} ${CMAKE_SOURCE_DIR}/app/translations/qt/${qt}.ts -qm ${folder}/${qt}.qm
-        DEPENDS ${CMAKE_SOURCE_DIR}/app/translations/qt/${qt}.ts VERBATIM)
+        COMMAND ${OB_LRELEASE} ${OB_LRELEASE_FLAGS} ${ours} -qm ${folder}/${qt}.qm
+        DEPENDS ${ours} VERBATIM)
       list(APPEND copies ${folder}/${qt}.qm)
     endif()
   endforeach()

@@ -1,0 +1,17 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- Qt's texts that the program shows and Debian's qtbase_ko.qm lacks (the file
+     dialog's type column): the build adds them to Debian's catalogue. -->
+<TS version="2.1" language="ko">
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+</context>
+</TS>
