@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTranslator>
 #include <string>
+#include <utility>
 
 #include "ob/gui/gui_languagedialog.h"
 #include "ob/gui/gui_translations.h"
@@ -41,11 +42,15 @@ TEST_F(Catalogues, EveryOfferedLanguageHasItsOwnAndQts) {
       EXPECT_FALSE(titles.last().isEmpty()) << language.code << " " << title;
     }
     EXPECT_NE(titles, (QStringList{"File", "View", "Help", "Workspace"})) << language.code;
-    // Debian's, or for Swedish our own: the standard buttons at least.
+    // Debian's with what it lacks added from ours, or for Swedish ours alone:
+    // the standard buttons, the shortcut editor's empty row and the file
+    // dialog's type of a folder (which only ours has for most languages).
     QTranslator qt;
     EXPECT_TRUE(QFileInfo::exists(folder() + "/qtbase_" + code + ".qm")) << language.code;
     ASSERT_TRUE(qt.load("qtbase_" + code, folder())) << language.code;
-    EXPECT_FALSE(qt.translate("QPlatformTheme", "Cancel").isEmpty()) << language.code;
+    for (const auto& [context, text] : {std::pair{"QPlatformTheme", "Cancel"}, {"QKeySequenceEdit", "Press shortcut"},
+                                        {"QAbstractFileIconProvider", "Folder"}})
+      EXPECT_FALSE(qt.translate(context, text).isEmpty()) << language.code << " " << context << " " << text;
   }
   EXPECT_GT(offered, 0);
 }
