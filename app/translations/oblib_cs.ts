@@ -2355,6 +2355,18 @@ Zkontrolujte, zda je nainstalován.</translation>
             <numerusform>, %n nedodalo poslední fotografii</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>ŽIVÝ NÁHLED</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>ŽIVÝ NÁHLED: KONTROLA %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>BEZ FOTOGRAFIE</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2571,6 +2583,25 @@ Doporučujeme tuto funkci vypnout, pokud ji opravdu nepotřebujete.</translation
     <message>
         <source>All Files (*)</source>
         <translation>Všechny soubory (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZVĚTŠENÁ OBLAST</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>CELÝ SNÍMAČ</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>OBLAST AF</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>OSTŘENÍ</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3910,26 @@ Zapnout tam externí API?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Hledat čárový kód v obrázku</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>ŽIVÝ NÁHLED</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>ŽIVÝ NÁHLED: KONTROLA %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUPA %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>OBLAST AF</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>ŽIVÝ NÁHLED</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Kontrollér, at den er installeret.</translation>
             <numerusform>, %n leverede ikke det seneste foto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: GENNEMSYN %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>INTET FOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Det anbefales at slå funktionen fra, medmindre den virkelig er nødvendig.</tra
     <message>
         <source>All Files (*)</source>
         <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZOOMOMRÅDE</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>HELE SENSOREN</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-OMRÅDE</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>FOKUS</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Slå den eksterne API til der?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Scan billedet efter stregkode</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: GENNEMSYN %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUP %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-OMRÅDE</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>LIVE VIEW</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Bitte prüfen Sie, ob er installiert ist.</translation>
             <numerusform>, %n haben das letzte Foto nicht geliefert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE-ANSICHT</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE-ANSICHT: RÜCKSCHAU %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>KEIN FOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Es wird empfohlen, diese Funktion auszuschalten, wenn sie nicht wirklich gebrauc
     <message>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZOOMBEREICH</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>GANZER SENSOR</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-BEREICH</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>FOKUS</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Externe API dort einschalten?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Bild nach Barcode durchsuchen</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE-ANSICHT</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE-ANSICHT: RÜCKSCHAU %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUPE %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-BEREICH</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>LIVE-ANSICHT</translation>
     </message>
 </context>
 <context>

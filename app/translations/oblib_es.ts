@@ -2352,6 +2352,18 @@ Compruebe que esté instalado.</translation>
             <numerusform>, %n no entregaron la última foto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>VISIÓN EN DIRECTO</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>VISIÓN EN DIRECTO: REVISIÓN %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>SIN FOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Se recomienda desactivar esta función si no es realmente necesaria.</translatio
     <message>
         <source>All Files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZONA AMPLIADA</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>SENSOR COMPLETO</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ZONA AF</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>ENFOQUE</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Enable the External API there?</source>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Leer el código de barras de la imagen</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>VISIÓN EN DIRECTO</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>VISIÓN EN DIRECTO: REVISIÓN %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUPA %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ZONA AF</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>VISIÓN EN DIRECTO</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Tarkista, että se on asennettu.</translation>
             <numerusform>, %n ei toimittanut viimeisintä kuvaa</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: TARKASTELU %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>EI KUVAA</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ On suositeltavaa poistaa toiminto käytöstä, ellei sitä todella tarvita.</tra
     <message>
         <source>All Files (*)</source>
         <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZOOMAUSALUE</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>KOKO KENNO</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-ALUE</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>TARKENNUS</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Otetaanko ulkoinen API siellä käyttöön?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Etsi kuvasta viivakoodia</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: TARKASTELU %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUUPPI %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-ALUE</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>LIVE VIEW</translation>
     </message>
 </context>
 <context>

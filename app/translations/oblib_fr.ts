@@ -2352,6 +2352,18 @@ Vérifiez qu&apos;il est bien installé.</translation>
             <numerusform>, %n n’ont pas livré la dernière photo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>VISÉE DIRECTE</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>VISÉE DIRECTE: REVUE %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>PAS DE PHOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Il est conseillé de désactiver cette fonction si elle n&apos;est pas vraiment 
     <message>
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZONE ZOOMÉE</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>CAPTEUR ENTIER</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ZONE AF</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>MISE AU POINT</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Activer l&apos;API externe à cette adresse ?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Rechercher un code-barres dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>VISÉE DIRECTE</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>VISÉE DIRECTE: REVUE %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LOUPE %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ZONE AF</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>VISÉE DIRECTE</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Verifica che sia installato.</translation>
             <numerusform>, %n non hanno consegnato l’ultima foto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: REVISIONE %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>NESSUNA FOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Si consiglia di disattivare questa funzione se non è davvero necessaria.</trans
     <message>
         <source>All Files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>AREA INGRANDITA</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>SENSORE INTERO</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AREA AF</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>MESSA A FUOCO</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Attivare lì l&apos;API esterna?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Cerca un codice a barre nell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: REVISIONE %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LENTE %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AREA AF</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>LIVE VIEW</translation>
     </message>
 </context>
 <context>

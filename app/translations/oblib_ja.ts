@@ -2349,6 +2349,18 @@ Please check that it has been installed.</source>
             <numerusform>、%n 台が最後の写真を送っていません</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>ライブビュー</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>ライブビュー: 確認 %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>写真なし</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2565,6 +2577,25 @@ It is recommended to disable this feature unless its really needed.</source>
     <message>
         <source>All Files (*)</source>
         <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>拡大領域</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>センサー全体</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AFエリア</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>フォーカス</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3900,26 @@ Enable the External API there?</source>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>画像からバーコードを読み取る</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>ライブビュー</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>ライブビュー: 確認 %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>ルーペ %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AFエリア</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>ライブビュー</translation>
     </message>
 </context>
 <context>

@@ -2349,6 +2349,18 @@ Please check that it has been installed.</source>
             <numerusform>, %n대가 마지막 사진을 전달하지 않음</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>라이브 뷰</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>라이브 뷰: 검토 %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>사진 없음</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2565,6 +2577,25 @@ It is recommended to disable this feature unless its really needed.</source>
     <message>
         <source>All Files (*)</source>
         <translation>모든 파일 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>확대 영역</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>전체 센서</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF 영역</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>초점</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3900,26 @@ Enable the External API there?</source>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>이미지에서 바코드 스캔</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>라이브 뷰</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>라이브 뷰: 검토 %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>확대경 %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF 영역</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>라이브 뷰</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Controleer of hij is geïnstalleerd.</translation>
             <numerusform>, %n hebben de laatste foto niet geleverd</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: CONTROLE %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>GEEN FOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Het wordt aangeraden deze functie uit te schakelen als ze niet echt nodig is.</t
     <message>
         <source>All Files (*)</source>
         <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZOOMGEBIED</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>VOLLEDIGE SENSOR</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-GEBIED</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>SCHERPSTELLEN</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ De externe API daar inschakelen?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Afbeelding scannen op barcode</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: CONTROLE %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LOEP %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-GEBIED</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>LIVE VIEW</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Kontroller at han er installert.</translation>
             <numerusform>, %n leverte ikkje det siste biletet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: GJENNOMSYN %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>INKJE BILETE</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Det er tilrådd å slå av funksjonen om han ikkje verkeleg trengst.</translatio
     <message>
         <source>All Files (*)</source>
         <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZOOMOMRÅDE</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>HEILE SENSOREN</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-OMRÅDE</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>FOKUS</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Slå på det eksterne API-et der?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Skann biletet etter strekkode</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: GJENNOMSYN %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUPE %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-OMRÅDE</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>LIVE VIEW</translation>
     </message>
 </context>
 <context>

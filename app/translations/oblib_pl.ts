@@ -2355,6 +2355,18 @@ Sprawdź, czy jest zainstalowany.</translation>
             <numerusform>, %n nie dostarczyło ostatniego zdjęcia</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>PODGLĄD NA ŻYWO</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>PODGLĄD NA ŻYWO: PRZEGLĄD %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>BRAK ZDJĘCIA</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2571,6 +2583,25 @@ Zalecamy wyłączenie tej funkcji, jeśli nie jest naprawdę potrzebna.</transla
     <message>
         <source>All Files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>OBSZAR POWIĘKSZENIA</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>CAŁA MATRYCA</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>OBSZAR AF</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>OSTRZENIE</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3910,26 @@ Włączyć tam zewnętrzne API?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Szukaj kodu kreskowego na obrazie</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>PODGLĄD NA ŻYWO</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>PODGLĄD NA ŻYWO: PRZEGLĄD %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUPA %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>OBSZAR AF</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>PODGLĄD NA ŻYWO</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Verifique se ele está instalado.</translation>
             <numerusform>, %n não entregaram a última foto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>VISUALIZAÇÃO AO VIVO</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>VISUALIZAÇÃO AO VIVO: REVISÃO %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>SEM FOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Recomenda-se desativar este recurso, a menos que seja realmente necessário.</tr
     <message>
         <source>All Files (*)</source>
         <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ÁREA AMPLIADA</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>SENSOR INTEIRO</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ÁREA DE AF</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>FOCO</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Ativar a API externa ali?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Ler código de barras da imagem</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>VISUALIZAÇÃO AO VIVO</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>VISUALIZAÇÃO AO VIVO: REVISÃO %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUPA %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ÁREA DE AF</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>VISUALIZAÇÃO AO VIVO</translation>
     </message>
 </context>
 <context>

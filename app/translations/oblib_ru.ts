@@ -2355,6 +2355,18 @@ Please check that it has been installed.</source>
             <numerusform>, %n не передали последний снимок</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>ЖИВОЙ ПРОСМОТР</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>ЖИВОЙ ПРОСМОТР: ПОКАЗ СНИМКА %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>НЕТ СНИМКА</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2571,6 +2583,25 @@ It is recommended to disable this feature unless its really needed.</source>
     <message>
         <source>All Files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ОБЛАСТЬ УВЕЛИЧЕНИЯ</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>ВСЯ МАТРИЦА</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ЗОНА АФ</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>ФОКУСИРОВКА</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +3910,26 @@ Enable the External API there?</source>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Искать штрихкод на изображении</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>ЖИВОЙ ПРОСМОТР</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>ЖИВОЙ ПРОСМОТР: ПОКАЗ СНИМКА %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>ЛУПА %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>ЗОНА АФ</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>ЖИВОЙ ПРОСМОТР</translation>
     </message>
 </context>
 <context>

@@ -2352,6 +2352,18 @@ Kontrollera att den är installerad.</translation>
             <numerusform>, %n levererade inte det senaste fotot</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: GRANSKNING %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>INGET FOTO</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2568,6 +2580,25 @@ Vi rekommenderar att funktionen stängs av om den inte verkligen behövs.</trans
     <message>
         <source>All Files (*)</source>
         <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>ZOOMOMRÅDE</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>HELA SENSORN</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-OMRÅDE</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>FOKUS</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3905,26 @@ Aktivera det externa API:t där?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Skanna bilden efter streckkod</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>LIVE VIEW</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>LIVE VIEW: GRANSKNING %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>LUPP %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF-OMRÅDE</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>LIVE VIEW</translation>
     </message>
 </context>
 <context>

@@ -2349,6 +2349,18 @@ Lütfen kurulu olduğunu denetleyin.</translation>
             <numerusform>, %n son fotoğrafı teslim etmedi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>CANLI GÖRÜNTÜ</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>CANLI GÖRÜNTÜ: İNCELEME %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>FOTOĞRAF YOK</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2565,6 +2577,25 @@ Gerçekten gerekmedikçe bu özelliği kapatmanız önerilir.</translation>
     <message>
         <source>All Files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>YAKINLAŞTIRMA ALANI</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>TÜM SENSÖR</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF ALANI</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>ODAKLAMA</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3900,26 @@ Harici API orada etkinleştirilsin mi?</translation>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>Görüntüde barkod tara</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>CANLI GÖRÜNTÜ</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>CANLI GÖRÜNTÜ: İNCELEME %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>BÜYÜTEÇ %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF ALANI</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>CANLI GÖRÜNTÜ</translation>
     </message>
 </context>
 <context>

@@ -2349,6 +2349,18 @@ Please check that it has been installed.</source>
             <numerusform>，%n 台未传回最后一张照片</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>实时取景</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>实时取景：回看 %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>无照片</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2565,6 +2577,25 @@ It is recommended to disable this feature unless its really needed.</source>
     <message>
         <source>All Files (*)</source>
         <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>放大区域</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>全传感器</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF 区域</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>对焦</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3900,26 @@ Enable the External API there?</source>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>扫描图像中的条码</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>实时取景</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>实时取景：回看 %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>放大镜 %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF 区域</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>实时取景</translation>
     </message>
 </context>
 <context>

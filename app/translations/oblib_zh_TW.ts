@@ -2349,6 +2349,18 @@ Please check that it has been installed.</source>
             <numerusform>，%n 台未傳回最後一張相片</numerusform>
         </translation>
     </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>即時預覽</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>即時預覽：檢視 %1</translation>
+    </message>
+    <message>
+        <source>NO PHOTO</source>
+        <translation>無相片</translation>
+    </message>
 </context>
 <context>
     <name>ob::DeleteDialog</name>
@@ -2565,6 +2577,25 @@ It is recommended to disable this feature unless its really needed.</source>
     <message>
         <source>All Files (*)</source>
         <translation>所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ob::LiveviewWidget</name>
+    <message>
+        <source>ZOOM REGION</source>
+        <translation>放大區域</translation>
+    </message>
+    <message>
+        <source>FULL SENSOR</source>
+        <translation>全感光元件</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF 區域</translation>
+    </message>
+    <message>
+        <source>FOCUS</source>
+        <translation>對焦</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3900,26 @@ Enable the External API there?</source>
     <message>
         <source>Scan Image for Barcode</source>
         <translation>掃描影像中的條碼</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW</source>
+        <translation>即時預覽</translation>
+    </message>
+    <message>
+        <source>LIVEVIEW: REVIEW %1</source>
+        <translation>即時預覽：檢視 %1</translation>
+    </message>
+    <message>
+        <source>LOUPE %1</source>
+        <translation>放大鏡 %1</translation>
+    </message>
+    <message>
+        <source>AF AREA</source>
+        <translation>AF 區域</translation>
+    </message>
+    <message>
+        <source>LIVE VIEW</source>
+        <translation>即時預覽</translation>
     </message>
 </context>
 <context>

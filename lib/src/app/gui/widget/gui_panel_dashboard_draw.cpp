@@ -484,12 +484,14 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
 
     if (liveviewActive && full) m_animated = true;  // the label pulses
     if (liveviewActive && full && (shown & DASHBOARDINFO_Label) != 0) {
-      QByteArray label("LIVEVIEW");
+      QByteArray label = QCoreApplication::translate("ob::DashboardWidget", "LIVEVIEW").toUtf8();
       int kind = 2;
       if (camera.video_is_enabled) {
         kind = 0;
       } else if (inReview) {
-        label = "LIVEVIEW: REVIEW " + QByteArray::number(qint64(options.photoReviewTime - age));
+        label = QCoreApplication::translate("ob::DashboardWidget", "LIVEVIEW: REVIEW %1")
+                    .arg(qint64(options.photoReviewTime - age))
+                    .toUtf8();
         kind = 1;
       }
       const float x = tile.x0 + 18.0f, y = tile.y1 - 34.0f;

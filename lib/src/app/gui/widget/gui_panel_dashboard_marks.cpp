@@ -64,7 +64,8 @@ void DashboardWidget::drawMarks(nanovg_context_t* ctx, int font, CameraId camera
   if (active) outline(ctx, tile, failed ? 4.5f : 1.5f, kActive);
   if (failed && tile.width() >= kTagMinWidth && tile.height() >= kTagMinHeight) {
     gpunanovg_scissor(ctx, tile);
-    tag(ctx, font, tile.x1 - 8.0f, tile.y0 + 8.0f, "NO PHOTO", kFailed, nanovg_rgbaf(1, 1, 1, 1));
+    tag(ctx, font, tile.x1 - 8.0f, tile.y0 + 8.0f, tr("NO PHOTO").toUtf8().constData(), kFailed,
+        nanovg_rgbaf(1, 1, 1, 1));
   }
   nanovg_restore(ctx);
 }

@@ -1,6 +1,7 @@
 // One frame of a live-view pane: the picture (or the checkerboard), overlay
 // image, grid, AF area with its drag and double click, statistics, status
 // indicator and the FOCUS / recording-clock label, and the wheel's focus steps.
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "ob/app/app_context.h"
@@ -138,9 +139,13 @@ void LiveviewWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
     }
     if (!zoomed || draggingZoom) drawOverlay();
     if (o.showStatistics) {
-      char text[128];
-      std::snprintf(text, sizeof text, "%s\n%u x %u JPEG\n%d fps\n", zoomed ? "ZOOM REGION" : "FULL SENSOR",
-                    texture->format.width, texture->format.height, liveview->fps());
+      char text[160];
+      const QByteArray shown = QCoreApplication::translate(
+                                   "ob::LiveviewWidget", zoomed ? QT_TRANSLATE_NOOP("ob::LiveviewWidget", "ZOOM REGION")
+                                                                : QT_TRANSLATE_NOOP("ob::LiveviewWidget", "FULL SENSOR"))
+                                   .toUtf8();
+      std::snprintf(text, sizeof text, "%s\n%u x %u JPEG\n%d fps\n", shown.constData(), texture->format.width,
+                    texture->format.height, liveview->fps());
       useFont(ctx, gpu->font_sans);
       cornerBox(ctx, kCorner, ui->m_height - kCorner - measure(ctx, text).height(), text);
     }
@@ -166,13 +171,14 @@ void LiveviewWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
     gpunanovg_scissor(ctx, area);
     if (hovered || dragging) {
       useFont(ctx, gpu->font_sans);
-      const Rect2 label = measure(ctx, "AF AREA");
+      const QByteArray areaText = QCoreApplication::translate("ob::LiveviewWidget", "AF AREA").toUtf8();
+      const Rect2 label = measure(ctx, areaText.constData());
       nanovg_begin_path(ctx);
       gpunanovg_rect(ctx, Rect2(area.x0, area.y0, area.x1, area.y0 + label.height() + 8.0f));
       nanovg_fill_color(ctx, nanovg_rgbaf(0.0f, 0.0f, 0.0f, 0.6f));
       nanovg_fill(ctx);
       nanovg_fill_color(ctx, nanovg_rgbaf(1.0f, 1.0f, 1.0f, 1.0f));
-      nanovg_text_box(ctx, area.x0 + 4.0f, area.y0 + 4.0f, 1000.0f, "AF AREA", nullptr);
+      nanovg_text_box(ctx, area.x0 + 4.0f, area.y0 + 4.0f, 1000.0f, areaText.constData(), nullptr);
     }
     nanovg_begin_path(ctx);
     gpunanovg_rect(ctx, area);
@@ -219,7 +225,7 @@ void LiveviewWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
   // recording clock.
   String label;
   if (m_focusStamp != 0) {
-    string_set_cstr(label, "FOCUS");
+    string_set_cstr(label, QCoreApplication::translate("ob::LiveviewWidget", "FOCUS").toUtf8().constData());
     if (time_from_ticks(ui->m_frameTicks - m_focusStamp, TIMEUNIT_Milliseconds) > kFocusShownMs) m_focusStamp = 0;
   } else if (camera.video_is_enabled) {
     time_format_clock(camera.video_elapsed_ms, TIMEUNIT_Milliseconds, label);

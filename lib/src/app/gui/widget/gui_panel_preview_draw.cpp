@@ -1,7 +1,6 @@
 // The preview panel's frame: photo, barcode, loupe regions, live-view overlay,
 // grid, histogram, information box with its stars, status and context menu.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "ob/app/app_context.h"
@@ -142,15 +141,16 @@ void PreviewWidget::drawContent(gpu_t* gpu, gpuview_t* view, UIState* ui) {
 
   if (f.live) {
     m_animated = true;  // new pictures, the review's count and the label's pulse
-    char text[64] = "LIVEVIEW";
+    QString text = tr("LIVEVIEW");
     int state = 2;
     if (f.camera.video_is_enabled) {
       state = 0;
     } else if (f.seconds < f.o.photoReviewTime) {
       state = 1;
-      std::snprintf(text, sizeof(text), "LIVEVIEW: REVIEW %d", static_cast<int>(f.o.photoReviewTime - f.seconds));
+      text = tr("LIVEVIEW: REVIEW %1").arg(static_cast<int>(f.o.photoReviewTime - f.seconds));
     }
-    gpunanovg_status_label(f.ctx, 14.0f, ui->m_height - 30.0f, gpu->font_sans, ui->m_pulse, text, state);
+    gpunanovg_status_label(f.ctx, 14.0f, ui->m_height - 30.0f, gpu->font_sans, ui->m_pulse, text.toUtf8().constData(),
+                           state);
   }
 
   // A menu opened here must not run an event loop of its own: other panels
@@ -202,11 +202,10 @@ void PreviewWidget::drawLoupeRegions(Frame& f) {
       loupe->setCenter(m_dragCenter.x, m_dragCenter.y);
     }
     if (inside || m_draggedLoupe == n) {
-      char label[16];
-      std::snprintf(label, sizeof(label), "LOUPE %d", n);
+      const QByteArray label = tr("LOUPE %1").arg(n).toUtf8();
       nanovg_save(f.ctx);
       gpunanovg_scissor(f.ctx, mapped);
-      overlay_label_box(f.ctx, f.gpu->font_sans, mapped, label, kPreviewWhite);
+      overlay_label_box(f.ctx, f.gpu->font_sans, mapped, label.constData(), kPreviewWhite);
       nanovg_restore(f.ctx);
     }
     preview_stroke_rect(f.ctx, mapped, kCyan, 2.0f);
@@ -255,7 +254,7 @@ void PreviewWidget::drawLiveview(Frame& f) {
   };
 
   bool outlined = true;
-  const char* label = "AF AREA";
+  QString label = tr("AF AREA");
   if (zoomed) {
     // The picture shows the zoomed area only.
     nanovg_save(ctx);
@@ -264,7 +263,7 @@ void PreviewWidget::drawLiveview(Frame& f) {
     } else {
       picture(area);
     }
-    label = "LIVE VIEW";
+    label = tr("LIVE VIEW");
   } else {
     picture(live);
     if (areaEmpty) {
@@ -277,7 +276,7 @@ void PreviewWidget::drawLiveview(Frame& f) {
   }
   if (outlined) {
     const bool hot = area.contains(ui.m_mousePos) || dragging;
-    if (hot) overlay_label_box(ctx, f.gpu->font_sans, area, label, kPreviewWhite);
+    if (hot) overlay_label_box(ctx, f.gpu->font_sans, area, label.toUtf8().constData(), kPreviewWhite);
     preview_stroke_rect(ctx, area, hot ? kRed : kCyan, 3.0f);
     nanovg_restore(ctx);
   }
