@@ -35,6 +35,7 @@
 #include "ob_test/fake_clock.h"
 #include "ob_test/jpeg_photo.h"
 #include "ob_test/log_capture.h"
+#include "ob_test/marking_translator.h"
 
 namespace {
 
@@ -909,6 +910,15 @@ TEST_F(Dashboard, TheActiveCameraAndCamerasWithoutTheirLastPhotoAreMarked) {
   EXPECT_TRUE(hasText("NO PHOTO"));
   EXPECT_EQ(texts().front(), "2 of 5 cameras ready, 1 did not deliver the last photo");
   EXPECT_TRUE(d.deliveries().failed(CameraId(12)));
+  {
+    // The tag and the note go through the translation (the count stays English).
+    ob_test::MarkingTranslator marking("ob::DashboardWidget");
+    QCoreApplication::installTranslator(&marking);
+    frame(d, 1000, 736);
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_TRUE(hasText("<NO PHOTO>"));
+    EXPECT_EQ(texts().front(), "2 of 5 cameras ready<, 1 did not deliver the last photo>");
+  }
 
   // Its next photo arrives: the mark goes.
   emit app_->photoSaved(ob::PhotoId(900));

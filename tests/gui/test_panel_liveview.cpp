@@ -24,6 +24,7 @@
 #include "ob_test/grid_recorder.h"
 #include "ob_test/gui_fixture.h"
 #include "ob_test/jpeg_photo.h"
+#include "ob_test/marking_translator.h"
 
 namespace {
 
@@ -305,6 +306,26 @@ TEST_F(LiveviewPaneTest, ToolBarFollowsThePanesCamera) {
   dispatch();
   EXPECT_TRUE(enable->isChecked());
   EXPECT_TRUE(grid.take().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The pane's own labels on the picture go through the translator.
+TEST_F(LiveviewPaneTest, LabelsOnThePictureAreTranslated) {
+  ob_test::MarkingTranslator marking("ob::LiveviewWidget");
+  QCoreApplication::installTranslator(&marking);
+  paneOptions().showStatistics = true;
+  frame(1.0f);  // a focus step: "FOCUS"
+  send(QEvent::MouseMove, 400, 300, Qt::NoButton);
+  frame();  // the pointer over the AF area: its label
+  for (const char* text : {"<FOCUS>", "<FULL SENSOR>", "<AF AREA>"}) EXPECT_TRUE(hasText(text)) << text;
+  exec("UPDATE cameras SET liveview_is_zoom_enabled = 1 WHERE id = 1");
+  frame();
+  EXPECT_TRUE(hasText("<ZOOM REGION>"));
+  QCoreApplication::removeTranslator(&marking);
+  grid.take();
 }
 
 }  // namespace
