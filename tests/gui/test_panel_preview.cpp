@@ -22,6 +22,7 @@
 #include "ob_test/file_bytes.h"
 #include "ob_test/grid_recorder.h"
 #include "ob_test/jpeg_photo.h"
+#include "ob_test/marking_translator.h"
 
 namespace {
 
@@ -362,6 +363,13 @@ TEST_F(PreviewTest, DraggingALoupeRegionMovesThatLoupesCentre) {
   EXPECT_NEAR(b[2], 405.0f, 2.0f);
   EXPECT_NEAR(b[3], 255.0f, 2.0f);
   EXPECT_TRUE(drew("LOUPE 2")) << "hovered";
+  {
+    ob_test::MarkingTranslator marking("ob::PreviewWidget");
+    QCoreApplication::installTranslator(&marking);
+    frame(*preview, s);
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_TRUE(drew("<LOUPE 2>")) << "the label goes through the translation";
+  }
 
   s.button(ob::UIBUTTON_Left, true);
   frame(*preview, s);
