@@ -13,6 +13,7 @@ import os
 import shutil
 import signal
 import socket
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -81,6 +82,70 @@ def request(msg_id, seq, user, **params):
 
 
 BENCH_REQUESTS = 0
+
+
+def wait_for(condition, seconds=60):
+    """Hang guard only: polls until the condition holds."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.05)
+    return condition()
+
+
+def photo_rows(data):
+    with sqlite3.connect("file:%s?mode=ro" % os.path.join(data, "quillon6_db.sqlite"), uri=True) as db:
+        return db.execute("SELECT COUNT(*) FROM photos").fetchone()[0]
+
+
+def clean_checks(client, root, data, key):
+    """Cleaning this computer deletes only what the program wrote, and never
+    a download folder that holds the program's data."""
+    text, r = client.ask(request("SetOptions", 51, 52, DownloadPath="relative/dir"))
+    check("a relative download folder is refused", r is not None and r["msg_result"] is False and
+          r["msg_error"] == "invalid value for DownloadPath: expected an absolute folder", text)
+
+    # A folder of the user's: the program's photo goes, the user's files stay.
+    folder = os.path.join(root, "shoot")
+    os.makedirs(os.path.join(folder, ".ssh"))
+    mine = [os.path.join(folder, "precious.txt"), os.path.join(folder, ".ssh", "id_x")]
+    for path in mine:
+        with open(path, "w") as f:
+            f.write("mine")
+    text, r = client.ask(request("SetOptions", 53, 54, DownloadPath=folder))
+    check("an absolute download folder is taken", r is not None and r["msg_result"] is True, text)
+    client.ask(request("Shoot", 55, 56, CameraSelection="Single", CameraKey=key))
+
+    def photos():
+        return [os.path.join(d, n) for d, _, names in os.walk(folder) for n in names
+                if n.lower().endswith((".jpg", ".nef", ".arw", ".cr3", ".raf"))]
+    check("the shot landed in the folder", wait_for(lambda: len(photos()) > 0), str(os.listdir(folder)))
+    shot = photos()
+    text, r = client.ask(request("CleanNode", 57, 58, NodeSelection="All"))
+    check("CleanNode of this computer succeeds", r is not None and r["msg_result"] is True, text)
+    check("the program's photo is gone", wait_for(lambda: not any(os.path.exists(p) for p in shot)), str(shot))
+    for path in mine:
+        check("the user's file is kept: " + path, os.path.exists(path))
+    check("the photos rows are gone", photo_rows(data) == 0, str(photo_rows(data)))
+
+    # The data folder as the download folder: the clean is refused, and the
+    # catalogue, its journal files, the log and the lock stay.
+    client.ask(request("Shoot", 59, 60, CameraSelection="Single", CameraKey=key))
+    check("a photo row to keep", wait_for(lambda: photo_rows(data) > 0))
+    text, r = client.ask(request("SetOptions", 61, 62, DownloadPath=data))
+    check("the data folder is taken as a download folder", r is not None and r["msg_result"] is True, text)
+    before = sorted(os.listdir(data))
+    text, r = client.ask(request("CleanNode", 63, 64, NodeSelection="All"))
+    check("CleanNode of the data folder fails naming why", r is not None and r["msg_result"] is False and
+          "refused to clean download folder, the download folder holds the data folder" in r.get("msg_error", ""),
+          text)
+    for name in ["quillon6_db.sqlite", "quillon6_db.sqlite-wal", "quillon6_db.sqlite-shm", "quillon6_log.txt"]:
+        check("kept in the data folder: " + name, name in os.listdir(data), str(before))
+    check("nothing in the data folder went", set(before) <= set(os.listdir(data)), str(before))
+    check("the photos rows are kept", photo_rows(data) > 0)
+    text, r = client.ask(request("SetOptions", 65, 66, DownloadPath=folder))
+    check("the user's folder is taken back", r is not None and r["msg_result"] is True, text)
 
 
 def main():
@@ -188,6 +253,8 @@ def main():
         text, r = client.ask(request("ReleaseTrigger", 35, 36, CameraTriggerInterval=20000))
         check("ReleaseTrigger out of range fails naming why", r is not None and r["msg_result"] is False and
               r.get("msg_error") == "trigger interval out of range: 20000 ms (0 to 10000)", text)
+
+        clean_checks(client, root, data, key)
 
         text, r = client.ask("{")
         check("'{' rejected", r is not None and r == {"msg_type": "Reply", "msg_id": "", "msg_seq_num": 0,

@@ -196,6 +196,43 @@ TEST_F(PresetsTest, ApplySkipsUnknownAndEmptySettingsAndBadIds) {
   EXPECT_FALSE(log.has("applying preset: -1"));
 }
 
+// The camera actions a preset calls write to the database on the same
+// connection, as the real ones do (camera rows, options): the preset's rows
+// must be read to the end before the first of them runs.
+class WritingActions : public RecordingActions {
+ public:
+  explicit WritingActions(ob::DbConnection& c) : connection_(c) {}
+  void cameraSetAperture(const string_t& value) override {
+    RecordingActions::cameraSetAperture(value);
+    write();
+  }
+  void cameraSetISO(const string_t& value) override {
+    RecordingActions::cameraSetISO(value);
+    write();
+  }
+  int written = 0;
+
+ private:
+  void write() {
+    ob::DbStatement statement(connection_, String("UPDATE camera_presets SET name = name"));
+    ob::DbOperation op = statement.operation();
+    written += op.run() ? 1 : 0;
+  }
+
+  ob::DbConnection& connection_;
+};
+
+TEST_F(PresetsTest, ApplyLetsTheActionsUseTheConnection) {
+  ASSERT_TRUE(presets_.add(make("Studio", {{ob::PRESETSETTING_Aperture, "f/8"}, {ob::PRESETSETTING_ISO, "100"},
+                                           {ob::PRESETSETTING_Quality, "RAW"}})));
+  WritingActions actions(connection());
+  ob_test::LogCapture log;
+  presets_.apply(idOf("Studio"), actions);
+  EXPECT_EQ(log.asserts(), std::vector<std::string>{});
+  EXPECT_EQ(actions.written, 2);
+  EXPECT_EQ(actions.calls.size(), 3u);
+}
+
 TEST_F(PresetsTest, UnpreparedStatementsRefuseWithTheirMessages) {
   Presets unprepared;
   ob_test::LogCapture log;

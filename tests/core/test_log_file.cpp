@@ -262,10 +262,13 @@ std::string quillon_binary() {
 // default (~/.local/share): headless, ending by itself (ob_test/quillon_start.h).
 int start_quillon(const std::string& binary, const std::string& home) {
   const std::string script = ob_test::quillon_stop_script(home);
+  const std::string asserts = home + "/asserts.txt";
   const std::string command = "env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen LSAN_OPTIONS='" +
-                              ob_test::quillon_lsan_options() + "' HOME='" + home + "' '" + binary + "' --cli -r '" +
-                              script + "' >/dev/null 2>&1";
-  return std::system(command.c_str());
+                              ob_test::quillon_lsan_options() + "' QUILLON_ASSERT_FILE='" + asserts + "' HOME='" + home +
+                              "' '" + binary + "' --cli -r '" + script + "' >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(ob_test::quillon_take_asserts(asserts), "") << "the program raised assertions";
+  return status;
 }
 
 TEST(QuillonLog, TwoStartsKeepTheFirstLogInTheHistory) {

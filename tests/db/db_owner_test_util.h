@@ -107,11 +107,14 @@ inline std::string quillon_binary() {
 
 // Runs the program with the arguments in the working folder (empty: this
 // process's), its output going to out_file; returns its exit status or -1.
+// An assertion the program raised fails the calling test.
 inline int run_program(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd,
                        const std::string& out_file) {
+  const std::string asserts = out_file + ".asserts";
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
+    setenv("QUILLON_ASSERT_FILE", asserts.c_str(), 1);
     // Never a window: a start that would open one ends at once for want of a
     // display, and the headless run draws offscreen.
     unsetenv("DISPLAY");
@@ -134,7 +137,9 @@ inline int run_program(const std::string& exe, const std::vector<std::string>& a
     _exit(127);
   }
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
+  const bool waited = waitpid(pid, &status, 0) == pid;
+  EXPECT_EQ(ob_test::quillon_take_asserts(asserts), "") << "the program raised assertions";
+  if (!waited) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

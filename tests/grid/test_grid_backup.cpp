@@ -205,6 +205,41 @@ TEST_F(GridBackupTest, PeerRequestsQueueThisComputersPhotoOrCancel) {
   }
 }
 
+TEST_F(GridBackupTest, WithoutAValidFolderPhotosSavedHereAreLeftAndTheRequestFails) {
+  for (const char* folder : {"", "relative/backup"}) {
+    exec("DELETE FROM photos;");
+    const int64_t mine = saved_photo("m1", "M1.jpg");
+    const int64_t also = saved_photo("m2", "M2.jpg");
+    const int64_t theirs = photo("t1", peer_->nodeId, "Local Disk", false);
+    grid_->options.backup_path = folder;
+    sent_.clear();
+    ob_test::LogCapture log;
+    String error;
+    EXPECT_FALSE(grid_task_backup(*grid_, photos({mine, also, theirs}), &error)) << folder;
+    // Nothing failed that was never tried; the photo another computer holds
+    // is still handed to it.
+    EXPECT_EQ(status(mine), "None") << folder;
+    EXPECT_EQ(status(also), "None") << folder;
+    EXPECT_EQ(status(theirs), "Pending") << folder;
+    const std::string reason = *folder == 0 ? "no backup folder is set" : "the backup folder is not absolute";
+    EXPECT_EQ(std::string(error.c_str()), "backup directory not valid, " + reason);
+    EXPECT_EQ(log.count_containing("backup directory not valid, " + reason + "; 2 photos not backed up"), 1u);
+    // A peer asking for this computer's photo is answered with the reason.
+    sent_.clear();
+    from_peer(peer_, build(GRIDMSG_Backup, MSGTYPE_Request, [](msgbuilder_t& b) {
+                return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                       msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "m1");
+              }));
+    pump();
+    EXPECT_EQ(peer_replies(sent_), std::vector<bool>{false}) << folder;
+    EXPECT_EQ(status(mine), "None") << folder;
+  }
+  // With a folder the same selection is queued.
+  grid_->options.backup_path = backup_dir_.c_str();
+  EXPECT_TRUE(grid_task_backup(*grid_, photos({db().findPhotoIdByUuid(String("m1")).value})));
+  EXPECT_EQ(query("SELECT backup_status FROM photos WHERE uuid = 'm1'"), "Pending");
+}
+
 // Statuses left by a run that ended during a backup.
 class GridBackupRestartTest : public GridTest {};
 

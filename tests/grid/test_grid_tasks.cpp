@@ -2,6 +2,9 @@
 // computer's rows and files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,6 +244,94 @@ TEST_F(GridTaskTest, CleaningThisComputerNeverPurgesAnUnsafeDownloadFolder) {
     grid_task_clean_nodes(*grid_, nodes({grid_local_node_id(*grid_)}));
     EXPECT_TRUE(exists(sentinel_)) << folder;
   }
+}
+
+TEST_F(GridTaskTest, CleaningThisComputerDeletesOnlyWhatTheProgramWrote) {
+  const int64_t local = grid_local_node_id(*grid_);
+  const std::string session = download_ + "/Session 1/Batch 2";
+  // The program's: photos of this computer (one in session and batch
+  // folders, one Deleted without its file), a peer's photo pulled here, and
+  // the temporaries of a transfer, an atomic save and a move.
+  saved_photo("a-local", "IMG_1.jpg");
+  saved_photo("b-in-session", "Session 1/Batch 2/IMG_2.jpg");
+  write_file(download_ + "/IMG_3.jpg");
+  photo("c-deleted", local, "Deleted", false, "IMG_3.jpg", download_ + "/IMG_3.jpg");
+  write_file(download_ + "/IMG_4.jpg");
+  photo("d-peer-saved-here", peer_->nodeId, "Local Disk", true, "IMG_4.jpg", download_ + "/IMG_4.jpg");
+  const std::vector<std::string> temps = {
+      download_ + "/IMG_5.jpg.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f0.transfer.tmp",
+      session + "/IMG_6.jpg.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f1.tmp",
+      download_ + "/IMG_7.jpg.4242-7.tmp-move"};
+  for (const std::string& t : temps) write_file(t);
+  // Not the program's: the user's files beside them, a session folder the
+  // user put a file in, a peer's row naming a file here that this computer
+  // never received, and a row naming a file outside the folder.
+  const std::vector<std::string> kept = {download_ + "/precious.txt", download_ + "/.ssh/id_x",
+                                         download_ + "/Session 9/notes.txt", download_ + "/IMG_8.jpg",
+                                         download_ + "/IMG_9.jpg.tmp", download_ + "/x.1-2.tmp-move.bak", sentinel_};
+  for (const std::string& k : kept) write_file(k, "mine");
+  saved_photo("e-in-user-folder", "Session 9/IMG_10.jpg");
+  photo("f-peer-not-here", peer_->nodeId, "Camera", false, "IMG_8.jpg", download_ + "/IMG_8.jpg");
+  photo("g-outside", local, "Local Disk", true, "sentinel.jpg", sentinel_);
+
+  ob_test::LogCapture log;
+  String error;
+  EXPECT_TRUE(grid_task_clean_nodes(*grid_, nodes({local}), &error));
+  EXPECT_STREQ(error.c_str(), "");
+  EXPECT_EQ(uuids(), "");
+  for (const char* gone : {"/IMG_1.jpg", "/Session 1/Batch 2/IMG_2.jpg", "/IMG_3.jpg", "/IMG_4.jpg",
+                           "/Session 9/IMG_10.jpg"})
+    EXPECT_FALSE(exists(download_ + gone)) << gone;
+  for (const std::string& t : temps) EXPECT_FALSE(exists(t)) << t;
+  // The folders made for the photos go once empty; the download folder stays.
+  EXPECT_FALSE(exists(session));
+  EXPECT_FALSE(exists(download_ + "/Session 1"));
+  EXPECT_TRUE(exists(download_));
+  for (const std::string& k : kept) EXPECT_TRUE(exists(k)) << k;
+  EXPECT_TRUE(log.has("all files purged from download folder: " + download_));
+  EXPECT_TRUE(log.has("deleted 8 files of this program from download folder, 6 other files kept"));
+}
+
+TEST_F(GridTaskTest, CleaningRefusesADownloadFolderHoldingTheDataOrTheHome) {
+  // The database lies in the test's home; "elsewhere" stands for a home of
+  // its own, so the data folder alone is what refuses.
+  const std::string parent = home_.substr(0, home_.find_last_of('/'));
+  const std::string link = outside_ + "/link-to-home";
+  ASSERT_EQ(symlink(home_.c_str(), link.c_str()), 0);
+  const std::string elsewhere = outside_ + "/elsewhere";
+  file_mkdir(String(elsewhere.c_str()));
+  struct Case {
+    std::string folder, home, reason;
+  } cases[] = {
+      {home_, home_, "holds the data folder: " + home_},
+      {home_ + "/", elsewhere, "holds the data folder: " + home_},
+      {parent, elsewhere, "holds the data folder: " + home_},
+      {link, elsewhere, "holds the data folder: " + home_},
+      {elsewhere, elsewhere, "holds the home folder: " + elsewhere},
+      {"relative/dir", elsewhere, "is not an absolute folder"},
+  };
+  const char* saved_home = std::getenv("HOME");
+  const std::string home_before = saved_home != nullptr ? saved_home : "";
+  for (const Case& c : cases) {
+    exec("DELETE FROM photos;");
+    saved_photo("a-local", "IMG_1.jpg");
+    const bool absolute = c.folder[0] == '/';
+    if (absolute) write_file(c.folder + "/IMG_2.jpg");
+    setenv("HOME", c.home.c_str(), 1);
+    grid_->options.download_path = c.folder.c_str();
+    ob_test::LogCapture log;
+    String error;
+    EXPECT_FALSE(grid_task_clean_nodes(*grid_, nodes({grid_local_node_id(*grid_)}), &error)) << c.folder;
+    EXPECT_NE(std::string(error.c_str()).find(c.reason), std::string::npos) << c.folder << ": " << error.c_str();
+    EXPECT_EQ(log.count_containing("refused to clean download folder, the download folder " + c.reason), 1u)
+        << c.folder;
+    // Nothing went: neither rows nor files.
+    EXPECT_EQ(uuids(), "a-local") << c.folder;
+    EXPECT_TRUE(exists(download_ + "/IMG_1.jpg")) << c.folder;
+    if (absolute) EXPECT_TRUE(exists(c.folder + "/IMG_2.jpg")) << c.folder;
+    EXPECT_TRUE(exists(dbPath())) << c.folder;
+  }
+  setenv("HOME", home_before.c_str(), 1);
 }
 
 // --- photos -----------------------------------------------------------------------------

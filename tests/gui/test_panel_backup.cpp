@@ -105,31 +105,58 @@ TEST_F(BackupPanel, ListsOnlyPhotosTakingPartInBackup) {
   photo(10, "Failed");
   EXPECT_EQ(rows(), (Lines{"Backup|Name", "Pending|IMG_1.JPG", "In Progress|IMG_2.JPG", "Complete|IMG_3.JPG",
                            "Failed|IMG_10.JPG"}));
-  EXPECT_EQ(status(), "4 photos backed up");
+  EXPECT_EQ(status(), "1 backed up, 2 pending, 1 failed");
   // A photo turning Pending joins the list.
   exec("UPDATE photos SET backup_status = 'Pending' WHERE id = 4;");
   dispatch();
   EXPECT_EQ(rows().size(), 6u);
-  EXPECT_EQ(status(), "5 photos backed up");
+  EXPECT_EQ(status(), "1 backed up, 3 pending, 1 failed");
 }
 
-TEST_F(BackupPanel, TheStatusLineCountsTheRows) {
+TEST_F(BackupPanel, TheStatusLineCountsOnlyPhotosBackedUp) {
   struct Case {
-    int photos;
+    int complete, pending, failed;
     const char* text;
-  } cases[] = {{0, "No photos backed up"}, {1, "1 photo backed up"}, {12, "12 photos backed up"}};
+  } cases[] = {{0, 0, 0, "No photos backed up"},
+               {1, 0, 0, "1 photo backed up"},
+               {12, 0, 0, "12 photos backed up"},
+               // Every copy failed: none is counted as backed up.
+               {0, 0, 8, "0 backed up, 0 pending, 8 failed"},
+               {2, 3, 1, "2 backed up, 3 pending, 1 failed"}};
   int next = 1;
   for (const Case& c : cases) {
     exec("DELETE FROM photos WHERE id > 0;");
     dispatch();
-    for (int i = 0; i < c.photos; ++i) photo(next++);
+    for (int i = 0; i < c.complete; ++i) photo(next++, "Complete");
+    for (int i = 0; i < c.pending; ++i) photo(next++, "Pending");
+    for (int i = 0; i < c.failed; ++i) photo(next++, "Failed");
     dispatch();
-    EXPECT_EQ(status(), c.text) << c.photos;
+    EXPECT_EQ(status(), c.text) << c.text;
   }
+  // A copy finishing changes the row in place: the line follows.
+  exec("UPDATE photos SET backup_status = 'Complete' WHERE backup_status != 'Complete';");
+  dispatch();
+  EXPECT_EQ(status(), "6 photos backed up");
+}
+
+TEST_F(BackupPanel, BackupNowWithoutAFolderSaysSoAndQueuesNothing) {
+  photo(1, "None");
+  panel();
+  ob_test::GridRecorder grid;
+  panel()->findChild<QPushButton*>("button_backupNow")->click();
+  EXPECT_EQ(grid.take(), Lines{});
+  EXPECT_EQ(status(), "No backup folder set: choose one in the backup options");
+  // Choosing a folder takes the message away; Backup Now then queues.
+  pathEdit()->setText(QString::fromStdString(home().path() + "/backup"));
+  panel()->commitOptions();
+  EXPECT_EQ(status(), "No photos backed up");
+  panel()->findChild<QPushButton*>("button_backupNow")->click();
+  EXPECT_EQ(grid.take(), (Lines{"open_backup", "backup All -1 []"}));
 }
 
 TEST_F(BackupPanel, BackupNowAndCancelGoToTheGrid) {
   panel();
+  ob::folder_from_qstring(options().backupPath, QString::fromStdString(home().path() + "/backup"));
   ob_test::GridRecorder grid;
   panel()->findChild<QPushButton*>("button_backupNow")->click();
   EXPECT_EQ(grid.take(), (Lines{"open_backup", "backup All -1 []"}));

@@ -86,7 +86,8 @@ REQUESTS = [
         ("Transfer", "photo selection", "plain", "Pulls photos of other computers to this one."),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain", "Renames one photo (a Single selection)."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain", "Rates one photo (a Single selection)."),
-        ("Backup", "photo selection", "plain", "Copies one photo (a Single selection) into the backup folder."),
+        ("Backup", "photo selection", "plain", "Copies one photo (a Single selection) into the backup folder; "
+         "fails naming why when this computer has no valid backup folder for a photo saved here."),
         ("CancelBackup", "photo selection", "plain", "Cancels the backups waiting (an All selection)."),
     ]),
     ("Options and numbering", [
@@ -100,8 +101,10 @@ REQUESTS = [
     ("Computers of the grid", [
         ("RenameNode", "node selection, NodeName", "plain", "Renames a computer of the grid (this computer's own name is the option `ApplicationName`)."),
         ("RemoveNode", "node selection", "plain", "Forgets computers that are gone."),
-        ("CleanNode", "node selection", "plain", "Cleans the selected computers: this computer's own node empties the download folder and every photo row here; "
-         "for other computers only the rows of their photos not saved here go."),
+        ("CleanNode", "node selection", "plain", "Cleans the selected computers: on this computer's own node the download folder loses the program's "
+         "files (the photos of this computer's rows, its temporary files, the folders made for them once empty; never another file) "
+         "and every photo row here goes; a download folder that is not absolute, or is or holds the data folder or the home folder, "
+         "is refused and the reply fails naming why. For other computers only the rows of their photos not saved here go."),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
          "Fetches the log file of the selected computers; another computer's log is saved in the data folder."),

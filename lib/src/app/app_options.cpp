@@ -161,6 +161,15 @@ bool options_fix_photo_folder(folder_t& folder) {
   return true;
 }
 
+bool options_fix_optional_folder(const char* key, folder_t& folder) {
+  const string_t& text = folder_string(folder);
+  if (string_length(text) == 0 || string_cstr(text)[0] == '/') return false;
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "option %s: \"%s\" is not an absolute folder, using none", key,
+             log_cut(text).c_str());
+  folder_clear(folder);
+  return true;
+}
+
 const string_t& options_shortcut_name(uint32_t index) {
   return index < OPTIONS_NUM_SHORTCUTS ? kShortcutNames[index] : kEmpty;
 }
@@ -365,6 +374,10 @@ void Options::setDefaults() {
 
 void Options::apply(grid_t& grid) {
   transportBackendConfig.set(transportBackend);
+  // A folder typed in a field may be relative: it would follow the working
+  // folder (the grid keeps its download folder against such a one).
+  options_fix_optional_folder("fallbackPath", fallbackPath);
+  options_fix_optional_folder("backupPath", backupPath);
 
   gridoptions_t snapshot;
   snapshot.auto_connect = autoConnect;
@@ -420,6 +433,8 @@ void Options::assignFromGrid(const gridoptions_t& options) {
   options_fix_photo_folder(photoPath);
   folder_set(fallbackPath, options.fallback_path);
   folder_set(backupPath, options.backup_path);
+  options_fix_optional_folder("fallbackPath", fallbackPath);
+  options_fix_optional_folder("backupPath", backupPath);
   filenameExpression = options.filename_expression;
   applicationName = options.application_name;
   sessionName = options.session_name;

@@ -682,6 +682,8 @@ bool Options::loadText(const string_t& text) {
   Reader reader(document.root(), std::string());
   visit_options(reader, *this);
   options_fix_photo_folder(photoPath);
+  options_fix_optional_folder("fallbackPath", fallbackPath);
+  options_fix_optional_folder("backupPath", backupPath);
 
   // Upgrade detection: the file remembers the version that wrote it.
   const char* version = product_version();

@@ -1,6 +1,9 @@
 // Camera presets on the main thread's connection.
 #include "ob/app/app_presets.h"
 
+#include <utility>
+#include <vector>
+
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/db/db_connection.h"
@@ -177,21 +180,28 @@ void Presets::apply(int64_t presetId, PresetActions& actions) {
     return;
   }
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "applying preset: %lld", static_cast<long long>(presetId));
-  DbOperation op = m_select.operation();
-  op.bindInt64(1, presetId);
-  for (;;) {
-    Result<DbOperation::State> row = op.step();
-    if (!row.isValid() || row.value() != DbOperation::Row) break;
-    Result<String> name = op.columnString(0);
-    Result<String> value = op.columnString(1);
-    if (!name.isValid() || !value.isValid() || value.value().empty()) continue;
-    for (uint32_t i = 0; i < PRESETSETTING_Count; ++i) {
-      if (string_eq(name.value(), kSettingNames[i])) {
-        (actions.*kSlots[i])(value.value());
-        break;
+  // Every row is read before any setting is applied: the actions run database
+  // operations of their own on this connection, which must not find this
+  // select still stepping.
+  std::vector<std::pair<uint32_t, String>> settings;
+  {
+    DbOperation op = m_select.operation();
+    op.bindInt64(1, presetId);
+    for (;;) {
+      Result<DbOperation::State> row = op.step();
+      if (!row.isValid() || row.value() != DbOperation::Row) break;
+      Result<String> name = op.columnString(0);
+      Result<String> value = op.columnString(1);
+      if (!name.isValid() || !value.isValid() || value.value().empty()) continue;
+      for (uint32_t i = 0; i < PRESETSETTING_Count; ++i) {
+        if (string_eq(name.value(), kSettingNames[i])) {
+          settings.emplace_back(i, value.value());
+          break;
+        }
       }
     }
   }
+  for (const auto& [slot, value] : settings) (actions.*kSlots[slot])(value);
 }
 
 }  // namespace ob

@@ -1,6 +1,8 @@
 // The assertion sink: report the failed condition and return to the caller,
 // which handles the asserted case itself.
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ob/core/core_assert.h"
@@ -16,10 +18,23 @@ thread_local bool t_in_assert = false;
 std::atomic<log_observer_fn> g_assert_observer{nullptr};
 std::atomic<void*> g_assert_observer_user{nullptr};
 
+// A run of the whole program under a test harness names a file in
+// QUILLON_ASSERT_FILE: every assertion is appended to it, so the harness sees
+// each one whatever the run did with its console and log.
+void append_to_assert_file(const char* text) {
+  const char* path = std::getenv("QUILLON_ASSERT_FILE");
+  if (path == nullptr || path[0] == '\0') return;
+  if (FILE* f = std::fopen(path, "a")) {
+    std::fputs(text, f);
+    std::fclose(f);
+  }
+}
+
 }  // namespace
 
 void assert_failed(const char* text) {
   print_console(text);
+  append_to_assert_file(text);
   if (log_observer_fn observer = g_assert_observer.load()) {
     observer(text, std::strlen(text), g_assert_observer_user.load());
   }

@@ -1,11 +1,13 @@
 // Photo backup: the backup status of every photos row, the queue that hands
 // one photo at a time to the backup node, and the Backup and CancelBackup
 // handlers.
+#include <string>
 #include <vector>
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
@@ -63,12 +65,18 @@ void grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool 
   grid_publish_photo_updated(grid, photoId, publish);
 }
 
-void grid_queue_backup(grid_t& grid, int64_t photoId) {
-  if (photoId <= 0) return;
+bool grid_backup_folder_is_valid(const string_t& folder) {
+  return string_length(folder) > 0 && string_cstr(folder)[0] == '/';
+}
+
+bool grid_queue_backup(grid_t& grid, int64_t photoId) {
+  if (photoId <= 0) return true;
   const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
   if (!p.id.isValid() || p.location != PHOTOLOCATION_LocalDisk ||
       (p.backup_status != BACKUPSTATUS_None && p.backup_status != BACKUPSTATUS_Failed))
-    return;
+    return true;
+  // Its copy would fail at once: the photo keeps its status, the caller says why.
+  if (p.is_saved && !grid_backup_folder_is_valid(grid.options.backup_path)) return false;
   uint8_t status = BACKUPSTATUS_Pending;
   if (!p.is_saved) {
     // The computer that holds the file backs it up; this one only asks.
@@ -79,12 +87,22 @@ void grid_queue_backup(grid_t& grid, int64_t photoId) {
     if (!built) status = BACKUPSTATUS_Failed;
   }
   grid_set_backup_status(grid, photoId, status, true);
+  return true;
 }
 
-void grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection) {
+bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String* error) {
   std::vector<int64_t> ids;
   grid_photo_ids(grid, selection, ids);
-  for (int64_t id : ids) grid_queue_backup(grid, id);
+  size_t refused = 0;
+  for (int64_t id : ids)
+    if (!grid_queue_backup(grid, id)) ++refused;
+  if (refused == 0) return true;
+  const String& folder = grid.options.backup_path;
+  const char* reason = string_is_empty(folder) ? "no backup folder is set" : "the backup folder is not absolute";
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup directory not valid, %s; %zu photos not backed up: %s", reason,
+             refused, log_cut(folder).c_str());
+  if (error != nullptr) *error = String((std::string("backup directory not valid, ") + reason).c_str());
+  return false;
 }
 
 void grid_start_backup(grid_t& grid, int64_t photoId) {
@@ -158,7 +176,11 @@ bool grid_handle_backup_request(grid_t& grid, gridnode_t& node, const msg_t* req
     grid_task_fail(grid, task, "a photo is backed up by a Single selection of a photo known here"_str);
     return false;
   }
-  grid_task_backup(grid, s);
+  String error;
+  if (!grid_task_backup(grid, s, &error)) {
+    grid_task_fail(grid, task, error);
+    return false;
+  }
   grid_task_done(grid, task, true);
   return true;
 }

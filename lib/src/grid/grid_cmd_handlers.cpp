@@ -241,7 +241,7 @@ bool on_set_network_mode(grid_t& grid, gridnode_t&, const msg_t* request, gridta
 
 bool on_clean_node(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return with_nodes(grid, request, task,
-                    [&](const msgdata_t*, const NodeSelection& s, String&) { grid_task_clean_nodes(grid, s); });
+                    [&](const msgdata_t*, const NodeSelection& s, String& error) { grid_task_clean_nodes(grid, s, &error); });
 }
 
 // The last 8 MiB of this computer's log file (all of a smaller one).
@@ -326,7 +326,10 @@ bool grid_take_options(grid_t& grid, gridnode_t& source, const msgdata_t* data) 
     changed = grid.options.readValues(data);
     for (int i = 0; i < 4; ++i) *fields[i] = saved[i];
   } else {
+    String before[3];
+    grid_folders_of(grid.options, before);
     changed = grid.options.readValues(data);
+    grid_keep_valid_folders(grid.options, before);
   }
   if (changed && grid.check_options != nullptr) grid.check_options(grid.options);
   if (changed) grid_send_options(grid, true);

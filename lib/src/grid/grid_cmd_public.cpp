@@ -110,8 +110,10 @@ void grid_reshoot(grid_t& grid, const PhotoSelection& s) {
 void grid_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_files) {
   with_copy(s, [&](const PhotoSelection& c) { grid_task_delete_photos(grid, c, delete_files); });
 }
-void grid_backup(grid_t& grid, const PhotoSelection& s) {
-  with_copy(s, [&](const PhotoSelection& c) { grid_task_backup(grid, c); });
+bool grid_backup(grid_t& grid, const PhotoSelection& s) {
+  bool ok = false;
+  with_copy(s, [&](const PhotoSelection& c) { ok = grid_task_backup(grid, c); });
+  return ok;
 }
 void grid_check_transfer(grid_t& grid, const PhotoSelection& s) {
   with_copy(s, [&](const PhotoSelection& c) { grid_task_check_transfer(grid, c); });
@@ -124,8 +126,10 @@ void grid_set_photo_rating(grid_t& grid, const PhotoSelection& s, uint32_t ratin
   });
 }
 
-void grid_clean_nodes(grid_t& grid, const NodeSelection& s) {
-  with_copy(s, [&](const NodeSelection& c) { grid_task_clean_nodes(grid, c); });
+bool grid_clean_nodes(grid_t& grid, const NodeSelection& s) {
+  bool ok = false;
+  with_copy(s, [&](const NodeSelection& c) { ok = grid_task_clean_nodes(grid, c); });
+  return ok;
 }
 void grid_remove_nodes(grid_t& grid, const NodeSelection& s) {
   with_copy(s, [&](const NodeSelection& c) { grid_task_remove_nodes(grid, c, true); });

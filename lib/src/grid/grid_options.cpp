@@ -2,27 +2,69 @@
 // to every node.
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob/core/core_vocab.h"
 #include "ob/core/core_platform.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 
 using ob::SchemaContext;
 
+namespace {
+
+struct folderoption_t {
+  uint16_t id;
+  const char* name;
+  String gridoptions_t::*field;
+};
+
+const folderoption_t kFolderOptions[] = {
+    {MSGPARAM_DownloadPath, "DownloadPath", &gridoptions_t::download_path},
+    {MSGPARAM_FallbackPath, "FallbackPath", &gridoptions_t::fallback_path},
+    {MSGPARAM_BackupPath, "BackupPath", &gridoptions_t::backup_path},
+};
+
+}  // namespace
+
+bool grid_folder_option_is_valid(uint16_t id, const string_t& value) {
+  if (id != MSGPARAM_DownloadPath && id != MSGPARAM_FallbackPath && id != MSGPARAM_BackupPath) return true;
+  if (string_length(value) > 0) return string_cstr(value)[0] == '/';
+  return id != MSGPARAM_DownloadPath;  // no fallback or backup folder is a choice
+}
+
+void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]) {
+  for (size_t i = 0; i < 3; ++i) {
+    const folderoption_t& f = kFolderOptions[i];
+    String& value = options.*f.field;
+    if (string_eq(value, before[i]) || grid_folder_option_is_valid(f.id, value)) continue;
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "option %s: \"%s\" is not an absolute folder, keeping: %s", f.name,
+               log_cut(value).c_str(), log_cut(before[i]).c_str());
+    value = before[i];
+  }
+}
+
+void grid_folders_of(const gridoptions_t& options, String (&out)[3]) {
+  for (size_t i = 0; i < 3; ++i) out[i] = options.*kFolderOptions[i].field;
+}
+
 void grid_set_options(grid_t& grid, const gridoptions_t& options) {
-  const bool new_folder = string_compare(options.download_path, grid.options.download_path) != 0;
+  String before[3];
+  grid_folders_of(grid.options, before);
+  grid.options.assign(options);
+  grid_keep_valid_folders(grid.options, before);
+  const bool new_folder = string_compare(grid.options.download_path, before[0]) != 0;
   if (new_folder) {
     uint64_t free_bytes = 0;
-    if (!platform_free_space(options.download_path.c_str(), &free_bytes)) free_bytes = 0;
+    if (!platform_free_space(grid.options.download_path.c_str(), &free_bytes)) free_bytes = 0;
     if (free_bytes > 0) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder updated (%.2f GB free): %s",
-                 static_cast<double>(free_bytes) / static_cast<double>(1ull << 30), log_cut(options.download_path).c_str());
+                 static_cast<double>(free_bytes) / static_cast<double>(1ull << 30),
+                 log_cut(grid.options.download_path).c_str());
     } else {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder updated (free space unknown): %s",
-                 log_cut(options.download_path).c_str());
+                 log_cut(grid.options.download_path).c_str());
     }
     grid.disk_dirty = true;
   }
-  grid.options.assign(options);
   grid.options.liveview_consumer = options.liveview_consumer;
   grid.options.transfer_size = options.transfer_size;
   grid.options.max_transfers = options.max_transfers;

@@ -1,15 +1,22 @@
 // Grid tasks on nodes: cleaning, removing, renaming and the network mode.
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "grid_command.h"
 #include "ob/core/core_assert.h"
+#include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_memory.h"
+#include "ob/core/core_platform.h"
+#include "ob/core/core_stringarray.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
+#include "ob/image/image_photofile.h"
 
 using ob::NodeSelection;
 using ob::SchemaContext;
@@ -22,21 +29,136 @@ void to_nodes(grid_t& grid, uint16_t id, const NodeSelection& s) {
       [&](msg_t* msg) { grid_send_nodes(grid, s, msg); });
 }
 
-// Empties this computer's download folder, which must be a folder a task may
-// touch at all.
-void purge_download_folder(grid_t& grid) {
+// `path` is `folder` itself or lies below it (both without trailing "/").
+bool same_or_below(const std::string& folder, const std::string& path) {
+  if (folder.empty() || path.empty()) return false;
+  if (path == folder) return true;
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+         (folder == "/" || path[folder.size()] == '/');
+}
+
+// The folder as written and as the file system resolves it (links followed).
+std::vector<std::string> folder_forms(const std::string& folder) {
+  std::vector<std::string> forms;
+  if (folder.empty()) return forms;
+  std::string text = folder;
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  forms.push_back(text);
+  std::error_code ec;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(text, ec);
+  if (!ec && !resolved.empty() && resolved.string() != text) forms.push_back(resolved.string());
+  return forms;
+}
+
+std::string parent_of(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+}
+
+// Why the download folder may not be emptied; empty when it may. A folder
+// that is, or holds, the program's data folder or the user's home could hold
+// anything of the user's or the program's own files.
+std::string clean_refusal(const String& download) {
+  if (!grid_folder_is_safe(download)) return "the download folder is not an absolute folder";
+  const std::string database = SchemaContext::databasePath().c_str();
+  const struct {
+    const char* what;
+    std::string folder;
+  } kept[] = {
+      {"the data folder", std::string(folder_cstr(context_app_folder()))},
+      {"the data folder", parent_of(database)},
+      {"the data folder", parent_of(string_cstr(path_string(context_log_path())))},
+      {"the home folder", platform_known_folder(0)},
+  };
+  for (const std::string& mine : folder_forms(download.c_str()))
+    for (const auto& k : kept)
+      for (const std::string& theirs : folder_forms(k.folder))
+        if (same_or_below(mine, theirs)) return std::string("the download folder holds ") + k.what + ": " + theirs;
+  return std::string();
+}
+
+// Removes the folders between `folder` (kept) and the file that was in
+// `path` as long as each is empty: the session and batch folders photos were
+// saved into.
+void remove_empty_parents(const std::string& folder, const std::string& path) {
+  for (std::string dir = parent_of(path); dir.size() > folder.size() && same_or_below(folder, dir);
+       dir = parent_of(dir)) {
+    std::error_code ec;
+    if (!std::filesystem::remove(dir, ec)) break;  // not empty, or not ours to take
+  }
+}
+
+// Removes one file the program wrote (never a folder); true when it is gone.
+bool remove_written_file(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+  if (ec || !std::filesystem::exists(st)) return true;
+  if (std::filesystem::is_directory(st)) return false;
+  return std::filesystem::remove(path, ec) && !ec;
+}
+
+// The files this computer's photo rows name: photos saved here, and every
+// file a camera of this computer delivered.
+std::vector<std::string> photo_files(grid_t& grid) {
+  std::vector<std::string> files;
+  ob::DbStatement& st = grid.statements.select_local_photo_files;
+  if (!st.isPrepared()) return files;
+  ob::DbOperation op = st.operation();
+  op.bindInt64(1, grid_local_node_id(grid));
+  for (;;) {
+    ob::Result<ob::DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != ob::DbOperation::Row) break;
+    ob::Result<String> name = op.columnString(0);
+    if (name.isValid() && !name.value().empty()) files.emplace_back(name.value().c_str());
+  }
+  return files;
+}
+
+// Empties this computer's download folder of what the program put there: the
+// files of its photo rows, its own temporary files, and the folders it made
+// for them once they are empty. Anything else in the folder stays. False, with
+// the reason in `error`, when the folder may not be touched at all or a file
+// could not be removed.
+bool purge_download_folder(grid_t& grid, String& error) {
   const String& folder = grid.options.download_path;
-  if (!grid_folder_is_safe(folder)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused to purge download folder: %s", folder.c_str());
-    return;
+  const std::string refusal = clean_refusal(folder);
+  if (!refusal.empty()) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused to clean download folder, %s: %s", refusal.c_str(),
+               log_cut(folder).c_str());
+    error = String(("refused to clean download folder, " + refusal).c_str());
+    return false;
   }
   if (!file_exists(folder)) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder is clean: %s", folder.c_str());
-  } else if (file_delete(folder)) {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", folder.c_str());
-  } else {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", folder.c_str());
+    return true;
   }
+  std::string base(folder.c_str());
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  const String base_text(base.c_str());
+  std::vector<std::string> removed, failed;
+  auto take = [&](const std::string& path) { (remove_written_file(path) ? removed : failed).push_back(path); };
+  for (const std::string& path : photo_files(grid))
+    if (photo_path_is_under(base_text, String(path.c_str()))) take(path);
+  Stringarray listed;
+  file_list(base_text, true, listed);
+  for (uint64_t i = 0; i < stringarray_size(listed); ++i) {
+    const string_t& path = stringarray_get(listed, i);
+    if (grid_is_program_temp_name(grid, path)) take(string_cstr(path));
+  }
+  for (const std::string& path : removed) remove_empty_parents(base, path);
+  Stringarray left;
+  file_list(base_text, true, left);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "deleted %zu files of this program from download folder, %llu other files kept",
+             removed.size(), static_cast<unsigned long long>(stringarray_size(left)));
+  if (!failed.empty()) {
+    for (const std::string& path : failed)
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to delete file: %s", log_cut(path.c_str(), path.size()).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", folder.c_str());
+    error = "failed to purge files from download folder";
+    return false;
+  }
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", folder.c_str());
+  return true;
 }
 
 void run_in_transaction(ob::DbStatement& statement, int64_t id) {
@@ -87,8 +209,8 @@ bool grid_folder_is_safe(const string_t& folder) {
   return any;
 }
 
-void grid_task_clean_nodes(grid_t& grid, const NodeSelection& s) {
-  if (!s.isValid()) return;
+bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) {
+  if (!s.isValid()) return false;
   grid.disk_dirty = true;
   to_nodes(grid, GRIDMSG_CleanNode, s);
   std::vector<int64_t> ids;
@@ -98,16 +220,24 @@ void grid_task_clean_nodes(grid_t& grid, const NodeSelection& s) {
     gridnode_t* node = grid_find_node(grid, id);
     if (node != nullptr && node->is_local) self = true;
   }
+  bool ok = true;
   if (self) {
-    // This computer is being cleaned: its files and every row it holds go.
-    purge_download_folder(grid);
-    run_in_transaction(grid.statements.delete_all_photos, 0);
+    // This computer is being cleaned: the files it wrote and every row it
+    // holds go; a folder that may not be cleaned keeps both.
+    String reason;
+    ok = purge_download_folder(grid, reason);
+    if (ok) {
+      run_in_transaction(grid.statements.delete_all_photos, 0);
+    } else if (error != nullptr) {
+      *error = reason;
+    }
   } else {
     // Another computer is: only what this computer knows of that computer's
     // photos without holding their files goes.
     for (int64_t id : ids) run_in_transaction(grid.statements.delete_node_unsaved_photos, id);
   }
   grid.counts_dirty = true;
+  return ok;
 }
 
 void grid_task_remove_nodes(grid_t& grid, const NodeSelection& s, bool send) {

@@ -24,6 +24,29 @@ bool is_uuid_text(const char* text) {
   return true;
 }
 
+// "<target>.<uuid>.tmp" of an atomic save, or "<target>.<pid>-<n>.tmp-move" of
+// a move across file systems, after a non-empty target name.
+bool is_save_temp_name(const char* text, size_t length) {
+  constexpr const char kSave[] = ".tmp";
+  constexpr size_t kSaveLength = sizeof kSave - 1;
+  if (length >= kSaveLength + kUuidLength + 2 &&
+      std::memcmp(text + length - kSaveLength, kSave, kSaveLength) == 0) {
+    const char* uuid = text + length - kSaveLength - kUuidLength;
+    if (uuid[-1] == '.' && is_uuid_text(uuid) && uuid - 1 > text && uuid[-2] != '/') return true;
+  }
+  constexpr const char kMove[] = ".tmp-move";
+  constexpr size_t kMoveLength = sizeof kMove - 1;
+  if (length < kMoveLength + 4 || std::memcmp(text + length - kMoveLength, kMove, kMoveLength) != 0) return false;
+  // Back over "<n>", "-", "<pid>" and the ".": digits on both sides of the dash.
+  const char* p = text + length - kMoveLength;
+  const char* end = p;
+  while (p > text && p[-1] >= '0' && p[-1] <= '9') --p;
+  if (p == end || p == text || p[-1] != '-') return false;
+  end = --p;
+  while (p > text && p[-1] >= '0' && p[-1] <= '9') --p;
+  return p != end && p - 1 > text && p[-1] == '.' && p[-2] != '/';
+}
+
 bool held_by_a_transfer(const grid_t& grid, const string_t& path) {
   for (const auto& [id, t] : grid.transfers)
     if (string_eq(t->temp_path, path)) return true;
@@ -46,6 +69,11 @@ bool grid_is_transfer_temp_name(const string_t& path) {
   const char* uuid = marker - kUuidLength;
   return std::memcmp(marker, kMarker, kMarkerLength) == 0 && uuid[-1] == '.' && is_uuid_text(uuid) &&
          uuid - 1 > text && uuid[-2] != '/';
+}
+
+bool grid_is_program_temp_name(const grid_t& grid, const string_t& path) {
+  if (grid_is_transfer_temp_name(path)) return !held_by_a_transfer(grid, path);
+  return is_save_temp_name(string_cstr(path), string_length(path));
 }
 
 uint32_t grid_remove_stale_transfer_temps(grid_t& grid) {

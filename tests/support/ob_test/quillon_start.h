@@ -20,6 +20,21 @@ inline std::string quillon_stop_script(const std::string& folder) {
   return script;
 }
 
+// The program appends every assertion it raises to the file QUILLON_ASSERT_FILE
+// names. The assertions a run left in `path`, and the file removed: a test of
+// the program expects this to be empty.
+inline std::string quillon_take_asserts(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    char chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+    std::fclose(f);
+  }
+  std::remove(path.c_str());
+  return text;
+}
+
 // LSAN_OPTIONS for a run of the program: the embedded interpreter keeps its own
 // memory to the end, as every run does. Empty outside ctest (no OB_SOURCE_DIR).
 inline std::string quillon_lsan_options() {

@@ -356,5 +356,8 @@ void options_default_photo_folder(folder_t& out);
 // An empty or relative download folder is replaced by the default one, with a
 // Warning; true when it was replaced.
 bool options_fix_photo_folder(folder_t& folder);
+// A fallback or backup folder that is not absolute becomes none (empty), with a
+// Warning naming the key; true when it was changed.
+bool options_fix_optional_folder(const char* key, folder_t& folder);
 
 }  // namespace ob

@@ -355,7 +355,16 @@ bool grid_handle_data(grid_t& grid, gridnode_t& node, const msgdata_t* data);
 // Takes over the application's options (and the five network values) and
 // hands them to the nodes; the local node's row takes the name, the network
 // mode and the live-view consumer flag.
+// A folder it holds that is not absolute is refused (the one held before stays,
+// with a Warning): it would follow the program's working folder.
 void grid_set_options(grid_t& grid, const gridoptions_t& options);
+// A value for the folder option `id` (DownloadPath, FallbackPath, BackupPath):
+// an absolute folder, or empty for the fallback and backup folders (none).
+bool grid_folder_option_is_valid(uint16_t id, const string_t& value);
+// The three folder options of a record, in that order; and putting back the
+// earlier value of each that changed to one that is not valid.
+void grid_folders_of(const gridoptions_t& options, String (&out)[3]);
+void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]);
 // SetOptions to the local node (with its folders) and to the other nodes, then
 // OptionsUpdated; notify calls the options listeners.
 void grid_send_options(grid_t& grid, bool notify);

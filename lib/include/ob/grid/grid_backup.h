@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ob/core/core_msg.h"
+#include "ob/core/core_string.h"
 #include "ob/core/inline/core_task.h"
 #include "ob/grid/grid_selection.h"
 
@@ -24,11 +25,17 @@ struct gridbackuplook_t {
   int64_t again_at = 0;  // counter ticks; 0 waits for a change
 };
 
-// grid_queue_backup for every photo of the selection.
-void grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection);
+// A backup folder copies can go to: set, and absolute.
+bool grid_backup_folder_is_valid(const string_t& folder);
+// grid_queue_backup for every photo of the selection. False, with an Error
+// naming the folder and the reason in `error` when given, when photos saved
+// here were left as they were for want of a valid backup folder.
+bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String* error = nullptr);
 // A row on a local disk whose status is None or Failed becomes Pending (saved
 // here) or is handed to the computer that holds it; Failed when nobody can.
-void grid_queue_backup(grid_t& grid, int64_t photoId);
+// A photo saved here is left as it is while this computer has no valid backup
+// folder: false then.
+bool grid_queue_backup(grid_t& grid, int64_t photoId);
 // The tick step: the next Pending photo goes to the backup node while no photo
 // is In Progress.
 void grid_update_backup(grid_t& grid);

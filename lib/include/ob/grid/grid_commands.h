@@ -53,8 +53,9 @@ void grid_download(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_reshoot(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_delete_photos(grid_t& grid, const ob::PhotoSelection& selection, bool delete_files);
 // Queues the photos for backup (grid_task_backup): Backup goes to the backup
-// node, or to the network node that holds the photo.
-void grid_backup(grid_t& grid, const ob::PhotoSelection& selection);
+// node, or to the network node that holds the photo. False when photos saved
+// here were left for want of a valid backup folder.
+bool grid_backup(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_check_transfer(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_set_photo_rating(grid_t& grid, const ob::PhotoSelection& selection, uint32_t rating);
 void grid_set_photos_hidden(grid_t& grid, const ob::PhotoSelection& selection, bool hidden);
@@ -80,7 +81,8 @@ void grid_set_barcodes_hidden(grid_t& grid, const ob::BarcodeSelection& selectio
 void grid_delete_barcodes(grid_t& grid, const ob::BarcodeSelection& selection);
 
 // --- node commands ---------------------------------------------------------------------
-void grid_clean_nodes(grid_t& grid, const ob::NodeSelection& selection);
+// False when this computer's part of the clean was refused (see grid_task_clean_nodes).
+bool grid_clean_nodes(grid_t& grid, const ob::NodeSelection& selection);
 void grid_remove_nodes(grid_t& grid, const ob::NodeSelection& selection);
 void grid_rename_node(grid_t& grid, int64_t nodeId, const string_t& name);
 void grid_set_network_mode(grid_t& grid, const ob::NodeSelection& selection, uint8_t mode);

@@ -57,9 +57,13 @@ void grid_set_batch_num(grid_t& grid, uint32_t number);
 // Every node gets the highest batch number of the Ready cameras when they differ.
 void grid_task_sync_batch_num(grid_t& grid);
 // CleanNode to the selected nodes. A selection that names this computer's own
-// node purges the download folder and every photos row here; otherwise only
-// the rows of the cleaned nodes' photos that are not saved here go.
-void grid_task_clean_nodes(grid_t& grid, const ob::NodeSelection& selection);
+// node deletes from the download folder the files of this computer's photo
+// rows, the program's temporary files and the folders made for them once
+// empty (nothing else), then every photos row here; otherwise only the rows of
+// the cleaned nodes' photos that are not saved here go. A download folder that
+// is not absolute, or is or holds the data or home folder, is refused: false,
+// nothing deleted here, the reason in `error` when given.
+bool grid_task_clean_nodes(grid_t& grid, const ob::NodeSelection& selection, String* error = nullptr);
 // Delete to every node; each selected photo becomes Deleted here (its file
 // removed when asked and when it lies in the download or fallback folder).
 void grid_task_delete_photos(grid_t& grid, const ob::PhotoSelection& selection, bool delete_files);

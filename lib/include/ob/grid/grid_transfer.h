@@ -131,6 +131,10 @@ uint32_t grid_transfer_request_size(const grid_t& grid);
 // The temporary file of a transfer: "<photo path>.<uuid>.transfer.tmp".
 void grid_transfer_temp_name(path_t& out, const string_t& local_path);
 bool grid_is_transfer_temp_name(const string_t& path);
+// A temporary file the program leaves beside a target while it writes: a
+// transfer's (one no running transfer of this grid holds), an atomic save's
+// "<target>.<uuid>.tmp" or a cross-device move's "<target>.<pid>-<n>.tmp-move".
+bool grid_is_program_temp_name(const grid_t& grid, const string_t& path);
 // A puller killed during a transfer leaves its temporary file behind.
 // Removes every such file below the download folder but those of this grid's
 // own transfers; run at grid_open and whenever the download folder changes,

@@ -38,6 +38,9 @@ class BackupWidget : public QWidget {
   void populateOptions();
   void commitOptions();
   void checkStatus();
+  // Backup Now: every photo, once a valid backup folder is set; without one
+  // the status line says so and nothing is queued.
+  void backupNow();
   void browseBackupPath();
   void selectBackupPath();
 
@@ -48,6 +51,7 @@ class BackupWidget : public QWidget {
   Actions* m_hub = nullptr;
   PhotoMenu* m_photoMenu = nullptr;
   Version m_optionsStamp;
+  bool m_noFolder = false;  // Backup Now found no valid backup folder
 
   QToolButton* m_buttonOptions = nullptr;
   QPushButton* m_buttonBackupNow = nullptr;

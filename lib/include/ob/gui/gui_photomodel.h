@@ -47,6 +47,9 @@ class PhotoGridModel : public SqliteModel {
   // The role in which every cell gives its photo's camera group (a QString),
   // which no column shows: the photo filters' group filter reads it.
   static constexpr int GroupRole = Qt::UserRole + 1;
+  // The role in which every cell gives its photo's backup status (BackupStatus
+  // as a number), whatever language the Backup column shows it in.
+  static constexpr int BackupStatusRole = Qt::UserRole + 2;
 
   // The icons come from the application's set; without one no cell has an icon.
   explicit PhotoGridModel(const Resources* resources = nullptr, QObject* parent = nullptr);

@@ -67,6 +67,10 @@ void api_check_options(const jsonnode_t* root, string_t& error) {
         string_printf(error, "unknown option: %s", log_cut(name, API_ECHO_BYTES).c_str());
         return;
     }
+    if (ok && type == MSGDATATYPE_Str && !grid_folder_option_is_valid(field, json_string(m))) {
+      expected = "an absolute folder";
+      ok = false;
+    }
     if (!ok) {
       string_printf(error, "invalid value for %s: expected %s", log_cut(name, API_ECHO_BYTES).c_str(), expected);
       return;

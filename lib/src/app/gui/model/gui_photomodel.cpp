@@ -219,6 +219,8 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
       return icon(index);
     case GroupRole:
       return fetchRow(readId(index.row())).group;
+    case BackupStatusRole:
+      return static_cast<uint>(fetchRow(readId(index.row())).backupStatus);
     default:
       return commonData<TABLEID_photos>(index.row(), role);
   }

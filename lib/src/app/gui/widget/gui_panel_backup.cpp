@@ -21,6 +21,7 @@
 #include "ob/app/app_qtconvert.h"
 #include "ob/app/app_shell.h"
 #include "ob/core/core_file.h"
+#include "ob/grid/grid_backup.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_photomenu.h"
@@ -155,7 +156,7 @@ BackupWidget::BackupWidget(QWidget* parent) : QWidget(parent), m_model(photo_sou
   // backup folder for a moment, and the backup creates the folder it is given.
   connect(m_textBackupPath, &QLineEdit::editingFinished, this, &BackupWidget::commitOptions);
   connect(m_table, &QTableView::activated, m_hub, &Actions::photoActivate);
-  connect(m_buttonBackupNow, &QPushButton::clicked, m_hub, &Actions::photoBackupAll);
+  connect(m_buttonBackupNow, &QPushButton::clicked, this, &BackupWidget::backupNow);
   connect(m_buttonCancelBackup, &QPushButton::clicked, m_hub, &Actions::photoCancelBackup);
   connect(m_buttonRefresh, &QToolButton::clicked, this, [app] {
     if (app != nullptr && app->photoModel() != nullptr) app->photoModel()->resetRows();
@@ -165,6 +166,8 @@ BackupWidget::BackupWidget(QWidget* parent) : QWidget(parent), m_model(photo_sou
   connect(&m_model, &QAbstractItemModel::rowsInserted, this, &BackupWidget::checkStatus);
   connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &BackupWidget::checkStatus);
   connect(&m_model, &QAbstractItemModel::modelReset, this, &BackupWidget::checkStatus);
+  // A status that changes leaves the row where it is.
+  connect(&m_model, &QAbstractItemModel::dataChanged, this, &BackupWidget::checkStatus);
 
   populateOptions();
   checkStatus();
@@ -187,6 +190,10 @@ void BackupWidget::populateOptions() {
   // the stored folder does not hold (a trailing separator).
   const QString path = qstring_from_folder(o.backupPath);
   if (!m_textBackupPath->hasFocus() || !m_textBackupPath->isModified()) m_textBackupPath->setText(path);
+  if (m_noFolder && grid_backup_folder_is_valid(folder_string(o.backupPath))) {
+    m_noFolder = false;
+    checkStatus();
+  }
 }
 
 void BackupWidget::commitOptions() {
@@ -198,16 +205,40 @@ void BackupWidget::commitOptions() {
   folder_from_qstring(o.backupPath, m_textBackupPath->text());
   m_textBackupPath->setModified(false);
   o.apply(ctx.grid());
+  if (m_noFolder && grid_backup_folder_is_valid(folder_string(o.backupPath))) {
+    m_noFolder = false;
+    checkStatus();
+  }
 }
 
 void BackupWidget::checkStatus() {
+  if (m_noFolder) {
+    m_labelStatus->setText(tr("No backup folder set: choose one in the backup options"));
+    return;
+  }
   const int rows = m_model.rowCount();
-  if (rows == 0)
+  int done = 0, failed = 0;
+  for (int row = 0; row < rows; ++row) {
+    const uint status = m_model.index(row, 0).data(PhotoGridModel::BackupStatusRole).toUInt();
+    if (status == BACKUPSTATUS_Complete) ++done;
+    if (status == BACKUPSTATUS_Failed) ++failed;
+  }
+  const int waiting = rows - done - failed;
+  if (failed > 0 || waiting > 0)
+    m_labelStatus->setText(tr("%1 backed up, %2 pending, %3 failed").arg(done).arg(waiting).arg(failed));
+  else if (done == 0)
     m_labelStatus->setText(tr("No photos backed up"));
-  else if (rows == 1)
+  else if (done == 1)
     m_labelStatus->setText(tr("1 photo backed up"));
   else
-    m_labelStatus->setText(tr("%1 photos backed up").arg(rows));
+    m_labelStatus->setText(tr("%1 photos backed up").arg(done));
+}
+
+void BackupWidget::backupNow() {
+  AppContext ctx;
+  m_noFolder = ctx.isValid() && !grid_backup_folder_is_valid(folder_string(ctx.options().backupPath));
+  if (!m_noFolder) m_hub->photoBackupAll();
+  checkStatus();
 }
 
 void BackupWidget::browseBackupPath() {
