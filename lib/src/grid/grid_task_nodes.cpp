@@ -6,6 +6,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_memory.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
@@ -27,15 +28,15 @@ void to_nodes(grid_t& grid, uint16_t id, const NodeSelection& s) {
 void purge_download_folder(grid_t& grid) {
   const String& folder = grid.options.download_path;
   if (!grid_folder_is_safe(folder)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused to purge download folder: %s", folder.c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused to purge download folder: %s", log_cut(folder).c_str());
     return;
   }
   if (!file_exists(folder)) {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder is clean: %s", folder.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder is clean: %s", log_cut(folder).c_str());
   } else if (file_delete(folder)) {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", folder.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", log_cut(folder).c_str());
   } else {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", folder.c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", log_cut(folder).c_str());
   }
 }
 
