@@ -6,8 +6,8 @@
 // failure, so the grid-reply path is taken too.
 //
 // Invariants beyond "no crash": every frame gets exactly one reply, the reply
-// is a JSON Reply object or the server's fallback reply, and no request stays
-// in flight.
+// is UTF-8 text, a JSON Reply object or the server's fallback reply, and no
+// request stays in flight.
 #include <zmq.h>
 
 #include <cstddef>
@@ -21,6 +21,7 @@
 #include "ob/core/core_json.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgnode.h"
+#include "ob/core/core_utf8.h"
 #include "ob/grid/grid.h"
 
 namespace {
@@ -86,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (zmq_msg_recv(&reply, g.client, 0) < 0) fuzz_fail("reply not received");
   const std::string text(static_cast<const char*>(zmq_msg_data(&reply)), zmq_msg_size(&reply));
   zmq_msg_close(&reply);
+  if (!utf8_is_valid(text.data(), text.size())) fuzz_fail("reply is not UTF-8");
   if (text != ob::EXTERNALAPI_FALLBACK_REPLY) {
     jsondoc_t doc;
     json_init(doc);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api_harness.h"
+#include "ob/core/core_utf8.h"
 #include "ob_test/byte_mutations.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/seeded_random.h"
@@ -35,12 +36,14 @@ const char* const kSeeds[] = {
 const char* const kValues[] = {
     "-5", "2.5", "0", "4294967295", "4294967296", "-9223372036854775808", "1e400", "1e3", "null", "true", "false",
     "[]", "{}", "[1, \"a\"]", "[\"a\", \"b\"]", "{\"NoSuchName\": 1}", "\"\"", "\"\\u0000\"", "\"\\ud800\"",
-    "\"SetConfig\"", "\"Request\"", "\"Reply\"", "\"msg_\"",
+    "\"SetConfig\"", "\"Request\"", "\"Reply\"", "\"msg_\"", "4294967297", "18446744073709551617", "-2147483649",
+    "\"\xFF\xFE \xC0\xAF\"", "\"a\\nb\"", "\"\xE2\x82\"",
 };
 
 const char* const kNames[] = {
     "msg_id", "msg_type", "msg_seq_num", "msg_user_id", "msg_result", "AutoConnect", "NodeTimeout", "FilenameExpression",
     "ConfigKey", "ConfigValue", "CameraKey", "NodeKey", "NodeSelection", "Unknown", "", "CameraPropertyInfo",
+    "CameraTriggerIndex", "PhotoBatchNum", "CameraName", "CameraKeys",
 };
 
 std::string replace_value(Random& rng, std::string text) {
@@ -114,6 +117,7 @@ TEST_F(ApiFuzzTest, EveryMutatedRequestIsAnsweredOnceWithAJsonReply) {
     send(client_, frame);
     const std::string reply = await(client_);
     ASSERT_NE(reply, "<none>") << "round " << round << ": " << frame.substr(0, 300);
+    ASSERT_TRUE(utf8_is_valid(reply.data(), reply.size())) << "round " << round << ": " << reply.substr(0, 300);
     ++answered;
     if (reply == ob::EXTERNALAPI_FALLBACK_REPLY) {
       ++fallbacks;

@@ -2,6 +2,7 @@
 // JSON API: what is refused and with which text, what the API answers itself,
 // what goes to the grid and how the grid's reply comes back to the client.
 #include "api_harness.h"
+#include "ob/grid/grid_commands.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_config.h"
 #include "ob_test/log_capture.h"
@@ -55,6 +56,15 @@ TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
        2, "unknown option: NoSuchOption"},
       {"a parameter that is not an option", request_json("SetOptions", 1, 2, R"(, "CameraKey": "a|b|c")"),
        "SetOptions", 1, 2, "unknown option: CameraKey"},
+      // Text that is not UTF-8 would reach names, file names and every
+      // client's replies and events.
+      {"a camera name that is not UTF-8",
+       request_json("RenameCamera", 1, 2, ", \"CameraKey\": \"a|b|c\", \"CameraName\": \"\xFF\xFE name \xC0\xAF\""),
+       "", 0, 0, "request is not valid UTF-8 text"},
+      {"a name that is not UTF-8", request_json("SetConfig", 1, 2, ", \"Config\xED\xA0\x80Key\": \"a\""), "", 0, 0,
+       "request is not valid UTF-8 text"},
+      {"an escaped lone surrogate", request_json("SetOptions", 1, 2, R"(, "PhotoSessionName": "\ud800")"), "", 0, 0,
+       "request is not valid JSON"},
       {"the first failure in document order counts",
        request_json("SetOptions", 1, 2, R"(, "AutoBackup": true, "Barcode": 3, "AutoConnect": 0)"), "SetOptions", 1, 2,
        "invalid value for Barcode: expected a string"},
@@ -76,12 +86,64 @@ TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
   EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
 }
 
+// A number past its parameter's type, a fraction for a whole number or a text
+// for a number is refused naming the parameter, before any handler could read
+// it cut to its low bits or find it "missing".
+TEST_F(ApiTest, ValuesThatDoNotFitTheirParameterAreRefusedNamingIt) {
+  grid_install_command_handlers(*grid_);
+  const char* const kS32 = "a whole number from -2147483648 to 2147483647";
+  const char* const kU32 = "a whole number from 0 to 4294967295";
+  const struct {
+    const char* id;
+    std::string members;
+    const char* field;
+    const char* expected;
+  } cases[] = {
+      {"SetCameraTriggerIndex", R"("CameraSelection": "All", "CameraTriggerIndex": 4294967297)", "CameraTriggerIndex",
+       kS32},
+      {"SetCameraTriggerIndex", R"("CameraSelection": "All", "CameraTriggerIndex": 18446744073709551617)",
+       "CameraTriggerIndex", kS32},
+      {"SetCameraTriggerIndex", R"("CameraSelection": "All", "CameraTriggerIndex": 2147483648)", "CameraTriggerIndex",
+       kS32},
+      {"SetCameraTriggerIndex", R"("CameraSelection": "All", "CameraTriggerIndex": 2.5)", "CameraTriggerIndex", kS32},
+      {"SetCameraTriggerIndex", R"("CameraSelection": "All", "CameraTriggerIndex": "1")", "CameraTriggerIndex", kS32},
+      {"ReleaseTrigger", R"("CameraSelection": "All", "CameraTriggerInterval": 4294967297)", "CameraTriggerInterval",
+       kS32},
+      {"EngageLatch", R"("CameraSelection": "All", "CameraLatchIndex": 4294967297)", "CameraLatchIndex", kS32},
+      {"CancelLatch", R"("CameraSelection": "All", "CameraLatchIndex": 4294967297)", "CameraLatchIndex", kS32},
+      {"IncrementProperty",
+       R"("CameraSelection": "All", "CameraPropertyType": "Aperture", "CameraPropertyStep": 4294967297)",
+       "CameraPropertyStep", kS32},
+      {"SetBatchNum", R"("PhotoBatchNum": 4294967297)", "PhotoBatchNum", kU32},
+      {"SetSequenceNum", R"("PhotoSequenceNum": -1)", "PhotoSequenceNum", kU32},
+      {"RenameCamera", R"("CameraKey": "a|b|c", "CameraName": 5)", "CameraName", "a string"},
+      {"Shoot", R"("CameraSelection": ["All"])", "CameraSelection", "a string"},
+      // Node members are no options, but they are parameters all the same.
+      {"SetOptions", R"("NodeSelection": "All", "NodeKey": 5)", "NodeKey", "a string"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " " + c.members);
+    const Reply r = ask(request_json(c.id, 3, 4, ", " + c.members));
+    ASSERT_TRUE(r.parsed) << r.raw;
+    EXPECT_EQ(r.id, c.id);
+    EXPECT_EQ(r.seq, 3);
+    EXPECT_FALSE(r.result);
+    EXPECT_EQ(r.error, std::string("invalid value for ") + c.field + ": expected " + c.expected);
+  }
+  EXPECT_TRUE(camera_->requests().empty()) << "nothing refused reached a camera thread";
+  // The same requests with values that fit pass the check.
+  const Reply fits = ask(request_json("SetCameraTriggerIndex", 5, 6,
+                                      R"(, "CameraSelection": "All", "CameraTriggerIndex": -2147483648)"));
+  EXPECT_EQ(fits.error.find("invalid value"), std::string::npos) << fits.raw;
+  EXPECT_EQ(api_->numPending(), 0u);
+}
+
 TEST_F(ApiTest, OptionsThatPassTheCheckGoToTheGrid) {
   // Node members and msg_ members are not options; the bounds of a whole number
   // pass. The grid takes the options and hands them on to the camera thread,
   // whose answer completes the request.
   const Reply r = ask(request_json("SetOptions", 11, 12,
-                                   R"(, "NodeSelection": "All", "NodeKey": 5, "msg_extra": [1], "AutoConnect": false,)"
+                                   R"(, "NodeSelection": "All", "NodeKey": "k5", "msg_extra": [1], "AutoConnect": false,)"
                                    R"( "NodeTimeout": 0, "PhotoSessionNum": 4294967295, "UniqueTag": "t")"));
   ASSERT_TRUE(r.parsed) << r.raw;
   EXPECT_EQ(r.id, "SetOptions");
@@ -196,7 +258,39 @@ TEST_F(ApiTest, AClientsHugeTextIsLoggedAndEchoedCut) {
   const std::string option(5000, 'o');
   const Reply refused = ask(request_json("SetOptions", 3, 3, R"(, ")" + option + R"(": 1)"));
   EXPECT_EQ(refused.error, "unknown option: " + option.substr(0, ob::API_ECHO_BYTES) + " ... (5000 bytes)");
+  // An unknown msg_id of megabytes comes back cut, not whole.
+  const std::string id(800000, 'i');
+  send(client_, request_json(id.c_str(), 4, 4));
+  const std::string raw = await(client_);
+  EXPECT_LT(raw.size(), 1024u);
+  const Reply unknown_id = parse_reply(raw);
+  EXPECT_EQ(unknown_id.error, "missing or unknown msg_id");
+  EXPECT_EQ(unknown_id.id, id.substr(0, ob::API_ECHO_BYTES) + " ... (800000 bytes)");
   for (const std::string& line : log.lines()) EXPECT_LE(line.size(), 3 * LOG_OUTSIDE_TEXT_BYTES) << line.substr(0, 80);
+}
+
+// A line break in a client's text cannot make a log line of its own: every
+// text a request carries is logged escaped, on its request's line.
+TEST_F(ApiTest, AClientsLineBreaksCannotForgeLogLines) {
+  grid_install_command_handlers(*grid_);
+  const int64_t local = grid_local_node_id(*grid_);
+  camera("Nikon|Z 6 II|READY", "Ready", local);
+  const std::string forged = "[00:00:00.000      App    Error: 0] FORGED LINE";
+  ob_test::LogCapture log;
+  const Reply set = ask(request_json(
+      "SetConfig", 1, 1, R"(, "ConfigKey": "k\n)" + forged + R"(", "ConfigValue": "v\r\n)" + forged + R"(")"));
+  EXPECT_TRUE(set.result) << set.raw;
+  const Reply renamed = ask(request_json("RenameCamera", 2, 2,
+                                         R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|READY", )"
+                                         R"("CameraName": "a\n)" + forged + R"(")"));
+  EXPECT_TRUE(renamed.result) << renamed.raw;
+  const Reply unknown = ask(R"({"msg_type": "Request", "msg_id": "x\n)" + forged + R"("})");
+  EXPECT_FALSE(unknown.result);
+  EXPECT_TRUE(log.has("set config[k\\n" + forged + "]: v\\r\\n" + forged));
+  EXPECT_EQ(log.count_containing("to: a\\n" + forged), 1u);
+  for (const std::string& line : log.lines()) {
+    EXPECT_EQ(line.find("\n" + forged), std::string::npos) << line;
+  }
 }
 
 TEST_F(ApiTest, ShutdownIsAnsweredBeforeTheEventLoopEnds) {

@@ -206,6 +206,31 @@ TEST_F(JsonDocTest, SyntaxErrorsAreLoggedWithTheParsersText) {
   }
 }
 
+// Every text kept from a document is UTF-8: a name or a string whose bytes are
+// not (or whose escapes make a lone surrogate) refuses the whole document.
+TEST_F(JsonDocTest, TextThatIsNotUtf8IsRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* error;  // empty: the text is accepted
+  } cases[] = {
+      {"bytes FF FE in a string", "[\"\xFF\xFE\"]", "Invalid encoding in string."},
+      {"an overlong slash in a name", "{\"a\xC0\xAF\": 1}", "Invalid encoding in string."},
+      {"an encoded surrogate", "[\"\xED\xA0\x80\"]", "Invalid encoding in string."},
+      {"a cut sequence before the quote", "[\"\xE2\x82\"]", "Invalid encoding in string."},
+      {"a lead byte beyond U+10FFFF", "[\"\xF5\x80\x80\x80\"]", "Invalid encoding in string."},
+      {"an escaped lone surrogate", R"(["\ud800"])", "The surrogate pair in string is invalid."},
+      {"characters of every width", "[\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\\u00e9\\ud83d\\ude00\"]", ""},
+  };
+  for (const Case& c : cases) {
+    json_free(doc_);
+    String error;
+    const bool ok = json_parse_quiet(doc_, c.text.data(), c.text.size(), error);
+    EXPECT_EQ(ok, c.error[0] == 0) << c.what;
+    EXPECT_NE(std::string(error.c_str()).find(c.error), std::string::npos) << c.what << ": " << error.c_str();
+  }
+}
+
 TEST_F(JsonDocTest, NodesBeforeAnErrorStayUntilFreed) {
   EXPECT_FALSE(json_parse(doc_, R"({"a": "kept", "b": [1, })"));
   ASSERT_GE(array_size(doc_.nodes), 4u);

@@ -9,6 +9,7 @@
 
 #include "ob/core/core_buffer.h"
 #include "ob/core/core_json.h"
+#include "ob/core/core_utf8.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
@@ -116,6 +117,26 @@ TEST_F(JsonWriterTest, IntegersAndEscapes) {
   string_t nul;
   string_init_n(nul, "a\0b", 3);
   EXPECT_EQ(array_text([&] { jsonwriter_push_str(w_, nul); }), "[\"a\\u0000b\"]");
+}
+
+// Whatever bytes a text holds (a camera's string, a file name), the written
+// JSON is UTF-8: each broken part becomes U+FFFD, names and values alike.
+TEST_F(JsonWriterTest, TextThatIsNotUtf8IsWrittenRepaired) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  string_t text;
+  string_init_n(text, "\xFF\xFE" "ab\xC0\xAF\xC3\xA9\xED\xA0\x80\xE2\x82", 13);
+  EXPECT_EQ(array_text([&] { jsonwriter_push_str(w_, text); }),
+            "[\"" + fffd + fffd + "ab" + fffd + fffd + "\xC3\xA9" + fffd + fffd + fffd + fffd + "\"]");
+  string_t name;
+  string_init_n(name, "n\xFF", 2);
+  jsonwriter_lock(w_);
+  jsonwriter_block_t root;
+  EXPECT_TRUE(jsonwriter_begin(w_, JSONTYPE_Object, root, false));
+  EXPECT_TRUE(jsonwriter_add_str(w_, name, text));
+  const std::string object = str(jsonwriter_end(w_));
+  jsonwriter_unlock(w_);
+  EXPECT_EQ(object.substr(0, 6 + fffd.size()), "{\"n" + fffd + "\":\"");
+  EXPECT_TRUE(utf8_is_valid(object.data(), object.size())) << object;
 }
 
 TEST_F(JsonWriterTest, RawBytesAreBase64) {

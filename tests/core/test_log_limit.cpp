@@ -56,6 +56,43 @@ TEST_F(LogLimitTest, TextIsCutBeforeTheFirstCodePointThatDoesNotFit) {
   EXPECT_EQ(log_cut(nullptr, 10, 4).c_str(), std::string());
 }
 
+// A text from outside is one line of valid UTF-8 in the log: a line break in a
+// name cannot start a forged line, and broken bytes show as escapes.
+TEST_F(LogLimitTest, ControlCharactersAndBrokenBytesAreEscaped) {
+  struct Case {
+    const char* what;
+    std::string text;
+    uint64_t limit;
+    std::string logged;
+    std::string kept_lines;  // what log_cut_lines makes of it
+  } cases[] = {
+      {"a forged line", "x\n[00:00:00.000 App Error: 0] FORGED", 4096, "x\\n[00:00:00.000 App Error: 0] FORGED",
+       "x\n[00:00:00.000 App Error: 0] FORGED"},
+      {"carriage return, tab, escape, DEL", "a\r\tb\x1B[2J\x7F", 4096, "a\\r\\tb\\x1B[2J\\x7F",
+       "a\\r\\tb\\x1B[2J\\x7F"},
+      {"a C1 control character", "a\xC2\x85" "b", 4096, "a\\u0085b", "a\\u0085b"},
+      {"bytes that are no UTF-8", "\xFF\xFE name \xC0\xAF", 4096, "\\xFF\\xFE name \\xC0\\xAF",
+       "\\xFF\\xFE name \\xC0\\xAF"},
+      {"a surrogate and a cut sequence", "\xED\xA0\x80|\xE2\x82", 4096, "\\xED\\xA0\\x80|\\xE2\\x82",
+       "\\xED\\xA0\\x80|\\xE2\\x82"},
+      {"printable text stays as it is", "Caf\xC3\xA9 \xE2\x82\xAC", 4096, "Caf\xC3\xA9 \xE2\x82\xAC",
+       "Caf\xC3\xA9 \xE2\x82\xAC"},
+      {"an escape that does not fit whole is left out", "ab\ncd", 3, "ab ... (5 bytes)", "ab\n ... (5 bytes)"},
+      {"an escape that ends at the limit", "ab\ncd", 4, "ab\\n ... (5 bytes)", "ab\nc ... (5 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const String out = log_cut(c.text.data(), c.text.size(), c.limit);
+    const std::string logged(out.c_str(), string_length(out));
+    EXPECT_EQ(logged, c.logged) << c.what;
+    EXPECT_TRUE(utf8_is_valid(logged.data(), logged.size())) << c.what;
+    EXPECT_EQ(logged.find('\n'), std::string::npos) << c.what;
+    String text;
+    string_set_n(text, c.text.data(), c.text.size());
+    const String lines = log_cut_lines(text, c.limit);
+    EXPECT_EQ(std::string(lines.c_str(), string_length(lines)), c.kept_lines) << c.what;
+  }
+}
+
 TEST_F(LogLimitTest, SeededBytesAreCutWithinTheLimitOnABoundaryOfValidText) {
   ob_test::SeededRandom random(20261214);
   for (int i = 0; i < 2000; ++i) {

@@ -297,4 +297,37 @@ TEST_F(MsgValidateTest, CastingReceivedBytes) {
   EXPECT_TRUE(log.has("failed msgdata validation: MsgType_is_valid(mt)"));
 }
 
+// Bytes from another computer carry texts that become names, file names and
+// parts of replies: the deep cast refuses a Str or AStr that is not UTF-8,
+// while messages between this process's threads are not held to it.
+TEST_F(MsgValidateTest, TheCastOfOutsideBytesRefusesTextThatIsNotUtf8) {
+  Bytes b = flat();
+  b.data()[117] = 0xFF;  // "a\xFFc"
+  EXPECT_NE(msg_cast_const(b.data(), 120), nullptr);
+  EXPECT_TRUE(msg_validate(b.msg(), true, false));
+  ob_test::LogCapture log;
+  EXPECT_EQ(msg_cast_deep(b.data(), 120, true), nullptr);
+  EXPECT_TRUE(log.has("failed msgdata validation: utf8_is_valid(cstr, length)"));
+
+  const struct {
+    const char* what;
+    std::string chars;
+    bool valid;
+  } cases[] = {
+      {"two valid strings", std::string("ab\0\xC3\xA9\0", 6), true},
+      {"an overlong slash in the second", std::string("ab\0\xC0\xAF\0", 6), false},
+      {"a sequence cut by the NUL between two", std::string("a\xE2\x82\0b\0", 6), false},
+  };
+  for (const auto& c : cases) {
+    msgbuilder_lock(builder_);
+    msgbuilder_begin(builder_, GRIDMSG_Shoot, MSGDATATYPE_Object);
+    msgbuilder_add_astr_chars(builder_, 1001, c.chars.data(), static_cast<uint32_t>(c.chars.size()));
+    msg_t* msg = nullptr;
+    msgbuilder_end(builder_, &msg);
+    Bytes astr = copy_of(msg);
+    msgbuilder_unlock(builder_);
+    EXPECT_EQ(msg_cast_deep(astr.data(), astr.size, false) != nullptr, c.valid) << c.what;
+  }
+}
+
 }  // namespace

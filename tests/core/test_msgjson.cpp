@@ -336,6 +336,56 @@ TEST_F(MsgJsonTest, ReadingFails) {
   EXPECT_TRUE(log_.asserts().empty());
 }
 
+// A value the builder would carry but that does not fit the type its
+// parameter is declared with is found, so a reader never narrows it.
+TEST_F(MsgJsonTest, ValuesThatDoNotFitTheirDeclaredTypeAreFound) {
+  struct Case {
+    std::string members;
+    const char* misfit;  // "" when every member fits
+    const char* expected;
+  } cases[] = {
+      {R"("CameraTriggerIndex": -2147483648, "PhotoBatchNum": 4294967295)", "", ""},
+      {R"("CameraTriggerIndex": 2147483648)", "CameraTriggerIndex", "a whole number from -2147483648 to 2147483647"},
+      {R"("CameraTriggerIndex": -2147483649)", "CameraTriggerIndex", "a whole number from -2147483648 to 2147483647"},
+      {R"("CameraTriggerIndex": 4294967297)", "CameraTriggerIndex", "a whole number from -2147483648 to 2147483647"},
+      {R"("CameraTriggerIndex": 18446744073709551617)", "CameraTriggerIndex",
+       "a whole number from -2147483648 to 2147483647"},
+      {R"("CameraTriggerIndex": 18446744073709551615)", "CameraTriggerIndex",
+       "a whole number from -2147483648 to 2147483647"},
+      {R"("CameraTriggerIndex": 2.5)", "CameraTriggerIndex", "a whole number from -2147483648 to 2147483647"},
+      {R"("CameraTriggerIndex": 1e3)", "CameraTriggerIndex", "a whole number from -2147483648 to 2147483647"},
+      {R"("CameraTriggerIndex": "5")", "CameraTriggerIndex", "a whole number from -2147483648 to 2147483647"},
+      {R"("PhotoBatchNum": 4294967296)", "PhotoBatchNum", "a whole number from 0 to 4294967295"},
+      {R"("PhotoBatchNum": -1)", "PhotoBatchNum", "a whole number from 0 to 4294967295"},
+      {R"("CameraDateTimeOffset": -9223372036854775808)", "", ""},
+      {R"("CameraDateTimeOffset": 9223372036854775808)", "CameraDateTimeOffset",
+       "a whole number from -9223372036854775808 to 9223372036854775807"},
+      {R"("InternalPinID": 18446744073709551615)", "", ""},
+      {R"("InternalPinID": -1)", "InternalPinID", "a whole number from 0 to 18446744073709551615"},
+      {R"("CameraDownloadRate": 3)", "", ""},
+      {R"("CameraDownloadRate": 1e300)", "CameraDownloadRate", "a number"},
+      {R"("CameraDownloadRate": "fast")", "CameraDownloadRate", "a number"},
+      {R"("AutoConnect": 1)", "AutoConnect", "true or false"},
+      {R"("CameraName": 5)", "CameraName", "a string"},
+      {R"("CameraLiveviewImage": "YWJj", "CameraKeys": [])", "", ""},
+      {R"("CameraKeys": "a|b|c")", "CameraKeys", "an array of strings"},
+      {R"("CameraKeys": ["a", 1])", "CameraKeys", "an array of strings"},
+      {R"("CameraInfo": [])", "CameraInfo", "an object"},
+      {R"("CameraInfo": {"CameraTriggerIndex": 2.5})", "CameraTriggerIndex",
+       "a whole number from -2147483648 to 2147483647"},
+      {R"("TestS32": 2.5, "TestStr": 18446744073709551617, "NoSuchParam": "x", "msg_seq_num": "9")", "", ""},
+  };
+  for (const Case& c : cases) {
+    json_free(doc_);
+    const std::string text = R"({"msg_type": "Request", "msg_id": "Shoot", )" + c.members + "}";
+    ASSERT_TRUE(json_parse(doc_, text.c_str())) << text;
+    const char* expected = nullptr;
+    const jsonnode_t* misfit = msg_json_find_misfit(doc_, &expected);
+    EXPECT_EQ(misfit != nullptr ? std::string(json_name(misfit).cstr) : std::string(), c.misfit) << c.members;
+    EXPECT_STREQ(expected, c.expected) << c.members;
+  }
+}
+
 TEST_F(MsgJsonTest, RootArrayGivesAnEmptyArrayMessage) {
   const msg_t* msg = from_json(R"([{"msg_type": "Request"}, 1, "CameraKey"])");
   ASSERT_NE(msg, nullptr);

@@ -6,6 +6,7 @@
 #include "ob/app/app_logic.h"
 #include "ob/app/app_options.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid_commands.h"
@@ -138,10 +139,10 @@ void Barcode::handleReply(const msg_t* reply) {
 
   const PhotoRecord photo = SchemaContext(true).getPhoto(PhotoId(photoId));
   if (found) {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "scanned barcode from photo: \"%s\" - %s", string_cstr(find.text),
-               string_cstr(photo.name));
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "scanned barcode from photo: \"%s\" - %s", log_cut(find.text).c_str(),
+               log_cut(photo.name).c_str());
   } else {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no barcode found: %s", string_cstr(photo.name));
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no barcode found: %s", log_cut(photo.name).c_str());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_vcard.h"
 #include "ob/image/image_photofile.h"
 #include "ob/image/image_photoname.h"
@@ -94,16 +95,16 @@ bool photo_set_barcode(SchemaContext& db, PhotoId id, const barcodefind_t* find,
   if (!ok) {
     // The row still names the old file: put the file back under that name.
     if (renamed && !file_rename(photo.filename, old_filename))
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to restore photo name: %s", string_cstr(old_filename));
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to store barcode scan of photo: %s", string_cstr(old_name));
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to restore photo name: %s", log_cut(old_filename).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to store barcode scan of photo: %s", log_cut(old_name).c_str());
     return false;
   }
   if (barcode != nullptr) *barcode = written;
   if (find != nullptr)
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "scanned barcode from photo: \"%s\" - %s", string_cstr(find->text),
-               string_cstr(photo.name));
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "scanned barcode from photo: \"%s\" - %s", log_cut(find->text).c_str(),
+               log_cut(photo.name).c_str());
   else
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no barcode found: %s", string_cstr(photo.name));
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no barcode found: %s", log_cut(photo.name).c_str());
   return true;
 }
 

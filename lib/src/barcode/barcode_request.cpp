@@ -1,6 +1,7 @@
 // Scanning stored photos, and the ScanBarcode request and reply.
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_vocab.h"
 #include "ob/image/image.h"
 #include "ob/image/image_barcode_scan.h"
@@ -26,7 +27,7 @@ bool barcode_scan_file(BarcodeScanner& scanner, const string_t& path, const stri
   if (file_load(path, bytes, nullptr))
     found = barcode_scan_buffer(scanner, bytes, formats, out);
   else
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to load photo for barcode scan: %s", string_cstr(path));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to load photo for barcode scan: %s", log_cut(path).c_str());
   buffer_free(bytes);
   return found;
 }
@@ -70,7 +71,7 @@ bool barcode_handle_scan_request(BarcodeScanner& scanner, msgbuilder_t& builder,
                      msgbuilder_end(builder, &reply);
   const bool sent = built ? msgnode_ack(node, request, reply) : msgnode_nack(node, request, nullptr);
   msgbuilder_unlock(builder);
-  if (!built) log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to build barcode reply: %s", string_cstr(filename));
+  if (!built) log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to build barcode reply: %s", log_cut(filename).c_str());
   return sent;
 }
 

@@ -7,6 +7,7 @@
 #include "ob/cameratransport/cameratransport_context.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_memory.h"
 #include "ob/core/core_vocab.h"
 
@@ -106,7 +107,7 @@ OpenResult open_device(trmanagerblock_t& m, const transportinfo_t& info) {
     // The table keeps the camera it has; a second transport to the same camera
     // is given up rather than replacing (and losing) the first.
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s] camera already open, closing second transport: %s",
-               string_cstr(trdevice_camera(device).serial_number), string_cstr(info.name));
+               log_cut(trdevice_camera(device).serial_number).c_str(), log_cut(info.name).c_str());
     close_and_release(device);
     return OPEN_Duplicate;
   }
@@ -122,7 +123,7 @@ void try_open(trmanagerblock_t& m, const transportinfo_t& info, trdetectsummary_
   const int32_t tries = (it != m.failed_opens.end() ? it->second : 0) + 1;
   if (tries > 1)
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "trying again to open a camera that failed to open (try %d): %s",
-               int(tries), string_cstr(info.name));
+               int(tries), log_cut(info.name).c_str());
   if (summary != nullptr) summary->tried += 1;
   const OpenResult result = open_device(m, info);
   if (result != OPEN_Failed) {
@@ -135,7 +136,7 @@ void try_open(trmanagerblock_t& m, const transportinfo_t& info, trdetectsummary_
   if (tries == TRMANAGER_OPEN_TRIES)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                "camera failed to open %d times; only DetectCameras tries it again: %s", int(tries),
-               string_cstr(info.name));
+               log_cut(info.name).c_str());
   if (summary != nullptr) {
     if (!summary->failed.empty()) summary->failed += "; ";
     summary->failed += key_of(info.name);

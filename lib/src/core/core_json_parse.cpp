@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr unsigned kParseFlags = rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag;
+// Every text this program keeps is UTF-8: a string whose bytes are not is
+// refused here, before it can reach a name, a file name or a reply.
+constexpr unsigned kParseFlags =
+    rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
 // Node indexes are signed 32-bit, and a node needs at least one character.
 constexpr uint64_t kMaxTextBytes = 0x7ffffffeu;

@@ -12,6 +12,7 @@
 
 #include "ob/core/core_base64.h"
 #include "ob/core/core_json.h"
+#include "ob/core/core_utf8.h"
 
 namespace ob_json_detail {
 
@@ -95,7 +96,8 @@ using ob_json_detail::OutStream;
 // the stream byte by byte; this one escapes exactly as it does (quotation mark
 // and backslash with a backslash; \b \t \n \f \r; other bytes below 0x20 as
 // \u00XX in upper-case hex; everything else as it is) but writes through a
-// local pointer into room reserved once.
+// local pointer into room reserved once, and it never writes a byte sequence
+// that is not UTF-8.
 template <>
 bool rapidjson::Writer<OutStream>::WriteString(const char* str, rapidjson::SizeType length) {
   static const char kHex[] = "0123456789ABCDEF";
@@ -112,6 +114,23 @@ bool rapidjson::Writer<OutStream>::WriteString(const char* str, rapidjson::SizeT
   *out++ = '"';
   for (const char* end = str + length; str != end; ++str) {
     const unsigned char c = static_cast<unsigned char>(*str);
+    if (RAPIDJSON_UNLIKELY(c >= 0x80)) {
+      // A text is written as valid UTF-8 whatever its source (a camera's
+      // string, a file name): each ill-formed part becomes U+FFFD.
+      uint32_t codepoint = 0;
+      bool valid = false;
+      const size_t taken = utf8_decode_strict(str, end, codepoint, valid);
+      if (valid) {
+        std::memcpy(out, str, taken);
+        out += taken;
+      } else {
+        *out++ = '\xEF';
+        *out++ = '\xBF';
+        *out++ = '\xBD';
+      }
+      str += taken - 1;
+      continue;
+    }
     const char escape = kEscape[c];
     if (RAPIDJSON_LIKELY(escape == 0)) {
       *out++ = static_cast<char>(c);

@@ -1,9 +1,12 @@
 // Cutting outside text for the log and limiting repeated rejections per sender.
 #include "ob/core/core_log_limit.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_utf8.h"
 
 uint64_t log_cut_length(const char* text, uint64_t length, uint64_t limit) {
   if (text == nullptr) return 0;
@@ -18,19 +21,78 @@ uint64_t log_cut_length(const char* text, uint64_t length, uint64_t limit) {
   return continues(end) ? limit : end;
 }
 
-String log_cut(const char* text, uint64_t length, uint64_t limit) {
+namespace {
+
+// How one piece of outside text is shown: printable characters as they are,
+// control characters (C0, DEL, C1) and bytes that are no UTF-8 as escapes, so
+// a line break in a name cannot start a line of its own and the log stays
+// valid UTF-8. Returns the bytes of the text the piece takes.
+size_t shown_form(const char* p, const char* end, bool keep_line_feed, char (&form)[16], size_t& form_length) {
+  const unsigned char c = static_cast<unsigned char>(*p);
+  if ((c >= 0x20 && c < 0x7F) || (c == '\n' && keep_line_feed)) {
+    form[0] = static_cast<char>(c);
+    form_length = 1;
+    return 1;
+  }
+  if (c < 0x80) {
+    const char* named = c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : nullptr;
+    form_length = named != nullptr ? static_cast<size_t>(std::snprintf(form, sizeof(form), "%s", named))
+                                   : static_cast<size_t>(std::snprintf(form, sizeof(form), "\\x%02X", c));
+    return 1;
+  }
+  uint32_t codepoint = 0;
+  bool valid = false;
+  const size_t taken = utf8_decode_strict(p, end, codepoint, valid);
+  if (valid && codepoint >= 0xA0) {
+    std::memcpy(form, p, taken);
+    form_length = taken;
+    return taken;
+  }
+  if (valid) {  // a C1 control character
+    form_length = static_cast<size_t>(std::snprintf(form, sizeof(form), "\\u%04X", codepoint));
+    return taken;
+  }
+  // The broken part byte by byte: at most three bytes, twelve characters.
+  form_length = 0;
+  for (size_t i = 0; i < taken; ++i)
+    form_length += static_cast<size_t>(std::snprintf(form + form_length, sizeof(form) - form_length, "\\x%02X",
+                                                     static_cast<unsigned char>(p[i])));
+  return taken;
+}
+
+String cut_and_escape(const char* text, uint64_t length, uint64_t limit, bool keep_line_feed) {
   String out;
   if (text == nullptr) return out;
   // A line is a C string: a NUL ends what can be shown of the text.
   const char* nul = static_cast<const char*>(std::memchr(text, 0, length));
-  const uint64_t shown = nul != nullptr ? static_cast<uint64_t>(nul - text) : length;
-  const uint64_t kept = log_cut_length(text, shown, limit);
-  string_set_n(out, text, kept);
-  if (kept < length) string_appendf(out, " ... (%llu bytes)", static_cast<unsigned long long>(length));
+  const char* end = text + (nul != nullptr ? static_cast<uint64_t>(nul - text) : length);
+  std::string shown;
+  shown.reserve(static_cast<size_t>(end - text < static_cast<int64_t>(limit) ? end - text : limit));
+  const char* p = text;
+  while (p < end) {
+    char form[16];
+    size_t form_length = 0;
+    const size_t taken = shown_form(p, end, keep_line_feed, form, form_length);
+    if (shown.size() + form_length > limit) break;
+    shown.append(form, form_length);
+    p += taken;
+  }
+  string_set_n(out, shown.data(), shown.size());
+  if (p < text + length) string_appendf(out, " ... (%llu bytes)", static_cast<unsigned long long>(length));
   return out;
 }
 
+}  // namespace
+
+String log_cut(const char* text, uint64_t length, uint64_t limit) {
+  return cut_and_escape(text, length, limit, false);
+}
+
 String log_cut(const string_t& text, uint64_t limit) { return log_cut(string_cstr(text), string_length(text), limit); }
+
+String log_cut_lines(const string_t& text, uint64_t limit) {
+  return cut_and_escape(string_cstr(text), string_length(text), limit, true);
+}
 
 void lograte_init(lograte_t& obj) { obj.senders.clear(); }
 

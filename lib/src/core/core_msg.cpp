@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ob/core/core_log.h"
+#include "ob/core/core_utf8.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ namespace {
 struct validation_t {
   bool log;
   const char* reason;
+  bool texts = false;  // Str and AStr values must be UTF-8 (bytes from outside)
 };
 
 bool fail(validation_t& v, const char* rule) {
@@ -100,6 +102,11 @@ bool validate_node(validation_t& v, const msgdata_t* obj, uint32_t depth, uint64
     const uint64_t length = obj->num_bytes - 1;
     MSG_RULE(v, cstr[length] == 0 && memchr(cstr, 0, length) == nullptr,
              "cstr[length] == 0 && length == strlen(cstr)");
+    if (v.texts) MSG_RULE(v, utf8_is_valid(cstr, length), "utf8_is_valid(cstr, length)");
+  }
+  if (dt == MSGDATATYPE_AStr && v.texts && obj->num_bytes > 0) {
+    const char* chars = static_cast<const char*>(msgdata_ptr(obj));
+    MSG_RULE(v, utf8_is_valid(chars, obj->num_bytes), "utf8_is_valid(chars, num_bytes)");
   }
   if (is_container(dt) && obj->base_offset != 0) {
     MSG_RULE(v, (obj->base_offset & 3) == 0, "(obj->base_offset & 3) == 0");
@@ -203,7 +210,8 @@ const msg_t* msg_cast_deep(const void* bytes, uint64_t available, bool log) {
     }
     return nullptr;
   }
-  return msg_validate(msg, true, log) ? msg : nullptr;
+  validation_t v{log, nullptr, true};
+  return validate_message(v, msg, true) ? msg : nullptr;
 }
 
 bool msg_validate(const msg_t* obj, bool deep, bool log) {

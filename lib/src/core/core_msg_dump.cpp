@@ -1,7 +1,10 @@
 // Readable dumps of messages with registered node, message and parameter names.
+// Texts in a dump may come from another computer: each is cut and escaped as
+// the log shows outside text, so the dump's line breaks are all its own.
 #include <string>
 
 #include "core/core_msg_internal.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg.h"
 #include "ob/core/core_msg_names.h"
 
@@ -25,7 +28,7 @@ void append_quoted_strings(string_t& out, const char* chars, uint32_t count) {
     if (chars[i] != 0) continue;
     if (!first) string_append_char(out, ',');
     string_append_char(out, '"');
-    string_append_n(out, chars + start, i - start);
+    string_append(out, log_cut(chars + start, i - start));
     string_append_char(out, '"');
     first = false;
     start = i + 1;
@@ -95,7 +98,7 @@ void msgdata_dump(const msgdata_t* obj, string_t& out, uint32_t indent) {
       string_init(text);
       msgdata_str(obj, text);
       string_append_cstr(out, " \"");
-      string_append(out, text);
+      string_append(out, log_cut(text));
       string_append_cstr(out, "\"\n");
       string_free(text);
       break;

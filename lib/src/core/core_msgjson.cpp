@@ -2,8 +2,12 @@
 // is bounded by the writer's JSON_MAX_DEPTH); reading takes the header members
 // first, since the message id is needed to open the root, then converts every
 // member whose key is a parameter name.
+#include <cmath>
+#include <cstdint>
+
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgjson.h"
+#include "ob/core/core_vocab.h"
 
 namespace {
 
@@ -171,4 +175,100 @@ msg_t* msg_from_json(msgbuilder_t& builder, const jsondoc_t& doc) {
   msg->user_id = user_id;
   if (nack) msg->flags |= MSGFLAG_Nack;
   return msg;
+}
+
+namespace {
+
+// A whole number's value: false for a number written with a fraction or an
+// exponent or beyond 64 bits; `above_s64` for one from 2^63 to 2^64 - 1, which
+// the document keeps as its bits (a negative integer with a positive float).
+bool whole_number(const jsonnode_t* node, int64_t& value, bool& above_s64) {
+  if (json_type(node) != JSONTYPE_Number || json_is_float(node)) return false;
+  value = json_int(node);
+  above_s64 = value < 0 && json_float(node) > 0.0f;
+  return true;
+}
+
+bool fits_whole(const jsonnode_t* node, int64_t min, int64_t max) {
+  int64_t value = 0;
+  bool above_s64 = false;
+  return whole_number(node, value, above_s64) && !above_s64 && value >= min && value <= max;
+}
+
+bool is_string_array_node(const jsonnode_t* node) {
+  if (json_type(node) != JSONTYPE_Array) return false;
+  for (const jsonnode_t* e = json_next(node, nullptr); e != nullptr; e = json_next(node, e))
+    if (json_type(e) != JSONTYPE_String) return false;
+  return true;
+}
+
+// Whether the value fits the declared type, and what that type takes.
+bool fits_datatype(const jsonnode_t* value, int32_t datatype, const char*& expected) {
+  int64_t n = 0;
+  bool above_s64 = false;
+  switch (datatype) {
+    case MSGDATATYPE_Bool:
+      expected = "true or false";
+      return json_type(value) == JSONTYPE_True || json_type(value) == JSONTYPE_False;
+    case MSGDATATYPE_S32:
+      expected = "a whole number from -2147483648 to 2147483647";
+      return fits_whole(value, INT32_MIN, INT32_MAX);
+    case MSGDATATYPE_U32:
+      expected = "a whole number from 0 to 4294967295";
+      return fits_whole(value, 0, UINT32_MAX);
+    case MSGDATATYPE_S64:
+      expected = "a whole number from -9223372036854775808 to 9223372036854775807";
+      return fits_whole(value, INT64_MIN, INT64_MAX);
+    case MSGDATATYPE_U64:
+      expected = "a whole number from 0 to 18446744073709551615";
+      return whole_number(value, n, above_s64) && (n >= 0 || above_s64);
+    case MSGDATATYPE_F32:
+      expected = "a number";
+      return json_type(value) == JSONTYPE_Number && std::isfinite(json_float(value));
+    case MSGDATATYPE_Str:
+    case MSGDATATYPE_Raw:  // its base64 text
+      expected = "a string";
+      return json_type(value) == JSONTYPE_String;
+    case MSGDATATYPE_AStr:
+      expected = "an array of strings";
+      return is_string_array_node(value);
+    case MSGDATATYPE_Object:
+      expected = "an object";
+      return json_type(value) == JSONTYPE_Object;
+    case MSGDATATYPE_Array:
+      expected = "an array";
+      return json_type(value) == JSONTYPE_Array;
+    default:  // a parameter whose sender chooses its type
+      return true;
+  }
+}
+
+const jsonnode_t* find_misfit(const jsonnode_t* container, bool top, const char*& expected) {
+  const bool is_object = json_type(container) == JSONTYPE_Object;
+  for (const jsonnode_t* child = json_next(container, nullptr); child != nullptr;
+       child = json_next(container, child)) {
+    if (is_object) {
+      const uint16_t field = msg_field_from_name(json_name(child));
+      // Header keys and unknown keys of the root are skipped by the conversion.
+      if (field == 0 && top) continue;
+      if (field != 0 && !fits_datatype(child, msg_field_datatype(field), expected)) return child;
+    }
+    const uint8_t type = json_type(child);
+    if (type == JSONTYPE_Object || type == JSONTYPE_Array) {
+      const jsonnode_t* inner = find_misfit(child, false, expected);
+      if (inner != nullptr) return inner;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const jsonnode_t* msg_json_find_misfit(const jsondoc_t& doc, const char** expected) {
+  const jsonnode_t* root = json_root(doc);
+  if (json_type(root) != JSONTYPE_Object) return nullptr;
+  const char* what = "";
+  const jsonnode_t* misfit = find_misfit(root, true, what);
+  if (expected != nullptr) *expected = misfit != nullptr ? what : "";
+  return misfit;
 }

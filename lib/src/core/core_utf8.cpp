@@ -198,6 +198,11 @@ void encode_utf8(uint32_t cp, std::string& out) {
 
 }  // namespace
 
+size_t utf8_decode_strict(const char* p, const char* end, uint32_t& codepoint, bool& valid) {
+  return decode_strict(reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end),
+                       codepoint, valid);
+}
+
 bool utf8_is_valid(const char* bytes, size_t count) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes);
   const unsigned char* end = p + count;

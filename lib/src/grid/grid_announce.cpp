@@ -3,6 +3,7 @@
 // flags), the listeners and, as events, the other computers and the API.
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 
@@ -89,7 +90,7 @@ void grid_publish_photo_updated(grid_t& grid, int64_t photoId, bool publish_even
     ob::DbTransaction tr = schema.beginTransaction();
     const ob::BarcodeId id = schema.insertBarcode(tr, barcode);
     if (id.value > 0 && tr.commit()) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "created barcode record for photo: %s", p.name.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "created barcode record for photo: %s", log_cut(p.name).c_str());
     } else {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to insert barcode into database");
     }

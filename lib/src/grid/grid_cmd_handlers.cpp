@@ -11,6 +11,7 @@
 #include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_path.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid_commands.h"
@@ -351,7 +352,7 @@ void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t*
   const msg_t* asked = grid.handler_answered;
   if (asked == nullptr || msg_id(asked) != GRIDMSG_TransferLog) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "dropped a log from node %s that was not asked for",
-               string_cstr(node.address));
+               log_cut(node.address).c_str());
     return;
   }
   const msgdata_t* root = msg_data(reply);

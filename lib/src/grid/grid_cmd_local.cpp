@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_path.h"
 #include "ob/core/core_vcard.h"
 #include "ob/db/db_operation.h"
@@ -41,7 +42,7 @@ void run_per_id(ob::DbStatement& st, const std::vector<int64_t>& ids, Bind&& bin
 void grid_shoot(grid_t& grid, const CameraSelection& s) {
   if (!s.isValid()) return;
   if (s.mode == CAMERASELECTIONMODE_Single) {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "SHOOT: %s", camera_user_name(s.cameraId).c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "SHOOT: %s", log_cut(camera_user_name(s.cameraId)).c_str());
   } else {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "SHOOT: multiple cameras");
   }
@@ -57,7 +58,7 @@ void grid_set_bulb_timer(grid_t& grid, int64_t count, uint8_t unit) {
 void grid_identify(grid_t& grid, const CameraSelection& s) {
   if (!s.isValid()) return;
   if (s.mode == CAMERASELECTIONMODE_Single)
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "identifying camera: %s", camera_user_name(s.cameraId).c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "identifying camera: %s", log_cut(camera_user_name(s.cameraId)).c_str());
   CameraSelection copy;
   copy.assign(s);
   grid_task_identify(grid, copy);
@@ -69,7 +70,7 @@ void grid_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_n
   if (!p.id.isValid()) return;
   const String& current = string_is_empty(p.name) ? p.computed_name : p.name;
   if (string_compare(current, computed_name) == 0) return;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "renaming photo to: %s", string_cstr(computed_name));
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "renaming photo to: %s", log_cut(computed_name).c_str());
   grid_task_rename_photo(grid, photoId, computed_name);
 }
 
@@ -124,7 +125,7 @@ void grid_rollback_photos(grid_t& grid, const PhotoSelection& s) {
   if (!s.isValid() || s.mode != PHOTOSELECTIONMODE_Single) return;
   const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(s.photoId));
   if (!p.id.isValid()) return;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "ROLLBACK: %s", p.name.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "ROLLBACK: %s", log_cut(p.name).c_str());
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo sequence number reset from %u to: %u", grid.sequence_num,
              p.sequence_num);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo batch number reset from %u to: %u", grid.batch_num,
@@ -149,7 +150,7 @@ void grid_insert_barcode(grid_t& grid, int64_t cameraId, const string_t& text, c
   ob::DbTransaction tr = schema.beginTransaction();
   const ob::BarcodeId id = schema.insertBarcode(tr, row);
   if (id.value > 0 && tr.commit()) {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "created barcode record: %s", string_cstr(text));
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "created barcode record: %s", log_cut(text).c_str());
   } else {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to insert barcode into database");
   }

@@ -4,6 +4,7 @@
 #include "grid_command.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob/grid/grid_commands.h"
@@ -129,7 +130,7 @@ void grid_synchronise_node(grid_t& grid, gridnode_t& node) {
   if (!OB_ASSERT(!node.sync_pending)) return;
   grid.counts_dirty = true;
   grid.node_counts_dirty = true;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "synchronising node: %s", node.address.cstr);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "synchronising node: %s", log_cut(node.address).c_str());
   msgbuilder_lock(grid.builder);
   msg_t* msg = nullptr;
   const bool built = grid_msg_begin(grid, grid.builder, GRIDMSG_Synchronise) &&

@@ -5,6 +5,7 @@
 #include "grid_command.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -46,7 +47,8 @@ void set_metadata(grid_t& grid, const CameraSelection& s, ob::DbStatement& st, u
 void grid_task_rename_camera(grid_t& grid, int64_t cameraId, const string_t& name) {
   if (!OB_ASSERT(cameraId > 0)) return;
   const String key = SchemaContext(true).getCameraKeyById(ob::CameraId(cameraId));
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "renaming camera \"%s\" to: %s", key.c_str(), string_cstr(name));
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "renaming camera \"%s\" to: %s", log_cut(key).c_str(),
+             log_cut(name).c_str());
   CameraSelection single;
   single.mode = CAMERASELECTIONMODE_Single;
   single.cameraId = cameraId;

@@ -129,7 +129,7 @@ bool purge_download_folder(grid_t& grid, String& error) {
     return false;
   }
   if (!file_exists(folder)) {
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder is clean: %s", folder.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "download folder is clean: %s", log_cut(folder).c_str());
     return true;
   }
   std::string base(folder.c_str());
@@ -153,11 +153,11 @@ bool purge_download_folder(grid_t& grid, String& error) {
   if (!failed.empty()) {
     for (const std::string& path : failed)
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to delete file: %s", log_cut(path.c_str(), path.size()).c_str());
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", folder.c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", log_cut(folder).c_str());
     error = "failed to purge files from download folder";
     return false;
   }
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", folder.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", log_cut(folder).c_str());
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -62,9 +63,9 @@ void grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files) {
     String folder;
     if (!grid_photo_folder(grid, p.filename, folder)) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not deleted: %s",
-                 p.filename.c_str());
+                 log_cut(p.filename).c_str());
     } else if (file_delete(p.filename)) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "file deleted: %s", p.filename.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "file deleted: %s", log_cut(p.filename).c_str());
     }
   }
   ob::DbTransaction tr = schema.beginTransaction();
@@ -125,7 +126,7 @@ void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
     String folder, relative, full;
     if (!grid_photo_folder(grid, p.filename, folder)) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not renamed: %s",
-                 p.filename.c_str());
+                 log_cut(p.filename).c_str());
     } else if (!(photo_unique_path(folder, computed_name, p.extension, false, relative, full) &&
                  string_compare(full, p.filename) == 0)) {
       // The new name stays inside the folder the file is in (photo_rename
@@ -192,7 +193,7 @@ void grid_write_rating_to_file(grid_t& grid, int64_t photoId) {
   ob::DbTransaction tr = schema.beginTransaction();
   if (schema.insertPhoto(tr, p).isValid() && tr.commit())
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "photo row follows its rewritten file: %s (%llu bytes)",
-               p.filename.c_str(), static_cast<unsigned long long>(info.size));
+               log_cut(p.filename).c_str(), static_cast<unsigned long long>(info.size));
 }
 
 void grid_task_check_transfer(grid_t& grid, const PhotoSelection& s) {

@@ -121,7 +121,7 @@ bool transfer_hash(gridtransfer_t& t, uint64_t size, String& hash) {
     if (same) {
       string_printf(hash, "%08X", hash32_end(t.hash));
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "computed hash while receiving photo: %s - %s",
-                 t.temp_path.c_str(), hash.c_str());
+                 log_cut(t.temp_path).c_str(), log_cut(hash).c_str());
       return true;
     }
   }
@@ -275,7 +275,7 @@ void grid_check_existing_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& 
     fileinfo_t info;
     if (file_query(info, t.local_path) && !info.is_dir && info.size == p.num_bytes) {
       adopt(grid, p, t.local_name, t.local_path);
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "media already transferred: %s", t.local_name.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "media already transferred: %s", log_cut(t.local_name).c_str());
     }
     return;
   }
@@ -283,7 +283,7 @@ void grid_check_existing_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& 
   photo_hash_file(hash, t.local_path);
   if (string_eq_nocase(hash, p.hash)) {
     adopt(grid, p, t.local_name, t.local_path);
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred: %s", t.local_name.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred: %s", log_cut(t.local_name).c_str());
     return;
   }
   // An earlier pull may have put it under a suffixed name beside a different file.
@@ -298,13 +298,13 @@ void grid_check_existing_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& 
     if (photo_hash_file(other, probe.local_path) && string_eq_nocase(other, p.hash)) {
       adopt(grid, p, probe.local_name, probe.local_path);
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred (with new suffix): %s",
-                 probe.local_name.c_str());
+                 log_cut(probe.local_name).c_str());
       grid_publish_photo_updated(grid, p.id.value, false);
       return;
     }
   }
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo exists locally but with different hash: %s - %s vs %s",
-             t.local_name.c_str(), p.hash.c_str(), hash.c_str());
+             log_cut(t.local_name).c_str(), log_cut(p.hash).c_str(), log_cut(hash).c_str());
 }
 
 bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
@@ -347,7 +347,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
                log_cut(p.computed_name).c_str());
     return false;
   }
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initiated photo network transfer for: %s", t.local_name.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initiated photo network transfer for: %s", log_cut(t.local_name).c_str());
   return true;
 }
 
@@ -423,7 +423,7 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
     const size_t written = ok ? std::fwrite(buffer_data(chunk), 1, n, t->file.fp) : 0;
     if (!ok) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to ask for the next chunk of photo: %s",
-                 p.computed_name.c_str());
+                 log_cut(p.computed_name).c_str());
     } else if (written != n) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "file size write mismatch: %llu (expected %llu) - %s",
                  static_cast<unsigned long long>(written), static_cast<unsigned long long>(n), std::strerror(errno));
@@ -484,7 +484,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     p.name = t.local_name;
     p.filename = t.local_path;
     t.state = GRIDTRANSFER_Complete;
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo saved locally as: %s", t.local_path.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo saved locally as: %s", log_cut(t.local_path).c_str());
   } else {
     if (!why.empty())
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "transferred photo does not match its record: %s - %s",
@@ -492,7 +492,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     drop_partial(t);
     p.is_saved = false;
     t.state = GRIDTRANSFER_Idle;
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save locally: %s", t.local_path.c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save locally: %s", log_cut(t.local_path).c_str());
   }
   write_row(p);
   if (saved) grid_photo_saved(grid, p.id.value);
@@ -506,7 +506,7 @@ void grid_cancel_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& t) {
   t.state = GRIDTRANSFER_Idle;
   drop_partial(t);
   const String name = SchemaContext(true).getPhoto(ob::PhotoId(photoId)).computed_name;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelled pending transfer for photo: %s", name.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelled pending transfer for photo: %s", log_cut(name).c_str());
 }
 
 void grid_cancel_transfers(grid_t& grid) {
@@ -525,7 +525,7 @@ void grid_reset_transfer(grid_t& grid, int64_t photoId, gridtransfer_t& t) {
   t.hash_state = GRIDTRANSFERHASH_None;
   drop_partial(t);
   const String name = SchemaContext(true).getPhoto(ob::PhotoId(photoId)).computed_name;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "reset pending transfer for photo: %s", name.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "reset pending transfer for photo: %s", log_cut(name).c_str());
 }
 
 void grid_interrupt_transfers(grid_t& grid, gridnode_t* node) {

@@ -3,6 +3,7 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 
@@ -90,26 +91,26 @@ bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, cons
   // files saved here, wherever the download folder was at the time.
   if (!p.id.isValid() || !p.is_saved || string_is_empty(p.filename)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "transfer request for photo that is not downloaded: %s",
-               p.computed_name.c_str());
+               log_cut(p.computed_name).c_str());
   } else if (root != nullptr && msgdata_find_u32(root, nullptr, GRIDPARAM_TransferOffset, offset) &&
              msgdata_find_u32(root, nullptr, GRIDPARAM_TransferSize, size)) {
     switch (serve_chunk(grid, p, request, offset, size)) {
       case SERVE_Sent:
         return true;
       case SERVE_NotBuilt:
-        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to respond to photo transfer request: %s", p.name.c_str());
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to respond to photo transfer request: %s", log_cut(p.name).c_str());
         grid_nack(grid, request, nullptr);
         return false;
       case SERVE_TooLarge:
         log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo too large for network transfer (4 GiB or more): %s",
-                   p.filename.c_str());
+                   log_cut(p.filename).c_str());
         break;
       case SERVE_Unreadable:
-        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to load photo contents from: %s", p.filename.c_str());
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to load photo contents from: %s", log_cut(p.filename).c_str());
         break;
     }
   }
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to handle photo transfer request: %s", p.name.c_str());
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to handle photo transfer request: %s", log_cut(p.name).c_str());
   msgbuilder_lock(grid.builder);
   msg_t* reply = nullptr;
   if (p.id.isValid() && build_empty(grid, p, &reply)) {

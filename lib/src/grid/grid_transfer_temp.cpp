@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/grid/grid.h"
 
@@ -87,11 +88,11 @@ uint32_t grid_remove_stale_transfer_temps(grid_t& grid) {
     if (file_delete(path)) {
       ++removed;
     } else {
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to remove stale transfer file: %s", string_cstr(path));
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to remove stale transfer file: %s", log_cut(path).c_str());
     }
   }
   if (removed > 0)
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "removed %u stale transfer files from: %s", removed,
-               string_cstr(grid.options.download_path));
+               log_cut(grid.options.download_path).c_str());
   return removed;
 }

@@ -72,6 +72,7 @@ typedef task_t<apirequest_t> apitask_t;
 
 // Texts a client can receive in "msg_error".
 extern const char* const API_ERROR_NOT_JSON;
+extern const char* const API_ERROR_NOT_UTF8;
 extern const char* const API_ERROR_BAD_FIELD;
 extern const char* const API_ERROR_UNKNOWN_ID;
 // Most bytes of a client's own text that a reply echoes back (a key in
@@ -150,5 +151,10 @@ class Api {
 // member passes. Members "NodeSelection", "NodeKey", "NodeEndpoint",
 // "NodeNetworkMode" and names beginning "msg_" are skipped.
 void api_check_options(const jsonnode_t* root, string_t& error);
+// Every request's check: the first parameter whose value does not fit the type
+// it is declared with (a number past its type's range, a fraction for a whole
+// number, a string for a number, ...) as "invalid value for <name>: expected
+// <what it takes>"; empty when every parameter fits.
+void api_check_types(const jsondoc_t& doc, string_t& error);
 
 }  // namespace ob

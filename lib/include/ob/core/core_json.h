@@ -75,8 +75,9 @@ void json_free(jsondoc_t& doc);
 
 // Parses UTF-8 text into an empty document: a byte-order mark is skipped, then
 // one value must fill the text (whitespace around it allowed; no comments, no
-// trailing commas, no NaN). False on a syntax error or nesting beyond
-// JSON_MAX_DEPTH, after logging it; nodes made before the error stay in the
+// trailing commas, no NaN). False on a syntax error, a string or name that is
+// not well-formed UTF-8 (or whose escapes make a lone surrogate), or nesting
+// beyond JSON_MAX_DEPTH, after logging it; nodes made before the error stay in the
 // document until json_free. The text is read up to its first NUL.
 bool json_parse(jsondoc_t& doc, const char* text);
 bool json_parse_n(jsondoc_t& doc, const char* text, uint64_t length);

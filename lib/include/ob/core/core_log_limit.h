@@ -2,7 +2,7 @@
 // Keeping text from outside (peers on the LAN, API clients, scripts, files)
 // from flooding the log:
 //   - log_cut: the text as it may be logged, at most a few kilobytes, cut on a
-//     code point and saying how long the whole was;
+//     code point, its control characters escaped, saying how long the whole was;
 //   - lograte_t: repeated rejections of one sender make at most one line a
 //     second, and that line says how many were held back since the last one.
 // A limiter belongs to one thread (its owner's); log_cut is safe anywhere.
@@ -24,10 +24,17 @@ constexpr uint64_t LOG_MAX_LINE_BYTES = 65536;
 // The bytes of `text` that fit in `limit`, ending before any code point that
 // would not fit whole (a cut never leaves half a UTF-8 sequence).
 uint64_t log_cut_length(const char* text, uint64_t length, uint64_t limit);
-// The text whole when it fits in `limit` bytes; else its first bytes (by
-// log_cut_length, and never past a NUL) followed by " ... (<length> bytes)".
+// The text as a log line or a reply may carry it: control characters (line
+// breaks too) escaped as \n, \r, \t, \xNN or \uNNNN and bytes that are no
+// UTF-8 as \xNN, so one text is one line of valid UTF-8 and cannot pass for a
+// line of its own. Whole when that fits in `limit` bytes; else what fits (never
+// half a character or escape, and never past a NUL) followed by
+// " ... (<length> bytes)".
 String log_cut(const char* text, uint64_t length, uint64_t limit = LOG_OUTSIDE_TEXT_BYTES);
 String log_cut(const string_t& text, uint64_t limit = LOG_OUTSIDE_TEXT_BYTES);
+// The same for a text whose line breaks are this program's own (a message
+// dump, JSON this program wrote): line feeds stay, everything else as above.
+String log_cut_lines(const string_t& text, uint64_t limit = LOG_OUTSIDE_TEXT_BYTES);
 
 struct lograte_entry_t {
   int64_t last_ticks = 0;  // when the last line about the sender was made

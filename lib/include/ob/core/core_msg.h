@@ -120,7 +120,8 @@ bool msg_check(const msg_t* obj, uint64_t available);
 // aligned and msg_check passes; else null.
 msg_t* msg_cast(void* bytes, uint64_t available);
 const msg_t* msg_cast_const(const void* bytes, uint64_t available);
-// As msg_cast_const, plus the deep validation (logged when log is set).
+// As msg_cast_const, plus the deep validation (logged when log is set) and,
+// since the bytes come from outside, well-formed UTF-8 in every Str and AStr.
 const msg_t* msg_cast_deep(const void* bytes, uint64_t available, bool log);
 
 // The num_bytes bytes of the message must be readable (msg_cast guarantees it).

@@ -50,6 +50,18 @@ bool jsonwriter_add_msgdata(jsonwriter_t& obj, uint16_t field, const msgdata_t* 
 // content and unlocks it. Nothing is logged here.
 msg_t* msg_from_json(msgbuilder_t& builder, const jsondoc_t& doc);
 
+// The conversion above chooses value types from the JSON alone, and readers
+// convert numbers to the type they want: a request that reaches a handler must
+// already be known to fit. This finds, depth first in document order, the first
+// member whose name is a parameter declared with a value type
+// (msg_field_datatype) and whose value does not fit that type: Bool takes true
+// or false; S32, U32, S64 and U64 a whole number in their range (not one with a
+// fraction or exponent); F32 any finite number; Str and Raw (as base64) a
+// string; AStr an Array of strings; Object an Object. Null when every member
+// fits; `expected` then gets "", else a short English description of what the
+// parameter takes ("a whole number from 0 to 4294967295").
+const jsonnode_t* msg_json_find_misfit(const jsondoc_t& doc, const char** expected);
+
 // The builder's conversion of one JSON value under parameter id field (0 inside
 // an Array), choosing the message type from the JSON value alone:
 //   String -> Str; Number with a fraction or exponent -> F32; whole number

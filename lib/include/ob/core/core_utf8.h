@@ -42,6 +42,11 @@ inline uint64_t utf8_num_bytes(const utf8iter_t& obj) { return obj.num_bytes; }
 // most U+10FFFF, no cut sequence). NUL bytes count as well-formed.
 bool utf8_is_valid(const char* bytes, size_t count);
 
+// One code point of [p, end) (p < end), decoded as strictly as utf8_is_valid
+// checks: the bytes it takes, and `valid` false (codepoint U+FFFD) for one
+// maximal ill-formed part, which never takes the byte that showed it broken.
+size_t utf8_decode_strict(const char* p, const char* end, uint32_t& codepoint, bool& valid);
+
 // Arbitrary bytes to valid UTF-8.
 std::string utf8_repair(const char* begin, const char* end);
 // UTF-16 code units to UTF-8; unpaired surrogates become U+FFFD.

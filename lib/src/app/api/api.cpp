@@ -13,6 +13,7 @@
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgjson.h"
+#include "ob/core/core_utf8.h"
 #include "ob/core/core_vocab.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -20,6 +21,7 @@
 namespace ob {
 
 const char* const API_ERROR_NOT_JSON = "request is not valid JSON";
+const char* const API_ERROR_NOT_UTF8 = "request is not valid UTF-8 text";
 const char* const API_ERROR_BAD_FIELD = "request has a field that is unknown or has an invalid value";
 const char* const API_ERROR_UNKNOWN_ID = "missing or unknown msg_id";
 
@@ -78,6 +80,15 @@ void api_check_options(const jsonnode_t* root, string_t& error) {
   }
 }
 
+void api_check_types(const jsondoc_t& doc, string_t& error) {
+  string_clear(error);
+  const char* expected = nullptr;
+  const jsonnode_t* misfit = msg_json_find_misfit(doc, &expected);
+  if (misfit != nullptr)
+    string_printf(error, "invalid value for %s: expected %s", log_cut(json_name(misfit), API_ECHO_BYTES).c_str(),
+                  expected);
+}
+
 Api::Api(grid_t& grid) : m_grid(grid) {
   msgnode_init(node);
   msgbuilder_init(requestBuilder);
@@ -121,6 +132,12 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   // follows it would go unread, as if the request had been only its start.
   const bool has_nul = std::memchr(string_cstr(text), 0, string_length(text)) != nullptr;
   String parse_error;
+  // Every text a request carries becomes a name, a file name or a part of the
+  // replies and events every client reads: it is UTF-8 or it is refused.
+  if (!has_nul && !utf8_is_valid(string_cstr(text), string_length(text))) {
+    logRejected(origin, "received API request that is not UTF-8", text);
+    return reject(nullptr, origin, API_ERROR_NOT_UTF8);
+  }
   if (has_nul || !json_parse_quiet(doc.doc, string_cstr(text), string_length(text), parse_error)) {
     logRejected(origin, "received invalid API request", text);
     // Where the text went wrong, held back with the sender's other lines: a
@@ -142,6 +159,7 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   } else {
     String error;
     if (msg_id(msg) == GRIDMSG_SetOptions) api_check_options(doc.root(), error);
+    if (string_is_empty(error)) api_check_types(doc.doc, error);
     if (!string_is_empty(error)) {
       logRejected(origin, nullptr, text);
       result = reject(&doc.doc, origin, string_cstr(error));
@@ -270,13 +288,16 @@ bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
   jsonwriter_block_t block;
   jsonwriter_begin(writer, JSONTYPE_Object, block, true);
   jsonwriter_add_str(writer, "msg_type"_str, "Reply"_str);
-  jsonwriter_add_str(writer, "msg_id"_str, json_type(id) == JSONTYPE_String ? json_string(id) : empty);
+  // The name a client gave is echoed only as far as a reply names what it
+  // refused: an unknown msg_id of megabytes comes back cut.
+  const String echoed_id = json_type(id) == JSONTYPE_String ? log_cut(json_string(id), API_ECHO_BYTES) : empty;
+  jsonwriter_add_str(writer, "msg_id"_str, echoed_id);
   jsonwriter_add_int(writer, "msg_seq_num"_str, json_type(seq) == JSONTYPE_Number ? json_int(seq) : 0);
   jsonwriter_add_int(writer, "msg_user_id"_str, json_type(user) == JSONTYPE_Number ? json_int(user) : 0);
   jsonwriter_add_bool(writer, "msg_result"_str, false);
   jsonwriter_add_str(writer, "msg_error"_str, String(error));
   const string_t& text = jsonwriter_end(writer);
-  if (logged) log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "sending API reply:\n%s", log_cut(text).c_str());
+  if (logged) log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "sending API reply:\n%s", log_cut_lines(text).c_str());
   if (m_external != nullptr) m_external->sendReply(text, m_external->session());
   jsonwriter_unlock(writer);
   return true;

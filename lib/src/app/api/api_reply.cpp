@@ -71,7 +71,7 @@ void Api::sendReply(apitask_t* task, const msg_t* grid_reply) {
                request.seq_num, request.user_id, ok ? "true" : "false");
   } else {
     log_printf(request.msg_id == GRIDMSG_NetworkPing ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script,
-               "sending API reply:\n%s", log_cut(*text).c_str());
+               "sending API reply:\n%s", log_cut_lines(*text).c_str());
   }
   deliver(task, *text);
   jsonwriter_unlock(writer);

@@ -17,6 +17,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_version.h"
 #include "ob/db/schema_context.h"
 
@@ -132,7 +133,7 @@ bool Network::isAddressUp(const string_t& address) {
   for (const NetworkInterfaceInfo& iface : interfaces())
     for (const NetworkAddressEntry& entry : iface.entries)
       if (string_eq(entry.address, address)) return true;
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "network interface is down: %s", string_cstr(address));
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "network interface is down: %s", log_cut(address).c_str());
   return false;
 }
 
@@ -213,7 +214,7 @@ bool Network::lookupInterface(const string_t& address, String& mac, int32_t& ind
       if (!string_eq(entry.address, address)) continue;
       mac = iface.mac;
       index = iface.index;
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "MAC address: %s (%s)", mac.c_str(), string_cstr(address));
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "MAC address: %s (%s)", mac.c_str(), log_cut(address).c_str());
       return true;
     }
   }
@@ -306,13 +307,13 @@ void Network::update(int64_t count, uint8_t unit) {
       if (string_is_empty(node->endpoint)) string_printf(node->endpoint, "tcp://%s:%d", node->address.cstr, m_port);
       const String endpoint(node->endpoint);
       if (node->is_reachable)
-        log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "reconnecting node: %s (%s)", endpoint.c_str(),
-                   network_node_name(*node).c_str());
+        log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "reconnecting node: %s (%s)", log_cut(endpoint).c_str(),
+                   log_cut(network_node_name(*node)).c_str());
       connectNode(node, endpoint);
     } else if (grid_node_is_unresponsive(node)) {
       if (node->is_reachable)
         log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "disconnecting unresponsive node: %s (%s)",
-                   node->endpoint.cstr, network_node_name(*node).c_str());
+                   log_cut(node->endpoint).c_str(), log_cut(network_node_name(*node)).c_str());
       grid_disconnect_node(node);
     }
   }
@@ -322,20 +323,20 @@ bool Network::connectNode(gridnode_t* node, const string_t& endpoint) {
   if (node == nullptr || node->is_local || node == m_grid.local_node) return false;
   if (string_is_empty(endpoint)) return false;
   if (string_eq(node->address, m_address)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID node clashes with local address: %s", node->address.cstr);
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID node clashes with local address: %s", log_cut(node->address).c_str());
     grid_remove_node(m_grid, node);
     return false;
   }
   const String target(endpoint);  // endpoint may be the node's own text
   if (node->connection != nullptr) {
     if (string_eq(node->endpoint, target)) return false;
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "removing stale GRID node endpoint: %s", target.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "removing stale GRID node endpoint: %s", log_cut(target).c_str());
     grid_disconnect_node(node);
   }
   if (m_context == nullptr) return false;
   void* socket = zmq_socket(m_context->handle(), ZMQ_PUSH);
   if (socket == nullptr) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to open network dealer socket: %s - %s", target.c_str(),
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to open network dealer socket: %s - %s", log_cut(target).c_str(),
                zmq_strerror(zmq_errno()));
     return false;
   }
@@ -349,13 +350,13 @@ bool Network::connectNode(gridnode_t* node, const string_t& endpoint) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to set immediate socket option: %d %s", rc,
                zmq_strerror(zmq_errno()));
   if (zmq_connect(socket, target.c_str()) != 0) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to connect network dealer socket: %s - %s", target.c_str(),
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to connect network dealer socket: %s - %s", log_cut(target).c_str(),
                zmq_strerror(zmq_errno()));
     zmq_close(socket);
     return false;
   }
   if (node->is_reachable)
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "added new GRID node endpoint: %s", target.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "added new GRID node endpoint: %s", log_cut(target).c_str());
   auto* peer = new (std::nothrow) netpeer_t{socket, this};
   if (peer == nullptr) {
     zmq_close(socket);
@@ -376,8 +377,8 @@ void Network::disconnectNode(gridnode_t& node) {
   auto* peer = static_cast<netpeer_t*>(node.connection);
   if (peer == nullptr) return;
   if (node.is_reachable)
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "disconnecting GRID node: %s (%s)", node.endpoint.cstr,
-               network_node_name(node).c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "disconnecting GRID node: %s (%s)", log_cut(node.endpoint).c_str(),
+               log_cut(network_node_name(node)).c_str());
   zmq_close(peer->socket);
   delete peer;
   node.connection = nullptr;
@@ -387,13 +388,13 @@ bool Network::addManualNode(const string_t& address) {
   if (string_is_empty(address)) return false;
   if (string_eq(address, m_address) || string_eq(address, settings.address)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "manually added GRID node clashes with local address: %s",
-               string_cstr(address));
+               log_cut(address).c_str());
     return false;
   }
   gridnode_t* node = grid_add_network_node(m_grid, address, true);
   if (node == nullptr || node->is_local) return false;
   grid_set_node_manual(node);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "manually added GRID node: %s", string_cstr(address));
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Network, "manually added GRID node: %s", log_cut(address).c_str());
   return true;
 }
 

@@ -101,11 +101,12 @@ uint8_t stored_mode(const gridnode_t& node) {
   return static_cast<uint8_t>(SchemaContext(true).getNode(NodeId(node.nodeId)).network_mode);
 }
 
-// A message's dump, cut like any text from outside.
+// A message's dump, cut like any text from outside (its texts are escaped by
+// the dump, so its line breaks are the dump's own).
 void log_dump(uint32_t level, const char* prefix, const char* note, const msg_t* msg) {
   String dump;
   msg_dump(msg, dump);
-  log_printf(level, LOGCATEGORY_Network, "%s%s%s", prefix, log_cut(dump).c_str(), note);
+  log_printf(level, LOGCATEGORY_Network, "%s%s%s", prefix, log_cut_lines(dump).c_str(), note);
 }
 
 }  // namespace
@@ -163,14 +164,14 @@ bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) 
     zmq_msg_close(&frame);
     if (error != EAGAIN) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to send network message to: %s (%s) - %d %s",
-                 node->endpoint.cstr, node->address.cstr, error, zmq_strerror(error));
+                 log_cut(node->endpoint).c_str(), log_cut(node->address).c_str(), error, zmq_strerror(error));
     } else if (peer->taking && !peer->reported_drop) {
       // The peer took frames and now takes none: said once a connection, as
       // a slow peer may stall and recover many times a second. (Before its
       // connection stands, frames for it are dropped unsaid.)
       peer->reported_drop = true;
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "network messages to: %s (%s) dropped, the peer is not taking them",
-                 node->endpoint.cstr, node->address.cstr);
+                 log_cut(node->endpoint).c_str(), log_cut(node->address).c_str());
     }
     return false;
   }
@@ -180,8 +181,8 @@ bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) 
   if ((msg_flags(msg) & MSGFLAG_Untracked) == 0 && log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network)) {
     String dump;
     msg_dump(msg, dump);
-    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Network, "sent network message to: %s (%s)\n%s", node->endpoint.cstr,
-               node->address.cstr, dump.c_str());
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Network, "sent network message to: %s (%s)\n%s", log_cut(node->endpoint).c_str(),
+               log_cut(node->address).c_str(), dump.c_str());
   }
   return true;
 }
