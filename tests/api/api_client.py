@@ -161,17 +161,35 @@ def main():
         server, publisher = free_port(), free_port()
         # Numbers outside their ranges, one beyond 32 bits, and a text of
         # megabytes, as a damaged or hand-edited file may hold them.
-        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-            json.dump({"apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher,
-                       "sequenceNum": -99, "nodeTimeout": -1, "networkPort": 4294967297,
-                       "loupe": [{"centerX": 1e308}], "noticeID": "n" * (4 << 20)}, f)
+        def write_options():
+            with open(os.path.join(data, "quillon6_options.json"), "w") as f:
+                json.dump({"apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                           "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher,
+                           "sequenceNum": -99, "nodeTimeout": -1, "networkPort": 4294967297,
+                           "loupe": [{"centerX": 1e308}], "noticeID": "n" * (4 << 20),
+                           "sessionNum": "12", "filmstrip": {"filterBatchNum": "x"}}, f)
+        write_options()
         options_size = os.path.getsize(os.path.join(data, "quillon6_options.json"))
         env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
         env.pop("XDG_RUNTIME_DIR", None)
         # ThreadSanitizer cannot see libzmq's own hand-off between its threads.
         if env.get("OB_TSAN_SUPPRESSIONS"):
             env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
+
+        # The API's address held by another program: a run asked for the API
+        # on its command line ends with a failure and says why, instead of
+        # running without it while clients talk to the other program.
+        if not BENCH_REQUESTS:
+            with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as holder:
+                holder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+                holder.bind(("127.0.0.1", server))
+                holder.listen(1)
+                taken = subprocess.run([exe, "--cli", "--api"], capture_output=True, env=env, timeout=120)
+            stderr = taken.stderr.decode(errors="replace")
+            check("a taken API address ends the run with a failure", taken.returncode == 1, str(taken.returncode))
+            check("and says so on stderr", "the External API could not be opened on tcp://127.0.0.1:%d: "
+                  "Address already in use" % server in stderr, stderr[-2000:])
+            write_options()  # as the run below is to find it
         out = os.path.join(root, "out.txt")
         with open(out, "wb") as log:
             proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
@@ -249,10 +267,39 @@ def main():
         check("Connect of a connected camera fails naming why", r is not None and r["msg_result"] is False and
               r.get("msg_error") == "camera already connected: " + key, text)
 
-        # A request the camera thread refuses names why, as every failure does.
-        text, r = client.ask(request("ReleaseTrigger", 35, 36, CameraTriggerInterval=20000))
-        check("ReleaseTrigger out of range fails naming why", r is not None and r["msg_result"] is False and
-              r.get("msg_error") == "trigger interval out of range: 20000 ms (0 to 10000)", text)
+        # A number outside its field's range fails naming the range, before
+        # anything is sent to a camera or stored.
+        for msg_id, fields, error in [
+                ("ReleaseTrigger", {"CameraTriggerInterval": 20000},
+                 "CameraTriggerInterval out of range: 20000 (0 to 10000)"),
+                ("SetSequenceNum", {"PhotoSequenceNum": 0}, "PhotoSequenceNum out of range: 0 (1 to 99999999)"),
+                ("SetBatchNum", {"PhotoBatchNum": 100000000}, "PhotoBatchNum out of range: 100000000 (1 to 99999999)"),
+                ("ReleaseLatch", {"CameraLatchIndex": 100}, "CameraLatchIndex out of range: 100 (0 to 99)")]:
+            text, r = client.ask(request(msg_id, 35, 36, **fields))
+            check("%s %r fails naming the range" % (msg_id, fields), r is not None and r["msg_result"] is False and
+                  r.get("msg_error") == error, text)
+
+        # Requests that would act on nothing fail: a release with nothing
+        # engaged; with every camera disconnected, an engagement or an import.
+        text, r = client.ask(request("ReleaseLatch", 37, 38, CameraLatchIndex=7))
+        check("ReleaseLatch of a latch nobody engaged fails", r is not None and r["msg_result"] is False and
+              r.get("msg_error") == "no camera took part", text)
+        text, r = client.ask(request("Disconnect", 39, 40, CameraSelection="All"))
+        check("Disconnect All answered", r is not None and r["msg_result"] is True, text)
+        for msg_id, fields in [("ImportPhotos", {}), ("EngageLatch", {"CameraLatchIndex": 7}),
+                               ("EngageTrigger", {})]:
+            text, r = client.ask(request(msg_id, 41, 42, CameraSelection="All", **fields))
+            check("%s All with every camera disconnected fails" % msg_id, r is not None and
+                  r["msg_result"] is False and r.get("msg_error") == "no camera took part", text)
+        text, r = client.ask(request("ReleaseLatch", 43, 44, CameraLatchIndex=7))
+        check("ReleaseLatch after an engagement of nothing fails", r is not None and r["msg_result"] is False and
+              r.get("msg_error") == "no camera took part", text)
+        client.ask(request("Connect", 45, 46, CameraSelection="All"))
+
+        # A misspelt field is ignored, and the log says so once.
+        for seq in (47, 49):
+            text, r = client.ask(request("GetCamera", seq, seq + 1, CameraSelection="All", CameraKeyz="x"))
+            check("a request with an unknown field is carried out", r is not None and r["msg_result"] is True, text)
 
         clean_checks(client, root, data, key)
 
@@ -351,11 +398,15 @@ def main():
                      "received an empty External API request", "closed External API"]:
             check("log has: " + line, line in log)
         check("no network warning for loopback", "open to the network" not in log)
+        check("the unknown field is named once", log.count("API request GetCamera: unknown field ignored: CameraKeyz") == 1,
+              str(log.count("unknown field ignored")))
         longest = max(len(line) for line in everything.split(b"\n"))
         check("no line of the log is longer than 64 KB", longest <= 65600, str(longest))
         check("the huge key is logged cut", "set config[" + "k" * 4096 + " ... (800000 bytes)]: v" in log)
         check("the options file is logged cut", " ... (%d bytes)" % options_size in log)
-        for key in ["sequenceNum: -99 ", "nodeTimeout: -1 ", "networkPort: 4294967297 ", "loupe[0].centerX: "]:
+        for key in ["sequenceNum: -99 ", "nodeTimeout: -1 ", "networkPort: 4294967297 ", "loupe[0].centerX: ",
+                    "sessionNum: text where a number belongs, using 1",
+                    "filmstrip.filterBatchNum: text where a number belongs, using -1"]:
             check("options range warning for " + key, ("option " + key) in log)
         check("the node timeout of 0 is named once", log.count("option nodeTimeout: 0 is outside 5 to 300") == 1,
               str(log.count("option nodeTimeout: 0 ")))

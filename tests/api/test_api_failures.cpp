@@ -143,6 +143,100 @@ TEST_F(ApiTest, GridFailuresNameTheirReason) {
   EXPECT_NE(r.error.find("(100000 bytes)"), std::string::npos) << r.error.substr(r.error.size() - 60);
 }
 
+// A number outside the range its field keeps fails naming the field and the
+// range, and reaches no camera thread: a sequence number the options file
+// would refuse at the next start, a latch no computer has.
+TEST_F(ApiTest, NumbersOutsideTheirRangeFailNamingTheRange) {
+  grid_install_command_handlers(*grid_);
+  const int64_t local = grid_local_node_id(*grid_);
+  camera("Nikon|Z 6 II|READY", "Ready", local);
+  const std::string all = R"(, "CameraSelection": "All")";
+  struct Case {
+    const char* id;
+    std::string fields;
+    const char* error;  // "" for a request that is carried out
+  } cases[] = {
+      {"SetSequenceNum", R"(, "PhotoSequenceNum": -99)", "PhotoSequenceNum out of range: -99 (1 to 99999999)"},
+      {"SetSequenceNum", R"(, "PhotoSequenceNum": 0)", "PhotoSequenceNum out of range: 0 (1 to 99999999)"},
+      {"SetSequenceNum", R"(, "PhotoSequenceNum": 100000000)",
+       "PhotoSequenceNum out of range: 100000000 (1 to 99999999)"},
+      {"SetSequenceNum", R"(, "PhotoSequenceNum": 99999999)", ""},
+      {"SetBatchNum", R"(, "PhotoBatchNum": -99)", "PhotoBatchNum out of range: -99 (1 to 99999999)"},
+      {"SetBatchNum", R"(, "PhotoBatchNum": 0)", "PhotoBatchNum out of range: 0 (1 to 99999999)"},
+      {"SetBatchNum", R"(, "PhotoBatchNum": 1)", ""},
+      {"EngageLatch", all + R"(, "CameraLatchIndex": -1)", "CameraLatchIndex out of range: -1 (0 to 99)"},
+      {"EngageLatch", all + R"(, "CameraLatchIndex": 100)", "CameraLatchIndex out of range: 100 (0 to 99)"},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 100)", "CameraLatchIndex out of range: 100 (0 to 99)"},
+      {"CancelLatch", R"(, "CameraLatchIndex": -5)", "CameraLatchIndex out of range: -5 (0 to 99)"},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": -1)", "CameraTriggerInterval out of range: -1 (0 to 10000)"},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 10001)",
+       "CameraTriggerInterval out of range: 10001 (0 to 10000)"},
+      {"SetCameraTriggerIndex", all + R"(, "CameraTriggerIndex": -2)",
+       "CameraTriggerIndex out of range: -2 (-1 to 99)"},
+      {"SetCameraTriggerIndex", all + R"(, "CameraTriggerIndex": 100)",
+       "CameraTriggerIndex out of range: 100 (-1 to 99)"},
+      {"SetCameraTriggerIndex", all + R"(, "CameraTriggerIndex": -1)", ""},
+  };
+  uint32_t seq = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + c.fields);
+    camera_->rec.seen.clear();
+    const Reply r = ask(request_json(c.id, ++seq, 0, c.fields));
+    ASSERT_TRUE(r.parsed) << r.raw;
+    EXPECT_EQ(r.error, c.error) << r.raw;
+    EXPECT_EQ(r.result, c.error[0] == '\0') << r.raw;
+    if (c.error[0] != '\0') EXPECT_TRUE(camera_->requests().empty());
+  }
+  EXPECT_EQ(grid_sequence_num(*grid_), 99999999u);
+  EXPECT_EQ(grid_batch_num(*grid_), 1u);
+}
+
+// Engagements, releases and imports that would act on nothing fail with "no
+// camera took part": no selected camera is connected, none has a trigger
+// index, or nothing is engaged. Once something is, they are carried out, and
+// a second release finds nothing again.
+TEST_F(ApiTest, EngagementsReleasesAndImportsOfNothingFail) {
+  grid_install_command_handlers(*grid_);
+  const int64_t local = grid_local_node_id(*grid_);
+  const int64_t off = camera("Nikon|Z 6 II|OFF", "Disconnected", local);
+  const int64_t ready = camera("Nikon|Z 6 II|READY", "Ready", local);
+  exec("INSERT INTO camera_metadata (camera_id, name, group_name, orientation, trigger_index) VALUES (" +
+       std::to_string(off) + ", 'off', 'g', 'None', 1), (" + std::to_string(ready) + ", 'ready', 'g', 'None', -1);");
+  const std::string off_only = R"(, "CameraSelection": "Multiple", "CameraKeys": ["Nikon|Z 6 II|OFF"])";
+  const std::string all = R"(, "CameraSelection": "All")";
+  struct Step {
+    const char* id;
+    std::string fields;
+    bool result;
+  } steps[] = {
+      {"EngageTrigger", all, false},  // OFF has an index but no session, READY none
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", false},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 3)", false},
+      {"EngageLatch", off_only + R"(, "CameraLatchIndex": 3)", false},
+      {"ImportPhotos", off_only, false},
+      {"ImportPhotos", all, true},
+      {"EngageLatch", all + R"(, "CameraLatchIndex": 3)", true},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 4)", false},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 3)", true},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 3)", false},
+      {"EngageLatch", all + R"(, "CameraLatchIndex": 5)", true},
+      {"CancelLatch", R"(, "CameraLatchIndex": 5)", true},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 5)", false},
+      {"SetCameraTriggerIndex", R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|READY", "CameraTriggerIndex": 2)", true},
+      {"EngageTrigger", all, true},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", true},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", false},
+  };
+  uint32_t seq = 100;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.id) + s.fields);
+    const Reply r = ask(request_json(s.id, ++seq, 0, s.fields));
+    ASSERT_TRUE(r.parsed) << r.raw;
+    EXPECT_EQ(r.result, s.result) << r.raw;
+    EXPECT_EQ(r.error, s.result ? "" : "no camera took part") << r.raw;
+  }
+}
+
 // A failure that came back without a reason still tells the client what
 // failed and where: no failure reply has an empty "msg_error".
 TEST_F(ApiTest, AFailureWithoutAReasonStillSaysWhatFailed) {

@@ -42,16 +42,16 @@ struct ReadCase {
 };
 
 // Every kind of value, given what the user or an older program may have put
-// there: a wrong type gives the empty value, false or 0; a fraction is cut
-// off; a number outside its option's range (beyond 32 or 64 bits too) gives
-// the default, never its low bits.
+// there: a wrong type keeps the default; a fraction is cut off; a number
+// outside its option's range (beyond 32 or 64 bits too) gives the default,
+// never its low bits.
 TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
   const ReadCase cases[] = {
       {R"({"autoConnect": "true"})", [](const Options& o) { EXPECT_FALSE(o.autoConnect); }},
       {R"({"autoConnect": 1})", [](const Options& o) { EXPECT_FALSE(o.autoConnect); }},
       {R"({"playPhotoSound": true})", [](const Options& o) { EXPECT_TRUE(o.playPhotoSound); }},
-      {R"({"networkPort": "54442"})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
-      {R"({"networkPort": null})", [](const Options& o) { EXPECT_EQ(o.networkPort, 0); }},
+      {R"({"networkPort": "54000"})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
+      {R"({"networkPort": null})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
       {R"({"sessionName": 5})", [](const Options& o) { EXPECT_EQ(str(o.sessionName), ""); }},
       {R"({"uniqueTag": ["x"]})", [](const Options& o) { EXPECT_EQ(str(o.uniqueTag), ""); }},
       {R"({"sequenceNum": 12.9})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 12u); }},
@@ -75,7 +75,7 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
       {R"({"preview": {"gridRows": -2147483648}})", [](const Options& o) { EXPECT_EQ(o.preview.gridRows, 8); }},
       {R"({"networkMode": "master"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 1); }},
       {R"({"networkMode": "Tyrant"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
-      {R"({"networkMode": 1})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
+      {R"({"networkMode": 1})", [](const Options& o) { EXPECT_EQ(o.networkMode, Options().networkMode); }},
       {R"({"networkTransferMode": "jpeg"})", [](const Options& o) { EXPECT_EQ(o.networkTransferMode, 2); }},
       {R"({"filmstrip": {"layoutMode": "grid"}})", [](const Options& o) { EXPECT_EQ(o.filmstrip.layoutMode, 3); }},
       {R"({"filmstrip": {"layoutMode": "Spiral"}})", [](const Options& o) { EXPECT_EQ(o.filmstrip.layoutMode, 4); }},
@@ -89,7 +89,7 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
        }},
       {R"({"backgroundColour": {"red": "x", "blue": 2}})",
        [](const Options& o) {
-         EXPECT_EQ(o.backgroundColour.red, 0.0f);
+         EXPECT_EQ(o.backgroundColour.red, 0.1f);
          EXPECT_EQ(o.backgroundColour.blue, 0.1f);
        }},
       {R"({"gridColour": "white"})", [](const Options& o) { EXPECT_EQ(o.gridColour.red, 1.0f); }},
@@ -128,7 +128,7 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
        }},
       {R"({"shortcuts": {"cameraShoot": 5, "photoHide": "Ctrl+H"}})",
        [](const Options& o) {
-         EXPECT_EQ(str(o.shortcuts[0]), "");
+         EXPECT_EQ(str(o.shortcuts[ob::options_shortcut_index("cameraShoot"_str)]), "F5");
          EXPECT_EQ(str(o.shortcuts[ob::options_shortcut_index("photoHide"_str)]), "Ctrl+H");
          EXPECT_EQ(str(o.shortcuts[ob::options_shortcut_index("showOptions"_str)]), "Ctrl+O");
        }},
@@ -151,9 +151,8 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
       {R"({"loupe": {"zoom": 1}})", [](const Options& o) { EXPECT_EQ(o.loupe[0].zoom, 100); }},
       {R"({"photoPathHistory": ["/a", 3, "/c"]})",
        [](const Options& o) {
-         ASSERT_EQ(stringarray_size(o.photoPathHistory), 3u);
-         EXPECT_EQ(str(stringarray_get(o.photoPathHistory, 1)), "");
-         EXPECT_EQ(str(stringarray_get(o.photoPathHistory, 2)), "/c");
+         ASSERT_EQ(stringarray_size(o.photoPathHistory), 2u);
+         EXPECT_EQ(str(stringarray_get(o.photoPathHistory, 1)), "/c");
        }},
       {R"({"resetSequenceNum": true, "sequenceNum": 57, "resetBatchNum": true, "batchNum": 9})",
        [](const Options& o) {
@@ -179,6 +178,60 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
   }
 }
 
+// A value of the wrong JSON type, for a key of each kind: the record keeps
+// the default (what "{}" leaves), and one Warning names the key where it
+// stands, so an edit by hand that went wrong is seen.
+TEST_F(OptionsFileTest, AValueOfTheWrongTypeKeepsTheDefaultWithOneWarning) {
+  const struct {
+    const char* json;
+    const char* key;
+  } cases[] = {
+      // numbers
+      {R"({"networkPort": "54000"})", "networkPort"},
+      {R"({"sessionNum": "12"})", "sessionNum"},
+      {R"({"triggerInterval": [5]})", "triggerInterval"},
+      {R"({"nodeTimeout": true})", "nodeTimeout"},
+      {R"({"filmstrip": {"filterBatchNum": "x"}})", "filmstrip.filterBatchNum"},
+      {R"({"loupe": [{}, {"zoom": "400"}]})", "loupe[1].zoom"},
+      {R"({"gridColour": {"red": null}})", "gridColour.red"},
+      // true or false
+      {R"({"autoConnect": "true"})", "autoConnect"},
+      {R"({"enableAPI": 1})", "enableAPI"},
+      {R"({"addBarcodeToMetadata": "yes"})", "addBarcodeToMetadata"},
+      {R"({"preview": {"showGrid": {}}})", "preview.showGrid"},
+      // text
+      {R"({"sessionName": 5})", "sessionName"},
+      {R"({"apiServerEndpoint": ["tcp://127.0.0.1:1"]})", "apiServerEndpoint"},
+      {R"({"photoPath": 7})", "photoPath"},
+      {R"({"photoPath": null})", "photoPath"},
+      {R"({"scriptFile": false})", "scriptFile"},
+      {R"({"networkMode": 1})", "networkMode"},
+      {R"({"photodbState": 5})", "photodbState"},
+      {R"({"shortcuts": {"cameraShoot": 5}})", "shortcuts.cameraShoot"},
+      {R"({"liveview": [{"camera": 7}]})", "liveview[0].camera"},
+      // panel objects and lists
+      {R"({"preview": 3})", "preview"},
+      {R"({"backgroundColour": "black"})", "backgroundColour"},
+      {R"({"loglevels": []})", "loglevels"},
+      {R"({"loupe": {"zoom": 1}})", "loupe"},
+      {R"({"liveview": [5]})", "liveview[0]"},
+      {R"({"photoPathHistory": "/a"})", "photoPathHistory"},
+      {R"({"photoPathHistory": [3]})", "photoPathHistory[0]"},
+  };
+  Options plain;
+  ASSERT_TRUE(loadJson(plain, "{}"));
+  const std::string defaults = written(plain);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    ob_test::LogCapture log;
+    Options options;
+    ASSERT_TRUE(loadJson(options, c.json));
+    EXPECT_TRUE(written(options) == defaults);
+    EXPECT_EQ(log.count_containing(std::string("option ") + c.key + ": "), 1u);
+    EXPECT_EQ(log.count_containing("option "), 1u);
+  }
+}
+
 // Values read out of range or by their legacy rules are written back in their
 // own form, and a legacy key is never written.
 // Photos are saved below the download folder: one that is empty, of another
@@ -190,8 +243,7 @@ TEST_F(OptionsFileTest, ADownloadFolderThatIsNoAbsoluteFolderFallsBackToTheDefau
   const std::string expected = str(folder_string(fallback));
   folder_free(fallback);
   ASSERT_EQ(expected.front(), '/');
-  const char* cases[] = {R"({"photoPath": ""})", R"({"photoPath": 7})", R"({"photoPath": null})",
-                         R"({"photoPath": "photos/today"})", R"({"photoPath": "."})"};
+  const char* cases[] = {R"({"photoPath": ""})", R"({"photoPath": "photos/today"})", R"({"photoPath": "."})"};
   for (const char* json : cases) {
     Options options;
     ob_test::LogCapture capture;

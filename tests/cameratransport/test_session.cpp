@@ -131,7 +131,8 @@ TEST_F(TransportSession, UsbCameraSetsUpAndReportsItsCapture) {
 // photo, a full card, or nothing until the capture limit) instead of failing
 // at once, and the late answer is not taken for a later transaction's, so the
 // camera stays connected and takes the next capture. A refusal in time still
-// fails at once. The cases run one after another on one camera.
+// fails at once. A failed capture keeps what the camera reported for its
+// reply. The cases run one after another on one camera.
 TEST_F(TransportSession, CaptureAnsweredLateEndsWithWhatTheCameraReports) {
   using Outcome = ob_test::PtpResponder::CaptureOutcome;
   ob_test::FakeUsbDevice d;
@@ -151,12 +152,15 @@ TEST_F(TransportSession, CaptureAnsweredLateEndsWithWhatTheCameraReports) {
     int result;         // the task's result
     size_t new_photos;
     const char* line;   // logged once
+    const char* failure;  // what the reply is to name: the start of last_failure
   } cases[] = {
-      {"late answer, photo", 3500, 0, Outcome::Photo, true, 1, 1, "no answer to InitiateCapture in time"},
-      {"late answer, full card", 3500, 0, Outcome::StoreFull, true, 0, 0, "camera storage full"},
-      {"late answer, nothing", 3500, 0, Outcome::NoEvent, true, 0, 0, "capture timed out after"},
-      {"refused in time", 0, 0x2019, Outcome::Photo, false, 0, 0, "Device_Busy"},
-      {"answered in time, photo", 0, 0, Outcome::Photo, true, 1, 1, "sent PTP command to device: InitiateCapture"},
+      {"late answer, photo", 3500, 0, Outcome::Photo, true, 1, 1, "no answer to InitiateCapture in time", ""},
+      {"late answer, full card", 3500, 0, Outcome::StoreFull, true, 0, 0, "camera storage full",
+       "camera storage full (storage 00010001)"},
+      {"late answer, nothing", 3500, 0, Outcome::NoEvent, true, 0, 0, "capture timed out after",
+       "capture timed out after "},
+      {"refused in time", 0, 0x2019, Outcome::Photo, false, 0, 0, "Device_Busy", "InitiateCapture("},
+      {"answered in time, photo", 0, 0, Outcome::Photo, true, 1, 1, "sent PTP command to device: InitiateCapture", ""},
   };
   uint32_t task = 0;
   for (const Case& c : cases) {
@@ -182,11 +186,42 @@ TEST_F(TransportSession, CaptureAnsweredLateEndsWithWhatTheCameraReports) {
     EXPECT_EQ(array_get(dev.completed_tasks, 0)->result, c.result);
     EXPECT_EQ(array_size(dev.objects_list) - photos, c.new_photos);
     EXPECT_EQ(log.count_containing(c.line), 1u);
+    EXPECT_EQ(dev.last_failure.rfind(c.failure, 0), 0u) << dev.last_failure;
+    if (c.failure[0] == '\0') EXPECT_EQ(dev.last_failure, "");
     EXPECT_FALSE(dev.comm_failed);
     EXPECT_FALSE(mtpdevice_check_communication(dev));
     EXPECT_TRUE(mtpdevice_is_idle(dev));
     camera->clear_faults();
   }
+}
+
+// The first failure of a task is the one its reply names: the reads that
+// fail after it (the camera keeps refusing) do not replace it.
+TEST_F(TransportSession, AFailedTaskKeepsItsFirstCause) {
+  ob_test::FakeUsbDevice d;
+  d.camera = camera.get();
+  usb->add(d);
+  trdriver_open(drivers);
+  ASSERT_TRUE(trdriver_detect(drivers, list));
+  ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+  ASSERT_TRUE(mtpdevice_connect(dev));
+  mtpdevice_update(dev);
+  camera->fail(0x100E, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2019, 0, 0, 1});
+  camera->fail(0x1014, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2002, 0, 0, -1});
+  camera->fail(0x1015, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2002, 0, 0, -1});
+  const size_t reads = camera->count(0x1014) + camera->count(0x1015);
+  EXPECT_FALSE(mtpdevice_capture(dev, ""_str, 1));
+  // The polls that follow read the properties again; each read fails.
+  for (int pass = 0; pass < 50; ++pass) {
+    trdriver_update(drivers);
+    transport_update(tr);
+    clock->advance_ms(100);
+    mtpdevice_update(dev);
+  }
+  EXPECT_GT(camera->count(0x1014) + camera->count(0x1015), reads);
+  EXPECT_EQ(dev.last_failure.rfind("InitiateCapture(", 0), 0u) << dev.last_failure;
+  EXPECT_NE(dev.last_failure.find("Device_Busy"), std::string::npos) << dev.last_failure;
+  camera->clear_faults();
 }
 
 // Folders for the photos a test lets the session save.

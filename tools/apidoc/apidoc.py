@@ -252,15 +252,15 @@ def generate(root):
         out.append("")
     out += ["### Option fields", "",
             "`SetOptions` takes any of these; `OptionsUpdated` and the `OptionsInfo` of `Synchronise` carry "
-            "them all (`Synchronise` with `NodeSyncLocal` true leaves out the three folders and "
-            "`ApplicationName`).", "",
+            "them all (`Synchronise` with `NodeSyncLocal` true sends them only from a Master computer, "
+            "and then without the three folders and `ApplicationName`).", "",
             "| option | JSON |", "|---|---|"]
     for name, kind in options:
         out.append("| %s | %s |" % (code(name), JSON_TYPES[kind]))
         used.discard(name)
     out += ["", "### Fields", "",
-            "The value type is the one the program sends; a request may send any JSON value that converts "
-            "(see \"Value types\" above).", "",
+            "The type is the one a request must send and the one the program sends (see \"Value types\" "
+            "above).", "",
             "| field | type | JSON | values or meaning |", "|---|---|---|---|"]
     for name in reference.NOTES:
         vocab.field_type(name)

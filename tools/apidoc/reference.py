@@ -110,8 +110,12 @@ REQUESTS = [
          "Fetches the log file of the selected computers; another computer's log is saved in the data folder."),
         ("NetworkPing", "NetworkTimestamp", "NetworkTimestamp, NodeSyncVersion",
          "Answers at once with the timestamp it was given: a cheap way to see the program is alive."),
-        ("Synchronise", "[NodeSyncLocal]", "NodeSyncVersion, NodeInfo, OptionsInfo, CameraInfo, PhotoInfo",
-         "Everything the grid knows at once: its computers, options, cameras and photos."),
+        ("Synchronise", "[NodeSyncLocal]", "NodeSyncVersion, NodeInfo, [OptionsInfo], CameraInfo, PhotoInfo",
+         "Everything the grid knows at once: its computers, options, cameras (not those that are gone) and photos "
+         "(not the deleted ones). With `NodeSyncLocal` true it is what one computer of the grid asks of another: "
+         "`OptionsInfo` only when this computer is a Master (without the folders and `ApplicationName`), "
+         "every camera, gone ones too, but full records only of this computer's own (others' with names and "
+         "device fields only), and `PhotoInfo` of this computer's photos only."),
     ]),
 ]
 
@@ -223,6 +227,7 @@ NOTES = {
     "CameraPropertyInfo": "an array of property objects",
     "CameraLiveviewImage": "one JPEG frame",
     "NetworkTimestamp": "any number; the reply returns it",
+    "NodeSyncLocal": "true: only what one computer of the grid needs of another (see `Synchronise`)",
     "NodeDateTime": "milliseconds since 1970",
     "NodeUpTime": "milliseconds since the program started",
     "PhotoRating": "0 to 5 (more is stored as 5)",

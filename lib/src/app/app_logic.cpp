@@ -127,6 +127,7 @@ int AppLogic::run() {
   } else {
     code = runGui();
   }
+  if (code == 0) code = m_exitCode;
   // Settings the user changed and that were not written count as a failed run.
   if (!shutdown() && code == 0) code = 1;
   if (m_scriptAbandoned) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_logic.h"
@@ -77,6 +78,10 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
     updateApiSettings();
     if (app_context_block() != nullptr) AppContext().backup().update(m_options.autoBackup);
   }
+  if (firstTick && !apiStarted()) {
+    firstTick = false;
+    return APPCHANGE_Quit;
+  }
   if (firstTick) {
     startCameraThread();
     updateFilenameValidation();
@@ -142,6 +147,19 @@ void AppLogic::updateApiSettings() {
   settings.publisher = m_options.apiPublisherEndpoint.c_str();
   settings.context = zmqContext;
   AppContext().externalApi().updateSettings(settings);
+}
+
+bool AppLogic::apiStarted() {
+  if (!args_api() || !args_cli() || app_context_block() == nullptr) return true;
+  const String& failure = AppContext().externalApi().failure();
+  if (string_is_empty(failure)) return true;
+  // A client would otherwise talk to whatever holds the address.
+  const productinfo_t* product = product_info();
+  std::fprintf(stderr, "%s: --api: the External API could not be opened on %s\n",
+               product != nullptr ? product->compact_name : "", failure.c_str());
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "stopping: the External API asked for with --api could not be opened");
+  m_exitCode = 1;
+  return false;
 }
 
 void AppLogic::attachNetwork(Network* network, DiscoveryManager* discovery) {

@@ -338,69 +338,80 @@ void visit_options(V& v, Options& o) {
 
 // A number as it is checked against its option's range: an integer's 64-bit
 // value (saturated by the parser beyond 64 bits, a fraction cut off), a
-// float's value; any other JSON type reads as 0.
+// float's value. Only Number nodes come here.
 double read_integer(const jsonnode_t* node) { return static_cast<double>(json_int(node)); }
 double read_real(const jsonnode_t* node) { return static_cast<double>(json_float(node)); }
+
+const char* json_type_name(uint8_t type) {
+  switch (type) {
+    case JSONTYPE_String: return "text";
+    case JSONTYPE_Number: return "a number";
+    case JSONTYPE_Object: return "an object";
+    case JSONTYPE_Array: return "a list";
+    case JSONTYPE_True:
+    case JSONTYPE_False: return "true or false";
+    case JSONTYPE_Null: return "null";
+  }
+  return "nothing";
+}
 
 class Reader {
  public:
   Reader(const jsonnode_t* object, std::string prefix) : object_(object), prefix_(std::move(prefix)) {}
 
   void text(const string_t& key, String& value) {
-    if (const jsonnode_t* node = find(key)) value = json_string(node);
+    if (const jsonnode_t* node = find(key, JSONTYPE_String)) value = json_string(node);
   }
   void folder(const string_t& key, folder_t& value) {
-    if (const jsonnode_t* node = find(key)) folder_set(value, json_string(node));
+    if (const jsonnode_t* node = find(key, JSONTYPE_String)) folder_set(value, json_string(node));
   }
   void file(const string_t& key, path_t& value) {
-    if (const jsonnode_t* node = find(key)) path_set(value, json_string(node));
+    if (const jsonnode_t* node = find(key, JSONTYPE_String)) path_set(value, json_string(node));
   }
   void flag(const string_t& key, bool& value) {
-    if (const jsonnode_t* node = find(key)) value = json_is_true(node);
+    if (const jsonnode_t* node = find(key, JSONTYPE_True)) value = json_is_true(node);
   }
   void flag_or_legacy(const string_t& key, const string_t& legacy, bool& value) {
-    const jsonnode_t* node = find(key);
-    if (node == nullptr) node = find(legacy);
-    if (node != nullptr) value = json_is_true(node);
+    if (json_member(object_, key) != nullptr)
+      flag(key, value);
+    else
+      flag(legacy, value);
   }
   // Checked before it is narrowed: a number beyond 32 bits is out of range,
-  // never its low bits.
+  // never its low bits. A value that is no number is out of range too.
   void s32(const string_t& key, int32_t& value, const optionrange_t& r) {
-    if (const jsonnode_t* node = find(key))
-      value = static_cast<int32_t>(option_in_range(where(key), read_integer(node), r));
+    if (json_member(object_, key) != nullptr) value = static_cast<int32_t>(number(key, r, read_integer));
   }
   void u32(const string_t& key, uint32_t& value, const optionrange_t& r) {
-    if (const jsonnode_t* node = find(key))
-      value = static_cast<uint32_t>(option_in_range(where(key), read_integer(node), r));
+    if (json_member(object_, key) != nullptr) value = static_cast<uint32_t>(number(key, r, read_integer));
   }
   void real(const string_t& key, float& value, const optionrange_t& r) {
-    if (const jsonnode_t* node = find(key))
-      value = static_cast<float>(option_in_range(where(key), read_real(node), r));
+    if (json_member(object_, key) != nullptr) value = static_cast<float>(number(key, r, read_real));
   }
   void name(const string_t& key, uint8_t& value, NameKind kind) {
-    if (const jsonnode_t* node = find(key)) value = name_to_value(kind, json_string(node));
+    if (const jsonnode_t* node = find(key, JSONTYPE_String)) value = name_to_value(kind, json_string(node));
   }
   void network_mode(const string_t& key, uint8_t& value, bool distribute_options) {
-    if (find(key) != nullptr) {
+    if (json_member(object_, key) != nullptr) {
       name(key, value, NameKind::NetworkMode);
     } else if (distribute_options) {
       value = GRIDNETWORKMODE_Master;
     }
   }
   void state(const string_t& key, buffer_t& value) {
-    const jsonnode_t* node = find(key);
+    const jsonnode_t* node = find(key, JSONTYPE_String);
     if (node == nullptr) return;
     // Text that is not base64 leaves no bytes rather than some of them.
     if (!json_buffer(node, value)) buffer_clear(value);
   }
   void colour(const string_t& key, color_t& value, const color_t& fallback) {
-    const jsonnode_t* node = find(key);
+    const jsonnode_t* node = find(key, JSONTYPE_Object);
     if (node == nullptr) return;
     Reader inner(node, where(key) + ".");
     visit_colour_members(inner, value, fallback);
   }
   void loglevels(const string_t& key) {
-    const jsonnode_t* levels = find(key);
+    const jsonnode_t* levels = find(key, JSONTYPE_Object);
     if (levels == nullptr) return;
     for (uint32_t level : kReadLevels) {
       const jsonnode_t* categories = json_member(levels, LogLevel_to_string(level));
@@ -413,31 +424,63 @@ class Reader {
   }
   template <class F>
   void object(const string_t& key, F&& body) {
-    const jsonnode_t* node = find(key);
+    const jsonnode_t* node = find(key, JSONTYPE_Object);
     if (node == nullptr) return;
     Reader inner(node, where(key) + ".");
     body(inner);
   }
   template <class F>
   void array(const string_t& key, uint32_t count, F&& body) {
-    const jsonnode_t* node = find(key);
+    const jsonnode_t* node = find(key, JSONTYPE_Array);
     for (uint32_t i = 0; i < count; ++i) {
       const jsonnode_t* element = json_element(node, i);
       if (element == nullptr) break;
-      Reader inner(element, where(key) + "[" + std::to_string(i) + "].");
+      const std::string at = where(key) + "[" + std::to_string(i) + "]";
+      if (!expect(at, element, JSONTYPE_Object)) continue;
+      Reader inner(element, at + ".");
       body(inner, i);
     }
   }
+  // Entries that are no text are left out.
   void history(const string_t& key, stringarray_t& value) {
-    const jsonnode_t* node = find(key);
+    const jsonnode_t* node = find(key, JSONTYPE_Array);
     if (node == nullptr) return;
     stringarray_clear(value);
     const uint32_t size = json_size(node);
-    for (uint32_t i = 0; i < size; ++i) stringarray_append(value, json_string(json_element(node, i)));
+    for (uint32_t i = 0; i < size; ++i) {
+      const jsonnode_t* element = json_element(node, i);
+      if (expect(where(key) + "[" + std::to_string(i) + "]", element, JSONTYPE_String))
+        stringarray_append(value, json_string(element));
+    }
   }
 
  private:
-  const jsonnode_t* find(const string_t& key) const { return json_member(object_, key); }
+  // The member when it is there with the JSON type the key holds; one there
+  // with another type keeps the value as it was (the default), with one
+  // Warning naming the key.
+  const jsonnode_t* find(const string_t& key, uint8_t type) const {
+    const jsonnode_t* node = json_member(object_, key);
+    if (node == nullptr || !expect(where(key), node, type)) return nullptr;
+    return node;
+  }
+  static bool expect(const std::string& at, const jsonnode_t* node, uint8_t type) {
+    uint8_t found = json_type(node);
+    if (found == JSONTYPE_False) found = JSONTYPE_True;
+    if (found == type) return true;
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "option %s: %s where %s belongs, keeping the default",
+               log_cut(at.data(), at.size()).c_str(), json_type_name(found), json_type_name(type));
+    return false;
+  }
+  // A number option's value: one that is no number stands outside the range.
+  template <class Read>
+  double number(const string_t& key, const optionrange_t& r, Read read) const {
+    const jsonnode_t* node = json_member(object_, key);
+    if (json_type(node) == JSONTYPE_Number) return option_in_range(where(key), read(node), r);
+    const double kept = r.fallback;
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "option %s: %s where a number belongs, using %.15g",
+               log_cut(where(key).data(), where(key).size()).c_str(), json_type_name(json_type(node)), kept);
+    return kept;
+  }
   // The key as a warning names it: "preview.gridRows", "loupe[1].zoom".
   std::string where(const string_t& key) const { return prefix_ + string_cstr(key); }
 

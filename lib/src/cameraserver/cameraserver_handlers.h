@@ -44,6 +44,23 @@ inline bool request_bool(const msg_t* msg, uint16_t field, bool& out) {
   const msgdata_t* root = request_data(msg);
   return root != nullptr && msgdata_find_bool(root, nullptr, field, out);
 }
+// A photo number from `min` to the largest the numbering keeps; else false,
+// the reason noted for the reply.
+inline bool request_number(CameraServer& server, const msg_t* msg, uint16_t field, const char* name, int64_t min,
+                           uint32_t& out) {
+  int64_t value = 0;
+  if (!request_s64(msg, field, value)) {
+    server.noteError(std::string("missing ") + name);
+    return false;
+  }
+  if (value < min || value > VOCAB_MAX_PHOTO_NUMBER) {
+    server.noteError(std::string(name) + " out of range: " + std::to_string(value) + " (" + std::to_string(min) +
+                     " to " + std::to_string(VOCAB_MAX_PHOTO_NUMBER) + ")");
+    return false;
+  }
+  out = static_cast<uint32_t>(value);
+  return true;
+}
 // A reference into the message.
 inline bool request_str(const msg_t* msg, uint16_t field, string_t& out) {
   const msgdata_t* root = request_data(msg);
@@ -67,6 +84,23 @@ inline bool none_took_part(CameraServer& server, const CameraList& list, uint32_
   if (took_part != 0 || list.m_away == 0) return false;
   server.noteError("every selected camera is busy on a transfer (" + std::to_string(list.m_away) + ")");
   return true;
+}
+
+// Whether `device` can take part in a request that needs a session (an
+// engagement, an import). One that cannot is left out of a selection of
+// several cameras (the grid counts the ones that can on every computer);
+// for a Single selection it is the request's failure, `why` naming it.
+inline bool takes_part(CameraServer& server, const msg_t* msg, const mtpdevice_t& mtp, const char* why, bool& ok) {
+  const bool connected = mtp.connected && CameraStatus_is_connected(mtp.camera.status);
+  if (connected && why == nullptr) return true;
+  string_t mode;
+  string_init(mode);
+  if (request_str(msg, MSGPARAM_CameraSelection, mode) &&
+      CameraSelectionMode_from_string(mode) == CAMERASELECTIONMODE_Single) {
+    server.noteError(std::string(connected ? why : "camera not connected") + ": " + string_cstr(mtp.camera.key));
+    ok = false;
+  }
+  return false;
 }
 
 // Immediate operation on the cameras that are available. A camera whose

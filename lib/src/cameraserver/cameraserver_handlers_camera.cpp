@@ -130,12 +130,16 @@ bool CameraServer::checkClocks(msgnode_t& node, const msg_t* msg, cameratask_t*)
   return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_read_clock(mtp); });
 }
 
+// The import runs over the coming passes. A camera without a session is left
+// out (named when it was the one selected); a connected one that cannot
+// start it now (busy) fails the request with why.
 bool CameraServer::importPhotos(msgnode_t& node, const msg_t* msg, cameratask_t*) {
-  // The import runs over the coming passes; only the selection can fail here.
-  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) {
-    mtpdevice_begin_import(mtp);
-    return true;
+  bool ok = true;
+  const bool ran = each_camera_now(*this, node, msg, [&](mtpdevice_t& mtp) {
+    if (!takes_part(*this, msg, mtp, nullptr, ok)) return true;
+    return mtpdevice_begin_import(mtp);
   });
+  return ran && ok;
 }
 
 }  // namespace ob

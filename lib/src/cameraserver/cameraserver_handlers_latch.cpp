@@ -5,17 +5,26 @@
 #include "cameraserver/cameraserver_handlers.h"
 #include "ob/cameratransport/cameratransport_context.h"
 
+#include <vector>
+
 namespace ob {
 
+// Only connected cameras go on a latch; the latch is engaged only with one on
+// it, so that a release of it names when there was none.
 bool CameraServer::engageLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
   int32_t index = 0;
   if (!request_s32(msg, MSGPARAM_CameraLatchIndex, index)) return false;
-  if (!TransportContext(true).engageLatch(index)) return false;
   CameraList list(manager);
   bool ok = list.select(msg, true);
+  if (!ok) noteError(list.m_reason);
+  std::vector<trdevice_t*> armed;
   for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
-    ok = trdevice_engage_latch(*array_at(list.m_devices, i), manager, index) && ok;
+    trdevice_t& device = *array_at(list.m_devices, i);
+    if (takes_part(*this, msg, trdevice_mtp(device), nullptr, ok)) armed.push_back(&device);
   }
+  if (armed.empty()) return ok;
+  if (!TransportContext(true).engageLatch(index)) return false;
+  for (trdevice_t* device : armed) ok = trdevice_engage_latch(*device, manager, index) && ok;
   return ok;
 }
 
@@ -35,12 +44,14 @@ bool CameraServer::engageTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
   TransportContext context(true);
   CameraList list(manager);
   bool ok = list.select(msg, true);
+  if (!ok) noteError(list.m_reason);
   // Each camera on its own latch (its trigger index); cameras with equal
-  // indexes share one and fire together.
+  // indexes share one and fire together. A camera with index -1 takes no
+  // part in a timed release.
   for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
     trdevice_t& device = *array_at(list.m_devices, i);
     const int32_t index = trdevice_trigger_index(device);
-    if (index < 0) continue;
+    if (!takes_part(*this, msg, trdevice_mtp(device), index < 0 ? "camera has no trigger index" : nullptr, ok)) continue;
     ok = context.engageLatch(index) && trdevice_engage_latch(device, manager, index) && ok;
   }
   return ok;

@@ -143,18 +143,20 @@ void CameraServer::noteError(const std::string& reason) {
   noteTaskError(handling_task, text);
 }
 
-void CameraServer::noteDeviceError(uint32_t id, trdevice_t& device) {
+void CameraServer::noteDeviceError(uint32_t id, trdevice_t& device, bool refused) {
   const mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
   const char* key = string_cstr(mtp.camera.key);
   String reason;
   if (transport_is_lost(trdevice_transport(device)))
     string_printf(reason, "camera lost: %s", key);
+  else if (!refused && !mtp.last_failure.empty())
+    string_printf(reason, "%s: %s", key, mtp.last_failure.c_str());
   else if (!mtp.connected)
     string_printf(reason, "camera not connected: %s", key);
+  else if (mtp.comm_failed)
+    string_printf(reason, "camera not answering: %s", key);
   else if (!mtpdevice_is_idle(mtp))
     string_printf(reason, "camera busy: %s", key);
-  else if (!mtp.last_failure.empty())
-    string_printf(reason, "%s: %s", key, mtp.last_failure.c_str());
   else
     string_printf(reason, "the camera did not do it: %s", key);
   noteTaskError(id, reason);
@@ -216,7 +218,7 @@ void CameraServer::publishDevice(msgnode_t& node, trdevice_t& device) {
     if ((flags & CAMERAUPDATEFLAG_TaskComplete) != 0) {
       for (uint64_t i = 0; i < array_size(mtp.completed_tasks); ++i) {
         const mtpdevice_task_t t = *array_get(mtp.completed_tasks, i);
-        if (t.result == 0) noteDeviceError(t.task_id, device);
+        if (t.result == 0) noteDeviceError(t.task_id, device, t.refused != 0);
         completeTask(node, t.task_id, t.result != 0);
       }
     }

@@ -64,11 +64,23 @@ bool counts_cameras(const grid_t& grid, const CameraSelection& s) {
   return s.mode != CAMERASELECTIONMODE_Single && (from == nullptr || !from->is_network);
 }
 
+// What an engagement leaves engaged, for the release that follows.
+void note_engaged(grid_t& grid, const msg_t* request, const msgdata_t* root) {
+  int32_t latch = 0;
+  if (msg_id(request) == GRIDMSG_EngageTrigger) {
+    grid.trigger_engaged = true;
+  } else if (msg_id(request) == GRIDMSG_EngageLatch && msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch) &&
+             latch >= 0 && latch < VOCAB_NUM_LATCHES) {
+    grid.latches_engaged.set(size_t(latch));
+  }
+}
+
 // A command with a camera selection: `issue` reads the other values and issues
 // the command, or sets `error` to what was wrong. A camera command (`camera`)
 // must also reach a camera: a Single camera's request issued to no camera
 // thread fails, and so does a Group, Multiple or All request of this computer
-// that reached no present camera on any node.
+// that reached no present camera on any node (for an engagement or an import,
+// no connected one; for a timed release, none with a trigger index).
 template <class Issue>
 bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool camera, Issue&& issue) {
   const msgdata_t* root = msg_data(request);
@@ -79,13 +91,17 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
   } else if (!camera || camera_is_reachable(grid, s, error)) {
     const uint32_t parts = task->num_pending;
     const bool counted = camera && counts_cameras(grid, s);
+    const uint16_t id = msg_id(request);
     grid.count_cameras = counted;
+    grid.count_connected = id == GRIDMSG_EngageLatch || id == GRIDMSG_ImportPhotos;
+    grid.count_triggerable = id == GRIDMSG_EngageTrigger;
     grid.cameras_reached = 0;
     issue(root, s, error);
-    grid.count_cameras = false;
+    grid.count_cameras = grid.count_connected = grid.count_triggerable = false;
     if (camera && string_is_empty(error) && s.mode == CAMERASELECTIONMODE_Single && task->num_pending == parts)
       not_connected(error, s.cameraId);
     if (counted && string_is_empty(error) && grid.cameras_reached == 0) error = "no camera took part";
+    if (string_is_empty(error)) note_engaged(grid, request, root);
   }
   return grid_handler_finish(grid, task, error);
 }
@@ -248,11 +264,14 @@ GRID_HANDLER(on_set_camera_orientation, {
   grid_task_set_camera_orientation(grid, s, orientation);
 })
 
+// A camera's trigger index is the latch it waits on in a timed release; -1
+// leaves it out.
 GRID_HANDLER(on_set_camera_trigger_index, {
-  int32_t index = 0;
-  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerIndex, index))
-    return grid_handler_missing(error, "CameraTriggerIndex");
-  grid_task_set_camera_trigger_index(grid, s, index);
+  int64_t index = 0;
+  if (!grid_handler_number(error, root, MSGPARAM_CameraTriggerIndex, "CameraTriggerIndex", -1, VOCAB_NUM_LATCHES - 1,
+                           index))
+    return;
+  grid_task_set_camera_trigger_index(grid, s, static_cast<int32_t>(index));
 })
 
 CAMERA_HANDLER(on_increment_property, {
@@ -282,11 +301,18 @@ CAMERA_HANDLER(on_power_zoom_direction, {
   grid_task_power_zoom_direction(grid, s, direction);
 })
 
+// The latch a request names, one of those every computer has.
+bool latch_index(String& error, const msgdata_t* root, int32_t& latch) {
+  int64_t index = 0;
+  if (!grid_handler_number(error, root, MSGPARAM_CameraLatchIndex, "CameraLatchIndex", 0, VOCAB_NUM_LATCHES - 1, index))
+    return false;
+  latch = static_cast<int32_t>(index);
+  return true;
+}
+
 CAMERA_HANDLER(on_engage_latch, {
   int32_t latch = 0;
-  if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch))
-    return grid_handler_missing(error, "CameraLatchIndex");
-  grid_task_engage_latch(grid, s, latch);
+  if (latch_index(error, root, latch)) grid_task_engage_latch(grid, s, latch);
 })
 
 bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
@@ -295,11 +321,21 @@ bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task
   return true;
 }
 
+// A release of this computer's with nothing engaged would do nothing; a
+// peer's release is its sender's to judge.
+bool nothing_engaged(grid_t& grid, bool engaged, String& error) {
+  const gridnode_t* from = grid.handler_requestnode;
+  if (engaged || (from != nullptr && from->is_network)) return false;
+  error = "no camera took part";
+  return true;
+}
+
 bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch))
-      return grid_handler_missing(error, "CameraLatchIndex");
+    if (!latch_index(error, root, latch) ||
+        nothing_engaged(grid, grid.latches_engaged.test(size_t(latch)) || grid.trigger_engaged, error))
+      return;
     grid_release_latch(grid, latch);
   });
 }
@@ -307,18 +343,18 @@ bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_
 bool on_cancel_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch))
-      return grid_handler_missing(error, "CameraLatchIndex");
-    grid_task_cancel_latch(grid, latch);
+    if (latch_index(error, root, latch)) grid_task_cancel_latch(grid, latch);
   });
 }
 
 bool on_release_trigger(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
-    int32_t interval = 0;
-    if (!msgdata_find_s32(root, nullptr, MSGPARAM_CameraTriggerInterval, interval))
-      return grid_handler_missing(error, "CameraTriggerInterval");
-    grid_release_trigger(grid, interval);
+    int64_t interval = 0;
+    if (!grid_handler_number(error, root, MSGPARAM_CameraTriggerInterval, "CameraTriggerInterval", 0,
+                             VOCAB_MAX_TRIGGER_INTERVAL_MS, interval) ||
+        nothing_engaged(grid, grid.trigger_engaged || grid.latches_engaged.any(), error))
+      return;
+    grid_release_trigger(grid, static_cast<int32_t>(interval));
   });
 }
 

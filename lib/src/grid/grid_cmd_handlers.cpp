@@ -132,25 +132,23 @@ bool on_set_options(grid_t& grid, gridnode_t& node, const msg_t* request, gridta
   return grid_handler_finish(grid, task, error);
 }
 
+// Numbers outside the range the options file keeps would name photos with
+// numbers it refuses at the next start.
 bool on_set_sequence_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  uint32_t number = 0;
+  int64_t number = 0;
   String error;
-  if (msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoSequenceNum, number)) {
-    grid_set_sequence_num(grid, number);
-  } else {
-    grid_handler_missing(error, "PhotoSequenceNum");
-  }
+  if (grid_handler_number(error, msg_data(request), MSGPARAM_PhotoSequenceNum, "PhotoSequenceNum", 1,
+                          VOCAB_MAX_PHOTO_NUMBER, number))
+    grid_set_sequence_num(grid, static_cast<uint32_t>(number));
   return grid_handler_finish(grid, task, error);
 }
 
 bool on_set_batch_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  uint32_t number = 0;
+  int64_t number = 0;
   String error;
-  if (msg_data(request) != nullptr && msgdata_find_u32(msg_data(request), nullptr, MSGPARAM_PhotoBatchNum, number)) {
-    grid_set_batch_num(grid, number);
-  } else {
-    grid_handler_missing(error, "PhotoBatchNum");
-  }
+  if (grid_handler_number(error, msg_data(request), MSGPARAM_PhotoBatchNum, "PhotoBatchNum", 1,
+                          VOCAB_MAX_PHOTO_NUMBER, number))
+    grid_set_batch_num(grid, static_cast<uint32_t>(number));
   return grid_handler_finish(grid, task, error);
 }
 

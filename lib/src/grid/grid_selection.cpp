@@ -9,6 +9,7 @@
 #include "ob/core/core_stringarray.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
+#include "ob/mtp/mtp_camera.h"
 
 using ob::CameraSelection;
 using ob::NodeSelection;
@@ -297,6 +298,8 @@ std::unordered_map<int64_t, uint32_t> present_cameras_by_node(grid_t& grid, cons
   for (int64_t id : ids) {
     const ob::CameraRecord camera = schema.getCamera(ob::CameraId(id));
     if (!camera.id.isValid() || camera.status == CAMERASTATUS_Absent || camera.status == CAMERASTATUS_Lost) continue;
+    if ((grid.count_connected || grid.count_triggerable) && !CameraStatus_is_connected(camera.status)) continue;
+    if (grid.count_triggerable && schema.findCameraMetadataByCameraId(camera.id).trigger_index < 0) continue;
     if (camera.node_id.value > 0) out[camera.node_id.value] += 1;
   }
   return out;

@@ -160,7 +160,7 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
   if (rc == MTPRESPONSE_TriggerLatchCancelled) return false;
   {
     String rname;
-    obj.last_failure = std::string(text_chars) + " - " + response_name(obj, rc, rname);
+    mtpdevice_note_failure(obj, std::string(text_chars) + " - " + response_name(obj, rc, rname));
   }
   if (obj.hooks.record_error != nullptr && obj.hooks.record_error(obj, op, rc)) {
     String rname;
@@ -611,6 +611,10 @@ void mtpdevice_arm_latch(mtpdevice_t& obj) {
 bool mtpdevice_is_idle(const mtpdevice_t& obj) {
   return !obj.comm_failed && !obj.task_pending &&
          (obj.camera.status == CAMERASTATUS_Ready || obj.camera.status == CAMERASTATUS_Busy);
+}
+
+void mtpdevice_note_failure(mtpdevice_t& obj, const std::string& failure) {
+  if (obj.last_failure.empty()) obj.last_failure = failure;
 }
 
 void mtpdevice_set_status(mtpdevice_t& obj, uint8_t status) {

@@ -364,7 +364,7 @@ bool mtpdevice_start_task(mtpdevice_t& obj, uint32_t task_id, const string_t& or
   }
   if (task_id != 0) {
     mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
-    array_push(obj.completed_tasks, mtpdevice_task_t{task_id, 0});
+    array_push(obj.completed_tasks, mtpdevice_task_t{task_id, 0, 1});
   }
   return false;
 }

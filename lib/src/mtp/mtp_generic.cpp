@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -394,13 +395,19 @@ void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param)
       end_capture(device, true);
   } else if (code == MTPEVENT_CaptureComplete) {
     if (!pending) return;
-    if (device.capture_objects == 0)
+    if (device.capture_objects == 0) {
       mtpdevice_log(device, LOGLEVEL_Error, "capture completed without a new photo");
+      mtpdevice_note_failure(device, "capture completed without a new photo");
+    }
     end_capture(device, device.capture_objects != 0);
   } else if (code == MTPEVENT_StoreFull) {
     mtpdevice_log(device, LOGLEVEL_Error, "camera storage full (storage %08x)%s", param,
                   pending ? ": capture failed" : "");
-    if (pending) end_capture(device, false);
+    if (!pending) return;
+    char reason[64];
+    std::snprintf(reason, sizeof(reason), "camera storage full (storage %08x)", unsigned(param));
+    mtpdevice_note_failure(device, reason);
+    end_capture(device, false);
   }
 }
 
@@ -409,8 +416,10 @@ void mtpgeneric_poll(mtpdevice_t& device) {
   // has already fired).
   stopwatch_t& limit = device.capture_timer;
   if (device.camera.capture.is_pending && limit.start != 0 && !timer_update(limit)) {
+    const long long ms = (long long)time_from_ticks(limit.elapsed, TIMEUNIT_Milliseconds);
     mtpdevice_log(device, LOGLEVEL_Error, "%s capture timed out after %lld ms: the camera reported no photo",
-                  string_cstr(device.camera.model), (long long)time_from_ticks(limit.elapsed, TIMEUNIT_Milliseconds));
+                  string_cstr(device.camera.model), ms);
+    mtpdevice_note_failure(device, "capture timed out after " + std::to_string(ms) + " ms: the camera reported no photo");
     mtpdevice_capture_completed(device, false);
   }
   for (const mtpcameraproperty_t& b : device.bindings) {

@@ -20,6 +20,8 @@
 // refused request from the external API is answered with a JSON rejection.
 // Main thread only.
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "ob/core/core_json.h"
 #include "ob/core/core_log_limit.h"
@@ -144,7 +146,17 @@ class Api {
   bool m_attached = false;
   lograte_t m_rejections;
   bool m_rejectionLogged = false;  // the rejection being answered was logged
+  std::set<std::string> m_unknownFields;  // the unknown field names warned of
 };
+
+// Members of a request that name no field are ignored; each such name (cut to
+// API_ECHO_BYTES) not in `seen` is logged once as a Warning, so a misspelt
+// field is noticed, and added to it. Header members ("msg_...") are not
+// fields. At most API_MAX_UNKNOWN_FIELDS names are remembered: a client that
+// sends endless new names gets one more line saying they are no longer
+// logged.
+constexpr size_t API_MAX_UNKNOWN_FIELDS = 256;
+void api_warn_unknown_fields(const jsonnode_t* root, const string_t& msg_id_name, std::set<std::string>& seen);
 
 // The SetOptions check: the first member of the request's root object that is
 // not an option of the right JSON type, as the rejection text; empty when every

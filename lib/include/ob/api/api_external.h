@@ -90,9 +90,14 @@ class ExternalApi {
   // The sockets (libzmq handles), or null.
   void* serverSocket() const { return m_server; }
   void* publisherSocket() const { return m_publisher; }
+  // Why a socket last opened could not take its endpoint, e.g.
+  // "tcp://127.0.0.1:54544: Address already in use" (the server's first);
+  // empty while both serve or the API is off.
+  const String& failure() const { return string_is_empty(m_serverFailure) ? m_publisherFailure : m_serverFailure; }
 
  private:
   enum class Frame { None, Text, Unusable };
+  void noteFailure(String& failure, const String& endpoint, const char* socket);
   Frame receive(String& text);
   void openPublisher();
   void openServer();
@@ -111,6 +116,8 @@ class ExternalApi {
   String m_serverPrevious;     // the endpoint the last server socket was bound to
   String m_publisherPrevious;
   String m_sender;
+  String m_serverFailure;
+  String m_publisherFailure;
   int m_lastReadError = 0;
   uint32_t m_requestIn = 0;
   uint32_t m_replyOut = 0;

@@ -121,6 +121,9 @@ class AppLogic {
   void setApiNode(uint32_t id) { m_apiNode = id; }
   // The external API server takes the options' enableAPI and endpoints.
   void updateApiSettings();
+  // False when a headless run asked for the API on its command line and the
+  // API could not take its endpoints: the run ends with a failure code.
+  bool apiStarted();
 
   static void onPhotoSaved(void* userctx, int64_t photoId);
   static void onOptionsReceived(void* userctx, const gridoptions_t& options);
@@ -181,6 +184,7 @@ class AppLogic {
   bool m_cameraThreadStarted = false;
   // A script that would not stop was left running at shutdown.
   bool m_scriptAbandoned = false;
+  int m_exitCode = 0;  // a failure found while running; 0 leaves the runner's code
   bool m_logicAttached = false;
   bool m_ownsZmqContext = false;
   ClipboardReader m_clipboardReader = systemClipboard();

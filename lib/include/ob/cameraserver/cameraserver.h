@@ -86,9 +86,11 @@ class CameraServer {
   void noteTaskError(uint32_t id, const string_t& reason);
   // The reason of the request being handled now (handleRequest sets it).
   void noteError(const std::string& reason);
-  // A part failed on `device`: its reason from the device's state (lost, not
-  // connected, the PTP transaction that failed).
-  void noteDeviceError(uint32_t id, trdevice_t& device);
+  // A part failed on `device`: its first cause. A part that ran names what
+  // went wrong while it ran (the camera was lost, the first PTP transaction
+  // that failed or what the camera reported) before the camera's state now;
+  // one the camera `refused` (it never started) names that state.
+  void noteDeviceError(uint32_t id, trdevice_t& device, bool refused = false);
   // At stop: every open task (and queued rename) is dropped without a reply.
   void discardTasks();
 

@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "ob/core/core_vocab.h"
+
 // --- signals ---------------------------------------------------------------------------
 
 // State word: the value in bits 0-7, is-set in bit 8, and above them a count of
@@ -63,10 +65,10 @@ struct trpin_t {
 
 namespace ob {
 
-constexpr int32_t TRANSPORT_NUM_LATCHES = 100;
+constexpr int32_t TRANSPORT_NUM_LATCHES = VOCAB_NUM_LATCHES;
 // The longest interval of a sequenced release: the last of 100 latches then
 // goes 16.5 minutes after the first, well inside a latch wait's hour.
-constexpr int64_t TRANSPORT_MAX_TRIGGER_INTERVAL_MS = 10000;
+constexpr int64_t TRANSPORT_MAX_TRIGGER_INTERVAL_MS = VOCAB_MAX_TRIGGER_INTERVAL_MS;
 
 class TransportContext {
  public:

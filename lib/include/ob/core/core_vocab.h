@@ -40,3 +40,10 @@
 // MsgDataType), or -1 for a parameter without one (its sender chooses) and for
 // ids without a row.
 int32_t msg_field_datatype(uint32_t field);
+
+// The ranges of the numbers that requests set, shared by the modules that take
+// them: photo numbering (as the options file keeps it) and the trigger
+// latches.
+constexpr int64_t VOCAB_MAX_PHOTO_NUMBER = 99999999;
+constexpr int32_t VOCAB_NUM_LATCHES = 100;
+constexpr int64_t VOCAB_MAX_TRIGGER_INTERVAL_MS = 10000;

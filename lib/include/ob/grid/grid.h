@@ -7,6 +7,7 @@
 //   grid_t grid;  grid_open(grid);          // database open before
 //   every tick:   grid_update(grid);
 //   at the end:   grid_close(grid);          // nodes detached before
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -177,9 +178,18 @@ class grid_t {
   std::unordered_map<uint32_t, String> task_errors;
   // While a camera request of this computer is handled (count_cameras): the
   // cameras grid_send_cameras reached, that is the present cameras (neither
-  // Absent nor Lost) of its selection on the nodes it was sent to.
+  // Absent nor Lost) of its selection on the nodes it was sent to; for a
+  // request that needs a connected camera (count_connected) only the
+  // connected ones, and of those only the ones with a trigger index
+  // (count_triggerable) for a timed release.
   bool count_cameras = false;
+  bool count_connected = false;
+  bool count_triggerable = false;
   uint32_t cameras_reached = 0;
+  // What this computer's requests (and its peers') engaged and have not yet
+  // released or cancelled: a release with nothing engaged does nothing.
+  std::bitset<VOCAB_NUM_LATCHES> latches_engaged;
+  bool trigger_engaged = false;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   // Photos being pulled from network nodes, by PhotoId (in id order, so the

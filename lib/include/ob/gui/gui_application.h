@@ -175,6 +175,7 @@ class GUIApplication : public QApplication, public DbListener {
   // and the stop signals go on while it is up. The answers are recorded as
   // each closes; a dialog that a quit takes down records nothing.
   void firstTickDialogs();
+  void showApiFailure();
   void showDueNotice();
   static uint32_t logicUpdate(void* userctx, int64_t count, uint8_t unit);
 

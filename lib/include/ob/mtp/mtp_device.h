@@ -119,6 +119,7 @@ struct mtpwaitingphoto_t {
 struct mtpdevice_task_t {
   uint32_t task_id;
   uint8_t result;
+  uint8_t refused = 0;  // never started: the camera was busy or not connected
 };
 inline int array_compare(const mtpdevice_task_t& a, const mtpdevice_task_t& b) {
   return a.task_id < b.task_id ? -1 : a.task_id > b.task_id ? 1 : 0;
@@ -204,8 +205,10 @@ struct mtpdevice_t {
   // Card photos announced but not yet read or downloaded, tried again at the
   // next poll (at most MTPDEVICE_PHOTO_TRIES tries each).
   std::vector<mtpwaitingphoto_t> waiting_photos;
-  // The last failed PTP transaction ("GetObjectInfo(1000) - General_Error"),
-  // cleared when a task starts: what a failed task's reply names.
+  // The first failure since a task started (a failed PTP transaction such as
+  // "GetObjectInfo(1000) - General_Error", or what the camera reported):
+  // what a failed task's reply names. The failures that follow from it (the
+  // reads after an unplug or a stall) do not replace it.
   std::string last_failure;
   array_t<mtpobjectinfo_t*> card_objects;   // last card enumeration, sorted
   array_t<int64_t> relink_photos;           // PhotoIds awaiting relink
@@ -255,6 +258,8 @@ void mtpdevice_command_text(const mtpdevice_t& obj, string_t& out, uint16_t op,
 void mtpdevice_arm_latch(mtpdevice_t& obj);
 // Not failed by communication, no task running, status Ready or Busy.
 bool mtpdevice_is_idle(const mtpdevice_t& obj);
+// Keeps `failure` for the task's reply unless an earlier one is kept already.
+void mtpdevice_note_failure(mtpdevice_t& obj, const std::string& failure);
 void mtpdevice_set_status(mtpdevice_t& obj, uint8_t status);
 void mtpdevice_set_error_status(mtpdevice_t& obj, bool error);
 // The sticky verdict: any fatal error or more than five zero-size reads.

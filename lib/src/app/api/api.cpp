@@ -89,6 +89,24 @@ void api_check_types(const jsondoc_t& doc, string_t& error) {
                   expected);
 }
 
+void api_warn_unknown_fields(const jsonnode_t* root, const string_t& msg_id_name, std::set<std::string>& seen) {
+  for (const jsonnode_t* m = json_next(root, nullptr); m != nullptr; m = json_next(root, m)) {
+    const string_t& name = json_name(m);
+    if (starts_with(name, "msg_") || msg_field_from_name(name) != 0) continue;
+    if (seen.size() > API_MAX_UNKNOWN_FIELDS) return;
+    const std::string shown = log_cut(name, API_ECHO_BYTES).c_str();
+    if (seen.size() == API_MAX_UNKNOWN_FIELDS) {
+      // Past the bound, said once: a cut name never holds a raw control character.
+      seen.insert(std::string(1, '\x01'));
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Script, "API requests: further unknown field names are not logged");
+      return;
+    }
+    if (!seen.insert(shown).second) continue;
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Script, "API request %s: unknown field ignored: %s",
+               log_cut(msg_id_name, API_ECHO_BYTES).c_str(), shown.c_str());
+  }
+}
+
 Api::Api(grid_t& grid) : m_grid(grid) {
   msgnode_init(node);
   msgbuilder_init(requestBuilder);
@@ -158,7 +176,10 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
     result = reject(&doc.doc, origin, API_ERROR_UNKNOWN_ID);
   } else {
     String error;
-    if (msg_id(msg) == GRIDMSG_SetOptions) api_check_options(doc.root(), error);
+    if (msg_id(msg) == GRIDMSG_SetOptions)
+      api_check_options(doc.root(), error);
+    else
+      api_warn_unknown_fields(doc.root(), msg_id_name(msg_id(msg)), m_unknownFields);
     if (string_is_empty(error)) api_check_types(doc.doc, error);
     if (!string_is_empty(error)) {
       logRejected(origin, nullptr, text);

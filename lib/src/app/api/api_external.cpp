@@ -160,11 +160,11 @@ void ExternalApi::openPublisher() {
   if (!bind_socket(m_publisher, m_publisherEndpoint, m_publisherPrevious)) {
     // The unbound socket stays: events sent to it reach nobody until the
     // endpoint or the enable option changes.
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API publisher socket: %s",
-               zmq_strerror(zmq_errno()));
+    noteFailure(m_publisherFailure, m_publisherEndpoint, "publisher");
     return;
   }
   m_publisherPrevious = m_publisherEndpoint;
+  string_clear(m_publisherFailure);
   last_endpoint(m_publisher, m_publisherBound);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API event publisher on: %s",
              log_cut(m_publisherEndpoint).c_str());
@@ -197,17 +197,25 @@ void ExternalApi::openServer() {
                "without authentication",
                log_cut(m_serverEndpoint).c_str());
   if (!bind_socket(m_server, m_serverEndpoint, m_serverPrevious)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API server socket: %s",
-               zmq_strerror(zmq_errno()));
+    noteFailure(m_serverFailure, m_serverEndpoint, "server");
     return;
   }
   m_lastReadError = 0;
   m_serverPrevious = m_serverEndpoint;
+  string_clear(m_serverFailure);
   last_endpoint(m_server, m_serverBound);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "opened External API req/rep server on:  %s", log_cut(m_serverEndpoint).c_str());
 }
 
+void ExternalApi::noteFailure(String& failure, const String& endpoint, const char* socket) {
+  const char* reason = zmq_strerror(zmq_errno());
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to bind External API %s socket: %s", socket, reason);
+  string_printf(failure, "%s: %s", log_cut(endpoint).c_str(), reason);
+}
+
 void ExternalApi::close() {
+  string_clear(m_serverFailure);
+  string_clear(m_publisherFailure);
   close_socket(m_server, m_serverBound);
   close_socket(m_publisher, m_publisherBound);
   if (m_isOpen) log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "closed External API");

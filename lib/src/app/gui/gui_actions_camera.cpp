@@ -133,7 +133,7 @@ void Actions::cameraSetTriggerIndex() {
   if (!single_metadata(m_cameraSelection, meta)) return;
   int index = 0;
   if (!gui_prompter().integer(actions_dialog_parent(), tr("Set Camera Trigger Index"),
-                              tr("Specify new trigger index for camera:"), meta.trigger_index, -1, 999, index)) {
+                              tr("Specify new trigger index for camera:"), meta.trigger_index, -1, VOCAB_NUM_LATCHES - 1, index)) {
     return;
   }
   grid_calls().setCameraTriggerIndex(m_cameraSelection, index);

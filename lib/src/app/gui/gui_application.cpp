@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSoundEffect>
 #include <QSurfaceFormat>
 #include <QUrl>
@@ -16,6 +17,7 @@
 
 #include "gui_tray.h"
 #include "ob/api/api.h"
+#include "ob/api/api_external.h"
 #include "ob/app/app_context.h"
 #include "ob/app/app_instance.h"
 #include "ob/app/app_logic.h"
@@ -316,6 +318,26 @@ void GUIApplication::firstTick() {
     connect(&updater, &Updater::updateAvailable, m_window, &MainWindow::checkUpdate, Qt::QueuedConnection);
   }
   firstTickDialogs();
+  showApiFailure();
+}
+
+// The API was asked for and could not open: clients that follow its address
+// would reach another program, or nothing. Said once, beside the window.
+void GUIApplication::showApiFailure() {
+  AppContext ctx;
+  const String& failure = ctx.externalApi().failure();
+  if (m_window == nullptr || string_is_empty(failure)) return;
+  const productinfo_t* product = product_info();
+  auto* box = new QMessageBox(m_window);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setStandardButtons(QMessageBox::Ok);
+  box->setWindowTitle(tr("%1 Warning").arg(QString::fromUtf8(product != nullptr ? product->display_name : "")));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(tr("The External API could not be opened:\n%1\n\nAPI clients cannot reach this program until "
+                  "the API's address is free or changed in the Options.")
+                   .arg(QString::fromUtf8(failure.c_str())));
+  box->setIcon(QMessageBox::Critical);
+  box->open();
 }
 
 void GUIApplication::firstTickDialogs() {
