@@ -6,6 +6,7 @@
 // with requests on their way. Over the recording back end with a fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,6 +344,81 @@ TEST_F(TrackerTest, RepliesBecomeTexturesAndMissingLevelsUnavailable) {
     frame([&] { ob::gpuphoto_request(tracker(), *p, c.asked); });
     EXPECT_EQ(fake->waiting(), 0u);
   }
+}
+
+// A panel that draws only when it hears of its photo (a loupe) asks for
+// level 0 while the cache cannot take it: refused while other requests fill
+// the cache, or while the photo's own request for another level is on its
+// way. The reply that makes room tells the panel, whose next frame asks again
+// and gets the level.
+TEST_F(TrackerTest, AnAskTheCacheCouldNotTakeIsMadeAgainOnceAReplyMakesRoom) {
+  struct Case {
+    const char* what;
+    bool otherPhoto;  // the first request is another photo's (else the photo's own)
+  } cases[] = {{"refused while another photo's request is on its way", true},
+               {"while its own request is on its way", false}};
+  set_config("obquillon.texture_loadlimit", "0", "4");
+  frame();
+  int64_t id = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    addPhoto(id, 800, 600);
+    ob::gpuphoto_t* other = photo(id++);
+    addPhoto(id, 800, 600);
+    ob::gpuphoto_t* p = photo(id++);
+    ob::gpuphoto_t* first = c.otherPhoto ? other : p;
+    frame([&] { ob::gpuphoto_request(tracker(), *first, 1u << 3); });
+    ASSERT_EQ(fake->waiting(), 1u);
+    auto loupeFrame = [&] { frame([&] { ob::gpuphoto_texture_level0(tracker(), *p); }); };
+    loupeFrame();
+    EXPECT_EQ(fake->waiting(), 1u) << "not taken now";
+    loaded.clear();
+    fake->deliver(0, {{3, 100, 75}}, false);
+    pump();
+    // The loupe hears of its photo and draws again; nothing else asks.
+    ASSERT_NE(std::find(loaded.begin(), loaded.end(), p), loaded.end()) << "the loupe is told";
+    loupeFrame();
+    ASSERT_EQ(fake->waiting(), 1u);
+    EXPECT_EQ(fake->asked(0), 1u);
+    fake->deliver(0, {{0, 800, 600}}, false);
+    pump();
+    EXPECT_TRUE(ob::gputexture_is_loaded(p->textures[0]));
+    EXPECT_TRUE(tracker().photos_refused.empty());
+  }
+}
+
+// A file rewritten while its histogram is drawn (a rating written into it):
+// the new file's histogram replaces the old one between two frames that
+// both draw it.
+TEST_F(TrackerTest, HistogramOfARewrittenFileReplacesTheDrawnOne) {
+  ob_test::LogCapture log;
+  sql("INSERT INTO photos(id, uuid, filename, width, height, is_image, is_saved, hash, num_bytes) VALUES "
+      "(310, 'u310', '/shots/IMG_310.JPG', 800, 600, 1, 1, 'h1', 1000)");
+  ob::gpuphoto_t* p = photo(310);
+  ASSERT_NE(p, nullptr);
+  auto drawHistogram = [&] {
+    if (ob::gpuphoto_histogram(tracker(), *p) != nullptr) ob::gpuview_use_histogram(view, p);
+  };
+  frame(drawHistogram);
+  ASSERT_EQ(fake->waiting(), 1u);
+  fake->deliver(0, {}, true);
+  pump();
+  frame(drawHistogram);
+  ASSERT_EQ(p->histogram_refcount, 1) << "the frame drew it";
+
+  sql("UPDATE photos SET hash = 'h2', num_bytes = 1200 WHERE id = 310");
+  ASSERT_TRUE(ob::gputracker_photo_changed(tracker(), ob::PhotoId(310)));
+  frame(drawHistogram);
+  ASSERT_EQ(fake->waiting(), 1u) << "the new file's histogram is asked for";
+  EXPECT_EQ(fake->asked(0), ob::GPUPHOTO_Histogram);
+  fake->deliver(0, {}, true);
+  pump();
+  EXPECT_EQ(p->stale, 0u);
+  EXPECT_TRUE(histogram_is_valid(p->histogram));
+  frame(drawHistogram);
+  EXPECT_EQ(p->histogram_refcount, 1);
+  EXPECT_TRUE(log.asserts().empty()) << log.asserts().front();
+  ob::gpuview_release_photos(view);
 }
 
 // No answer: the photo waits with its request on its way and asks nothing

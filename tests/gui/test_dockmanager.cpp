@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <memory>
 
 #include "gui_qapp.h"
@@ -59,8 +60,9 @@ class DockTest : public ::testing::Test {
   static Panel* panel(ob::DockWidget* d) { return static_cast<Panel*>(d->content()); }
 
   // The arrangement the main window builds: a central group of tabs, one
-  // group on the left, one below (two tabs) and one on the right.
-  void buildDefault() {
+  // group on the left, one below (two tabs) and one on the right; shown
+  // unless the test shows it later.
+  void buildDefault(bool showWindow = true) {
     central = dock("Dashboard");
     preview = dock("Preview");
     left = dock("Camera Controls");
@@ -80,7 +82,7 @@ class DockTest : public ::testing::Test {
     for (ob::DockWidget* d : {central, preview, left, bottom, log, right}) d->toggleView(true);
     central->raiseDock();
     bottom->raiseDock();
-    show();
+    if (showWindow) show();
   }
 
   void show() {
@@ -622,6 +624,36 @@ TEST_F(DockTest, FloatingDocksHideWithTheWindow) {
   right->setFloating(false);
   ASSERT_TRUE(manager->restoreState(state));
   EXPECT_TRUE(right->isFloating());
+}
+
+// A dock left floating comes back from the saved arrangement (before the
+// window is on the screen) as a window like one floated now: the same flags,
+// kept above the main window as its transient.
+TEST_F(DockTest, RestoredFloatingDockIsAWindowLikeOneFloatedNow) {
+  buildDefault();
+  right->setFloating(true);
+  settle();
+  const QByteArray state = manager->saveState();
+
+  // The next start: a new window restores the arrangement, then shows.
+  window = std::make_unique<QMainWindow>();
+  manager = new ob::DockManager();
+  window->setCentralWidget(manager);
+  window->resize(1200, 800);
+  buildDefault(false);
+  ASSERT_TRUE(manager->restoreState(state));
+  show();
+  ASSERT_TRUE(right->isFloating());
+  ASSERT_TRUE(right->isVisible());
+  left->setFloating(true);
+  settle();
+  ASSERT_TRUE(left->isVisible());
+  ASSERT_NE(window->windowHandle(), nullptr);
+  ASSERT_NE(right->windowHandle(), nullptr);
+  EXPECT_EQ(right->windowFlags(), left->windowFlags());
+  EXPECT_EQ(left->windowHandle()->transientParent(), window->windowHandle());
+  EXPECT_EQ(right->windowHandle()->transientParent(), window->windowHandle());
+  EXPECT_EQ(right->parentWidget(), left->parentWidget());
 }
 
 TEST_F(DockTest, DeletedDockLeavesTheManager) {

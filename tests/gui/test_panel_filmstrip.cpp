@@ -121,6 +121,25 @@ TEST_F(FilmstripPanelTest, ViewingAPhotoScrollsItToTheFirstPlace) {
   }
 }
 
+// A photo just saved is viewed before the rows read in the background hold
+// it: the strip goes to it, as viewPhoto would have, when its row comes; once
+// there, later rows leave the strip where it is.
+TEST_F(FilmstripPanelTest, APhotoViewedBeforeItsRowComesIsScrolledToWhenItComes) {
+  stored().layoutMode = static_cast<uint8_t>(ob::FILMSTRIP_Vertical);
+  stored().gridColumns = 8;
+  addPhotos(20, 101, 100, 100);
+  FilmstripWidget* p = panel(120, 440);
+  p->viewPhoto(ob::PhotoId(125));
+  EXPECT_EQ(vbar(p)->value(), 0) << "no row yet";
+  addPhotos(10, 121, 100, 100);
+  ASSERT_EQ(shown(p).size(), 30u);
+  EXPECT_EQ(vbar(p)->value(), 24) << "the viewed photo first";
+  EXPECT_EQ(hbar(p)->value(), 24);
+  vbar(p)->setValue(3);
+  addPhotos(1, 131, 100, 100);
+  EXPECT_EQ(vbar(p)->value(), 3) << "scrolled once only";
+}
+
 TEST_F(FilmstripPanelTest, TheCurrentMarkEndsWithTheViewedPhoto) {
   addPhotos(3);
   struct Case {

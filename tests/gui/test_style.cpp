@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QMainWindow>
 #include <QRegularExpression>
@@ -154,6 +155,38 @@ TEST_F(StyleTest, EveryPictureTheSheetNamesLoads) {
     const QImage image(path);
     EXPECT_FALSE(image.isNull()) << path.toStdString();
     EXPECT_GE(image.width(), 16) << path.toStdString();
+  }
+}
+
+// A step button that cannot be used does not look like one that can: its
+// sign is drawn in another colour (an image in a sheet otherwise looks the
+// same in every state).
+TEST_F(StyleTest, DisabledStepButtonsLookDisabled) {
+  QWidget window;
+  window.setStyleSheet(ob::builtInStyleSheet());
+  auto* layout = new QHBoxLayout(&window);
+  std::vector<QToolButton*> buttons;
+  for (const char* side : {"buttonDecr", "buttonIncr"}) {
+    for (const char* stem : {"SessionNum", "SequenceNum", "BatchNum", "Aperture", "ShutterSpeed", "ISO", "Exposure",
+                             "Zoom"}) {
+      auto* button = new QToolButton(&window);
+      button->setObjectName(QString::fromLatin1(side) + QString::fromLatin1(stem));
+      layout->addWidget(button);
+      buttons.push_back(button);
+    }
+  }
+  window.show();
+  QApplication::processEvents();
+  for (QToolButton* button : buttons) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const QImage enabled = button->grab().toImage();
+    button->setEnabled(false);
+    const QImage disabled = button->grab().toImage();
+    button->setEnabled(true);
+    ASSERT_FALSE(enabled.isNull());
+    EXPECT_EQ(enabled.size(), disabled.size());
+    EXPECT_NE(enabled, disabled) << "drawn alike enabled and disabled";
+    EXPECT_EQ(button->grab().toImage(), enabled) << "enabled again, drawn as before";
   }
 }
 

@@ -194,6 +194,20 @@ TEST_F(Window, FloatingPanelComesBackInFrontOfTheWindow) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return above(session->winId(), w->winId()); }, kWindowManagerMs))
       << "the floating panel stays behind the window";
   EXPECT_TRUE(session->content()->isVisible()) << "a blank floating panel";
+
+  // A click into the window (the panel active before it) raises the window;
+  // the panel stays above it, as one floated in this session does.
+  session->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(session, kWindowManagerMs));
+  const QRect frame = w->frameGeometry();
+  const QPoint spot = frame.topLeft() + QPoint(frame.width() - 40, frame.height() - 40);
+  ASSERT_FALSE(session->frameGeometry().contains(spot));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(spot.x()),
+                                                        QString::number(spot.y()), QStringLiteral("click"),
+                                                        QStringLiteral("1")}),
+            0);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWindowManagerMs));
+  EXPECT_TRUE(above(session->winId(), w->winId())) << "the restored panel fell behind the window";
 }
 
 // Showing a panel never widens the window: a group is as wide as its widest

@@ -37,6 +37,7 @@ struct gpuphoto_t {
   uint32_t unavailable = 0; // asked for once and not delivered: not asked again until the file changes
   uint32_t stale = 0;       // loaded from a file since replaced: drawn until the new one comes
   bool stale_in_flight = false;  // the request on its way reads a file since replaced
+  bool refused = false;     // listed in the cache's photos refused since its last reply
   uint32_t width = 0;       // full size in pixels; 0 × 0 until known
   uint32_t height = 0;
   int32_t histogram_refcount = 0;  // uses registered by views in the current frame

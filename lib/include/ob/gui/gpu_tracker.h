@@ -50,6 +50,10 @@ struct gputracker_t {
   std::vector<gpuphoto_t*> assets;                           // owned by their panels
   int64_t frames = 0;        // frames that sent requests since init
   std::vector<gpuphoto_t*> photos_pending;  // photos with wanted bits not sent yet
+  // Refused admission since the last reply: their panels are told (through
+  // the photo-loaded hook) to ask again once a reply has made room, as a
+  // panel that draws only when its photo changes would otherwise never ask.
+  std::vector<gpuphoto_t*> photos_refused;
   uint32_t load_limit = 4;   // "obquillon.texture_loadlimit"
   std::vector<gpuphoto_t*> photos_loaded;   // hold a texture or their histogram; the purge walks these
   std::vector<gpuphoto_t*> deleted_assets;  // given back, owned, freed once nothing is loaded or asked
@@ -95,12 +99,14 @@ gpuphoto_t* gputracker_create_asset(gputracker_t& obj);
 void gputracker_release_asset(gputracker_t& obj, gpuphoto_t* asset);
 // Queues the photo for this frame's requests unless more than `load_limit`
 // photos are queued already or more than `load_limit` requests are on their
-// way; false when refused (nothing queued).
+// way; false when refused (nothing queued, the photo noted as refused).
 bool gputracker_request_load(gputracker_t& obj, gpuphoto_t* photo);
 // One request per queued photo; a photo whose request could not be made or
 // sent asks again in a later frame. Starts the image thread every frame.
 void gputracker_send_requests(gputracker_t& obj);
-// The node's handler: a reply to one of the requests.
+// The node's handler: a reply to one of the requests. The photo it answers
+// and every photo refused since the last reply go to the photo-loaded hook,
+// so that the panels showing them draw again and ask for what they lack.
 void gputracker_handle_reply(msgnode_t& node, const msg_t* msg, void* userctx);
 void gputracker_purge(gputracker_t& obj);
 // Drops every record, task and texture (assets still held by panels stay

@@ -88,6 +88,9 @@ class FilmstripWidget : public QWidget, public NanoVGWidget::ContentProducer {
   void buildForm();
   bool updateMaxAspect(PhotoId photoId);
   int rowOfPhoto(PhotoId photoId) const;
+  // Scrolls to the viewed photo when that is still to be done and its row is
+  // in the model.
+  void scrollToViewed();
   void viewRow(int row);
   void drawItems(gpu_t* gpu, gpuview_t* view, UIState* uistate, FilmstripShape shape, int columns);
 
@@ -113,6 +116,9 @@ class FilmstripWidget : public QWidget, public NanoVGWidget::ContentProducer {
   bool m_filtersInPopup = false;
   int64_t m_filterPopupClosedAt = 0;  // milliseconds since 1970
   PhotoId m_viewedPhotoId;
+  // The viewed photo's row was not in the model when it was viewed (the rows
+  // of a photo just saved come later): the strip goes to it when it comes.
+  bool m_scrollToViewed = false;
   float m_maxAspect = 1.0f;
   int m_pageSize = 1;
   // The photos whose stars the last frame drew: only those can be rated by

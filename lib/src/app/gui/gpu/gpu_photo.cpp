@@ -213,7 +213,10 @@ bool take_histogram(gpuphoto_t& obj, uint64_t pin) {
   histogramresource_init(handle);
   bool ok = histogramresource_bind(handle, pin) && histogram_is_valid(*histogramresource_ptr(handle));
   if (ok) {
-    OB_ASSERT(obj.histogram_refcount == 0);
+    // Views count their uses of the photo's histogram, not of one block: a
+    // histogram of a replaced file is taken over between two frames while
+    // the frames still draw the old one, as a replaced level is.
+    OB_ASSERT(obj.histogram_refcount == 0 || histogram_is_valid(obj.histogram));
     histogram_assign(obj.histogram, *histogramresource_ptr(handle));
   }
   histogramresource_free(handle);

@@ -67,6 +67,7 @@ void gputracker_construct(gputracker_t& obj) {
   obj.assets.clear();
   obj.frames = 0;
   obj.photos_pending.clear();
+  obj.photos_refused.clear();
   obj.load_limit = 4;
   obj.photos_loaded.clear();
   obj.deleted_assets.clear();
@@ -143,17 +144,39 @@ gpuphoto_t* gputracker_create_asset(gputracker_t& obj) {
 void gputracker_release_asset(gputracker_t& obj, gpuphoto_t* asset) {
   if (asset == nullptr) return;
   OB_ASSERT(remove_from(obj.assets, asset));
+  // Nobody shows it any more: nobody to tell when there is room again.
+  if (asset->refused) remove_from(obj.photos_refused, asset);
+  asset->refused = false;
   obj.deleted_assets.push_back(asset);
 }
 
 bool gputracker_request_load(gputracker_t& obj, gpuphoto_t* photo) {
   // Strictly greater: with the default 4 a fifth photo still joins four
   // queued ones, so a frame asks for at most limit + 1 photos.
-  if (obj.photos_pending.size() > obj.load_limit) return false;
-  if (msgnode_num_outstanding(obj.node) > obj.load_limit) return false;
+  if (obj.photos_pending.size() > obj.load_limit || msgnode_num_outstanding(obj.node) > obj.load_limit) {
+    // A refusal always has requests on their way or about to go: their
+    // replies make the room after which the photo's panels ask again.
+    if (!photo->refused) obj.photos_refused.push_back(photo);
+    photo->refused = true;
+    return false;
+  }
   obj.photos_pending.push_back(photo);
   return true;
 }
+
+namespace {
+
+// The panels of the photos refused so far ask again in their next frame.
+void tell_refused(gputracker_t& obj, const gpuphoto_t* answered) {
+  std::vector<gpuphoto_t*> refused;
+  refused.swap(obj.photos_refused);
+  for (gpuphoto_t* photo : refused) {
+    photo->refused = false;
+    if (photo != answered) obj.hooks.photo_loaded(obj.hooks.userctx, photo);
+  }
+}
+
+}  // namespace
 
 void gputracker_send_requests(gputracker_t& obj) {
   if (!obj.initialised) return;
@@ -211,14 +234,17 @@ void gputracker_handle_reply(msgnode_t&, const msg_t* msg, void* userctx) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "dropped a GPU photo reply of no request (id %u)", msg_user_id(msg));
     return;
   }
+  gpuphoto_t* answered = nullptr;
   if (task_complete(task, !msg_is_nack(msg))) {
     gpuphoto_t* photo = task->payload;
     if (OB_ASSERT(photo != nullptr)) {
       if (gpuphoto_decode_reply(*photo, obj.ctx, msg)) obj.photos_loaded.push_back(photo);
+      answered = photo;
       obj.hooks.photo_loaded(obj.hooks.userctx, photo);
     }
   }
   tasklist_finish(obj.tasks, task);
+  tell_refused(obj, answered);
 }
 
 void gputracker_purge(gputracker_t& obj) {
@@ -264,9 +290,11 @@ void gputracker_reset(gputracker_t& obj) {
     histogram_free(asset->histogram);
     gpuphoto_request_dropped(*asset);
     asset->loaded = 0;
+    asset->refused = false;
   }
   obj.photos_loaded.clear();
   obj.photos_pending.clear();
+  obj.photos_refused.clear();
   // A fresh id: replies to the requests just discarded find no node (the
   // image thread then gives their pins back), and the count of outstanding
   // requests starts from nothing at the next attach.

@@ -102,8 +102,12 @@ FilmstripWidget::FilmstripWidget(QWidget* parent, QAbstractItemModel* photos) : 
       connect(app, signal, m_host, &NanoVGWidget::requestUpdate);
     connect(app, &GUIApplication::photoLoaded, m_host, &NanoVGWidget::requestUpdate);
   }
-  for (QScrollBar* bar : {m_scrollbarVertical, m_scrollbarHorizontal})
+  connect(&m_model, &QAbstractItemModel::layoutChanged, this, &FilmstripWidget::scrollToViewed);
+  for (QScrollBar* bar : {m_scrollbarVertical, m_scrollbarHorizontal}) {
     connect(bar, &QScrollBar::valueChanged, m_host, &NanoVGWidget::requestUpdate);
+    // Where the user scrolls to counts more than a row still to come.
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { m_scrollToViewed = false; });
+  }
   connect(m_buttonInfo, &QToolButton::clicked, this, &FilmstripWidget::handleOptionsUpdated);
   connect(m_buttonHistogram, &QToolButton::clicked, this, &FilmstripWidget::handleOptionsUpdated);
   connect(m_buttonFilters, &QToolButton::toggled, this, &FilmstripWidget::updateFilterPlacement);
@@ -122,6 +126,7 @@ FilmstripWidget::FilmstripWidget(QWidget* parent, QAbstractItemModel* photos) : 
 void FilmstripWidget::takeEveryRow() {
   for (int row = 0; row < m_model.rowCount(); ++row) updateMaxAspect(photoIdFromIndex(m_model.index(row, 0)));
   resizeScrollbar();
+  scrollToViewed();
 }
 
 FilmstripWidget::~FilmstripWidget() {
@@ -223,17 +228,24 @@ bool FilmstripWidget::updateMaxAspect(PhotoId photoId) {
 void FilmstripWidget::viewPhoto(PhotoId photoId) {
   if (photoId != m_viewedPhotoId) {
     m_viewedPhotoId = photoId;
-    const int row = rowOfPhoto(photoId);
-    if (row >= 0) {
-      AppContext ctx;
-      const FilmstripShape s = shape();
-      const FilmstripScroll to =
-          filmstripScrollTo(s, ctx.isValid() ? std::max(ctx.options().filmstrip.gridColumns, 1) : 1, row);
-      const QSignalBlocker b1(m_scrollbarVertical), b2(m_scrollbarHorizontal);
-      m_scrollbarVertical->setValue(to.vertical);
-      m_scrollbarHorizontal->setValue(to.horizontal);
-    }
+    m_scrollToViewed = photoId.isValid();
+    scrollToViewed();
   }
+  m_host->requestUpdate();
+}
+
+void FilmstripWidget::scrollToViewed() {
+  if (!m_scrollToViewed) return;
+  const int row = rowOfPhoto(m_viewedPhotoId);
+  if (row < 0) return;
+  m_scrollToViewed = false;
+  AppContext ctx;
+  const FilmstripShape s = shape();
+  const FilmstripScroll to =
+      filmstripScrollTo(s, ctx.isValid() ? std::max(ctx.options().filmstrip.gridColumns, 1) : 1, row);
+  const QSignalBlocker b1(m_scrollbarVertical), b2(m_scrollbarHorizontal);
+  m_scrollbarVertical->setValue(to.vertical);
+  m_scrollbarHorizontal->setValue(to.horizontal);
   m_host->requestUpdate();
 }
 
@@ -281,6 +293,7 @@ void FilmstripWidget::handleDataChanged(const QModelIndex& topLeft, const QModel
 void FilmstripWidget::handleRowsInserted(const QModelIndex&, int first, int last) {
   for (int row = first; row <= last; ++row) updateMaxAspect(photoIdFromIndex(m_model.index(row, 0)));
   resizeScrollbar();
+  scrollToViewed();
 }
 
 void FilmstripWidget::handlePhotoUpdated(PhotoId photoId) {

@@ -84,6 +84,7 @@ void FilmstripWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* ui) {
     QScrollBar* bar = s.vertical ? m_scrollbarVertical : m_scrollbarHorizontal;
     const QSignalBlocker block(bar);
     bar->setValue(bar->value() - static_cast<int>(ui->m_wheel));
+    m_scrollToViewed = false;
   }
 
   if (m_viewedPhotoId.isValid()) {
