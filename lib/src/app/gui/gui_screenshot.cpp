@@ -402,10 +402,10 @@ bool ScreenshotGenerator::pointerAway(QWidget* window) {
   QPoint spot;
   if (!screenshot_pointer_spot(screen->geometry(), window->frameGeometry(), popup, spot)) return true;
   if (QCursor::pos(screen) != spot) QCursor::setPos(screen, spot);
-  // The window system tells the window the pointer left it; a panel that took
-  // the pointer's place before it was moved here (its own window shown under
-  // a still pointer) is told as well.
-  if (window->underMouse()) return false;
+  // The X server tells the window the pointer left it (other platforms move
+  // no pointer); a display panel that kept the pointer's place from before
+  // (its window shown under a still pointer) is told here as well.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && window->underMouse()) return false;
   for (NanoVGWidget* panel : window->findChildren<NanoVGWidget*>()) {
     const vec2 at = panel->uiState().m_mousePos;
     if (!panel->rect().contains(QPoint(static_cast<int>(at.x), static_cast<int>(at.y)))) continue;

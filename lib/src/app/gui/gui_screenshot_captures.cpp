@@ -37,10 +37,14 @@ void change_options(F change) {
 }
 
 // The stored options the captures change.
-bool& dashboard_filters(Options& o) { return o.dashboard.showFilters; }
-bool& filmstrip_filters(Options& o) { return o.filmstrip.showFilters; }
-bool& photo_table_filters(Options& o) { return o.photodb.showFilters; }
+// A filter bar shown writes its filters as well.
+DashboardOptions& dashboard_filters(Options& o) { return o.dashboard; }
+FilmstripOptions& filmstrip_filters(Options& o) { return o.filmstrip; }
+PhotodbOptions& photo_table_filters(Options& o) { return o.photodb; }
 bool& camera_table_filters(Options& o) { return o.cameradbShowFilters; }
+String& camera_table_status(Options& o) { return o.cameradbFilterStatus; }
+String& camera_table_group(Options& o) { return o.cameradbFilterGroup; }
+String& camera_table_node(Options& o) { return o.cameradbFilterNode; }
 bool& photo_metadata(Options& o) { return o.addMetadataToPhotos; }
 bool& loupe_photo_name(Options& o) { return o.loupe[0].showPhotoName; }
 bool& loupe_info(Options& o) { return o.loupe[0].showInfo; }
@@ -243,7 +247,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
                                                    change_options([](Options& o) { o.addMetadataToPhotos = true; });
                                                  },
                                                  T::Dock, "Photos", menuHook("buttonOptions")}));
-  add(KeptOptions().add(camera_table_filters).around({"cameratable",
+  add(KeptOptions().add(camera_table_filters).add(camera_table_status).add(camera_table_group).add(camera_table_node).around({"cameratable",
                                                        [=] {
                                                          standard(cam7, "Cameras", false);
                                                          screenshot_check_filter_button(panel("CameraDBWidget"));
