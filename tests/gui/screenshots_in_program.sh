@@ -3,7 +3,10 @@
 # of its capture list, logs each "saved" line once its file is there, ends with
 # "done, 29 screenshots saved" and quits by itself with 0. Every picture is the
 # grabbed window (opaque) inside a 56-pixel margin that is transparent at the
-# corners: 112 pixels wider and higher than the window.
+# corners: 112 pixels wider and higher than the window. Each shows what it is
+# about, whole: its frame's bottom edge drawn (no part of the window off the
+# screen), no photo still a checkerboard while its texture loads, and on the
+# dashboard no tile outlined as under the pointer.
 # Usage: screenshots_in_program.sh <path to quillon> <source folder>
 set -u
 exe=$1
@@ -39,6 +42,9 @@ written=$(ls "$out" 2>/dev/null | sort)
 check "the 29 pictures of the list" '[ "$expected" = "$written" ]'
 
 alpha() { convert "$1" -format "%[fx:int(p{$2,$3}.a*255)]" info:; }
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# Pixels of exactly this colour.
+pixels() { convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:; }
 for file in "$out"/*.png; do
   [ -f "$file" ] || continue
   read -r w h < <(identify -format '%w %h\n' "$file")
@@ -50,7 +56,17 @@ for file in "$out"/*.png; do
     '[ "$(alpha "$file" 56 56)$(alpha "$file" $((w-57)) $((h-57)))" = "255255" ]'
   check "$file: margin left and right of the window" \
     '[ "$(alpha "$file" 55 56)" -lt 255 ] && [ "$(alpha "$file" $((w-56)) 56)" -lt 255 ]'
+  check "$file: bottom edge of the frame on the screen" \
+    '[ "$(pixel "$file" 56 $((h-57)))" != "srgba(0,0,0,1)" ] && [ "$(pixel "$file" $((w/2)) $((h-57)))" != "srgba(0,0,0,1)" ]'
+  # The dark squares of the checkerboard a photo is drawn as until its texture
+  # comes are 20 x 20 pixels of grey 76.
+  check "$file: no photo still loading" '[ "$(pixels "$file" "#4C4C4C")" -lt 400 ]'
   check "$file: saved line with its size" 'grep -qF "qn6_linux_${file##*qn6_linux_}'"'"' (${w}x${h})" "$root/out.txt"'
+done
+# The dashboard outlines the tile under the pointer in light blue.
+for name in dashboard dashboard_filter; do
+  file=$out/qn6_linux_$name.png
+  [ -f "$file" ] && check "$file: no tile under the pointer" '[ "$(pixels "$file" "#B5B5FF")" -eq 0 ]'
 done
 [ $fail -eq 0 ] || tail -n 60 "$root/out.txt"
 exit $fail

@@ -24,6 +24,7 @@
 
 #include "ob/app/app_options.h"
 #include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_presetsmodel.h"
 #include "ob/gui/gui_screenshot.h"
 #include "ob/gui/gui_screenshot_data.h"
 #include "ob/gui/gui_screenshot_steps.h"
@@ -101,6 +102,48 @@ TEST_F(ScreenshotFrame, FilePathJoinsFolderPrefixAndName) {
   }
   EXPECT_TRUE(ob::screenshot_is_preparation("_reset"));
   EXPECT_FALSE(ob::screenshot_is_preparation("defaultlayout"));
+}
+
+TEST_F(ScreenshotFrame, PointerGoesToACornerTheWindowAndItsMenuLeaveFree) {
+  const QRect screen(0, 0, 1920, 1080);
+  struct Case {
+    QRect frame, popup;
+    bool found;
+    QPoint spot;
+  };
+  const Case cases[] = {
+      {{100, 100, 800, 600}, {}, true, {1919, 1079}},
+      {{1000, 500, 920, 580}, {}, true, {0, 1079}},                   // the window takes bottom right
+      {{0, 540, 1920, 540}, {1700, 0, 220, 300}, true, {0, 0}},        // the menu takes top right
+      {{0, 0, 1920, 1080}, {}, false, {}},                            // nothing left free
+  };
+  for (const Case& c : cases) {
+    QPoint spot;
+    EXPECT_EQ(ob::screenshot_pointer_spot(screen, c.frame, c.popup, spot), c.found) << c.frame.x();
+    if (c.found) EXPECT_EQ(spot, c.spot) << c.frame.x();
+  }
+}
+
+TEST_F(ScreenshotFrame, WindowPartlyOffTheScreenMovesWhollyOnToIt) {
+  const QRect screen(0, 0, 1920, 1080);
+  struct Case {
+    QRect frame;
+    bool fits;
+    QPoint topLeft;
+  };
+  const Case cases[] = {
+      {{50, 100, 1300, 909}, true, {50, 100}},    // on the screen already: stays
+      {{50, 200, 1300, 909}, true, {50, 171}},    // 29 rows below the bottom
+      {{-30, -10, 800, 600}, true, {0, 0}},
+      {{1500, 900, 800, 600}, true, {1120, 480}},
+      {{0, 0, 1920, 1080}, true, {0, 0}},
+      {{0, 0, 1920, 1081}, false, {}},            // taller than the screen
+  };
+  for (const Case& c : cases) {
+    QPoint topLeft;
+    EXPECT_EQ(ob::screenshot_fit_on_screen(screen, c.frame, topLeft), c.fits) << c.frame.y();
+    if (c.fits) EXPECT_EQ(topLeft, c.topLeft) << c.frame.y();
+  }
 }
 
 TEST_F(ScreenshotFrame, DataScriptNamesTheDataFolderWithItsQuotesDoubled) {
@@ -364,9 +407,10 @@ TEST_F(Screenshots, CapturesPutTheirOptionsAndLiveViewBack) {
   g.setDataFolder(QString::fromStdString(home().path()));
   ob::screenshot_load_test_data(window_, g.dataFolder());
   ob::Options& o = ctx().options();
-  o.addMetadataToPhotos = true;
+  o.addMetadataToPhotos = false;
   o.preview.photoReviewTime = 5;
   o.loupe[0].showPhotoName = true;
+  o.loupe[0].showInfo = false;
 
   const ScreenshotCapture& options = capture_named(g, "phototable_options");
   options.setup();
@@ -376,8 +420,10 @@ TEST_F(Screenshots, CapturesPutTheirOptionsAndLiveViewBack) {
 
   const ScreenshotCapture& loupe = capture_named(g, "loupe");
   loupe.setup();
+  EXPECT_TRUE(o.loupe[0].showInfo);
   loupe.cleanup();
-  EXPECT_FALSE(o.loupe[0].showPhotoName);
+  EXPECT_TRUE(o.loupe[0].showPhotoName);
+  EXPECT_FALSE(o.loupe[0].showInfo);
 
   const ScreenshotCapture& last = capture_named(g, "preview_liveview_zoom");
   last.setup();
@@ -392,6 +438,26 @@ TEST_F(Screenshots, CapturesPutTheirOptionsAndLiveViewBack) {
             "0.0");
 }
 
+// The presets of the test data are stored under the names the program reads:
+// the presets model, which the Presets panel shows, has every stored setting.
+TEST_F(Screenshots, TestDataPresetsShowEveryStoredSetting) {
+  ob::screenshot_load_test_data(window_, QString::fromStdString(home().path()));
+  ob::CameraPresetsModel presets;
+  ASSERT_EQ(presets.rowCount(), 2);
+  for (int row = 0; row < presets.rowCount(); ++row) {
+    const QString name = presets.index(row, ob::CameraPresetsModel::Name).data().toString();
+    int shown = 0;
+    for (int column = ob::CameraPresetsModel::Aperture; column < ob::CameraPresetsModel::ColumnCount; ++column) {
+      shown += presets.index(row, column).data().toString().isEmpty() ? 0 : 1;
+    }
+    const std::string stored = one(
+        "SELECT COUNT(*) FROM camera_preset_settings s JOIN camera_presets p ON p.id = s.preset_id WHERE p.name = '" +
+        name.toStdString() + "'");
+    EXPECT_GT(shown, 0) << name.toStdString();
+    EXPECT_EQ(std::to_string(shown), stored) << name.toStdString();
+  }
+}
+
 TEST_F(Screenshots, ZoomedSampleIsCutToItsRegion) {
   int x0, y0, x1, y1;
   ob::screenshot_liveview_crop(ob::SCREENSHOT_LIVEVIEW_B, 4128, 2752, x0, y0, x1, y1);
@@ -401,15 +467,31 @@ TEST_F(Screenshots, ZoomedSampleIsCutToItsRegion) {
 }
 
 // The whole list over the test data: 29 pictures, each 112 pixels larger than
-// what was grabbed, and the options the captures touch where they belong.
+// what was grabbed, and the stored options after the last capture as they
+// were before the first (filter bars, script, captions, live-view camera).
 TEST_F(Screenshots, WholeListWritesTwentyNinePictures) {
   ob_test::LogCapture log;
   ctx().options().addMetadataToPhotos = true;
   ctx().options().preview.photoReviewTime = 5;
   ScreenshotGenerator* g = generator(0);
+  String before, after, selected, viewed;
+  g->captures().insert(g->captures().begin(), {"_options", [&] {
+                         ob::Options& o = ctx().options();
+                         ASSERT_TRUE(o.toText(before));
+                         selected = o.selectedPhotoUuid;
+                         viewed = o.viewedPhotoUuid;
+                       }});
   ASSERT_TRUE(runToEnd(g, std::chrono::seconds(300)));
+  // The photo the last capture selects is remembered as the selection;
+  // nothing else changed.
+  EXPECT_EQ(std::string(ctx().options().selectedPhotoUuid.c_str()), "screenshot-photo-004");
+  ctx().options().selectedPhotoUuid = selected;
+  ctx().options().viewedPhotoUuid = viewed;
+  ASSERT_TRUE(ctx().options().toText(after));
+  EXPECT_EQ(after.c_str(), std::string(before.c_str()));
   const QStringList files = pictures();
   EXPECT_EQ(files.size(), 29);
+  ASSERT_EQ(g->captures().size(), 31u);
   for (const ScreenshotCapture& c : g->captures()) {
     const QString file = QStringLiteral("qn6_linux_%1.png").arg(QString::fromUtf8(c.name));
     EXPECT_EQ(files.contains(file), !ob::screenshot_is_preparation(c.name)) << c.name;
@@ -421,7 +503,7 @@ TEST_F(Screenshots, WholeListWritesTwentyNinePictures) {
   }
   EXPECT_TRUE(log.has("screenshot generator: populated test data"));
   EXPECT_TRUE(log.has("screenshot generator: done, 29 screenshots saved"));
-  EXPECT_FALSE(ctx().options().addMetadataToPhotos);
+  EXPECT_TRUE(ctx().options().addMetadataToPhotos);
   EXPECT_EQ(ctx().options().preview.photoReviewTime, 5);
   EXPECT_TRUE(string_is_empty(ctx().options().barcode));
   EXPECT_EQ(one("SELECT SUM(liveview_is_enabled) FROM cameras WHERE id IN (104, 106)"), "0");

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -79,6 +80,17 @@ struct ScreenshotPrefetch {
   int total = 0;
 };
 ScreenshotPrefetch screenshot_prefetch_state(const gputracker_t& tracker);
+// Texture requests of the cache waiting to go out or on their way: what the
+// panels drew last is not all there yet.
+bool screenshot_textures_busy(const gputracker_t& tracker);
+// A point of `screen` outside the window's frame and the open popup, for the
+// pointer while the picture is taken (a corner the window leaves free,
+// bottom right first); false when the window covers every corner.
+bool screenshot_pointer_spot(const QRect& screen, const QRect& frame, const QRect& popup, QPoint& spot);
+// Where a window whose frame is `frame` goes so that all of it is on `screen`
+// (the nearest such place; unchanged when it is already there); false when
+// the frame is larger than the screen.
+bool screenshot_fit_on_screen(const QRect& screen, const QRect& frame, QPoint& topLeft);
 
 class ScreenshotGenerator : public QObject {
   Q_OBJECT
@@ -150,6 +162,14 @@ class ScreenshotGenerator : public QObject {
   QSize expectedGrabSize(QWidget* window) const;
   // Runs the event loop until `done` holds; false when the wait limit came first.
   bool waitUntil(const std::function<bool()>& done);
+  // The window wholly on its screen: moved there when part of it is off.
+  bool onWholeScreen(QWidget* window);
+  // No panel of the window drawn as under the pointer: the pointer moved off
+  // the window and each display panel told it has left.
+  bool pointerAway(QWidget* window);
+  // Every photo the window's display panels draw has the texture they ask for
+  // (or never will): a paint asks for nothing new and nothing is on its way.
+  bool texturesSettled(QWidget* window);
   bool drawPopup(QImage& picture);
 
   MainWindow* m_mainWindow = nullptr;

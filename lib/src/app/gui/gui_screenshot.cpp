@@ -4,6 +4,7 @@
 #include "ob/gui/gui_screenshot.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -20,11 +21,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "ob/core/core_log.h"
+#include "ob/core/core_msgnode.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_nanovgwidget.h"
 #include "ob/gui/gpu_photo.h"
 #include "ob/gui/gui_application.h"
 #include "ob/gui/gui_dockwidget.h"
@@ -108,6 +112,27 @@ ScreenshotPrefetch screenshot_prefetch_state(const gputracker_t& tracker) {
     if (!photo->is_image || (gpuphoto_loadedbits(*photo) & 1u) != 0 || (photo->unavailable & 1u) != 0) ++out.ready;
   }
   return out;
+}
+
+bool screenshot_textures_busy(const gputracker_t& tracker) {
+  return !tracker.photos_pending.empty() || msgnode_num_outstanding(tracker.node) > 0;
+}
+
+bool screenshot_pointer_spot(const QRect& screen, const QRect& frame, const QRect& popup, QPoint& spot) {
+  for (const QPoint corner : {screen.bottomRight(), screen.bottomLeft(), screen.topRight(), screen.topLeft()}) {
+    if (!frame.contains(corner) && !popup.contains(corner)) {
+      spot = corner;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool screenshot_fit_on_screen(const QRect& screen, const QRect& frame, QPoint& topLeft) {
+  if (frame.width() > screen.width() || frame.height() > screen.height()) return false;
+  topLeft = QPoint(std::clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()),
+                   std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - frame.height()));
+  return true;
 }
 
 // --- the run ------------------------------------------------------------------------
@@ -316,8 +341,20 @@ QImage ScreenshotGenerator::shoot(QWidget* window, const ScreenshotCapture& capt
     failure = QStringLiteral("the window never showed");
     return QImage();
   }
+  if (!onWholeScreen(window)) {
+    failure = QStringLiteral("the window is not wholly on the screen");
+    return QImage();
+  }
   if (m_popup != nullptr && !waitUntil([&] { return is_on_screen(m_popup); })) {
     failure = QStringLiteral("its menu is not open");
+    return QImage();
+  }
+  if (!waitUntil([&] { return pointerAway(window); })) {
+    failure = QStringLiteral("the pointer did not leave the window");
+    return QImage();
+  }
+  if (!waitUntil([&] { return texturesSettled(window); })) {
+    failure = QStringLiteral("its photos never came");
     return QImage();
   }
   if (capture.ready && !waitUntil(capture.ready)) {
@@ -343,6 +380,49 @@ QImage ScreenshotGenerator::shoot(QWidget* window, const ScreenshotCapture& capt
     return QImage();
   }
   return picture;
+}
+
+bool ScreenshotGenerator::onWholeScreen(QWidget* window) {
+  // Only a grab of the screen's pixels loses what lies off the screen.
+  QScreen* screen = window->screen();
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || screen == nullptr) return true;
+  const QRect area = screen->geometry();
+  if (area.contains(window->frameGeometry())) return true;
+  QPoint topLeft;
+  // A menu open already would stay where it is while the window moves.
+  if (m_popup != nullptr || !screenshot_fit_on_screen(area, window->frameGeometry(), topLeft)) return false;
+  window->move(topLeft);
+  return waitUntil([&] { return area.contains(window->frameGeometry()) && is_on_screen(window); });
+}
+
+bool ScreenshotGenerator::pointerAway(QWidget* window) {
+  QScreen* screen = window->screen();
+  if (screen == nullptr) return true;
+  const QRect popup = m_popup != nullptr ? m_popup->frameGeometry() : QRect();
+  QPoint spot;
+  if (!screenshot_pointer_spot(screen->geometry(), window->frameGeometry(), popup, spot)) return true;
+  if (QCursor::pos(screen) != spot) QCursor::setPos(screen, spot);
+  // The X server tells the window the pointer left it (other platforms move
+  // no pointer); a display panel that kept the pointer's place from before
+  // (its window shown under a still pointer) is told here as well.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && window->underMouse()) return false;
+  for (NanoVGWidget* panel : window->findChildren<NanoVGWidget*>()) {
+    const vec2 at = panel->uiState().m_mousePos;
+    if (!panel->rect().contains(QPoint(static_cast<int>(at.x), static_cast<int>(at.y)))) continue;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(panel, &leave);
+  }
+  return true;
+}
+
+bool ScreenshotGenerator::texturesSettled(QWidget* window) {
+  GUIApplication* app = GUIApplication::current();
+  if (app == nullptr || !app->gpu()->tracker.initialised) return true;
+  const gputracker_t& tracker = app->gpu()->tracker;
+  if (screenshot_textures_busy(tracker)) return false;
+  // The paint asks for what its panels miss; the replies bring the next check.
+  window->repaint();
+  return !screenshot_textures_busy(tracker);
 }
 
 QSize ScreenshotGenerator::expectedGrabSize(QWidget* window) const {

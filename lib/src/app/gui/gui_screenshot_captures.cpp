@@ -3,10 +3,13 @@
 // rearrange what the capture before them left.
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ob/app/app_context.h"
 #include "ob/app/app_options.h"
+#include "ob/core/core_path.h"
 #include "ob/gui/gui_dockmanager.h"
 #include "ob/gui/gui_dockwidget.h"
 #include "ob/gui/gui_application.h"
@@ -32,6 +35,68 @@ void change_options(F change) {
   ctx.options().apply(ctx.grid());
   if (GUIApplication* app = GUIApplication::current()) emit app->optionsChanged();
 }
+
+// The stored options the captures change.
+// A filter bar shown writes its filters as well.
+DashboardOptions& dashboard_filters(Options& o) { return o.dashboard; }
+FilmstripOptions& filmstrip_filters(Options& o) { return o.filmstrip; }
+PhotodbOptions& photo_table_filters(Options& o) { return o.photodb; }
+bool& camera_table_filters(Options& o) { return o.cameradbShowFilters; }
+String& camera_table_status(Options& o) { return o.cameradbFilterStatus; }
+String& camera_table_group(Options& o) { return o.cameradbFilterGroup; }
+String& camera_table_node(Options& o) { return o.cameradbFilterNode; }
+bool& photo_metadata(Options& o) { return o.addMetadataToPhotos; }
+bool& loupe_photo_name(Options& o) { return o.loupe[0].showPhotoName; }
+bool& loupe_info(Options& o) { return o.loupe[0].showInfo; }
+String& liveview_camera(Options& o) { return o.liveview[0].camera; }
+bool& liveview_statistics(Options& o) { return o.liveview[0].showStatistics; }
+String& barcode(Options& o) { return o.barcode; }
+int32_t& review_time(Options& o) { return o.preview.photoReviewTime; }
+path_t& script_file(Options& o) { return o.scriptFile; }
+
+// The stored options a capture changes for its picture (a filter bar shown,
+// a script loaded, a loupe's captions): kept when the capture starts and put
+// back when it ends, so that the run leaves the options as it found them.
+class KeptOptions {
+ public:
+  template <class T>
+  KeptOptions& add(T& (*field)(Options&)) {
+    auto value = std::make_shared<T>();
+    m_keep.push_back([field, value](Options& o) { *value = field(o); });
+    m_restore.push_back([field, value](Options& o) { field(o) = *value; });
+    return *this;
+  }
+  // A path is kept as its text.
+  KeptOptions& add(path_t& (*field)(Options&)) {
+    auto value = std::make_shared<String>();
+    m_keep.push_back([field, value](Options& o) { *value = field(o).path; });
+    m_restore.push_back([field, value](Options& o) { path_set(field(o), *value); });
+    return *this;
+  }
+  // The capture with its setup keeping the options first and its cleanup
+  // putting them back last.
+  ScreenshotCapture around(ScreenshotCapture capture) const {
+    const KeptOptions kept = *this;
+    capture.setup = [kept, setup = capture.setup] {
+      AppContext ctx;
+      if (ctx.isValid()) {
+        for (const auto& keep : kept.m_keep) keep(ctx.options());
+      }
+      if (setup) setup();
+    };
+    capture.cleanup = [kept, cleanup = capture.cleanup] {
+      if (cleanup) cleanup();
+      change_options([&kept](Options& o) {
+        for (const auto& restore : kept.m_restore) restore(o);
+      });
+    };
+    return capture;
+  }
+
+ private:
+  std::vector<std::function<void(Options&)>> m_keep;
+  std::vector<std::function<void(Options&)>> m_restore;
+};
 
 }  // namespace
 
@@ -62,8 +127,9 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   add({"_reset", [w] { w->handleResetLayout(); }});
   add({"defaultlayout", [] {}});
   add({"dashboard", [w] { screenshot_show_only_dock(w, "Dashboard"); }});
-  add({"dashboard_filter", [w] { screenshot_reset_layout(w); }, T::Dock, "Dashboard",
-       [](QWidget* content) { screenshot_check_filter_button(content); }, QSize(800, 600)});
+  add(KeptOptions().add(dashboard_filters).around(
+      {"dashboard_filter", [w] { screenshot_reset_layout(w); }, T::Dock, "Dashboard",
+       [](QWidget* content) { screenshot_check_filter_button(content); }, QSize(800, 600)}));
   add({"cameratable_options", [w, openMenu, panel] {
          screenshot_show_only_dock(w, "Cameras");
          openMenu(panel("CameraDBWidget"), "buttonOptions");
@@ -81,7 +147,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
        }});
   add({"namepolicy", [&g] { screenshot_open_options_page(g, "tabNamePolicy"); }});
   add({"externalapi", [&g] { screenshot_open_options_page(g, "tabExternalAPI"); }});
-  add({"barcode_scanning",
+  add(KeptOptions().add(barcode).around({"barcode_scanning",
        [=] {
          standard(cam7, nullptr, false);
          if (DockManager* m = w->dockManager()) {
@@ -94,12 +160,12 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          change_options([](Options& o) { o.barcode = String("Amelia Hartley"); });
          captures_process_events();
        },
-       T::Window, nullptr, {}, autoSize, [] { change_options([](Options& o) { o.barcode = String(""); }); },
+       T::Window, nullptr, {}, autoSize, {},
        // The Session panel shows the barcode once the tick has passed the options on.
        [w] {
          const auto* field = w->findChild<QLineEdit*>(QStringLiteral("textBarcode"));
          return field != nullptr && field->isVisible() && field->text() == QLatin1String("Amelia Hartley");
-       }});
+       }}));
   add({"photo_management", [=] {
          standard(cam7, nullptr, false);
          DockManager* m = w->dockManager();
@@ -136,7 +202,8 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          if (!screenshot_open_combo(g, content, "comboStorage")) g.fail(QStringLiteral("no storage list"));
        }});
   add({"filmstrip", [=] { standard(cam7, "Filmstrip", false); }, T::Dock, "Filmstrip", {}, QSize(1000, 220)});
-  add({"filmstrip_filter",
+  add(KeptOptions().add(filmstrip_filters).around(
+      {"filmstrip_filter",
        [=] {
          standard(cam7, "Filmstrip", false);
          // Stored as well: a strip still narrower than the bar at this point
@@ -146,7 +213,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
        },
        // Wide enough for the filter bar's controls in one row: a narrower
        // strip has them in its pop-up.
-       T::Dock, "Filmstrip", {}, QSize(1500, 800)});
+       T::Dock, "Filmstrip", {}, QSize(1500, 800)}));
   add({"preview",
        [=] {
          standard(cam7, "Preview", false);
@@ -154,39 +221,38 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          screenshot_close_dock(w, "Loupe 2");
        },
        T::Dock, "Preview", {}, QSize(680, 490)});
-  add({"loupe",
+  add(KeptOptions().add(loupe_photo_name).add(loupe_info).around(
+      {"loupe",
        [=] {
          standard(cam7, "Loupe 1", true);
          change_options([](Options& o) { o.loupe[0].showPhotoName = o.loupe[0].showInfo = true; });
        },
-       T::Dock, "Loupe 1", {}, autoSize,
-       [] { change_options([](Options& o) { o.loupe[0].showPhotoName = o.loupe[0].showInfo = false; }); }});
+       T::Dock, "Loupe 1"}));
   add({"phototable",
        [=] {
          standard(cam7, "Photos", false);
          screenshot_select_table_row(panel("PhotoDBWidget"), 3);
        },
        T::Dock, "Photos"});
-  add({"phototable_filter",
-       [=] {
-         standard(cam7, "Photos", false);
-         screenshot_check_filter_button(panel("PhotoDBWidget"));
-       },
-       T::Dock, "Photos"});
-  add({"phototable_options",
-       [=] {
-         standard(cam7, "Photos", false);
-         screenshot_select_table_row(panel("PhotoDBWidget"), 3);
-         change_options([](Options& o) { o.addMetadataToPhotos = true; });
-       },
-       T::Dock, "Photos", menuHook("buttonOptions"), autoSize,
-       [] { change_options([](Options& o) { o.addMetadataToPhotos = false; }); }});
-  add({"cameratable",
-       [=] {
-         standard(cam7, "Cameras", false);
-         screenshot_check_filter_button(panel("CameraDBWidget"));
-       },
-       T::Dock, "Cameras", {}, QSize(680, 440)});
+  add(KeptOptions().add(photo_table_filters).around({"phototable_filter",
+                                                      [=] {
+                                                        standard(cam7, "Photos", false);
+                                                        screenshot_check_filter_button(panel("PhotoDBWidget"));
+                                                      },
+                                                      T::Dock, "Photos"}));
+  add(KeptOptions().add(photo_metadata).around({"phototable_options",
+                                                 [=] {
+                                                   standard(cam7, "Photos", false);
+                                                   screenshot_select_table_row(panel("PhotoDBWidget"), 3);
+                                                   change_options([](Options& o) { o.addMetadataToPhotos = true; });
+                                                 },
+                                                 T::Dock, "Photos", menuHook("buttonOptions")}));
+  add(KeptOptions().add(camera_table_filters).add(camera_table_status).add(camera_table_group).add(camera_table_node).around({"cameratable",
+                                                       [=] {
+                                                         standard(cam7, "Cameras", false);
+                                                         screenshot_check_filter_button(panel("CameraDBWidget"));
+                                                       },
+                                                       T::Dock, "Cameras", {}, QSize(680, 440)}));
   add({"photoimport",
        [=] {
          standard(cam7, "Cameras", false);
@@ -201,7 +267,9 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          captures_process_events();
        },
        T::Dock, "Barcodes", menuHook("buttonOptions")});
-  add({"scriptcontrols",
+  // The panel keeps showing the sample script; the stored path is the user's again.
+  add(KeptOptions().add(script_file).around(
+      {"scriptcontrols",
        [=] {
          standard(cam7, "Script Controls", true);
          if (ScriptControls* scripts = w->scriptControls()) {
@@ -209,7 +277,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          }
          captures_process_events();
        },
-       T::Dock, "Script Controls"});
+       T::Dock, "Script Controls"}));
   add({"session", [=] { standard(cam7, "Session", false); }, T::Dock, "Session"});
   add({"backup", [=] { standard(cam7, "Backup", false); }, T::Dock, "Backup"});
   const auto sampleFile = [&g] { return screenshot_liveview_sample(g.dataFolder()); };
@@ -220,15 +288,18 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   const auto liveviewOff = [](const LiveviewSample& sample) {
     return [&sample] { screenshot_set_liveview_columns(sample, false); };
   };
-  add({"liveview", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock, "Live View 1", {}, autoSize,
-       liveviewOff(SCREENSHOT_LIVEVIEW_A)});
-  add({"liveview_options", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock, "Live View 1",
-       menuHook("buttonOptions"), QSize(700, 700), liveviewOff(SCREENSHOT_LIVEVIEW_A)});
-  add({"liveview_zoom", [=] { liveview(cam5, SCREENSHOT_LIVEVIEW_B); }, T::Dock, "Live View 1", {}, autoSize,
-       liveviewOff(SCREENSHOT_LIVEVIEW_B)});
+  // The live-view panel follows the selected camera and shows its statistics.
+  KeptOptions liveviewKept;
+  liveviewKept.add(liveview_camera).add(liveview_statistics);
+  add(liveviewKept.around({"liveview", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock, "Live View 1", {},
+                           autoSize, liveviewOff(SCREENSHOT_LIVEVIEW_A)}));
+  add(liveviewKept.around({"liveview_options", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock,
+                           "Live View 1", menuHook("buttonOptions"), QSize(700, 700),
+                           liveviewOff(SCREENSHOT_LIVEVIEW_A)}));
+  add(liveviewKept.around({"liveview_zoom", [=] { liveview(cam5, SCREENSHOT_LIVEVIEW_B); }, T::Dock, "Live View 1",
+                           {}, autoSize, liveviewOff(SCREENSHOT_LIVEVIEW_B)}));
   // The review time is off for the picture and back afterwards.
-  auto reviewTime = std::make_shared<int32_t>(0);
-  add({"preview_liveview_zoom",
+  add(KeptOptions(liveviewKept).add(review_time).around({"preview_liveview_zoom",
        [=] {
          screenshot_select_camera(cam5);
          w->handleResetLayout();
@@ -236,19 +307,12 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          screenshot_raise_dock(w, "Preview");
          screenshot_raise_dock(w, "Live View 1");
          captures_process_events();
-         change_options([&](Options& o) {
-           *reviewTime = o.preview.photoReviewTime;
-           o.preview.photoReviewTime = 0;
-         });
+         change_options([](Options& o) { o.preview.photoReviewTime = 0; });
          screenshot_show_liveview(w, SCREENSHOT_LIVEVIEW_B, sampleFile());
          screenshot_select_photo("screenshot-photo-004");
          captures_process_events();
        },
-       T::Window, nullptr, {}, autoSize,
-       [reviewTime] {
-         screenshot_set_liveview_columns(SCREENSHOT_LIVEVIEW_B, false);
-         change_options([&](Options& o) { o.preview.photoReviewTime = *reviewTime; });
-       }});
+       T::Window, nullptr, {}, autoSize, [] { screenshot_set_liveview_columns(SCREENSHOT_LIVEVIEW_B, false); }}));
   return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ob/app/app_presets.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_modeltext.h"
@@ -10,15 +11,15 @@ namespace ob {
 
 namespace {
 
-// The stored setting names, in column order (column 1 on).
-constexpr const char* kSettings[CameraPresetsModel::ColumnCount - 1] = {
-    "aperture",  "shutter_speed", "iso",        "exposure", "quality",      "metering_mode", "white_balance",
-    "colour_temp", "focus_mode",  "drive_mode", "storage",  "control_mode", "mirror_lockup", "pixel_shift"};
+// Column 1 on shows the stored settings in their own order.
+static_assert(CameraPresetsModel::ColumnCount - 1 == PRESETSETTING_Count);
 
 std::string presetSelectRowSql() {
   std::string sql = "SELECT cp.name\n";
-  for (const char* setting : kSettings) {
-    sql += ", MAX(CASE WHEN cps.setting_name = '" + std::string(setting) + "' THEN cps.setting_value END)\n";
+  for (uint32_t setting = 0; setting < PRESETSETTING_Count; ++setting) {
+    const string_t& name = preset_setting_name(setting);
+    sql += ", MAX(CASE WHEN cps.setting_name = '" + std::string(name.cstr, name.length) +
+           "' THEN cps.setting_value END)\n";
   }
   sql +=
       " FROM camera_presets cp\n"

@@ -73,8 +73,15 @@ INSERT INTO barcodes(uuid, info, format, display_text, date_added, origin, photo
   ('screenshot-barcode-2', 'Jonah Okafor', 'QR Code', 'Jonah Okafor', '2026-12-14 10:09:40', 'APP', NULL, NULL),
   ('screenshot-barcode-3', 'Priya Venkatesan', 'Code 128', 'Priya Venkatesan', '2026-12-14 10:02:11', 'LIVEVIEW', NULL, 106);
 
+-- Setting names as the presets store them (not the camera properties'
+-- names), values from the cameras' ranges.
 INSERT INTO camera_presets(name) VALUES ('Portrait f/8'), ('Product ISO 64');
+WITH s(preset, name, value) AS (VALUES
+  ('Portrait f/8', 'aperture', 'f/8'), ('Portrait f/8', 'shutter_speed', '1/125'),
+  ('Portrait f/8', 'iso', '100'), ('Portrait f/8', 'quality', 'JPEG Fine'),
+  ('Portrait f/8', 'white_balance', 'Flash'), ('Portrait f/8', 'focus_mode', 'AF-S'),
+  ('Product ISO 64', 'aperture', 'f/11'), ('Product ISO 64', 'shutter_speed', '1/60'),
+  ('Product ISO 64', 'iso', '64'), ('Product ISO 64', 'quality', 'RAW + JPEG Fine'),
+  ('Product ISO 64', 'white_balance', 'Flash'), ('Product ISO 64', 'focus_mode', 'MF'))
 INSERT INTO camera_preset_settings(preset_id, setting_name, setting_value)
-SELECT id, 'Aperture', 'f/8' FROM camera_presets WHERE name = 'Portrait f/8';
-INSERT INTO camera_preset_settings(preset_id, setting_name, setting_value)
-SELECT id, 'ISO', '64' FROM camera_presets WHERE name = 'Product ISO 64';
+SELECT p.id, s.name, s.value FROM s JOIN camera_presets p ON p.name = s.preset;
