@@ -29,8 +29,10 @@
 //                         at once, then each thread takes its cameras' photos
 //                         one after another at the link's pace and writes
 //                         them; the named baseline of BM_ApiShootToRows.
-// Aims at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost,
-// and BM_ApiShootToRows at most 1.1 x BM_Baseline_DownloadThreads.
+// Each runs at 8 cameras (the demo's), 40 and 200.
+// Aims: reply_lag_ms and rows_lag_ms at most 100, no event lost, and
+// BM_ApiShootToRows at most 1.1 x BM_Baseline_DownloadThreads, at 8 cameras as
+// at 200.
 // Figures at 200 cameras (load average 22 to 25, three runs): the shot 872,
 // 920, 1082 ms against the download threads' floor 560, 568, 578 ms
 // (1.55-1.87x); the reply alone comes after 477-536 ms.
@@ -307,7 +309,7 @@ void BM_ApiShootToRows(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(photos, ec);
 }
-BENCHMARK(BM_ApiShootToRows)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApiShootToRows)->Arg(8)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_SimulatedLink(benchmark::State& state) {
   const int cameras = int(state.range(0));
@@ -318,7 +320,7 @@ void BM_Baseline_SimulatedLink(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_Baseline_SimulatedLink)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_SimulatedLink)->Arg(8)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_DownloadThreads(benchmark::State& state) {
   const int cameras = int(state.range(0));
@@ -333,6 +335,6 @@ void BM_Baseline_DownloadThreads(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_Baseline_DownloadThreads)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_DownloadThreads)->Arg(8)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

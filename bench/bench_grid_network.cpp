@@ -168,6 +168,9 @@ struct Receiver {
   bool fork_child(void (*role)(int in, int out, int port, int frame_bytes), int port, int frame_bytes) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return false;
+    // The child ends with _exit, which runs no destructor: its database goes
+    // into the folder this process made and removes at its end.
+    bench_temp_folder("grid_network");
     fflush(stdout);
     pid = fork();
     if (pid == 0) {
