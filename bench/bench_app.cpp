@@ -19,6 +19,14 @@
 //   BM_TickApiRawEcho    baseline: the same frame echoed by a bare REP socket
 //                        served as soon as it is readable
 //
+// Figures with eight simulated cameras after their round (RelWithDebInfo,
+// taskset -c 6,7, load average 58 to 61, three runs): 4.5, 2.9, 2.5 % of one
+// core, against 0.9, 0.8, 1.1 % with no cameras and 0.1, 0.1, 0 % for sleep in
+// the same runs. The eight cameras are polled every 100 ms each (mains power
+// or a battery above 90 %) on timers of their own: about 80 wake-ups a second
+// of the camera thread, and of the main thread for what they publish; the
+// profile is nearly all the futex calls of those wake-ups (syscall 39 % of
+// the samples, split evenly between the two threads).
 // Figures (RelWithDebInfo): idle 0.9 to 1.0 % of one core on a quiet machine
 // (4.8 % before an idle reader went straight to sleep and the grid's warnings
 // were read only after a commit), against 0 % for sleep; under a load of 20 to

@@ -59,7 +59,19 @@
 // milliseconds of the camera thread's reply and the API's client at the same
 // dispatch; the aim is still not reached on this machine, where the main
 // thread and the client wait for a core for much of a round (the worst round
-// of five is reported). The records of one dispatch are written in one
+// of five is reported).
+//
+// Figures at 8 cameras (taskset -c 4-7, load average 64, three runs, five
+// rounds each): the shot 330, 311, 292 ms against the floor's 250, 267, 244
+// ms (1.16-1.32x); the reply 229-280 ms, rows_lag_ms 3-30. A round's log
+// shows where the rest goes: the capture's end (200 ms) is seen at the next
+// poll of the camera's state, every 20 ms while a task runs on mains power,
+// 15-33 ms after it; the ObjectAdded event and the start of the download
+// follow on the camera and download threads; the simulated link then paces
+// 33 ms. The floor starts every transfer at the instant the capture ends: the
+// poll interval alone is 10 ms on average and up to 20 beyond it.
+//
+// The records of one dispatch are written in one
 // transaction after the dispatch within a budget, their events wait for its
 // commit, and the property-mismatch query runs only when the properties or
 // the set of connected cameras changed.

@@ -29,6 +29,12 @@
 //   Figures (RelWithDebInfo, load average 45 from other builds): 8.9 us for the
 //   large tick against 20.7 ms without the index. At load 32, three runs: the
 //   large tick 6.9-9.4 us CPU against the bare query's 7.1-10.1 us.
+//   Since the steady tick skips the query while the photos table stands still
+//   (taskset -c 6,7, load average 62 to 68, three runs, real time): the steady
+//   tick 0.26-0.45 us, which is no database work; after one photo row changed
+//   10.6-12.5 us (100 cameras, 10,000 photos) and 11.3-19.1 us (200 cameras,
+//   50,000 photos) against the bare query's 11.4-13.9 us after the same change
+//   and 7.0-10.0 us without one.
 //
 //   BM_FanoutTwoGrids       a request from the relay node through grid A, which
 //                           forwards it to its camera thread and to grid B (a

@@ -13,6 +13,13 @@
 // benchmark's temporary folder, as a service's console would be).
 // Counters p50_us and p99_us are the percentiles of the single round trips.
 // Aim: p99 at most 1 ms and at most twice the bare echo's.
+// Figures (RelWithDebInfo, taskset -c 6,7, load average 62 to 64, three runs,
+// each with the quiet run and the echo beside it): logging as shipped p50
+// 105-195 us, p99 2.8-7.3 ms, 2.1k-6.2k requests/s; Info lines off p50
+// 95-124 us, p99 0.20-3.9 ms, 4.9k-7.2k/s; the bare echo p50 88-220 us, p99
+// 0.23-7.2 ms, 1.7k-7.7k/s. Each logged line is written to the console
+// (fwrite and fflush: a write call) and into the log file's buffer under the
+// log mutex; the p99 is the write calls of a loaded machine.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>

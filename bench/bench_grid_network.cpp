@@ -22,6 +22,10 @@
 // receive, poll and their wake-ups) on both sides alike, with the frame check,
 // the filter and the grid's handler a few per cent of the receiver's time.
 //
+// Pinned to two cores (taskset -c 6,7) at load average 58 to 60, three runs:
+// 0.27x, 2.4x, 0.72x; with both sides and their I/O threads on two cores that
+// other builds also use, which side waits for a core decides a run.
+//
 // The receiving side is a child forked before the sender makes its grid or any
 // ZeroMQ context; it reports on a pipe of its own (its stdout carries the log).
 #include <arpa/inet.h>

@@ -83,6 +83,19 @@
 // rasterisers and the GUI thread's drawing of 200 tiles the rest. Without the
 // information box the OpenGL frame with new pictures drops from 129 to 87 ms:
 // a tile whose picture changes draws its box and text again with it.
+//
+// Like with like (taskset -c 0-5, xvfb-run, load average 58 to 60, three runs):
+//                          OpenGL          QPainter
+//   same, kept tiles       13.6-19.7 ms    0.31-1.86 ms (copies one image)
+//   same, redrawn          -               30-81 ms
+//   new pictures           233-317 ms      428-660 ms (one or two frames)
+// With unchanged pictures QPainter keeping its tiles too is 10 to 40 times
+// faster than OpenGL: its frame is one copy of a 1280 x 1024 image, while the
+// OpenGL frame still goes through llvmpipe and waits for it (glFinish). The
+// OpenGL frame is faster only against a QPainter frame that draws every tile
+// again. With new pictures (every tile drawn again by both) OpenGL is 1.8 to
+// 2.8 times QPainter's speed, at 3.2-4.3 fps: the decodes and llvmpipe's
+// rasterisers take the CPU, which other builds share at this load.
 
 #include <benchmark/benchmark.h>
 
