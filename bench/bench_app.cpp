@@ -1,8 +1,11 @@
 // The application's idle cost.
 //
-//   BM_QuillonCliIdle    CPU time of `quillon --cli` (fresh HOME, no cameras)
-//                        over 10 s of doing nothing, as a share of one core
-//                        (counter cpu_pct). Aim: under 2 %.
+//   BM_QuillonCliIdle8Cameras  CPU time of `quillon --cli -r scripts/demo.py`
+//                        (fresh HOME, eight simulated cameras connected, one
+//                        round shot and every photo saved) over 10 s of doing
+//                        nothing more, as a share of one core (counter
+//                        cpu_pct). Aim: under 2 %.
+//   BM_QuillonCliIdle    the same with no cameras, the lighter case
 //   BM_SleepIdle         baseline: `sleep 10` measured the same way
 //
 //   BM_TickEmptyQueues   one AppLogic::update with no wait and nothing queued
@@ -16,6 +19,14 @@
 //   BM_TickApiRawEcho    baseline: the same frame echoed by a bare REP socket
 //                        served as soon as it is readable
 //
+// Figures with eight simulated cameras after their round (RelWithDebInfo,
+// taskset -c 6,7, load average 58 to 61, three runs): 4.5, 2.9, 2.5 % of one
+// core, against 0.9, 0.8, 1.1 % with no cameras and 0.1, 0.1, 0 % for sleep in
+// the same runs. The eight cameras are polled every 100 ms each (mains power
+// or a battery above 90 %) on timers of their own: about 80 wake-ups a second
+// of the camera thread, and of the main thread for what they publish; the
+// profile is nearly all the futex calls of those wake-ups (syscall 39 % of
+// the samples, split evenly between the two threads).
 // Figures (RelWithDebInfo): idle 0.9 to 1.0 % of one core on a quiet machine
 // (4.8 % before an idle reader went straight to sleep and the grid's warnings
 // were read only after a commit), against 0 % for sleep; under a load of 20 to
@@ -41,6 +52,8 @@
 #include <vector>
 #include <filesystem>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "bench_app_block.h"
 #include "bench_reqrep.h"
@@ -76,13 +89,37 @@ long cpu_ticks(pid_t pid) {
   return utime + stime;
 }
 
-// Starts the program, lets it settle for 2 s, then measures 10 s of CPU.
-void measure_idle(benchmark::State& state, std::vector<std::string> args) {
+// Saved photos in the program's database under `home`; 0 until it exists.
+int64_t saved_photos(const std::string& home) {
+  std::error_code ec;
+  std::string path;
+  for (auto it = std::filesystem::recursive_directory_iterator(home, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->path().filename() == "quillon6_db.sqlite") path = it->path().string();
+  if (path.empty()) return 0;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  int64_t n = 0;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 1000);
+    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1;", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return n;
+}
+
+// Starts the program, waits for `photos` saved photos (at most 120 s), lets it
+// settle for 2 s, then measures 10 s of CPU.
+void measure_idle(benchmark::State& state, std::vector<std::string> args, int64_t photos = 0) {
   const std::string home = make_home();
   for (auto _ : state) {
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("TMPDIR", home.c_str(), 1);  // the demo's sample photos
     ::unsetenv("XDG_RUNTIME_DIR");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -97,6 +134,14 @@ void measure_idle(benchmark::State& state, std::vector<std::string> args) {
       break;
     }
     posix_spawn_file_actions_destroy(&actions);
+    ::unsetenv("TMPDIR");
+    for (int i = 0; i < 1200 && saved_photos(home) < photos; ++i) ::usleep(100 * 1000);
+    if (saved_photos(home) < photos) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+      state.SkipWithError("the demo's photos were not saved");
+      break;
+    }
     ::sleep(2);
     const long before = cpu_ticks(pid);
     ::sleep(10);
@@ -110,6 +155,11 @@ void measure_idle(benchmark::State& state, std::vector<std::string> args) {
   std::error_code ec;
   std::filesystem::remove_all(home, ec);
 }
+
+void BM_QuillonCliIdle8Cameras(benchmark::State& state) {
+  measure_idle(state, {OB_QUILLON_PATH, "--cli", "-r", OB_SOURCE_DIR "/scripts/demo.py"}, 8);
+}
+BENCHMARK(BM_QuillonCliIdle8Cameras)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void BM_QuillonCliIdle(benchmark::State& state) { measure_idle(state, {OB_QUILLON_PATH, "--cli"}); }
 BENCHMARK(BM_QuillonCliIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

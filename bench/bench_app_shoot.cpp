@@ -29,8 +29,10 @@
 //                         at once, then each thread takes its cameras' photos
 //                         one after another at the link's pace and writes
 //                         them; the named baseline of BM_ApiShootToRows.
-// Aims at 200 cameras: reply_lag_ms and rows_lag_ms at most 100, no event lost,
-// and BM_ApiShootToRows at most 1.1 x BM_Baseline_DownloadThreads.
+// Each runs at 8 cameras (the demo's), 40 and 200.
+// Aims: reply_lag_ms and rows_lag_ms at most 100, no event lost, and
+// BM_ApiShootToRows at most 1.1 x BM_Baseline_DownloadThreads, at 8 cameras as
+// at 200.
 // Figures at 200 cameras (load average 22 to 25, three runs): the shot 872,
 // 920, 1082 ms against the download threads' floor 560, 568, 578 ms
 // (1.55-1.87x); the reply alone comes after 477-536 ms.
@@ -57,7 +59,19 @@
 // milliseconds of the camera thread's reply and the API's client at the same
 // dispatch; the aim is still not reached on this machine, where the main
 // thread and the client wait for a core for much of a round (the worst round
-// of five is reported). The records of one dispatch are written in one
+// of five is reported).
+//
+// Figures at 8 cameras (taskset -c 4-7, load average 64, three runs, five
+// rounds each): the shot 330, 311, 292 ms against the floor's 250, 267, 244
+// ms (1.16-1.32x); the reply 229-280 ms, rows_lag_ms 3-30. A round's log
+// shows where the rest goes: the capture's end (200 ms) is seen at the next
+// poll of the camera's state, every 20 ms while a task runs on mains power,
+// 15-33 ms after it; the ObjectAdded event and the start of the download
+// follow on the camera and download threads; the simulated link then paces
+// 33 ms. The floor starts every transfer at the instant the capture ends: the
+// poll interval alone is 10 ms on average and up to 20 beyond it.
+//
+// The records of one dispatch are written in one
 // transaction after the dispatch within a budget, their events wait for its
 // commit, and the property-mismatch query runs only when the properties or
 // the set of connected cameras changed.
@@ -307,7 +321,7 @@ void BM_ApiShootToRows(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(photos, ec);
 }
-BENCHMARK(BM_ApiShootToRows)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApiShootToRows)->Arg(8)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_SimulatedLink(benchmark::State& state) {
   const int cameras = int(state.range(0));
@@ -318,7 +332,7 @@ void BM_Baseline_SimulatedLink(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_Baseline_SimulatedLink)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_SimulatedLink)->Arg(8)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_DownloadThreads(benchmark::State& state) {
   const int cameras = int(state.range(0));
@@ -333,6 +347,6 @@ void BM_Baseline_DownloadThreads(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_Baseline_DownloadThreads)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_DownloadThreads)->Arg(8)->Arg(40)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,9 +6,15 @@
 //                           tick (the steady state of every 30 ms pass)
 //   BM_GridTickRecount      the same with the camera and node counts marked
 //                           stale (after any camera or node change)
+//   BM_GridTickPhotoChanged the tick after one photos row changed (untimed
+//                           update of the row before each tick), the case of
+//                           every shot: the steady tick above skips the
+//                           next-backup query while the table stands still,
+//                           this one runs it
 //   Aim: at most 3 ms per tick.
 //   BM_GridTickLarge        the steady tick of the largest grid: 200 cameras x
 //                           15 properties and 50,000 photos. Aim: at most 1 ms.
+//   BM_GridTickLargePhotoChanged  the large tick after one photos row changed
 //   BM_GridTickLargeNoBackupIndex  the same database without the index on
 //                           photos.backup_status (a version-2 file), where
 //                           finding the next backup reads every row: what the
@@ -17,9 +23,18 @@
 //                           without (the next photo to back up), prepared once
 //                           and stepped through SQLite's own API on the same
 //                           file; the tick's cost beyond it is the grid's own
+//   BM_BareSqliteNextBackupPhotoChanged  the same query after one photos row
+//                           changed through the same bare connection: the
+//                           baseline of BM_GridTickLargePhotoChanged
 //   Figures (RelWithDebInfo, load average 45 from other builds): 8.9 us for the
 //   large tick against 20.7 ms without the index. At load 32, three runs: the
 //   large tick 6.9-9.4 us CPU against the bare query's 7.1-10.1 us.
+//   Since the steady tick skips the query while the photos table stands still
+//   (taskset -c 6,7, load average 62 to 68, three runs, real time): the steady
+//   tick 0.26-0.45 us, which is no database work; after one photo row changed
+//   10.6-12.5 us (100 cameras, 10,000 photos) and 11.3-19.1 us (200 cameras,
+//   50,000 photos) against the bare query's 11.4-13.9 us after the same change
+//   and 7.0-10.0 us without one.
 //
 //   BM_FanoutTwoGrids       a request from the relay node through grid A, which
 //                           forwards it to its camera thread and to grid B (a
@@ -40,6 +55,7 @@
 
 #include "bench_temp_folder.h"
 #include "ob/core/core_context.h"
+#include "ob/db/db_operation.h"
 #include "ob/db/db_scripts.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -88,7 +104,10 @@ void fill(int cameras, int properties, int photos) {
   c.execute("COMMIT;");
 }
 
-void tick(benchmark::State& state, bool recount, int cameras = 100, int photos = 10000, bool backup_index = true) {
+// What changes before each timed tick.
+enum class Change { Nothing, Counts, Photo };
+
+void tick(benchmark::State& state, Change change, int cameras = 100, int photos = 10000, bool backup_index = true) {
   context_attach();
   if (!open_db("tick.sqlite")) {
     state.SkipWithError("no database");
@@ -104,8 +123,24 @@ void tick(benchmark::State& state, bool recount, int cameras = 100, int photos =
     SchemaContext(false).connection().execute("UPDATE cameras SET status = 'Ready';");
     grid.counts_dirty = true;
     grid_update(grid);
+    // A photo's rating set through the program's own connection, as a saved
+    // photo's row is: the table's generation moves on.
+    DbStatement rate;
+    rate.prepare(SchemaContext(false).connection(), String("UPDATE photos SET rating = ?1 WHERE id = ?2;"));
+    int64_t n = 0;
     for (auto _ : state) {
-      if (recount) grid.counts_dirty = grid.node_counts_dirty = true;
+      if (change == Change::Counts) grid.counts_dirty = grid.node_counts_dirty = true;
+      if (change == Change::Photo) {
+        state.PauseTiming();
+        ++n;
+        SchemaContext schema(false);
+        DbTransaction tr = schema.beginTransaction();
+        DbOperation op = rate.operation();
+        op.bindInt64(1, n % 5);
+        op.bindInt64(2, 1 + n % photos);
+        if (tr.run(op)) tr.commit();
+        state.ResumeTiming();
+      }
       grid_update(grid);
     }
     state.counters["cameras_connected"] = grid.summary.cameras_connected;
@@ -115,16 +150,20 @@ void tick(benchmark::State& state, bool recount, int cameras = 100, int photos =
   context_detach();
 }
 
-void BM_GridTick(benchmark::State& state) { tick(state, false); }
-void BM_GridTickRecount(benchmark::State& state) { tick(state, true); }
+void BM_GridTick(benchmark::State& state) { tick(state, Change::Nothing); }
+void BM_GridTickRecount(benchmark::State& state) { tick(state, Change::Counts); }
+void BM_GridTickPhotoChanged(benchmark::State& state) { tick(state, Change::Photo); }
 BENCHMARK(BM_GridTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridTickRecount)->Unit(benchmark::kMicrosecond);
-void BM_GridTickLarge(benchmark::State& state) { tick(state, false, 200, 50000); }
-void BM_GridTickLargeNoBackupIndex(benchmark::State& state) { tick(state, false, 200, 50000, false); }
+BENCHMARK(BM_GridTickPhotoChanged)->Unit(benchmark::kMicrosecond);
+void BM_GridTickLarge(benchmark::State& state) { tick(state, Change::Nothing, 200, 50000); }
+void BM_GridTickLargePhotoChanged(benchmark::State& state) { tick(state, Change::Photo, 200, 50000); }
+void BM_GridTickLargeNoBackupIndex(benchmark::State& state) { tick(state, Change::Photo, 200, 50000, false); }
 BENCHMARK(BM_GridTickLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridTickLargePhotoChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridTickLargeNoBackupIndex)->Unit(benchmark::kMicrosecond);
 
-void BM_BareSqliteNextBackup(benchmark::State& state) {
+void bare_next_backup(benchmark::State& state, bool photo_changed) {
   context_attach();
   if (!open_db("tick.sqlite")) {
     state.SkipWithError("no database");
@@ -136,22 +175,40 @@ void BM_BareSqliteNextBackup(benchmark::State& state) {
   context_detach();
   sqlite3* db = nullptr;
   sqlite3_stmt* st = nullptr;
+  sqlite3_stmt* rate = nullptr;
   const std::string path = temp_folder() + "/tick.sqlite";
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db,
                          "SELECT id FROM photos WHERE backup_status = 'Pending' AND NOT EXISTS "
                          "(SELECT 1 FROM photos WHERE backup_status = 'In Progress') LIMIT 1;",
-                         -1, &st, nullptr) != SQLITE_OK) {
+                         -1, &st, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db, "UPDATE photos SET rating = ?1 WHERE id = ?2;", -1, &rate, nullptr) != SQLITE_OK) {
     state.SkipWithError("no bare database");
   } else {
+    int64_t n = 0;
     for (auto _ : state) {
+      if (photo_changed) {
+        state.PauseTiming();
+        ++n;
+        sqlite3_bind_int64(rate, 1, n % 5);
+        sqlite3_bind_int64(rate, 2, 1 + n % 50000);
+        sqlite3_step(rate);
+        sqlite3_reset(rate);
+        state.ResumeTiming();
+      }
       benchmark::DoNotOptimize(sqlite3_step(st));
       sqlite3_reset(st);
     }
   }
+  sqlite3_finalize(rate);
   sqlite3_finalize(st);
   sqlite3_close(db);
 }
+
+void BM_BareSqliteNextBackup(benchmark::State& state) { bare_next_backup(state, false); }
+// The same query after one photos row changed, as the large changed tick.
+void BM_BareSqliteNextBackupPhotoChanged(benchmark::State& state) { bare_next_backup(state, true); }
+BENCHMARK(BM_BareSqliteNextBackupPhotoChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareSqliteNextBackup)->Unit(benchmark::kMicrosecond);
 
 // --- a request through two grids ---------------------------------------------------

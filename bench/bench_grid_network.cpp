@@ -22,6 +22,10 @@
 // receive, poll and their wake-ups) on both sides alike, with the frame check,
 // the filter and the grid's handler a few per cent of the receiver's time.
 //
+// Pinned to two cores (taskset -c 6,7) at load average 58 to 60, three runs:
+// 0.27x, 2.4x, 0.72x; with both sides and their I/O threads on two cores that
+// other builds also use, which side waits for a core decides a run.
+//
 // The receiving side is a child forked before the sender makes its grid or any
 // ZeroMQ context; it reports on a pipe of its own (its stdout carries the log).
 #include <arpa/inet.h>
@@ -168,6 +172,9 @@ struct Receiver {
   bool fork_child(void (*role)(int in, int out, int port, int frame_bytes), int port, int frame_bytes) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return false;
+    // The child ends with _exit, which runs no destructor: its database goes
+    // into the folder this process made and removes at its end.
+    bench_temp_folder("grid_network");
     fflush(stdout);
     pid = fork();
     if (pid == 0) {

@@ -21,6 +21,17 @@
 //                                     into a QImage, the new-pictures variant
 //                                     decoding the same JPEGs at the same width
 //                                     through a decoder of the same kind.
+//                                     BM_Dashboard200_QPainter_SamePictures
+//                                     draws every tile again each frame;
+//   BM_Dashboard200_QPainter_SamePicturesKeptTiles  the baseline of
+//                                     BM_Dashboard200_Gl_SamePictures, which
+//                                     keeps unchanged tiles: QPainter keeps the
+//                                     tiles too, drawn once into a layer that
+//                                     each frame copies whole before the header
+//                                     and the active camera's mark. Like is
+//                                     compared with like: kept tiles with kept
+//                                     tiles, and with new pictures (every tile
+//                                     drawn again) redrawing with redrawing.
 //   BM_Dashboard200_RowReads          the four row reads of every tile alone;
 //   BM_Dashboard200_LiveviewDecodes*  the 200 live-view decodes alone: full
 //                                     size, at the tiles' width on one thread,
@@ -72,6 +83,19 @@
 // rasterisers and the GUI thread's drawing of 200 tiles the rest. Without the
 // information box the OpenGL frame with new pictures drops from 129 to 87 ms:
 // a tile whose picture changes draws its box and text again with it.
+//
+// Like with like (taskset -c 0-5, xvfb-run, load average 58 to 60, three runs):
+//                          OpenGL          QPainter
+//   same, kept tiles       13.6-19.7 ms    0.31-1.86 ms (copies one image)
+//   same, redrawn          -               30-81 ms
+//   new pictures           233-317 ms      428-660 ms (one or two frames)
+// With unchanged pictures QPainter keeping its tiles too is 10 to 40 times
+// faster than OpenGL: its frame is one copy of a 1280 x 1024 image, while the
+// OpenGL frame still goes through llvmpipe and waits for it (glFinish). The
+// OpenGL frame is faster only against a QPainter frame that draws every tile
+// again. With new pictures (every tile drawn again by both) OpenGL is 1.8 to
+// 2.8 times QPainter's speed, at 3.2-4.3 fps: the decodes and llvmpipe's
+// rasterisers take the CPU, which other builds share at this load.
 
 #include <benchmark/benchmark.h>
 
@@ -330,7 +354,7 @@ QImage qimage_of(const image_t& picture) {
 // pictures go the dashboard's way: decoded at the tiles' width by a decoder
 // of the same kind as they arrive, each frame first waiting for the decodes
 // of the pictures stored before the last frame.
-void run_qpainter(benchmark::State& state, bool newPictures) {
+void run_qpainter(benchmark::State& state, bool newPictures, bool keepTiles = false) {
   quiet_dashboard_decoder();
   grid_t& grid = AppContext().grid();
   dashboardlayout_t layout;
@@ -349,38 +373,12 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
     asks[size_t(id - 1)].cameraId = id;
     asks[size_t(id - 1)].width = tileWidth;
   }
-  int n = 0;
-  if (newPictures) {
-    store_new_pictures(n++);
-    decoder.show(grid, asks);
-  }
-  for (auto _ : state) {
-    if (newPictures) {
-      arrive_pictures(&decoder, n);
-      // What the dashboard hears of each stored picture.
-      for (int id = 1; id <= kCameras; ++id) decoder.arrived(grid, id);
-      decoder.collect(grid);
-    }
-    for (int i = 0; i < kCameras; ++i) {
-      if (newPictures) {
-        Version stamp;
-        const image_t* picture = grid_liveview_frame(grid, i + 1, stamp, tileWidth, 0);
-        live[size_t(i)] = picture != nullptr ? qimage_of(*picture) : QImage();
-      } else if (live[size_t(i)].isNull()) {
-        live[size_t(i)] = pictures[i & 1];
-      }
-    }
-    target.fill(Qt::black);
-    QPainter painter(&target);
+  // The 200 tiles: the picture fitted to the tile, the status badge, the
+  // information box with its lines and the live-view label.
+  auto paint_tiles = [&](QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setFont(font);
-    const rect header = dashboardlayout_header(layout);
-    painter.fillRect(QRectF(header.left_top.x, header.left_top.y, header.right_bottom.x - header.left_top.x,
-                            header.right_bottom.y - header.left_top.y),
-                     QColor(51, 51, 51));
-    painter.setPen(Qt::white);
-    painter.drawText(QPointF(header.left_top.x + 8, header.right_bottom.y - 10), QStringLiteral("200 cameras ready"));
     for (int i = 0; i < kCameras; ++i) {
       const rect r = dashboardlayout_tile(layout, i);
       const QRectF tile(r.left_top.x, r.left_top.y, r.right_bottom.x - r.left_top.x, r.right_bottom.y - r.left_top.y);
@@ -410,6 +408,60 @@ void run_qpainter(benchmark::State& state, bool newPictures) {
       painter.drawRoundedRect(QRectF(tile.x() + 18, tile.bottom() - 34, 64, 16), 3, 3);
       painter.setPen(Qt::white);
       painter.drawText(QPointF(tile.x() + 22, tile.bottom() - 22), QStringLiteral("LIVEVIEW"));
+    }
+  };
+  QImage kept;  // the tiles drawn once, when kept
+  int n = 0;
+  if (newPictures) {
+    store_new_pictures(n++);
+    decoder.show(grid, asks);
+  }
+  for (auto _ : state) {
+    if (newPictures) {
+      arrive_pictures(&decoder, n);
+      // What the dashboard hears of each stored picture.
+      for (int id = 1; id <= kCameras; ++id) decoder.arrived(grid, id);
+      decoder.collect(grid);
+    }
+    for (int i = 0; i < kCameras; ++i) {
+      if (newPictures) {
+        Version stamp;
+        const image_t* picture = grid_liveview_frame(grid, i + 1, stamp, tileWidth, 0);
+        live[size_t(i)] = picture != nullptr ? qimage_of(*picture) : QImage();
+      } else if (live[size_t(i)].isNull()) {
+        live[size_t(i)] = pictures[i & 1];
+      }
+    }
+    const bool drawTiles = !keepTiles || kept.isNull();
+    QImage& into = keepTiles ? kept : target;
+    if (drawTiles) {
+      if (into.isNull()) into = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+      into.fill(Qt::black);
+      QPainter tiles(&into);
+      paint_tiles(tiles);
+    }
+    QPainter painter(&target);
+    if (keepTiles) {
+      // The kept layer copied whole, as the OpenGL frame copies its kept tiles.
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(0, 0, kept);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    const rect header = dashboardlayout_header(layout);
+    painter.fillRect(QRectF(header.left_top.x, header.left_top.y, header.right_bottom.x - header.left_top.x,
+                            header.right_bottom.y - header.left_top.y),
+                     QColor(51, 51, 51));
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(header.left_top.x + 8, header.right_bottom.y - 10), QStringLiteral("200 cameras ready"));
+    if (keepTiles) {
+      // The active camera's mark, drawn over the kept tiles every frame.
+      const rect r = dashboardlayout_tile(layout, 0);
+      painter.setPen(QPen(QColor(255, 200, 0), 2));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(QRectF(r.left_top.x + 1, r.left_top.y + 1, r.right_bottom.x - r.left_top.x - 2,
+                              r.right_bottom.y - r.left_top.y - 2));
     }
     painter.end();
     benchmark::DoNotOptimize(target.constBits());
@@ -485,6 +537,7 @@ void BM_Dashboard200_NullBackEnd_SamePictures(benchmark::State& state) { run_nul
 void BM_Dashboard200_NullBackEnd_NewPictures(benchmark::State& state) { run_null(state, true); }
 void BM_Dashboard200_QPainter_SamePictures(benchmark::State& state) { run_qpainter(state, false); }
 void BM_Dashboard200_QPainter_NewPictures(benchmark::State& state) { run_qpainter(state, true); }
+void BM_Dashboard200_QPainter_SamePicturesKeptTiles(benchmark::State& state) { run_qpainter(state, false, true); }
 
 BENCHMARK(BM_Dashboard200_Gl_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_Gl_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -492,6 +545,7 @@ BENCHMARK(BM_Dashboard200_NullBackEnd_SamePictures)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Dashboard200_NullBackEnd_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_QPainter_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_QPainter_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_QPainter_SamePicturesKeptTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_RowReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_LiveviewDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_LiveviewDecodesAtTileWidth)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,21 @@
 // into a plain vector (all rows for opening and Refresh, the group's ids for
 // the filter, the 200 changed rows for the burst). The database writes are
 // not timed. Run with QT_QPA_PLATFORM=offscreen.
+//
+// Figures (RelWithDebInfo, taskset -c 0-3, load average 61 to 65, three runs):
+// before the queued call that lands a pass stopped keeping a copy of its rows
+// (the replaced rows were freed on the GUI thread as the call was deleted):
+// Refresh gui_ms 44-66, longest turn 50-72 ms; after: gui_ms 20-34, longest
+// turn 22-49 ms; Open longest turn 18-31 ms; the group filter 15-56 ms (13-27
+// ms CPU), all of it one turn; the burst of 200 updates 8-14 ms. What is left
+// of a landing turn is the proxy's filter and sort of 10,000 rows (lessThan
+// reading two cells through the row map per comparison) and the view's reset
+// and repaint. With the program's allocator settings (bench_gui_main, as
+// main sets them; same flags, load average 50 to 58, three runs): Open 130-147
+// ms wall (457-716 ms without them), longest turn 17-19 ms; Refresh longest
+// turn 25-37 ms (gui_ms 22-36); the group filter 18-38 ms (17-28 ms CPU); the
+// burst 9-12 ms; the bare reads in the same runs 27-33 ms (all rows) and
+// 4.9-6.3 ms (a group's ids).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

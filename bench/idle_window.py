@@ -8,7 +8,9 @@ baseline: a process that does nothing) in the same run.
   each) on the X display this runs on (under xvfb-run and
   tests/gui/with_openbox.sh), measured once the demo's photos are saved and
   the program has settled; then again with the main window minimised;
-- headless: `quillon --cli` with no cameras, measured after it settled.
+- headless: `quillon --cli -r scripts/demo.py` (the same eight simulated
+  cameras and round, no window), measured once the photos are saved and the
+  program has settled; then `quillon --cli` with no cameras, the lighter case.
 
 Each in a home folder of its own. Prints one line per figure.
 
@@ -22,8 +24,8 @@ more the busier the machine (about 1 % on a quiet one); 0.65 to 1.15 % (load
 17 to 20, 20 s each) once both wait 100 ms while nothing runs, against 2.75 to
 3.80 % for the program before that, alternating in the same runs.
 
-Usage: idle_window.py <quillon> <demo.py | --headless> [seconds, default 30]
-  (--headless: only the headless figure, no display needed)
+Usage: idle_window.py <quillon> <demo.py> [--headless] [seconds, default 30]
+  (--headless: only the headless figures, no display needed)
   xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/gui/with_openbox.sh \\
       python3 bench/idle_window.py build/app/quillon scripts/demo.py
 """
@@ -61,7 +63,8 @@ class Home:
         os.makedirs(self.data)
         with open(os.path.join(self.data, "quillon6_options.json"), "w") as f:
             json.dump({"language": "en"}, f)
-        self.env = dict(os.environ, HOME=self.root)
+        # TMPDIR: the demo's sample photos go with the home folder.
+        self.env = dict(os.environ, HOME=self.root, TMPDIR=self.root)
         for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
             self.env.pop(k, None)
         self.proc = None
@@ -71,6 +74,12 @@ class Home:
         self.log = open(os.path.join(self.root, "run.log"), "wb")
         self.proc = subprocess.Popen(list(args), stdout=self.log, stderr=subprocess.STDOUT, env=self.env)
         return self.proc
+
+    def wait_for_photos(self, count):
+        end = time.monotonic() + 120
+        while self.saved_photos() < count and time.monotonic() < end and self.proc.poll() is None:
+            time.sleep(0.5)
+        return self.saved_photos() >= count
 
     def saved_photos(self):
         try:
@@ -93,8 +102,11 @@ class Home:
 
 
 def main():
-    exe, demo = sys.argv[1], sys.argv[2]
-    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 30.0
+    args = sys.argv[1:]
+    headless_only = "--headless" in args
+    args = [a for a in args if a != "--headless"]
+    exe, demo = args[0], args[1]
+    seconds = float(args[2]) if len(args) > 2 else 30.0
     settle = 5.0
 
     sleeper = subprocess.Popen(["sleep", str(seconds + 5)])
@@ -102,15 +114,12 @@ def main():
     sleeper.kill()
     sleeper.wait()
 
-    if demo == "--headless":
-        return headless(exe, seconds, settle)
+    if headless_only:
+        return headless(exe, demo, seconds, settle)
 
     with Home() as home:
         proc = home.start(exe, "-r", demo)
-        end = time.monotonic() + 120
-        while home.saved_photos() < 8 and time.monotonic() < end and proc.poll() is None:
-            time.sleep(0.5)
-        if home.saved_photos() < 8:
+        if not home.wait_for_photos(8):
             print("window: the demo's photos did not arrive")
             return 1
         time.sleep(settle)
@@ -122,10 +131,18 @@ def main():
             time.sleep(settle)
             print("window minimised: %.2f %% of a core over %.0f s" % (share_of_a_core(proc.pid, seconds), seconds))
 
-    return headless(exe, seconds, settle)
+    return headless(exe, demo, seconds, settle)
 
 
-def headless(exe, seconds, settle):
+def headless(exe, demo, seconds, settle):
+    with Home() as home:
+        proc = home.start(exe, "--cli", "-r", demo)
+        if not home.wait_for_photos(8):
+            print("headless: the demo's photos did not arrive")
+            return 1
+        time.sleep(settle)
+        print("headless (--cli), 8 idle cameras: %.2f %% of a core over %.0f s" %
+              (share_of_a_core(proc.pid, seconds), seconds))
     with Home() as home:
         proc = home.start(exe, "--cli")
         time.sleep(settle * 2)

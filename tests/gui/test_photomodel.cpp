@@ -351,6 +351,20 @@ TEST_F(PhotoModelTest, RefreshDuringAPassRestartsIt) {
   EXPECT_EQ(log.take(), Lines{"reset"});
 }
 
+// The rows a landing replaces (230,000 cells at 10,000 photos) go back to
+// the worker to be freed there: nothing else keeps them, neither the queued
+// call that brought the new rows nor the worker's own copy.
+TEST_F(PhotoModelTest, ReplacedRowsAreFreedOnTheWorker) {
+  PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    model.resetRows();
+    ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+  }
+  EXPECT_EQ(model.passesStarted(), 4u);
+  EXPECT_EQ(model.rowsFreedOffWorker(), 0u);
+}
+
 // The model destroyed while its pass reads 5,000 rows, or while their landing
 // may wait in the event queue: the worker stops and is joined, and nothing
 // lands on the gone model (the sanitizer build watches).

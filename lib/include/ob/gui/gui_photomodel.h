@@ -78,6 +78,9 @@ class PhotoGridModel : public SqliteModel {
   // Passes started so far, and whether one runs now.
   uint64_t passesStarted() const { return m_passesStarted; }
   bool isLoading() const { return m_passGeneration != 0; }
+  // Replaced rows handed back to the worker while another reference kept
+  // them, so freed elsewhere than there (0 when all go to the worker).
+  uint64_t rowsFreedOffWorker() const;
 
   // Starts a pass that reads every row again; one under way is ended first
   // (Refresh). The rows shown stay until the new ones land.

@@ -37,9 +37,13 @@ PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
   schema.radio().addListener(this, TABLEID_camera_metadata);
   schema.radio().addListener(this, TABLEID_nodes);
   // Called on the worker: the rows travel to the GUI thread as a queued call,
-  // which Qt drops if the model is gone by then.
+  // which Qt drops if the model is gone by then. The call hands its rows on
+  // rather than keeping a copy: the rows a landing replaces travel back to the
+  // worker in the same object, and a copy left in the call would free them
+  // here, on the GUI thread, as the call is deleted.
   m_pass = std::make_unique<PhotoPass>([this](std::shared_ptr<PhotoPassRows> rows) {
-    QMetaObject::invokeMethod(this, [this, rows] { land(rows); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, rows = std::move(rows)]() mutable { land(std::move(rows)); },
+                              Qt::QueuedConnection);
   });
   startPass();
 }
@@ -47,6 +51,8 @@ PhotoGridModel::PhotoGridModel(const Resources* resources, QObject* parent)
 PhotoGridModel::~PhotoGridModel() { m_pass.reset(); }
 
 void PhotoGridModel::resetRows() { startPass(); }
+
+uint64_t PhotoGridModel::rowsFreedOffWorker() const { return m_pass->heldElsewhere(); }
 
 void PhotoGridModel::startPass() {
   const bool wasLoading = isLoading();

@@ -56,6 +56,7 @@ uint64_t PhotoPass::start(const std::string& path) {
 
 void PhotoPass::discard(std::shared_ptr<PhotoPassRows> rows) {
   if (!rows) return;
+  if (rows.use_count() > 1) ++m_heldElsewhere;
   if (!m_started) return;  // freed here: there is no worker
   {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -87,7 +88,7 @@ void PhotoPass::run() {
     rows->generation = generation;
     read(path, *rows, generation);
     // A pass that a newer one replaced is dropped here, never delivered.
-    if (m_current.load() == generation) m_deliver(rows);
+    if (m_current.load() == generation) m_deliver(std::move(rows));
     rows.reset();
     lock.lock();
   }

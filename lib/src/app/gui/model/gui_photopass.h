@@ -55,6 +55,9 @@ class PhotoPass {
   uint64_t start(const std::string& path);
   // Rows the owner is done with, freed on the worker.
   void discard(std::shared_ptr<PhotoPassRows> rows);
+  // Rows handed to discard while something else still held them: the last
+  // holder frees those, wherever it runs (owner's thread only).
+  uint64_t heldElsewhere() const { return m_heldElsewhere; }
 
  private:
   static void threadMain(void* self);
@@ -71,6 +74,7 @@ class PhotoPass {
   uint64_t m_taken = 0;   // the last one the worker began
   std::string m_path;
   std::vector<std::shared_ptr<PhotoPassRows>> m_trash;
+  uint64_t m_heldElsewhere = 0;
   // m_wanted as the running pass reads it; 0 once the pass must end.
   std::atomic<uint64_t> m_current{0};
 };
