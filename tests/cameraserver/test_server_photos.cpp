@@ -5,6 +5,7 @@
 // transport manager does them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -341,3 +342,41 @@ TEST_F(ServerPublish, EachChangeBitMakesItsOwnEvents) {
 }
 
 }  // namespace
+
+// A stop while a download is on its transfer thread: the stop waits for it,
+// and the photo it saved and removed from the camera is published before the
+// cameras close. Nothing is handed out after that: a photo still to fetch
+// stays on the camera.
+TEST_F(ServerPhotos, AStopPublishesThePhotoOfADownloadUnderWay) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  if (!mtp.connected) {
+    ASSERT_TRUE(mtpdevice_connect(mtp));
+  }
+  trmanager_open(server->manager);
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_queue_download(mtp, photo, 0, true));
+  trmanager_download(server->manager, device);
+  ASSERT_FALSE(trdevice_is_available(device));  // on the transfer thread
+  events.clear();
+  server->finishDownloads(node);
+  pump();
+  EXPECT_TRUE(trdevice_is_available(device));
+  EXPECT_TRUE(photo->is_saved);
+  EXPECT_EQ(log.count_containing("photo removed from camera"), 1u);
+  EXPECT_NE(std::find(events.begin(), events.end(), GRIDMSG_PhotoUpdated), events.end());
+
+  ASSERT_TRUE(mtpdevice_add_object(mtp, 2, false));
+  mtpobject_t* later = *array_at(mtp.objects_list, array_size(mtp.objects_list) - 1);
+  if (array_is_empty(mtp.pending_downloads)) {
+    ASSERT_TRUE(mtpdevice_queue_download(mtp, later, 0, true));
+  }
+  server->publishDevice(node, device);
+  EXPECT_TRUE(trdevice_is_available(device));
+  EXPECT_FALSE(later->is_saved);
+  EXPECT_TRUE(later->exists);
+
+  // The table's reference goes here, the threads' slots with the close.
+  trdevice_release(trmanager_devices(server->manager)[key]);
+  trmanager_devices(server->manager).erase(key);
+  trmanager_close(server->manager);
+}

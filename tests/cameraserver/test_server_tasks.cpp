@@ -179,7 +179,8 @@ TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
 }
 
 // DetectCameras that found cameras and could open none of them fails, and
-// says which; once one opens, the request succeeds.
+// says which; once one opens, the request succeeds, and one more camera that
+// cannot be opened beside it is logged by name, not made a failure.
 TEST_F(ServerTasks, DetectionThatOpensNothingFailsNamingTheCameras) {
   ob_test::FakeClock clock;
   ob_test::FakeUsb usb;
@@ -198,6 +199,23 @@ TEST_F(ServerTasks, DetectionThatOpensNothingFailsNamingTheCameras) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_FALSE(opened[0].nack);
   EXPECT_EQ(trmanager_devices(server->manager).size(), 1u);
+
+  ob_test::PtpResponder busy_camera;
+  ob_test::FakeUsbDevice busy;
+  busy.camera = &busy_camera;
+  busy.open_error = LIBUSB_ERROR_BUSY;
+  usb.add(busy);
+  ob_test::LogCapture log;
+  const std::vector<Reply> beside = answer(GRIDMSG_DetectCameras, nullptr);
+  ASSERT_EQ(beside.size(), 1u);
+  EXPECT_FALSE(beside[0].nack) << beside[0].error;
+  EXPECT_EQ(trmanager_devices(server->manager).size(), 1u);
+  // The one that failed, by its name, and not the one at work.
+  std::string named;
+  for (const std::string& m : log.messages())
+    if (m.rfind("cameras that could not be opened: ", 0) == 0) named = m;
+  EXPECT_NE(named.find("054c.0ccc"), std::string::npos) << named;
+  EXPECT_EQ(named.find("1.3.12-1.3-054c.0ccc"), std::string::npos) << named;
   trmanager_close(server->manager);
   ob::MtpContext(false).close();  // the camera's set-up used this thread's
 }

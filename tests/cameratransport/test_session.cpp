@@ -270,7 +270,8 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
     array_clear(dev.completed_tasks);
     ob_test::LogCapture log;
     device.late_ops[c.late_op] = 3500;  // for a 3 s read
-    ASSERT_TRUE(mtpdevice_capture(dev, ""_str, task));
+    const uint32_t complete = dev.camera.num_downloads_complete, failed = dev.camera.num_downloads_failed;
+    ASSERT_TRUE(mtpdevice_capture(dev, "PHOTO"_str, task));
     // The camera thread's passes for 15 s on the clock, with the transfer
     // thread's download step whenever one is due.
     for (int pass = 0; pass < 150; ++pass) {
@@ -289,6 +290,11 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
     EXPECT_TRUE(photo.is_saved);
     EXPECT_TRUE(file_exists(photo.photo.filename)) << str(photo.photo.filename);
     EXPECT_TRUE(dev.waiting_photos.empty());
+    // The capture's photo, fetched late all the same: its origin, and a
+    // download that came in the end rather than a failed one.
+    EXPECT_EQ(str(photo.photo.origin), "PHOTO");
+    EXPECT_EQ(dev.camera.num_downloads_complete - complete, 1u);
+    EXPECT_EQ(dev.camera.num_downloads_failed, failed);
     EXPECT_EQ(log.count_containing("still on the card: trying again at the next poll"), 1u);
     EXPECT_EQ(log.count_containing("USB late container dropped"), 2u);
     EXPECT_FALSE(dev.comm_failed);

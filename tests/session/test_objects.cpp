@@ -608,6 +608,7 @@ class CardTest : public ObjectTest {
     string_set_cstr(r.persistent_id, pid);
     string_set_cstr(r.computed_name, "db_name.JPG");
     string_set_cstr(r.session_name, "session");
+    string_set_cstr(r.origin, "PHOTO");
     r.storage_id = storage;
     r.sequence_num = 41;
     r.batch_num = 7;
@@ -702,6 +703,9 @@ TEST_F(CardTest, RelinkAfterConnectMatchesDatabasePhotosToCardFiles) {
   EXPECT_EQ(str(object(1)->photo.uuid), "22222222-0000-1000-8000-000000000002");
   EXPECT_EQ(mtpobject_handle(*object(1)), by_pid);
   EXPECT_EQ(mtpdevice_find_object(dev, by_pid), object(1));
+  // Each keeps the origin it was recorded with (the Shoot that took it).
+  EXPECT_EQ(str(a->photo.origin), "PHOTO");
+  EXPECT_EQ(str(object(1)->photo.origin), "PHOTO");
   // A relinked photo can be downloaded on request.
   EXPECT_TRUE(mtpdevice_request_download(dev, object(0), 0));
   drain();

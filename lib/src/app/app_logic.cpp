@@ -313,6 +313,21 @@ void AppLogic::startCameraThread() {
 
 bool AppLogic::cameraThreadRunning() const { return m_cameraThreadStarted && thread_is_running(cameraThread); }
 
+void AppLogic::stopCameraThread() {
+  if (!m_cameraThreadStarted) return;
+  msg_send_eom(msgnode_id(cameraNode));
+  // Its last events (photos, camera states, task replies) are taken as they
+  // come; a tick's wait bounds each round.
+  while (thread_is_running(cameraThread)) {
+    dispatch(int64_t(kTickMs) * 1000);
+    grid_update(m_grid);
+  }
+  dispatch(0);
+  grid_update(m_grid);
+  while (grid_batch_waiting(m_grid)) dispatch(0);
+  compareGrid();
+}
+
 msgnode_t& AppLogic::startWorker(Worker& worker, const char* what, const char* thread_name, void (*body)(void*)) {
   if (worker.started) return worker.node;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "starting %s thread", what);
@@ -394,6 +409,10 @@ bool AppLogic::shutdown() {
     m_discovery->updateSettings(off);
   }
   if (m_network != nullptr) m_network->close();
+  // The camera thread stops first: a capture in flight is downloaded, saved
+  // and recorded (or left on its camera), and the numbers it advanced are
+  // the ones saved with the options.
+  stopCameraThread();
   grid_disconnect_node(grid_local_node(m_grid));
 
   const bool saved = m_options.save();
@@ -401,7 +420,6 @@ bool AppLogic::shutdown() {
   log_flush();
 
   stopWorkers();
-  if (m_cameraThreadStarted) msg_send_eom(msgnode_id(cameraNode));
   AppContext().notice().cancel();
 
   if (m_logicAttached) msgnode_detach(logicNode);

@@ -55,9 +55,13 @@ bool CameraServer::detectCameras(msgnode_t& node, const msg_t*, cameratask_t* ta
     noteTaskError(task_mapping(task), "the cameras could not be listed"_str);
     return false;
   }
-  // Cameras were there to open and not one of them opened: the requester
-  // learns which.
-  if (summary.tried != 0 && summary.opened == 0) {
+  // Cameras were there to open, not one of them opened and none is open
+  // from before: the requester learns which. With other cameras at work the
+  // request has done its part; the ones that failed are logged by name.
+  if (!summary.failed.empty() && !trmanager_devices(manager).empty()) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "cameras that could not be opened: %s",
+               summary.failed.c_str());
+  } else if (summary.tried != 0 && summary.opened == 0) {
     String reason;
     string_printf(reason, "no camera could be opened (%u tried): %s", unsigned(summary.tried),
                   summary.failed.c_str());

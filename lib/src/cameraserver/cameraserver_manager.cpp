@@ -133,6 +133,7 @@ void try_open(trmanagerblock_t& m, const transportinfo_t& info, trdetectsummary_
     return;
   }
   m.failed_opens[key] = tries;
+  timer_start(m.retry_timer, TRMANAGER_DETECT_INTERVAL_MS, TIMEUNIT_Milliseconds);
   if (tries == TRMANAGER_OPEN_TRIES)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                "camera failed to open %d times; only DetectCameras tries it again: %s", int(tries),
@@ -154,7 +155,9 @@ void prune_failed(trmanagerblock_t& m, const array_t<transportinfo_t>& detected)
   }
 }
 
-bool retry_due(const trmanagerblock_t& m) {
+// A failed camera has tries left and the last failure is far enough behind.
+bool retry_due(trmanagerblock_t& m) {
+  if (timer_update(m.retry_timer)) return false;
   for (const auto& entry : m.failed_opens)
     if (entry.second < TRMANAGER_OPEN_TRIES) return true;
   return false;
@@ -172,6 +175,8 @@ trmanager_t* trmanager_create(trmanager_t& obj) {
   m.detect_pending = false;
   timer_init(m.detect_timer);
   timer_stop(m.detect_timer);
+  timer_init(m.retry_timer);
+  timer_stop(m.retry_timer);
   msgnode_init(m.node);
   msgbuilder_init(m.builder);
   array_init(m.device_ids);
@@ -202,6 +207,7 @@ void trmanager_free(trmanager_t& obj) {
   array_free(m.lost_devices);
   array_free(m.pending_disconnect);
   timer_free(m.detect_timer);
+  timer_free(m.retry_timer);
   memory_release(obj.impl);
   obj.impl = nullptr;
 }
@@ -214,9 +220,10 @@ void trmanager_open(trmanager_t& obj) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to attach node: trmanager");
 }
 
-void trmanager_close(trmanager_t& obj) {
+void trmanager_stop_threads(trmanager_t& obj) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   trmanagerblock_t& m = block(obj);
+  m.stopping = true;
   ob::TransportContext context(false);
 
   // Latch threads waiting in a capture wake up and finish; every thread ends
@@ -230,19 +237,30 @@ void trmanager_close(trmanager_t& obj) {
   const uint32_t pinned = context.isOpen() ? context.numPinned() : 0;
   if (pinned != 0)
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "waiting for pending downloads to complete: %zu", size_t(pinned));
-  for (int32_t i = 0; i < m.latchpool.num_threads; ++i) {
-    trthread_t& slot = m.latchpool.threads[i];
+  auto join = [](trthread_t& slot) {
     thread_join(slot.thread, 0, TIMEUNIT_Infinite);
     thread_free(slot.thread);
     thread_init(slot.thread);
+  };
+  for (int32_t i = 0; i < m.latchpool.num_threads; ++i) join(m.latchpool.threads[i]);
+  for (int32_t p = 0; p < m.num_threadpools; ++p) {
+    trthreadpool_t& pool = m.threadpools[p];
+    for (int32_t i = 0; i < pool.num_threads; ++i) join(pool.threads[i]);
   }
+  // Replies that were never handled (the camera thread reads no more after
+  // its own end-of-messages): their devices come back here.
+  context.close();
+}
+
+void trmanager_close(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  trmanagerblock_t& m = block(obj);
+  trmanager_stop_threads(obj);
   for (int32_t p = 0; p < m.num_threadpools; ++p) {
     trthreadpool_t& pool = m.threadpools[p];
     for (int32_t i = 0; i < pool.num_threads; ++i) trthread_free(pool.threads[i]);
     pool_reset(pool);
   }
-  // Replies that were never handled: their devices come back here.
-  context.close();
 
   for (auto& entry : m.objects) trobject_release(entry.second);
   m.objects.clear();
@@ -256,6 +274,7 @@ void trmanager_close(trmanager_t& obj) {
   transportinfo_clear_list(m.device_ids);
   m.failed_opens.clear();
   m.num_threadpools = 0;
+  m.stopping = false;
   trdriver_close(m.drivers);
   msgnode_detach(m.node);
 }
@@ -329,6 +348,8 @@ bool trmanager_detect(trmanager_t& obj, trdetectsummary_t* summary) {
   array_init(found);
   array_t<transportinfo_t> retried;  // listed before, failed to open, tried again now
   array_init(retried);
+  // A pass the update starts for another reason retries no sooner.
+  const bool retry_now = retry_due(m);
   for (uint64_t i = 0; i < array_size(detected); ++i) {
     const transportinfo_t& d = *array_get(detected, i);
     bool known = false;
@@ -344,7 +365,7 @@ bool trmanager_detect(trmanager_t& obj, trdetectsummary_t* summary) {
     // for the others.
     if (known) {
       auto failed = m.failed_opens.find(failed_key(d));
-      if (failed == m.failed_opens.end() || (summary == nullptr && failed->second >= TRMANAGER_OPEN_TRIES)) continue;
+      if (failed == m.failed_opens.end() || (summary == nullptr && (!retry_now || failed->second >= TRMANAGER_OPEN_TRIES))) continue;
     }
     if (!trdriver_accepts(m.drivers, d)) continue;
     transportinfo_t copy;
@@ -537,6 +558,8 @@ bool lend(trmanagerblock_t& m, trthread_t& slot, const char* name, trdevice_t& d
 void trmanager_download(trmanager_t& obj, trdevice_t& device) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   if (!OB_ASSERT(trdevice_is_available(device))) return;
+  // Once stopping, a photo not yet handed out stays on its camera.
+  if (block(obj).stopping) return;
   trthread_t& slot = trmanager_download_thread(obj, device);
   // A thread launched ahead of its first download and still setting up: the
   // camera stays here for another pass rather than the camera thread waiting.
@@ -546,7 +569,7 @@ void trmanager_download(trmanager_t& obj, trdevice_t& device) {
 
 void trmanager_prepare_download(trmanager_t& obj, trdevice_t& device) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
-  if (!trdevice_is_available(device)) return;
+  if (!trdevice_is_available(device) || block(obj).stopping) return;
   int32_t p = -1, index = -1;
   if (trdevice_download_thread(device, p, index) && thread_is_running(block(obj).threadpools[p].threads[index].thread))
     return;
@@ -555,7 +578,7 @@ void trmanager_prepare_download(trmanager_t& obj, trdevice_t& device) {
 
 bool trmanager_latch(trmanager_t& obj, trdevice_t& device, int32_t latch_index) {
   if (!OB_ASSERT(obj.impl != nullptr)) return false;
-  if (!OB_ASSERT(trdevice_is_available(device))) return false;
+  if (!OB_ASSERT(trdevice_is_available(device)) || block(obj).stopping) return false;
   trthread_t& slot = trmanager_latch_thread(obj, device);
   return lend(block(obj), slot, "ob latch", device, TRANSPORTMSG_LatchInternal, [&](msgbuilder_t& b) {
     return msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, latch_index);

@@ -68,6 +68,7 @@ void CameraServer::run(msgnode_t& node) {
   }
 
   ratecounter_stop(rate);
+  finishDownloads(node);
   trmanager_close(manager);
   discardTasks();
   msgnode_detach(node);
@@ -76,6 +77,17 @@ void CameraServer::run(msgnode_t& node) {
 int64_t CameraServer::passMillis() {
   const bool idle = trmanager_is_idle(manager) && array_is_empty(tasklist_tasks(tasks)) && array_is_empty(renames);
   return idle ? CAMERASERVER_IDLE_PASS_MS : CAMERASERVER_PASS_MS;
+}
+
+void CameraServer::finishDownloads(msgnode_t& node) {
+  // Downloads already handed out finish (saving, and removing from the
+  // camera when asked); their photos are published in one last pass before
+  // the devices close, so none is gone from a camera unrecorded. Nothing is
+  // handed out any more: a photo not yet downloaded stays on its camera.
+  trmanager_stop_threads(manager);
+  each_device(manager, [&](trdevice_t& device) {
+    if (trdevice_is_available(device)) publishDevice(node, device);
+  });
 }
 
 void CameraServer::discardTasks() {

@@ -184,6 +184,8 @@ bool mtpdevice_relink(mtpdevice_t& obj) {
           p.session_num = row.session_num;
           p.batch_num = row.batch_num;
           p.sequence_num = row.sequence_num;
+          // Whatever took it, not the relink, is its origin.
+          if (string_has_text(row.origin)) string_assign(p.origin, row.origin);
         }
       }
       ++matched;

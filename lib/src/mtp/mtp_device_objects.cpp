@@ -141,6 +141,9 @@ bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
 bool mtpdevice_add_announced_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
   if (mtpdevice_add_object(obj, handle, in_memory)) return true;
   obj.camera.num_downloads_failed += 1;
+  // Still waiting on the card: the count is taken back if it is saved later.
+  for (mtpwaitingphoto_t& w : obj.waiting_photos)
+    if (w.handle == handle) w.failures_counted += 1;
   mtpdevice_log(obj, LOGLEVEL_Error, "failed to read the new photo %08x: it is not downloaded", handle);
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
   return false;
@@ -386,11 +389,15 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
 
   if (ok) {
     obj.camera.num_downloads_complete += 1;
+    // Saved after all: its earlier tries are no longer failed downloads.
+    obj.camera.num_downloads_failed -= std::min(obj.camera.num_downloads_failed, object.failures_counted);
+    object.failures_counted = 0;
     if (download.delete_after) mtpdevice_delete_object(obj, &object);
     mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
     return true;
   }
   obj.camera.num_downloads_failed += 1;
+  object.failures_counted += 1;
   mtpdevice_log(obj, LOGLEVEL_Error, "failed to download: %s", string_cstr(object.photo.computed_name));
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
   return false;
@@ -401,7 +408,10 @@ bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle) {
   auto it = std::find_if(obj.waiting_photos.begin(), obj.waiting_photos.end(),
                          [handle](const mtpwaitingphoto_t& w) { return w.handle == handle; });
   if (it == obj.waiting_photos.end()) {
-    obj.waiting_photos.push_back(mtpwaitingphoto_t{handle, 0});
+    mtpwaitingphoto_t w;
+    w.handle = handle;
+    w.origin.assign(string_cstr(obj.task_origin), string_length(obj.task_origin));
+    obj.waiting_photos.push_back(std::move(w));
     it = obj.waiting_photos.end() - 1;
   }
   it->tries += 1;
@@ -428,6 +438,13 @@ void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
       obj.waiting_photos.push_back(w);
       if (!mtpdevice_add_object(obj, w.handle, false)) continue;
       forget_waiting(obj, w.handle);
+      // The task that announced it has ended: the photo keeps that task's
+      // origin, and the failures counted before it was known.
+      mtpobject_t* added = mtpdevice_find_object(obj, w.handle);
+      if (added != nullptr) {
+        if (!w.origin.empty()) string_set_n(added->photo.origin, w.origin.data(), w.origin.size());
+        added->failures_counted += w.failures_counted;
+      }
       // Read in time for the capture under way to count it after all.
       if (obj.camera.capture.is_pending && obj.capture_unread != 0) obj.capture_unread -= 1;
       continue;

@@ -89,6 +89,7 @@ void mtpobject_init(mtpobject_t& obj) {
   obj.photo.location = PHOTOLOCATION_Camera;
   obj.exists = obj.in_memory = obj.is_saved = obj.is_acknowledged = false;
   obj.owner_index = obj.capture_index = 0;
+  obj.failures_counted = 0;
   mtpobjectinfo_init(obj.objectinfo);
   string_clear(obj.partial_filename);
 }

@@ -96,6 +96,10 @@ class AppLogic {
 
   void startCameraThread();
   bool cameraThreadRunning() const;
+  // End-of-messages to the camera thread, then serving the grid until the
+  // thread has ended: the photos its last downloads saved are recorded while
+  // the grid and the database are still open.
+  void stopCameraThread();
 
   // Worker starters: start the thread on first need, wait until its node is
   // attached and return the node (its id is the address for requests). A

@@ -93,6 +93,9 @@ class CameraServer {
   void noteDeviceError(uint32_t id, trdevice_t& device, bool refused = false);
   // At stop: every open task (and queued rename) is dropped without a reply.
   void discardTasks();
+  // At stop: the downloads already handed out finish and what they saved is
+  // published; nothing is handed out after that.
+  void finishDownloads(msgnode_t& node);
 
   bool sendCameraUpdated(msgnode_t& node, trdevice_t& device, uint32_t flags, uint32_t value_mask,
                          uint32_t range_mask);

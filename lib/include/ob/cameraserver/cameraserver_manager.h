@@ -63,6 +63,10 @@ struct trmanagerblock_t {
   array_t<trdevice_t> pending_disconnect;  // gone, waiting to be closed
   // Listed cameras that failed to open, by type and name: the tries so far.
   std::unordered_map<std::string, int32_t> failed_opens;
+  // Started at each failed open: the passes the update starts try a failed
+  // camera again only once it has run out, however soon a pass comes.
+  stopwatch_t retry_timer = {};
+  bool stopping = false;  // threads stopped: no device is lent again
   int32_t num_threadpools = 0;
   trthreadpool_t threadpools[TRTHREAD_MAX_POOLS];
   trlatchpool_t latchpool;
@@ -79,8 +83,13 @@ void trmanager_free(trmanager_t& obj);
 // Opens the drivers and attaches the node "trmanager" to the calling thread.
 // Nothing is detected yet.
 void trmanager_open(trmanager_t& obj);
-// Stops the transfer threads (waiting for their current work), closes every
-// device and the drivers, detaches the node.
+// Stops the transfer and latch threads, waiting for the work already handed
+// to them, and takes their devices back; from then on no device is lent. What
+// those downloads saved (and removed from the cameras) is still to be
+// published by the caller's last pass.
+void trmanager_stop_threads(trmanager_t& obj);
+// Stops the threads (trmanager_stop_threads), closes every device and the
+// drivers, detaches the node.
 void trmanager_close(trmanager_t& obj);
 // One pass: poll drivers and transports, a detection pass when one is due
 // (rate-limited), one gone device closed. Returns TRANSPORTSTATUS_* bits.

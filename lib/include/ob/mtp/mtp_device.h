@@ -114,6 +114,12 @@ inline int array_compare(const mtpdevice_property_t& a, const mtpdevice_property
 struct mtpwaitingphoto_t {
   uint32_t handle = 0;
   int32_t tries = 0;  // failed tries so far
+  // The origin of the task that announced it ("" when none ran): a photo
+  // whose information comes at a later pass keeps it.
+  std::string origin;
+  // Failed downloads of this photo counted in num_downloads_failed before
+  // its object existed; taken back when it is saved after all.
+  int32_t failures_counted = 0;
 };
 
 struct mtpdevice_task_t {

@@ -39,6 +39,9 @@ struct mtpobject_t {
   bool is_acknowledged = false;  // the camera was told an in-memory object is dealt with
   uint64_t owner_index = 0;      // index in the device's objects_list
   uint64_t capture_index = 0;    // position in its capture group; 0 is the primary
+  // Failed downloads of this photo counted in the camera's
+  // num_downloads_failed; taken back when it is saved at a later try.
+  int32_t failures_counted = 0;
   mtpobjectinfo_t objectinfo;
   // While a download to file runs: the temporary file beside the final name
   // that the data goes into; renamed to `photo.filename` only when complete.

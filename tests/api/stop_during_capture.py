@@ -1,0 +1,187 @@
+#!/usr/bin/python3
+"""A stop while photos are on their way: nothing taken from a camera is lost.
+
+Each run starts `quillon --cli --api` with four simulated cameras whose photo
+is a JPEG of some MB (a download of a few hundred ms), sends Shoot for all of
+them and, once the first photo is announced on the event socket, stops the
+program at an offset from that moment: by SIGTERM, or by the API's Shutdown
+request. Whatever the moment, after the run has ended
+- the run ended with 0 and logged no assertion,
+- every file in the photo folder has its row in the database,
+- every photo the log says was removed from a camera has its row, and the
+  row's file is on disk.
+The offsets only vary where the stop falls; every check holds for any of them.
+
+Usage: stop_during_capture.py <path to quillon>
+"""
+import json
+import os
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+import zmq
+
+from api_client import Client, free_port, request, wait_for_line
+
+CAMERAS = 4
+# (how the run is stopped, seconds after the first announced photo)
+STOPS = [("SIGTERM", 0.0), ("SIGTERM", 0.05), ("SIGTERM", 0.15), ("Shutdown", 0.05)]
+REMOVED = re.compile(r"(\S+)\] photo removed from camera: (.+?)\r?$", re.M)
+failures = []
+
+
+def check(what, ok, detail=""):
+    if not ok:
+        failures.append(what)
+        print("FAIL: %s %s" % (what, detail))
+
+
+def wait_until(test, seconds):
+    """Hang guard only: the condition is what is waited for."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if test():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def query(db, sql):
+    try:
+        con = sqlite3.connect("file:%s?mode=ro" % db, uri=True, timeout=10)
+        try:
+            return con.execute(sql).fetchall()
+        finally:
+            con.close()
+    except sqlite3.Error:
+        return []
+
+
+def one_run(exe, photo, how, offset):
+    root = tempfile.mkdtemp()
+    proc = None
+    name = "%s at +%.2f s" % (how, offset)
+    try:
+        data = os.path.join(root, "data", "Quillon 6")
+        out_folder = os.path.join(root, "out")
+        os.makedirs(data)
+        os.makedirs(out_folder)
+        sim = os.path.join(root, "sim")
+        os.makedirs(sim)
+        shutil.copy(photo, os.path.join(sim, "shot.jpg"))
+        server, publisher = free_port(), free_port()
+        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
+            json.dump({"language": "en", "photoPath": out_folder,
+                       "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
+        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
+        env.pop("XDG_RUNTIME_DIR", None)
+        if env.get("OB_TSAN_SUPPRESSIONS"):
+            env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
+        out = os.path.join(root, "out.txt")
+        db = os.path.join(data, "quillon6_db.sqlite")
+        with open(out, "wb") as log:
+            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+        if not wait_for_line(out, "opened External API req/rep server on:", proc):
+            check(name + ": server listening", False)
+            return
+
+        ctx = zmq.Context()
+        sub = ctx.socket(zmq.SUB)
+        sub.setsockopt(zmq.LINGER, 0)
+        sub.setsockopt(zmq.SUBSCRIBE, b"")
+        sub.connect("tcp://127.0.0.1:%d" % publisher)
+        client = Client(ctx, "tcp://127.0.0.1:%d" % server)
+        seq = iter(range(1, 1000))
+        _, r = client.ask(request("SetConfig", next(seq), 0, ConfigKey="obcamera.test_photo_path", ConfigValue=sim))
+        check(name + ": photo folder set", r is not None and r["msg_result"] is True)
+        _, r = client.ask(request("SetConfig", next(seq), 0, ConfigKey="obcamera.num_test_devices",
+                                  ConfigValue=str(CAMERAS)))
+        check(name + ": simulated cameras on", r is not None and r["msg_result"] is True)
+        client.ask(request("DetectCameras", next(seq), 0))
+        ready = wait_until(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+                           [(CAMERAS,)], 90)
+        check(name + ": cameras ready", ready)
+
+        # Shoot without waiting for its reply; the first photo announced is
+        # the moment the stop is measured from.
+        client.req.send_string(json.dumps(request("Shoot", next(seq), 0, CameraSelection="All")))
+        announced = False
+        end = time.monotonic() + 60  # hang guard
+        while not announced and time.monotonic() < end:
+            if sub.poll(500):
+                e = json.loads(sub.recv().decode())
+                announced = e.get("msg_id") == "PhotoUpdated"
+        check(name + ": a photo announced", announced)
+        if offset > 0:
+            time.sleep(offset)  # where the stop falls, not a wait for anything
+        if how == "SIGTERM":
+            proc.send_signal(signal.SIGTERM)
+        else:
+            if client.req.poll(30000):  # the Shoot's reply first (a REQ socket alternates)
+                client.req.recv()
+            stopper = Client(ctx, "tcp://127.0.0.1:%d" % server)
+            _, r = stopper.ask(request("Shutdown", next(seq), 0))
+            check(name + ": Shutdown answered", r is not None and r["msg_result"] is True)
+            stopper.req.close(linger=0)
+        try:
+            code = proc.wait(120)
+        except subprocess.TimeoutExpired:
+            code = None
+        proc = None
+        client.req.close(linger=0)
+        sub.close(linger=0)
+        ctx.term()
+        check(name + ": the run ends with 0", code == 0, str(code))
+
+        with open(out, "rb") as f:
+            log = f.read().decode(errors="replace")
+        check(name + ": no assertion logged", "ASSERT" not in log)
+        rows = query(db, "SELECT c.serial_number, p.original_path, p.filename FROM photos p "
+                         "JOIN cameras c ON p.camera_id = c.id")
+        recorded = {os.path.realpath(f) for _, _, f in rows if f}
+        on_disk = set()
+        for folder, _, files in os.walk(out_folder):
+            on_disk.update(os.path.realpath(os.path.join(folder, f)) for f in files)
+        check(name + ": every file in the photo folder has its row", on_disk <= recorded,
+              "%d files, %d rows; without a row: %s" % (len(on_disk), len(recorded), sorted(on_disk - recorded)[:4]))
+        by_camera = {(serial, path): f for serial, path, f in rows}
+        removed = REMOVED.findall(log)
+        kept = [(s, p) for s, p in removed if by_camera.get((s, p)) and os.path.exists(by_camera[(s, p)])]
+        check(name + ": every photo removed from a camera has its row and its file", len(kept) == len(removed),
+              "%d removed, %d kept: %s" % (len(removed), len(kept), sorted(set(removed) - set(kept))[:4]))
+        print("%s: %d files, %d rows, %d removed from cameras" % (name, len(on_disk), len(rows), len(removed)))
+        if failures and os.environ.get("OB_TEST_LOGS"):
+            os.makedirs(os.environ["OB_TEST_LOGS"], exist_ok=True)
+            shutil.copy(out, tempfile.mkstemp(suffix=".log", dir=os.environ["OB_TEST_LOGS"])[1])
+    finally:
+        if proc is not None:
+            proc.kill()
+            proc.wait()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def main():
+    exe = sys.argv[1]
+    work = tempfile.mkdtemp()
+    try:
+        # Noise keeps the JPEG large: each download takes a few hundred ms.
+        photo = os.path.join(work, "shot.jpg")
+        subprocess.run(["convert", "-size", "2400x1600", "xc:gray", "-attenuate", "0.5", "+noise", "Gaussian",
+                        "-quality", "95", photo], check=True, timeout=120)
+        for how, offset in STOPS:
+            one_run(exe, photo, how, offset)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("stops during a capture: %d runs, %d failed checks" % (len(STOPS), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
