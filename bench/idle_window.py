@@ -23,6 +23,9 @@ main and camera threads waking about 60 times a second each, which costs
 more the busier the machine (about 1 % on a quiet one); 0.65 to 1.15 % (load
 17 to 20, 20 s each) once both wait 100 ms while nothing runs, against 2.75 to
 3.80 % for the program before that, alternating in the same runs.
+Headless with the demo's eight cameras after their round (taskset -c 6,7,
+load average 58 to 61, 10 s): 4.20 % against 1.00 % with no cameras and 0.00 %
+for sleep in the same run: the cameras' polls every 100 ms, on a timer each.
 
 Usage: idle_window.py <quillon> <demo.py> [--headless] [seconds, default 30]
   (--headless: only the headless figures, no display needed)

@@ -195,19 +195,28 @@ TEST_F(Window, FloatingPanelComesBackInFrontOfTheWindow) {
       << "the floating panel stays behind the window";
   EXPECT_TRUE(session->content()->isVisible()) << "a blank floating panel";
 
+  // A panel floated now, to compare with.
+  ob::DockWidget* fresh = w->findDock("Presets");
+  fresh->toggleView(true);
+  fresh->setFloating(true);
+  fresh->move(w->geometry().center() - QPoint(300, 100));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fresh, kWindowManagerMs));
   // A click into the window (the panel active before it) raises the window;
   // the panel stays above it, as one floated in this session does.
   session->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(session, kWindowManagerMs));
   const QRect frame = w->frameGeometry();
   const QPoint spot = frame.topLeft() + QPoint(frame.width() - 40, frame.height() - 40);
-  ASSERT_FALSE(session->frameGeometry().contains(spot));
+  ASSERT_FALSE(session->frameGeometry().contains(spot) || fresh->frameGeometry().contains(spot));
   ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(spot.x()),
                                                         QString::number(spot.y()), QStringLiteral("click"),
                                                         QStringLiteral("1")}),
             0);
   ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWindowManagerMs));
   EXPECT_TRUE(above(session->winId(), w->winId())) << "the restored panel fell behind the window";
+  EXPECT_TRUE(above(fresh->winId(), w->winId())) << "the panel floated now fell behind the window";
+  EXPECT_EQ(session->windowFlags(), fresh->windowFlags());
+  EXPECT_EQ(session->windowHandle()->transientParent(), w->windowHandle());
 }
 
 // Showing a panel never widens the window: a group is as wide as its widest

@@ -121,7 +121,8 @@ class DockManager : public QWidget {
   void hideManagerAndFloatingWidgets();
   // Ties the open floating docks to the window that holds the manager and
   // brings them in front of it. Docks restored before that window was on the
-  // screen came up as windows of their own, which the window then covered.
+  // screen came up as windows of their own, which the window then covered;
+  // they are mapped again as the window's transients.
   void raiseFloatingWidgets();
 
  protected:
@@ -140,11 +141,6 @@ class DockManager : public QWidget {
   // restoreState; with `rollBack`, a state that fails half-way gives way to
   // the arrangement before it.
   bool applyState(const QByteArray& state, int version, bool rollBack);
-  // Floating docks a state shows before the manager is on the screen wait
-  // for it (showEvent shows them).
-  void holdFloatingUntilShown();
-  // The floating dock's window stays above the main window.
-  void keepAboveWindow(DockWidget* dock);
 
   // Two dock layouts: the frame holds the groups around the centre; its
   // central widget is the centre, which holds the central group and the

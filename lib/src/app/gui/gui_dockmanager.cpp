@@ -267,30 +267,8 @@ bool DockManager::applyState(const QByteArray& state, int version, bool rollBack
   }
   const bool restored = m_frame->restoreState(frameState, version) && m_centre->restoreState(centreState, version);
   if (!restored && rollBack) applyState(now, version, false);
-  holdFloatingUntilShown();
   updatePlaceholder();
   return restored;
-}
-
-void DockManager::holdFloatingUntilShown() {
-  // Before the window is on the screen (a restart), a floating dock the state
-  // shows became a window of its own with no window to stay above: it would
-  // stay behind the main window from its first click on. It waits for the
-  // window instead, and is shown with it as its transient (showEvent).
-  if (isVisible()) return;
-  for (DockWidget* dock : dockWidgets()) {
-    if (!dock->isFloating() || dock->isHidden()) continue;
-    if (!m_hiddenFloating.contains(dock)) m_hiddenFloating.append(dock);
-    m_moving = true;
-    dock->hide();
-    m_moving = false;
-  }
-}
-
-void DockManager::keepAboveWindow(DockWidget* dock) {
-  QWindow* owner = window() != nullptr ? window()->windowHandle() : nullptr;
-  QWindow* native = dock->windowHandle();
-  if (native != nullptr && owner != nullptr && native != owner) native->setTransientParent(owner);
 }
 
 void DockManager::addPerspective(const QString& name) {
@@ -354,9 +332,19 @@ bool DockManager::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DockManager::raiseFloatingWidgets() {
+  QWindow* owner = window() != nullptr ? window()->windowHandle() : nullptr;
   for (DockWidget* dock : dockWidgets()) {
     if (!dock->isFloating() || dock->isHidden()) continue;
-    keepAboveWindow(dock);
+    QWindow* native = dock->windowHandle();
+    if (native != nullptr && owner != nullptr && native != owner) native->setTransientParent(owner);
+    // Mapped before the window was (restored at the start), the dock is no
+    // transient of it for the window manager, which finds a window's owner
+    // when it maps it: the window's first click would bury it. Mapped again
+    // now, it stays above the window as a dock floated later does.
+    m_moving = true;
+    dock->hide();
+    dock->show();
+    m_moving = false;
     dock->raise();
   }
 }
@@ -365,16 +353,11 @@ void DockManager::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   const QList<DockWidget*> docks = m_hiddenFloating;
   m_hiddenFloating.clear();
-  // The window has its native window now: each dock is mapped as its
-  // transient, which the window manager reads only when a window is mapped.
-  if (QWidget* top = window()) top->winId();
   for (DockWidget* dock : docks) {
     if (!dock->isFloating()) continue;
-    keepAboveWindow(dock);
     m_moving = true;
     dock->show();
     m_moving = false;
-    keepAboveWindow(dock);
   }
 }
 
