@@ -1,21 +1,25 @@
 """
-Quillon demo: eight simulated cameras, one shot on all of them.
-
-Writes a few sample photos, points the simulated cameras at them, turns eight
-of them on, waits until they are detected, takes one photo on every camera
-and waits until each photo is saved in the download folder. Everything goes
-through the application's own interface (the apphooks module), as any script
-or external client would do it.
-
-Parameters (optional, on the command line after the script):
-  argv[1]  number of simulated cameras (default 8)
-  argv[2]  folder for the sample photos (default: a new private folder in the
-           temp folder, so that no other user or run can change them)
+{
+    "name": "Quillon demo",
+    "description": "Turns on simulated cameras over a few sample photos, waits until they are detected, takes one photo on every camera and waits until each photo is saved.",
+    "ui": [
+        {"name": "cameras", "label": "Simulated cameras", "type": "integer", "min": 1, "max": 200, "value": 8},
+        {"name": "folder", "label": "Folder for the sample photos", "value": "",
+         "description": "Empty: a new private folder in the temp folder, which no other user or run can change"}
+    ]
+}
 """
+# Quillon demo: eight simulated cameras, one shot on all of them. Everything
+# goes through the application's own interface (the apphooks module), as any
+# script or external client would do it.
+#
+# The first string above is the script's declaration, which the Script
+# Controls panel reads: its parameters arrive as text variables of their
+# names, from the panel's controls (also when the window runs it with -r).
+# A headless run sets none, and the defaults hold.
 import base64
 import json
 import os
-import sys
 import tempfile
 import time
 
@@ -105,9 +109,9 @@ def photo_saved(event):
 
 
 def main():
-    cameras = int(sys.argv[1]) if len(sys.argv) > 1 else 8
-    if len(sys.argv) > 2:
-        folder = sys.argv[2]
+    cameras = int(globals().get("cameras", "8"))
+    folder = globals().get("folder", "")
+    if folder:
         os.makedirs(folder, exist_ok=True)
     else:
         folder = tempfile.mkdtemp(prefix="quillon_samples_")

@@ -48,6 +48,10 @@ for _ in $(seq 1080); do
   grep -q "script completed" "$home/run.log" && break
   sleep 0.25
 done
+# The demo's declaration is one the script panel reads.
+if grep -q "failed to load script UI" "$home/run.log"; then
+  echo "the demo's declaration was refused:"; grep -B1 -A3 "failed to load script UI" "$home/run.log"; exit 1
+fi
 sleep 1
 before=$(photos)
 window=$(xdotool search --sync --onlyvisible --name '^Quillon 6$' | head -1)

@@ -38,21 +38,21 @@ void change_options(F change) {
 
 // The stored options the captures change.
 // A filter bar shown writes its filters as well.
-DashboardOptions& dashboard_filters(Options& o) { return o.dashboard; }
-FilmstripOptions& filmstrip_filters(Options& o) { return o.filmstrip; }
-PhotodbOptions& photo_table_filters(Options& o) { return o.photodb; }
-bool& camera_table_filters(Options& o) { return o.cameradbShowFilters; }
-String& camera_table_status(Options& o) { return o.cameradbFilterStatus; }
-String& camera_table_group(Options& o) { return o.cameradbFilterGroup; }
-String& camera_table_node(Options& o) { return o.cameradbFilterNode; }
-bool& photo_metadata(Options& o) { return o.addMetadataToPhotos; }
-bool& loupe_photo_name(Options& o) { return o.loupe[0].showPhotoName; }
-bool& loupe_info(Options& o) { return o.loupe[0].showInfo; }
-String& liveview_camera(Options& o) { return o.liveview[0].camera; }
-bool& liveview_statistics(Options& o) { return o.liveview[0].showStatistics; }
-String& barcode(Options& o) { return o.barcode; }
-int32_t& review_time(Options& o) { return o.preview.photoReviewTime; }
-path_t& script_file(Options& o) { return o.scriptFile; }
+DashboardOptions& kept_dashboard_filters(Options& o) { return o.dashboard; }
+FilmstripOptions& kept_filmstrip_filters(Options& o) { return o.filmstrip; }
+PhotodbOptions& kept_photo_table_filters(Options& o) { return o.photodb; }
+bool& kept_camera_table_filters(Options& o) { return o.cameradbShowFilters; }
+String& kept_camera_table_status(Options& o) { return o.cameradbFilterStatus; }
+String& kept_camera_table_group(Options& o) { return o.cameradbFilterGroup; }
+String& kept_camera_table_node(Options& o) { return o.cameradbFilterNode; }
+bool& kept_photo_metadata(Options& o) { return o.addMetadataToPhotos; }
+bool& kept_loupe_photo_name(Options& o) { return o.loupe[0].showPhotoName; }
+bool& kept_loupe_info(Options& o) { return o.loupe[0].showInfo; }
+String& kept_liveview_camera(Options& o) { return o.liveview[0].camera; }
+bool& kept_liveview_statistics(Options& o) { return o.liveview[0].showStatistics; }
+String& kept_barcode(Options& o) { return o.barcode; }
+int32_t& kept_review_time(Options& o) { return o.preview.photoReviewTime; }
+path_t& kept_script_file(Options& o) { return o.scriptFile; }
 
 // The stored options a capture changes for its picture (a filter bar shown,
 // a script loaded, a loupe's captions): kept when the capture starts and put
@@ -127,7 +127,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   add({"_reset", [w] { w->handleResetLayout(); }});
   add({"defaultlayout", [] {}});
   add({"dashboard", [w] { screenshot_show_only_dock(w, "Dashboard"); }});
-  add(KeptOptions().add(dashboard_filters).around(
+  add(KeptOptions().add(kept_dashboard_filters).around(
       {"dashboard_filter", [w] { screenshot_reset_layout(w); }, T::Dock, "Dashboard",
        [](QWidget* content) { screenshot_check_filter_button(content); }, QSize(800, 600)}));
   add({"cameratable_options", [w, openMenu, panel] {
@@ -147,7 +147,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
        }});
   add({"namepolicy", [&g] { screenshot_open_options_page(g, "tabNamePolicy"); }});
   add({"externalapi", [&g] { screenshot_open_options_page(g, "tabExternalAPI"); }});
-  add(KeptOptions().add(barcode).around({"barcode_scanning",
+  add(KeptOptions().add(kept_barcode).around({"barcode_scanning",
        [=] {
          standard(cam7, nullptr, false);
          if (DockManager* m = w->dockManager()) {
@@ -202,7 +202,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          if (!screenshot_open_combo(g, content, "comboStorage")) g.fail(QStringLiteral("no storage list"));
        }});
   add({"filmstrip", [=] { standard(cam7, "Filmstrip", false); }, T::Dock, "Filmstrip", {}, QSize(1000, 220)});
-  add(KeptOptions().add(filmstrip_filters).around(
+  add(KeptOptions().add(kept_filmstrip_filters).around(
       {"filmstrip_filter",
        [=] {
          standard(cam7, "Filmstrip", false);
@@ -221,7 +221,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          screenshot_close_dock(w, "Loupe 2");
        },
        T::Dock, "Preview", {}, QSize(680, 490)});
-  add(KeptOptions().add(loupe_photo_name).add(loupe_info).around(
+  add(KeptOptions().add(kept_loupe_photo_name).add(kept_loupe_info).around(
       {"loupe",
        [=] {
          standard(cam7, "Loupe 1", true);
@@ -234,25 +234,30 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
          screenshot_select_table_row(panel("PhotoDBWidget"), 3);
        },
        T::Dock, "Photos"});
-  add(KeptOptions().add(photo_table_filters).around({"phototable_filter",
+  add(KeptOptions().add(kept_photo_table_filters).around({"phototable_filter",
                                                       [=] {
                                                         standard(cam7, "Photos", false);
                                                         screenshot_check_filter_button(panel("PhotoDBWidget"));
                                                       },
                                                       T::Dock, "Photos"}));
-  add(KeptOptions().add(photo_metadata).around({"phototable_options",
+  add(KeptOptions().add(kept_photo_metadata).around({"phototable_options",
                                                  [=] {
                                                    standard(cam7, "Photos", false);
                                                    screenshot_select_table_row(panel("PhotoDBWidget"), 3);
                                                    change_options([](Options& o) { o.addMetadataToPhotos = true; });
                                                  },
                                                  T::Dock, "Photos", menuHook("buttonOptions")}));
-  add(KeptOptions().add(camera_table_filters).add(camera_table_status).add(camera_table_group).add(camera_table_node).around({"cameratable",
-                                                       [=] {
-                                                         standard(cam7, "Cameras", false);
-                                                         screenshot_check_filter_button(panel("CameraDBWidget"));
-                                                       },
-                                                       T::Dock, "Cameras", {}, QSize(680, 440)}));
+  KeptOptions cameraTableKept;
+  cameraTableKept.add(kept_camera_table_filters)
+      .add(kept_camera_table_status)
+      .add(kept_camera_table_group)
+      .add(kept_camera_table_node);
+  add(cameraTableKept.around({"cameratable",
+                              [=] {
+                                standard(cam7, "Cameras", false);
+                                screenshot_check_filter_button(panel("CameraDBWidget"));
+                              },
+                              T::Dock, "Cameras", {}, QSize(680, 440)}));
   add({"photoimport",
        [=] {
          standard(cam7, "Cameras", false);
@@ -268,7 +273,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
        },
        T::Dock, "Barcodes", menuHook("buttonOptions")});
   // The panel keeps showing the sample script; the stored path is the user's again.
-  add(KeptOptions().add(script_file).around(
+  add(KeptOptions().add(kept_script_file).around(
       {"scriptcontrols",
        [=] {
          standard(cam7, "Script Controls", true);
@@ -290,7 +295,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   };
   // The live-view panel follows the selected camera and shows its statistics.
   KeptOptions liveviewKept;
-  liveviewKept.add(liveview_camera).add(liveview_statistics);
+  liveviewKept.add(kept_liveview_camera).add(kept_liveview_statistics);
   add(liveviewKept.around({"liveview", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock, "Live View 1", {},
                            autoSize, liveviewOff(SCREENSHOT_LIVEVIEW_A)}));
   add(liveviewKept.around({"liveview_options", [=] { liveview(cam7, SCREENSHOT_LIVEVIEW_A); }, T::Dock,
@@ -299,7 +304,7 @@ std::vector<ScreenshotCapture> screenshot_captures(ScreenshotGenerator& g) {
   add(liveviewKept.around({"liveview_zoom", [=] { liveview(cam5, SCREENSHOT_LIVEVIEW_B); }, T::Dock, "Live View 1",
                            {}, autoSize, liveviewOff(SCREENSHOT_LIVEVIEW_B)}));
   // The review time is off for the picture and back afterwards.
-  add(KeptOptions(liveviewKept).add(review_time).around({"preview_liveview_zoom",
+  add(KeptOptions(liveviewKept).add(kept_review_time).around({"preview_liveview_zoom",
        [=] {
          screenshot_select_camera(cam5);
          w->handleResetLayout();
