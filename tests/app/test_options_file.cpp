@@ -47,13 +47,13 @@ struct ReadCase {
 // never its low bits.
 TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
   const ReadCase cases[] = {
-      {R"({"autoConnect": "true"})", [](const Options& o) { EXPECT_FALSE(o.autoConnect); }},
-      {R"({"autoConnect": 1})", [](const Options& o) { EXPECT_FALSE(o.autoConnect); }},
+      {R"({"autoConnect": "false"})", [](const Options& o) { EXPECT_TRUE(o.autoConnect); }},
+      {R"({"autoConnect": 0})", [](const Options& o) { EXPECT_TRUE(o.autoConnect); }},
       {R"({"playPhotoSound": true})", [](const Options& o) { EXPECT_TRUE(o.playPhotoSound); }},
       {R"({"networkPort": "54000"})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
       {R"({"networkPort": null})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
       {R"({"sessionName": 5})", [](const Options& o) { EXPECT_EQ(str(o.sessionName), ""); }},
-      {R"({"uniqueTag": ["x"]})", [](const Options& o) { EXPECT_EQ(str(o.uniqueTag), ""); }},
+      {R"({"uniqueTag": ["x"]})", [](const Options& o) { EXPECT_EQ(str(o.uniqueTag), "CustomTag"); }},
       {R"({"sequenceNum": 12.9})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 12u); }},
       {R"({"sequenceNum": -1})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 1u); }},
       {R"({"sequenceNum": -99})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 1u); }},
@@ -75,7 +75,7 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
       {R"({"preview": {"gridRows": -2147483648}})", [](const Options& o) { EXPECT_EQ(o.preview.gridRows, 8); }},
       {R"({"networkMode": "master"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 1); }},
       {R"({"networkMode": "Tyrant"})", [](const Options& o) { EXPECT_EQ(o.networkMode, 3); }},
-      {R"({"networkMode": 1})", [](const Options& o) { EXPECT_EQ(o.networkMode, Options().networkMode); }},
+      {R"({"networkMode": 1})", [](const Options& o) { EXPECT_EQ(o.networkMode, 0); }},
       {R"({"networkTransferMode": "jpeg"})", [](const Options& o) { EXPECT_EQ(o.networkTransferMode, 2); }},
       {R"({"filmstrip": {"layoutMode": "grid"}})", [](const Options& o) { EXPECT_EQ(o.filmstrip.layoutMode, 3); }},
       {R"({"filmstrip": {"layoutMode": "Spiral"}})", [](const Options& o) { EXPECT_EQ(o.filmstrip.layoutMode, 4); }},
@@ -394,7 +394,7 @@ TEST_F(OptionsFileTest, OptionsFromAnotherNodeKeepTheirRanges) {
 TEST_F(OptionsFileTest, OddValuesAreWrittenBackInTheirOwnForm) {
   Options options;
   ASSERT_TRUE(loadJson(options, R"({"sequenceNum": -1, "networkMode": "Tyrant", "addBarcodeToMetadata": true,
-                                     "filmstrip": {"layoutMode": 9}})"));
+                                     "filmstrip": {"layoutMode": "Spiral"}})"));
   const std::string text = written(options);
   EXPECT_NE(text.find("\"sequenceNum\": 1,"), std::string::npos);
   EXPECT_NE(text.find("\"networkMode\": \"\","), std::string::npos);

@@ -5,6 +5,7 @@
 #include "cameraserver/cameraserver_handlers.h"
 #include "ob/cameratransport/cameratransport_context.h"
 
+#include <string>
 #include <vector>
 
 namespace ob {
@@ -14,6 +15,11 @@ namespace ob {
 bool CameraServer::engageLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
   int32_t index = 0;
   if (!request_s32(msg, MSGPARAM_CameraLatchIndex, index)) return false;
+  if (index < 0 || index >= TRANSPORT_NUM_LATCHES) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "invalid trigger latch: %d", index);
+    noteError("invalid trigger latch: " + std::to_string(index));
+    return false;
+  }
   CameraList list(manager);
   bool ok = list.select(msg, true);
   if (!ok) noteError(list.m_reason);

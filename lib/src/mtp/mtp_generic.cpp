@@ -369,6 +369,8 @@ bool mtpgeneric_capture(mtpdevice_t& device) {
     // driver's poll keeps that limit, as a vendor's own poll may not.
     if (!device.last_unanswered || device.hooks.poll != mtpgeneric_poll) return false;
     mtpdevice_log(device, LOGLEVEL_Warning, "no answer to InitiateCapture in time: waiting for the photo");
+    // Not the capture's failure: what the camera reports next names it.
+    device.last_failure.clear();
   }
   // A camera may accept the capture and then report nothing (no card space it
   // tells of, a lost event): the limit ends the capture, so its requester is
