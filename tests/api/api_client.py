@@ -69,6 +69,15 @@ class Client:
             return text, None
 
 
+def subscriber(ctx, port):
+    """A SUB socket on the run's event publisher, taking every event."""
+    sub = ctx.socket(zmq.SUB)
+    sub.setsockopt(zmq.LINGER, 0)
+    sub.setsockopt(zmq.SUBSCRIBE, b"")
+    sub.connect("tcp://127.0.0.1:%d" % port)
+    return sub
+
+
 def zmq_event(monitor):
     """The event number of one socket-monitor message."""
     frames = monitor.recv_multipart()
@@ -196,10 +205,7 @@ def main():
         check("server listening", wait_for_line(out, "opened External API req/rep server on:", proc))
 
         ctx = zmq.Context()
-        sub = ctx.socket(zmq.SUB)
-        sub.setsockopt(zmq.LINGER, 0)
-        sub.setsockopt(zmq.SUBSCRIBE, b"")
-        sub.connect("tcp://127.0.0.1:%d" % publisher)
+        sub = subscriber(ctx, publisher)
         client = Client(ctx, "tcp://127.0.0.1:%d" % server)
 
         # A subscription takes effect a moment after the connect: a request

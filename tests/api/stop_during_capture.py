@@ -27,7 +27,7 @@ import time
 
 import zmq
 
-from api_client import Client, free_port, request, wait_for_line
+from api_client import Client, free_port, request, subscriber, wait_for_line
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
@@ -93,10 +93,7 @@ def one_run(exe, photo, how, offset):
             return
 
         ctx = zmq.Context()
-        sub = ctx.socket(zmq.SUB)
-        sub.setsockopt(zmq.LINGER, 0)
-        sub.setsockopt(zmq.SUBSCRIBE, b"")
-        sub.connect("tcp://127.0.0.1:%d" % publisher)
+        sub = subscriber(ctx, publisher)
         client = Client(ctx, "tcp://127.0.0.1:%d" % server)
         seq = iter(range(1, 1000))
         _, r = client.ask(request("SetConfig", next(seq), 0, ConfigKey="obcamera.test_photo_path", ConfigValue=sim))

@@ -390,30 +390,30 @@ TEST_F(UsbManagerTest, CameraThatFailedToOpenIsTriedAgain) {
 // A camera that failed to open is tried again after a pause, whatever pass
 // found it: passes that come at once (the camera thread's are a few ms apart)
 // leave it alone, so its tries are spread over seconds, not spent in one.
-TEST_F(UsbManagerTest, FailedOpenIsTriedAgainOnlyAfterAPause) {
-  for (const bool requested : {true, false}) {
-    SCOPED_TRACE(requested ? "found by DetectCameras" : "found by a detection pass");
-    trmanager_close(manager);  // a fresh start: no failure remembered
-    trmanager_open(manager);
-    ob_test::LogCapture log;
-    auto tries = [&] { return log.count_containing("failed to open USB device"); };
-    trdetectsummary_t summary;
-    trmanager_detect(manager, requested ? &summary : nullptr);
-    ASSERT_EQ(tries(), 1u);
-    for (int i = 0; i < 5; ++i) trmanager_update(manager);
-    clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS - 100);
-    trmanager_update(manager);
-    EXPECT_EQ(tries(), 1u);
-    clock->advance_ms(200);
-    trmanager_update(manager);
-    EXPECT_EQ(tries(), 2u);
-    for (int i = 0; i < 5; ++i) trmanager_update(manager);
-    EXPECT_EQ(tries(), 2u);
-    clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS + 100);
-    trmanager_update(manager);
-    EXPECT_EQ(tries(), 3u);
-  }
+class SpacedTriesTest : public UsbManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SpacedTriesTest, FailedOpenIsTriedAgainOnlyAfterAPause) {
+  const bool requested = GetParam();  // found by DetectCameras, or by a detection pass
+  ob_test::LogCapture log;
+  auto tries = [&] { return log.count_containing("failed to open USB device"); };
+  trdetectsummary_t summary;
+  trmanager_detect(manager, requested ? &summary : nullptr);
+  ASSERT_EQ(tries(), 1u);
+  for (int i = 0; i < 5; ++i) trmanager_update(manager);
+  clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS - 100);
+  trmanager_update(manager);
+  EXPECT_EQ(tries(), 1u);
+  clock->advance_ms(200);
+  trmanager_update(manager);
+  EXPECT_EQ(tries(), 2u);
+  for (int i = 0; i < 5; ++i) trmanager_update(manager);
+  EXPECT_EQ(tries(), 2u);
+  clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS + 100);
+  trmanager_update(manager);
+  EXPECT_EQ(tries(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstPass, SpacedTriesTest, ::testing::Bool());
 
 // A camera held for a moment (the system's importer) opens at the update's
 // next try without anyone asking.

@@ -5,7 +5,6 @@
 // transport manager does them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -341,13 +340,11 @@ TEST_F(ServerPublish, EachChangeBitMakesItsOwnEvents) {
   }
 }
 
-}  // namespace
-
 // A stop while a download is on its transfer thread: the stop waits for it,
 // and the photo it saved and removed from the camera is published before the
 // cameras close. Nothing is handed out after that: a photo still to fetch
 // stays on the camera.
-TEST_F(ServerPhotos, AStopPublishesThePhotoOfADownloadUnderWay) {
+TEST_F(ServerPublish, AStopPublishesThePhotoOfADownloadUnderWay) {
   mtpdevice_t& mtp = trdevice_mtp(device);
   if (!mtp.connected) {
     ASSERT_TRUE(mtpdevice_connect(mtp));
@@ -363,7 +360,7 @@ TEST_F(ServerPhotos, AStopPublishesThePhotoOfADownloadUnderWay) {
   EXPECT_TRUE(trdevice_is_available(device));
   EXPECT_TRUE(photo->is_saved);
   EXPECT_EQ(log.count_containing("photo removed from camera"), 1u);
-  EXPECT_NE(std::find(events.begin(), events.end(), GRIDMSG_PhotoUpdated), events.end());
+  EXPECT_GE(count(GRIDMSG_PhotoUpdated), 1u);
 
   ASSERT_TRUE(mtpdevice_add_object(mtp, 2, false));
   mtpobject_t* later = *array_at(mtp.objects_list, array_size(mtp.objects_list) - 1);
@@ -380,3 +377,5 @@ TEST_F(ServerPhotos, AStopPublishesThePhotoOfADownloadUnderWay) {
   trmanager_devices(server->manager).erase(key);
   trmanager_close(server->manager);
 }
+
+}  // namespace

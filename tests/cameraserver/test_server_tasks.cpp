@@ -204,6 +204,8 @@ TEST_F(ServerTasks, DetectionThatOpensNothingFailsNamingTheCameras) {
   ob_test::FakeUsbDevice busy;
   busy.camera = &busy_camera;
   busy.open_error = LIBUSB_ERROR_BUSY;
+  busy.port_path = {1, 4};
+  busy.address = 19;
   usb.add(busy);
   ob_test::LogCapture log;
   const std::vector<Reply> beside = answer(GRIDMSG_DetectCameras, nullptr);

@@ -675,6 +675,28 @@ TEST_F(CardTest, ImportSkipsKnownHandlesAndPhotosAlreadyInTheDatabase) {
   EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
 }
 
+// A photo the camera announced during a Shoot whose information could be
+// read only after the Shoot had ended is still the Shoot's photo; and once
+// it is saved it no longer counts as a failed download.
+TEST_F(CardTest, PhotoReadAfterItsTaskEndedKeepsTheTaskOrigin) {
+  connect();
+  dev.storage = CAMERASTORAGE_Disk;
+  const uint32_t failed = dev.camera.num_downloads_failed;
+  const uint32_t late = add("LATE.JPG", 10);
+  cam->fail(MTPOP_GetObjectInfo, PtpFault{PtpFault::Response, 0x2002, 0, 0, 1});
+  ASSERT_TRUE(mtpdevice_start_task(dev, 0, "PHOTO"_str));
+  EXPECT_FALSE(mtpdevice_add_announced_object(dev, late, false));
+  mtpdevice_task_completed(dev, true);
+  EXPECT_EQ(dev.camera.num_downloads_failed, failed + 1);
+  mtpdevice_retry_waiting_photos(dev);
+  mtpobject_t* photo = mtpdevice_find_object(dev, late);
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(str(photo->photo.origin), "PHOTO");
+  drain();
+  EXPECT_TRUE(photo->is_saved);
+  EXPECT_EQ(dev.camera.num_downloads_failed, failed);
+}
+
 TEST_F(CardTest, RelinkAfterConnectMatchesDatabasePhotosToCardFiles) {
   ASSERT_TRUE(setup());
   const uint32_t by_path = add("DCIM/IMG_9.JPG", 10);

@@ -56,18 +56,18 @@ bool CameraServer::detectCameras(msgnode_t& node, const msg_t*, cameratask_t* ta
     return false;
   }
   // Cameras were there to open, not one of them opened and none is open
-  // from before: the requester learns which. With other cameras at work the
-  // request has done its part; the ones that failed are logged by name.
-  if (!summary.failed.empty() && !trmanager_devices(manager).empty()) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "cameras that could not be opened: %s",
-               summary.failed.c_str());
-  } else if (summary.tried != 0 && summary.opened == 0) {
+  // from before: the requester learns which.
+  if (summary.tried != 0 && summary.opened == 0 && trmanager_devices(manager).empty()) {
     String reason;
     string_printf(reason, "no camera could be opened (%u tried): %s", unsigned(summary.tried),
                   summary.failed.c_str());
     noteTaskError(task_mapping(task), reason);
     return false;
   }
+  // With other cameras at work the request has done its part; the ones that
+  // failed are logged by name.
+  if (!summary.failed.empty())
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "cameras that could not be opened: %s", summary.failed.c_str());
   // Whoever asked learns the whole state of every camera, new or not.
   const uint32_t all = ~uint32_t(CAMERAUPDATEFLAG_Metadata);
   each_device(manager, [&](trdevice_t& device) {

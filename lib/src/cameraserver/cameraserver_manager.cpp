@@ -600,8 +600,10 @@ void trmanager_handle_reply(msgnode_t& node, const msg_t* msg, void* userctx) {
   uint64_t pin_id = 0;
   const msgdata_t* cursor = nullptr;
   if (!msgdata_find_u64(data, &cursor, MSGPARAM_InternalPinID, pin_id)) return;
+  // An answer read after the stop took every device back returns nothing.
+  ob::TransportContext context(false);
   trpin_t pin;
-  if (!ob::TransportContext(false).unpinDevice(uint32_t(pin_id), pin)) return;
+  if (!context.isOpen() || !context.unpinDevice(uint32_t(pin_id), pin)) return;
   pin.ops->set_available(pin.device, true);
   pin.ops->release(pin.device);
 }
