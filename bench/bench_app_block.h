@@ -2,6 +2,7 @@
 // The application block of the in-process benchmarks: a fresh home (HOME and
 // XDG_DATA_HOME), the product set, the log open with Info lines off, and the
 // block installed as the process's application context.
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -15,9 +16,15 @@
 
 namespace ob_bench {
 
+// Callers remove the folder when they are done, so a failure must never hand
+// back a shared folder such as /tmp.
 inline std::string make_home() {
   char pattern[] = "/tmp/ob_bench_app_XXXXXX";
-  return mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+  if (mkdtemp(pattern) == nullptr) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  return pattern;
 }
 
 inline const productinfo_t kProduct = {"v6.8", "Quillon 6", "quillon6", "Quillon6", "Orbelle", "orbelle.example",
