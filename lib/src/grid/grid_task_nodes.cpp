@@ -36,7 +36,8 @@ void purge_download_folder(grid_t& grid) {
   } else if (file_delete(folder)) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", log_cut(folder).c_str());
   } else {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", log_cut(folder).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s",
+               log_cut(folder).c_str());
   }
 }
 
