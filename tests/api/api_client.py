@@ -309,6 +309,28 @@ def main():
 
         clean_checks(client, root, data, key)
 
+        # Text that is not UTF-8 is refused before it can reach a name, and a
+        # number past its parameter's type is refused naming the parameter.
+        text, r = client.ask(b'{"msg_type": "Request", "msg_id": "RenameCamera", "CameraSelection": "Single", '
+                             b'"CameraKey": "' + key.encode() + b'", "CameraName": "\xff\xfe name \xc0\xaf"}')
+        check("a name that is not UTF-8 refused", r is not None and r["msg_result"] is False and
+              r["msg_error"] == "request is not valid UTF-8 text", text)
+        for params in [{"CameraTriggerIndex": 4294967297}, {"CameraTriggerIndex": 2 ** 64 + 1},
+                       {"CameraTriggerIndex": 2147483648}, {"CameraTriggerIndex": 2.5}]:
+            text, r = client.ask(request("SetCameraTriggerIndex", 37, 38, CameraSelection="All", **params))
+            check("trigger index %r refused" % params, r is not None and r["msg_result"] is False and
+                  r["msg_error"] == "invalid value for CameraTriggerIndex: expected a whole number from "
+                                    "-2147483648 to 2147483647", text)
+        # A line break in a name is logged escaped, never as a line of its own.
+        forged = "[00:00:00.000      App    Error: 0] FORGED LINE"
+        text, r = client.ask(request("RenameCamera", 39, 40, CameraSelection="Single", CameraKey=key,
+                                     CameraName="x\n" + forged))
+        check("a name with a line break is taken", r is not None and r["msg_result"] is True, text)
+        # An unknown msg_id of 800 KB comes back cut.
+        text, r = client.ask(request("x" * 800000, 41, 42))
+        check("an unknown msg_id is echoed cut", r is not None and len(text) < 1024 and
+              r["msg_id"] == "x" * 256 + " ... (800000 bytes)", text[:200])
+
         text, r = client.ask("{")
         check("'{' rejected", r is not None and r == {"msg_type": "Reply", "msg_id": "", "msg_seq_num": 0,
                                                        "msg_user_id": 0, "msg_result": False,
@@ -408,6 +430,8 @@ def main():
               str(log.count("unknown field ignored")))
         longest = max(len(line) for line in everything.split(b"\n"))
         check("no line of the log is longer than 64 KB", longest <= 65600, str(longest))
+        check("no forged log line", not any(line.startswith(b"[00:00:00.000") for line in everything.split(b"\n")))
+        check("the name with a line break is logged escaped", "to: x\\n" + forged in log)
         check("the huge key is logged cut", "set config[" + "k" * 4096 + " ... (800000 bytes)]: v" in log)
         check("the options file is logged cut", " ... (%d bytes)" % options_size in log)
         for key in ["sequenceNum: -99 ", "nodeTimeout: -1 ", "networkPort: 4294967297 ", "loupe[0].centerX: ",

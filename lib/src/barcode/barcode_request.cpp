@@ -71,7 +71,8 @@ bool barcode_handle_scan_request(BarcodeScanner& scanner, msgbuilder_t& builder,
                      msgbuilder_end(builder, &reply);
   const bool sent = built ? msgnode_ack(node, request, reply) : msgnode_nack(node, request, nullptr);
   msgbuilder_unlock(builder);
-  if (!built) log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to build barcode reply: %s", log_cut(filename).c_str());
+  if (!built) log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to build barcode reply: %s",
+                         log_cut(filename).c_str());
   return sent;
 }
 

@@ -329,7 +329,8 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   // is refused here.
   bool ok = grid_transfer_path(grid, p, true, t);
   if (!ok) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused for transfer: %s", log_cut(p.computed_name).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused for transfer: %s",
+               log_cut(p.computed_name).c_str());
   } else {
     path_t temp;
     path_init(temp);
@@ -347,7 +348,8 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
                log_cut(p.computed_name).c_str());
     return false;
   }
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initiated photo network transfer for: %s", log_cut(t.local_name).c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initiated photo network transfer for: %s",
+             log_cut(t.local_name).c_str());
   return true;
 }
 
@@ -461,7 +463,8 @@ void grid_log_transfer_rate(grid_t& grid, gridnode_t* node, stopwatch_t& stopwat
 
 void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   timer_stop(t.stopwatch);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete for photo: %s", log_cut(p.computed_name).c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete for photo: %s",
+             log_cut(p.computed_name).c_str());
   bool saved = false;
   std::string why;
   const bool closed = file_is_open(t.file) && std::fflush(t.file.fp) == 0 && file_close(t.file);

@@ -98,7 +98,8 @@ bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, cons
       case SERVE_Sent:
         return true;
       case SERVE_NotBuilt:
-        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to respond to photo transfer request: %s", log_cut(p.name).c_str());
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to respond to photo transfer request: %s",
+                   log_cut(p.name).c_str());
         grid_nack(grid, request, nullptr);
         return false;
       case SERVE_TooLarge:
@@ -106,11 +107,13 @@ bool grid_transfer_request(grid_t& grid, int64_t photoId, gridnode_t& node, cons
                    log_cut(p.filename).c_str());
         break;
       case SERVE_Unreadable:
-        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to load photo contents from: %s", log_cut(p.filename).c_str());
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to load photo contents from: %s",
+                   log_cut(p.filename).c_str());
         break;
     }
   }
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to handle photo transfer request: %s", log_cut(p.name).c_str());
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to handle photo transfer request: %s",
+             log_cut(p.name).c_str());
   msgbuilder_lock(grid.builder);
   msg_t* reply = nullptr;
   if (p.id.isValid() && build_empty(grid, p, &reply)) {

@@ -88,7 +88,8 @@ uint32_t grid_remove_stale_transfer_temps(grid_t& grid) {
     if (file_delete(path)) {
       ++removed;
     } else {
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to remove stale transfer file: %s", log_cut(path).c_str());
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to remove stale transfer file: %s",
+                 log_cut(path).c_str());
     }
   }
   if (removed > 0)

@@ -323,7 +323,8 @@ bool Network::connectNode(gridnode_t* node, const string_t& endpoint) {
   if (node == nullptr || node->is_local || node == m_grid.local_node) return false;
   if (string_is_empty(endpoint)) return false;
   if (string_eq(node->address, m_address)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID node clashes with local address: %s", log_cut(node->address).c_str());
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID node clashes with local address: %s",
+               log_cut(node->address).c_str());
     grid_remove_node(m_grid, node);
     return false;
   }
@@ -336,8 +337,8 @@ bool Network::connectNode(gridnode_t* node, const string_t& endpoint) {
   if (m_context == nullptr) return false;
   void* socket = zmq_socket(m_context->handle(), ZMQ_PUSH);
   if (socket == nullptr) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to open network dealer socket: %s - %s", log_cut(target).c_str(),
-               zmq_strerror(zmq_errno()));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to open network dealer socket: %s - %s",
+               log_cut(target).c_str(), zmq_strerror(zmq_errno()));
     return false;
   }
   const int linger = 0, immediate = 1;
@@ -350,8 +351,8 @@ bool Network::connectNode(gridnode_t* node, const string_t& endpoint) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to set immediate socket option: %d %s", rc,
                zmq_strerror(zmq_errno()));
   if (zmq_connect(socket, target.c_str()) != 0) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to connect network dealer socket: %s - %s", log_cut(target).c_str(),
-               zmq_strerror(zmq_errno()));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to connect network dealer socket: %s - %s",
+               log_cut(target).c_str(), zmq_strerror(zmq_errno()));
     zmq_close(socket);
     return false;
   }

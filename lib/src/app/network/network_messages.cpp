@@ -181,7 +181,8 @@ bool Network::sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx) 
   if ((msg_flags(msg) & MSGFLAG_Untracked) == 0 && log_is_enabled(LOGLEVEL_Trace, LOGCATEGORY_Network)) {
     String dump;
     msg_dump(msg, dump);
-    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Network, "sent network message to: %s (%s)\n%s", log_cut(node->endpoint).c_str(),
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_Network, "sent network message to: %s (%s)\n%s",
+               log_cut(node->endpoint).c_str(),
                log_cut(node->address).c_str(), dump.c_str());
   }
   return true;
