@@ -8,6 +8,7 @@ requests and replies on the REQ/REP pair, events on the PUB socket.
 Usage: api_client.py <path to quillon> [--bench N]
 With --bench it only times N sequential SetConfig round trips and prints them.
 """
+import base64
 import json
 import os
 import shutil
@@ -92,6 +93,15 @@ def wait_for(condition, seconds=60):
             return True
         time.sleep(0.05)
     return condition()
+
+
+def sample_jpeg():
+    """The demo script's sample picture."""
+    demo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "demo.py")
+    with open(demo) as f:
+        text = f.read()
+    start = text.index('SAMPLE_JPEG = base64.b64decode("""') + len('SAMPLE_JPEG = base64.b64decode("""')
+    return base64.b64decode(text[start:text.index('""")', start)])
 
 
 def photo_rows(data):
@@ -215,6 +225,12 @@ def main():
               r.get("msg_error") == "unknown photo: no-such-photo", text)
 
         # Simulated cameras: their arrival reaches the subscriber as events.
+        # Their photos are the demo's sample picture.
+        samples = os.path.join(root, "samples")
+        os.makedirs(samples)
+        with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
+            f.write(sample_jpeg())
+        client.ask(request("SetConfig", 2, 4, ConfigKey="obcamera.test_photo_path", ConfigValue=samples))
         text, r = client.ask(request("SetConfig", 3, 4, ConfigKey="obcamera.num_test_devices", ConfigValue="2"))
         check("simulated cameras turned on", r is not None and r["msg_result"] is True, text)
         events = []
