@@ -116,6 +116,13 @@ def clean_checks(client, root, data, key):
     check("a relative download folder is refused", r is not None and r["msg_result"] is False and
           r["msg_error"] == "invalid value for DownloadPath: expected an absolute folder", text)
 
+    # From here on the simulated cameras' photos are the demo's sample picture.
+    samples = os.path.join(root, "samples")
+    os.makedirs(samples)
+    with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
+        f.write(sample_jpeg())
+    client.ask(request("SetConfig", 50, 50, ConfigKey="obcamera.test_photo_path", ConfigValue=samples))
+
     # A folder of the user's: the program's photo goes, the user's files stay.
     folder = os.path.join(root, "shoot")
     os.makedirs(os.path.join(folder, ".ssh"))
@@ -225,12 +232,6 @@ def main():
               r.get("msg_error") == "unknown photo: no-such-photo", text)
 
         # Simulated cameras: their arrival reaches the subscriber as events.
-        # Their photos are the demo's sample picture.
-        samples = os.path.join(root, "samples")
-        os.makedirs(samples)
-        with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
-            f.write(sample_jpeg())
-        client.ask(request("SetConfig", 2, 4, ConfigKey="obcamera.test_photo_path", ConfigValue=samples))
         text, r = client.ask(request("SetConfig", 3, 4, ConfigKey="obcamera.num_test_devices", ConfigValue="2"))
         check("simulated cameras turned on", r is not None and r["msg_result"] is True, text)
         events = []
