@@ -8,6 +8,7 @@ requests and replies on the REQ/REP pair, events on the PUB socket.
 Usage: api_client.py <path to quillon> [--bench N]
 With --bench it only times N sequential SetConfig round trips and prints them.
 """
+import base64
 import json
 import os
 import shutil
@@ -103,6 +104,15 @@ def wait_for(condition, seconds=60):
     return condition()
 
 
+def sample_jpeg():
+    """The demo script's sample picture."""
+    demo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "demo.py")
+    with open(demo) as f:
+        text = f.read()
+    start = text.index('SAMPLE_JPEG = base64.b64decode("""') + len('SAMPLE_JPEG = base64.b64decode("""')
+    return base64.b64decode(text[start:text.index('""")', start)])
+
+
 def photo_rows(data):
     with sqlite3.connect("file:%s?mode=ro" % os.path.join(data, "quillon6_db.sqlite"), uri=True) as db:
         return db.execute("SELECT COUNT(*) FROM photos").fetchone()[0]
@@ -114,6 +124,13 @@ def clean_checks(client, root, data, key):
     text, r = client.ask(request("SetOptions", 51, 52, DownloadPath="relative/dir"))
     check("a relative download folder is refused", r is not None and r["msg_result"] is False and
           r["msg_error"] == "invalid value for DownloadPath: expected an absolute folder", text)
+
+    # From here on the simulated cameras' photos are the demo's sample picture.
+    samples = os.path.join(root, "samples")
+    os.makedirs(samples)
+    with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
+        f.write(sample_jpeg())
+    client.ask(request("SetConfig", 50, 50, ConfigKey="obcamera.test_photo_path", ConfigValue=samples))
 
     # A folder of the user's: the program's photo goes, the user's files stay.
     folder = os.path.join(root, "shoot")

@@ -261,6 +261,36 @@ TEST_F(OptionsFileTest, ADownloadFolderThatIsNoAbsoluteFolderFallsBackToTheDefau
   EXPECT_EQ(str(folder_string(options.photoPath)), expected);
 }
 
+// The fallback and backup folders may be none, but never relative: from the
+// file, and from the grid (a SetOptions of the API or the window's field).
+TEST_F(OptionsFileTest, ARelativeFallbackOrBackupFolderBecomesNone) {
+  struct Case {
+    const char* json;
+    const char* fallback;
+    const char* backup;
+    size_t warnings;
+  } cases[] = {
+      {R"({"fallbackPath": "spare", "backupPath": "/srv/backup"})", "", "/srv/backup", 1},
+      {R"({"fallbackPath": "/srv/spare", "backupPath": "copies/today"})", "/srv/spare", "", 1},
+      {R"({"fallbackPath": "", "backupPath": ""})", "", "", 0},
+  };
+  for (const Case& c : cases) {
+    Options options;
+    ob_test::LogCapture capture;
+    ASSERT_TRUE(loadJson(options, c.json)) << c.json;
+    EXPECT_EQ(str(folder_string(options.fallbackPath)), c.fallback) << c.json;
+    EXPECT_EQ(str(folder_string(options.backupPath)), c.backup) << c.json;
+    EXPECT_EQ(capture.count_containing("is not an absolute folder, using none"), c.warnings) << c.json;
+  }
+  Options options;
+  make(options);
+  gridoptions_t distributed;
+  distributed.download_path = "/srv/photos";
+  distributed.backup_path = "relative";
+  options.assignFromGrid(distributed);
+  EXPECT_EQ(str(folder_string(options.backupPath)), "");
+}
+
 // Each number option's range, at its edges: the ends are kept, one step
 // outside gives the default (the loupe's zoom: the nearer end) with one
 // Warning naming the key, and the value written back is the one kept.

@@ -56,6 +56,34 @@ TEST_F(GridTest, LocalNodeBeforeAndAfterOpen) {
             "local|linux|0|Disconnected");
 }
 
+// A folder option that is not absolute would follow the working folder: the
+// one held before stays; none is a choice for the fallback and backup folders.
+TEST_F(GridTest, FolderOptionsThatAreNotAbsoluteKeepTheFolderBefore) {
+  open();
+  struct Case {
+    const char *download, *fallback, *backup;
+    const char *kept_download, *kept_fallback, *kept_backup;
+    size_t warnings;
+  } cases[] = {
+      {"/srv/photos", "/srv/spare", "/srv/backup", "/srv/photos", "/srv/spare", "/srv/backup", 0},
+      {"relative/dir", "", "", "/srv/photos", "", "", 1},
+      {"", "spare", "copies", "/srv/photos", "", "", 3},
+      {"/srv/other", "/srv/spare2", "/srv/backup2", "/srv/other", "/srv/spare2", "/srv/backup2", 0},
+  };
+  for (const Case& c : cases) {
+    gridoptions_t o;
+    o.download_path = c.download;
+    o.fallback_path = c.fallback;
+    o.backup_path = c.backup;
+    ob_test::LogCapture log;
+    grid_set_options(*grid_, o);
+    EXPECT_STREQ(grid_->options.download_path.c_str(), c.kept_download) << c.download;
+    EXPECT_STREQ(grid_->options.fallback_path.c_str(), c.kept_fallback) << c.fallback;
+    EXPECT_STREQ(grid_->options.backup_path.c_str(), c.kept_backup) << c.backup;
+    EXPECT_EQ(log.count_containing("is not an absolute folder, keeping: "), c.warnings) << c.download;
+  }
+}
+
 TEST_F(GridTest, LookupsAndKinds) {
   open();
   EXPECT_EQ(grid_find_or_add_node(*grid_, String(""), true, true, false), nullptr);

@@ -294,20 +294,22 @@ TEST_F(GridTaskTest, CleaningThisComputerDeletesOnlyWhatTheProgramWrote) {
 
 TEST_F(GridTaskTest, CleaningRefusesADownloadFolderHoldingTheDataOrTheHome) {
   // The database lies in the test's home; "elsewhere" stands for a home of
-  // its own, so the data folder alone is what refuses.
-  const std::string parent = home_.substr(0, home_.find_last_of('/'));
+  // its own, so the data folder alone is what refuses. Every folder named
+  // lies in the test's own home: a clean that wrongly went ahead could only
+  // ever remove what the test made.
   const std::string link = outside_ + "/link-to-home";
   ASSERT_EQ(symlink(home_.c_str(), link.c_str()), 0);
-  const std::string elsewhere = outside_ + "/elsewhere";
+  const std::string elsewhere = outside_ + "/elsewhere", above = outside_ + "/above";
   file_mkdir(String(elsewhere.c_str()));
+  file_mkdir(String((above + "/inner").c_str()));
   struct Case {
     std::string folder, home, reason;
   } cases[] = {
       {home_, home_, "holds the data folder: " + home_},
       {home_ + "/", elsewhere, "holds the data folder: " + home_},
-      {parent, elsewhere, "holds the data folder: " + home_},
       {link, elsewhere, "holds the data folder: " + home_},
       {elsewhere, elsewhere, "holds the home folder: " + elsewhere},
+      {above, above + "/inner", "holds the home folder: " + above + "/inner"},
       {"relative/dir", elsewhere, "is not an absolute folder"},
   };
   const char* saved_home = std::getenv("HOME");
