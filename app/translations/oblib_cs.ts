@@ -1769,6 +1769,14 @@ Opravdu chcete pokračovat?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Vyberte složku pro zálohy fotografií</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Není nastavena složka zálohy: zvolte ji v možnostech zálohy</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>Zálohováno: %1, čeká: %2, selhalo: %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2500,6 +2508,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Automatické čtení čárových kódů prodlužuje dobu uložení a zobrazení fotografií.
 
 Doporučujeme tuto funkci vypnout, pokud ji opravdu nepotřebujete.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>Varování aplikace %1</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Externí API nelze otevřít:
+%1
+
+Klienti API se k tomuto programu nepřipojí, dokud adresa API nebude volná nebo nebude změněna v Možnostech.</translation>
     </message>
 </context>
 <context>

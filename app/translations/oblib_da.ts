@@ -1769,6 +1769,14 @@ Vil du virkelig fortsætte?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Vælg mappen til sikkerhedskopi af fotos</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Ingen mappe til sikkerhedskopi angivet: vælg en i indstillingerne for sikkerhedskopi</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 sikkerhedskopieret, %2 venter, %3 mislykkedes</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Automatisk scanning af stregkoder forlænger tiden, det tager at gemme og derefter vise fotos.
 
 Det anbefales at slå funktionen fra, medmindre den virkelig er nødvendig.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1-advarsel</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Den eksterne API kunne ikke åbnes:
+%1
+
+API-klienter kan ikke nå dette program, før API&apos;ens adresse er ledig eller ændret i Indstillinger.</translation>
     </message>
 </context>
 <context>

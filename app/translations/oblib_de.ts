@@ -1769,6 +1769,14 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Ordner für die Sicherung der Fotos wählen</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Kein Sicherungsordner festgelegt: Wählen Sie einen in den Sicherungsoptionen</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 gesichert, %2 ausstehend, %3 fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Die automatische Barcode-Erkennung verlängert die Zeit, bis Fotos gespeichert und angezeigt werden.
 
 Es wird empfohlen, diese Funktion auszuschalten, wenn sie nicht wirklich gebraucht wird.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 – Warnung</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Die externe API konnte nicht geöffnet werden:
+%1
+
+API-Clients erreichen dieses Programm erst, wenn die Adresse der API frei ist oder in den Optionen geändert wurde.</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,14 @@ Are you sure you want to continue?</source>
         <source>Select the folder to use for backing up photos</source>
         <translation>Seleccionar la carpeta para las copias de seguridad de fotos</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>No hay carpeta de copia de seguridad: elija una en las opciones de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 con copia de seguridad, %2 pendientes, %3 con error</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>La lectura automática de códigos de barras alarga el tiempo que tardan las fotos en guardarse y mostrarse.
 
 Se recomienda desactivar esta función si no es realmente necesaria.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>Advertencia de %1</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>No se pudo abrir la API externa:
+%1
+
+Los clientes de la API no podrán conectar con este programa hasta que la dirección de la API esté libre o se cambie en las Opciones.</translation>
     </message>
 </context>
 <context>

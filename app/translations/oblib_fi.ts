@@ -1769,6 +1769,14 @@ Haluatko varmasti jatkaa?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Valitse kansio kuvien varmuuskopioille</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Varmuuskopiokansiota ei ole asetettu: valitse se varmuuskopioinnin asetuksista</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>Varmuuskopioitu %1, odottaa %2, epäonnistui %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Viivakoodien automaattinen luku pidentää aikaa, joka kuvien tallentamiseen ja näyttämiseen kuluu.
 
 On suositeltavaa poistaa toiminto käytöstä, ellei sitä todella tarvita.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 – varoitus</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Ulkoista API:a ei voitu avata:
+%1
+
+API-asiakkaat eivät tavoita tätä ohjelmaa, ennen kuin API:n osoite on vapaa tai se on vaihdettu asetuksista.</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,14 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Choisir le dossier de sauvegarde des photos</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Aucun dossier de sauvegarde défini : choisissez-en un dans les options de sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 sauvegardées, %2 en attente, %3 en échec</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>La lecture automatique des codes-barres allonge le temps d&apos;enregistrement puis d&apos;affichage des photos.
 
 Il est conseillé de désactiver cette fonction si elle n&apos;est pas vraiment nécessaire.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>Avertissement de %1</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>L&apos;API externe n&apos;a pas pu être ouverte :
+%1
+
+Les clients de l&apos;API ne peuvent pas joindre ce programme tant que l&apos;adresse de l&apos;API n&apos;est pas libre ou modifiée dans les Options.</translation>
     </message>
 </context>
 <context>

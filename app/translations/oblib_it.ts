@@ -1769,6 +1769,14 @@ Vuoi davvero continuare?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Seleziona la cartella per il backup delle foto</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Nessuna cartella di backup impostata: sceglierne una nelle opzioni di backup</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 salvate nel backup, %2 in attesa, %3 non riuscite</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>La lettura automatica dei codici a barre allunga il tempo necessario per salvare e poi mostrare le foto.
 
 Si consiglia di disattivare questa funzione se non è davvero necessaria.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>Avviso di %1</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Impossibile aprire l&apos;API esterna:
+%1
+
+I client API non possono raggiungere questo programma finché l&apos;indirizzo dell&apos;API non è libero o non viene cambiato nelle Opzioni.</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,14 @@ Are you sure you want to continue?</source>
         <source>Select the folder to use for backing up photos</source>
         <translation>写真のバックアップに使うフォルダーを選択</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>バックアップフォルダーが設定されていません：バックアップのオプションで選んでください</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>バックアップ済み %1、待機中 %2、失敗 %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2494,6 +2502,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>バーコードの自動読み取りを使うと、写真の保存と表示に時間がかかります。
 
 本当に必要な場合を除き、この機能をオフにすることをお勧めします。</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 の警告</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>外部 API を開けませんでした：
+%1
+
+API のアドレスが空くか、オプションで変更されるまで、API クライアントはこのプログラムに接続できません。</translation>
     </message>
 </context>
 <context>

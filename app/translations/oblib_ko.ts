@@ -1769,6 +1769,14 @@ Are you sure you want to continue?</source>
         <source>Select the folder to use for backing up photos</source>
         <translation>사진 백업에 사용할 폴더 선택</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>백업 폴더가 설정되지 않았습니다: 백업 옵션에서 선택하세요</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>백업됨 %1, 대기 중 %2, 실패 %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2494,6 +2502,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>바코드 자동 스캔을 사용하면 사진을 저장하고 표시하는 데 시간이 더 걸립니다.
 
 꼭 필요한 경우가 아니면 이 기능을 끄는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 경고</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>외부 API를 열 수 없습니다:
+%1
+
+API 주소가 비거나 옵션에서 변경될 때까지 API 클라이언트는 이 프로그램에 연결할 수 없습니다.</translation>
     </message>
 </context>
 <context>

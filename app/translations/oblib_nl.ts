@@ -1769,6 +1769,14 @@ Weet u zeker dat u wilt doorgaan?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Map voor back-ups van foto&apos;s selecteren</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Geen back-upmap ingesteld: kies er een in de back-upopties</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 geback-upt, %2 in afwachting, %3 mislukt</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Automatisch barcodes scannen verlengt de tijd om foto&apos;s op te slaan en daarna te tonen.
 
 Het wordt aangeraden deze functie uit te schakelen als ze niet echt nodig is.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1-waarschuwing</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>De externe API kon niet worden geopend:
+%1
+
+API-clients kunnen dit programma niet bereiken totdat het adres van de API vrij is of in de Opties is gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,14 @@ Vil du verkeleg halda fram?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Vel mappa for tryggleikskopiar av bilete</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Ingen mappe for tryggleikskopi er vald: vel ei i innstillingane for tryggleikskopi</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 tryggleikskopierte, %2 ventar, %3 mislukka</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Automatisk skanning av strekkodar gjer at det tek lengre tid å lagra og så visa bilete.
 
 Det er tilrådd å slå av funksjonen om han ikkje verkeleg trengst.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 – åtvaring</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Det eksterne API-et kunne ikkje opnast:
+%1
+
+API-klientar kan ikkje nå dette programmet før adressa til API-et er ledig eller endra i Innstillingar.</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,14 @@ Czy na pewno kontynuować?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Wybierz folder na kopie zapasowe zdjęć</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Nie ustawiono folderu kopii zapasowej: wybierz go w opcjach kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>Z kopią zapasową: %1, oczekuje: %2, nieudane: %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2500,6 +2508,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Automatyczne skanowanie kodów kreskowych wydłuża czas zapisu, a potem wyświetlenia zdjęć.
 
 Zalecamy wyłączenie tej funkcji, jeśli nie jest naprawdę potrzebna.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>Ostrzeżenie programu %1</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Nie można otworzyć zewnętrznego API:
+%1
+
+Klienci API nie połączą się z tym programem, dopóki adres API nie będzie wolny lub nie zostanie zmieniony w Opcjach.</translation>
     </message>
 </context>
 <context>

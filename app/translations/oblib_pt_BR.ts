@@ -1769,6 +1769,14 @@ Deseja mesmo continuar?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Selecionar a pasta para o backup das fotos</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Nenhuma pasta de backup definida: escolha uma nas opções de backup</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 com backup, %2 pendentes, %3 com falha</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>A leitura automática de códigos de barras aumenta o tempo para salvar e depois exibir as fotos.
 
 Recomenda-se desativar este recurso, a menos que seja realmente necessário.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>Alerta do %1</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Não foi possível abrir a API externa:
+%1
+
+Os clientes da API não conseguem acessar este programa até que o endereço da API esteja livre ou seja alterado nas Opções.</translation>
     </message>
 </context>
 <context>

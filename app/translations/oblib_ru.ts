@@ -1769,6 +1769,14 @@ Are you sure you want to continue?</source>
         <source>Select the folder to use for backing up photos</source>
         <translation>Выбрать папку для резервных копий фото</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Папка резервных копий не задана: выберите её в параметрах резервного копирования</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>Скопировано: %1, ожидает: %2, с ошибкой: %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2500,6 +2508,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Автоматическое распознавание штрихкодов увеличивает время сохранения и показа фото.
 
 Если эта функция не особенно нужна, рекомендуется её отключить.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>Предупреждение %1</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Не удалось открыть внешний API:
+%1
+
+Клиенты API не смогут подключиться к этой программе, пока адрес API не освободится или не будет изменён в параметрах.</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,14 @@ Vill du verkligen fortsätta?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Välj mappen för säkerhetskopior av foton</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Ingen mapp för säkerhetskopior vald: välj en i inställningarna för säkerhetskopiering</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 säkerhetskopierade, %2 väntar, %3 misslyckades</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2497,6 +2505,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Automatisk streckkodsskanning förlänger tiden det tar att spara och sedan visa foton.
 
 Vi rekommenderar att funktionen stängs av om den inte verkligen behövs.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 – varning</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Det externa API:et kunde inte öppnas:
+%1
+
+API-klienter kan inte nå det här programmet förrän API:ets adress är ledig eller ändrad i Inställningar.</translation>
     </message>
 </context>
 <context>

@@ -1769,6 +1769,14 @@ Devam etmek istediğinizden emin misiniz?</translation>
         <source>Select the folder to use for backing up photos</source>
         <translation>Fotoğrafların yedekleneceği klasörü seç</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>Yedekleme klasörü ayarlanmadı: yedekleme seçeneklerinden bir klasör seçin</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>%1 yedeklendi, %2 bekliyor, %3 başarısız</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2494,6 +2502,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>Otomatik barkod tarama, fotoğrafların kaydedilip gösterilme süresini uzatır.
 
 Gerçekten gerekmedikçe bu özelliği kapatmanız önerilir.</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 Uyarısı</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>Harici API açılamadı:
+%1
+
+API&apos;nin adresi boşalana veya Seçenekler&apos;de değiştirilene kadar API istemcileri bu programa ulaşamaz.</translation>
     </message>
 </context>
 <context>

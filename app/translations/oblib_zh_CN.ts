@@ -1769,6 +1769,14 @@ Are you sure you want to continue?</source>
         <source>Select the folder to use for backing up photos</source>
         <translation>选择用于备份照片的文件夹</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>未设置备份文件夹：请在备份选项中选择一个</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>已备份 %1，等待中 %2，失败 %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2494,6 +2502,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>自动扫描条码会延长照片保存和显示所需的时间。
 
 除非确实需要，建议关闭此功能。</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 警告</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>无法打开外部 API：
+%1
+
+在 API 地址空闲或在选项中更改之前，API 客户端无法连接到本程序。</translation>
     </message>
 </context>
 <context>

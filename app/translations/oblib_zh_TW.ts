@@ -1769,6 +1769,14 @@ Are you sure you want to continue?</source>
         <source>Select the folder to use for backing up photos</source>
         <translation>選擇用來備份照片的資料夾</translation>
     </message>
+    <message>
+        <source>No backup folder set: choose one in the backup options</source>
+        <translation>未設定備份資料夾：請在備份選項中選擇一個</translation>
+    </message>
+    <message>
+        <source>%1 backed up, %2 pending, %3 failed</source>
+        <translation>已備份 %1，等待中 %2，失敗 %3</translation>
+    </message>
 </context>
 <context>
     <name>ob::BarcodeDBWidget</name>
@@ -2494,6 +2502,20 @@ It is recommended to disable this feature unless its really needed.</source>
         <translation>自動掃描條碼會延長照片儲存與顯示所需的時間。
 
 除非確實需要，建議關閉此功能。</translation>
+    </message>
+    <message>
+        <source>%1 Warning</source>
+        <translation>%1 警告</translation>
+    </message>
+    <message>
+        <source>The External API could not be opened:
+%1
+
+API clients cannot reach this program until the API&apos;s address is free or changed in the Options.</source>
+        <translation>無法開啟外部 API：
+%1
+
+在 API 位址空出或在選項中變更之前，API 用戶端無法連線到本程式。</translation>
     </message>
 </context>
 <context>
