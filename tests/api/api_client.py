@@ -141,12 +141,14 @@ def clean_checks(client, root, data, key):
             f.write("mine")
     text, r = client.ask(request("SetOptions", 53, 54, DownloadPath=folder))
     check("an absolute download folder is taken", r is not None and r["msg_result"] is True, text)
-    client.ask(request("Shoot", 55, 56, CameraSelection="Single", CameraKey=key))
+    text, r = client.ask(request("Shoot", 55, 56, CameraSelection="Single", CameraKey=key))
+    check("the shot is taken", r is not None and r["msg_result"] is True, text)
 
     def photos():
         return [os.path.join(d, n) for d, _, names in os.walk(folder) for n in names
                 if n.lower().endswith((".jpg", ".nef", ".arw", ".cr3", ".raf"))]
     check("the shot landed in the folder", wait_for(lambda: len(photos()) > 0), str(os.listdir(folder)))
+    check("the shot has its row", wait_for(lambda: photo_rows(data) > 0))
     shot = photos()
     text, r = client.ask(request("CleanNode", 57, 58, NodeSelection="All"))
     check("CleanNode of this computer succeeds", r is not None and r["msg_result"] is True, text)
@@ -317,7 +319,14 @@ def main():
         text, r = client.ask(request("ReleaseLatch", 43, 44, CameraLatchIndex=7))
         check("ReleaseLatch after an engagement of nothing fails", r is not None and r["msg_result"] is False and
               r.get("msg_error") == "no camera took part", text)
-        client.ask(request("Connect", 45, 46, CameraSelection="All"))
+        text, r = client.ask(request("Connect", 45, 46, CameraSelection="All"))
+        check("Connect All after the disconnection", r is not None and r["msg_result"] is True, text)
+
+        def all_ready():
+            _, r = client.ask(request("GetCamera", 45, 46, CameraSelection="All"))
+            cameras = (r or {}).get("CameraInfo", [])
+            return len(cameras) == 2 and all(c.get("CameraStatus") == "Ready" for c in cameras)
+        check("every camera is ready again after the reconnection", wait_for(all_ready))
 
         # A misspelt field is ignored, and the log says so once.
         for seq in (47, 49):
