@@ -316,8 +316,9 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   }
   if (p.num_bytes > GRIDTRANSFER_MaxFileBytes) {
     t.state = GRIDTRANSFER_Idle;
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo too large for network transfer (4 GiB or more): %s (%llu bytes)",
-               log_cut(p.computed_name).c_str(), static_cast<unsigned long long>(p.num_bytes));
+    if (grid.transfers_too_large.insert(p.id.value).second)
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo too large for network transfer (4 GiB or more): %s (%llu bytes)",
+                 log_cut(p.computed_name).c_str(), static_cast<unsigned long long>(p.num_bytes));
     return false;
   }
   timer_start(t.stopwatch, 0, TIMEUNIT_Infinite);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -198,6 +199,9 @@ class grid_t {
   std::map<int64_t, std::unique_ptr<gridtransfer_t>> transfers;
   int32_t transfers_active = 0;
   int32_t transfer_progress = 0;
+  // Photos refused for their size: each is asked for again whenever its row
+  // changes, and its refusal is logged only the first time.
+  std::set<int64_t> transfers_too_large;
   // Nodes removed while one of their own messages was being handled; released
   // at the next tick.
   std::vector<gridnode_t*> removed_nodes;
