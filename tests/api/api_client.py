@@ -118,19 +118,17 @@ def photo_rows(data):
         return db.execute("SELECT COUNT(*) FROM photos").fetchone()[0]
 
 
+def saved_rows(data):
+    with sqlite3.connect("file:%s?mode=ro" % os.path.join(data, "quillon6_db.sqlite"), uri=True) as db:
+        return db.execute("SELECT COUNT(*) FROM photos WHERE is_saved = 1").fetchone()[0]
+
+
 def clean_checks(client, root, data, key):
     """Cleaning this computer deletes only what the program wrote, and never
     a download folder that holds the program's data."""
     text, r = client.ask(request("SetOptions", 51, 52, DownloadPath="relative/dir"))
     check("a relative download folder is refused", r is not None and r["msg_result"] is False and
           r["msg_error"] == "invalid value for DownloadPath: expected an absolute folder", text)
-
-    # From here on the simulated cameras' photos are the demo's sample picture.
-    samples = os.path.join(root, "samples")
-    os.makedirs(samples)
-    with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
-        f.write(sample_jpeg())
-    client.ask(request("SetConfig", 50, 50, ConfigKey="obcamera.test_photo_path", ConfigValue=samples))
 
     # A folder of the user's: the program's photo goes, the user's files stay.
     folder = os.path.join(root, "shoot")
@@ -141,6 +139,7 @@ def clean_checks(client, root, data, key):
             f.write("mine")
     text, r = client.ask(request("SetOptions", 53, 54, DownloadPath=folder))
     check("an absolute download folder is taken", r is not None and r["msg_result"] is True, text)
+    saved_before = saved_rows(data)
     text, r = client.ask(request("Shoot", 55, 56, CameraSelection="Single", CameraKey=key))
     check("the shot is taken", r is not None and r["msg_result"] is True, text)
 
@@ -148,7 +147,7 @@ def clean_checks(client, root, data, key):
         return [os.path.join(d, n) for d, _, names in os.walk(folder) for n in names
                 if n.lower().endswith((".jpg", ".nef", ".arw", ".cr3", ".raf"))]
     check("the shot landed in the folder", wait_for(lambda: len(photos()) > 0), str(os.listdir(folder)))
-    check("the shot has its row", wait_for(lambda: photo_rows(data) > 0))
+    check("the shot has its row", wait_for(lambda: saved_rows(data) > saved_before))
     shot = photos()
     text, r = client.ask(request("CleanNode", 57, 58, NodeSelection="All"))
     check("CleanNode of this computer succeeds", r is not None and r["msg_result"] is True, text)
@@ -257,6 +256,14 @@ def main():
         check("Download of an unknown photo fails naming it", r is not None and r["msg_result"] is False and
               r.get("msg_error") == "unknown photo: no-such-photo", text)
 
+        # The simulated cameras' photos are the demo's sample picture, set
+        # before they come up: every capture of the run has a photo to read.
+        samples = os.path.join(root, "samples")
+        os.makedirs(samples)
+        with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
+            f.write(sample_jpeg())
+        client.ask(request("SetConfig", 50, 50, ConfigKey="obcamera.test_photo_path", ConfigValue=samples))
+
         # Simulated cameras: their arrival reaches the subscriber as events.
         text, r = client.ask(request("SetConfig", 3, 4, ConfigKey="obcamera.num_test_devices", ConfigValue="2"))
         check("simulated cameras turned on", r is not None and r["msg_result"] is True, text)
@@ -281,6 +288,8 @@ def main():
         text, r = client.ask(request("Shoot", 7, 8, CameraSelection="Single", CameraKey=key))
         check("Shoot replied", r is not None and r["msg_id"] == "Shoot" and r["msg_seq_num"] == 7 and
               r["msg_user_id"] == 8, text)
+        # The checks below want the camera idle again: its photo saved.
+        check("the shot's photo is saved", wait_for(lambda: saved_rows(data) > 0))
         text, r = client.ask(request("GetCamera", 9, 10, CameraSelection="Single", CameraKey=key))
         check("GetCamera replied", r is not None and r["msg_id"] == "GetCamera" and r["msg_seq_num"] == 9 and
               r["msg_user_id"] == 10, text)
