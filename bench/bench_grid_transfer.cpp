@@ -19,34 +19,41 @@
 //                            a fraction of the rate of the same bytes in pieces.
 //   BM_FileCopy              a plain copy of the photo's file (for scale)
 //   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
-// Figures (RelWithDebInfo, load average 25 to 30 on 8 shared cores, three
-// runs with the two interleaved): the transfer 74-88 ms against raw 33-69 ms
-// (0.39-0.79x); before the running hash and the early request 100-172 ms
-// against 75-91 ms (0.50-0.75x), of which 25-46 ms was reading the finished
-// file again to hash it (save_ms is now 1-2 ms). What is left is the copies
-// of each 4 MiB chunk (read into the reply, into the frame, out of the
-// frame, through the grid's channel, hashed, written) against raw ZeroMQ's
-// one send and one receive.
-// With the serving side's frames in kept buffers (load average 27 to 31, three
-// runs and one of five interleaved repetitions): the transfer 122, 139, 192 ms
-// against raw 42, 135, 98 ms (0.34x, 0.97x, 0.51x); median of five 124 against
-// 48 ms (0.39x). Several chunks ahead (2, 3, 4) were 2-4 times slower than one
-// with the allocator's default thresholds (each received frame of megabytes is
-// mapped and returned afresh while others are alive) and no faster than one
-// with its thresholds fixed. Per pull the profile shows the serving side
-// reading the file from the page cache (about a third of its time), the
-// puller's hash and its write of the file, and page faults on both sides;
-// raw ZeroMQ does none of the reading, hashing or writing.
-// A chunk ahead was slow because of the puller's allocator alone: with two
-// received frames alive glibc's sliding thresholds mapped or trimmed about 250
-// pages of every frame away (a chunk ahead 209-214 ms against 77-94 ms with
-// one, load 15-20). With the thresholds fixed when the node network comes up
-// and a chunk ahead (load 10 to 15, six runs each with the old and the new
-// net_node interleaved, each against its own raw run): the transfer 0.78-1.35x
-// raw (median 1.15x) against 0.53-1.41x (median 0.83x) before. Pinned to two
-// cores (both processes and their I/O threads on them) it is 0.39-0.60x: there
-// the CPU work raw ZeroMQ does not do (the serving side's read and copy into
-// the frame, the puller's hash and write) is what stands in the way.
+// Figures (RelWithDebInfo, both benchmarks in one run, pinned with
+// taskset -c 6,7 so both processes and their I/O threads share two cores, load
+// average 21 to 25 on 8 shared cores), three runs: the transfer 71.1, 76.1,
+// 73.9 ms against raw 73.9, 49.1, 41.0 ms (1.04x, 0.65x, 0.55x). Unpinned at
+// load 10 to 15 (an earlier reading, each side with cores of its own) a chunk
+// ahead gave 0.78-1.35x (median 1.15x).
+// Where a pull's time goes on two cores (perf with dwarf call graphs at 1 kHz,
+// 42 pulls, the transfer 75 ms a pull; raw separately, 76 sends, 48 ms; CPU
+// milliseconds per 50 MiB, process start and the untimed steps left out):
+//   transfer, serving side: reading each chunk from the page cache into the
+//     reply 18 (the copy 10, the lookups of 4 KiB cache pages 7); copying the
+//     reply into the pooled ZeroMQ frame 6; poll 2; the rest 2. Its I/O
+//     thread's sends 14.
+//   transfer, puller: writing the temporary file 21 (allocating the file's
+//     new pages about 10, the copy 8); the running hash 12; poll 2; checking
+//     and routing the replies and the rest 3. Its I/O thread's receives 21.
+//   raw: the sender's zmq_send copying each piece into a freshly allocated
+//     4 MiB message 26 (page faults included); its I/O thread's sends 17; the
+//     receiving I/O thread 35 (all pieces arrive at once); the receiver 1.
+// So the transfer needs about 101 ms of CPU a pull against raw's 78, and keeps
+// its two cores busy 1.4 of 2 (101 ms in 74) against raw's 1.6 (78 in 48).
+// What stands in the way of 0.8x on two cores is both: the work raw ZeroMQ
+// does not do (read 18, write 21, hash 12: 51 ms), of which the pooled frames
+// (a copy of 6 ms against raw's 26) and the steadier stream (I/O threads 35 ms
+// against 52) win back 37 while polls and the rest add 9; and
+// the core time the transfer leaves unused (about 47 ms a pull, against
+// raw's 18; other work on the shared cores takes part of it in both): the
+// puller hashes and writes each chunk on the thread that handles the next
+// reply, and with two chunks asked ahead the serving side can wait for the
+// next request meanwhile.
+// At raw's 48 ms, 0.8x is 60 ms: 101 ms of CPU fits only with both cores busy
+// 1.7 of 2. Changes that would close it: reading each chunk from the file
+// straight into the frame ZeroMQ sends (-6 ms CPU), hashing and writing each
+// chunk on a writer thread while the next is received, with a third chunk
+// asked ahead so the serving side never waits (the idle time).
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
