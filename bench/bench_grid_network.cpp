@@ -287,7 +287,7 @@ void BM_NodeNetworkThroughput(benchmark::State& state) {
   receiver.stop();
   side.close();
 }
-BENCHMARK(BM_NodeNetworkThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NodeNetworkThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 void BM_RawPushPullThroughput(benchmark::State& state) {
   const int port = free_port();
@@ -317,6 +317,6 @@ void BM_RawPushPullThroughput(benchmark::State& state) {
   receiver.stop();
   zmq_ctx_term(ctx);
 }
-BENCHMARK(BM_RawPushPullThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RawPushPullThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

@@ -14,19 +14,23 @@
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
 //                            over a ZeroMQ TCP loopback connection on request,
 //                            in messages of 4 MiB, the same pieces as the
-//                            transfer (neither asked for nor written). One
-//                            50 MiB message is no baseline: libzmq moves it at
-//                            a fraction of the rate of the same bytes in pieces.
+//                            transfer (neither asked for nor written), both
+//                            processes with the allocator settings the
+//                            transfer's processes run under. One 50 MiB
+//                            message is no baseline: libzmq moves it at a
+//                            fraction of the rate of the same bytes in pieces.
 //   BM_FileCopy              a plain copy of the photo's file (for scale)
 //   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
 // Figures (RelWithDebInfo, both benchmarks in one run, pinned with
 // taskset -c 6,7 so both processes and their I/O threads share two cores, load
-// average 21 to 25 on 8 shared cores), three runs: the transfer 71.1, 76.1,
-// 73.9 ms against raw 73.9, 49.1, 41.0 ms (1.04x, 0.65x, 0.55x). Unpinned at
-// load 10 to 15 (an earlier reading, each side with cores of its own) a chunk
-// ahead gave 0.78-1.35x (median 1.15x).
-// Where a pull's time goes on two cores (perf with dwarf call graphs at 1 kHz,
-// 42 pulls, the transfer 75 ms a pull; raw separately, 76 sends, 48 ms; CPU
+// average 15 to 17 on 8 shared cores), three runs: the transfer 71.1, 64.4,
+// 64.4 ms against raw 27.4, 30.7, 29.1 ms (0.39x, 0.48x, 0.45x). With glibc's
+// default thresholds in the raw processes (as before) raw took 35-74 ms and
+// swung with the allocator's state: each 4 MiB piece could be mapped and
+// faulted in afresh on both sides, a slow path the transfer's processes do
+// not take (0.55-1.04x at load 21 to 25 then).
+// Where a pull's time goes on two cores (perf with call graphs at 1 kHz; the
+// transfer 42 pulls at 75 ms, load 21; raw 131 sends at 24 ms, load 17; CPU
 // milliseconds per 50 MiB, process start and the untimed steps left out):
 //   transfer, serving side: reading each chunk from the page cache into the
 //     reply 18 (the copy 10, the lookups of 4 KiB cache pages 7); copying the
@@ -35,25 +39,20 @@
 //   transfer, puller: writing the temporary file 21 (allocating the file's
 //     new pages about 10, the copy 8); the running hash 12; poll 2; checking
 //     and routing the replies and the rest 3. Its I/O thread's receives 21.
-//   raw: the sender's zmq_send copying each piece into a freshly allocated
-//     4 MiB message 26 (page faults included); its I/O thread's sends 17; the
-//     receiving I/O thread 35 (all pieces arrive at once); the receiver 1.
-// So the transfer needs about 101 ms of CPU a pull against raw's 78, and keeps
-// its two cores busy 1.4 of 2 (101 ms in 74) against raw's 1.6 (78 in 48).
-// What stands in the way of 0.8x on two cores is both: the work raw ZeroMQ
-// does not do (read 18, write 21, hash 12: 51 ms), of which the pooled frames
-// (a copy of 6 ms against raw's 26) and the steadier stream (I/O threads 35 ms
-// against 52) win back 37 while polls and the rest add 9; and
-// the core time the transfer leaves unused (about 47 ms a pull, against
-// raw's 18; other work on the shared cores takes part of it in both): the
-// puller hashes and writes each chunk on the thread that handles the next
-// reply, and with two chunks asked ahead the serving side can wait for the
-// next request meanwhile.
-// At raw's 48 ms, 0.8x is 60 ms: 101 ms of CPU fits only with both cores busy
-// 1.7 of 2. Changes that would close it: reading each chunk from the file
-// straight into the frame ZeroMQ sends (-6 ms CPU), hashing and writing each
-// chunk on a writer thread while the next is received, with a third chunk
-// asked ahead so the serving side never waits (the idle time).
+//   raw: zmq_send copying each piece into its message 5-6; the sending I/O
+//     thread 8; the receiving I/O thread 15; the receiver under 1.
+// So a pull takes about 101 ms of CPU against raw's 30, and on two cores no
+// less than 50 ms even if every step overlapped; 0.8x of raw is 30-38 ms.
+// What stands in the way is the work raw ZeroMQ does not do: reading the file
+// (18), writing it (21) and hashing it (12) are 51 ms of CPU on their own, more
+// than raw's whole pull, and ordering them differently moves none of it off two
+// cores. Changes that would cut it: reading each chunk from the file straight
+// into the frame ZeroMQ sends (-6 ms); the page-cache work around the copies
+// (lookups 7, page allocation 10, here on tmpfs with 4 KiB pages) depends on
+// the file system and its page size. Even without the frame copy and the page
+// allocation the two-core floor stays near 43 ms (about 0.7x). With a core for each busy thread, hashing and
+// writing each chunk on a writer thread while the next is received would leave
+// the serving side's 28 ms the longest path, close to raw's time.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -75,6 +74,7 @@
 #include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
 #include "ob/grid/grid_transfer.h"
+#include "ob/network/network_frames.h"
 
 namespace {
 
@@ -241,6 +241,10 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
   const std::string file = photo_file();
   const int port = free_port();
   const std::string endpoint = "tcp://127.0.0.1:" + std::to_string(port);
+  // Both processes with the allocator settings the transfer's processes run
+  // under (kept on fork): without them each 4 MiB piece may be mapped and
+  // faulted in afresh, and raw ZeroMQ would be measured on a slow path.
+  ob::netframe_keep_heap();
   int trigger[2];
   if (pipe(trigger) != 0) return;
   const pid_t child = fork();
