@@ -31,7 +31,7 @@
 // ZeroMQ 0.03, the drain loop 0.05; sending, the copy into the frame 0.06,
 // the send function 0.04, the delivery count 0.02. With about one core, the
 // rate follows the CPU per frame, and 0.8x needs no more than 1.35 us: more
-// than the whole node-specific work would have to go. What would close it is
+// than all of the node's own work would have to go. What would close it is
 // fewer frames rather than cheaper ones: carrying a burst of events in one
 // frame (checked, looked up and delivered once) as raw ZeroMQ's I/O threads
 // already do with bytes on the wire.

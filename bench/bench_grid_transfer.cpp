@@ -13,12 +13,12 @@
 //                            first request, to the last byte, to the saved row).
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
 //                            over a ZeroMQ TCP loopback connection on request,
-//                            in messages of 4 MiB, the same pieces as the
+//                            in messages of 4 MiB, the same chunks as the
 //                            transfer (neither asked for nor written), both
 //                            processes with the allocator settings the
 //                            transfer's processes run under. One 50 MiB
 //                            message is no baseline: libzmq moves it at a
-//                            fraction of the rate of the same bytes in pieces.
+//                            fraction of the rate of the same bytes in chunks.
 //   BM_FileCopy              a plain copy of the photo's file (for scale)
 //   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
 // Figures (RelWithDebInfo, both benchmarks in one run, pinned with
@@ -26,7 +26,7 @@
 // average 15 to 17 on 8 shared cores), three runs: the transfer 71.1, 64.4,
 // 64.4 ms against raw 27.4, 30.7, 29.1 ms (0.39x, 0.48x, 0.45x). With glibc's
 // default thresholds in the raw processes (as before) raw took 35-74 ms and
-// swung with the allocator's state: each 4 MiB piece could be mapped and
+// swung with the allocator's state: each 4 MiB message could be mapped and
 // faulted in afresh on both sides, a slow path the transfer's processes do
 // not take (0.55-1.04x at load 21 to 25 then).
 // Where a pull's time goes on two cores (perf with call graphs at 1 kHz; the
@@ -39,7 +39,7 @@
 //   transfer, puller: writing the temporary file 21 (allocating the file's
 //     new pages about 10, the copy 8); the running hash 12; poll 2; checking
 //     and routing the replies and the rest 3. Its I/O thread's receives 21.
-//   raw: zmq_send copying each piece into its message 5-6; the sending I/O
+//   raw: zmq_send copying each chunk into its message 5-6; the sending I/O
 //     thread 8; the receiving I/O thread 15; the receiver under 1.
 // So a pull takes about 101 ms of CPU against raw's 30, and on two cores no
 // less than 50 ms even if every step overlapped; 0.8x of raw is 30-38 ms.
@@ -237,19 +237,19 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
 }
 
 void BM_RawZmqTwoProcesses(benchmark::State& state) {
-  const size_t piece = static_cast<size_t>(state.range(0));
+  const size_t chunk = static_cast<size_t>(state.range(0));
   const std::string file = photo_file();
   const int port = free_port();
   const std::string endpoint = "tcp://127.0.0.1:" + std::to_string(port);
   // Both processes with the allocator settings the transfer's processes run
-  // under (kept on fork): without them each 4 MiB piece may be mapped and
+  // under (kept on fork): without them each 4 MiB message may be mapped and
   // faulted in afresh, and raw ZeroMQ would be measured on a slow path.
   ob::netframe_keep_heap();
   int trigger[2];
   if (pipe(trigger) != 0) return;
   const pid_t child = fork();
   if (child == 0) {
-    // The sender: all the bytes, in messages of `piece` bytes, per byte on the pipe.
+    // The sender: all the bytes, in messages of `chunk` bytes, per byte on the pipe.
     ::close(trigger[1]);
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -258,7 +258,7 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
     zmq_connect(push, endpoint.c_str());
     char c = 0;
     while (read(trigger[0], &c, 1) == 1)
-      for (size_t at = 0; at < bytes.size(); at += piece) zmq_send(push, bytes.data() + at, std::min(piece, bytes.size() - at), 0);
+      for (size_t at = 0; at < bytes.size(); at += chunk) zmq_send(push, bytes.data() + at, std::min(chunk, bytes.size() - at), 0);
     zmq_close(push);
     zmq_ctx_term(ctx);
     _exit(0);
