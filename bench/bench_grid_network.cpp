@@ -10,21 +10,31 @@
 //                             socket to a bare PULL socket in another process
 //                             that only counts frames, acknowledged the same way
 //   Aim: the node network at least 0.8 x the baseline's items per second.
-// Figures (RelWithDebInfo, load average 27 to 31): three runs 0.41x, 0.79x,
-// 2.5x the baseline's items per second (single runs swing with the load on
-// both sides); median of five interleaved repetitions 0.46x. Before the
-// receiving node waited for frames as the raw receiver does, it spun through
-// zero-millisecond polls and fell to 0.34-0.57x at load 17 to 22.
-//
-// Again (load 14 to 15, five repetitions): median 0.95x (0.82-1.29x single
-// runs); load 6.6, three runs: 1.00x, 0.91x, 1.32x; pinned to two cores:
-// 0.81x, 0.61x, 1.23x. The steady state's profile is the kernel's (send,
-// receive, poll and their wake-ups) on both sides alike, with the frame check,
-// the filter and the grid's handler a few per cent of the receiver's time.
-//
-// Pinned to two cores (taskset -c 6,7) at load average 58 to 60, three runs:
-// 0.27x, 2.4x, 0.72x; with both sides and their I/O threads on two cores that
-// other builds also use, which side waits for a core decides a run.
+// Runs last at least 2 s each: half-second runs on shared cores swung from
+// 0.27x to 2.5x with whichever side waited for a core.
+// Figures (RelWithDebInfo, pinned with taskset -c 6,7 so both processes and
+// their I/O threads share two cores), three runs each: load average 2.5 to
+// 2.8: 1.07x, 0.97x, 0.96x the baseline's items per second; load 18 to 21:
+// 0.92x, 1.01x, 0.51x, and five repetitions interleaved at random: median
+// 581k against 918k items per second (0.63x).
+// Profile (perf with call graphs at 1 kHz, pinned, CPU microseconds per frame
+// of about 250 bytes): at load 6 both sides spend about 3 us a frame (the
+// node's 3.3, raw's 3.1), nearly all of it in the I/O threads' sends and
+// receives, and run at the same rate. At load 20 the two cores are shared
+// with other work and each side gets about one of them; raw ZeroMQ's I/O
+// threads and reader then take larger bursts per wake-up and fall to 1.1 us
+// a frame (sender 0.16, reader 0.19, I/O threads 0.73), while the node
+// network stays at 2.3 (sender 0.44, receiver 0.82, I/O threads 1.0). The
+// node's own work per frame is what remains: receiving, the frame check 0.14,
+// the sender's address, version and mode read and its node looked up 0.15,
+// the delivery to the grid and its handler 0.09, the peer address asked of
+// ZeroMQ 0.03, the drain loop 0.05; sending, the copy into the frame 0.06,
+// the send function 0.04, the delivery count 0.02. With about one core, the
+// rate follows the CPU per frame, and 0.8x needs no more than 1.35 us: more
+// than all of the node's own work would have to go. What would close it is
+// fewer frames rather than cheaper ones: carrying a burst of events in one
+// frame (checked, looked up and delivered once) as raw ZeroMQ's I/O threads
+// already do with bytes on the wire.
 //
 // The receiving side is a child forked before the sender makes its grid or any
 // ZeroMQ context; it reports on a pipe of its own (its stdout carries the log).
@@ -287,7 +297,7 @@ void BM_NodeNetworkThroughput(benchmark::State& state) {
   receiver.stop();
   side.close();
 }
-BENCHMARK(BM_NodeNetworkThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NodeNetworkThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 void BM_RawPushPullThroughput(benchmark::State& state) {
   const int port = free_port();
@@ -317,6 +327,6 @@ void BM_RawPushPullThroughput(benchmark::State& state) {
   receiver.stop();
   zmq_ctx_term(ctx);
 }
-BENCHMARK(BM_RawPushPullThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RawPushPullThroughput)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

@@ -13,40 +13,46 @@
 //                            first request, to the last byte, to the saved row).
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
 //                            over a ZeroMQ TCP loopback connection on request,
-//                            in messages of 4 MiB, the same pieces as the
-//                            transfer (neither asked for nor written). One
-//                            50 MiB message is no baseline: libzmq moves it at
-//                            a fraction of the rate of the same bytes in pieces.
+//                            in messages of 4 MiB, the same chunks as the
+//                            transfer (neither asked for nor written), both
+//                            processes with the allocator settings the
+//                            transfer's processes run under. One 50 MiB
+//                            message is no baseline: libzmq moves it at a
+//                            fraction of the rate of the same bytes in chunks.
 //   BM_FileCopy              a plain copy of the photo's file (for scale)
 //   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
-// Figures (RelWithDebInfo, load average 25 to 30 on 8 shared cores, three
-// runs with the two interleaved): the transfer 74-88 ms against raw 33-69 ms
-// (0.39-0.79x); before the running hash and the early request 100-172 ms
-// against 75-91 ms (0.50-0.75x), of which 25-46 ms was reading the finished
-// file again to hash it (save_ms is now 1-2 ms). What is left is the copies
-// of each 4 MiB chunk (read into the reply, into the frame, out of the
-// frame, through the grid's channel, hashed, written) against raw ZeroMQ's
-// one send and one receive.
-// With the serving side's frames in kept buffers (load average 27 to 31, three
-// runs and one of five interleaved repetitions): the transfer 122, 139, 192 ms
-// against raw 42, 135, 98 ms (0.34x, 0.97x, 0.51x); median of five 124 against
-// 48 ms (0.39x). Several chunks ahead (2, 3, 4) were 2-4 times slower than one
-// with the allocator's default thresholds (each received frame of megabytes is
-// mapped and returned afresh while others are alive) and no faster than one
-// with its thresholds fixed. Per pull the profile shows the serving side
-// reading the file from the page cache (about a third of its time), the
-// puller's hash and its write of the file, and page faults on both sides;
-// raw ZeroMQ does none of the reading, hashing or writing.
-// A chunk ahead was slow because of the puller's allocator alone: with two
-// received frames alive glibc's sliding thresholds mapped or trimmed about 250
-// pages of every frame away (a chunk ahead 209-214 ms against 77-94 ms with
-// one, load 15-20). With the thresholds fixed when the node network comes up
-// and a chunk ahead (load 10 to 15, six runs each with the old and the new
-// net_node interleaved, each against its own raw run): the transfer 0.78-1.35x
-// raw (median 1.15x) against 0.53-1.41x (median 0.83x) before. Pinned to two
-// cores (both processes and their I/O threads on them) it is 0.39-0.60x: there
-// the CPU work raw ZeroMQ does not do (the serving side's read and copy into
-// the frame, the puller's hash and write) is what stands in the way.
+// Figures (RelWithDebInfo, both benchmarks in one run, pinned with
+// taskset -c 6,7 so both processes and their I/O threads share two cores, load
+// average 15 to 17 on 8 shared cores), three runs: the transfer 71.1, 64.4,
+// 64.4 ms against raw 27.4, 30.7, 29.1 ms (0.39x, 0.48x, 0.45x). With glibc's
+// default thresholds in the raw processes (as before) raw took 35-74 ms and
+// swung with the allocator's state: each 4 MiB message could be mapped and
+// faulted in afresh on both sides, a slow path the transfer's processes do
+// not take (0.55-1.04x at load 21 to 25 then).
+// Where a pull's time goes on two cores (perf with call graphs at 1 kHz; the
+// transfer 42 pulls at 75 ms, load 21; raw 131 sends at 24 ms, load 17; CPU
+// milliseconds per 50 MiB, process start and the untimed steps left out):
+//   transfer, serving side: reading each chunk from the page cache into the
+//     reply 18 (the copy 10, the lookups of 4 KiB cache pages 7); copying the
+//     reply into the pooled ZeroMQ frame 6; poll 2; the rest 2. Its I/O
+//     thread's sends 14.
+//   transfer, puller: writing the temporary file 21 (allocating the file's
+//     new pages about 10, the copy 8); the running hash 12; poll 2; checking
+//     and routing the replies and the rest 3. Its I/O thread's receives 21.
+//   raw: zmq_send copying each chunk into its message 5-6; the sending I/O
+//     thread 8; the receiving I/O thread 15; the receiver under 1.
+// So a pull takes about 101 ms of CPU against raw's 30, and on two cores no
+// less than 50 ms even if every step overlapped; 0.8x of raw is 30-38 ms.
+// What stands in the way is the work raw ZeroMQ does not do: reading the file
+// (18), writing it (21) and hashing it (12) are 51 ms of CPU on their own, more
+// than raw's whole pull, and ordering them differently moves none of it off two
+// cores. Changes that would cut it: reading each chunk from the file straight
+// into the frame ZeroMQ sends (-6 ms); the page-cache work around the copies
+// (lookups 7, page allocation 10, here on tmpfs with 4 KiB pages) depends on
+// the file system and its page size. Even without the frame copy and the page
+// allocation the two-core floor stays near 43 ms (about 0.7x). With a core for each busy thread, hashing and
+// writing each chunk on a writer thread while the next is received would leave
+// the serving side's 28 ms the longest path, close to raw's time.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -68,6 +74,7 @@
 #include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
 #include "ob/grid/grid_transfer.h"
+#include "ob/network/network_frames.h"
 
 namespace {
 
@@ -230,15 +237,19 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
 }
 
 void BM_RawZmqTwoProcesses(benchmark::State& state) {
-  const size_t piece = static_cast<size_t>(state.range(0));
+  const size_t chunk = static_cast<size_t>(state.range(0));
   const std::string file = photo_file();
   const int port = free_port();
   const std::string endpoint = "tcp://127.0.0.1:" + std::to_string(port);
+  // Both processes with the allocator settings the transfer's processes run
+  // under (kept on fork): without them each 4 MiB message may be mapped and
+  // faulted in afresh, and raw ZeroMQ would be measured on a slow path.
+  ob::netframe_keep_heap();
   int trigger[2];
   if (pipe(trigger) != 0) return;
   const pid_t child = fork();
   if (child == 0) {
-    // The sender: all the bytes, in messages of `piece` bytes, per byte on the pipe.
+    // The sender: all the bytes, in messages of `chunk` bytes, per byte on the pipe.
     ::close(trigger[1]);
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -247,7 +258,7 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
     zmq_connect(push, endpoint.c_str());
     char c = 0;
     while (read(trigger[0], &c, 1) == 1)
-      for (size_t at = 0; at < bytes.size(); at += piece) zmq_send(push, bytes.data() + at, std::min(piece, bytes.size() - at), 0);
+      for (size_t at = 0; at < bytes.size(); at += chunk) zmq_send(push, bytes.data() + at, std::min(chunk, bytes.size() - at), 0);
     zmq_close(push);
     zmq_ctx_term(ctx);
     _exit(0);
