@@ -156,12 +156,12 @@ TEST_F(ApiTest, NumbersOutsideTheirRangeFailNamingTheRange) {
     std::string fields;
     const char* error;  // "" for a request that is carried out
   } cases[] = {
-      {"SetSequenceNum", R"(, "PhotoSequenceNum": -99)", "PhotoSequenceNum out of range: -99 (1 to 99999999)"},
+      {"SetSequenceNum", R"(, "PhotoSequenceNum": -99)", "invalid value for PhotoSequenceNum: expected a whole number from 0 to 4294967295"},
       {"SetSequenceNum", R"(, "PhotoSequenceNum": 0)", "PhotoSequenceNum out of range: 0 (1 to 99999999)"},
       {"SetSequenceNum", R"(, "PhotoSequenceNum": 100000000)",
        "PhotoSequenceNum out of range: 100000000 (1 to 99999999)"},
       {"SetSequenceNum", R"(, "PhotoSequenceNum": 99999999)", ""},
-      {"SetBatchNum", R"(, "PhotoBatchNum": -99)", "PhotoBatchNum out of range: -99 (1 to 99999999)"},
+      {"SetBatchNum", R"(, "PhotoBatchNum": -99)", "invalid value for PhotoBatchNum: expected a whole number from 0 to 4294967295"},
       {"SetBatchNum", R"(, "PhotoBatchNum": 0)", "PhotoBatchNum out of range: 0 (1 to 99999999)"},
       {"SetBatchNum", R"(, "PhotoBatchNum": 1)", ""},
       {"EngageLatch", all + R"(, "CameraLatchIndex": -1)", "CameraLatchIndex out of range: -1 (0 to 99)"},

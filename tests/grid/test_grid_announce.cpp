@@ -87,6 +87,9 @@ TEST_F(GridTaskTest, AutoBackupAsksForTheBackupOfEverySavedPhoto) {
   EXPECT_EQ(query("SELECT backup_status FROM photos"), "None");
   grid_->options.auto_backup = true;
   grid_photo_saved(*grid_, id);
+  EXPECT_EQ(query("SELECT backup_status FROM photos"), "None") << "no backup folder: the photo is left as it was";
+  grid_->options.backup_path = (home_ + "/backup").c_str();
+  grid_photo_saved(*grid_, id);
   EXPECT_EQ(query("SELECT backup_status FROM photos"), "Pending");
 }
 

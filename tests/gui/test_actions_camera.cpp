@@ -189,14 +189,14 @@ TEST_F(CameraCommandsTest, PromptsOfferTheCurrentValueAndSendOnlyOnOk) {
        {groupQ}, {"set_camera_group All 1 []"}},
       {"group: no camera asks nothing", noCamera, setGroup, [](auto&) {}, {}, {}},
       {"group: cancel", group, setGroup, [](auto& p) { p.cancel(); }, {groupQ}, {}},
-      {"index: current index", single1, setIndex, [](auto& p) { p.answer(-1); }, {indexQ + "7|-1..999"},
+      {"index: current index", single1, setIndex, [](auto& p) { p.answer(-1); }, {indexQ + "7|-1..99"},
        {"set_camera_trigger_index Single 1 [] -1"}},
       {"index: no metadata row starts at 0", single3, setIndex, [](auto& p) { p.answer(3); },
-       {indexQ + "0|-1..999"}, {"set_camera_trigger_index Single 3 [] 3"}},
-      {"index: group starts at 0", group, setIndex, [](auto& p) { p.answer(999); }, {indexQ + "0|-1..999"},
-       {"set_camera_trigger_index Group 1 [] group A 999"}},
+       {indexQ + "0|-1..99"}, {"set_camera_trigger_index Single 3 [] 3"}},
+      {"index: group starts at 0", group, setIndex, [](auto& p) { p.answer(99); }, {indexQ + "0|-1..99"},
+       {"set_camera_trigger_index Group 1 [] group A 99"}},
       {"index: no camera asks nothing", noCamera, setIndex, [](auto&) {}, {}, {}},
-      {"index: cancel", all, setIndex, [](auto& p) { p.cancel(); }, {indexQ + "0|-1..999"}, {}},
+      {"index: cancel", all, setIndex, [](auto& p) { p.cancel(); }, {indexQ + "0|-1..99"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,14 +307,14 @@ TEST_F(CameraCommandsTest, PowerZoomLogsWhatItDoes) {
 
 namespace {
 
-// Qt's own number box: the trigger index stays within -1..999 whatever is typed.
+// Qt's own number box: the trigger index stays within -1..99 whatever is typed.
 TEST_F(CameraCommandsTest, RealTriggerIndexPromptKeepsTheIndexInRange) {
   ob::gui_prompter() = ob::gui_prompter_real();
   struct Case {
     int typed;
     std::string sent;
   };
-  const Case cases[] = {{1000, "999"}, {-5, "-1"}, {-1, "-1"}, {12, "12"}};
+  const Case cases[] = {{1000, "99"}, {100, "99"}, {-5, "-1"}, {-1, "-1"}, {12, "12"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Actions a;
