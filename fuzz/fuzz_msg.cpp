@@ -148,7 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((deep_reason == nullptr) != msg_validate(shallow, true, false)) {
       fuzz_fail("deep msg_validate and msg_validate_reason disagree");
     }
-    if ((deep_reason == nullptr) != (deep != nullptr)) fuzz_fail("msg_cast_deep and msg_validate_reason disagree");
+    const char* outside_reason = msg_validate_outside_reason(shallow);
+    if (outside_reason == nullptr && deep_reason != nullptr) fuzz_fail("outside rules weaker than the deep ones");
+    if ((outside_reason == nullptr) != (deep != nullptr))
+      fuzz_fail("msg_cast_deep and msg_validate_outside_reason disagree");
     if (shallow_reason != nullptr) fuzz_fail("msg_cast_const accepted a message with a shallow fault");
   }
   if (deep != nullptr) read_message(deep);

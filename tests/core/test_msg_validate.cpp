@@ -308,6 +308,8 @@ TEST_F(MsgValidateTest, TheCastOfOutsideBytesRefusesTextThatIsNotUtf8) {
   ob_test::LogCapture log;
   EXPECT_EQ(msg_cast_deep(b.data(), 120, true), nullptr);
   EXPECT_TRUE(log.has("failed msgdata validation: utf8_is_valid(cstr, length)"));
+  EXPECT_EQ(msg_validate_reason(b.msg(), true), nullptr);
+  EXPECT_STREQ(msg_validate_outside_reason(b.msg()), "utf8_is_valid(cstr, length)");
 
   const struct {
     const char* what;
@@ -327,6 +329,7 @@ TEST_F(MsgValidateTest, TheCastOfOutsideBytesRefusesTextThatIsNotUtf8) {
     Bytes astr = copy_of(msg);
     msgbuilder_unlock(builder_);
     EXPECT_EQ(msg_cast_deep(astr.data(), astr.size, false) != nullptr, c.valid) << c.what;
+    EXPECT_EQ(msg_validate_outside_reason(reinterpret_cast<const msg_t*>(astr.data())) == nullptr, c.valid) << c.what;
   }
 }
 

@@ -227,6 +227,12 @@ const char* msg_validate_reason(const msg_t* obj, bool deep) {
   return v.reason;
 }
 
+const char* msg_validate_outside_reason(const msg_t* obj) {
+  validation_t v{false, nullptr, true};
+  validate_message(v, obj, true);
+  return v.reason;
+}
+
 bool msgdata_validate(const msgdata_t* obj, uint32_t depth) {
   validation_t v{true, nullptr};
   // Without its message a node is bounded by its own extent.

@@ -133,6 +133,9 @@ bool msg_is_valid(const msg_t* obj);  // msg_validate(obj, true, true)
 // The text of the first failed rule (the innermost for a bad value), or null when
 // the message is valid. Nothing is logged.
 const char* msg_validate_reason(const msg_t* obj, bool deep);
+// The same for bytes from outside: the deep rules of msg_cast_deep, UTF-8 texts
+// included.
+const char* msg_validate_outside_reason(const msg_t* obj);
 // Validates a value and its subtree within the node's own extent; logs every
 // failure, one line per level. Depth 0 is the root.
 bool msgdata_validate(const msgdata_t* obj, uint32_t depth);
