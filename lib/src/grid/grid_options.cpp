@@ -6,6 +6,7 @@
 #include "ob/core/core_platform.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
+#include "ob/grid/grid_backup.h"
 
 using ob::SchemaContext;
 
@@ -27,8 +28,8 @@ const folderoption_t kFolderOptions[] = {
 
 bool grid_folder_option_is_valid(uint16_t id, const string_t& value) {
   if (id != MSGPARAM_DownloadPath && id != MSGPARAM_FallbackPath && id != MSGPARAM_BackupPath) return true;
-  if (string_length(value) > 0) return string_cstr(value)[0] == '/';
-  return id != MSGPARAM_DownloadPath;  // no fallback or backup folder is a choice
+  if (string_length(value) == 0) return id != MSGPARAM_DownloadPath;  // no fallback or backup folder is a choice
+  return grid_backup_folder_is_valid(value);
 }
 
 void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]) {
