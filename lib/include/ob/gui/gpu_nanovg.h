@@ -55,6 +55,9 @@ Rect2 gpunanovg_text_bounds(nanovg_context_t* ctx, vec2 at, const char* text);
 Rect2 gpunanovg_text_box_bounds(nanovg_context_t* ctx, vec2 at, float breakWidth, const char* text);
 // Grey 20-pixel squares over darker grey, cut to the rectangle.
 void gpunanovg_checkerboard(nanovg_context_t* ctx, const Rect2& r);
+// Checkerboards drawn so far (drawing thread): a frame that drew one shows a
+// picture still to come.
+uint64_t gpunanovg_checkerboards_drawn();
 // The outline and rows - 1 by columns - 1 inner lines, 2 pixels wide.
 void gpunanovg_grid(nanovg_context_t* ctx, nanovg_color_t color, const Rect2& r, int rows, int columns);
 

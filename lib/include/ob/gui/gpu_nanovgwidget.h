@@ -61,6 +61,8 @@ class NanoVGWidget : public QOpenGLWidget {
   bool isAttached() const { return m_attached; }
   // Frames asked for since the widget was made: an idle panel asks for none.
   int64_t framesAsked() const { return m_framesAsked; }
+  // Whether the last frame drew a checkerboard where a picture is still to come.
+  bool lastFrameHadPlaceholder() const { return m_lastFrameHadPlaceholder; }
   const QColor& clearColor() const { return m_clearColor; }
   UIState& uiState() { return m_uistate; }
   gpuview_t& view() { return m_view; }
@@ -109,6 +111,7 @@ class NanoVGWidget : public QOpenGLWidget {
   UIState m_uistate;
   QMetaObject::Connection m_contextConnection;
   int64_t m_framesAsked = 0;
+  bool m_lastFrameHadPlaceholder = false;
 };
 
 }  // namespace ob

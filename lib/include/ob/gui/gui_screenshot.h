@@ -170,6 +170,9 @@ class ScreenshotGenerator : public QObject {
   // Every photo the window's display panels draw has the texture they ask for
   // (or never will): a paint asks for nothing new and nothing is on its way.
   bool texturesSettled(QWidget* window);
+  // The window (and its open menu) painted now, with nothing on its way and
+  // no display panel showing a checkerboard where a picture is still to come.
+  bool paintedWhole(QWidget* window);
   bool drawPopup(QImage& picture);
 
   MainWindow* m_mainWindow = nullptr;

@@ -362,9 +362,12 @@ QImage ScreenshotGenerator::shoot(QWidget* window, const ScreenshotCapture& capt
     return QImage();
   }
   // Painted now, with everything the setup changed, before the pixels are read.
-  window->repaint();
-  if (m_popup != nullptr) m_popup->repaint();
-  process_events();
+  // A picture that came into view only with this paint (a strip scrolled to
+  // its photo once its layout settled) is waited for and painted again.
+  if (!waitUntil([&] { return paintedWhole(window); })) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "screenshot generator: '%s' still shows a picture to come",
+               capture.name);
+  }
   const QSize expected = expectedGrabSize(window);
   QImage picture = grabWindow(window);
   if (picture.size() != expected || expected.isEmpty()) {
@@ -411,6 +414,19 @@ bool ScreenshotGenerator::pointerAway(QWidget* window) {
     if (!panel->rect().contains(QPoint(static_cast<int>(at.x), static_cast<int>(at.y)))) continue;
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(panel, &leave);
+  }
+  return true;
+}
+
+bool ScreenshotGenerator::paintedWhole(QWidget* window) {
+  window->repaint();
+  if (m_popup != nullptr) m_popup->repaint();
+  process_events();
+  GUIApplication* app = GUIApplication::current();
+  if (app != nullptr && app->gpu()->tracker.initialised && screenshot_textures_busy(app->gpu()->tracker))
+    return false;
+  for (const NanoVGWidget* panel : window->findChildren<NanoVGWidget*>()) {
+    if (panel->isVisible() && panel->lastFrameHadPlaceholder()) return false;
   }
   return true;
 }

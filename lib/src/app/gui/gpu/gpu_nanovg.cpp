@@ -214,8 +214,15 @@ Rect2 gpunanovg_text_box_bounds(nanovg_context_t* ctx, vec2 at, float breakWidth
   return Rect2(b[0], b[1], b[2], b[3]);
 }
 
+namespace {
+uint64_t g_checkerboards = 0;
+}  // namespace
+
+uint64_t gpunanovg_checkerboards_drawn() { return g_checkerboards; }
+
 void gpunanovg_checkerboard(nanovg_context_t* ctx, const Rect2& r) {
   constexpr float kSquare = 20.0f;
+  ++g_checkerboards;
   nanovg_save(ctx);
   gpunanovg_scissor(ctx, r);
   nanovg_begin_path(ctx);

@@ -15,6 +15,7 @@
 #include "ob/draw/nanovg.h"
 #include "ob/draw/nanovg_gl.h"
 #include "ob/gui/gpu_gpu.h"
+#include "ob/gui/gpu_nanovg.h"
 #include "ob/gui/gui_application.h"
 
 namespace ob {
@@ -204,10 +205,12 @@ void NanoVGWidget::renderFrame(nanovg_context_t* ctx) {
   gpu_begin_frame(*g);
   gpuview_release_textures(m_view);
   gpuview_release_photos(m_view);
+  const uint64_t checkerboards = gpunanovg_checkerboards_drawn();
   if (m_producer != nullptr) {
     nanovg_pulse(ctx, m_uistate.m_pulse);
     m_producer->draw(g, &m_view, &m_uistate);
   }
+  m_lastFrameHadPlaceholder = gpunanovg_checkerboards_drawn() != checkerboards;
   gpu_update(*g);
   gpu_end_frame(*g);
   m_uistate.end();
