@@ -11,6 +11,12 @@
 //                                     decoded at the tiles' size on the
 //                                     dashboard's decoding threads as it
 //                                     arrives, and 200 uploads;
+//   BM_Dashboard200_Gl_*Ticks         the same, each timed step an application
+//                                     tick of the running dashboard: a frame
+//                                     is drawn only when the dashboard has
+//                                     something new to show (frames_drawn):
+//                                     a picture came or was decoded, a
+//                                     review ended, something pulses;
 //   BM_Dashboard200_NullBackEnd_*     the same frames over a back end that
 //                                     draws nothing: the panel's own work (model
 //                                     cells, row reads, text layout, paths) and
@@ -51,51 +57,45 @@
 // frame copied from the panel's kept layer (tiles_kept), drew again
 // (tiles_drawn), or whether it was drawn whole (drawn_whole).
 //
-// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset to six
-// cores shared with other builds, load average 14-19, tiles 75 x 60, three
-// runs, real time per frame):
-//                          one shader,     a shader per   and kept tiles
-//                          every tile      paint          (now)
-//   OpenGL, same           127-214 ms      79-104 ms      15.8-23.6 ms
-//   OpenGL, new            303-309 ms      200-221 ms     163-198 ms
-//   null back end, same    9.2-12.7 ms                    8.4-14.5 ms
-//   null back end, new     73-87 ms                       77-97 ms
-//   QPainter, same         105-107 ms                     76-106 ms
-//   QPainter, new          224-309 ms                     214-310 ms
-// With unchanged pictures a frame now copies all 200 tiles from the layer and
-// draws only the header and the active camera's mark (3 draws). With new pictures
-// every tile is drawn again: the rest over the null back end is llvmpipe's
-// vertex setup on the GUI thread (about 10 % of the process's samples) and
-// its six rasteriser threads (about 22 %); the decodes (9 % on the GUI thread,
-// 18 % on the decoding threads) remain the largest part of the panel's work.
+// Figures (RelWithDebInfo -O2, Xvfb with Mesa's llvmpipe, taskset -c 6,7:
+// two cores shared with other builds, load average 38-42, tiles 75 x 60,
+// three runs, real time per frame or tick):
+//                              OpenGL              QPainter
+//   same, a tick (*Ticks)      < 0.001 ms, no      0.17-0.21 ms (kept tiles:
+//                              frame drawn         one image copy a frame)
+//   same, a frame drawn        12.3-19.0 ms        0.17-0.21 ms (kept tiles)
+//     (kept tiles)                                 26-121 ms (every tile drawn)
+//   new pictures               209-270 ms          122-177 ms
+//                              (3.7-4.8 fps;       (5.6-8.2 fps)
+//                              ticks 207-266 ms)
+//   null back end: same 10.4-11.7 ms, of which the four row reads of every
+//   tile (BM_Dashboard200_RowReads) 6.2 ms.
+// Like with like, unchanged pictures: a tick of the dashboard against
+// QPainter's frame with kept tiles. With live view running and nothing new
+// the dashboard draws no frame at all: a tick only asks whether a picture came
+// or was decoded, a review ended or anything pulses. A frame that is drawn
+// (the mouse moves, a row changes) still costs 12-19 ms against QPainter's
+// image copy: the panel reads its rows and lays out every tile again (the
+// null back end's 10-12 ms, the row reads 6 ms of it), then copies its 200
+// kept tiles and waits for llvmpipe; the QPainter baseline reads no rows.
 //
-// New pictures decoded as they arrive, measured as above (same flags, load
-// average 16-19, three runs each, alternated in one session with this
-// benchmark as it was before: new pictures stored untimed, then decoded by
-// the frame on the GUI thread and the decoding threads together):
-//                          before          now
-//   OpenGL, same           15.3-17.3 ms    15.5-21.7 ms
-//   OpenGL, new            120-210 ms      126-165 ms
-//   null back end, new     67-82 ms        64-83 ms (wait_ms 37-40)
-//   QPainter, new          158-268 ms      124-145 ms (the same decoder)
-// With new pictures the process is bound by its CPU: the decodes take about
-// 120 ms of CPU a frame (the null back end's frames are their wait), llvmpipe's
-// rasterisers and the GUI thread's drawing of 200 tiles the rest. Without the
-// information box the OpenGL frame with new pictures drops from 129 to 87 ms:
-// a tile whose picture changes draws its box and text again with it.
-//
-// Like with like (taskset -c 0-5, xvfb-run, load average 58 to 60, three runs):
-//                          OpenGL          QPainter
-//   same, kept tiles       13.6-19.7 ms    0.31-1.86 ms (copies one image)
-//   same, redrawn          -               30-81 ms
-//   new pictures           233-317 ms      428-660 ms (one or two frames)
-// With unchanged pictures QPainter keeping its tiles too is 10 to 40 times
-// faster than OpenGL: its frame is one copy of a 1280 x 1024 image, while the
-// OpenGL frame still goes through llvmpipe and waits for it (glFinish). The
-// OpenGL frame is faster only against a QPainter frame that draws every tile
-// again. With new pictures (every tile drawn again by both) OpenGL is 1.8 to
-// 2.8 times QPainter's speed, at 3.2-4.3 fps: the decodes and llvmpipe's
-// rasterisers take the CPU, which other builds share at this load.
+// New pictures, 10 fps not reached on two cores. Profile (perf over
+// BM_Dashboard200_Gl_NewPictures, steady state, same cores): the decodes
+// 41 % of the samples (libjpeg's entropy decoding: every coefficient is read
+// even at 1/8 scale, where the inverse DCT is jpeg_idct_1x1), llvmpipe's two
+// rasteriser threads 32 %, the GUI thread 24 % (the back end's flush 12 %,
+// most of it Mesa copying vertices inside glDrawRangeElements; the panel's
+// drawing 5 %). The 200 decodes alone take 100 ms of CPU at the tiles' width
+// (BM_Dashboard200_LiveviewDecodesAtTileWidth; 873 ms at full size), 109 ms
+// through the dashboard's decoder, which has one worker on two cores. A frame
+// with new pictures so needs about 100 ms of decoding, 80 ms of rasterising
+// and 25-35 ms on the GUI thread: about 210 ms of CPU, at most 9-10 fps on
+// two idle cores. The decodes are at their least (the smallest DCT scaling
+// that still fills the tile; a live-view frame carries no smaller picture),
+// so the aim cannot be reached without showing less. On two cores llvmpipe's
+// rasterisers compete with the decoding thread, and OpenGL is here slower
+// than QPainter, which rasterises on the GUI thread alone; on six cores
+// (earlier figures: 233-317 ms against 428-660 ms) it was faster.
 
 #include <benchmark/benchmark.h>
 
@@ -117,6 +117,7 @@
 
 #include "bench_app_block.h"
 #include "bench_null_drawing.h"
+#include "ob/core/core_datetime.h"
 #include "ob/core/core_pixels.h"
 #include "ob/db/schema_context.h"
 #include "ob/draw/nanovg.h"
@@ -245,7 +246,9 @@ void set_counters(benchmark::State& state) {
   state.counters["tile_h"] = tile.right_bottom.y - tile.left_top.y;
 }
 
-void run_gl(benchmark::State& state, bool newPictures) {
+// ticks: each timed step is an application tick, which draws a frame only
+// when the dashboard has something new to show (frames_drawn counts them).
+void run_gl(benchmark::State& state, bool newPictures, bool ticks = false) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     state.SkipWithError("no display: run under xvfb-run");
@@ -282,10 +285,19 @@ void run_gl(benchmark::State& state, bool newPictures) {
     // The first frames decode and upload every picture and fill the glyph atlas.
     store_new_pictures(n++);
     for (int i = 0; i < 3; ++i) frame();
-    for (auto _ : state) {
-      if (newPictures) arrive_pictures(g_dashboard->liveviewDecoder(), n);
+    // Every tile shows its picture before the timing starts.
+    if (LiveviewDecoder* decoder = g_dashboard->liveviewDecoder()) {
+      decoder->wait();
       frame();
     }
+    int64_t drawn = 0;
+    for (auto _ : state) {
+      if (newPictures) arrive_pictures(g_dashboard->liveviewDecoder(), n);
+      if (ticks && !g_dashboard->frameDue(time_ticks())) continue;
+      frame();
+      ++drawn;
+    }
+    state.counters["frames_drawn"] = double(drawn);
     state.counters["tiles_behind"] = tiles_behind();
     count_waits(state);
     // OB_DASHBOARD_BENCH_SHOT names a PNG that receives the last frame.
@@ -533,6 +545,8 @@ void BM_Dashboard200_LiveviewDecodes(benchmark::State& state) { run_decodes(stat
 void BM_Dashboard200_LiveviewDecodesAtTileWidth(benchmark::State& state) { run_decodes(state, 75); }
 void BM_Dashboard200_Gl_SamePictures(benchmark::State& state) { run_gl(state, false); }
 void BM_Dashboard200_Gl_NewPictures(benchmark::State& state) { run_gl(state, true); }
+void BM_Dashboard200_Gl_SamePicturesTicks(benchmark::State& state) { run_gl(state, false, true); }
+void BM_Dashboard200_Gl_NewPicturesTicks(benchmark::State& state) { run_gl(state, true, true); }
 void BM_Dashboard200_NullBackEnd_SamePictures(benchmark::State& state) { run_null(state, false); }
 void BM_Dashboard200_NullBackEnd_NewPictures(benchmark::State& state) { run_null(state, true); }
 void BM_Dashboard200_QPainter_SamePictures(benchmark::State& state) { run_qpainter(state, false); }
@@ -541,6 +555,8 @@ void BM_Dashboard200_QPainter_SamePicturesKeptTiles(benchmark::State& state) { r
 
 BENCHMARK(BM_Dashboard200_Gl_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_Gl_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_Gl_SamePicturesTicks)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dashboard200_Gl_NewPicturesTicks)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_NullBackEnd_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_NullBackEnd_NewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dashboard200_QPainter_SamePictures)->Unit(benchmark::kMillisecond)->UseRealTime();

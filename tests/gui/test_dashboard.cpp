@@ -379,6 +379,79 @@ TEST_F(Dashboard, IdleDashboardAsksForNoFramesOverTicks) {
   EXPECT_EQ(d.host()->framesAsked(), changed + 100) << "a pulse runs: a frame a tick";
 }
 
+// With live view running a tick draws only what is new: a picture that
+// arrived, a photo whose review is over, a pulsing label; the ticks between
+// them ask for nothing, as the frame would be the last one again.
+TEST_F(Dashboard, LiveviewTicksAskForFramesOnlyWhenSomethingIsNew) {
+  ob_test::FakeClock clock;
+  options().highlightWarnings = true;
+  options().showLiveview = true;
+  options().showInfo = false;  // compact: no live-view label
+  options().photoReviewTime = 4;
+  ob::AppContext().options().batchNum = 7;
+  sql("UPDATE cameras SET liveview_is_enabled = 1, liveview_num_frames = 3 WHERE id = 12;"
+      "INSERT INTO photos(id, uuid, name, camera_id, location, is_image, is_saved, width, height) VALUES"
+      " (40, 'p40', 'IMG_0040.JPG', 12, 'Local Disk', 1, 1, 600, 400)");
+  tick();
+  grid_t& grid = ob::AppContext().grid();
+  auto store = [&] {
+    buffer_t jpeg = jpeg_frame(64, 48);
+    grid_liveview_tick(grid);
+    grid_store_liveview_frame(grid, 12, jpeg);
+    buffer_free(jpeg);
+  };
+  store();
+  DashboardWidget d(nullptr);
+  d.resize(1000, 736);
+  d.model()->setGroup("Left");
+  d.model()->filterGroup(true);  // 16 Error at 0, 12 Ready at 1
+  d.show();
+  auto settle = [&] {
+    ui_.m_frameTicks = clock.ticks();
+    frame(d, 1000, 736);
+    if (d.liveviewDecoder() != nullptr) d.liveviewDecoder()->wait();
+    // A picture decoded after the frame took the finished ones shows next.
+    if (d.frameDue(clock.ticks())) {
+      ui_.m_frameTicks = clock.ticks();
+      frame(d, 1000, 736);
+    }
+  };
+  auto ticksAsk = [&](int ticks) {
+    const int64_t before = d.host()->framesAsked();
+    for (int i = 0; i < ticks; ++i) emit app_->tick();
+    return d.host()->framesAsked() - before;
+  };
+  settle();
+  ASSERT_TRUE(d.isTickConnected());
+  ASSERT_NE(d.liveviewDecoder(), nullptr);
+  EXPECT_EQ(ticksAsk(50), 0) << "no new picture: nothing to draw";
+
+  store();
+  EXPECT_EQ(ticksAsk(1), 1) << "a picture arrived";
+  d.liveviewDecoder()->wait();
+  EXPECT_TRUE(d.liveviewDecoder()->hasDecoded());
+  settle();
+  EXPECT_FALSE(d.liveviewDecoder()->hasDecoded()) << "the frame took the decoded picture";
+  EXPECT_EQ(ticksAsk(50), 0);
+
+  // A photo in review: the live view takes the tile back once its time is over.
+  d.handlePhotoSaved(ob::PhotoId(40));
+  settle();
+  EXPECT_FALSE(d.frameDue(clock.ticks() + time_to_ticks(3999, TIMEUNIT_Milliseconds)));
+  EXPECT_TRUE(d.frameDue(clock.ticks() + time_to_ticks(4000, TIMEUNIT_Milliseconds)));
+  EXPECT_EQ(ticksAsk(20), 0);
+  clock.advance_ms(4000);
+  EXPECT_EQ(ticksAsk(1), 1) << "the review is over";
+  settle();
+  EXPECT_EQ(ticksAsk(20), 0);
+
+  // The live-view label's dot pulses: a frame a tick.
+  options().showInfo = true;
+  settle();
+  EXPECT_TRUE(hasText("LIVEVIEW"));
+  EXPECT_EQ(ticksAsk(20), 20);
+}
+
 TEST_F(Dashboard, TilesFollowCameraRows) {
   options().showInfo = false;
   string_set_cstr(options().sortField, "Name");

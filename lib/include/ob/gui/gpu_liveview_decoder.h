@@ -45,6 +45,8 @@ class LiveviewDecoder {
   // Hands the pictures decoded since the last call to the grid, oldest
   // first; the number that became their camera's picture.
   int collect(grid_t& grid);
+  // Pictures decoded and not collected yet: the next frame shows them.
+  bool hasDecoded() const;
   // The camera is gone: it is no longer shown, its queued frame is dropped
   // and a decode under way is not handed to the grid.
   void forget(int64_t cameraId);

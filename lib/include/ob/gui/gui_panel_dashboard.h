@@ -14,11 +14,14 @@
 // all kept in the "dashboard" options. The panel draws into an embedded
 // NanoVGWidget as its content producer; while its last frame showed a pulsing
 // warning or running live view and the panel is visible the application tick
-// drives its frames, otherwise row signals, option changes and input do. The layout figures are the pure functions
+// drives its frames (a tick draws only when something pulses, a live-view
+// picture came or a review ended), otherwise row signals, option changes and
+// input do. The layout figures are the pure functions
 // of gui_dashboard_layout.h. GUI thread only.
 #include <QHash>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "ob/db/schema_records.h"
 #include "ob/gui/gpu_geometry.h"
@@ -61,6 +64,11 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   // The last frame showed something that runs on by itself: a warning that
   // pulses or a camera's live view.
   bool isAnimated() const { return m_animated; }
+  // Whether a tick at `nowTicks` has anything new to show: the last frame
+  // showed a pulse, a live-view picture arrived or was decoded since, or a
+  // photo shown for review has had its time. Otherwise the tick's frame would
+  // be the last one again and is not drawn.
+  bool frameDue(int64_t nowTicks) const;
   // When the camera's latest photo was saved (counter ticks), 0 when never.
   int64_t photoSaveTicks(CameraId cameraId) const { return m_photoSaveTicks.value(cameraId.value, 0); }
   // Which cameras did not deliver their last photo (marked on their tiles).
@@ -94,6 +102,8 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
  private:
   struct Frame;
   void requestFrame();
+  // The application tick while animated: a frame when one is due.
+  void handleTick();
   void optionsWritten();
   // Connects or disconnects the tick as the last frame and visibility ask.
   void updateAnimation();
@@ -123,6 +133,9 @@ class DashboardWidget : public QWidget, public NanoVGWidget::ContentProducer {
   CameraDeliveries m_deliveries;
   TickFollower m_tick;  // repaints each tick while something animates
   bool m_animated = false;  // set by the frame being drawn
+  bool m_pulsing = false;   // the last frame showed a pulse: every tick draws
+  bool m_liveviewNews = false;  // a live-view picture arrived since the last frame
+  std::vector<int64_t> m_reviewed;  // cameras the last frame showed a photo of in review
   std::unique_ptr<LiveviewDecoder> m_decoder;  // made on the first frame with live view
   // Hears of each new live-view frame, so it is decoded as it comes.
   std::unique_ptr<gridlistener_t> m_gridListener;

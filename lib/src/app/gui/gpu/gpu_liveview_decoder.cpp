@@ -213,6 +213,12 @@ int LiveviewDecoder::collect(grid_t& grid) {
   return given;
 }
 
+bool LiveviewDecoder::hasDecoded() const {
+  LiveviewDecoderShared& s = *m_shared;
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return !s.finished.empty();
+}
+
 void LiveviewDecoder::forget(int64_t cameraId) {
   LiveviewDecoderShared& s = *m_shared;
   s.shown.erase(cameraId);

@@ -114,6 +114,7 @@ DashboardWidget::DashboardWidget(QWidget* parent)
     m_gridListener->userctx = this;
     m_gridListener->on_liveview_stored = [](void* userctx, int64_t cameraId) {
       auto* self = static_cast<DashboardWidget*>(userctx);
+      self->m_liveviewNews = true;
       if (self->m_decoder) self->m_decoder->arrived(AppContext().grid(), cameraId);
     };
     grid_add_listener(ctx.grid(), m_gridListener.get());
@@ -352,7 +353,22 @@ void DashboardWidget::hideEvent(QHideEvent* event) {
 
 void DashboardWidget::updateAnimation() {
   // Only what the last frame showed: an idle dashboard draws nothing per tick.
-  m_tick.follow(m_animated && isVisible(), m_host, &NanoVGWidget::requestUpdate);
+  m_tick.follow(m_animated && isVisible(), this, &DashboardWidget::handleTick);
+}
+
+bool DashboardWidget::frameDue(int64_t nowTicks) const {
+  if (m_pulsing || m_liveviewNews) return true;
+  if (m_decoder && m_decoder->hasDecoded()) return true;
+  AppContext ctx;
+  if (!m_reviewed.empty() && !ctx.isValid()) return true;
+  for (const int64_t cameraId : m_reviewed) {
+    if (!inReview(CameraId(cameraId), nowTicks, ctx.options().dashboard.photoReviewTime, nullptr)) return true;
+  }
+  return false;
+}
+
+void DashboardWidget::handleTick() {
+  if (frameDue(time_ticks())) requestFrame();
 }
 
 }  // namespace ob

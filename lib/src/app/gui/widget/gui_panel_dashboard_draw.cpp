@@ -117,6 +117,9 @@ struct DashboardWidget::Frame {
 
 void DashboardWidget::draw(gpu_t* gpu, gpuview_t* view, UIState* uistate) {
   m_animated = false;
+  m_pulsing = false;
+  m_liveviewNews = false;
+  m_reviewed.clear();
   drawContent(gpu, view, uistate);
   updateAnimation();
 }
@@ -204,10 +207,10 @@ void DashboardWidget::drawTiles(Frame& frame, const ::dashboardlayout_t& layout,
     }
     const CameraRecord& camera = frame.camera(row, cameraId);
     fill_rect(ctx, tile, status_colour(camera.status, highlight, ui.m_pulse));
-    if (is_flashing(camera.status, highlight)) m_animated = true;
+    if (is_flashing(camera.status, highlight)) m_animated = m_pulsing = true;
     if (is_working(camera.status) &&
         uint32_t(m_model.index(row, 9).data().toInt()) != frame.batchNum) {
-      if (highlight) m_animated = true;
+      if (highlight) m_animated = m_pulsing = true;
       const float r = std::min(tile.width(), tile.height()) * 0.7f * 0.5f;
       const float cx = tile.centerX(), cy = tile.centerY();
       triangle(ctx, {cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}, warning_colour(highlight, ui.m_pulse));
@@ -340,7 +343,9 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
   const bool liveviewActive = camera.liveview_is_enabled && camera.liveview_num_frames > 0;
   // New pictures come and the review runs out without a row changing.
   if (options.showLiveview && liveviewActive) m_animated = true;
-  if (is_flashing(camera.status, highlight)) m_animated = true;
+  if (is_flashing(camera.status, highlight)) m_animated = m_pulsing = true;
+  // The live view takes over when the review is over.
+  if (options.showLiveview && liveviewActive && inReview) m_reviewed.push_back(cameraId.value);
   if (options.showLiveview && liveviewActive && !inReview) {
     LiveviewTexture* liveview = gputracker_get_liveview(frame.gpu->tracker, cameraId);
     // The picture spans the image's width: decoded no wider than the tile
@@ -417,7 +422,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
       bool batchWarning = false;
       if (is_working(camera.status)) {
         batchWarning = uint32_t(m_model.index(row, 9).data().toInt()) != frame.batchNum;
-        if (batchWarning && highlight) m_animated = true;
+        if (batchWarning && highlight) m_animated = m_pulsing = true;
         // The number of the photo the tile shows; without one, the camera's
         // next batch (the number its next photo gets).
         const int64_t batch = photoBatch >= 0 ? photoBatch : m_model.index(row, 9).data().toLongLong();
@@ -494,6 +499,7 @@ void DashboardWidget::drawTile(Frame& frame, CameraId cameraId, int row, const R
                     .toUtf8();
         kind = 1;
       }
+      m_pulsing = true;  // the label's dot, and the review's count of seconds
       const float x = tile.x0 + 18.0f, y = tile.y1 - 34.0f;
       // Cut at the tile's edge like the box above it, not spilled onto the next tile.
       nanovg_save(ctx);
