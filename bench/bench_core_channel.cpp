@@ -17,6 +17,27 @@
 // one run, not figures of different runs. ZeroMQ pays one copy of each
 // record into a message, as the channel pays one into its ring; neither
 // copies it out.
+//
+// Four writers on two cores (taskset -c 4,5, 8-core VM shared with other
+// builds, load 27-45), medians of 3 repetitions, channel vs ZeroMQ:
+//   64 B 45/81/25 ms vs 105/82/112 ms; 2048 B 5.3/5.6/5.1 vs 8.9/9.3/11.1;
+//   256 KiB 10/5.9/7.4 vs 61/56/48. At load 45 ZeroMQ took 124-536 ms for
+//   2048 B (the channel 5.4-8.9); with two busy loops on the same two cores
+//   the channel took 9-17 ms and ZeroMQ 12-37 ms.
+// So the ratio of one run goes from 1.2x to 40x with the machine's load. The
+// profile of the channel at 2048 B (perf): the reader's looks for a record
+// before it sleeps 31 %, writers spinning for the locks 20 %, the kernel's
+// sleep and wake-up paths about 20 %, the copy itself 4 %. The threads use
+// 0.6 of the two cores (3 ms of processor in 5 ms): per round of 16,384
+// records the reader catches up and sleeps about 150 times and a writer
+// waits for room (a futex sleep) about 30 times, each wake-up costing tens
+// of microseconds in this VM. With other threads on the same cores every
+// sleep also gives a slice away: 0.43 of a core used, twice the time.
+// ZeroMQ blocks in the kernel at every full pipe instead: on idle cores each
+// wake-up leaves a deep idle state (slow), on busy cores it is cheap. No
+// growth is involved (4 x 2048 B is far below the 1 MiB ring), and a longer
+// look before the reader sleeps (150 sleeps a round down to 27) changed
+// nothing measurable.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

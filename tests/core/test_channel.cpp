@@ -21,6 +21,7 @@ namespace {
 using ob_test::AttachedThread;
 using ob_test::channel_payload;
 using ob_test::channel_payload_matches;
+using ob_test::PendingWrite;
 
 constexpr uint64_t MiB = 1048576;
 
@@ -47,42 +48,17 @@ const uint8_t* read_record(channel_t& ch, uint32_t seed, size_t n) {
   return static_cast<const uint8_t*>(ptr);
 }
 
-// A writer on another thread with its payload ready before it starts.
-struct PendingWrite {
-  PendingWrite(channel_t& ch, uint32_t seed, size_t n)
-      : bytes(channel_payload(seed, n)),
-        thread([this, &ch] {
-          writing = true;
-          ok = channel_write(ch, 0, bytes.data(), bytes.size());
-        }) {}
-  std::vector<uint8_t> bytes;
-  std::atomic<bool> writing{false};
-  std::atomic<bool> ok{false};
-  AttachedThread thread;
-};
-
 // Until the other writer holds the write lock: every probe that gets the lock
-// writes a one-byte record (0x5a) in front of that writer's record.
+// writes a one-byte record in front of that writer's record. Far fewer than
+// the 98,000 bytes of room left after fill_900k, which would make the
+// reader's own probe grow the ring.
+constexpr int kProbeLimit = 1000;
 int probe_until_writer_waits(channel_t& ch, const PendingWrite& writer) {
-  while (!writer.writing) std::this_thread::yield();
-  const uint8_t probe = 0x5a;
-  int probes = 0;
-  while (channel_write(ch, CHANNELFLAG_TryLock, &probe, 1)) {
-    ++probes;
-    std::this_thread::yield();
-  }
-  return probes;
+  return ob_test::channel_probe_until_writer_waits(ch, writer, kProbeLimit);
 }
 
 void read_probes(channel_t& ch, int probes) {
-  for (int i = 0; i < probes; ++i) {
-    const void* ptr = nullptr;
-    uint64_t size = 0;
-    ASSERT_TRUE(channel_read_begin(ch, ptr, size));
-    EXPECT_EQ(size, 1u);
-    EXPECT_EQ(*static_cast<const uint8_t*>(ptr), 0x5a);
-    channel_read_end(ch);
-  }
+  for (int i = 0; i < probes; ++i) EXPECT_TRUE(ob_test::channel_read_probe(ch)) << "probe " << i;
 }
 
 class ChannelTest : public ob_test::ContextFixture {
@@ -303,12 +279,37 @@ TEST_F(ChannelTest, WaitingWriterGivesUpWhenTheReaderDetaches) {
     SCOPED_TRACE(size);
     fill_900k();
     PendingWrite writer(ch, 99, size);
-    probe_until_writer_waits(ch, writer);
+    ASSERT_LT(probe_until_writer_waits(ch, writer), kProbeLimit);
     EXPECT_FALSE(writer.thread.done());
     channel_detach(ch);
     writer.thread.join();
     EXPECT_FALSE(writer.ok);
     EXPECT_EQ(channel_num_bytes(ch), MiB);
+    channel_free(ch);
+    ASSERT_TRUE(channel_create(ch));
+    channel_attach(ch);
+  }
+}
+
+// How a test fails while its writer waits for the reader: the writer got a
+// processor late, then the test stopped at a failed assertion with the reader
+// still attached and the ring full for the writer. The probes stop at their
+// limit rather than fill the ring, and the writer is given up rather than
+// waited for by the reader, which alone could make it room.
+TEST_F(ChannelTest, LateWriterAndTestEndingWhileItWaitsDoNotHang) {
+  for (const size_t size : {size_t{200000}, size_t{300000}}) {
+    SCOPED_TRACE(size);
+    fill_900k();
+    {
+      PendingWrite writer(ch, 99, size, /*held_back=*/true);
+      EXPECT_EQ(ob_test::channel_probe_until_writer_waits(ch, writer, 24), 24);
+      EXPECT_EQ(channel_num_bytes(ch), MiB);
+      writer.let_go();
+      EXPECT_LT(probe_until_writer_waits(ch, writer), kProbeLimit);
+      EXPECT_FALSE(writer.thread.done());
+    }
+    EXPECT_FALSE(channel_is_attached(ch));
+    EXPECT_TRUE(channel_has_data(ch));
     channel_free(ch);
     ASSERT_TRUE(channel_create(ch));
     channel_attach(ch);
@@ -344,10 +345,8 @@ TEST_P(ChannelWaitTest, WriterFromAnotherThreadWaitsForTheReader) {
   const WaitCase& param = GetParam();
   const uint8_t* start = fill_900k();
   PendingWrite writer(ch, 99, param.size);
-  // Far fewer than the 98,000 bytes of room left, which would make the
-  // reader's own probe grow the ring.
   const int probes = probe_until_writer_waits(ch, writer);
-  ASSERT_LT(probes, 1000);
+  ASSERT_LT(probes, kProbeLimit);
 
   // The writer stays waiting while the reader holds any record it waits for:
   // every record in front of it, or just the first one.

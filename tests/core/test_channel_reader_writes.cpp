@@ -18,7 +18,6 @@
 namespace {
 
 using ob_test::AttachedThread;
-using ob_test::channel_payload;
 using ob_test::channel_payload_matches;
 
 constexpr uint64_t MiB = 1048576;
@@ -36,8 +35,7 @@ class ReaderWritesWhileWriterWaitsTest : public ChannelReaderWritesTest,
 // waiting writer in), its end-of-messages record fits as it is.
 TEST_P(ReaderWritesWhileWriterWaitsTest, ReaderDoesNotWaitForTheWaitingWriter) {
   const ReaderWrites what = GetParam();
-  std::atomic<bool> writing{false};
-  std::atomic<bool> writer_ok{false};
+  bool writer_ok = false;
   int probes = 0;
   bool reader_ok = false;
   bool all_read = true;
@@ -46,18 +44,10 @@ TEST_P(ReaderWritesWhileWriterWaitsTest, ReaderDoesNotWaitForTheWaitingWriter) {
     channel_attach(ch);
     // Nine 100,000-byte records leave 148,256 bytes before the end.
     for (uint32_t seed = 10; seed < 19; ++seed) ASSERT_TRUE(ob_test::channel_write_seeded(ch, seed, 100000));
-    const std::vector<uint8_t> bytes = channel_payload(99, 150000);
-    AttachedThread writer([&] {
-      writing = true;
-      writer_ok = channel_write(ch, 0, bytes.data(), bytes.size());
-    });
-    while (!writing) std::this_thread::yield();
+    ob_test::PendingWrite writer(ch, 99, 150000);
     // One-byte probes go in while the write lock is free; the first refusal
     // says the writer holds it (far before the probes could fill the ring).
-    while (probes < 2000 && ob_test::channel_write_seeded(ch, 0, 1, CHANNELFLAG_TryLock)) {
-      ++probes;
-      std::this_thread::yield();
-    }
+    probes = ob_test::channel_probe_until_writer_waits(ch, writer, 2000);
     ASSERT_LT(probes, 2000);
 
     if (what == ReaderWrites::Record) {
@@ -66,9 +56,10 @@ TEST_P(ReaderWritesWhileWriterWaitsTest, ReaderDoesNotWaitForTheWaitingWriter) {
       reader_ok = channel_write_eom(ch);
     }
     for (uint32_t seed = 10; seed < 19; ++seed) all_read = ob_test::channel_read_seeded(ch, seed, 100000) && all_read;
-    for (int i = 0; i < probes; ++i) all_read = ob_test::channel_read_seeded(ch, 0, 1) && all_read;
+    for (int i = 0; i < probes; ++i) all_read = ob_test::channel_read_probe(ch) && all_read;
     // With room made, the writer gets in (behind the end-of-messages record).
-    writer.join();
+    writer.thread.join();
+    writer_ok = writer.ok;
     if (what == ReaderWrites::Record) {
       all_read = ob_test::channel_read_seeded(ch, 20, 200000) && all_read;
       all_read = ob_test::channel_read_seeded(ch, 99, 150000) && all_read;

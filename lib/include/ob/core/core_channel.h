@@ -15,7 +15,9 @@
 //
 // Writers never lose a record for lack of room: they wait (yielding, then in
 // short sleeps) while a reader exists, with a warning after 5 s, unless the
-// write says DontBlock. The reader's own writes grow the ring at once instead
+// write says DontBlock. So the reader never waits for a writer (joins its
+// thread) that may be waiting for room: it reads on, or detaches first, which
+// makes such a writer give up. The reader's own writes grow the ring at once instead
 // of waiting for itself, and never wait for the write lock (its holder may be
 // waiting for the reader).
 #include <cstdint>
