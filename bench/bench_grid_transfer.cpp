@@ -54,6 +54,7 @@
 // writing each chunk on a writer thread while the next is received would leave
 // the serving side's 28 ms the longest path, close to raw's time.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -104,6 +105,22 @@ double now_ms() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// CPU milliseconds a process has run so far, all its threads together.
+double cpu_ms(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ms = 0.0;
+  if (DIR* dir = opendir(tasks.c_str()); dir != nullptr) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+      double ns = 0.0;
+      if (stat >> ns) ms += ns / 1e6;
+    }
+    closedir(dir);
+  }
+  return ms;
 }
 
 // A net_node process: commands in, lines out.
@@ -166,6 +183,7 @@ class Node {
     }
     return false;
   }
+  double cpu() const { return cpu_ms(pid_); }
   // Peak resident memory in MiB (VmHWM).
   double peak_mib() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
@@ -198,6 +216,8 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
   // the first chunk asked for, the chunk exchange up to the last byte, and the
   // check and save up to the saved row.
   double start_ms = 0.0, exchange_ms = 0.0, save_ms = 0.0;
+  // CPU time of each side over the timed steps.
+  double serving_cpu = 0.0, pulling_cpu = 0.0;
   auto pull = [&](bool timed) {
     const std::string uuid = "p" + std::to_string(n++);
     if (timed) state.PauseTiming();
@@ -205,12 +225,17 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
     ok = ok && a.wait_for("PHOTO " + uuid + " ready");
     std::vector<std::pair<std::string, double>> marks = {{"initiated photo network transfer", 0.0},
                                                           {"photo transfer complete for photo", 0.0}};
+    const double a_cpu = a.cpu(), b_cpu = b.cpu();
     if (timed) state.ResumeTiming();
     const double asked = now_ms();
     b.command("watch " + uuid);
     ok = ok && b.wait_for("SAVED " + uuid, &marks);
     const double saved = now_ms();
     if (timed) state.PauseTiming();
+    if (timed) {
+      serving_cpu += a.cpu() - a_cpu;
+      pulling_cpu += b.cpu() - b_cpu;
+    }
     if (timed && marks[0].second > 0.0 && marks[1].second > 0.0) {
       start_ms += marks[0].second - asked;
       exchange_ms += marks[1].second - marks[0].second;
@@ -233,6 +258,8 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
   state.counters["start_ms"] = start_ms / pulls;
   state.counters["exchange_ms"] = exchange_ms / pulls;
   state.counters["save_ms"] = save_ms / pulls;
+  state.counters["serving_cpu_ms"] = serving_cpu / pulls;
+  state.counters["pulling_cpu_ms"] = pulling_cpu / pulls;
   context_detach();
 }
 
@@ -282,11 +309,15 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
     return got == kPhotoBytes;
   };
   once();  // connected before the clock runs
+  const double sender_cpu = cpu_ms(child), receiver_cpu = cpu_ms(getpid());
   for (auto _ : state)
     if (!once()) {
       state.SkipWithError("the bytes did not arrive");
       break;
     }
+  const double sends = state.iterations() > 0 ? double(state.iterations()) : 1.0;
+  state.counters["sending_cpu_ms"] = (cpu_ms(child) - sender_cpu) / sends;
+  state.counters["receiving_cpu_ms"] = (cpu_ms(getpid()) - receiver_cpu) / sends;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPhotoBytes));
   ::close(trigger[1]);
   waitpid(child, nullptr, 0);

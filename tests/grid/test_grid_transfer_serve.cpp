@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "grid_transfer_fixture.h"
+#include "ob/network/network_frames.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -123,6 +124,38 @@ TEST_F(GridServeTest, ChunkIsTheAskedRangeClampedToTheFile) {
   const std::string changed = pattern(1000, 7);
   write_bytes(download_ + "/IMG_3.jpg", changed);
   EXPECT_TRUE(ask("c", 0, 2000).data == changed);
+}
+
+// A large chunk is read from the file straight into the frame that carries
+// it: each answer is the file as it is at that request, also once it shrank or
+// grew (a buffer used again carries none of an earlier chunk's bytes).
+TEST_F(GridServeTest, LargeChunksAreTheFileAsItIsAtEachRequest) {
+  constexpr uint32_t kChunk = 600 * 1024;
+  static_assert(kChunk - 200 * 1024 >= ob::NETFRAME_PooledBytes, "every chunk here takes a frame buffer");
+  const std::string path = download_ + "/IMG_4.jpg";
+  local_photo("big", true, path);
+  struct Case {
+    size_t file_bytes;  // the file now
+    uint8_t seed;
+    uint32_t offset;
+    size_t count;  // the bytes served
+  } cases[] = {
+      {3 * kChunk, 8, 0, kChunk},
+      {3 * kChunk, 8, kChunk, kChunk},
+      {kChunk + 400 * 1024, 9, kChunk, 400 * 1024},  // shrank: cut at its new end
+      {4 * kChunk, 10, 2 * kChunk, kChunk},            // grew again
+      {4 * kChunk, 10, 4 * kChunk, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    const std::string bytes = pattern(c.file_bytes, c.seed);
+    write_bytes(path, bytes);
+    const Answer a = ask("big", c.offset, kChunk);
+    EXPECT_TRUE(a.ok);
+    EXPECT_EQ(a.offset, c.offset);
+    EXPECT_EQ(a.data.size(), c.count);
+    EXPECT_TRUE(a.data == bytes.substr(c.offset, c.count));
+  }
 }
 
 TEST_F(GridServeTest, AFileOfFourGiBOrMoreIsNotServedAtAll) {
