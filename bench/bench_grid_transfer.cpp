@@ -10,7 +10,9 @@
 //                            puller's peak resident memory; start_ms,
 //                            exchange_ms and save_ms, the mean time of each
 //                            step as the puller's log lines arrive (to the
-//                            first request, to the last byte, to the saved row).
+//                            first request, to the last byte, to the saved row);
+//                            serving_cpu_ms and pulling_cpu_ms, the CPU time
+//                            of each process (all its threads) per pull.
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
 //                            over a ZeroMQ TCP loopback connection on request,
 //                            in messages of 4 MiB, the same chunks as the
@@ -19,40 +21,43 @@
 //                            transfer's processes run under. One 50 MiB
 //                            message is no baseline: libzmq moves it at a
 //                            fraction of the rate of the same bytes in chunks.
+//                            Counters sending_cpu_ms and receiving_cpu_ms.
 //   BM_FileCopy              a plain copy of the photo's file (for scale)
 //   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
-// Figures (RelWithDebInfo, both benchmarks in one run, pinned with
-// taskset -c 6,7 so both processes and their I/O threads share two cores, load
-// average 15 to 17 on 8 shared cores), three runs: the transfer 71.1, 64.4,
-// 64.4 ms against raw 27.4, 30.7, 29.1 ms (0.39x, 0.48x, 0.45x). With glibc's
-// default thresholds in the raw processes (as before) raw took 35-74 ms and
-// swung with the allocator's state: each 4 MiB message could be mapped and
-// faulted in afresh on both sides, a slow path the transfer's processes do
-// not take (0.55-1.04x at load 21 to 25 then).
-// Where a pull's time goes on two cores (perf with call graphs at 1 kHz; the
-// transfer 42 pulls at 75 ms, load 21; raw 131 sends at 24 ms, load 17; CPU
-// milliseconds per 50 MiB, process start and the untimed steps left out):
-//   transfer, serving side: reading each chunk from the page cache into the
-//     reply 18 (the copy 10, the lookups of 4 KiB cache pages 7); copying the
-//     reply into the pooled ZeroMQ frame 6; poll 2; the rest 2. Its I/O
-//     thread's sends 14.
+// Figures (RelWithDebInfo, pinned with taskset -c 6,7 so both processes and
+// their I/O threads share two cores; all 8 cores of the machine were busy
+// with other work throughout, load average 21 to 37), the old and the new
+// serving and pulling processes run in turn, each run with its raw baseline:
+//   before: 151, 175, 93 ms against raw 36.4, 30.2, 30.3 (0.24x, 0.17x, 0.32x)
+//   after:  105, 128, 60 ms against raw 29.4, 28.9, 31.8 (0.28x, 0.23x, 0.53x)
+// The wall times swing with whatever else holds the two cores; the CPU time
+// per pull swings less: 85 to 107 ms for the transfer (serving 28 to 46,
+// pulling 52 to 65), 25 to 31 ms for raw ZeroMQ (sending 11 to 15,
+// receiving 14 to 17).
+// Where a pull's CPU goes (perf with DWARF call graphs at 700 Hz over 46
+// pulls, load 38; CPU milliseconds per 50 MiB, process start and the untimed
+// steps left out):
+//   transfer, serving side: reading each chunk from the page cache straight
+//     into the frame that is sent, 19 (the copy about 12, the lookups of
+//     4 KiB cache pages about 6); no copy after the read any more (the reply
+//     used to be copied into the frame, 6); poll 2; the rest 2. Its I/O
+//     thread's sends 7 to 14.
 //   transfer, puller: writing the temporary file 21 (allocating the file's
-//     new pages about 10, the copy 8); the running hash 12; poll 2; checking
-//     and routing the replies and the rest 3. Its I/O thread's receives 21.
+//     new pages about 8, the copy 10); the running hash 11 (12 before its
+//     state stayed in registers); poll 3; allocator 2; SQLite 1; checking
+//     and routing the replies 1. Its I/O thread's receives 15 to 21.
 //   raw: zmq_send copying each chunk into its message 5-6; the sending I/O
 //     thread 8; the receiving I/O thread 15; the receiver under 1.
-// So a pull takes about 101 ms of CPU against raw's 30, and on two cores no
-// less than 50 ms even if every step overlapped; 0.8x of raw is 30-38 ms.
-// What stands in the way is the work raw ZeroMQ does not do: reading the file
-// (18), writing it (21) and hashing it (12) are 51 ms of CPU on their own, more
-// than raw's whole pull, and ordering them differently moves none of it off two
-// cores. Changes that would cut it: reading each chunk from the file straight
-// into the frame ZeroMQ sends (-6 ms); the page-cache work around the copies
-// (lookups 7, page allocation 10, here on tmpfs with 4 KiB pages) depends on
-// the file system and its page size. Even without the frame copy and the page
-// allocation the two-core floor stays near 43 ms (about 0.7x). With a core for each busy thread, hashing and
-// writing each chunk on a writer thread while the next is received would leave
-// the serving side's 28 ms the longest path, close to raw's time.
+// So a pull takes about 90 ms of CPU against raw's 27 to 30, and on two cores
+// no less than 45 ms even if every step overlapped; 0.8x of raw is 34 to 38
+// ms. What stands in the way is the work raw ZeroMQ does not do: reading the
+// file (19), writing it (21) and hashing it (11) are 51 ms of CPU on their
+// own, more than raw's whole pull, and no order of the steps moves any of it
+// off two cores. The page-cache work around the copies (lookups 6, page
+// allocation 8, here on tmpfs with 4 KiB pages) depends on the file system
+// and its page size. With a core for each busy thread, hashing and writing
+// each chunk on a writer thread while the next is received would leave the
+// serving side's 21 ms the longest path, close to raw's time.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <netinet/in.h>

@@ -88,19 +88,20 @@ bool request_more(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtran
   return true;
 }
 
-// Hashes (while the hash runs) and writes the chunk as it was received, a piece
-// at a time: the second pass over a piece finds it in the cache. The bytes
+// Hashes (while the hash runs) and writes the chunk as it was received, a
+// mebibyte at a time: the write finds the bytes the hash just read in the
+// cache. The bytes
 // written, n unless the write fell short.
 size_t hash_and_write(gridtransfer_t& t, const uint8_t* bytes, uint64_t n) {
-  constexpr uint64_t kPiece = 1048576;
+  constexpr uint64_t kStep = 1048576;
   size_t written = 0;
   for (uint64_t at = 0; at < n;) {
-    const size_t piece = static_cast<size_t>(std::min(kPiece, n - at));
-    if (t.hash_state == GRIDTRANSFERHASH_Running) hash32_add(t.hash, bytes + at, piece);
-    const size_t done = std::fwrite(bytes + at, 1, piece, t.file.fp);
+    const size_t step = static_cast<size_t>(std::min(kStep, n - at));
+    if (t.hash_state == GRIDTRANSFERHASH_Running) hash32_add(t.hash, bytes + at, step);
+    const size_t done = std::fwrite(bytes + at, 1, step, t.file.fp);
     written += done;
-    if (done != piece) break;
-    at += piece;
+    if (done != step) break;
+    at += step;
   }
   return written;
 }
@@ -357,7 +358,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     string_copy(t.temp_path, temp.path);
     path_free(temp);
     ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);
-    // Chunks are written whole pieces at a time: stdio's buffer would only add
+    // Chunks are written a mebibyte at a time: stdio's buffer would only add
     // a copy and a second write call to each.
     if (ok) std::setvbuf(t.file.fp, nullptr, _IONBF, 0);
     if (!ok) string_clear(t.temp_path);
