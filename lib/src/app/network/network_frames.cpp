@@ -116,7 +116,7 @@ void let_go(void* data, void*) {
 
 // The lent buffer whose bytes start at `bytes` and hold `size`, not adopted
 // yet, now adopted by one more holder; else null (the bytes are copied then).
-netframebuf_t* adopt(const void* bytes, size_t size) {
+netframebuf_t* adopt_lent(const void* bytes, size_t size) {
   netframepool_t& p = pool();
   if (p.num_lent.load(std::memory_order_acquire) == 0) return nullptr;
   std::lock_guard<std::mutex> guard(p.lock);
@@ -159,7 +159,7 @@ void netframe_return(void* bytes) {
 }
 
 bool netframe_init_copy(zmq_msg_t& frame, const void* bytes, size_t size) {
-  if (netframebuf_t* lent = adopt(bytes, size); lent != nullptr) {
+  if (netframebuf_t* lent = adopt_lent(bytes, size); lent != nullptr) {
     if (zmq_msg_init_data(&frame, bytes_of(lent), size, &let_go, nullptr) == 0) return true;
     let_go(bytes_of(lent), nullptr);
     return false;
