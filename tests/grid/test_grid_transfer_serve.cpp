@@ -1,6 +1,7 @@
 // Serving photo chunks to another computer: only files this computer saved
 // itself, the chunk at the asked offset, clamped to the file, never from a file
 // that 32-bit offsets cannot reach to its end.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "grid_transfer_fixture.h"
@@ -156,6 +157,20 @@ TEST_F(GridServeTest, LargeChunksAreTheFileAsItIsAtEachRequest) {
     EXPECT_EQ(a.data.size(), c.count);
     EXPECT_TRUE(a.data == bytes.substr(c.offset, c.count));
   }
+}
+
+// A file that reads short of the size it gave (here a kernel file that says
+// 4096 bytes and holds a few) is not served: no answer carries bytes that
+// are not the file's, nor fewer than it claims without saying so.
+TEST_F(GridServeTest, AFileThatReadsShortOfItsSizeIsNotServed) {
+  const char* path = "/sys/devices/system/cpu/online";
+  struct stat st {};
+  if (stat(path, &st) != 0 || st.st_size != 4096) GTEST_SKIP() << "no kernel file that reads short";
+  local_photo("short", true, path);
+  const Answer a = ask("short", 0, 4096);
+  EXPECT_FALSE(a.ok);
+  EXPECT_EQ(a.offset, 0u);
+  EXPECT_TRUE(a.data.empty());
 }
 
 TEST_F(GridServeTest, AFileOfFourGiBOrMoreIsNotServedAtAll) {
