@@ -10,7 +10,9 @@
 //                            puller's peak resident memory; start_ms,
 //                            exchange_ms and save_ms, the mean time of each
 //                            step as the puller's log lines arrive (to the
-//                            first request, to the last byte, to the saved row).
+//                            first request, to the last byte, to the saved row);
+//                            serving_cpu_ms and pulling_cpu_ms, the CPU time
+//                            of each process (all its threads) per pull.
 //   BM_RawZmqTwoProcesses    baseline: the same bytes pushed by another process
 //                            over a ZeroMQ TCP loopback connection on request,
 //                            in messages of 4 MiB, the same chunks as the
@@ -19,41 +21,45 @@
 //                            transfer's processes run under. One 50 MiB
 //                            message is no baseline: libzmq moves it at a
 //                            fraction of the rate of the same bytes in chunks.
+//                            Counters sending_cpu_ms and receiving_cpu_ms.
 //   BM_FileCopy              a plain copy of the photo's file (for scale)
 //   Aim: the transfer at least 0.8 x BM_RawZmqTwoProcesses.
-// Figures (RelWithDebInfo, both benchmarks in one run, pinned with
-// taskset -c 6,7 so both processes and their I/O threads share two cores, load
-// average 15 to 17 on 8 shared cores), three runs: the transfer 71.1, 64.4,
-// 64.4 ms against raw 27.4, 30.7, 29.1 ms (0.39x, 0.48x, 0.45x). With glibc's
-// default thresholds in the raw processes (as before) raw took 35-74 ms and
-// swung with the allocator's state: each 4 MiB message could be mapped and
-// faulted in afresh on both sides, a slow path the transfer's processes do
-// not take (0.55-1.04x at load 21 to 25 then).
-// Where a pull's time goes on two cores (perf with call graphs at 1 kHz; the
-// transfer 42 pulls at 75 ms, load 21; raw 131 sends at 24 ms, load 17; CPU
-// milliseconds per 50 MiB, process start and the untimed steps left out):
-//   transfer, serving side: reading each chunk from the page cache into the
-//     reply 18 (the copy 10, the lookups of 4 KiB cache pages 7); copying the
-//     reply into the pooled ZeroMQ frame 6; poll 2; the rest 2. Its I/O
-//     thread's sends 14.
+// Figures (RelWithDebInfo, pinned with taskset -c 6,7 so both processes and
+// their I/O threads share two cores; all 8 cores of the machine were busy
+// with other work throughout, load average 21 to 37), the old and the new
+// serving and pulling processes run in turn, each run with its raw baseline:
+//   before: 151, 175, 93 ms against raw 36.4, 30.2, 30.3 (0.24x, 0.17x, 0.32x)
+//   after:  105, 128, 60 ms against raw 29.4, 28.9, 31.8 (0.28x, 0.23x, 0.53x)
+// The wall times swing with whatever else holds the two cores; the CPU time
+// per pull swings less: 85 to 107 ms for the transfer (serving 28 to 46,
+// pulling 52 to 65), 25 to 31 ms for raw ZeroMQ (sending 11 to 15,
+// receiving 14 to 17).
+// Where a pull's CPU goes (perf with DWARF call graphs at 700 Hz over 46
+// pulls, load 38; CPU milliseconds per 50 MiB, process start and the untimed
+// steps left out):
+//   transfer, serving side: reading each chunk from the page cache straight
+//     into the frame that is sent, 19 (the copy about 12, the lookups of
+//     4 KiB cache pages about 6); no copy after the read any more (the reply
+//     used to be copied into the frame, 6); poll 2; the rest 2. Its I/O
+//     thread's sends 7 to 14.
 //   transfer, puller: writing the temporary file 21 (allocating the file's
-//     new pages about 10, the copy 8); the running hash 12; poll 2; checking
-//     and routing the replies and the rest 3. Its I/O thread's receives 21.
+//     new pages about 8, the copy 10); the running hash 11 (12 before its
+//     state stayed in registers); poll 3; allocator 2; SQLite 1; checking
+//     and routing the replies 1. Its I/O thread's receives 15 to 21.
 //   raw: zmq_send copying each chunk into its message 5-6; the sending I/O
 //     thread 8; the receiving I/O thread 15; the receiver under 1.
-// So a pull takes about 101 ms of CPU against raw's 30, and on two cores no
-// less than 50 ms even if every step overlapped; 0.8x of raw is 30-38 ms.
-// What stands in the way is the work raw ZeroMQ does not do: reading the file
-// (18), writing it (21) and hashing it (12) are 51 ms of CPU on their own, more
-// than raw's whole pull, and ordering them differently moves none of it off two
-// cores. Changes that would cut it: reading each chunk from the file straight
-// into the frame ZeroMQ sends (-6 ms); the page-cache work around the copies
-// (lookups 7, page allocation 10, here on tmpfs with 4 KiB pages) depends on
-// the file system and its page size. Even without the frame copy and the page
-// allocation the two-core floor stays near 43 ms (about 0.7x). With a core for each busy thread, hashing and
-// writing each chunk on a writer thread while the next is received would leave
-// the serving side's 28 ms the longest path, close to raw's time.
+// So a pull takes about 90 ms of CPU against raw's 27 to 30, and on two cores
+// no less than 45 ms even if every step overlapped; 0.8x of raw is 34 to 38
+// ms. What stands in the way is the work raw ZeroMQ does not do: reading the
+// file (19), writing it (21) and hashing it (11) are 51 ms of CPU on their
+// own, more than raw's whole pull, and no order of the steps moves any of it
+// off two cores. The page-cache work around the copies (lookups 6, page
+// allocation 8, here on tmpfs with 4 KiB pages) depends on the file system
+// and its page size. With a core for each busy thread, hashing and writing
+// each chunk on a writer thread while the next is received would leave the
+// serving side's 21 ms the longest path, close to raw's time.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -104,6 +110,22 @@ double now_ms() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// CPU milliseconds a process has run so far, all its threads together.
+double cpu_ms(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ms = 0.0;
+  if (DIR* dir = opendir(tasks.c_str()); dir != nullptr) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+      double ns = 0.0;
+      if (stat >> ns) ms += ns / 1e6;
+    }
+    closedir(dir);
+  }
+  return ms;
 }
 
 // A net_node process: commands in, lines out.
@@ -166,6 +188,7 @@ class Node {
     }
     return false;
   }
+  double cpu() const { return cpu_ms(pid_); }
   // Peak resident memory in MiB (VmHWM).
   double peak_mib() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
@@ -198,6 +221,8 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
   // the first chunk asked for, the chunk exchange up to the last byte, and the
   // check and save up to the saved row.
   double start_ms = 0.0, exchange_ms = 0.0, save_ms = 0.0;
+  // CPU time of each side over the timed steps.
+  double serving_cpu = 0.0, pulling_cpu = 0.0;
   auto pull = [&](bool timed) {
     const std::string uuid = "p" + std::to_string(n++);
     if (timed) state.PauseTiming();
@@ -205,12 +230,17 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
     ok = ok && a.wait_for("PHOTO " + uuid + " ready");
     std::vector<std::pair<std::string, double>> marks = {{"initiated photo network transfer", 0.0},
                                                           {"photo transfer complete for photo", 0.0}};
+    const double a_cpu = a.cpu(), b_cpu = b.cpu();
     if (timed) state.ResumeTiming();
     const double asked = now_ms();
     b.command("watch " + uuid);
     ok = ok && b.wait_for("SAVED " + uuid, &marks);
     const double saved = now_ms();
     if (timed) state.PauseTiming();
+    if (timed) {
+      serving_cpu += a.cpu() - a_cpu;
+      pulling_cpu += b.cpu() - b_cpu;
+    }
     if (timed && marks[0].second > 0.0 && marks[1].second > 0.0) {
       start_ms += marks[0].second - asked;
       exchange_ms += marks[1].second - marks[0].second;
@@ -233,6 +263,8 @@ void BM_TransferTwoProcesses(benchmark::State& state) {
   state.counters["start_ms"] = start_ms / pulls;
   state.counters["exchange_ms"] = exchange_ms / pulls;
   state.counters["save_ms"] = save_ms / pulls;
+  state.counters["serving_cpu_ms"] = serving_cpu / pulls;
+  state.counters["pulling_cpu_ms"] = pulling_cpu / pulls;
   context_detach();
 }
 
@@ -282,11 +314,15 @@ void BM_RawZmqTwoProcesses(benchmark::State& state) {
     return got == kPhotoBytes;
   };
   once();  // connected before the clock runs
+  const double sender_cpu = cpu_ms(child), receiver_cpu = cpu_ms(getpid());
   for (auto _ : state)
     if (!once()) {
       state.SkipWithError("the bytes did not arrive");
       break;
     }
+  const double sends = state.iterations() > 0 ? double(state.iterations()) : 1.0;
+  state.counters["sending_cpu_ms"] = (cpu_ms(child) - sender_cpu) / sends;
+  state.counters["receiving_cpu_ms"] = (cpu_ms(getpid()) - receiver_cpu) / sends;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPhotoBytes));
   ::close(trigger[1]);
   waitpid(child, nullptr, 0);

@@ -1,9 +1,11 @@
 // Serving photo chunks to another computer: only files this computer saved
 // itself, the chunk at the asked offset, clamped to the file, never from a file
 // that 32-bit offsets cannot reach to its end.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "grid_transfer_fixture.h"
+#include "ob/network/network_frames.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -123,6 +125,52 @@ TEST_F(GridServeTest, ChunkIsTheAskedRangeClampedToTheFile) {
   const std::string changed = pattern(1000, 7);
   write_bytes(download_ + "/IMG_3.jpg", changed);
   EXPECT_TRUE(ask("c", 0, 2000).data == changed);
+}
+
+// A large chunk is read from the file straight into the frame that carries
+// it: each answer is the file as it is at that request, also once it shrank or
+// grew (a buffer used again carries none of an earlier chunk's bytes).
+TEST_F(GridServeTest, LargeChunksAreTheFileAsItIsAtEachRequest) {
+  constexpr uint32_t kChunk = 600 * 1024;
+  static_assert(kChunk - 200 * 1024 >= ob::NETFRAME_PooledBytes, "every chunk here takes a frame buffer");
+  const std::string path = download_ + "/IMG_4.jpg";
+  local_photo("big", true, path);
+  struct Case {
+    size_t file_bytes;  // the file now
+    uint8_t seed;
+    uint32_t offset;
+    size_t count;  // the bytes served
+  } cases[] = {
+      {3 * kChunk, 8, 0, kChunk},
+      {3 * kChunk, 8, kChunk, kChunk},
+      {kChunk + 400 * 1024, 9, kChunk, 400 * 1024},  // shrank: cut at its new end
+      {4 * kChunk, 10, 2 * kChunk, kChunk},            // grew again
+      {4 * kChunk, 10, 4 * kChunk, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    const std::string bytes = pattern(c.file_bytes, c.seed);
+    write_bytes(path, bytes);
+    const Answer a = ask("big", c.offset, kChunk);
+    EXPECT_TRUE(a.ok);
+    EXPECT_EQ(a.offset, c.offset);
+    EXPECT_EQ(a.data.size(), c.count);
+    EXPECT_TRUE(a.data == bytes.substr(c.offset, c.count));
+  }
+}
+
+// A file that reads short of the size it gave (here a kernel file that says
+// 4096 bytes and holds a few) is not served: no answer carries bytes that
+// are not the file's, nor fewer than it claims without saying so.
+TEST_F(GridServeTest, AFileThatReadsShortOfItsSizeIsNotServed) {
+  const char* path = "/sys/devices/system/cpu/online";
+  struct stat st {};
+  if (stat(path, &st) != 0 || st.st_size != 4096) GTEST_SKIP() << "no kernel file that reads short";
+  local_photo("short", true, path);
+  const Answer a = ask("short", 0, 4096);
+  EXPECT_FALSE(a.ok);
+  EXPECT_EQ(a.offset, 0u);
+  EXPECT_TRUE(a.data.empty());
 }
 
 TEST_F(GridServeTest, AFileOfFourGiBOrMoreIsNotServedAtAll) {

@@ -128,6 +128,47 @@ TEST_F(NetFramesTest, FramesAliveTogetherNeverShareAndThePoolStaysBounded) {
   EXPECT_EQ(idle(), NETFRAME_KeptBuffers);
 }
 
+// A frame built in a lent buffer goes out as that buffer, not a copy; the
+// buffer goes to no other frame or lender while the lender or ZeroMQ holds it,
+// and comes back once both let go. A second frame of the same bytes is a copy.
+TEST_F(NetFramesTest, ALentBufferIsSentAsItIsAndKeptUntilLenderAndFrameLetGo) {
+  const std::vector<uint8_t> chunk = pattern((4u << 20) + 64, 3);
+  auto* lent = static_cast<uint8_t*>(ob::netframe_lend(chunk.size()));
+  ASSERT_NE(lent, nullptr);
+  std::copy(chunk.begin(), chunk.end(), lent);
+  zmq_msg_t frame, again;
+  ASSERT_TRUE(ob::netframe_init_copy(frame, lent, chunk.size()));
+  ASSERT_TRUE(ob::netframe_init_copy(again, lent, chunk.size()));
+  EXPECT_EQ(zmq_msg_data(&frame), lent);
+  EXPECT_NE(zmq_msg_data(&again), lent);
+  ASSERT_GE(zmq_msg_send(&frame, push_, 0), 0);
+  ASSERT_GE(zmq_msg_send(&again, push_, 0), 0);
+  ob::netframe_return(lent);  // the lender is done, the frame is not
+  // What is lent or copied next lands elsewhere: nothing overwrites the bytes
+  // on their way.
+  auto* next = static_cast<uint8_t*>(ob::netframe_lend(chunk.size()));
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, lent);
+  std::fill(next, next + chunk.size(), uint8_t(0xEE));
+  const std::vector<uint8_t> other = pattern(chunk.size(), 5);
+  ASSERT_TRUE(send(other));
+  zmq_msg_t a, b, c;
+  ASSERT_TRUE(receive(a));
+  ASSERT_TRUE(receive(b));
+  ASSERT_TRUE(receive(c));
+  EXPECT_EQ(zmq_msg_data(&a), lent);
+  EXPECT_TRUE(holds(a, chunk));
+  EXPECT_TRUE(holds(b, chunk));
+  EXPECT_TRUE(holds(c, other));
+  const size_t idle_before = idle();
+  ob::netframe_return(next);  // never sent: back at once
+  EXPECT_EQ(idle(), idle_before + 1);
+  zmq_msg_close(&a);
+  EXPECT_EQ(idle(), idle_before + 2);
+  zmq_msg_close(&b);
+  zmq_msg_close(&c);
+}
+
 // Over TCP the buffers come back from ZeroMQ's I/O thread while this thread
 // takes others for the next frames.
 TEST(NetFramesTcpTest, BuffersComeBackFromTheSendingThread) {

@@ -34,16 +34,31 @@ uint32_t mur(uint32_t a, uint32_t h) {
 
 uint32_t mix(uint32_t v) { return rotate(v * c1, 17) * c2; }
 
-void block(hash32_t& obj, const uint8_t* s) {
+// The state is passed by value: the bytes may alias a state in memory, so
+// through a reference every block would store and load it again. Inlined into
+// the loop, where a call per 20 bytes cost as much as the hash itself.
+struct state_t {
+  uint32_t h, g, f;
+};
+
+[[gnu::always_inline]] inline state_t block(state_t st, const uint8_t* s) {
   const uint32_t a = fetch(s), b = fetch(s + 4), c = fetch(s + 8), d = fetch(s + 12), e = fetch(s + 16);
-  obj.h += a;
-  obj.g += b;
-  obj.f += c;
-  obj.h = mur(d, obj.h) + e;
-  obj.g = mur(c, obj.g) + a;
-  obj.f = mur(b + e * c1, obj.f) + d;
-  obj.f += obj.g;
-  obj.g += obj.f;
+  st.h += a;
+  st.g += b;
+  st.f += c;
+  st.h = mur(d, st.h) + e;
+  st.g = mur(c, st.g) + a;
+  st.f = mur(b + e * c1, st.f) + d;
+  st.f += st.g;
+  st.g += st.f;
+  return st;
+}
+
+void block(hash32_t& obj, const uint8_t* s) {
+  const state_t st = block(state_t{obj.h, obj.g, obj.f}, s);
+  obj.h = st.h;
+  obj.g = st.g;
+  obj.f = st.f;
 }
 
 }  // namespace
@@ -85,8 +100,14 @@ void hash32_add(hash32_t& obj, const void* bytes, uint64_t count) {
     obj.part_bytes = 0;
     --obj.blocks;
   }
-  for (; count >= HASH32_TailBytes && obj.blocks > 0; s += HASH32_TailBytes, count -= HASH32_TailBytes, --obj.blocks)
-    block(obj, s);
+  const uint64_t whole = std::min<uint64_t>(count / HASH32_TailBytes, obj.blocks);
+  state_t st{obj.h, obj.g, obj.f};
+  for (uint64_t i = 0; i < whole; ++i, s += HASH32_TailBytes) st = block(st, s);
+  obj.h = st.h;
+  obj.g = st.g;
+  obj.f = st.f;
+  obj.blocks -= whole;
+  count -= whole * HASH32_TailBytes;
   if (count > 0 && obj.blocks > 0) {
     std::memcpy(obj.part, s, count);
     obj.part_bytes = static_cast<uint32_t>(count);

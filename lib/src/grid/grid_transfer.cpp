@@ -2,6 +2,7 @@
 // as they arrive, and putting the finished file under the photo's name.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -85,6 +86,24 @@ bool request_more(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtran
     t.requested += t.chunk;
   }
   return true;
+}
+
+// Hashes (while the hash runs) and writes the chunk as it was received, a
+// mebibyte at a time: the write finds the bytes the hash just read in the
+// cache. The bytes
+// written, n unless the write fell short.
+size_t hash_and_write(gridtransfer_t& t, const uint8_t* bytes, uint64_t n) {
+  constexpr uint64_t kStep = 1048576;
+  size_t written = 0;
+  for (uint64_t at = 0; at < n;) {
+    const size_t step = static_cast<size_t>(std::min(kStep, n - at));
+    if (t.hash_state == GRIDTRANSFERHASH_Running) hash32_add(t.hash, bytes + at, step);
+    const size_t done = std::fwrite(bytes + at, 1, step, t.file.fp);
+    written += done;
+    if (done != step) break;
+    at += step;
+  }
+  return written;
 }
 
 // The first requests of a transfer: the tail for the running hash when the row
@@ -339,6 +358,9 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     string_copy(t.temp_path, temp.path);
     path_free(temp);
     ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);
+    // Chunks are written a mebibyte at a time: stdio's buffer would only add
+    // a copy and a second write call to each.
+    if (ok) std::setvbuf(t.file.fp, nullptr, _IONBF, 0);
     if (!ok) string_clear(t.temp_path);
   }
   ok = ok && request_first(grid, node, p, t);
@@ -422,8 +444,7 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
     // peer reads and sends it meanwhile. None is asked for past the end, nor
     // after a short chunk (the file's end).
     if (t->received < p.num_bytes && n == t->chunk && !request_more(grid, &node, p, *t)) ok = false;
-    if (ok && t->hash_state == GRIDTRANSFERHASH_Running) hash32_add(t->hash, buffer_data(chunk), n);
-    const size_t written = ok ? std::fwrite(buffer_data(chunk), 1, n, t->file.fp) : 0;
+    const size_t written = ok ? hash_and_write(*t, buffer_data(chunk), n) : 0;
     if (!ok) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to ask for the next chunk of photo: %s",
                  log_cut(p.computed_name).c_str());

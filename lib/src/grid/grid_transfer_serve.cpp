@@ -1,11 +1,13 @@
 // Serving photo chunks to other computers, and the TransferPhoto handlers.
 #include <algorithm>
+#include <cstring>
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
+#include "ob/network/network_frames.h"
 
 using ob::PhotoRecord;
 using ob::SchemaContext;
@@ -37,10 +39,22 @@ enum serveresult_t : uint8_t {
   SERVE_TooLarge = 3,    // 4 GiB or more: no offset reaches its end
 };
 
+// Reads `count` bytes at `offset` whole; a file cut short since it was opened
+// gives a short read, and no reply then carries bytes that are not the file's.
+bool read_whole(file_t& file, uint32_t offset, uint8_t* into, uint32_t count) {
+  return count == 0 || file_read_at(file, offset, into, count) == static_cast<int64_t>(count);
+}
+
 // Opens the file, reads the chunk at `offset` (at most `size` bytes, clamped to
-// the file) straight into the reply and sends it. The file is opened for each
-// chunk: nothing stays open or loaded for a puller that stops half-way, and a
-// file replaced between two requests is served as its name shows it now.
+// the file) and sends it. The file is opened for each chunk: nothing stays open
+// or loaded for a puller that stops half-way, and a file replaced between two
+// requests is served as its name shows it now.
+//
+// The chunk is the reply's last value, so the reply is its leading bytes and
+// then the chunk. A large one is read from the file straight into a frame
+// buffer that the node network sends as it is, with the leading bytes copied
+// before it: the chunk is never copied after the read. (When no such buffer
+// can be had, it is read into the builder's room as a small one is.)
 serveresult_t serve_chunk(grid_t& grid, const PhotoRecord& p, const msg_t* request, uint32_t offset, uint32_t size) {
   file_t file;
   // A file that is no regular file (a folder, a device) is never served.
@@ -62,14 +76,24 @@ serveresult_t serve_chunk(grid_t& grid, const PhotoRecord& p, const msg_t* reque
   serveresult_t result = SERVE_NotBuilt;
   if (begin_chunk(grid, p, offset) &&
       msgbuilder_add_room(grid.builder, GRIDPARAM_TransferData, MSGDATATYPE_Raw, count, &room)) {
-    // A file cut short since it was opened gives a short read: no reply then
-    // carries bytes that are not the file's.
-    const int64_t read = count > 0 ? file_read_at(file, offset, room, count) : 0;
-    if (read != static_cast<int64_t>(count)) {
-      result = SERVE_Unreadable;
-    } else if (grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply)) {
-      grid_reply(grid, request, reply);
-      result = SERVE_Sent;
+    const uint8_t* start = grid.builder.buffer + grid.builder.header_offset;
+    const size_t lead = room != nullptr ? static_cast<size_t>(room - start) : 0;
+    if (grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply)) {
+      uint8_t* frame = nullptr;
+      if (count >= ob::NETFRAME_PooledBytes && lead + count == msg_num_bytes(reply))
+        frame = static_cast<uint8_t*>(ob::netframe_lend(msg_num_bytes(reply)));
+      if (frame != nullptr) {
+        std::memcpy(frame, reply, lead);
+        reply = reinterpret_cast<msg_t*>(frame);
+        room = frame + lead;
+      }
+      if (!read_whole(file, offset, room, count)) {
+        result = SERVE_Unreadable;
+      } else {
+        grid_reply(grid, request, reply);
+        result = SERVE_Sent;
+      }
+      ob::netframe_return(frame);
     }
   }
   msgbuilder_unlock(grid.builder);

@@ -20,9 +20,21 @@ constexpr size_t NETFRAME_KeptBuffers = 6;
 // Buffers larger than this are freed when they come back, never kept.
 constexpr size_t NETFRAME_KeptMaxBytes = 16u << 20;
 
-// Initialises `frame` with a copy of `size` bytes; false (frame untouched)
-// when no memory could be had.
+// Initialises `frame` with a copy of `size` bytes (or with a lent buffer, see
+// netframe_lend); false (frame untouched) when no memory could be had.
 bool netframe_init_copy(zmq_msg_t& frame, const void* bytes, size_t size);
+
+// A buffer that a large frame is built in, in place (a photo chunk read from
+// its file straight into the frame that carries it): at least `size` bytes,
+// 16-aligned, or null when no memory could be had. The first
+// netframe_init_copy of a message that starts at these bytes takes the buffer
+// as the frame instead of copying it (later ones copy, so a message sent twice
+// never shares a frame whose header a send changes); the lender's bytes stay
+// readable until netframe_return, and the buffer goes back to the pool once
+// both the lender and ZeroMQ are done with it.
+void* netframe_lend(size_t size);
+// The lender is done with the buffer (sent or not); null does nothing.
+void netframe_return(void* bytes);
 
 // Received frames of megabytes are allocated by ZeroMQ's I/O thread and freed
 // by the reading thread. glibc slides its mapping and trimming thresholds up

@@ -5,6 +5,8 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -19,16 +21,24 @@ namespace {
 // share them.
 constexpr size_t kGranule = 1u << 20;
 
-// A buffer's header; its bytes follow at kHeaderBytes.
+// A buffer's header; its bytes follow at kHeaderBytes. A lent buffer is held
+// by its lender and by each frame made of it: the last to let go gives it back.
 struct netframebuf_t {
   size_t capacity;
+  std::atomic<int> holders;
+  bool adopted;  // a frame was made of it without a copy (only the first is)
 };
 constexpr size_t kHeaderBytes = 64;  // keeps the bytes cache-line aligned
+static_assert(sizeof(netframebuf_t) <= kHeaderBytes, "the header fits before the bytes");
 
 struct netframepool_t {
   std::mutex lock;
   std::vector<netframebuf_t*> idle;
   size_t idle_bytes = 0;
+  std::vector<netframebuf_t*> lent;  // out with a lender, adopted or not
+  // The size of `lent`, read without the lock: most frames are copied while
+  // nothing is lent, and they need not take the lock to learn that.
+  std::atomic<size_t> num_lent{0};
 };
 
 // Never destroyed: ZeroMQ may give a buffer back from its I/O thread while the
@@ -64,7 +74,7 @@ netframebuf_t* take(size_t size) {
   const size_t capacity = (size + kGranule - 1) / kGranule * kGranule;
   void* memory = std::malloc(kHeaderBytes + capacity);
   if (memory == nullptr) return nullptr;
-  auto* buf = static_cast<netframebuf_t*>(memory);
+  auto* buf = new (memory) netframebuf_t;
   buf->capacity = capacity;
   return buf;
 }
@@ -99,9 +109,61 @@ void give_back(void* data, void*) {
   std::free(drop);
 }
 
+// A lent buffer's holder lets go (ZeroMQ's free function of an adopted frame).
+void let_go(void* data, void*) {
+  if (buf_of(data)->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) give_back(data, nullptr);
+}
+
+// The lent buffer whose bytes start at `bytes` and hold `size`, not adopted
+// yet, now adopted by one more holder; else null (the bytes are copied then).
+netframebuf_t* adopt_lent(const void* bytes, size_t size) {
+  netframepool_t& p = pool();
+  if (p.num_lent.load(std::memory_order_acquire) == 0) return nullptr;
+  std::lock_guard<std::mutex> guard(p.lock);
+  for (netframebuf_t* buf : p.lent) {
+    if (bytes_of(buf) != bytes) continue;
+    if (buf->adopted || buf->capacity < size) return nullptr;
+    buf->adopted = true;
+    buf->holders.fetch_add(1, std::memory_order_relaxed);
+    return buf;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
+void* netframe_lend(size_t size) {
+  netframebuf_t* buf = take(std::max(size, NETFRAME_PooledBytes));
+  if (buf == nullptr) return nullptr;
+  buf->holders.store(1, std::memory_order_relaxed);
+  buf->adopted = false;
+  netframepool_t& p = pool();
+  std::lock_guard<std::mutex> guard(p.lock);
+  p.lent.push_back(buf);
+  p.num_lent.store(p.lent.size(), std::memory_order_release);
+  return bytes_of(buf);
+}
+
+void netframe_return(void* bytes) {
+  if (bytes == nullptr) return;
+  netframepool_t& p = pool();
+  {
+    std::lock_guard<std::mutex> guard(p.lock);
+    auto it = std::find(p.lent.begin(), p.lent.end(), buf_of(bytes));
+    if (it == p.lent.end()) return;
+    *it = p.lent.back();
+    p.lent.pop_back();
+    p.num_lent.store(p.lent.size(), std::memory_order_release);
+  }
+  let_go(bytes, nullptr);
+}
+
 bool netframe_init_copy(zmq_msg_t& frame, const void* bytes, size_t size) {
+  if (netframebuf_t* lent = adopt_lent(bytes, size); lent != nullptr) {
+    if (zmq_msg_init_data(&frame, bytes_of(lent), size, &let_go, nullptr) == 0) return true;
+    let_go(bytes_of(lent), nullptr);
+    return false;
+  }
   if (size < NETFRAME_PooledBytes) {
     if (zmq_msg_init_size(&frame, size) != 0) return false;
     if (zmq_msg_size(&frame) < size) {
