@@ -48,10 +48,11 @@ constexpr uint64_t CAMERASERVER_MAX_TASKS = 65536;
 // How long the loop waits for a request between two passes: a pass steps the
 // open cameras' sessions; with none open, no task and nothing waiting, only
 // the drivers' look for new cameras is left, and that can wait longer. A
-// request wakes the loop at once either way, and so does a camera whose task
-// is due for timed work (its next poll while capturing) sooner than the wait:
-// a 20 ms poll must not wait for the second 16 ms pass. The shortest wait
-// keeps a camera due while a pass ran from making the loop spin.
+// request wakes the loop at once either way. A camera whose task is due for
+// timed work sooner (its next poll while capturing, the end of a bulb
+// exposure) ends the wait then: a 20 ms poll would otherwise come at the
+// second 16 ms pass, every 32 ms. The shortest wait keeps a camera that fell
+// due while a long pass ran from spinning the loop.
 constexpr int64_t CAMERASERVER_PASS_MS = 16;
 constexpr int64_t CAMERASERVER_IDLE_PASS_MS = 100;
 constexpr int64_t CAMERASERVER_MIN_PASS_US = 1000;
