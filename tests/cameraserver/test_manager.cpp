@@ -20,6 +20,15 @@ using namespace server_test;
 
 namespace {
 
+// One camera-thread pass over the devices, as the camera server runs it.
+void pass_devices(trmanager_t& manager) {
+  for (auto& entry : trmanager_devices(manager)) {
+    if (!trdevice_is_available(entry.second)) continue;
+    trdevice_update(entry.second, manager);
+    trdevice_end_update(entry.second, manager);
+  }
+}
+
 class ManagerTest : public ServerFixture {
  protected:
   void SetUp() override {
@@ -41,14 +50,7 @@ class ManagerTest : public ServerFixture {
     return out;
   }
   size_t detection_passes(const ob_test::LogCapture& log) { return log.count_containing("detected devices: "); }
-  // One camera-thread pass over the devices, as the camera server runs it.
-  void step_devices() {
-    for (auto& entry : trmanager_devices(manager)) {
-      if (!trdevice_is_available(entry.second)) continue;
-      trdevice_update(entry.second, manager);
-      trdevice_end_update(entry.second, manager);
-    }
-  }
+  void step_devices() { pass_devices(manager); }
   // A record that carries only a descriptor: enough to choose threads.
   trdevice_t descriptor_only(int32_t port) {
     transportinfo_t info;
@@ -442,14 +444,7 @@ class PassWaitTest : public ServerFixture {
     clock.reset();
     ServerFixture::TearDown();
   }
-  // One pass over the devices, as the camera server runs it.
-  void pass() {
-    for (auto& entry : trmanager_devices(server->manager)) {
-      if (!trdevice_is_available(entry.second)) continue;
-      trdevice_update(entry.second, server->manager);
-      trdevice_end_update(entry.second, server->manager);
-    }
-  }
+  void pass() { pass_devices(server->manager); }
 
   std::unique_ptr<ob_test::FakeClock> clock;
   std::unique_ptr<ob::CameraServer> server;
