@@ -69,8 +69,10 @@
 // average 25 to 29: at 8 259, 262, 250 ms against 260, 244, 238 (1.00-1.07x),
 // before 280, 290, 275 against 261, 241, 242 (1.07-1.20x); at 40 297, 305,
 // 294 against 280, 282, 280 (1.05-1.08x), before 320, 330, 321 against 282,
-// 296, 280 (1.11-1.15x). At 200, one run each at load average 30: 679 against
-// 561 ms (1.21x), before 650 against 541 (1.20x).
+// 296, 280 (1.11-1.15x). At 200 (load average 30 to 50), two runs each
+// alternated: 679 against 561 ms and 704 against 533 (1.21x, 1.32x), before
+// 650 against 541 and 684 against 533 (1.20x, 1.28x); one more run after,
+// 624 against 534 (1.17x): no change beyond the noise.
 // The timeline of a round (OB_TIMELINE=<file> writes every log line of each
 // round with its time since the request): the capture commands go out 1-2 ms
 // after the request; the capture's end (200 ms later) is seen at 202-216 ms;
