@@ -61,15 +61,33 @@
 // thread and the client wait for a core for much of a round (the worst round
 // of five is reported).
 //
-// Figures at 8 cameras (taskset -c 4-7, load average 64, three runs, five
-// rounds each): the shot 330, 311, 292 ms against the floor's 250, 267, 244
-// ms (1.16-1.32x); the reply 229-280 ms, rows_lag_ms 3-30. A round's log
-// shows where the rest goes: the capture's end (200 ms) is seen at the next
-// poll of the camera's state, every 20 ms while a task runs on mains power,
-// 15-33 ms after it; the ObjectAdded event and the start of the download
-// follow on the camera and download threads; the simulated link then paces
-// 33 ms. The floor starts every transfer at the instant the capture ends: the
-// poll interval alone is 10 ms on average and up to 20 beyond it.
+// Figures at 8 and 40 cameras (taskset -c 2,3, five rounds a run), after the
+// camera thread began to wake for a capturing camera's poll. Three runs at
+// load average 39 to 43: at 8 the shot 266, 259, 261 ms against the floor's
+// 244, 247, 243 ms (1.05-1.09x); at 40 302, 311, 320 ms against 291, 285,
+// 294 ms (1.04-1.09x). Alternated with the build before the change at load
+// average 25 to 29: at 8 259, 262, 250 ms against 260, 244, 238 (1.00-1.07x),
+// before 280, 290, 275 against 261, 241, 242 (1.07-1.20x); at 40 297, 305,
+// 294 against 280, 282, 280 (1.05-1.08x), before 320, 330, 321 against 282,
+// 296, 280 (1.11-1.15x). At 200 (load average 30 to 50), two runs each
+// alternated: 679 against 561 ms and 704 against 533 (1.21x, 1.32x), before
+// 650 against 541 and 684 against 533 (1.20x, 1.28x); one more run after,
+// 624 against 534 (1.17x): no change beyond the noise.
+// The timeline of a round (OB_TIMELINE=<file> writes every log line of each
+// round with its time since the request): the capture commands go out 1-2 ms
+// after the request; the capture's end (200 ms later) is seen at 202-216 ms;
+// the ObjectAdded event, GetObjectInfo and the hand-off to a download thread
+// follow within 1 ms; the transfer paces 33.3 ms; the file is saved, hashed
+// and removed from the camera within 1 ms, and its row is in the database
+// 2-6 ms after the file (the camera thread's next pass, the grid's commit and
+// the client's 2 ms look at the table). Before, a capturing camera's 20 ms
+// poll came at the camera thread's second 16 ms pass, every 32 ms, and the
+// end of the capture was seen 29-30 ms after it; there was no wait between
+// the end being seen and the download's start. What is left: each poll
+// starts its 20 ms when it is done, so the late wake-ups of the ten polls of
+// a capture add up (2-16 ms in these runs, two shared cores at load average
+// 25 to 43), and rounds where other processes hold the cores (a transfer of
+// 100 ms instead of 33).
 //
 // The records of one dispatch are written in one
 // transaction after the dispatch within a budget, their events wait for its
@@ -81,12 +99,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "bench_app_block.h"
 #include "bench_reqrep.h"
@@ -114,12 +135,17 @@ struct Stamps {
   Clock::time_point answered{};  // the camera thread's reply to Shoot
   Clock::time_point last_saved{};
   int saved = 0;
+  // With OB_TIMELINE=<file>: every line of a round with its time, appended
+  // to the file after the round (the profile of one shot).
+  const char* timeline = std::getenv("OB_TIMELINE");
+  std::vector<std::pair<Clock::time_point, std::string>> lines;
 
   static void observe(const char* text, size_t length, void* user) {
     auto* self = static_cast<Stamps*>(user);
     const std::string_view line(text, length);
     const Clock::time_point now = Clock::now();
     std::lock_guard<std::mutex> lock(self->mutex);
+    if (self->timeline != nullptr) self->lines.emplace_back(now, std::string(line.substr(0, 160)));
     if (line.find("camera response: Shoot - ") != std::string_view::npos) self->answered = now;
     if (line.find("photo saved in ") != std::string_view::npos) {
       self->last_saved = now;
@@ -204,6 +230,7 @@ bool shoot(void* req, void* sub, sqlite3* db, Stamps& stamps, int cameras, int s
     std::lock_guard<std::mutex> lock(stamps.mutex);
     stamps.saved = 0;
     stamps.answered = Clock::time_point{};
+    stamps.lines.clear();
   }
   const std::string request = R"({"msg_type": "Request", "msg_id": "Shoot", "msg_seq_num": )" + std::to_string(seq) +
                               R"(, "msg_user_id": 0, "CameraSelection": "All"})";
@@ -230,6 +257,11 @@ bool shoot(void* req, void* sub, sqlite3* db, Stamps& stamps, int cameras, int s
   }
   if (replied == Clock::time_point{} || rows == Clock::time_point{}) return false;
   std::lock_guard<std::mutex> lock(stamps.mutex);
+  if (stamps.timeline != nullptr) {
+    std::ofstream out(stamps.timeline, std::ios::app);
+    out << "=== round " << seq << " reply " << ms_between(t0, replied) << " rows " << ms_between(t0, rows) << "\n";
+    for (const auto& [at, text] : stamps.lines) out << ms_between(t0, at) << "\t" << text << "\n";
+  }
   r.reply_ms = ms_between(t0, replied);
   r.rows_ms = ms_between(t0, rows);
   if (stamps.answered != Clock::time_point{}) r.reply_lag_ms = ms_between(stamps.answered, replied);

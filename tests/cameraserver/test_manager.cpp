@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ob/cameraserver/cameraserver.h"
 #include "ob/core/core_memory.h"
 #include "ob/core/core_vocab.h"
 #include "ob_test/fake_clock.h"
@@ -18,6 +19,15 @@
 using namespace server_test;
 
 namespace {
+
+// One camera-thread pass over the devices, as the camera server runs it.
+void pass_devices(trmanager_t& manager) {
+  for (auto& entry : trmanager_devices(manager)) {
+    if (!trdevice_is_available(entry.second)) continue;
+    trdevice_update(entry.second, manager);
+    trdevice_end_update(entry.second, manager);
+  }
+}
 
 class ManagerTest : public ServerFixture {
  protected:
@@ -40,14 +50,7 @@ class ManagerTest : public ServerFixture {
     return out;
   }
   size_t detection_passes(const ob_test::LogCapture& log) { return log.count_containing("detected devices: "); }
-  // One camera-thread pass over the devices, as the camera server runs it.
-  void step_devices() {
-    for (auto& entry : trmanager_devices(manager)) {
-      if (!trdevice_is_available(entry.second)) continue;
-      trdevice_update(entry.second, manager);
-      trdevice_end_update(entry.second, manager);
-    }
-  }
+  void step_devices() { pass_devices(manager); }
   // A record that carries only a descriptor: enough to choose threads.
   trdevice_t descriptor_only(int32_t port) {
     transportinfo_t info;
@@ -424,6 +427,65 @@ TEST_F(UsbManagerTest, CameraHeldForAMomentOpensAtTheNextPass) {
   clock->advance_ms(TRMANAGER_DETECT_INTERVAL_MS + 100);
   trmanager_update(manager);
   EXPECT_EQ(num_devices(), 1u);
+}
+
+// The camera thread's wait between passes over simulated cameras.
+class PassWaitTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    clock = std::make_unique<ob_test::FakeClock>();
+    server = std::make_unique<ob::CameraServer>();
+    trmanager_open(server->manager);
+  }
+  void TearDown() override {
+    trmanager_close(server->manager);
+    server.reset();
+    clock.reset();
+    ServerFixture::TearDown();
+  }
+  void pass() { pass_devices(server->manager); }
+
+  std::unique_ptr<ob_test::FakeClock> clock;
+  std::unique_ptr<ob::CameraServer> server;
+};
+
+// A capturing camera is polled every 20 ms, and the end of its capture is seen
+// at a poll. The loop's wait ends when that poll is due instead of lasting a
+// whole pass, which would put every other poll a pass later (32 ms).
+TEST_F(PassWaitTest, WaitEndsWhenACapturingCameraIsDueForItsPoll) {
+  constexpr int64_t kPass = ob::CAMERASERVER_PASS_MS * 1000;
+  EXPECT_EQ(server->passMicros(), ob::CAMERASERVER_IDLE_PASS_MS * 1000);  // no camera
+  set_config(CONFIGKEY_NumTestDevices, "2");
+  trmanager_update(server->manager);
+  ASSERT_EQ(trmanager_devices(server->manager).size(), 2u);
+  for (auto& entry : trmanager_devices(server->manager)) ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(entry.second)));
+  pass();
+  EXPECT_EQ(server->passMicros(), kPass);  // idle cameras wait for the pass
+
+  trdevice_t camera;
+  ASSERT_TRUE(trmanager_find_device(server->manager, String("Nikon|Z 6 II|TEST_0_0_linux"), camera));
+  mtpdevice_t& mtp = trdevice_mtp(camera);
+  ASSERT_EQ(mtp.camera.power_source, CAMERAPOWERSOURCE_AC);
+  ASSERT_TRUE(mtpdevice_capture(mtp, "api"_str, 11));
+  EXPECT_EQ(server->passMicros(), ob::CAMERASERVER_MIN_PASS_US);  // its first poll is due now
+  pass();
+  EXPECT_EQ(mtp.poll_interval, 20);
+  EXPECT_EQ(server->passMicros(), kPass);  // polled: the next one is 20 ms away
+  clock->advance_ms(11);
+  const int64_t wait = server->passMicros();
+  EXPECT_GE(wait, 9000);
+  EXPECT_LE(wait, 9001);
+  // A camera lent to a transfer thread is not polled by the pass.
+  trdevice_set_available(camera, false);
+  EXPECT_EQ(server->passMicros(), kPass);
+  trdevice_set_available(camera, true);
+  // The capture seen at its poll: nothing is due sooner than a pass.
+  clock->advance_ms(200);
+  pass();
+  EXPECT_FALSE(mtp.camera.capture.is_pending);
+  EXPECT_EQ(server->passMicros(), kPass);
+  trdevice_release(camera);
 }
 
 }  // namespace

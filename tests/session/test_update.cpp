@@ -628,6 +628,42 @@ TEST_F(TimedWorkTest, BulbExposureEndsWhenItsTimeIsUp) {
   EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
 }
 
+// The owner's loop wakes for a running task's timed work: the next poll
+// while a task runs (the end of a capture is seen there) and the end of a
+// bulb exposure; an idle or unreachable camera asks for nothing.
+TEST_F(TimedWorkTest, TaskIsDueAtItsNextPollOrTheEndOfItsExposure) {
+  const auto ms = [](int64_t ticks) { return ticks < 0 ? ticks : time_from_ticks(ticks, TIMEUNIT_Milliseconds); };
+  connect();
+  mtpdevice_set_battery(dev, CAMERAPOWERSOURCE_AC, 0);
+  EXPECT_EQ(mtpdevice_task_due(dev), -1);  // idle: its polls wait for the loop
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 31));
+  cam->events.clear();  // the capture's end is not reported yet
+  EXPECT_EQ(mtpdevice_task_due(dev), 0);  // the task's first poll is due at once
+  mtpdevice_update(dev);
+  EXPECT_EQ(ms(mtpdevice_task_due(dev)), 20);
+  clock->advance_ms(7);
+  EXPECT_EQ(ms(mtpdevice_task_due(dev)), 13);
+  clock->advance_ms(13);
+  EXPECT_EQ(mtpdevice_task_due(dev), 0);
+  dev.comm_failed = true;  // the update would not poll it
+  EXPECT_EQ(mtpdevice_task_due(dev), -1);
+  dev.comm_failed = false;
+  mtpdevice_capture_completed(dev, true);
+  EXPECT_EQ(mtpdevice_task_due(dev), -1);
+
+  dev.hooks.bulb_start = count_bulb_start;
+  dev.hooks.bulb_end = count_bulb_end;
+  mtpdevice_set_bulb_mode(dev, true);
+  ASSERT_TRUE(mtpdevice_capture_bulb(dev, "api"_str, 8, TIMEUNIT_Milliseconds, 32));
+  mtpdevice_update(dev);
+  EXPECT_EQ(ms(mtpdevice_task_due(dev)), 8);  // before the next poll
+  clock->advance_ms(8);
+  EXPECT_EQ(mtpdevice_task_due(dev), 0);
+  mtpdevice_update(dev);
+  EXPECT_EQ(g_hooks.bulb_end, 1);
+  EXPECT_EQ(ms(mtpdevice_task_due(dev)), 12);  // polled when the exposure began
+}
+
 TEST_F(TimedWorkTest, ClosingFailsThePendingCapture) {
   connect();
   ASSERT_TRUE(mtpdevice_capture(dev, ""_str, 30));

@@ -327,6 +327,17 @@ bool trmanager_is_idle(const trmanager_t& obj) {
   return m.devices.empty() && array_is_empty(m.lost_devices) && array_is_empty(m.pending_disconnect);
 }
 
+int64_t trmanager_task_due(trmanager_t& obj) {
+  if (obj.impl == nullptr) return -1;
+  int64_t due = -1;
+  for (auto& entry : block(obj).devices) {
+    if (!trdevice_is_available(entry.second)) continue;
+    const int64_t d = mtpdevice_task_due(trdevice_mtp(entry.second));
+    if (d >= 0 && (due < 0 || d < due)) due = d;
+  }
+  return due;
+}
+
 bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info) {
   if (!OB_ASSERT(obj.impl != nullptr)) return false;
   return open_device(block(obj), info) == OPEN_Opened;

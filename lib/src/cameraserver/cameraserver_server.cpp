@@ -2,10 +2,13 @@
 // that publishes what changed on each camera.
 #include "ob/cameraserver/cameraserver.h"
 
+#include <algorithm>
+
 #include "cameraserver/cameraserver_handlers.h"
 
 #include "ob/camera/camera_camera.h"
 #include "ob/core/core_assert.h"
+#include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
@@ -57,14 +60,14 @@ void CameraServer::run(msgnode_t& node) {
 
   cameraserver_pump_message();
   update(node);
-  msg_dispatch(passMillis(), TIMEUNIT_Milliseconds);
+  msg_dispatch(passMicros(), TIMEUNIT_Microseconds);
   while (!msgchannel_is_eom()) {
     if (ratecounter_update(rate)) {
       log_printf(LOGLEVEL_Verbose, LOGCATEGORY_General, "camera server: %.2f hz", double(ratecounter_rate(rate)));
     }
     cameraserver_pump_message();
     update(node);
-    msg_dispatch(passMillis(), TIMEUNIT_Milliseconds);
+    msg_dispatch(passMicros(), TIMEUNIT_Microseconds);
   }
 
   ratecounter_stop(rate);
@@ -74,9 +77,15 @@ void CameraServer::run(msgnode_t& node) {
   msgnode_detach(node);
 }
 
-int64_t CameraServer::passMillis() {
+int64_t CameraServer::passMicros() {
   const bool idle = trmanager_is_idle(manager) && array_is_empty(tasklist_tasks(tasks)) && array_is_empty(renames);
-  return idle ? CAMERASERVER_IDLE_PASS_MS : CAMERASERVER_PASS_MS;
+  if (idle) return CAMERASERVER_IDLE_PASS_MS * 1000;
+  const int64_t wait = CAMERASERVER_PASS_MS * 1000;
+  const int64_t due = trmanager_task_due(manager);
+  if (due < 0) return wait;
+  // Rounded up, so the pass does not come a moment before the work is due.
+  const int64_t due_us = time_from_ticks(due, TIMEUNIT_Microseconds) + 1;
+  return std::clamp(due_us, CAMERASERVER_MIN_PASS_US, wait);
 }
 
 void CameraServer::finishDownloads(msgnode_t& node) {

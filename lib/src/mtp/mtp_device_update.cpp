@@ -1,5 +1,6 @@
 // The device session's update step, event dispatch, property cache, tasks and
 // the state setters through which drivers report camera state.
+#include <algorithm>
 #include <cstring>
 
 #include "ob/core/core_assert.h"
@@ -202,6 +203,20 @@ void mtpdevice_task_step(mtpdevice_t& obj) {
       timer_start(obj.video_status_timer, 5, TIMEUNIT_Seconds);
   }
   if (cam.bulb.is_pending && !timer_update(obj.bulb_timer)) mtpdevice_bulb_completed(obj, true);
+}
+
+int64_t mtpdevice_task_due(mtpdevice_t& obj) {
+  // The same conditions as the update's: a timer it would not act on must not
+  // count, or the owner would wake for nothing.
+  if (!obj.connected || obj.comm_failed) return -1;
+  int64_t due = -1;
+  const auto sooner = [&due](stopwatch_t& timer) {
+    const int64_t left = timer_remaining(timer, TIMEUNIT_Ticks);
+    due = due < 0 ? left : std::min(due, left);
+  };
+  if (obj.task_pending && obj.fast_poll && obj.hooks.poll != nullptr) sooner(obj.poll_timer);
+  if (obj.camera.bulb.is_pending) sooner(obj.bulb_timer);
+  return due;
 }
 
 void mtpdevice_liveview_download(mtpdevice_t& obj) {

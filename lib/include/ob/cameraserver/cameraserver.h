@@ -48,9 +48,14 @@ constexpr uint64_t CAMERASERVER_MAX_TASKS = 65536;
 // How long the loop waits for a request between two passes: a pass steps the
 // open cameras' sessions; with none open, no task and nothing waiting, only
 // the drivers' look for new cameras is left, and that can wait longer. A
-// request wakes the loop at once either way.
+// request wakes the loop at once either way. A camera whose task is due for
+// timed work sooner (its next poll while capturing, the end of a bulb
+// exposure) ends the wait then: a 20 ms poll would otherwise come at the
+// second 16 ms pass, every 32 ms. The shortest wait keeps a camera that fell
+// due while a long pass ran from spinning the loop.
 constexpr int64_t CAMERASERVER_PASS_MS = 16;
 constexpr int64_t CAMERASERVER_IDLE_PASS_MS = 100;
+constexpr int64_t CAMERASERVER_MIN_PASS_US = 1000;
 
 // A RenamePhoto waiting for its camera to come back from a transfer thread:
 // the transfer thread may be writing the same photo record meanwhile.
@@ -74,8 +79,9 @@ class CameraServer {
   void handleRequest(msgnode_t& node, const msg_t* msg);
   // One transport-manager pass and the publication of every device.
   void update(msgnode_t& node);
-  // The wait after a pass: CAMERASERVER_PASS_MS, or the idle one.
-  int64_t passMillis();
+  // The wait after a pass in microseconds: CAMERASERVER_PASS_MS, or the idle
+  // one, or less when a camera's task is due sooner.
+  int64_t passMicros();
   // One device's update pass with its events and task completions.
   void publishDevice(msgnode_t& node, trdevice_t& device);
   // One part of task `id` is done; the reply goes out with the last part.

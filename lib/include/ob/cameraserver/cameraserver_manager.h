@@ -109,6 +109,9 @@ bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info);
 // but the drivers' look for new cameras, which need not be looked at 60
 // times a second.
 bool trmanager_is_idle(const trmanager_t& obj);
+// Ticks until the first available device has timed work for its running task
+// (mtpdevice_task_due): 0 when due now, -1 when no such device.
+int64_t trmanager_task_due(trmanager_t& obj);
 
 trdevicemap_t& trmanager_devices(trmanager_t& obj);
 // True with a new reference in `out` when the key is in the table.

@@ -278,6 +278,12 @@ inline void mtpdevice_set_changed(mtpdevice_t& obj, uint32_t bits) { obj.changes
 inline void mtpdevice_raise_flags(mtpdevice_t& obj, uint32_t bits) { obj.flags |= bits; }
 void mtpdevice_handle_event(mtpdevice_t& obj, uint16_t code, const mtpparams_t& params);
 void mtpdevice_task_step(mtpdevice_t& obj);
+// Ticks until the update next has timed work for a running task: the next
+// poll while a task runs (the end of a capture or an autofocus is seen there),
+// the end of a bulb exposure. 0 when that is due now, -1 when no task runs.
+// The owner's loop wakes for it instead of at its next pass, which may come
+// later than the interval asks.
+int64_t mtpdevice_task_due(mtpdevice_t& obj);
 
 // --- property cache ---------------------------------------------------------------
 mtpdevicepropdesc_t* mtpdevice_find_property(mtpdevice_t& obj, uint16_t code);
