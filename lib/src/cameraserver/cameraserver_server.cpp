@@ -75,8 +75,13 @@ void CameraServer::run(msgnode_t& node) {
 }
 
 int64_t CameraServer::passMillis() {
-  const bool idle = trmanager_is_idle(manager) && array_is_empty(tasklist_tasks(tasks)) && array_is_empty(renames);
-  return idle ? CAMERASERVER_IDLE_PASS_MS : CAMERASERVER_PASS_MS;
+  if (!array_is_empty(tasklist_tasks(tasks)) || !array_is_empty(renames)) return CAMERASERVER_PASS_MS;
+  if (trmanager_is_idle(manager)) return CAMERASERVER_IDLE_PASS_MS;
+  // Quiet cameras: the pass comes when the soonest of their timers runs out,
+  // not every 16 ms (the pass polls every camera due by then with it,
+  // trmanager_align_polls). A request still ends the wait at once.
+  const int64_t quiet = trmanager_quiet_millis(manager, CAMERASERVER_IDLE_PASS_MS);
+  return quiet < 0 ? CAMERASERVER_PASS_MS : quiet;
 }
 
 void CameraServer::finishDownloads(msgnode_t& node) {
@@ -205,6 +210,7 @@ void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
 
 void CameraServer::update(msgnode_t& node) {
   trmanager_update(manager);
+  trmanager_align_polls(manager);
   // Publishing never changes the table: devices are opened and closed only by
   // the manager's update and detection.
   each_device(manager, [&](trdevice_t& device) {

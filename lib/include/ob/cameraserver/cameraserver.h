@@ -47,8 +47,10 @@ constexpr uint64_t CAMERASERVER_MAX_TASKS = 65536;
 
 // How long the loop waits for a request between two passes: a pass steps the
 // open cameras' sessions; with none open, no task and nothing waiting, only
-// the drivers' look for new cameras is left, and that can wait longer. A
-// request wakes the loop at once either way.
+// the drivers' look for new cameras is left, and that can wait longer. While
+// every open camera is quiet (trmanager_quiet_millis) the wait lasts until the
+// soonest of their timers, at most the idle wait. A request wakes the loop at
+// once either way.
 constexpr int64_t CAMERASERVER_PASS_MS = 16;
 constexpr int64_t CAMERASERVER_IDLE_PASS_MS = 100;
 
