@@ -20,13 +20,19 @@
 //                        served as soon as it is readable
 //
 // Figures with eight simulated cameras after their round (RelWithDebInfo,
-// taskset -c 6,7, load average 58 to 61, three runs): 4.5, 2.9, 2.5 % of one
-// core, against 0.9, 0.8, 1.1 % with no cameras and 0.1, 0.1, 0 % for sleep in
-// the same runs. The eight cameras are polled every 100 ms each (mains power
-// or a battery above 90 %) on timers of their own: about 80 wake-ups a second
-// of the camera thread, and of the main thread for what they publish; the
-// profile is nearly all the futex calls of those wake-ups (syscall 39 % of
-// the samples, split evenly between the two threads).
+// taskset -c 6,7, 10 s each, three runs with the old and new program in the
+// same run, load average 40 to 48): before 2.7, 3.0, 3.0 % of one core (no
+// cameras 0.7, 0.6, 0.9 %); after 0.9, 1.3, 0.9 % (no cameras 0.9, 0.7,
+// 0.8 %); sleep 0.2 % in each run. Before, perf stat counted about 48
+// context switches a second on each of the camera and main threads (the
+// camera thread's 16 ms pass with cameras open, and a tick kept at 16 ms
+// because the grid took the cameras' kept live-view frames for live view
+// running) and perf record put the profile nearly all in the futex calls of
+// those wake-ups (syscall 44 % of the samples, split evenly between the two
+// threads). After, about 11 a second each: the camera thread waits for the
+// soonest timer of its quiet cameras, whose 100 ms polls share one wake-up,
+// and the tick waits 100 ms once no frame has come for a second. USB and WPD
+// cameras still keep the 16 ms pass (their events come in only by a pass).
 // Figures (RelWithDebInfo): idle 0.9 to 1.0 % of one core on a quiet machine
 // (4.8 % before an idle reader went straight to sleep and the grid's warnings
 // were read only after a commit), against 0 % for sleep; under a load of 20 to

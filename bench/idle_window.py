@@ -25,7 +25,11 @@ more the busier the machine (about 1 % on a quiet one); 0.65 to 1.15 % (load
 3.80 % for the program before that, alternating in the same runs.
 Headless with the demo's eight cameras after their round (taskset -c 6,7,
 load average 58 to 61, 10 s): 4.20 % against 1.00 % with no cameras and 0.00 %
-for sleep in the same run: the cameras' polls every 100 ms, on a timer each.
+for sleep in the same run: the camera thread's 16 ms pass and a tick held at
+16 ms by the cameras' kept live-view frames. Once quiet simulated cameras
+share one wake-up per 100 ms poll and the tick sleeps a second after the last
+frame (load 40 to 48, 10 s, old and new alternating): 0.9, 1.3, 0.9 % against
+2.7, 3.0, 3.0 % before.
 
 Usage: idle_window.py <quillon> <demo.py> [--headless] [seconds, default 30]
   (--headless: only the headless figures, no display needed)

@@ -4,6 +4,7 @@
 // and the choice of download and latch threads.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -185,6 +186,81 @@ TEST_F(ManagerTest, VanishedCamerasAreRetiredOnePerPassAsLost) {
   trmanager_clear_lost(manager);
   trobject_release(photo);
   trdevice_release(last);
+}
+
+// Idle simulated cameras connected at different moments: the camera thread
+// waits for the soonest of their timers instead of every 16 ms, and their polls
+// come to share one wake-up per interval. No camera's poll is ever put off:
+// two polls of a camera are never further apart than its interval.
+TEST_F(ManagerTest, QuietCamerasShareOneWakeUpPerPollIntervalAndLoseNoPoll) {
+  std::map<std::string, int64_t> last_poll, polls;
+  int64_t passes = 0, interval = 0;
+  bool check_gaps = false;  // the set-up steps time on its own
+  // One camera-thread pass, as the camera server runs it; notes each camera
+  // whose poll ran (its poll timer restarted).
+  auto pass = [&] {
+    trmanager_update(manager);
+    trmanager_align_polls(manager);
+    step_devices();
+    ++passes;
+    for (auto& entry : trmanager_devices(manager)) {
+      mtpdevice_t& mtp = trdevice_mtp(entry.second);
+      if (mtp.poll_timer.start == 0 || mtp.poll_timer.start == last_poll[entry.first]) continue;
+      if (check_gaps && last_poll[entry.first] != 0) {
+        const int64_t gap = time_from_ticks(mtp.poll_timer.start - last_poll[entry.first], TIMEUNIT_Milliseconds);
+        EXPECT_LE(gap, mtp.poll_interval) << entry.first;
+      }
+      last_poll[entry.first] = mtp.poll_timer.start;
+      ++polls[entry.first];
+      interval = mtp.poll_interval;
+    }
+  };
+  // The wait the server would take; every camera must be quiet for it.
+  auto wait = [&] {
+    const int64_t ms = trmanager_quiet_millis(manager, 100);
+    EXPECT_GE(ms, 0);
+    return ms < 0 ? int64_t(16) : ms;
+  };
+  for (const char* count : {"1", "2", "3"}) {
+    set_config(CONFIGKEY_NumTestDevices, count);
+    ASSERT_TRUE(trmanager_detect(manager));
+    for (auto& entry : trmanager_devices(manager)) {
+      mtpdevice_t& mtp = trdevice_mtp(entry.second);
+      if (!mtp.connected) ASSERT_TRUE(mtpdevice_connect(mtp));
+    }
+    // The connect's follow-up work wants a few passes in a row.
+    for (int i = 0; i < 10 && trmanager_quiet_millis(manager, 100) < 0; ++i) {
+      pass();
+      clock->advance_ms(16);
+    }
+    clock->advance_ms(37);
+  }
+  ASSERT_EQ(num_devices(), 3u);
+  check_gaps = true;
+  for (int64_t elapsed = 0; elapsed < 3000;) {
+    pass();
+    const int64_t ms = wait();
+    clock->advance_ms(ms);
+    elapsed += ms;
+  }
+  ASSERT_GT(interval, 0);
+  // Then, once aligned, one pass serves all three cameras.
+  polls.clear();
+  passes = 0;
+  for (int64_t elapsed = 0; elapsed < 10 * interval;) {
+    pass();
+    const int64_t ms = wait();
+    clock->advance_ms(ms);
+    elapsed += ms;
+  }
+  for (auto& entry : trmanager_devices(manager)) EXPECT_GE(polls[entry.first], 9) << entry.first;
+  EXPECT_LE(passes, 11);
+  // A camera with work under way wants every pass again.
+  mtpdevice_t& mtp = trdevice_mtp(trmanager_devices(manager).begin()->second);
+  mtpdevice_raise_flags(mtp, MTPDEVICEFLAG_Cards);
+  EXPECT_EQ(trmanager_quiet_millis(manager, 100), -1);
+  pass();
+  EXPECT_GE(trmanager_quiet_millis(manager, 100), 0);
 }
 
 TEST_F(ManagerTest, HungTransportIsReopenedByTheNextDetectionPass) {

@@ -12,6 +12,7 @@
 
 #include "grid_harness.h"
 #include "ob_test/context_fixture.h"
+#include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -223,6 +224,28 @@ TEST_F(GridTest, TheGridIsIdleOnlyWhileNoRequestIsOpen) {
   pump();
   EXPECT_EQ(replies(api), std::vector<bool>{true});
   EXPECT_TRUE(grid_is_idle(*grid_));
+}
+
+// Live view keeps the tick short while frames come, not for ever after: the
+// demo's cameras each send a frame and stop, and the idle program must sleep.
+TEST_F(GridTest, TheGridIsIdleOnceLiveViewFramesStopComing) {
+  ob_test::FakeClock clock;
+  open();
+  EXPECT_TRUE(grid_is_idle(*grid_));
+  buffer_t frame;
+  buffer_init(frame);
+  ASSERT_TRUE(buffer_append(frame, "\xff\xd8\xff\xd9", 4));
+  grid_store_liveview_frame(*grid_, 1, frame);
+  EXPECT_FALSE(grid_is_idle(*grid_));
+  clock.advance_ms(GRID_LIVEVIEW_IDLE_MS - 1);
+  EXPECT_FALSE(grid_is_idle(*grid_));
+  clock.advance_ms(1);
+  EXPECT_TRUE(grid_is_idle(*grid_));
+  EXPECT_EQ(grid_->liveview_slots.size(), 1u);  // the frame stays for whoever asks
+  grid_liveview_tick(*grid_);  // the next tick's stamp takes a frame again
+  grid_store_liveview_frame(*grid_, 1, frame);
+  EXPECT_FALSE(grid_is_idle(*grid_));
+  buffer_free(frame);
 }
 
 TEST_F(GridTest, DetachFailsPendingRequestsAtOnceAndMakesCamerasLost) {

@@ -27,9 +27,9 @@ void AppLogic::dispatch(int64_t waitMicros) {
 }
 
 int64_t AppLogic::tickMillis() const {
-  if (firstTick || !grid_is_idle(m_grid)) return kTickMs;
-  const gridsummary_t& cameras = lastGridSummary;
-  return cameras.cameras_attached > 0 || cameras.cameras_connected > 0 ? kTickMs : kIdleTickMs;
+  // Attached cameras alone keep nothing on the tick's clock: whatever they
+  // change arrives as the camera thread's events, which end the wait at once.
+  return firstTick || !grid_is_idle(m_grid) ? kTickMs : kIdleTickMs;
 }
 
 void AppLogic::waitForWork(int64_t micros) {

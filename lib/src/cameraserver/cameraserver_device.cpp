@@ -398,6 +398,27 @@ void trdevice_end_update(trdevice_t& obj, trmanager_t& manager) {
   if (rec.clean_requested && mtpdevice_clear_objects(rec.mtp)) rec.clean_requested = false;
 }
 
+int64_t trdevice_quiet_millis(trdevice_t& obj, int64_t limit) {
+  if (!trdevice_is_available(obj)) return -1;
+  trdevicerecord_t& rec = *obj.impl;
+  if (rec.transport.info.type != TRANSPORTTYPE_Test || transport_is_lost(rec.transport) || has_trouble(rec))
+    return -1;
+  if (rec.pending_batch_num != 0 || rec.clean_requested || !array_is_empty(rec.urgent_tasks) ||
+      !array_is_empty(rec.pending_downloads) || !array_is_empty(rec.completed_tasks) ||
+      !array_is_empty(rec.failed_tasks))
+    return -1;
+  return mtpdevice_quiet_millis(rec.mtp, limit);
+}
+
+int64_t trdevice_poll_due(trdevice_t& obj) {
+  if (trdevice_quiet_millis(obj, 0) < 0 || !mtpdevice_poll_due(obj.impl->mtp)) return 0;
+  return obj.impl->mtp.poll_interval;
+}
+
+void trdevice_poll_early(trdevice_t& obj, int64_t within_ms) {
+  if (trdevice_quiet_millis(obj, 0) >= 0) mtpdevice_poll_early(obj.impl->mtp, within_ms);
+}
+
 void trdevice_refresh_trigger_index(trdevice_t& obj) {
   if (!trdevice_is_available(obj)) return;
   ob::SchemaContext schema(true);

@@ -2,6 +2,7 @@
 // camera thread's devices, and the two tables that find them by key.
 #include "ob/cameraserver/cameraserver_manager.h"
 
+#include <algorithm>
 #include <new>
 
 #include "ob/cameratransport/cameratransport_context.h"
@@ -336,6 +337,33 @@ int64_t trmanager_task_due(trmanager_t& obj) {
     if (d >= 0 && (due < 0 || d < due)) due = d;
   }
   return due;
+}
+
+int64_t trmanager_quiet_millis(trmanager_t& obj, int64_t limit) {
+  if (obj.impl == nullptr) return limit;
+  trmanagerblock_t& m = *obj.impl;
+  if (m.detect_pending || !array_is_empty(m.lost_devices) || !array_is_empty(m.pending_disconnect)) return -1;
+  for (const auto& entry : m.failed_opens)
+    if (entry.second < TRMANAGER_OPEN_TRIES) return -1;  // tried again when its pause is over
+  int64_t ms = limit;
+  for (auto& entry : m.devices) {
+    const int64_t quiet = trdevice_quiet_millis(entry.second, limit);
+    if (quiet < 0) return -1;
+    ms = std::min(ms, quiet);
+  }
+  return ms;
+}
+
+void trmanager_align_polls(trmanager_t& obj) {
+  if (obj.impl == nullptr) return;
+  trmanagerblock_t& m = *obj.impl;
+  int64_t due = 0;  // the shortest interval of a camera whose poll is due
+  for (auto& entry : m.devices) {
+    const int64_t interval = trdevice_poll_due(entry.second);
+    if (interval > 0 && (due == 0 || interval < due)) due = interval;
+  }
+  if (due == 0) return;
+  for (auto& entry : m.devices) trdevice_poll_early(entry.second, due / 2);
 }
 
 bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info) {

@@ -78,8 +78,15 @@ void CameraServer::run(msgnode_t& node) {
 }
 
 int64_t CameraServer::passMicros() {
-  const bool idle = trmanager_is_idle(manager) && array_is_empty(tasklist_tasks(tasks)) && array_is_empty(renames);
-  if (idle) return CAMERASERVER_IDLE_PASS_MS * 1000;
+  const bool waiting = !array_is_empty(tasklist_tasks(tasks)) || !array_is_empty(renames);
+  if (!waiting) {
+    if (trmanager_is_idle(manager)) return CAMERASERVER_IDLE_PASS_MS * 1000;
+    // Quiet cameras: the pass comes when the soonest of their timers runs out,
+    // not every 16 ms (the pass polls every camera due by then with it,
+    // trmanager_align_polls). A request still ends the wait at once.
+    const int64_t quiet = trmanager_quiet_millis(manager, CAMERASERVER_IDLE_PASS_MS);
+    if (quiet >= 0) return quiet * 1000;
+  }
   const int64_t wait = CAMERASERVER_PASS_MS * 1000;
   const int64_t due = trmanager_task_due(manager);
   if (due < 0) return wait;
@@ -214,6 +221,7 @@ void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
 
 void CameraServer::update(msgnode_t& node) {
   trmanager_update(manager);
+  trmanager_align_polls(manager);
   // Publishing never changes the table: devices are opened and closed only by
   // the manager's update and detection.
   each_device(manager, [&](trdevice_t& device) {

@@ -445,6 +445,7 @@ void grid_update(grid_t& grid) {
 bool grid_is_idle(const grid_t& grid) {
   // tasklist_tasks has no const form; nothing is changed.
   auto& tasks = const_cast<grid_t&>(grid).tasks;
-  return array_is_empty(tasklist_tasks(tasks)) && grid.transfers.empty() && !grid_batch_waiting(grid) &&
-         grid.liveview_slots.empty();
+  const bool liveview = grid.liveview_frame_ticks != 0 &&
+                        time_ticks() - grid.liveview_frame_ticks < time_to_ticks(GRID_LIVEVIEW_IDLE_MS, TIMEUNIT_Milliseconds);
+  return array_is_empty(tasklist_tasks(tasks)) && grid.transfers.empty() && !grid_batch_waiting(grid) && !liveview;
 }

@@ -66,6 +66,7 @@ void grid_store_liveview_frame(grid_t& grid, int64_t cameraId, const buffer_t& j
   gridliveview_t& slot = slot_of(grid, cameraId);
   if (!version_differs(slot.received, grid.change_stamp)) return;  // one frame per camera and tick
   version_assign(slot.received, grid.change_stamp);
+  grid.liveview_frame_ticks = time_ticks();
   buffer_copy(slot.frame, jpeg);
   ++slot.sequence;
   grid_publish_liveview_updated(grid, cameraId, slot.frame);

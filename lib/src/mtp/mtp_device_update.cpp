@@ -159,6 +159,55 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
   return obj.changes;
 }
 
+namespace {
+
+bool is_quiet(mtpdevice_t& obj) {
+  const camera_t& cam = obj.camera;
+  if (!obj.connected || obj.comm_failed || cam.status != CAMERASTATUS_Ready || obj.task_pending || obj.fast_poll)
+    return false;
+  if (obj.flags != 0 || !array_is_empty(obj.refresh_codes) || !array_is_empty(obj.event_queue) ||
+      !array_is_empty(obj.pending_downloads) || !obj.waiting_photos.empty())
+    return false;
+  if (obj.post_connect || obj.relink_pending || obj.import_wanted || obj.import_pending || obj.identify_pending ||
+      obj.reshoot_object != nullptr)
+    return false;
+  if (obj.liveview_wanted || cam.liveview.is_enabled || cam.video.is_enabled || cam.video.is_pending ||
+      cam.bulb.is_pending || cam.capture.is_pending || cam.autofocus.is_pending || cam.powerzoom.is_pending)
+    return false;
+  return obj.has_activity == nullptr || !obj.has_activity(obj.user_data);
+}
+
+// Whole milliseconds, rounded up: waiting that long finds the timer run out.
+int64_t millis_left(stopwatch_t& timer) {
+  const int64_t per_ms = time_to_ticks(1, TIMEUNIT_Milliseconds);
+  const int64_t ticks = timer_remaining(timer, TIMEUNIT_Ticks);
+  return (ticks + per_ms - 1) / per_ms;
+}
+
+}  // namespace
+
+int64_t mtpdevice_quiet_millis(mtpdevice_t& obj, int64_t limit) {
+  if (!is_quiet(obj)) return -1;
+  int64_t ms = limit;
+  // A timer that never ran counts as run out, as in the update.
+  if (obj.hooks.poll != nullptr) ms = std::min(ms, millis_left(obj.poll_timer));
+  if (obj.hooks.refresh_battery != nullptr) ms = std::min(ms, millis_left(obj.battery_timer));
+  if (obj.hooks.liveview_status != nullptr) ms = std::min(ms, millis_left(obj.liveview_status_timer));
+  if (obj.hooks.video_status != nullptr) ms = std::min(ms, millis_left(obj.video_status_timer));
+  return std::max<int64_t>(ms, 0);
+}
+
+bool mtpdevice_poll_due(mtpdevice_t& obj) {
+  return obj.hooks.poll != nullptr && timer_remaining(obj.poll_timer, TIMEUNIT_Ticks) == 0;
+}
+
+void mtpdevice_poll_early(mtpdevice_t& obj, int64_t within_ms) {
+  const int64_t within = std::min(within_ms, obj.poll_interval / 2);
+  if (obj.hooks.poll != nullptr && timer_remaining(obj.poll_timer, TIMEUNIT_Ticks) <=
+                                       time_to_ticks(within, TIMEUNIT_Milliseconds))
+    timer_stop(obj.poll_timer);
+}
+
 void mtpdevice_clear_changes(mtpdevice_t& obj) {
   obj.changes = 0;
   obj.updated_propertyvalue = 0;

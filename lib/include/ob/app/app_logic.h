@@ -63,7 +63,7 @@ class AppLogic {
   // this thread, once that is served.
   uint32_t update(int64_t count, uint8_t unit);
   // How long the next tick may last, in milliseconds: kTickMs while anything
-  // runs (a camera attached, a task, a transfer, records to write), else
+  // runs (a task, a transfer, records to write, live view), else
   // kIdleTickMs. An idle tick still ends at once when work arrives (a message,
   // an API request, a frame of the node network), so the longer wait only
   // spares the idle program its wake-ups.

@@ -47,12 +47,14 @@ constexpr uint64_t CAMERASERVER_MAX_TASKS = 65536;
 
 // How long the loop waits for a request between two passes: a pass steps the
 // open cameras' sessions; with none open, no task and nothing waiting, only
-// the drivers' look for new cameras is left, and that can wait longer. A
-// request wakes the loop at once either way. A camera whose task is due for
-// timed work sooner (its next poll while capturing, the end of a bulb
+// the drivers' look for new cameras is left, and that can wait longer. While
+// every open camera is quiet (trmanager_quiet_millis) the wait lasts until the
+// soonest of their timers, at most the idle wait. A camera whose task is due
+// for timed work sooner (its next poll while capturing, the end of a bulb
 // exposure) ends the wait then: a 20 ms poll would otherwise come at the
 // second 16 ms pass, every 32 ms. The shortest wait keeps a camera that fell
-// due while a long pass ran from spinning the loop.
+// due while a long pass ran from spinning the loop. A request wakes the loop
+// at once either way.
 constexpr int64_t CAMERASERVER_PASS_MS = 16;
 constexpr int64_t CAMERASERVER_IDLE_PASS_MS = 100;
 constexpr int64_t CAMERASERVER_MIN_PASS_US = 1000;

@@ -150,6 +150,18 @@ uint32_t trdevice_update(trdevice_t& obj, trmanager_t& manager);
 // After the pass's results were read: empties the task lists and, when the
 // session has downloads to hand over, lends the device to its download thread.
 void trdevice_end_update(trdevice_t& obj, trmanager_t& manager);
+// How long the device can go without a pass, in milliseconds, at most `limit`
+// (mtpdevice_quiet_millis); -1 when it wants every pass: away on a transfer
+// thread, in trouble, with requests queued, or on a transport whose events
+// arrive only when a pass takes them in (USB, WPD). A simulated camera queues
+// no events: its session's timers are all it waits for.
+int64_t trdevice_quiet_millis(trdevice_t& obj, int64_t limit);
+// The poll interval of a quiet device whose poll has come due, else 0 (for
+// trmanager_align_polls).
+int64_t trdevice_poll_due(trdevice_t& obj);
+// A quiet device polls at its next pass when its poll is due within
+// `within_ms` and half its interval (mtpdevice_poll_early).
+void trdevice_poll_early(trdevice_t& obj, int64_t within_ms);
 // Reads the camera's trigger index from camera_metadata (available only).
 void trdevice_refresh_trigger_index(trdevice_t& obj);
 

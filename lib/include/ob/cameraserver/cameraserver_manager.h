@@ -113,6 +113,18 @@ bool trmanager_is_idle(const trmanager_t& obj);
 // (mtpdevice_task_due): 0 when due now, -1 when no such device.
 int64_t trmanager_task_due(trmanager_t& obj);
 
+// How long the camera thread may wait before its next pass, in milliseconds,
+// at most `limit`: every open camera quiet, the soonest of their timers
+// (trdevice_quiet_millis); -1 while any camera, a lost or closing one, a
+// detection or a retry wants every pass.
+int64_t trmanager_quiet_millis(trmanager_t& obj, int64_t limit);
+// When a quiet camera's poll has come due, every other quiet camera whose poll
+// comes due within half of that camera's interval and of its own polls in the
+// same pass: the cameras then share one wake-up per interval instead of one
+// each, and a camera on a long interval is brought forward by less than half
+// of the short one.
+void trmanager_align_polls(trmanager_t& obj);
+
 trdevicemap_t& trmanager_devices(trmanager_t& obj);
 // True with a new reference in `out` when the key is in the table.
 bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& out);

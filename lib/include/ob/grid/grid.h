@@ -168,6 +168,7 @@ class grid_t {
   uint64_t mem_usage = 0;  // bytes in core blocks, sampled once a second
   Version change_stamp;
   std::unordered_map<int64_t, std::unique_ptr<gridliveview_t>> liveview_slots;
+  int64_t liveview_frame_ticks = 0;  // counter at the last frame kept; 0 before any
   msgnode_t node_grid;
   msgnode_t node_lvevent;
   msgnode_t node_relayevent;
@@ -271,8 +272,10 @@ void grid_batch_write(grid_t& grid);
 bool grid_batch_waiting(const grid_t& grid);
 // Nothing of the grid's own runs on a clock finer than its second timers: no
 // task open (a timed exposure is one), no photo transfer, no records
-// waiting, no live view. Whatever else comes arrives as a message and wakes the tick,
-// so an idle tick may wait longer.
+// waiting, no live view (no frame kept for GRID_LIVEVIEW_IDLE_MS; the slots of
+// cameras that once sent frames stay). Whatever else comes arrives as a
+// message and wakes the tick, so an idle tick may wait longer.
+constexpr int64_t GRID_LIVEVIEW_IDLE_MS = 1000;
 bool grid_is_idle(const grid_t& grid);
 void grid_batch_commit(grid_t& grid);
 // A reply that only completes its task (no handling of its own).

@@ -284,6 +284,19 @@ void mtpdevice_task_step(mtpdevice_t& obj);
 // The owner's loop wakes for it instead of at its next pass, which may come
 // later than the interval asks.
 int64_t mtpdevice_task_due(mtpdevice_t& obj);
+// How long a quiet session can go without an update, in milliseconds, at most
+// `limit`: the time until its next poll, battery or status check. -1 while it
+// is not quiet (not connected or failing, a task, a download, a request flag,
+// queued events or codes, live view, video or a connect's follow-up work):
+// then it wants every pass.
+int64_t mtpdevice_quiet_millis(mtpdevice_t& obj, int64_t limit);
+// The poll timer has run out: the next update polls.
+bool mtpdevice_poll_due(mtpdevice_t& obj);
+// Polls at the next update when the poll would come due within `within_ms`
+// and within half its own interval anyway, so that the cameras of one thread
+// fall due together and then stay together. A poll is only ever brought
+// forward, never put off.
+void mtpdevice_poll_early(mtpdevice_t& obj, int64_t within_ms);
 
 // --- property cache ---------------------------------------------------------------
 mtpdevicepropdesc_t* mtpdevice_find_property(mtpdevice_t& obj, uint16_t code);
