@@ -69,6 +69,10 @@ class PhotoGridModel : public SqliteModel {
   // sort: null for the rating (shown otherwise than stored) and outside the
   // table.
   const QVariant* displayValue(int row, int column) const;
+  // The row shown in a row of the table (0 <= row < rowCount()), for the
+  // photo proxies' filter and sort: kept by row, so that the 100,000 and more
+  // reads of a sort of 10,000 rows do not each look the id up in the rows.
+  const PhotoRow& rowAt(int row) const;
 
   const PhotoRow& fetchRow(int64_t id) const;
   PhotoRow loadRow(int64_t id) const;
@@ -120,6 +124,15 @@ class PhotoGridModel : public SqliteModel {
   DbStatement m_selectIdsByNodeId;
   // The rows shown, by photo id.
   mutable std::unordered_map<int64_t, PhotoRow> m_rows;
+  // Rows of m_rows by table row, filled as asked (rowAt). An entry holds while
+  // its id is the one listed in its row (the id is kept beside the pointer:
+  // checking it must not reach into the row); all are dropped as soon as a
+  // row leaves m_rows (a node freed) or the rows are swapped.
+  struct RowAt {
+    int64_t id = 0;
+    const PhotoRow* row = nullptr;
+  };
+  mutable std::vector<RowAt> m_rowAt;
   mutable uint64_t m_rowQueries = 0;
   uint64_t m_passesStarted = 0;
   // The pass whose rows the model waits for; 0 when none.

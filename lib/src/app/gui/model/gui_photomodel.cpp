@@ -92,6 +92,7 @@ void PhotoGridModel::land(std::shared_ptr<PhotoPassRows> pass) {
   beginResetModel();
   swapIds(pass->ids, pass->idToRow);
   m_rows.swap(pass->rows);
+  m_rowAt.clear();
   endResetModel();
   // The rows replaced are freed on the worker.
   m_pass->discard(std::move(pass));
@@ -138,6 +139,7 @@ void PhotoGridModel::readAllHere() {
   beginResetModel();
   swapIds(all.ids, all.idToRow);
   m_rows.swap(all.rows);
+  m_rowAt.clear();
   endResetModel();
 }
 
@@ -179,7 +181,20 @@ const PhotoRow& PhotoGridModel::fetchRow(int64_t id) const {
 
 const QVariant* PhotoGridModel::displayValue(int row, int column) const {
   if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount || column == Rating) return nullptr;
-  return &fetchRow(readId(row)).values[static_cast<size_t>(column)];
+  return &rowAt(row).values[static_cast<size_t>(column)];
+}
+
+const PhotoRow& PhotoGridModel::rowAt(int row) const {
+  const int64_t id = readId(row);
+  const auto at = static_cast<size_t>(row);
+  if (at >= m_rowAt.size()) m_rowAt.resize(std::max(at + 1, static_cast<size_t>(rowCount())));
+  // Rows move up as others are deleted and ids are listed again: the entry
+  // counts only for the id it was taken for.
+  RowAt& known = m_rowAt[at];
+  if (known.row != nullptr && known.id == id) return *known.row;
+  known.row = &fetchRow(id);
+  known.id = id;
+  return *known.row;
 }
 
 QVariant PhotoGridModel::icon(const QModelIndex& index) const {
@@ -282,7 +297,7 @@ void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
   for (int64_t id : ids) {
     auto found = fresh.find(id);
     if (found == fresh.end()) {
-      m_rows.erase(id);
+      if (m_rows.erase(id) > 0) m_rowAt.clear();
     } else {
       m_rows.insert_or_assign(id, std::move(found->second));
       fresh.erase(found);
