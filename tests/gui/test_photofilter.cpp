@@ -245,7 +245,14 @@ TEST_F(PhotoFilterTest, SortsAsQtsOwnProxy) {
   sql("INSERT INTO photos(id, uuid, name, camera_id, location, date_added, session_num, rating) VALUES"
       " (6, 'u6', 'img_0001.jpg', 1, 'Camera', '2026-01-02 03:04:06', 12, 3),"
       " (7, 'u7', 'Img_0001.JPG', 3, 'Local Disk', '', 0, 0),"
-      " (8, 'u8', '', NULL, 'Camera', '2026-01-02 03:04:06', -3, 2)");
+      " (8, 'u8', '', NULL, 'Camera', '2026-01-02 03:04:06', -3, 2),"
+      // Beyond ASCII, beyond 16 bits (a surrogate pair), and longer than the
+      // sort's copies of short texts, sharing their start.
+      " (9, 'u9', 'é.JPG', 1, 'Camera', '2026-01-02 03:04:05', 1, 1),"
+      " (10, 'u10', '\xF0\x9F\x98\x80.JPG', 3, 'Camera', '2026-01-02 03:04:07', 1, 1),"
+      " (11, 'u11', 'ｚ.JPG', 1, 'Camera', '2026-01-02 03:04:06', 1, 1),"
+      " (12, 'u12', 'img_0001.jpg and a name longer than the sort copies', 1, 'Camera', '2026-01-02', 1, 1),"
+      " (13, 'u13', 'img_0001.jpg and a name longer than the sort copie', 1, 'Camera', '2026-01-02', 1, 1)");
   tick();
   PhotoGridModel model;
   ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
@@ -315,6 +322,7 @@ TEST_F(PhotoFilterTest, FollowsDeletesRenamesAppendsAndRefreshAsQtsOwnProxy) {
   };
   const Step steps[] = {
       {"start", [] {}},
+      {"renamed", [&] { sql("UPDATE photos SET name = 'S' || (300 - id) || '.JPG' WHERE id % 4 = 1"); }},
       {"deleted from the middle", [&] { sql("DELETE FROM photos WHERE id IN (2, 103, 120)"); }},
       {"renamed after them",
        [&] { sql("UPDATE photos SET name = 'R' || (200 - id) || '.JPG', is_hidden = id % 2 WHERE id % 3 = 0"); }},

@@ -1,6 +1,7 @@
 #include "ob/gui/gui_photofilter.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ob/gui/gui_photomodel.h"
 
@@ -113,6 +114,13 @@ namespace ob {
 
 bool FilteredPhotoModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   if (m_photos != nullptr && sourceModel() == m_photos && sortRole() == Qt::DisplayRole && !isSortLocaleAware()) {
+    // Texts as QString::compare orders them case-sensitively: by UTF-16 code
+    // units, a text before those it begins.
+    std::u16string_view lt;
+    std::u16string_view rt;
+    if (sortCaseSensitivity() == Qt::CaseSensitive && left.column() == right.column() &&
+        m_photos->sortTexts(left.row(), right.row(), left.column(), lt, rt))
+      return lt < rt;
     const QVariant* l = m_photos->displayValue(left.row(), left.column());
     const QVariant* r = m_photos->displayValue(right.row(), right.column());
     // Qt's rule for the kinds of cell this model holds (integers compare as

@@ -184,17 +184,52 @@ const QVariant* PhotoGridModel::displayValue(int row, int column) const {
   return &rowAt(row).values[static_cast<size_t>(column)];
 }
 
-const PhotoRow& PhotoGridModel::rowAt(int row) const {
+const PhotoRow& PhotoGridModel::rowAt(int row) const { return *entryAt(row).row; }
+
+PhotoGridModel::RowAt& PhotoGridModel::entryAt(int row) const {
   const int64_t id = readId(row);
   const auto at = static_cast<size_t>(row);
   if (at >= m_rowAt.size()) m_rowAt.resize(std::max(at + 1, static_cast<size_t>(rowCount())));
   // Rows move up as others are deleted and ids are listed again: the entry
   // counts only for the id it was taken for.
   RowAt& known = m_rowAt[at];
-  if (known.row != nullptr && known.id == id) return *known.row;
+  if (known.row != nullptr && known.id == id) return known;
   known.row = &fetchRow(id);
   known.id = id;
-  return *known.row;
+  known.keyColumn = -1;
+  return known;
+}
+
+bool PhotoGridModel::sortKey(RowAt& entry, int column) const {
+  if (entry.keyColumn != column) {
+    entry.keyColumn = column;
+    entry.keyLength = -1;
+    const QVariant& value = entry.row->values[static_cast<size_t>(column)];
+    if (value.typeId() == QMetaType::QString) {
+      const auto* text = static_cast<const QString*>(value.constData());
+      if (text->size() <= kSortKeyChars) {
+        std::copy_n(reinterpret_cast<const char16_t*>(text->utf16()), text->size(), entry.key);
+        entry.keyLength = static_cast<int>(text->size());
+      }
+    }
+  }
+  return entry.keyLength >= 0;
+}
+
+bool PhotoGridModel::sortTexts(int leftRow, int rightRow, int column, std::u16string_view& left,
+                               std::u16string_view& right) const {
+  const int rows = rowCount();
+  if (leftRow < 0 || leftRow >= rows || rightRow < 0 || rightRow >= rows || column < 0 || column >= ColumnCount ||
+      column == Rating)
+    return false;
+  // Both entries before either view is taken: a first entry may grow the list.
+  entryAt(leftRow);
+  RowAt& r = entryAt(rightRow);
+  RowAt& l = m_rowAt[static_cast<size_t>(leftRow)];
+  if (!sortKey(l, column) || !sortKey(r, column)) return false;
+  left = std::u16string_view(l.key, static_cast<size_t>(l.keyLength));
+  right = std::u16string_view(r.key, static_cast<size_t>(r.keyLength));
+  return true;
 }
 
 QVariant PhotoGridModel::icon(const QModelIndex& index) const {
@@ -301,6 +336,9 @@ void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
     } else {
       m_rows.insert_or_assign(id, std::move(found->second));
       fresh.erase(found);
+      // Same row in place, new cells: its sort copy is taken again.
+      const int row = rowOfId(id);
+      if (row >= 0 && static_cast<size_t>(row) < m_rowAt.size()) m_rowAt[static_cast<size_t>(row)].keyColumn = -1;
     }
   }
 }
