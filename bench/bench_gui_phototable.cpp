@@ -12,20 +12,23 @@
 // the filter, the 200 changed rows for the burst). The database writes are
 // not timed. Run with QT_QPA_PLATFORM=offscreen.
 //
-// Figures (RelWithDebInfo, taskset -c 0-3, load average 61 to 65, three runs):
-// before the queued call that lands a pass stopped keeping a copy of its rows
-// (the replaced rows were freed on the GUI thread as the call was deleted):
-// Refresh gui_ms 44-66, longest turn 50-72 ms; after: gui_ms 20-34, longest
-// turn 22-49 ms; Open longest turn 18-31 ms; the group filter 15-56 ms (13-27
-// ms CPU), all of it one turn; the burst of 200 updates 8-14 ms. What is left
-// of a landing turn is the proxy's filter and sort of 10,000 rows (lessThan
-// reading two cells through the row map per comparison) and the view's reset
-// and repaint. With the program's allocator settings (bench_gui_main, as
-// main sets them; same flags, load average 50 to 58, three runs): Open 130-147
-// ms wall (457-716 ms without them), longest turn 17-19 ms; Refresh longest
-// turn 25-37 ms (gui_ms 22-36); the group filter 18-38 ms (17-28 ms CPU); the
-// burst 9-12 ms; the bare reads in the same runs 27-33 ms (all rows) and
-// 4.9-6.3 ms (a group's ids).
+// Figures (RelWithDebInfo, taskset -c 2,3, load average 39 to 44, three runs,
+// each against the build before in the same minutes). A landing's turn was the
+// proxy's filter and sort of 10,000 rows (two thirds of it) and the view's
+// reset and repaint (the rest); the sort was memory-bound: per comparison two
+// row-map lookups, two rows and two texts on the heap. With the rows kept by
+// table row and the sorted column's short texts copied beside them (the
+// filter reading the cells in place): Refresh longest turn 11-17 ms (gui_ms
+// 13-15) against 22-38 ms (17-27); Open longest turn 7-15 ms against 9-16 ms
+// (gui_ms 14-15 against 14-24); the group filter 11-12 ms (10 ms CPU) against
+// 13-21 ms (12-16 ms CPU); the burst of 200 updates 5.5-6.5 ms against
+// 5.5-5.7 ms; the bare reads 14-17 ms (all rows), 3.2-3.4 ms (a group's ids).
+// What is left (perf, GUI thread): of a Refresh's turns the landing 61 % (the
+// sort 36 %, two thirds of it taking the text copies of rows just swapped in,
+// a miss on each row; the filter 13 %) and the repaint 34 %. Of a group
+// filter's turn, Qt's header dropping the 5,000 sections that leave 33 %
+// (QHeaderView::isSectionHidden over them, in endRemoveRows), the repaint 27
+// %, the sort of the 5,000 rows let in 7 % and the filter 5 %.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

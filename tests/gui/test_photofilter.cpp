@@ -1,6 +1,7 @@
 // The photo filters over the model fixture: each filter alone, combined, after
 // a change of the source, and again with an unchanged value.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -244,7 +245,14 @@ TEST_F(PhotoFilterTest, SortsAsQtsOwnProxy) {
   sql("INSERT INTO photos(id, uuid, name, camera_id, location, date_added, session_num, rating) VALUES"
       " (6, 'u6', 'img_0001.jpg', 1, 'Camera', '2026-01-02 03:04:06', 12, 3),"
       " (7, 'u7', 'Img_0001.JPG', 3, 'Local Disk', '', 0, 0),"
-      " (8, 'u8', '', NULL, 'Camera', '2026-01-02 03:04:06', -3, 2)");
+      " (8, 'u8', '', NULL, 'Camera', '2026-01-02 03:04:06', -3, 2),"
+      // Beyond ASCII, beyond 16 bits (a surrogate pair), and longer than the
+      // sort's copies of short texts, sharing their start.
+      " (9, 'u9', 'é.JPG', 1, 'Camera', '2026-01-02 03:04:05', 1, 1),"
+      " (10, 'u10', '\xF0\x9F\x98\x80.JPG', 3, 'Camera', '2026-01-02 03:04:07', 1, 1),"
+      " (11, 'u11', 'ｚ.JPG', 1, 'Camera', '2026-01-02 03:04:06', 1, 1),"
+      " (12, 'u12', 'img_0001.jpg and a name longer than the sort copies', 1, 'Camera', '2026-01-02', 1, 1),"
+      " (13, 'u13', 'img_0001.jpg and a name longer than the sort copie', 1, 'Camera', '2026-01-02', 1, 1)");
   tick();
   PhotoGridModel model;
   ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
@@ -267,6 +275,90 @@ TEST_F(PhotoFilterTest, SortsAsQtsOwnProxy) {
                                            << (cs ? "" : " without case");
       }
     }
+  }
+}
+
+// Rows deleted from the middle, renamed, appended, a Refresh and a group
+// moved: after each, a proxy sorted by name keeps exactly the order of Qt's own
+// proxy over the same model, and a group filter shows the photos the database
+// joins to it. The proxies read the rows by table row, which shift, leave and
+// are swapped in anew.
+TEST_F(PhotoFilterTest, FollowsDeletesRenamesAppendsAndRefreshAsQtsOwnProxy) {
+  fillFiftyPhotos();
+  PhotoGridModel model;
+  ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+  FilteredPhotoModel ours(&model);
+  QSortFilterProxyModel qts;
+  qts.setSourceModel(&model);
+  FilteredPhotoModel group(&model);
+  ob_test::ModelChecker checker(&ours);
+  ob_test::ModelChecker groupChecker(&group);
+  for (QSortFilterProxyModel* proxy : {static_cast<QSortFilterProxyModel*>(&ours), &qts,
+                                       static_cast<QSortFilterProxyModel*>(&group)}) {
+    proxy->setDynamicSortFilter(true);
+    proxy->sort(PhotoGridModel::Name, Qt::AscendingOrder);
+  }
+  group.showHidden(false);
+  group.setFilterGroup("A");
+  auto order = [](const QAbstractItemModel& proxy) {
+    std::vector<int64_t> ids;
+    for (int r = 0; r < proxy.rowCount(); ++r) ids.push_back(photoIdFromIndex(proxy.index(r, 0)).value);
+    return ids;
+  };
+  auto inGroupA = [] {
+    Ids ids;
+    SchemaContext schema(true);
+    DbStatement select;
+    select.prepare(schema.connection(), String("SELECT p.id FROM photos p JOIN camera_metadata cm"
+                                               " ON p.camera_id = cm.camera_id"
+                                               " WHERE cm.group_name = 'A' AND p.is_hidden = 0"));
+    DbOperation op = select.operation();
+    while (op.step().value() == DbOperation::Row) ids.insert(op.columnInt64(0).value());
+    return ids;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"start", [] {}},
+      {"renamed", [&] { sql("UPDATE photos SET name = 'S' || (300 - id) || '.JPG' WHERE id % 4 = 1"); }},
+      {"deleted from the middle", [&] { sql("DELETE FROM photos WHERE id IN (2, 103, 120)"); }},
+      {"renamed after them",
+       [&] { sql("UPDATE photos SET name = 'R' || (200 - id) || '.JPG', is_hidden = id % 2 WHERE id % 3 = 0"); }},
+      {"appended",
+       [&] {
+         sql("INSERT INTO photos(id, uuid, name, camera_id, location) VALUES"
+             " (201, 'u201', 'R150.JPG', 1, 'Camera'), (202, 'u202', 'A.JPG', 3, 'Local Disk'),"
+             " (203, 'u203', '', 1, 'Camera')");
+       }},
+      {"deleted again and renamed", [&] {
+         sql("DELETE FROM photos WHERE id IN (1, 130)");
+         sql("UPDATE photos SET name = 'B' || id WHERE id > 140");
+       }},
+      {"last deleted", [&] { sql("DELETE FROM photos WHERE id = 203"); }},
+      {"its id listed again",
+       [&] { sql("INSERT INTO photos(id, uuid, name, camera_id, location) VALUES (203, 'u203b', '0.JPG', 3, 'Camera')"); }},
+      {"renamed unheard, then refreshed", [&] {
+         // Written on a connection of its own: only the Refresh brings it in.
+         sqlite3* other = nullptr;
+         ASSERT_EQ(sqlite3_open(dbPath().c_str(), &other), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(other, "UPDATE photos SET name = 'Q' || (1000 - id) WHERE id % 2 = 1", nullptr,
+                                nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(other);
+         model.resetRows();
+         ASSERT_TRUE(ob_test::wait_for_photo_rows(model));
+       }},
+      {"group moved", [&] { sql("UPDATE camera_metadata SET group_name = 'A' WHERE group_name = 'B'"); }},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    tick();
+    EXPECT_EQ(order(ours), order(qts)) << step.name;
+    const std::vector<int64_t> filtered = order(group);
+    EXPECT_EQ(Ids(filtered.begin(), filtered.end()), inGroupA()) << step.name;
+    EXPECT_EQ(filtered.size(), inGroupA().size()) << step.name;
   }
 }
 

@@ -45,6 +45,10 @@ class FilteredPhotoModel : public QSortFilterProxyModel {
 
  private:
   void refilter();
+  // The twelve tests over one row's cells: cell(column, role) gives a cell's
+  // value, group() the photo's camera group.
+  template <class Cell, class Group>
+  bool accepts(const Cell& cell, const Group& group) const;
 
   // The source as the photo model, when it is one.
   const PhotoGridModel* m_photos = nullptr;

@@ -14,6 +14,7 @@
 // (through gui_grid_calls), and the new value comes back as a database change.
 #include <array>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "ob/gui/gui_modelids.h"
@@ -69,6 +70,18 @@ class PhotoGridModel : public SqliteModel {
   // sort: null for the rating (shown otherwise than stored) and outside the
   // table.
   const QVariant* displayValue(int row, int column) const;
+  // The row shown in a row of the table (0 <= row < rowCount()), for the
+  // photo proxies' filter and sort: kept by row, so that the 100,000 and more
+  // reads of a sort of 10,000 rows do not each look the id up in the rows.
+  const PhotoRow& rowAt(int row) const;
+  // The texts of a column in two rows as the photo proxies' case-sensitive
+  // sort compares them (UTF-16 code units), read from copies kept by row: a
+  // sort of 10,000 rows then no longer reaches into 20,000 rows and their
+  // texts scattered over the heap. False when either cell is no text or a
+  // text longer than kSortKeyChars, or column is the rating (compare the
+  // display values then). The views hold until the next call.
+  static constexpr int kSortKeyChars = 28;
+  bool sortTexts(int leftRow, int rightRow, int column, std::u16string_view& left, std::u16string_view& right) const;
 
   const PhotoRow& fetchRow(int64_t id) const;
   PhotoRow loadRow(int64_t id) const;
@@ -120,6 +133,22 @@ class PhotoGridModel : public SqliteModel {
   DbStatement m_selectIdsByNodeId;
   // The rows shown, by photo id.
   mutable std::unordered_map<int64_t, PhotoRow> m_rows;
+  // Rows of m_rows by table row, filled as asked (rowAt). An entry holds while
+  // its id is the one listed in its row (the id is kept beside the pointer:
+  // checking it must not reach into the row); all are dropped as soon as a
+  // row leaves m_rows (a node freed) or the rows are swapped.
+  // Beside it, a copy of one column's text for the sort (keyColumn -1 while
+  // none is taken, keyLength -1 when that cell has no such copy).
+  struct RowAt {
+    int64_t id = 0;
+    const PhotoRow* row = nullptr;
+    int keyColumn = -1;
+    int keyLength = -1;
+    char16_t key[kSortKeyChars];
+  };
+  RowAt& entryAt(int row) const;
+  bool sortKey(RowAt& entry, int column) const;
+  mutable std::vector<RowAt> m_rowAt;
   mutable uint64_t m_rowQueries = 0;
   uint64_t m_passesStarted = 0;
   // The pass whose rows the model waits for; 0 when none.

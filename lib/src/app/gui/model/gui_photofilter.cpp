@@ -1,6 +1,7 @@
 #include "ob/gui/gui_photofilter.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ob/gui/gui_photomodel.h"
 
@@ -65,28 +66,46 @@ void FilteredPhotoModel::setFilterSessionNum(int sessionNum) {
   refilter();
 }
 
-bool FilteredPhotoModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
-  const QAbstractItemModel* source = sourceModel();
-  auto cell = [&](int column, int role = Qt::DisplayRole) {
-    return source->index(sourceRow, column, sourceParent).data(role);
-  };
-  if (!m_locations.isEmpty() && !m_locations.contains(cell(PhotoGridModel::Location).toString())) return false;
-  if (!m_showHidden && cell(PhotoGridModel::Hidden).toBool()) return false;
-  if (!m_showOnCard && !cell(PhotoGridModel::IsSaved).toBool()) return false;
-  if (!m_showVideos && !cell(PhotoGridModel::IsImage).toBool()) return false;
-  if (!m_showNotBackedUp && cell(PhotoGridModel::Backup).toString() == QLatin1String("None")) return false;
-  if (!m_cameraName.isEmpty() && cell(PhotoGridModel::Camera).toString() != m_cameraName) return false;
+template <class Cell, class Group>
+bool FilteredPhotoModel::accepts(const Cell& cell, const Group& group) const {
+  if (!m_locations.isEmpty() && !m_locations.contains(cell(PhotoGridModel::Location, Qt::DisplayRole).toString()))
+    return false;
+  if (!m_showHidden && cell(PhotoGridModel::Hidden, Qt::DisplayRole).toBool()) return false;
+  if (!m_showOnCard && !cell(PhotoGridModel::IsSaved, Qt::DisplayRole).toBool()) return false;
+  if (!m_showVideos && !cell(PhotoGridModel::IsImage, Qt::DisplayRole).toBool()) return false;
+  if (!m_showNotBackedUp && cell(PhotoGridModel::Backup, Qt::DisplayRole).toString() == QLatin1String("None"))
+    return false;
+  if (!m_cameraName.isEmpty() && cell(PhotoGridModel::Camera, Qt::DisplayRole).toString() != m_cameraName)
+    return false;
   // The group comes with the row: a query per row made setting it take a
   // quarter of a second at 10,000 photos.
-  if (!m_group.isEmpty() && cell(0, PhotoGridModel::GroupRole).toString() != m_group) return false;
-  if (!m_formats.isEmpty() && !m_formats.contains(cell(PhotoGridModel::Format).toString())) return false;
+  if (!m_group.isEmpty() && group() != m_group) return false;
+  if (!m_formats.isEmpty() && !m_formats.contains(cell(PhotoGridModel::Format, Qt::DisplayRole).toString()))
+    return false;
   // A rating above five is drawn as five stars, and is found as five.
   if (!m_ratings.isEmpty() && !m_ratings.contains(std::min(cell(PhotoGridModel::Rating, Qt::EditRole).toInt(), 5)))
     return false;
-  if (m_batchNum >= 0 && cell(PhotoGridModel::Batch).toInt() != m_batchNum) return false;
-  if (!m_sessionName.isEmpty() && cell(PhotoGridModel::SessionName).toString() != m_sessionName) return false;
-  if (m_sessionNum >= 0 && cell(PhotoGridModel::SessionNumber).toInt() != m_sessionNum) return false;
+  if (m_batchNum >= 0 && cell(PhotoGridModel::Batch, Qt::DisplayRole).toInt() != m_batchNum) return false;
+  if (!m_sessionName.isEmpty() && cell(PhotoGridModel::SessionName, Qt::DisplayRole).toString() != m_sessionName)
+    return false;
+  if (m_sessionNum >= 0 && cell(PhotoGridModel::SessionNumber, Qt::DisplayRole).toInt() != m_sessionNum)
+    return false;
   return true;
+}
+
+bool FilteredPhotoModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  const QAbstractItemModel* source = sourceModel();
+  if (m_photos != nullptr && source == m_photos && !sourceParent.isValid() && sourceRow >= 0 &&
+      sourceRow < m_photos->rowCount()) {
+    // The photo model's cells read in place, as its data() gives them in the
+    // display role, and in the edit role for the rating: no index and no
+    // copied value a test, which were most of filtering 10,000 rows.
+    const PhotoRow& row = m_photos->rowAt(sourceRow);
+    return accepts([&](int column, int) -> const QVariant& { return row.values[static_cast<size_t>(column)]; },
+                   [&]() -> const QString& { return row.group; });
+  }
+  auto cell = [&](int column, int role) { return source->index(sourceRow, column, sourceParent).data(role); };
+  return accepts(cell, [&] { return cell(0, PhotoGridModel::GroupRole).toString(); });
 }
 
 }  // namespace ob
@@ -95,6 +114,13 @@ namespace ob {
 
 bool FilteredPhotoModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   if (m_photos != nullptr && sourceModel() == m_photos && sortRole() == Qt::DisplayRole && !isSortLocaleAware()) {
+    // Texts as QString::compare orders them case-sensitively: by UTF-16 code
+    // units, a text before those it begins.
+    std::u16string_view lt;
+    std::u16string_view rt;
+    if (sortCaseSensitivity() == Qt::CaseSensitive && left.column() == right.column() &&
+        m_photos->sortTexts(left.row(), right.row(), left.column(), lt, rt))
+      return lt < rt;
     const QVariant* l = m_photos->displayValue(left.row(), left.column());
     const QVariant* r = m_photos->displayValue(right.row(), right.column());
     // Qt's rule for the kinds of cell this model holds (integers compare as

@@ -92,6 +92,7 @@ void PhotoGridModel::land(std::shared_ptr<PhotoPassRows> pass) {
   beginResetModel();
   swapIds(pass->ids, pass->idToRow);
   m_rows.swap(pass->rows);
+  m_rowAt.clear();
   endResetModel();
   // The rows replaced are freed on the worker.
   m_pass->discard(std::move(pass));
@@ -138,6 +139,7 @@ void PhotoGridModel::readAllHere() {
   beginResetModel();
   swapIds(all.ids, all.idToRow);
   m_rows.swap(all.rows);
+  m_rowAt.clear();
   endResetModel();
 }
 
@@ -179,7 +181,55 @@ const PhotoRow& PhotoGridModel::fetchRow(int64_t id) const {
 
 const QVariant* PhotoGridModel::displayValue(int row, int column) const {
   if (row < 0 || row >= rowCount() || column < 0 || column >= ColumnCount || column == Rating) return nullptr;
-  return &fetchRow(readId(row)).values[static_cast<size_t>(column)];
+  return &rowAt(row).values[static_cast<size_t>(column)];
+}
+
+const PhotoRow& PhotoGridModel::rowAt(int row) const { return *entryAt(row).row; }
+
+PhotoGridModel::RowAt& PhotoGridModel::entryAt(int row) const {
+  const int64_t id = readId(row);
+  const auto at = static_cast<size_t>(row);
+  if (at >= m_rowAt.size()) m_rowAt.resize(std::max(at + 1, static_cast<size_t>(rowCount())));
+  // Rows move up as others are deleted and ids are listed again: the entry
+  // counts only for the id it was taken for.
+  RowAt& known = m_rowAt[at];
+  if (known.row != nullptr && known.id == id) return known;
+  known.row = &fetchRow(id);
+  known.id = id;
+  known.keyColumn = -1;
+  return known;
+}
+
+bool PhotoGridModel::sortKey(RowAt& entry, int column) const {
+  if (entry.keyColumn != column) {
+    entry.keyColumn = column;
+    entry.keyLength = -1;
+    const QVariant& value = entry.row->values[static_cast<size_t>(column)];
+    if (value.typeId() == QMetaType::QString) {
+      const auto* text = static_cast<const QString*>(value.constData());
+      if (text->size() <= kSortKeyChars) {
+        std::copy_n(reinterpret_cast<const char16_t*>(text->utf16()), text->size(), entry.key);
+        entry.keyLength = static_cast<int>(text->size());
+      }
+    }
+  }
+  return entry.keyLength >= 0;
+}
+
+bool PhotoGridModel::sortTexts(int leftRow, int rightRow, int column, std::u16string_view& left,
+                               std::u16string_view& right) const {
+  const int rows = rowCount();
+  if (leftRow < 0 || leftRow >= rows || rightRow < 0 || rightRow >= rows || column < 0 || column >= ColumnCount ||
+      column == Rating)
+    return false;
+  // Both entries before either view is taken: a first entry may grow the list.
+  entryAt(leftRow);
+  RowAt& r = entryAt(rightRow);
+  RowAt& l = m_rowAt[static_cast<size_t>(leftRow)];
+  if (!sortKey(l, column) || !sortKey(r, column)) return false;
+  left = std::u16string_view(l.key, static_cast<size_t>(l.keyLength));
+  right = std::u16string_view(r.key, static_cast<size_t>(r.keyLength));
+  return true;
 }
 
 QVariant PhotoGridModel::icon(const QModelIndex& index) const {
@@ -282,10 +332,13 @@ void PhotoGridModel::invalidateRows(const std::vector<int64_t>& ids) {
   for (int64_t id : ids) {
     auto found = fresh.find(id);
     if (found == fresh.end()) {
-      m_rows.erase(id);
+      if (m_rows.erase(id) > 0) m_rowAt.clear();
     } else {
       m_rows.insert_or_assign(id, std::move(found->second));
       fresh.erase(found);
+      // Same row in place, new cells: its sort copy is taken again.
+      const int row = rowOfId(id);
+      if (row >= 0 && static_cast<size_t>(row) < m_rowAt.size()) m_rowAt[static_cast<size_t>(row)].keyColumn = -1;
     }
   }
 }
