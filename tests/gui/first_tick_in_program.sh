@@ -59,10 +59,18 @@ stop_as_normal() {
   grep -qF "exit due to signal interrupt" "$home/run.log" || fail "$1: the stop was not the signal's"
   grep -qF "options saved to: $options" "$home/run.log" || fail "$1: the options were not saved"
 }
-# Waits for a line of the run's log (60 seconds at most: a hang guard).
+# A bound for the waits on the running program, far above what a loaded
+# machine needs: each wait ends on what it waits for, or when the program ends.
+patience=300
+# Waits for a line of the run's log while the program runs.
 logged() {
-  for _ in $(seq 600); do grep -qF "$1" "$home/run.log" && return 0; sleep 0.1; done
-  return 1
+  local end=$((SECONDS + patience))
+  while [ "$SECONDS" -lt "$end" ]; do
+    grep -qF "$1" "$home/run.log" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -qF "$1" "$home/run.log"
 }
 # One request over the external API (SetConfig, or the one named) from inside
 # the program's network namespace, answered within 30 seconds (a hang guard).
@@ -90,14 +98,16 @@ PY
   echo "cannot enter the program's network namespace"
   return 1
 }
-# Waits up to 60 seconds for a visible window of exactly this title. A search
-# can end early when a window it walks goes away (other windows come and go
-# while the program starts): search again until the deadline.
+# Waits for a visible window of exactly this title while the program runs. A
+# search can end early when a window it walks goes away (other windows come
+# and go while the program starts): search again until the program ends.
 window() {
-  local end=$((SECONDS + 60)) found=""
+  local end=$((SECONDS + patience)) found=""
   while [ -z "$found" ] && [ "$SECONDS" -lt "$end" ]; do
     found=$(timeout 10 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$found" ] || sleep 0.2
+    [ -n "$found" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
   done
   echo "$found"
 }

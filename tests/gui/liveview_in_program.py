@@ -196,12 +196,25 @@ def window_geometry():
 SELECTED_TAB = (52, 48, 105)  # the current tab of a dock group
 
 
-def selected_tab_runs(path, y):
-    """(start, end) x ranges of the current-tab colour along screen row y."""
-    out = run("convert", path, "-crop", "x1+0+%d" % y, "+repage", "txt:-")
+def band(path, top, rows):
+    """Rows top .. top + rows - 1 of a grab as lists of (r, g, b), read in one
+    pass over the file (a loaded machine takes seconds for each read)."""
+    top = max(0, top)
+    ppm = subprocess.run(["convert", path, "-crop", "x%d+0+%d" % (rows, top), "+repage", "-depth", "8", "ppm:-"],
+                         capture_output=True, timeout=60).stdout
+    m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    if not m:
+        return {}
+    width, height = int(m.group(1)), int(m.group(2))
+    pixels = ppm[m.end():]
+    return {top + row: [tuple(pixels[(row * width + x) * 3:(row * width + x) * 3 + 3]) for x in range(width)]
+            for row in range(height)}
+
+
+def selected_tab_runs(pixels):
+    """(start, end) x ranges of the current-tab colour along one row of pixels."""
     runs, start, last = [], None, None
-    for m in re.finditer(r"^(\d+),0: \((\d+),(\d+),(\d+)", out, re.M):
-        x, rgb = int(m.group(1)), tuple(int(v) for v in m.groups()[1:])
+    for x, rgb in enumerate(pixels):
         near = all(abs(a - b) <= 12 for a, b in zip(rgb, SELECTED_TAB))
         if near and start is None:
             start = x
@@ -220,11 +233,14 @@ def tab_row(path, y, height, left=0):
     panels' least sizes, so the row is looked for over `height` pixels above
     and below y; the first rows that show a current tab are one row of tabs,
     and the middle one of them crosses its tabs whole or through their titles."""
+    pixels = band(path, y - height, 2 * height)
     rows = []
     for dy in range(-height, height, 2):
         if rows and dy - rows[-1][0] > 6:
             break
-        runs = [r for r in selected_tab_runs(path, y + dy) if r[0] > left]
+        if y + dy not in pixels:
+            continue
+        runs = [r for r in selected_tab_runs(pixels[y + dy]) if r[0] > left]
         if runs:
             rows.append((dy, runs))
     if not rows:

@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -52,6 +54,31 @@ class Window : public ob_test::GuiFixture {
   static void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
+  }
+  // Resizes the window and waits for the window manager's answer. The widget
+  // takes the new size at once, but answers to earlier requests (the fit at
+  // the first exposure) may still be on their way and would size it back
+  // for a moment; the wait ends when the window system's last word is this
+  // width, as it is once all of them have landed.
+  static bool resizeWidth(ob::MainWindow* w, int width) {
+    struct LastAnswer : QObject {
+      int width = -1;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && event->spontaneous()) {
+          width = static_cast<QResizeEvent*>(event)->size().width();
+        }
+        return false;
+      }
+    } answer;
+    // The native window hears each answer; the widget only those that change
+    // the size it already took.
+    QWindow* native = w->windowHandle();
+    native->installEventFilter(&answer);
+    w->resize(width, w->height());
+    const bool landed = QTest::qWaitFor([&] { return answer.width == width && w->width() == width; },
+                                        kWindowManagerMs);
+    native->removeEventFilter(&answer);
+    return landed;
   }
   // Docks whose content the user sees: open and the current tab of the group.
   static Names seenDocks(ob::MainWindow* w) {
@@ -284,9 +311,8 @@ TEST_F(Window, PanelWithoutRoomOpensInTheCentralGroup) {
   // Closed, the group gives its width back: the window can be made narrower.
   const int least = w->minimumSizeHint().width();
   EXPECT_EQ(w->minimumSize().width(), least);
-  w->resize(least, w->height());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() == least; }, kWindowManagerMs))
-      << w->width() << " for " << least << ", least " << w->minimumSize().width();
+  ASSERT_GT(w->width(), least) << "placed with room for the closed group";
+  ASSERT_TRUE(resizeWidth(w, least)) << w->width() << " for " << least << ", least " << w->minimumSize().width();
 
   ob::DockWidget* live = w->findDock("Live View 1");
   live->toggleViewAction()->trigger();

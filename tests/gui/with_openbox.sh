@@ -6,9 +6,14 @@ set -u
 openbox >/dev/null 2>&1 &
 wm=$!
 # The manager is ready once it has announced what it supports (activating a
-# window needs it); on a loaded machine that can take several seconds.
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q "_NET_ACTIVE_WINDOW" && break
+# window needs it). On a loaded machine that can take long: the command waits
+# for it as long as the manager runs, since windows shown before it manages
+# them are placed and framed otherwise. The test's own time-out bounds this.
+until xprop -root _NET_SUPPORTED 2>/dev/null | grep -q "_NET_ACTIVE_WINDOW"; do
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "openbox ended before it managed the display"
+    exit 1
+  fi
   sleep 0.1
 done
 "$@"
