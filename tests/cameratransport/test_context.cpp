@@ -132,8 +132,10 @@ TEST_F(TransportContextTest, NeverEngagedLatchBlocksUntilReleased) {
       result = ob::TransportContext(true).waitLatch(11);
       done = true;
     });
-    // The waiter stays blocked until the release.
-    for (int i = 0; i < 1000; ++i) std::this_thread::yield();
+    // The waiter stays blocked until the release. A time, not a count of
+    // yields: on a loaded machine each yield may give the core away for a
+    // whole time slice, and a thousand of them outlast the hang guard.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(done.load());
     ctx.releaseLatch(11);
     waiter.join();
