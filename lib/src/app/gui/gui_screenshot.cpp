@@ -418,13 +418,21 @@ bool ScreenshotGenerator::pointerAway(QWidget* window) {
   return true;
 }
 
+namespace {
+
+// Photo textures asked for and not come yet (none without a drawing context).
+bool textures_busy() {
+  GUIApplication* app = GUIApplication::current();
+  return app != nullptr && app->gpu()->tracker.initialised && screenshot_textures_busy(app->gpu()->tracker);
+}
+
+}  // namespace
+
 bool ScreenshotGenerator::paintedWhole(QWidget* window) {
   window->repaint();
   if (m_popup != nullptr) m_popup->repaint();
   process_events();
-  GUIApplication* app = GUIApplication::current();
-  if (app != nullptr && app->gpu()->tracker.initialised && screenshot_textures_busy(app->gpu()->tracker))
-    return false;
+  if (textures_busy()) return false;
   for (const NanoVGWidget* panel : window->findChildren<NanoVGWidget*>()) {
     if (panel->isVisible() && panel->lastFrameHadPlaceholder()) return false;
   }
@@ -432,13 +440,10 @@ bool ScreenshotGenerator::paintedWhole(QWidget* window) {
 }
 
 bool ScreenshotGenerator::texturesSettled(QWidget* window) {
-  GUIApplication* app = GUIApplication::current();
-  if (app == nullptr || !app->gpu()->tracker.initialised) return true;
-  const gputracker_t& tracker = app->gpu()->tracker;
-  if (screenshot_textures_busy(tracker)) return false;
+  if (textures_busy()) return false;
   // The paint asks for what its panels miss; the replies bring the next check.
   window->repaint();
-  return !screenshot_textures_busy(tracker);
+  return !textures_busy();
 }
 
 QSize ScreenshotGenerator::expectedGrabSize(QWidget* window) const {
