@@ -81,6 +81,7 @@ struct SeenReply {
   uint32_t seq_num = 0;
   uint16_t id = 0;
   bool nack = false;
+  std::string error;  // GRIDPARAM_ErrorText of a failure
 };
 
 // Parameters added to a request's root object; false gives up the request.
@@ -294,7 +295,11 @@ class ServerHarness : public ob_test::DbFileFixture {
   static void on_grid_message(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerHarness*>(userctx);
     if (msg_type(msg) == MSGTYPE_Reply) {
-      self->replies.push_back(SeenReply{msg_seq_num(msg), msg_id(msg), msg_is_nack(msg)});
+      string_t error;
+      string_init(error);
+      if (msg_data(msg) != nullptr) msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_ErrorText, error);
+      self->replies.push_back(
+          SeenReply{msg_seq_num(msg), msg_id(msg), msg_is_nack(msg), std::string(string_cstr(error), string_length(error))});
       return;
     }
     if (msg_type(msg) != MSGTYPE_Event) return;

@@ -12,6 +12,7 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
+#include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 #include "server_fixture.h"
 
@@ -285,6 +286,123 @@ TEST_F(ServerPhotos, RequestsNoCameraCouldTakeFailNamingTheirReason) {
     EXPECT_EQ(replies_to(seq)[0].error, c.error);
   }
   trdevice_set_available(device, true);
+}
+
+// A camera engaged on a trigger latch waits on its latch thread until a
+// release or cancel, which only a later request brings. A request for it used
+// to be queued until then (Disconnect, SetShutterButton, Download,
+// RenamePhoto): with the API serving one request at a time, nothing could
+// ever end the wait. Every request that selects an engaged camera now fails
+// at once naming the engagement; the other selected cameras still take it.
+TEST_F(ServerPhotos, RequestsForACameraEngagedOnALatchFailAtOnceNamingIt) {
+  const auto single = [this](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());
+  };
+  const auto all = [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All"); };
+  const auto none = [](msgbuilder_t&) { return true; };
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  // Lent to its latch thread on latch 3, as trdevice_engage_latch leaves it.
+  trdevice_set_available(device, false);
+  device.impl->engaged_latch = 3;
+  const std::string engaged = "camera engaged on trigger latch 3 (release or cancel the latch first): " + key;
+  struct Case {
+    const char* what;
+    uint16_t id;
+    std::function<bool(msgbuilder_t&)> params;
+  } cases[] = {
+      {"Disconnect All", GRIDMSG_Disconnect, all},
+      {"Disconnect Single", GRIDMSG_Disconnect, single},
+      {"SetShutterButton All", GRIDMSG_SetShutterButton,
+       [&](msgbuilder_t& b) { return all(b) && msgbuilder_add_cstr(b, MSGPARAM_CameraShutterButton, "Off"); }},
+      {"Download", GRIDMSG_Download, none},
+      {"RenamePhoto", GRIDMSG_RenamePhoto, named("front_01")},
+      {"Delete", GRIDMSG_Delete, none},
+      {"Reshoot", GRIDMSG_Reshoot, none},
+      {"Shoot All", GRIDMSG_Shoot, all},
+      {"Connect Single", GRIDMSG_Connect, single},
+      {"Format All", GRIDMSG_Format, all},
+      {"ImportPhotos All", GRIDMSG_ImportPhotos, all},
+      {"EngageLatch again", GRIDMSG_EngageLatch,
+       [&](msgbuilder_t& b) { return all(b) && msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, 4); }},
+      {"EngageTrigger", GRIDMSG_EngageTrigger, all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t seq = send(c.id, c.params);
+    pump();
+    ASSERT_EQ(replies_to(seq).size(), 1u) << "answered in the pass that handled it";
+    EXPECT_TRUE(replies_to(seq)[0].nack);
+    EXPECT_EQ(replies_to(seq)[0].error, engaged);
+  }
+  EXPECT_TRUE(array_is_empty(device.impl->urgent_tasks)) << "nothing waits for the camera";
+  EXPECT_TRUE(array_is_empty(device.impl->pending_downloads));
+  EXPECT_TRUE(array_is_empty(server->renames));
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+  // Back from the latch (released or cancelled): it takes requests again.
+  give_back();
+  EXPECT_EQ(trdevice_engaged_latch(device), -1);
+  const uint32_t seq = send(GRIDMSG_Disconnect, single);
+  pump();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_FALSE(replies_to(seq)[0].nack) << replies_to(seq)[0].error;
+  EXPECT_FALSE(trdevice_mtp(device).connected);
+}
+
+// A request still waiting for its cameras past its limit fails naming the
+// time-out; what the cameras report later answers nothing twice.
+TEST_F(ServerPhotos, ARequestWaitingPastItsLimitFailsNamingTheTimeOut) {
+  ob_test::FakeClock clock;
+  server->task_limit_ms = 90 * 1000;
+  const auto single = [this](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());
+  };
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  // Away on a download that does not end.
+  trdevice_set_available(device, false);
+  struct Case {
+    const char* what;
+    uint16_t id;
+    std::function<bool(msgbuilder_t&)> params;
+    const char* error;
+  } cases[] = {
+      {"Disconnect", GRIDMSG_Disconnect, single, "Disconnect timed out after 90 s: no answer from the cameras of this computer"},
+      {"Download", GRIDMSG_Download, [](msgbuilder_t&) { return true; },
+       "Download timed out after 90 s: no answer from the cameras of this computer"},
+      {"RenamePhoto", GRIDMSG_RenamePhoto, named("front_09"),
+       "RenamePhoto timed out after 90 s: no answer from the cameras of this computer"},
+  };
+  std::vector<uint32_t> seqs;
+  for (const Case& c : cases) seqs.push_back(send(c.id, c.params));
+  pump();
+  clock.advance_ms(90 * 1000 - 1);
+  server->expireTasks(node);
+  pump();
+  for (uint32_t seq : seqs) EXPECT_TRUE(replies_to(seq).empty()) << "within the limit: " << seq;
+  ob_test::LogCapture log;
+  clock.advance_ms(1);
+  server->expireTasks(node);
+  pump();
+  for (size_t i = 0; i < seqs.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    ASSERT_EQ(replies_to(seqs[i]).size(), 1u);
+    EXPECT_TRUE(replies_to(seqs[i])[0].nack);
+    EXPECT_EQ(replies_to(seqs[i])[0].error, cases[i].error);
+  }
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+  EXPECT_TRUE(server->task_deadlines.empty());
+  EXPECT_EQ(log.count_containing("timed out after 90 s: 1 parts still under way"), 3u);
+  // What waited in the queues was withdrawn with the failure: the camera
+  // comes back and does none of it, and no request is answered twice.
+  EXPECT_TRUE(array_is_empty(device.impl->urgent_tasks));
+  EXPECT_TRUE(array_is_empty(device.impl->pending_downloads));
+  EXPECT_TRUE(array_is_empty(server->renames));
+  give_back();
+  for (uint32_t seq : seqs) EXPECT_EQ(replies_to(seq).size(), 1u) << seq;
+  EXPECT_TRUE(trdevice_mtp(device).connected);
+  EXPECT_NE(str(photo->photo.computed_name), "front_09");
+  EXPECT_TRUE(log.assert_expressions().empty());
 }
 
 // What one device pass publishes for the change bits its session reports.

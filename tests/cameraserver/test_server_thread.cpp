@@ -172,28 +172,32 @@ TEST_F(ServerThread, CancelledLatchBringsEveryCameraBack) {
   EXPECT_EQ(log.count_containing("latch released at"), 0u);
 }
 
-// A camera lent to a latch thread: what must touch its session or its photo
-// records waits until it is back, and only then is the request answered.
-TEST_F(ServerThread, DisconnectOfALentCameraWaitsForItsReturn) {
+// A camera lent to a latch thread comes back only with a release or cancel,
+// which only a later request brings: what must touch its session or its
+// photo records used to wait for it, and with the API serving one request at
+// a time nothing could end the wait. Such a request now fails at once naming
+// the latch; once the camera is back the same request is carried out.
+TEST_F(ServerThread, DisconnectOfAnEngagedCameraFailsNamingTheLatchUntilItIsBack) {
   start(kCameras);
   connect_all(kCameras);
   const std::string camera = *cameras_with_status("Ready").begin();
   ASSERT_EQ(request(GRIDMSG_EngageLatch, with(one_camera(camera), latch(8))), 1);
   uint32_t seq = 0;
   ASSERT_TRUE(send(GRIDMSG_Disconnect, one_camera(camera), seq));
-  // Handled in the camera thread's pass; the camera is still away.
-  ASSERT_EQ(request(GRIDMSG_SetSequenceNum,
-                    [](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoSequenceNum, 1); }),
-            1);
-  EXPECT_TRUE(replies_to(seq).empty());
-  ASSERT_EQ(request(GRIDMSG_CancelLatch, latch(8)), 1);
   ASSERT_TRUE(wait_for([&] { return !replies_to(seq).empty(); }));
-  EXPECT_FALSE(replies_to(seq)[0].nack);
+  EXPECT_TRUE(replies_to(seq)[0].nack);
+  EXPECT_EQ(replies_to(seq)[0].error,
+            "camera engaged on trigger latch 8 (release or cancel the latch first): " + camera);
+  const size_t mark = events.size();
+  ASSERT_EQ(request(GRIDMSG_CancelLatch, latch(8)), 1);
+  ASSERT_TRUE(wait_for([&] { return published_since(events, mark).count(camera) == 1; }));
+  EXPECT_EQ(last_status()[camera], "Ready") << "the engagement did nothing to the camera";
+  ASSERT_EQ(request(GRIDMSG_Disconnect, one_camera(camera)), 1);
   ASSERT_TRUE(wait_for([&] { return last_status()[camera] == "Disconnected"; })) << last_status()[camera];
   EXPECT_EQ(cameras_with_status("Ready").size(), size_t(kCameras - 1));
 }
 
-TEST_F(ServerThread, PhotoRequestsForALentCameraAreAnsweredAfterItsReturn) {
+TEST_F(ServerThread, PhotoRequestsForAnEngagedCameraFailNamingTheLatchUntilItIsBack) {
   start(kCameras);
   connect_all(kCameras);
   const std::string camera = *cameras_with_status("Ready").begin();
@@ -201,22 +205,24 @@ TEST_F(ServerThread, PhotoRequestsForALentCameraAreAnsweredAfterItsReturn) {
   ASSERT_TRUE(wait_for([&] { return saved_photos().size() == 1; }));
   const std::string photo = saved_photos().begin()->first;
   ASSERT_EQ(request(GRIDMSG_EngageLatch, with(one_camera(camera), latch(9))), 1);
+  const Params renamed = with(one_photo(photo), [](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "renamed");
+  });
   uint32_t download = 0;
   uint32_t rename = 0;
   ASSERT_TRUE(send(GRIDMSG_Download, one_photo(photo), download));
-  ASSERT_TRUE(send(GRIDMSG_RenamePhoto, with(one_photo(photo), [](msgbuilder_t& b) {
-                     return msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "renamed");
-                   }),
-                   rename));
-  ASSERT_EQ(request(GRIDMSG_SetSequenceNum,
-                    [](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoSequenceNum, 1); }),
-            1);
-  EXPECT_TRUE(replies_to(download).empty());
-  EXPECT_TRUE(replies_to(rename).empty());
-  ASSERT_EQ(request(GRIDMSG_CancelLatch, latch(9)), 1);
+  ASSERT_TRUE(send(GRIDMSG_RenamePhoto, renamed, rename));
   ASSERT_TRUE(wait_for([&] { return !replies_to(download).empty() && !replies_to(rename).empty(); }));
-  EXPECT_FALSE(replies_to(download)[0].nack);
-  EXPECT_FALSE(replies_to(rename)[0].nack);
+  const std::string engaged = "camera engaged on trigger latch 9 (release or cancel the latch first): " + camera;
+  EXPECT_TRUE(replies_to(download)[0].nack);
+  EXPECT_EQ(replies_to(download)[0].error, engaged);
+  EXPECT_TRUE(replies_to(rename)[0].nack);
+  EXPECT_EQ(replies_to(rename)[0].error, engaged);
+  const size_t mark = events.size();
+  ASSERT_EQ(request(GRIDMSG_CancelLatch, latch(9)), 1);
+  ASSERT_TRUE(wait_for([&] { return published_since(events, mark).count(camera) == 1; }));
+  EXPECT_EQ(request(GRIDMSG_Download, one_photo(photo)), 1);
+  EXPECT_EQ(request(GRIDMSG_RenamePhoto, renamed), 1);
 }
 
 TEST_F(ServerThread, FewerSimulatedCamerasCloseTheRestAsLost) {

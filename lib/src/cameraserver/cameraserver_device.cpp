@@ -199,6 +199,7 @@ bool trdevice_is_available(const trdevice_t& obj) {
 void trdevice_set_available(trdevice_t& obj, bool available) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   OB_ASSERT(obj.impl->is_available != available);
+  if (available) obj.impl->engaged_latch = -1;
   obj.impl->is_available = available;
 }
 
@@ -312,7 +313,13 @@ void trdevice_request_clean(trdevice_t& obj) { obj.impl->clean_requested = true;
 
 bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_index) {
   if (!trdevice_is_available(obj)) return false;
-  return trmanager_latch(manager, obj, latch_index);
+  if (!trmanager_latch(manager, obj, latch_index)) return false;
+  obj.impl->engaged_latch = latch_index;
+  return true;
+}
+
+int32_t trdevice_engaged_latch(const trdevice_t& obj) {
+  return obj.impl != nullptr && !obj.impl->is_available.load() ? obj.impl->engaged_latch : -1;
 }
 
 void trdevice_run_urgent_tasks(trdevice_t& obj) {
@@ -328,6 +335,28 @@ void trdevice_run_urgent_tasks(trdevice_t& obj) {
     array_push(ok ? rec.completed_tasks : rec.failed_tasks, task.task_id);
   }
   array_clear(rec.urgent_tasks);
+}
+
+uint32_t trdevice_withdraw_task(trdevice_t& obj, uint32_t task_id) {
+  trdevicerecord_t& rec = *obj.impl;
+  uint32_t count = 0;
+  for (uint64_t i = 0; i < array_size(rec.urgent_tasks);) {
+    if (array_at(rec.urgent_tasks, i)->task_id == task_id) {
+      array_remove(rec.urgent_tasks, i);
+      ++count;
+    } else {
+      ++i;
+    }
+  }
+  for (uint64_t i = 0; i < array_size(rec.pending_downloads);) {
+    if (array_at(rec.pending_downloads, i)->task_id == task_id) {
+      array_remove(rec.pending_downloads, i);
+      ++count;
+    } else {
+      ++i;
+    }
+  }
+  return count;
 }
 
 void trdevice_start_downloads(trdevice_t& obj) {

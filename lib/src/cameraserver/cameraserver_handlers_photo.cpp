@@ -4,6 +4,7 @@
 // A camera's pass, run for an earlier photo of the list, may free a saved
 // photo that has left the camera: each photo is checked when its turn comes.
 #include "cameraserver/cameraserver_handlers.h"
+#include "ob/mtp/mtp_generic.h"
 
 namespace ob {
 
@@ -98,6 +99,7 @@ bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task
     trdevice_t& device = trobject_device(object);
     if (!trdevice_is_available(device)) continue;
     task_add_pending(task);
+    allowTaskTime(mtpgeneric_capture_timeout_ms(trdevice_mtp(device)));
     mtpdevice_reshoot(trdevice_mtp(device), trobject_mtp(object), task_mapping(task));
     publishDevice(node, device);
   }

@@ -22,6 +22,23 @@ std::string cut(const string_t& text) { return log_cut(text, 256).c_str(); }
 
 }  // namespace
 
+bool EngagedCameras::note(const trdevice_t& device) {
+  const int32_t latch = trdevice_engaged_latch(device);
+  if (latch < 0) return false;
+  if (count++ == 0)
+    first = "camera engaged on trigger latch " + std::to_string(latch) +
+            " (release or cancel the latch first): " + cut(trdevice_key(device));
+  return true;
+}
+
+bool EngagedCameras::settle(std::string& reason) const {
+  if (count == 0) return true;
+  // The engagement is why: it goes before what else the selection found.
+  reason = first;
+  if (count > 1) reason += " (and " + std::to_string(count - 1) + " more)";
+  return false;
+}
+
 // --- cameras ------------------------------------------------------------------------------
 
 CameraList::CameraList(trmanager_t& manager) : m_manager(manager) { array_init(m_devices); }
@@ -39,25 +56,35 @@ bool CameraList::select(const msg_t* request, bool require_available) {
     m_reason = "the request names no camera selection";
     return false;
   }
+  bool ok = true;
   switch (CameraSelectionMode_from_string(mode)) {
     case CAMERASELECTIONMODE_None:
       return true;
     case CAMERASELECTIONMODE_Single:
-      return selectSingle(data, require_available);
+      ok = selectSingle(data, require_available);
+      break;
     case CAMERASELECTIONMODE_Group:
-      return selectGroup(data, require_available);
+      ok = selectGroup(data, require_available);
+      break;
     case CAMERASELECTIONMODE_Multiple:
-      return selectMultiple(data, require_available);
+      ok = selectMultiple(data, require_available);
+      break;
     case CAMERASELECTIONMODE_All:
-      return selectAll(require_available);
+      ok = selectAll(require_available);
+      break;
     default:
       m_reason = "unknown camera selection: " + cut(mode);
       return false;
   }
+  return m_engaged.settle(m_reason) && ok;
 }
 
 bool CameraList::add(trdevice_t& device, bool require_available) {
   if (!trdevice_is_valid(device)) return false;
+  if (m_engaged.note(device)) {
+    trdevice_release(device);
+    return true;  // the selection fails naming it once complete
+  }
   if (require_available && !trdevice_is_available(device)) {
     // Away on a transfer thread: left out, and the handle's reference with it.
     trdevice_release(device);
@@ -156,19 +183,24 @@ bool PhotoList::select(const msg_t* request, bool require_available) {
     m_reason = "the request names no photo selection";
     return false;
   }
+  bool ok = true;
   switch (PhotoSelectionMode_from_string(mode)) {
     case PHOTOSELECTIONMODE_None:
       return true;
     case PHOTOSELECTIONMODE_Single:
-      return selectSingle(data, require_available);
+      ok = selectSingle(data, require_available);
+      break;
     case PHOTOSELECTIONMODE_Multiple:
-      return selectMultiple(data, require_available);
+      ok = selectMultiple(data, require_available);
+      break;
     case PHOTOSELECTIONMODE_All:
-      return selectAll(require_available);
+      ok = selectAll(require_available);
+      break;
     default:
       m_reason = "unknown photo selection: " + cut(mode);
       return false;
   }
+  return m_engaged.settle(m_reason) && ok;
 }
 
 bool PhotoList::add(trobject_t& object, bool require_available) {
@@ -176,6 +208,10 @@ bool PhotoList::add(trobject_t& object, bool require_available) {
     m_reason = "the photo's camera is gone (lost or closed)";
     trobject_release(object);
     return false;
+  }
+  if (m_engaged.note(trobject_device(object))) {
+    trobject_release(object);
+    return true;  // the selection fails naming it once complete
   }
   if (require_available && !trdevice_is_available(trobject_device(object))) {
     m_reason = "the photo's camera is busy on a transfer: " + cut(trobject_key(object));

@@ -3,6 +3,7 @@
 #include "ob/cameraserver/cameraserver.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cameraserver/cameraserver_handlers.h"
 
@@ -67,6 +68,7 @@ void CameraServer::run(msgnode_t& node) {
     }
     cameraserver_pump_message();
     update(node);
+    expireTasks(node);
     msg_dispatch(passMicros(), TIMEUNIT_Microseconds);
   }
 
@@ -116,6 +118,8 @@ void CameraServer::discardTasks() {
   }
   array_clear(renames);
   task_errors.clear();
+  task_deadlines.clear();
+  late_parts.clear();
   array_t<cameratask_t*>& open = tasklist_tasks(tasks);
   if (array_is_empty(open)) return;
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "discarding %llu camera tasks",
@@ -141,27 +145,106 @@ void CameraServer::handleRequest(msgnode_t& node, const msg_t* msg) {
 
   const camerahandler_fn handler = cameraserver_handler(id);
   bool ok = false;
+  const uint32_t mapping = task_mapping(task);
+  handling_extra_ms = 0;
   if (handler != nullptr) {
-    handling_task = task_mapping(task);
+    handling_task = mapping;
     ok = (this->*handler)(node, msg, task);
     handling_task = 0;
   } else {
     OB_ASSERT(false);  // the grid sent a request no camera service takes
   }
-  if (task_complete(task, ok)) sendResponse(node, task);
+  if (task_complete(task, ok)) {
+    sendResponse(node, task);
+  } else {
+    // Parts still under way: the request waits for them, not for ever.
+    const int64_t limit_ms = task_limit_ms + handling_extra_ms;
+    task_deadlines[mapping] = {time_ticks() + time_to_ticks(limit_ms, TIMEUNIT_Milliseconds), limit_ms};
+  }
   tasklist_finish(tasks, task);
 }
 
+uint32_t CameraServer::withdrawQueued(uint32_t id) {
+  uint32_t count = 0;
+  for (uint64_t i = 0; i < array_size(renames);) {
+    camerarename_t& r = *array_at(renames, i);
+    if (r.task_id != id) {
+      ++i;
+      continue;
+    }
+    trobject_release(r.object);
+    string_free(r.name);
+    array_remove(renames, i);
+    ++count;
+  }
+  each_device(manager, [&](trdevice_t& device) { count += trdevice_withdraw_task(device, id); });
+  return count;
+}
+
+void CameraServer::allowTaskTime(int64_t ms) {
+  // A day and more of exposure is no photo anyone waits for: the bound stays
+  // a number of ticks that fits.
+  constexpr int64_t kLongestMs = 7LL * 24 * 3600 * 1000;
+  if (handling_task != 0 && ms > handling_extra_ms) handling_extra_ms = std::min(ms, kLongestMs);
+}
+
+void CameraServer::expireTasks(msgnode_t& node) {
+  if (task_deadlines.empty()) return;
+  const int64_t now = time_ticks();
+  std::vector<uint32_t> overdue;
+  for (auto it = task_deadlines.begin(); it != task_deadlines.end();) {
+    if (!ob_task_detail::contains(tasklist_tasks(tasks), it->first)) {
+      it = task_deadlines.erase(it);  // answered meanwhile
+    } else {
+      if (now >= it->second.first) overdue.push_back(it->first);
+      ++it;
+    }
+  }
+  for (uint32_t id : overdue) {
+    cameratask_t* task = tasklist_find(tasks, id);
+    const int64_t limit_s = (task_deadlines[id].second + 999) / 1000;
+    task_deadlines.erase(id);
+    if (task == nullptr) continue;
+    const string_t& name = msg_id_name(msg_id(&task->payload));
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "camera request %s timed out after %lld s: %u parts still under way",
+               string_cstr(name), static_cast<long long>(limit_s), task->num_pending);
+    // The time-out is why, whatever a camera reported before it.
+    task_errors.erase(id);
+    String reason;
+    string_printf(reason, "%s timed out after %lld s: no answer from the cameras of this computer",
+                  string_cstr(name), static_cast<long long>(limit_s));
+    noteTaskError(id, reason);
+    // What still waits in a queue for its camera is withdrawn, so the failure
+    // is true; the parts a camera already runs report later, heard and dropped.
+    const uint32_t withdrawn = withdrawQueued(id);
+    if (task->num_pending > withdrawn) late_parts[id] = task->num_pending - withdrawn;
+    task_cancel(task);
+    sendResponse(node, task);
+    tasklist_finish(tasks, task);
+  }
+}
+
 void CameraServer::completeTask(msgnode_t& node, uint32_t id, bool ok) {
+  if (isLatePart(id, true)) return;
   cameratask_t* task = tasklist_find(tasks, id);
   if (task == nullptr) return;
-  if (task_complete(task, ok)) sendResponse(node, task);
+  if (task_complete(task, ok)) {
+    sendResponse(node, task);
+    task_deadlines.erase(id);
+  }
   tasklist_finish(tasks, task);
+}
+
+bool CameraServer::isLatePart(uint32_t id, bool done) {
+  auto late = late_parts.find(id);
+  if (late == late_parts.end()) return false;
+  if (done && --late->second == 0) late_parts.erase(late);
+  return true;
 }
 
 void CameraServer::noteTaskError(uint32_t id, const string_t& reason) {
   // Only for a task still open: the entry goes with its reply.
-  if (id == 0 || string_is_empty(reason) || tasklist_find(tasks, id) == nullptr) return;
+  if (id == 0 || string_is_empty(reason) || isLatePart(id, false) || tasklist_find(tasks, id) == nullptr) return;
   task_errors.emplace(id, log_cut(reason));
 }
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "ob/cameraserver/cameraserver_manager.h"
 #include "ob/core/core_msgbuilder.h"
@@ -44,6 +45,15 @@ constexpr uint32_t CAMERASERVER_CAMERA_STATE_MASK = 0x83EFF8;
 // Open camera tasks at most; a request beyond them is refused with a Nack, so
 // a requester that floods the thread cannot grow the list without bound.
 constexpr uint64_t CAMERASERVER_MAX_TASKS = 65536;
+
+// How long a request waits for its cameras at most before it fails naming the
+// time-out, besides the time its own work asks for (a bulb exposure, a timed
+// exposure: CameraServer::allowTaskTime). Longer than anything a camera does
+// for one request: the download of a large movie over USB 2 (a few minutes),
+// a detection, a capture (whose own limit is 10 s plus the exposure). Only a
+// camera that stopped answering reaches it; nothing waits on a later request
+// (a camera engaged on a trigger latch fails the requests that select it).
+constexpr int64_t CAMERASERVER_TASK_LIMIT_MS = 300 * 1000;
 
 // How long the loop waits for a request between two passes: a pass steps the
 // open cameras' sessions; with none open, no task and nothing waiting, only
@@ -101,6 +111,17 @@ class CameraServer {
   void noteDeviceError(uint32_t id, trdevice_t& device, bool refused = false);
   // At stop: every open task (and queued rename) is dropped without a reply.
   void discardTasks();
+  // The request being handled needs `ms` for its own work on top of the
+  // limit (a bulb or long exposure); the largest asked for counts.
+  void allowTaskTime(int64_t ms);
+  // Fails every task open past its limit, naming the time-out. The device
+  // tasks still under way end unheard; their cameras take the next request.
+  void expireTasks(msgnode_t& node);
+  // Takes the queued parts of task `id` off every camera and rename queue;
+  // how many.
+  uint32_t withdrawQueued(uint32_t id);
+  // True for a part of a task that timed out (`done`: the part ended).
+  bool isLatePart(uint32_t id, bool done);
   // At stop: the downloads already handed out finish and what they saved is
   // published; nothing is handed out after that.
   void finishDownloads(msgnode_t& node);
@@ -163,7 +184,12 @@ class CameraServer {
   array_t<camerarename_t> renames;  // waiting for their cameras
   std::unordered_map<uint32_t, String> task_errors;  // by task id, until the reply
   uint32_t handling_task = 0;     // the task of the request in its handler, else 0
+  int64_t handling_extra_ms = 0;  // allowTaskTime of the request in its handler
+  // By task id: when it times out (ticks) and after how long (ms).
+  std::unordered_map<uint32_t, std::pair<int64_t, int64_t>> task_deadlines;
+  std::unordered_map<uint32_t, uint32_t> late_parts;  // of timed-out tasks, by id
   uint64_t max_tasks = CAMERASERVER_MAX_TASKS;
+  int64_t task_limit_ms = CAMERASERVER_TASK_LIMIT_MS;
 };
 
 typedef bool (CameraServer::*camerahandler_fn)(msgnode_t& node, const msg_t* msg, cameratask_t* task);

@@ -64,6 +64,9 @@ struct trdevicerecord_t {
   int32_t download_thread_pool = -1;
   int32_t download_thread_index = -1;
   int32_t latch_thread_index = -1;
+  // The trigger latch it waits on while lent to a latch thread, else -1
+  // (camera thread only): a request for it waits on no later request.
+  int32_t engaged_latch = -1;
   uint32_t pending_batch_num = 0;  // 0 = none
   int32_t trigger_index = 0;       // -1 once read without a camera_metadata row
   transport_t transport;
@@ -134,7 +137,13 @@ void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_
 void trdevice_request_clean(trdevice_t& obj);
 // Lends an available device to its latch thread; false otherwise.
 bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_index);
+// The trigger latch the device waits on, away on its latch thread; -1 when it
+// is not engaged (it came back once the latch was released or cancelled).
+int32_t trdevice_engaged_latch(const trdevice_t& obj);
 void trdevice_run_urgent_tasks(trdevice_t& obj);
+// Takes the requests of task `task_id` still queued for the camera off its
+// queues (the request timed out); how many.
+uint32_t trdevice_withdraw_task(trdevice_t& obj, uint32_t task_id);
 void trdevice_start_downloads(trdevice_t& obj);
 
 // --- the transfer thread that holds the device -------------------------------------

@@ -10,8 +10,10 @@
 //
 // With `require_available`, a camera that is away on a transfer thread is
 // silently left out of a CameraList, while a photo of such a camera makes a
-// PhotoList selection fail. A selection that fails keeps what it could add
-// and says why in `m_reason`, for the failure reply.
+// PhotoList selection fail. A camera engaged on a trigger latch is left out
+// of every selection, which then fails naming it: only a release or cancel
+// brings it back, so nothing may wait for it. A selection that fails keeps
+// what it could add and says why in `m_reason`, for the failure reply.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,16 @@
 #include "ob/core/inline/core_array.h"
 
 namespace ob {
+
+// The selected cameras that were engaged on a trigger latch, for the reply.
+struct EngagedCameras {
+  uint32_t count = 0;
+  std::string first;  // "camera engaged on trigger latch <n> ...: <key>"
+  // True (and counted) when the device is engaged.
+  bool note(const trdevice_t& device);
+  // Puts the failure in `reason` when a camera was engaged; false then.
+  bool settle(std::string& reason) const;
+};
 
 class CameraList {
  public:
@@ -48,6 +60,7 @@ class CameraList {
   array_t<trdevice_t> m_devices;
   uint32_t m_away = 0;    // selected cameras left out because they were away
   std::string m_reason;   // why the selection failed
+  EngagedCameras m_engaged;
 };
 
 class PhotoList {
@@ -73,6 +86,7 @@ class PhotoList {
   trmanager_t& m_manager;
   array_t<trobject_t> m_objects;
   std::string m_reason;  // why the selection failed
+  EngagedCameras m_engaged;
 };
 
 }  // namespace ob
