@@ -3,6 +3,7 @@
 // which socket a settings change recreates, and what becomes of a request
 // that was still unanswered when its socket went away.
 #include "api_harness.h"
+#include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -52,23 +53,117 @@ TEST_F(ApiTest, FramesTheApiCannotTakeGetTheFallbackReplyAndTheServerKeepsServin
   EXPECT_TRUE(log.has("received an External API request of several frames"));
 }
 
-TEST_F(ApiTest, ASecondRequestWaitsInZeroMqUntilTheFirstIsAnswered) {
+// A request that waits on the camera thread holds only its own client: the
+// server used to read nothing more until it was answered, so one Shoot (or a
+// request nothing would ever answer) stopped the API for every client.
+TEST_F(ApiTest, OtherClientsAreServedWhileARequestWaits) {
   hold_camera();
   void* second = connect(ZMQ_REQ, server_endpoint_);
   send(client_, request_json("Shoot", 1, 1, R"(, "CameraSelection": "All")"));
   for (int i = 0; i < 50 && held_.empty(); ++i) tick();
   ASSERT_EQ(held_.size(), 1u) << "the first request reached the camera thread";
+  send(second, request_json("NetworkPing", 9, 10, R"(, "NetworkTimestamp": 77)"));
+  const Reply ping = parse_reply(await(second));
+  EXPECT_EQ(ping.id, "NetworkPing") << ping.raw;
+  EXPECT_EQ(ping.seq, 9);
+  EXPECT_TRUE(ping.result);
   send(second, kSetConfig);
-  for (int i = 0; i < 20; ++i) tick();
-  EXPECT_EQ(server_->requestsIn(), 1u) << "nothing read while the first is unanswered";
-  EXPECT_EQ(recv_frame(second, 0), "<none>");
+  EXPECT_TRUE(parse_reply(await(second)).result) << "and again";
+  EXPECT_EQ(recv_frame(client_, 0), "<none>") << "the first client still waits for its own reply";
+  EXPECT_EQ(server_->numWaiting(), 1u);
   answer_held(true);
   const Reply first = parse_reply(await(client_));
   EXPECT_EQ(first.id, "Shoot");
+  EXPECT_EQ(first.seq, 1);
   EXPECT_TRUE(first.result);
-  const Reply next = parse_reply(await(second));
-  EXPECT_EQ(next.id, "SetConfig");
-  EXPECT_TRUE(next.result);
+  EXPECT_EQ(server_->numWaiting(), 0u);
+  EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
+}
+
+// Each reply goes to the client that asked, whatever order they finish in;
+// a DEALER client is answered with the envelope it sent (with or without the
+// empty delimiter a REQ socket adds).
+TEST_F(ApiTest, EachReplyGoesToTheClientThatAskedInTheOrderTheyFinish) {
+  hold_camera();
+  void* dealer = connect(ZMQ_DEALER, server_endpoint_);
+  void* bare = connect(ZMQ_DEALER, server_endpoint_);
+  send(client_, request_json("Shoot", 1, 0, R"(, "CameraSelection": "All")"));
+  const std::string second = request_json("Shoot", 2, 0, R"(, "CameraSelection": "All")");
+  ASSERT_EQ(zmq_send(dealer, "", 0, ZMQ_SNDMORE), 0);
+  send(dealer, second);
+  for (int i = 0; i < 50 && held_.size() < 2; ++i) tick();
+  ASSERT_EQ(held_.size(), 2u);
+  // The second finishes first.
+  const msg_t older = held_[0];
+  held_.erase(held_.begin());
+  answer_held(false);
+  for (int i = 0; i < 50; ++i) tick();
+  EXPECT_EQ(recv_frame(dealer, 1000), "") << "the delimiter comes back first";
+  const Reply to_dealer = parse_reply(recv_frame(dealer, 1000));
+  EXPECT_EQ(to_dealer.seq, 2) << to_dealer.raw;
+  EXPECT_FALSE(to_dealer.result);
+  EXPECT_EQ(recv_frame(client_, 0), "<none>");
+  held_.push_back(older);
+  answer_held(true);
+  const Reply to_req = parse_reply(await(client_));
+  EXPECT_EQ(to_req.seq, 1);
+  EXPECT_TRUE(to_req.result);
+  // Without a delimiter: the reply comes as the one frame it is.
+  send(bare, kSetConfig);
+  const Reply plain = parse_reply(await(bare));
+  EXPECT_EQ(plain.id, "SetConfig") << plain.raw;
+  EXPECT_TRUE(plain.result);
+}
+
+// Requests waiting for their replies are bounded: one past the bound is
+// answered at once with the busy reply, and served again once one is answered.
+TEST_F(ApiTest, ARequestPastTheWaitingBoundGetsTheBusyReply) {
+  hold_camera();
+  server_->setMaxWaiting(2);
+  void* second = connect(ZMQ_REQ, server_endpoint_);
+  void* third = connect(ZMQ_REQ, server_endpoint_);
+  send(client_, request_json("Shoot", 1, 0, R"(, "CameraSelection": "All")"));
+  send(second, request_json("Shoot", 2, 0, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.size() < 2; ++i) tick();
+  ASSERT_EQ(held_.size(), 2u);
+  send(third, kSetConfig);
+  EXPECT_EQ(await(third), ob::EXTERNALAPI_BUSY_REPLY);
+  EXPECT_TRUE(parse_reply(ob::EXTERNALAPI_BUSY_REPLY).parsed);
+  answer_held(true);
+  EXPECT_TRUE(parse_reply(await(client_)).result);
+  EXPECT_TRUE(parse_reply(await(second)).result);
+  send(third, kSetConfig);
+  EXPECT_TRUE(parse_reply(await(third)).result);
+  EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
+}
+
+// A request the grid never answers (a camera thread that stopped) fails once
+// its bound has passed, naming the time-out; the grid's reply, should it come
+// after all, answers nothing, and the client's next request is served.
+TEST_F(ApiTest, ARequestTheGridNeverAnswersFailsNamingTheTimeOut) {
+  ob_test::FakeClock clock;
+  hold_camera();
+  api_->replyLimitMs = 40 * 1000;  // with NodeTimeout's 20 s: 60 s
+  send(client_, request_json("Shoot", 3, 4, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+  ASSERT_EQ(held_.size(), 1u);
+  clock.advance_ms(60 * 1000 - 1);
+  for (int i = 0; i < 5; ++i) tick();
+  EXPECT_EQ(recv_frame(client_, 0), "<none>") << "within the bound";
+  ob_test::LogCapture log;
+  clock.advance_ms(1);
+  const Reply r = parse_reply(await(client_));
+  EXPECT_EQ(r.id, "Shoot") << r.raw;
+  EXPECT_EQ(r.seq, 3);
+  EXPECT_FALSE(r.result);
+  EXPECT_EQ(r.error, "Shoot timed out after 60 s: no reply from the cameras or computers of the grid");
+  EXPECT_EQ(api_->numPending(), 0u);
+  EXPECT_EQ(log.count_containing("API request Shoot timed out after 60 s"), 1u);
+  answer_held(true);
+  for (int i = 0; i < 20; ++i) tick();
+  EXPECT_EQ(recv_frame(client_, 0), "<none>") << "one reply per request";
+  EXPECT_TRUE(ask(kSetConfig).result);
+  EXPECT_TRUE(log.assert_expressions().empty());
 }
 
 TEST_F(ApiTest, ChangingThePublisherKeepsTheServerAndItsPendingRequest) {

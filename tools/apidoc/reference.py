@@ -70,11 +70,15 @@ REQUESTS = [
          "Sets the live-view frame rates (at least one of the two)."),
     ]),
     ("Synchronised release", [
-        ("EngageTrigger", "camera selection", "plain", "Half-presses the selected cameras for a synchronised release."),
+        ("EngageTrigger", "camera selection", "plain",
+         "Half-presses the selected cameras for a synchronised release; until it ends, a request that selects "
+         "one of them fails naming its latch."),
         ("ReleaseTrigger", "CameraTriggerInterval", "plain",
          "Releases every engaged camera, one after another by trigger index, the interval (ms) apart."),
         ("CancelTrigger", "", "plain", "Lets every engaged camera go without a release."),
-        ("EngageLatch", "camera selection, CameraLatchIndex", "plain", "Holds the selected cameras on a numbered latch."),
+        ("EngageLatch", "camera selection, CameraLatchIndex", "plain",
+         "Holds the selected cameras on a numbered latch; until it is released or cancelled, a request that "
+         "selects one of them fails naming the latch."),
         ("ReleaseLatch", "CameraLatchIndex", "plain", "Releases every camera held on the latch together."),
         ("CancelLatch", "CameraLatchIndex", "plain", "Lets the latch's cameras go without a release."),
     ]),

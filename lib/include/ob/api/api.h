@@ -64,13 +64,24 @@ struct apirequest_t {
   uint16_t msg_id = 0;
   uint32_t seq_num = 0;  // the client's "msg_seq_num"
   uint32_t user_id = 0;  // the client's "msg_user_id"
-  // The external server's socket session the request arrived on: a reply is
-  // delivered only to the socket that read the request.
+  // The external server's ticket of the request: its reply goes to the
+  // client that sent it, and only on the socket that read it.
   uint32_t server_session = 0;
   msg_t script_request{};  // header of a script's APICommand request
   String error;            // why the request failed here, if it did
+  int64_t deadline = 0;    // ticks: when a request passed to the grid fails unanswered
+  int64_t limit_ms = 0;    // the wait that deadline allows
 };
 typedef task_t<apirequest_t> apitask_t;
+
+// How long a request passed to the grid waits for its reply at most, besides
+// the option NodeTimeout and a Shoot's BulbTimer: past it the request fails
+// naming the time-out. The grid bounds its own waits (another computer by
+// NodeTimeout, this computer's cameras by the camera thread's limit of five
+// minutes plus each capture's exposure); this bound is for a camera thread
+// that no longer answers at all, and is longer than any of them: the camera
+// thread's limit and an hour of exposure.
+constexpr int64_t API_REPLY_LIMIT_MS = (5 + 60) * 60 * 1000;
 
 // Texts a client can receive in "msg_error".
 extern const char* const API_ERROR_NOT_JSON;
@@ -123,6 +134,10 @@ class Api {
   static void onMessage(msgnode_t& node, const msg_t* msg, void* userctx);
 
   uint64_t numPending() const { return array_size(pending.tasks); }
+  // Fails every request passed to the grid and still unanswered past its
+  // deadline, naming the time-out; the grid's reply, should it come after
+  // all, answers nothing. Every tick (the external server's update).
+  void expireRequests();
 
   apihooks_t hooks;
   msgnode_t node;
@@ -131,6 +146,7 @@ class Api {
   msgbuilder_t replyBuilder;
   jsonwriter_t writer;
   tasklist_t<apirequest_t> pending;
+  int64_t replyLimitMs = API_REPLY_LIMIT_MS;
 
  private:
   void dispatch(apitask_t* task, msg_t* msg);

@@ -1,28 +1,36 @@
 #pragma once
-// ExternalApi: other programs drive the application over ZeroMQ. A REP socket
-// takes one JSON request per frame and returns one JSON reply per frame; a PUB
-// socket publishes every API event as one JSON text per frame, without a topic
-// prefix (subscribe to "" to receive everything). The JSON API (api.h) parses
-// the requests and writes the replies and events; this is only the transport.
+// ExternalApi: other programs drive the application over ZeroMQ. A ROUTER
+// socket takes one JSON request per message (REQ clients, and DEALER clients
+// that send the empty delimiter or none) and returns one JSON reply per
+// request to the client that sent it; a PUB socket publishes every API event
+// as one JSON text per frame, without a topic prefix (subscribe to "" to
+// receive everything). The JSON API (api.h) parses the requests and writes the
+// replies and events; this is only the transport.
 //
 //   ExternalApi server(api);           // becomes the API's external server
 //   on every options change: server.updateSettings({enableAPI, endpoints, ctx});
 //   every tick:              server.update();
 //   at shutdown:             server.close();
 //
-// The request cycle strictly alternates, as a REP socket demands: a request is
-// read only once the previous one was answered. Requests answered at once are
-// served in the same tick; a request passed to the grid holds the server until
-// its reply goes out. Every frame that arrives gets exactly one reply: a frame
-// the JSON API cannot take at all (empty, several parts, no task) gets the
+// Every request is read as soon as it arrives, whoever else is waiting: a
+// request passed to the grid holds only its own client (a REQ socket sends
+// its next request after the reply), never the others. Each request read
+// gets a ticket that keeps its routing envelope until its reply goes out;
+// at most EXTERNALAPI_MAX_WAITING wait at once, and one past them is answered
+// at once with the busy reply. Every request gets exactly one reply: one the
+// JSON API cannot take at all (empty, several parts, no task) gets the
 // fallback reply. A frame over EXTERNALAPI_MAX_REQUEST_BYTES never arrives:
 // ZeroMQ drops the client's connection, and a REQ client waits for a reply
 // that cannot come (the README tells clients to wait with a time-out).
-// Recreating the server socket starts the request counters afresh, and a late
-// reply to a request read on the old socket is dropped.
+// Recreating the server socket starts the request counters afresh and
+// forgets every ticket, so a late reply to a request read on the old socket
+// is dropped.
 //
 // Runs on the main thread, in the ZeroMQ context of the node network.
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ob/core/core_string.h"
 
@@ -32,6 +40,12 @@ class Api;
 
 // The reply to a request that produced none of its own (one line).
 extern const char* const EXTERNALAPI_FALLBACK_REPLY;
+// The reply to a request read while EXTERNALAPI_MAX_WAITING others wait.
+extern const char* const EXTERNALAPI_BUSY_REPLY;
+
+// Requests read and not yet answered, at most: each holds a task of the API,
+// of the grid and of the camera thread until its reply.
+constexpr size_t EXTERNALAPI_MAX_WAITING = 1000;
 
 // Largest request frame taken; a client that sends more is disconnected by
 // ZeroMQ before the frame is read.
@@ -68,17 +82,20 @@ class ExternalApi {
   void update();
   void close();
 
-  // One reply frame for the request read on socket session `session` (the
-  // fallback reply when text is empty). A reply for another session than the
-  // current one is dropped. True when sent.
+  // The reply to the request of ticket `session` (the fallback reply when
+  // text is empty), sent to the client that asked. A reply whose ticket is
+  // gone (the socket was recreated) is dropped. True when sent.
   bool sendReply(const string_t& text, uint32_t session);
   // One event frame; true when sent.
   bool publishEvent(const string_t& text);
 
   bool isOpen() const { return m_isOpen; }
-  // Session of the current server socket; raised whenever it is recreated or
-  // closed.
-  uint32_t session() const { return m_session; }
+  // The ticket of the request read last: what its reply is sent with.
+  uint32_t session() const { return m_ticket; }
+  // Requests read and not yet answered.
+  size_t numWaiting() const { return m_waiting.size(); }
+  // The bound on requests waiting at once (EXTERNALAPI_MAX_WAITING).
+  void setMaxWaiting(size_t bound) { m_maxWaiting = bound; }
   uint32_t requestsIn() const { return m_requestIn; }
   uint32_t repliesOut() const { return m_replyOut; }
   uint32_t eventsOut() const { return m_eventsOut; }
@@ -96,12 +113,12 @@ class ExternalApi {
   const String& failure() const { return string_is_empty(m_serverFailure) ? m_publisherFailure : m_serverFailure; }
 
  private:
-  enum class Frame { None, Text, Unusable };
+  enum class Frame { None, Text, Unusable, Busy };
   void noteFailure(String& failure, const String& endpoint, const char* socket);
   Frame receive(String& text);
   void openPublisher();
   void openServer();
-  bool sendText(void* socket, const char* text, uint64_t length);
+  bool sendText(void* socket, const char* text, uint64_t length, bool more = false);
 
   Api& m_api;
   bool m_isOpen = false;
@@ -122,7 +139,10 @@ class ExternalApi {
   uint32_t m_requestIn = 0;
   uint32_t m_replyOut = 0;
   uint32_t m_eventsOut = 0;
-  uint32_t m_session = 1;
+  uint32_t m_ticket = 0;
+  size_t m_maxWaiting = EXTERNALAPI_MAX_WAITING;
+  // The routing envelope of every request waiting for its reply, by ticket.
+  std::unordered_map<uint32_t, std::vector<std::string>> m_waiting;
 };
 
 // True when binding the endpoint keeps the API on this computer: tcp on a

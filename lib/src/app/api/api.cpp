@@ -3,12 +3,14 @@
 #include "ob/api/api.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
 
 #include "ob/api/api_external.h"
 #include "ob/camera/camera_camera.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_config.h"
+#include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
@@ -261,10 +263,20 @@ void Api::dispatch(apitask_t* task, msg_t* msg) {
       succeed(task);
       return;
     }
-    default:
+    default: {
+      // The grid bounds its waits; this bound is the last resort of one
+      // that stopped answering.
+      constexpr int64_t kLongestBulbMs = 7LL * 24 * 3600 * 1000;  // as the camera thread takes it
+      int64_t bulb_ms = 0;
+      if (root == nullptr || !msgdata_find_s64(root, nullptr, GRIDPARAM_BulbTimer, bulb_ms) || bulb_ms < 0) bulb_ms = 0;
+      apirequest_t& request = task->payload;
+      request.limit_ms =
+          replyLimitMs + int64_t(m_grid.options.node_timeout) * 1000 + std::min(bulb_ms, kLongestBulbMs);
+      request.deadline = time_ticks() + time_to_ticks(request.limit_ms, TIMEUNIT_Milliseconds);
       if (!msgnode_send_request(node, msgnode_id(m_grid.node_grid), task_mapping(task), msg))
         fail(task, "failed to pass the request on");
       return;
+    }
   }
 }
 

@@ -1,12 +1,14 @@
-// The external API server: a ZeroMQ REP socket for requests and a PUB socket
-// for events around the JSON API.
+// The external API server: a ZeroMQ ROUTER socket for requests and a PUB
+// socket for events around the JSON API.
 #include "ob/api/api_external.h"
 
 #include <zmq.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ob/api/api.h"
 #include "ob/core/core_assert.h"
@@ -19,12 +21,21 @@ namespace ob {
 const char* const EXTERNALAPI_FALLBACK_REPLY =
     "{ \"msg_type\": \"Reply\", \"msg_id\": 0, \"msg_seq_num\": 0, \"msg_result\": false, "
     "\"msg_error\": \"the request could not be handled\" }";
+const char* const EXTERNALAPI_BUSY_REPLY =
+    "{ \"msg_type\": \"Reply\", \"msg_id\": 0, \"msg_seq_num\": 0, \"msg_result\": false, "
+    "\"msg_error\": \"too many requests are waiting for their replies: try again later\" }";
 
 namespace {
 
 // Requests served in one tick at most: a crowd of clients whose requests are
 // all answered at once must not hold the tick for ever.
 constexpr int kMaxRequestsPerTick = 256;
+
+// Frames of a routing envelope kept at most: a REQ client's is its identity
+// and the empty delimiter; a chain of proxies adds one identity each.
+constexpr size_t kMaxEnvelopeFrames = 8;
+// Frames read of one message at most; the rest is drained unread.
+constexpr size_t kMaxFrames = kMaxEnvelopeFrames + 2;
 
 // Unbinding first gives the address back at once where ZeroMQ can (inproc);
 // closing alone leaves that to its own thread, a moment later.
@@ -176,8 +187,8 @@ void ExternalApi::openServer() {
   // A new socket serves new clients: whatever the old one read and never
   // answered can no longer be answered on it.
   m_requestIn = m_replyOut = 0;
-  m_session += 1;
-  m_server = zmq_socket(m_context, ZMQ_REP);
+  m_waiting.clear();
+  m_server = zmq_socket(m_context, ZMQ_ROUTER);
   if (m_server == nullptr) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open External API server socket: %s",
                zmq_strerror(zmq_errno()));
@@ -223,75 +234,110 @@ void ExternalApi::close() {
   m_serverEndpoint = "";
   m_publisherEndpoint = "";
   m_requestIn = m_replyOut = 0;
-  m_session += 1;
+  m_waiting.clear();
 }
 
 ExternalApi::Frame ExternalApi::receive(String& text) {
   string_clear(text);
-  if (m_replyOut < m_requestIn) return Frame::None;
-  zmq_msg_t frame;
-  zmq_msg_init(&frame);
-  if (zmq_msg_recv(&frame, m_server, ZMQ_DONTWAIT) < 0) {
-    const int error = zmq_errno();
-    if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "network read error: %s", zmq_strerror(error));
-    m_lastReadError = error;
+  // One message: the routing envelope ZeroMQ put before the client's frames,
+  // up to and with the empty delimiter a REQ client sends, then the request.
+  std::vector<std::string> frames;
+  bool more = true;
+  bool cut = false;
+  while (more) {
+    zmq_msg_t frame;
+    zmq_msg_init(&frame);
+    if (zmq_msg_recv(&frame, m_server, ZMQ_DONTWAIT) < 0) {
+      zmq_msg_close(&frame);
+      if (!frames.empty()) break;  // ZeroMQ delivers a message whole: not reached
+      const int error = zmq_errno();
+      if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "network read error: %s", zmq_strerror(error));
+      m_lastReadError = error;
+      return Frame::None;
+    }
+    if (frames.empty()) m_sender = "";
+    // The client's address, as ZeroMQ saw the connection: what repeated
+    // rejections are counted by. The routing id ROUTER puts first carries
+    // none; the client's own frames do.
+    const char* peer = string_is_empty(m_sender) ? zmq_msg_gets(&frame, "Peer-Address") : nullptr;
+    if (peer != nullptr) m_sender = peer;
+    more = zmq_msg_more(&frame) != 0;
+    if (frames.size() < kMaxFrames)
+      frames.emplace_back(static_cast<const char*>(zmq_msg_data(&frame)), zmq_msg_size(&frame));
+    else
+      cut = true;
     zmq_msg_close(&frame);
-    return Frame::None;
+  }
+  m_lastReadError = 0;
+  // The envelope: every frame up to the first empty one, which ends it; a
+  // client without a delimiter (a DEALER) has its identity alone.
+  size_t body = 1;
+  for (size_t i = 0; i < frames.size() && i < kMaxEnvelopeFrames; ++i) {
+    if (i > 0 && frames[i].empty()) {
+      body = i + 1;
+      break;
+    }
   }
   m_requestIn += 1;
-  m_lastReadError = 0;
-  // The client's address, as ZeroMQ saw the connection: what repeated
-  // rejections are counted by.
-  const char* peer = zmq_msg_gets(&frame, "Peer-Address");
-  m_sender = peer != nullptr ? peer : "";
-  Frame result = Frame::Text;
+  m_ticket = m_ticket == UINT32_MAX ? 1 : m_ticket + 1;
+  m_waiting[m_ticket].assign(frames.begin(), frames.begin() + std::min(body, frames.size()));
   String note;
-  if (zmq_msg_more(&frame)) {
-    // The REP socket takes no reply before the whole message was read: drain
-    // it, and answer a message that is not one frame with the fallback reply.
-    zmq_msg_t part;
-    zmq_msg_init(&part);
-    while (zmq_msg_more(&frame) && zmq_msg_recv(&part, m_server, ZMQ_DONTWAIT) >= 0) zmq_msg_move(&frame, &part);
-    zmq_msg_close(&part);
+  if (cut || frames.size() > body + 1) {
     if (m_api.mayLogRejection(APIORIGIN_External, note))
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an External API request of several frames%s",
                  note.c_str());
-    result = Frame::Unusable;
-  } else if (zmq_msg_size(&frame) == 0) {
+    return Frame::Unusable;
+  }
+  if (frames.size() <= body || frames[body].empty()) {
     if (m_api.mayLogRejection(APIORIGIN_External, note))
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an empty External API request%s", note.c_str());
-    result = Frame::Unusable;
-  } else {
-    string_set_n(text, static_cast<const char*>(zmq_msg_data(&frame)), zmq_msg_size(&frame));
-    if (string_length(text) != zmq_msg_size(&frame)) result = Frame::Unusable;
+    return Frame::Unusable;
   }
-  zmq_msg_close(&frame);
-  return result;
+  if (m_waiting.size() > m_maxWaiting) return Frame::Busy;
+  const std::string& request = frames[body];
+  string_set_n(text, request.data(), request.size());
+  return string_length(text) == request.size() ? Frame::Text : Frame::Unusable;
 }
 
 void ExternalApi::update() {
+  m_api.expireRequests();
   if (!m_isOpen || m_server == nullptr) return;
   String text;
   for (int i = 0; i < kMaxRequestsPerTick; ++i) {
     const Frame frame = receive(text);
     if (frame == Frame::None) break;
-    const uint32_t session = m_session;
-    if (frame == Frame::Unusable || !m_api.handleExternalRequest(text)) sendReply(String(), session);
+    const uint32_t ticket = m_ticket;
+    if (frame == Frame::Busy) {
+      String busy;
+      string_set_cstr(busy, EXTERNALAPI_BUSY_REPLY);
+      sendReply(busy, ticket);
+    } else if (frame == Frame::Unusable || !m_api.handleExternalRequest(text)) {
+      sendReply(String(), ticket);
+    }
   }
 }
 
-bool ExternalApi::sendReply(const string_t& text, uint32_t session) {
-  if (session != m_session) {
+bool ExternalApi::sendReply(const string_t& text, uint32_t ticket) {
+  auto waiting = m_waiting.find(ticket);
+  if (waiting == m_waiting.end()) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "discarding a late reply to a request read on an earlier External API server socket");
     return false;
   }
+  const std::vector<std::string> envelope = std::move(waiting->second);
+  m_waiting.erase(waiting);
   if (!OB_ASSERT(m_requestIn > m_replyOut)) return false;
   if (m_server == nullptr) return false;
-  const bool sent = string_is_empty(text)
-                        ? sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY))
-                        : sendText(m_server, string_cstr(text), string_length(text));
-  if (sent) m_replyOut += 1;
+  // The envelope first, so ROUTER sends the reply to the client that asked.
+  bool sent = true;
+  for (const std::string& frame : envelope) sent = sent && sendText(m_server, frame.data(), frame.size(), true);
+  if (sent) {
+    sent = string_is_empty(text)
+               ? sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY))
+               : sendText(m_server, string_cstr(text), string_length(text));
+  }
+  // Answered either way: a client that went away has nobody to wait.
+  m_replyOut += 1;
   return sent;
 }
 
@@ -302,7 +348,7 @@ bool ExternalApi::publishEvent(const string_t& text) {
   return sent;
 }
 
-bool ExternalApi::sendText(void* socket, const char* text, uint64_t length) {
+bool ExternalApi::sendText(void* socket, const char* text, uint64_t length, bool more) {
   zmq_msg_t frame;
   if (zmq_msg_init_size(&frame, length) != 0) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to create External API message: %s",
@@ -316,7 +362,8 @@ bool ExternalApi::sendText(void* socket, const char* text, uint64_t length) {
     return false;
   }
   if (length > 0) std::memcpy(zmq_msg_data(&frame), text, length);
-  if (zmq_msg_send(&frame, socket, 0) < 0) {
+  // Never waits: ROUTER and PUB drop what a peer's full queue cannot take.
+  if (zmq_msg_send(&frame, socket, ZMQ_DONTWAIT | (more ? ZMQ_SNDMORE : 0)) < 0) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to send External API message: %s",
                zmq_strerror(zmq_errno()));
     zmq_msg_close(&frame);

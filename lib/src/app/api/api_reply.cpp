@@ -2,7 +2,11 @@
 // relayed events, closing with requests in flight, and starting scripts.
 #include "ob/api/api_external.h"
 #include "ob/api/api.h"
+
+#include <vector>
+
 #include "ob/core/core_assert.h"
+#include "ob/core/core_datetime.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
@@ -32,6 +36,30 @@ void Api::handleReply(const msg_t* reply) {
     string_printf(task->payload.error, "%s failed", string_cstr(msg_id_name(task->payload.msg_id)));
   if (task_complete(task, !msg_is_nack(reply))) sendReply(task, named || bare ? nullptr : reply);
   tasklist_finish(pending, task);
+}
+
+void Api::expireRequests() {
+  array_t<apitask_t*>& open = tasklist_tasks(pending);
+  if (array_is_empty(open)) return;
+  const int64_t now = time_ticks();
+  std::vector<uint32_t> overdue;
+  for (uint64_t i = 0; i < array_size(open); ++i) {
+    const apitask_t* task = *array_at(open, i);
+    if (task->payload.deadline != 0 && now >= task->payload.deadline) overdue.push_back(task->mapping);
+  }
+  for (uint32_t mapping : overdue) {
+    apitask_t* task = tasklist_find(pending, mapping);
+    if (task == nullptr) continue;
+    apirequest_t& request = task->payload;
+    const long long limit_s = static_cast<long long>((request.limit_ms + 999) / 1000);
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Script, "API request %s timed out after %lld s",
+               string_cstr(msg_id_name(request.msg_id)), limit_s);
+    string_printf(request.error, "%s timed out after %lld s: no reply from the cameras or computers of the grid",
+                  string_cstr(msg_id_name(request.msg_id)), limit_s);
+    task_cancel(task);
+    sendReply(task, nullptr);
+    tasklist_finish(pending, task);
+  }
 }
 
 void Api::sendReply(apitask_t* task, const msg_t* grid_reply) {
