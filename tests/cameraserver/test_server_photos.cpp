@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ob/cameraserver/cameraserver.h"
+#include "ob/cameratransport/cameratransport_context.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
@@ -303,6 +304,7 @@ TEST_F(ServerPhotos, RequestsForACameraEngagedOnALatchFailAtOnceNamingIt) {
   const auto none = [](msgbuilder_t&) { return true; };
   ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
   // Lent to its latch thread on latch 3, as trdevice_engage_latch leaves it.
+  ASSERT_TRUE(ob::TransportContext(true).engageLatch(3));
   trdevice_set_available(device, false);
   device.impl->engaged_latch = 3;
   const std::string engaged = "camera engaged on trigger latch 3 (release or cancel the latch first): " + key;
@@ -340,6 +342,8 @@ TEST_F(ServerPhotos, RequestsForACameraEngagedOnALatchFailAtOnceNamingIt) {
   EXPECT_TRUE(array_is_empty(server->renames));
   EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
   // Back from the latch (released or cancelled): it takes requests again.
+  ASSERT_TRUE(ob::TransportContext(true).cancelLatch(3));
+  EXPECT_EQ(trdevice_engaged_latch(device), -1) << "on its way back";
   give_back();
   EXPECT_EQ(trdevice_engaged_latch(device), -1);
   const uint32_t seq = send(GRIDMSG_Disconnect, single);

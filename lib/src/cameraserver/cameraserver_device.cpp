@@ -319,7 +319,11 @@ bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_
 }
 
 int32_t trdevice_engaged_latch(const trdevice_t& obj) {
-  return obj.impl != nullptr && !obj.impl->is_available.load() ? obj.impl->engaged_latch : -1;
+  if (obj.impl == nullptr || obj.impl->is_available.load() || obj.impl->engaged_latch < 0) return -1;
+  // Released or cancelled: the capture (or the giving up) is under way and
+  // the camera back in a moment, as from a download.
+  const int32_t latch = obj.impl->engaged_latch;
+  return ob::TransportContext(false).isLatchActive(latch) ? latch : -1;
 }
 
 void trdevice_run_urgent_tasks(trdevice_t& obj) {

@@ -137,8 +137,9 @@ void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_
 void trdevice_request_clean(trdevice_t& obj);
 // Lends an available device to its latch thread; false otherwise.
 bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_index);
-// The trigger latch the device waits on, away on its latch thread; -1 when it
-// is not engaged (it came back once the latch was released or cancelled).
+// The trigger latch the device waits on, away on its latch thread, while
+// that latch is engaged; -1 otherwise (here, away on a download, or its latch
+// released or cancelled and the camera on its way back).
 int32_t trdevice_engaged_latch(const trdevice_t& obj);
 void trdevice_run_urgent_tasks(trdevice_t& obj);
 // Takes the requests of task `task_id` still queued for the camera off its
