@@ -237,11 +237,26 @@ void ExternalApi::close() {
   m_waiting.clear();
 }
 
+namespace {
+
+// The frames of one message, closed with it.
+struct Frames {
+  std::vector<zmq_msg_t> parts;
+  ~Frames() {
+    for (zmq_msg_t& part : parts) zmq_msg_close(&part);
+  }
+  size_t size(size_t i) const { return zmq_msg_size(const_cast<zmq_msg_t*>(&parts[i])); }
+  const char* data(size_t i) const { return static_cast<const char*>(zmq_msg_data(const_cast<zmq_msg_t*>(&parts[i]))); }
+};
+
+}  // namespace
+
 ExternalApi::Frame ExternalApi::receive(String& text) {
   string_clear(text);
   // One message: the routing envelope ZeroMQ put before the client's frames,
   // up to and with the empty delimiter a REQ client sends, then the request.
-  std::vector<std::string> frames;
+  Frames frames;
+  frames.parts.reserve(kMaxFrames);
   bool more = true;
   bool cut = false;
   while (more) {
@@ -249,55 +264,60 @@ ExternalApi::Frame ExternalApi::receive(String& text) {
     zmq_msg_init(&frame);
     if (zmq_msg_recv(&frame, m_server, ZMQ_DONTWAIT) < 0) {
       zmq_msg_close(&frame);
-      if (!frames.empty()) break;  // ZeroMQ delivers a message whole: not reached
+      if (!frames.parts.empty()) break;  // ZeroMQ delivers a message whole: not reached
       const int error = zmq_errno();
       if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
         log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "network read error: %s", zmq_strerror(error));
       m_lastReadError = error;
       return Frame::None;
     }
-    if (frames.empty()) m_sender = "";
+    if (frames.parts.empty()) m_sender = "";
     // The client's address, as ZeroMQ saw the connection: what repeated
     // rejections are counted by. The routing id ROUTER puts first carries
     // none; the client's own frames do.
     const char* peer = string_is_empty(m_sender) ? zmq_msg_gets(&frame, "Peer-Address") : nullptr;
     if (peer != nullptr) m_sender = peer;
     more = zmq_msg_more(&frame) != 0;
-    if (frames.size() < kMaxFrames)
-      frames.emplace_back(static_cast<const char*>(zmq_msg_data(&frame)), zmq_msg_size(&frame));
-    else
+    if (frames.parts.size() < kMaxFrames) {
+      // Reserved: the parts never move once taken.
+      frames.parts.emplace_back();
+      zmq_msg_init(&frames.parts.back());
+      zmq_msg_move(&frames.parts.back(), &frame);
+    } else {
       cut = true;
+    }
     zmq_msg_close(&frame);
   }
   m_lastReadError = 0;
   // The envelope: every frame up to the first empty one, which ends it; a
   // client without a delimiter (a DEALER) has its identity alone.
+  const size_t count = frames.parts.size();
   size_t body = 1;
-  for (size_t i = 0; i < frames.size() && i < kMaxEnvelopeFrames; ++i) {
-    if (i > 0 && frames[i].empty()) {
+  for (size_t i = 1; i < count && i < kMaxEnvelopeFrames; ++i) {
+    if (frames.size(i) == 0) {
       body = i + 1;
       break;
     }
   }
   m_requestIn += 1;
   m_ticket = m_ticket == UINT32_MAX ? 1 : m_ticket + 1;
-  m_waiting[m_ticket].assign(frames.begin(), frames.begin() + std::min(body, frames.size()));
+  std::vector<std::string>& envelope = m_waiting[m_ticket];
+  for (size_t i = 0; i < body && i < count; ++i) envelope.emplace_back(frames.data(i), frames.size(i));
   String note;
-  if (cut || frames.size() > body + 1) {
+  if (cut || count > body + 1) {
     if (m_api.mayLogRejection(APIORIGIN_External, note))
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an External API request of several frames%s",
                  note.c_str());
     return Frame::Unusable;
   }
-  if (frames.size() <= body || frames[body].empty()) {
+  if (count <= body || frames.size(body) == 0) {
     if (m_api.mayLogRejection(APIORIGIN_External, note))
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an empty External API request%s", note.c_str());
     return Frame::Unusable;
   }
   if (m_waiting.size() > m_maxWaiting) return Frame::Busy;
-  const std::string& request = frames[body];
-  string_set_n(text, request.data(), request.size());
-  return string_length(text) == request.size() ? Frame::Text : Frame::Unusable;
+  string_set_n(text, frames.data(body), frames.size(body));
+  return string_length(text) == frames.size(body) ? Frame::Text : Frame::Unusable;
 }
 
 void ExternalApi::update() {
@@ -332,9 +352,9 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket) {
   bool sent = true;
   for (const std::string& frame : envelope) sent = sent && sendText(m_server, frame.data(), frame.size(), true);
   if (sent) {
-    sent = string_is_empty(text)
-               ? sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY))
-               : sendText(m_server, string_cstr(text), string_length(text));
+    sent = !string_is_empty(text) && sendText(m_server, string_cstr(text), string_length(text));
+    // A reply that could not go still ends the message the envelope began.
+    if (!sent) sent = sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY));
   }
   // Answered either way: a client that went away has nobody to wait.
   m_replyOut += 1;
