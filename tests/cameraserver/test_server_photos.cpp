@@ -13,6 +13,7 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
+#include "ob/mtp/mtp_generic.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 #include "server_fixture.h"
@@ -407,6 +408,23 @@ TEST_F(ServerPhotos, ARequestWaitingPastItsLimitFailsNamingTheTimeOut) {
   EXPECT_TRUE(trdevice_mtp(device).connected);
   EXPECT_NE(str(photo->photo.computed_name), "front_09");
   EXPECT_TRUE(log.assert_expressions().empty());
+}
+
+// A capture's bound is the camera thread's limit plus the capture's own
+// limit (10 s and the exposure the camera is set to).
+TEST_F(ServerPhotos, AShotIsBoundedByTheLimitAndItsCapturesOwnTime) {
+  server->task_limit_ms = 90 * 1000;
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  const int64_t capture_ms = mtpgeneric_capture_timeout_ms(trdevice_mtp(device));
+  EXPECT_GE(capture_ms, MTPGENERIC_CAPTURE_TIMEOUT_MS);
+  const uint32_t seq = send(GRIDMSG_Shoot, [this](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());
+  });
+  pump();
+  ASSERT_TRUE(replies_to(seq).empty()) << "the capture is under way";
+  ASSERT_EQ(server->task_deadlines.size(), 1u);
+  EXPECT_EQ(server->task_deadlines.begin()->second.second, 90 * 1000 + capture_ms);
 }
 
 // What one device pass publishes for the change bits its session reports.

@@ -289,6 +289,49 @@ TEST_F(HeldRequest, TheReplyWaitsForTheLastCameraAndCarriesAnyFailure) {
   EXPECT_EQ(log.assert_expressions().size(), 1u);
 }
 
+// A capture that never reports back: past its bound the request fails naming
+// the time-out, and what the camera reports after that answers nothing again
+// (no second reply, no stray completion).
+TEST_F(HeldRequest, ACaptureThatNeverEndsFailsAtItsBoundAndLateReportsAreDropped) {
+  ob_test::FakeClock clock;
+  ob::cameratask_t* task = hold(GRIDMSG_Shoot, 2);
+  const uint32_t id = task_mapping(task);
+  // As handleRequest leaves a task with parts under way: 90 s and a 40 s exposure.
+  server->task_deadlines[id] = {clock.ticks() + time_to_ticks(130, TIMEUNIT_Seconds), 130 * 1000};
+  server->completeTask(node, id, true);  // one camera took its photo
+  clock.advance_ms(130 * 1000 - 1);
+  server->expireTasks(node);
+  pump();
+  EXPECT_EQ(replies_to_held(), 0u);
+  ob_test::LogCapture log;
+  clock.advance_ms(1);
+  server->expireTasks(node);
+  pump();
+  ASSERT_EQ(replies_to_held(), 1u);
+  EXPECT_TRUE(replies.back().nack);
+  EXPECT_EQ(replies.back().error, "Shoot timed out after 130 s: no answer from the cameras of this computer");
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
+  // The other camera ends its capture at last, failed and named.
+  server->noteTaskError(id, "Nikon|Z 6 II|late: camera busy"_str);
+  server->completeTask(node, id, false);
+  pump();
+  EXPECT_EQ(replies_to_held(), 1u);
+  EXPECT_TRUE(server->late_parts.empty()) << "the last late part was heard";
+  EXPECT_TRUE(server->task_errors.empty());
+  EXPECT_TRUE(log.assert_expressions().empty());
+}
+
+// The bound of a capture grows by the exposure the camera is set to.
+TEST_F(ServerTasks, TheBoundOfARequestGrowsByWhatItsHandlerAllows) {
+  server->handling_task = 7;
+  server->allowTaskTime(40 * 1000);
+  server->allowTaskTime(12 * 1000);  // the largest counts
+  EXPECT_EQ(server->handling_extra_ms, 40 * 1000);
+  server->allowTaskTime(int64_t(1) << 62);  // a number of ticks that fits
+  EXPECT_EQ(server->handling_extra_ms, 7LL * 24 * 3600 * 1000);
+  server->handling_task = 0;
+}
+
 TEST_F(HeldRequest, TasksOpenAtStopAreDroppedWithoutAReply) {
   hold(GRIDMSG_Shoot, 1);
   ob_test::LogCapture log;
