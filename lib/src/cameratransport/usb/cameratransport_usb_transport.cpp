@@ -489,9 +489,25 @@ uint32_t usbtransport_next_transaction(usbtransport_t& obj) {
 
 // --- the three transaction kinds ------------------------------------------------------------
 
+namespace {
+
+// A device that a transfer found gone takes no more transfers: each later
+// transaction fails at once, without touching the bus.
+bool is_gone(usbtransport_t& obj, uint8_t protocol, uint16_t op, uint32_t& transaction_id) {
+  if ((obj.status.load() & USBSTATUS_NoDevice) == 0) return false;
+  transaction_id = 0;
+  obj.unanswered = false;
+  obj.latch = -1;
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB device gone: %s not sent", op_name(protocol, op).text());
+  return true;
+}
+
+}  // namespace
+
 uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op,
                               const mtpparams_t& command, mtpparams_t& response,
                               uint32_t& transaction_id) {
+  if (is_gone(obj, protocol, op, transaction_id)) return MTPRESPONSE_GeneralError;
   transaction_id = op == MTPOP_OpenSession ? 0 : usbtransport_next_transaction(obj);
   const int32_t latch = obj.latch;
   obj.latch = -1;
@@ -506,6 +522,7 @@ uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op
 uint16_t usbtransport_read(usbtransport_t& obj, uint8_t protocol, uint16_t op,
                            const mtpparams_t& command, mtpparams_t& response,
                            uint32_t& transaction_id, mtpbuffer_t& data) {
+  if (is_gone(obj, protocol, op, transaction_id)) return MTPRESPONSE_GeneralError;
   transaction_id = usbtransport_next_transaction(obj);
   obj.latch = -1;
   uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
@@ -518,6 +535,7 @@ uint16_t usbtransport_read(usbtransport_t& obj, uint8_t protocol, uint16_t op,
 uint16_t usbtransport_write(usbtransport_t& obj, uint8_t protocol, uint16_t op,
                             const mtpparams_t& command, mtpparams_t& response,
                             uint32_t& transaction_id, mtpbuffer_t& data) {
+  if (is_gone(obj, protocol, op, transaction_id)) return MTPRESPONSE_GeneralError;
   transaction_id = usbtransport_next_transaction(obj);
   const int32_t latch = obj.latch;
   obj.latch = -1;
@@ -662,6 +680,13 @@ bool read_body(usbtransport_t& obj, mtpbuffer_t& buffer, uint64_t length, uint64
     }
     if (!ok) break;
     if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+    if ((rc == LIBUSB_ERROR_TIMEOUT || (rc == 0 && total == chunk_start)) && total < length) {
+      // The camera stalled inside its data (time-outs, or nothing but empty
+      // packets): the rest may still come, and is owed before anything else
+      // it sends, so its tail is never read as a header.
+      obj.owed_bytes = length - total;
+      obj.unanswered = true;
+    }
     if (usb_check_error(rc, "failed to read USB endpoint (data)")) {
       ok = false;
     } else if (total == chunk_start) {
@@ -693,6 +718,22 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   timer_init(deadline);
   timer_start(deadline, timeout_ms, TIMEUNIT_Milliseconds);
   obj.unanswered = false;
+  if (obj.owed_bytes != 0) {
+    // The tail of a container that a time-out cut short comes first.
+    const uint64_t owed = obj.owed_bytes;
+    obj.owed_bytes = 0;
+    mtpbuffer_reset(buffer);
+    mtpbuffer_reset_raw(buffer, packet_size(obj.ptp.endpoint_in));
+    const bool dropped = read_body(obj, buffer, owed, 0, timeout_ms, false, trace);
+    // What did not come now is given up: a camera that dropped it sends the
+    // next container instead, and that is read as one.
+    obj.owed_bytes = 0;
+    obj.unanswered = false;
+    log_printf(dropped ? LOGLEVEL_Warning : LOGLEVEL_Error, LOGCATEGORY_Camera,
+               "USB late data %s: %llu bytes of a container cut short", dropped ? "dropped" : "never came",
+               static_cast<unsigned long long>(owed));
+    if ((obj.status.load() & USBSTATUS_NoDevice) != 0) return false;
+  }
   for (;;) {
     uint64_t total = 0;
     if (!read_header(obj, buffer, deadline, total, trace)) {
