@@ -329,11 +329,15 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
   } cases[] = {
       {"InitiateCapture: command stalls 1.5 s", 0x100E, {Fault::Command, Fault::Stall, 1500}, 1, true, ""},
       {"InitiateCapture: response 3.5 s late", 0x100E, {Fault::Response, Fault::Late, 3500}, 1, true, ""},
+      // Not taken in the three tries of a command: the camera never saw it.
+      {"InitiateCapture: command stalls 3.5 s", 0x100E, {Fault::Command, Fault::Stall, 3500}, 0, false,
+       "InitiateCapture(0,0) - Device_Busy"},
       {"InitiateCapture: unplugged at the command", 0x100E, {Fault::Command, Fault::Unplug, 0}, 0, false,
        "camera unplugged"},
       {"InitiateCapture: unplugged at the response", 0x100E, {Fault::Response, Fault::Unplug, 0}, 0, false,
        "camera unplugged"},
       {"GetObjectInfo: command stalls 1.5 s", 0x1008, {Fault::Command, Fault::Stall, 1500}, 1, true, ""},
+      {"GetObjectInfo: command stalls 3.5 s", 0x1008, {Fault::Command, Fault::Stall, 3500}, 1, true, ""},
       {"GetObjectInfo: data 3.5 s late", 0x1008, {Fault::Data, Fault::Late, 3500}, 1, true, ""},
       {"GetObjectInfo: response 3.5 s late", 0x1008, {Fault::Response, Fault::Late, 3500}, 1, true, ""},
       {"GetObjectInfo: unplugged at the command", 0x1008, {Fault::Command, Fault::Unplug, 0}, 0, false,
@@ -342,6 +346,7 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
       {"GetObjectInfo: unplugged at the response", 0x1008, {Fault::Response, Fault::Unplug, 0}, 0, false,
        "camera unplugged"},
       {"GetObject: command stalls 1.5 s", 0x1009, {Fault::Command, Fault::Stall, 1500}, 1, true, ""},
+      {"GetObject: command stalls 3.5 s", 0x1009, {Fault::Command, Fault::Stall, 3500}, 1, true, ""},
       {"GetObject: data 3.5 s late", 0x1009, {Fault::Data, Fault::Late, 3500}, 1, true, ""},
       {"GetObject: data stalls 3.5 s after its first packet", 0x1009, {Fault::Data, Fault::Stall, 3500}, 1, true, ""},
       // Past the tries of a chunk: the read gives up inside the data, whose

@@ -95,8 +95,11 @@ void release_and_close(usbtransport_t& obj) {
 
 // --- writing ----------------------------------------------------------------------------
 
+// `taken`: whether any byte of the container went out (a camera that took
+// none of a command never saw it).
 uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t timeout_ms,
-                         int32_t latch) {
+                         int32_t latch, bool* taken = nullptr) {
+  if (taken != nullptr) *taken = false;
   const mtpheader_t* header = raw_header(buffer);
   if (!OB_ASSERT(header != nullptr) || !OB_ASSERT(obj.ptp.endpoint_out != nullptr))
     return MTPRESPONSE_GeneralError;
@@ -130,6 +133,7 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "latch released at %lld us",
                static_cast<long long>(time_from_ticks(released_at, TIMEUNIT_Microseconds)));
   }
+  if (taken != nullptr) *taken = moved > 0;
   if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
   if (usb_check_error(rc, "failed to write USB endpoint")) return MTPRESPONSE_GeneralError;
   if (moved != length) {
@@ -148,7 +152,16 @@ uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const 
   const uint32_t count = std::min<uint32_t>(command.count, 5);
   for (uint32_t i = 0; i < count; ++i) mtpbuffer_write_uint32(obj.buffer, command.values[i]);
   mtpbuffer_set_header(obj.buffer, MTPCONTAINERTYPE_Command, op, transaction_id);
-  const uint16_t rc = write_container(obj, obj.buffer, k_command_timeout_ms, latch);
+  bool taken = false;
+  uint16_t rc = write_container(obj, obj.buffer, k_command_timeout_ms, latch, &taken);
+  if (rc == MTPRESPONSE_GeneralError && !taken && (obj.status.load() & USBSTATUS_NoDevice) == 0) {
+    // Not one byte taken in all the tries: a camera too busy to take a
+    // command, which never saw it (nor its transaction id). Busy is what
+    // the camera would have answered.
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "USB camera took no command in time %u: %s", transaction_id,
+               op_name(protocol, op).text());
+    return MTPRESPONSE_DeviceBusy;
+  }
   if (rc != MTPRESPONSE_OK && rc != MTPRESPONSE_TriggerLatchCancelled) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to write USB command %u: %s", transaction_id,
                op_name(protocol, op).text());
@@ -512,9 +525,11 @@ uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op
   const int32_t latch = obj.latch;
   obj.latch = -1;
   const uint16_t rc = send_command(obj, protocol, op, command, transaction_id, latch);
-  // A cancelled latch sent nothing: the camera never saw this id, and one
-  // that checks them expects it on the next command.
-  if (rc == MTPRESPONSE_TriggerLatchCancelled && op != MTPOP_OpenSession) obj.next_transaction = transaction_id;
+  // A cancelled latch, or a camera that took no byte of the command, sent
+  // nothing: the camera never saw this id, and one that checks them expects
+  // it on the next command.
+  if ((rc == MTPRESPONSE_TriggerLatchCancelled || rc == MTPRESPONSE_DeviceBusy) && op != MTPOP_OpenSession)
+    obj.next_transaction = transaction_id;
   if (rc != MTPRESPONSE_OK) return rc;
   return receive_response(obj, protocol, op, response, transaction_id);
 }
@@ -526,6 +541,7 @@ uint16_t usbtransport_read(usbtransport_t& obj, uint8_t protocol, uint16_t op,
   transaction_id = usbtransport_next_transaction(obj);
   obj.latch = -1;
   uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
+  if (rc == MTPRESPONSE_DeviceBusy) obj.next_transaction = transaction_id;  // never seen, as above
   if (rc != MTPRESPONSE_OK) return rc;
   rc = receive_data(obj, protocol, op, data, transaction_id);
   if (rc != MTPRESPONSE_OK) return rc;
@@ -540,6 +556,7 @@ uint16_t usbtransport_write(usbtransport_t& obj, uint8_t protocol, uint16_t op,
   const int32_t latch = obj.latch;
   obj.latch = -1;
   uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
+  if (rc == MTPRESPONSE_DeviceBusy) obj.next_transaction = transaction_id;  // never seen, as above
   if (rc != MTPRESPONSE_OK) return rc;
   rc = send_data(obj, protocol, op, data, transaction_id, latch);
   // The camera already holds the command: a cancelled latch only delays the data.
