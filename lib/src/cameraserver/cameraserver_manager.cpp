@@ -29,7 +29,9 @@ void pool_reset(trthreadpool_t& pool) {
 void forget_object(const mtpobject_t& object, void* user) {
   trmanagerblock_t& m = *static_cast<trmanagerblock_t*>(user);
   auto it = m.objects.find(key_of(object.photo.uuid));
-  if (!OB_ASSERT(it != m.objects.end())) return;
+  // Not in the store (a lost camera's photos are not), or the key is now a
+  // later record's photo (the camera came back): nothing of this one to take.
+  if (it == m.objects.end() || !trobject_is_valid(it->second) || trobject_mtp(it->second) != &object) return;
   trobject_orphan(it->second);
   trobject_release(it->second);
   m.objects.erase(it);

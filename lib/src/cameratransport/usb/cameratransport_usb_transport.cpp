@@ -266,6 +266,9 @@ uint16_t open_session(usbtransport_t& obj) {
   obj.session_id = 1;
   obj.next_transaction = 1;
   obj.status.store(0);
+  // A session opened afresh (the device reset first, as a rule) owes nothing
+  // of the last one.
+  obj.owed_bytes = 0;
   mtpparams_t command, response;
   command.count = 1;
   command.values[0] = obj.session_id;
