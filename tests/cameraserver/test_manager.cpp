@@ -201,20 +201,27 @@ TEST_F(ManagerTest, PhotoCutOffByAnUnplugBelongsToItsCameraOnceItIsBack) {
   ASSERT_TRUE(trmanager_find_device(manager, camera_key, before));
   mtpdevice_t& old_mtp = trdevice_mtp(before);
   ASSERT_TRUE(mtpdevice_connect(old_mtp));
-  ASSERT_TRUE(mtpdevice_add_object(old_mtp, 1, false));
+  // Three earlier photos, then the one whose download is cut off.
+  for (uint32_t handle = 1; handle <= 4; ++handle) ASSERT_TRUE(mtpdevice_add_object(old_mtp, handle, false));
+  mtpdevice_flush_downloads(old_mtp);
   step_devices();
-  mtpobject_t* old_photo = *array_get(old_mtp.objects_list, 0);
+  mtpobject_t* old_photo = *array_get(old_mtp.objects_list, 3);
   const std::string key = str(old_photo->photo.uuid);
   // Its download is queued and the camera is away on its transfer thread
-  // when it is unplugged.
+  // when it is unplugged; the first photo was saved and removed from the
+  // card there, so the lost record has a photo to retire as it closes.
   ASSERT_TRUE(mtpdevice_request_download(old_mtp, old_photo, 0));
   trdevice_set_available(before, false);
+  mtpobject_t* taken = *array_get(old_mtp.objects_list, 0);
+  taken->is_saved = true;
+  ASSERT_TRUE(mtpdevice_delete_object(old_mtp, taken));
   set_config(CONFIGKEY_NumTestDevices, "0");
   clock->advance_ms(2000);
   trmanager_update(manager);
   trdevice_set_available(before, true);
   // The camera thread's pass, as the server runs it: the lost record closes
   // and is published one last time.
+  ob_test::LogCapture log;
   trmanager_update(manager);
   ASSERT_EQ(array_size(trmanager_lost_devices(manager)), 1u);
   for (uint64_t i = 0; i < array_size(trmanager_lost_devices(manager)); ++i) {
@@ -223,6 +230,7 @@ TEST_F(ManagerTest, PhotoCutOffByAnUnplugBelongsToItsCameraOnceItIsBack) {
     trdevice_end_update(lost, manager);
   }
   trmanager_clear_lost(manager);
+  EXPECT_TRUE(log.assert_expressions().empty()) << log.assert_expressions().front();
   trobject_t stale;
   EXPECT_FALSE(trmanager_find_object(manager, String(key.c_str()), stale)) << "a photo of the unplugged camera";
   trobject_release(stale);
@@ -236,7 +244,7 @@ TEST_F(ManagerTest, PhotoCutOffByAnUnplugBelongsToItsCameraOnceItIsBack) {
   ASSERT_NE(after.impl, before.impl);
   mtpdevice_t& new_mtp = trdevice_mtp(after);
   ASSERT_TRUE(mtpdevice_connect(new_mtp));
-  ASSERT_TRUE(mtpdevice_add_object(new_mtp, 1, false));
+  ASSERT_TRUE(mtpdevice_add_object(new_mtp, 4, false));
   mtpobject_t* found = *array_get(new_mtp.objects_list, 0);
   string_set_n(found->photo.uuid, key.data(), key.size());  // as the relink names it
   step_devices();
