@@ -188,6 +188,76 @@ TEST_F(ManagerTest, VanishedCamerasAreRetiredOnePerPassAsLost) {
   trdevice_release(last);
 }
 
+// A camera unplugged while its photo's download was under way, and plugged in
+// again: its lost record publishes that photo once more as it closes, but
+// the store keeps only photos of cameras that are there, so the photo found
+// again on the card (the same key) is the returned camera's, and a request
+// for it reaches a camera that can download it.
+TEST_F(ManagerTest, PhotoCutOffByAnUnplugBelongsToItsCameraOnceItIsBack) {
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  trmanager_update(manager);
+  const String camera_key("Nikon|Z 6 II|TEST_0_0_linux");
+  trdevice_t before;
+  ASSERT_TRUE(trmanager_find_device(manager, camera_key, before));
+  mtpdevice_t& old_mtp = trdevice_mtp(before);
+  ASSERT_TRUE(mtpdevice_connect(old_mtp));
+  // Three earlier photos, then the one whose download is cut off.
+  for (uint32_t handle = 1; handle <= 4; ++handle) ASSERT_TRUE(mtpdevice_add_object(old_mtp, handle, false));
+  mtpdevice_flush_downloads(old_mtp);
+  step_devices();
+  mtpobject_t* old_photo = *array_get(old_mtp.objects_list, 3);
+  const std::string key = str(old_photo->photo.uuid);
+  // Its download is queued and the camera is away on its transfer thread
+  // when it is unplugged; the first photo was saved and removed from the
+  // card there, so the lost record has a photo to retire as it closes.
+  ASSERT_TRUE(mtpdevice_request_download(old_mtp, old_photo, 0));
+  trdevice_set_available(before, false);
+  mtpobject_t* taken = *array_get(old_mtp.objects_list, 0);
+  taken->is_saved = true;
+  ASSERT_TRUE(mtpdevice_delete_object(old_mtp, taken));
+  set_config(CONFIGKEY_NumTestDevices, "0");
+  clock->advance_ms(2000);
+  trmanager_update(manager);
+  trdevice_set_available(before, true);
+  // The camera thread's pass, as the server runs it: the lost record closes
+  // and is published one last time.
+  ob_test::LogCapture log;
+  trmanager_update(manager);
+  ASSERT_EQ(array_size(trmanager_lost_devices(manager)), 1u);
+  for (uint64_t i = 0; i < array_size(trmanager_lost_devices(manager)); ++i) {
+    trdevice_t& lost = *array_at(trmanager_lost_devices(manager), i);
+    trdevice_update(lost, manager);
+    trdevice_end_update(lost, manager);
+  }
+  trmanager_clear_lost(manager);
+  EXPECT_TRUE(log.assert_expressions().empty()) << log.assert_expressions().front();
+  trobject_t stale;
+  EXPECT_FALSE(trmanager_find_object(manager, String(key.c_str()), stale)) << "a photo of the unplugged camera";
+  trobject_release(stale);
+
+  // Plugged in again: a new record of the camera finds the photo on its card.
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  clock->advance_ms(2000);
+  trmanager_update(manager);
+  trdevice_t after;
+  ASSERT_TRUE(trmanager_find_device(manager, camera_key, after));
+  ASSERT_NE(after.impl, before.impl);
+  mtpdevice_t& new_mtp = trdevice_mtp(after);
+  ASSERT_TRUE(mtpdevice_connect(new_mtp));
+  ASSERT_TRUE(mtpdevice_add_object(new_mtp, 4, false));
+  mtpobject_t* found = *array_get(new_mtp.objects_list, 0);
+  string_set_n(found->photo.uuid, key.data(), key.size());  // as the relink names it
+  step_devices();
+  trobject_t photo;
+  ASSERT_TRUE(trmanager_find_object(manager, String(key.c_str()), photo));
+  EXPECT_EQ(trobject_device(photo).impl, after.impl);
+  EXPECT_EQ(trobject_mtp(photo), found);
+  EXPECT_FALSE(transport_is_lost(trdevice_transport(trobject_device(photo))));
+  trobject_release(photo);
+  trdevice_release(after);
+  trdevice_release(before);
+}
+
 // Idle simulated cameras connected at different moments: the camera thread
 // waits for the soonest of their timers instead of every 16 ms, and their polls
 // come to share one wake-up per interval. No camera's poll is ever put off:

@@ -222,6 +222,42 @@ TEST_F(ServerTasks, DetectionThatOpensNothingFailsNamingTheCameras) {
   ob::MtpContext(false).close();  // the camera's set-up used this thread's
 }
 
+// A camera unplugged under a Shoot: the reply names the unplug (not a PTP
+// error of the command), a second Shoot before detection finds it gone is
+// refused naming the unplug too (not "camera busy"), and nothing more is
+// sent to the device.
+TEST_F(ServerTasks, ShootOnACameraUnpluggedUnderItNamesTheUnplug) {
+  ob_test::FakeClock clock;
+  ob_test::FakeUsb usb;
+  ob_test::PtpResponder camera;
+  ob_test::FakeUsbDevice d;
+  d.camera = &camera;
+  ob_test::FakeUsbDevice& device = usb.add(d);
+  trmanager_open(server->manager);
+  ASSERT_TRUE(trmanager_detect(server->manager));
+  ASSERT_EQ(trmanager_devices(server->manager).size(), 1u);
+  const std::string key = trmanager_devices(server->manager).begin()->first;
+  const Params camera_selection = both(cstr(MSGPARAM_CameraSelection, "Single"), cstr(MSGPARAM_CameraKey, key.c_str()));
+  const std::vector<Reply> connected = answer(GRIDMSG_Connect, camera_selection);
+  ASSERT_EQ(connected.size(), 1u);
+  ASSERT_FALSE(connected[0].nack) << connected[0].error;
+
+  device.phase_faults[0x100E] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Command,
+                                                        ob_test::FakePhaseFault::Unplug, 0};
+  const std::vector<Reply> shot = answer(GRIDMSG_Shoot, camera_selection);
+  ASSERT_EQ(shot.size(), 1u);
+  EXPECT_TRUE(shot[0].nack);
+  EXPECT_EQ(shot[0].error, key + ": camera unplugged during InitiateCapture(0,0)");
+  const std::vector<Reply> again = answer(GRIDMSG_Shoot, camera_selection);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_TRUE(again[0].nack);
+  EXPECT_EQ(again[0].error, "camera unplugged: " + key);
+  EXPECT_TRUE(device.gone);
+  EXPECT_EQ(device.calls_while_gone, 0);
+  trmanager_close(server->manager);
+  ob::MtpContext(false).close();
+}
+
 // Without a task for it a request used to get no reply at all, and its
 // requester waited for ever; now it is refused.
 TEST_F(ServerTasks, ARequestWithoutATaskIsRefused) {

@@ -240,9 +240,9 @@ struct PhotoFolders {
 };
 
 // The camera answers the photo's information or its bytes after the read has
-// given up: the photo stays on the card, and the passes after it fetch it
-// (the late answer is dropped on the way); the information read again in
-// time counts for the capture.
+// given up: the information is asked again at once, the bytes by the passes
+// after it while the photo stays on the card (the late answer is dropped on
+// the way); the information read again in time counts for the capture.
 TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll) {
   PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
   mtpdevice_set_session_settings(PhotoFolders::table());
@@ -257,9 +257,10 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
   struct Case {
     const char* what;
     uint16_t late_op;
+    size_t left_for_a_poll;  // "still on the card" lines
   } cases[] = {
-      {"information late", 0x1008},
-      {"bytes late", 0x1009},
+      {"information late", 0x1008, 0},
+      {"bytes late", 0x1009, 1},
   };
   uint32_t task = 0;
   for (const Case& c : cases) {
@@ -295,9 +296,162 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
     EXPECT_EQ(str(photo.photo.origin), "PHOTO");
     EXPECT_EQ(dev.camera.num_downloads_complete - complete, 1u);
     EXPECT_EQ(dev.camera.num_downloads_failed, failed);
-    EXPECT_EQ(log.count_containing("still on the card: trying again at the next poll"), 1u);
+    EXPECT_EQ(log.count_containing("still on the card: trying again at the next poll"), c.left_for_a_poll);
     EXPECT_EQ(log.count_containing("USB late container dropped"), 2u);
     EXPECT_FALSE(dev.comm_failed);
+  }
+  mtpdevice_set_session_settings(nullptr);
+}
+
+// A camera that stalls, answers late or is unplugged at one phase (command,
+// data, response) of the three transactions of a shot: InitiateCapture, the
+// new photo's GetObjectInfo and its GetObject. Each case runs on a camera
+// plugged in afresh. A stall or a late answer costs time but no photo: the
+// shot succeeds, its photo is saved whole with the shot's origin and no
+// failed download left counted, the camera's transaction ids stay in step and
+// its communication is never judged broken. An unplug is named as one, and
+// nothing more is sent to the device once it is gone.
+TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
+  using Fault = ob_test::FakePhaseFault;
+  PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
+  mtpdevice_set_session_settings(PhotoFolders::table());
+  ob_test::FakeUsbDevice d;
+  d.camera = camera.get();
+  ob_test::FakeUsbDevice& device = usb->add(d);
+  trdriver_open(drivers);
+  struct Case {
+    const char* what;
+    uint16_t op;
+    Fault fault;
+    int result;           // the shot's task result
+    bool saved;           // its photo saved
+    const char* failure;  // the start of what its reply names ("" for nothing)
+  } cases[] = {
+      {"InitiateCapture: command stalls 1.5 s", 0x100E, {Fault::Command, Fault::Stall, 1500}, 1, true, ""},
+      {"InitiateCapture: response 3.5 s late", 0x100E, {Fault::Response, Fault::Late, 3500}, 1, true, ""},
+      // Not taken in the three tries of a command: the camera never saw it.
+      {"InitiateCapture: command stalls 3.5 s", 0x100E, {Fault::Command, Fault::Stall, 3500}, 0, false,
+       "InitiateCapture(0,0) - Device_Busy"},
+      {"InitiateCapture: unplugged at the command", 0x100E, {Fault::Command, Fault::Unplug, 0}, 0, false,
+       "camera unplugged"},
+      {"InitiateCapture: unplugged at the response", 0x100E, {Fault::Response, Fault::Unplug, 0}, 0, false,
+       "camera unplugged"},
+      {"GetObjectInfo: command stalls 1.5 s", 0x1008, {Fault::Command, Fault::Stall, 1500}, 1, true, ""},
+      {"GetObjectInfo: command stalls 3.5 s", 0x1008, {Fault::Command, Fault::Stall, 3500}, 1, true, ""},
+      {"GetObjectInfo: data 3.5 s late", 0x1008, {Fault::Data, Fault::Late, 3500}, 1, true, ""},
+      {"GetObjectInfo: response 3.5 s late", 0x1008, {Fault::Response, Fault::Late, 3500}, 1, true, ""},
+      {"GetObjectInfo: unplugged at the command", 0x1008, {Fault::Command, Fault::Unplug, 0}, 0, false,
+       "camera unplugged"},
+      {"GetObjectInfo: unplugged at the data", 0x1008, {Fault::Data, Fault::Unplug, 0}, 0, false, "camera unplugged"},
+      {"GetObjectInfo: unplugged at the response", 0x1008, {Fault::Response, Fault::Unplug, 0}, 0, false,
+       "camera unplugged"},
+      {"GetObject: command stalls 1.5 s", 0x1009, {Fault::Command, Fault::Stall, 1500}, 1, true, ""},
+      {"GetObject: command stalls 3.5 s", 0x1009, {Fault::Command, Fault::Stall, 3500}, 1, true, ""},
+      {"GetObject: data 3.5 s late", 0x1009, {Fault::Data, Fault::Late, 3500}, 1, true, ""},
+      {"GetObject: data stalls 3.5 s after its first packet", 0x1009, {Fault::Data, Fault::Stall, 3500}, 1, true, ""},
+      // Past the tries of a chunk: the read gives up inside the data, whose
+      // tail comes before the next answer.
+      {"GetObject: data stalls 10 s after its first packet", 0x1009, {Fault::Data, Fault::Stall, 10000}, 1, true, ""},
+      {"GetObject: response 3.5 s late", 0x1009, {Fault::Response, Fault::Late, 3500}, 1, true, ""},
+      // The photo is taken but stays on the card; the shot, not yet complete, fails.
+      {"GetObject: unplugged at the command", 0x1009, {Fault::Command, Fault::Unplug, 0}, 0, false, "camera unplugged"},
+      {"GetObject: unplugged at the data", 0x1009, {Fault::Data, Fault::Unplug, 0}, 0, false, "camera unplugged"},
+      {"GetObject: unplugged at the response", 0x1009, {Fault::Response, Fault::Unplug, 0}, 0, false,
+       "camera unplugged"},
+  };
+  uint32_t task = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A camera plugged in afresh (one just unplugged included): a new session.
+    if (transport_is_open(tr)) {
+      if (device.gone) transport_set_lost(tr);
+      mtpdevice_close(dev, device.gone);
+      transport_close(tr);
+    }
+    array_clear(tr.events);
+    transport_free(tr);
+    transport_init(tr);
+    array_clear(dev.completed_tasks);
+    array_clear(dev.pending_downloads);
+    mtpdevice_free(dev);
+    mtpdevice_init(dev);
+    if (device.gone) usb->plug(device);
+    // Powered afresh: nothing of the last case is queued on the camera or the bus.
+    camera->session_open = false;
+    camera->clear_faults();
+    camera->events.clear();
+    device.event_queue.clear();
+    device.event_offset = 0;
+    device.out_queue.clear();
+    device.out_offset = 0;
+    device.pending_zlp = device.has_command = device.has_armed = false;
+    device.hold_until = device.out_hold_until = 0;
+    device.late_ops.clear();
+    trdriver_update(drivers);
+    transportinfo_clear_list(list);
+    ASSERT_TRUE(trdriver_detect(drivers, list));
+    ASSERT_EQ(array_size(list), 1u);
+    ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
+    ASSERT_TRUE(mtpdevice_connect(dev));
+    mtpdevice_update(dev);
+    mtpdevice_clear_changes(dev);
+    const size_t trace_from = camera->trace.size();
+
+    ++task;
+    device.phase_faults[c.op] = c.fault;
+    device.calls_while_gone = 0;
+    ob_test::LogCapture log;
+    bool judged_broken = false;
+    uint32_t left = 0;
+    const bool started = mtpdevice_capture(dev, "PHOTO"_str, task);
+    // The camera thread's passes for 15 s on the clock, with the transfer
+    // thread's download step whenever one is due.
+    for (int pass = 0; pass < 150; ++pass) {
+      left |= trdriver_update(drivers);
+      if (!transport_is_lost(tr)) transport_update(tr);
+      clock->advance_ms(100);
+      mtpdevice_update(dev);
+      if (mtpdevice_can_download(dev)) mtpdevice_download_step(dev);
+      judged_broken = mtpdevice_check_communication(dev) || judged_broken;
+    }
+    EXPECT_EQ(device.phase_faults.count(c.op), 0u) << "the fault was not reached";
+    if (c.result == 0 && !started) {
+      EXPECT_TRUE(array_is_empty(dev.completed_tasks) ||
+                  (array_size(dev.completed_tasks) == 1 && array_get(dev.completed_tasks, 0)->result == 0));
+    } else {
+      EXPECT_EQ(array_size(dev.completed_tasks), 1u);
+      if (!array_is_empty(dev.completed_tasks)) {
+        EXPECT_EQ(array_get(dev.completed_tasks, 0)->task_id, task);
+        EXPECT_EQ(int(array_get(dev.completed_tasks, 0)->result), c.result);
+      }
+    }
+    EXPECT_EQ(dev.last_failure.rfind(c.failure, 0), 0u) << dev.last_failure;
+    const mtpobject_t* photo =
+        array_is_empty(dev.objects_list) ? nullptr : *array_at(dev.objects_list, array_size(dev.objects_list) - 1);
+    if (c.saved) {
+      EXPECT_NE(photo, nullptr);
+      if (photo == nullptr) continue;
+      EXPECT_TRUE(photo->is_saved);
+      EXPECT_TRUE(file_exists(photo->photo.filename)) << str(photo->photo.filename);
+      EXPECT_EQ(str(photo->photo.origin), "PHOTO");
+      EXPECT_EQ(dev.camera.num_downloads_complete, 1);
+      EXPECT_EQ(dev.camera.num_downloads_failed, 0);
+      EXPECT_EQ(dev.camera.num_photos_failed, 0);
+    } else if (photo != nullptr) {
+      EXPECT_FALSE(photo->is_saved);
+    }
+    if (device.gone) {
+      EXPECT_EQ(left & TRANSPORTSTATUS_Left, uint32_t(TRANSPORTSTATUS_Left));
+      EXPECT_EQ(device.calls_while_gone, 0) << "transfers tried on the unplugged camera";
+    } else {
+      EXPECT_FALSE(judged_broken);
+      EXPECT_TRUE(mtpdevice_is_idle(dev));
+      EXPECT_TRUE(dev.waiting_photos.empty());
+    }
+    // The camera refused no transaction for its id: the late answers were not
+    // taken for later ones, and no id was skipped.
+    for (size_t i = trace_from; i < camera->trace.size(); ++i)
+      EXPECT_NE(camera->trace[i].response, 0x2004) << "transaction " << camera->trace[i].transaction_id;
   }
   mtpdevice_set_session_settings(nullptr);
 }

@@ -29,7 +29,9 @@ void pool_reset(trthreadpool_t& pool) {
 void forget_object(const mtpobject_t& object, void* user) {
   trmanagerblock_t& m = *static_cast<trmanagerblock_t*>(user);
   auto it = m.objects.find(key_of(object.photo.uuid));
-  if (!OB_ASSERT(it != m.objects.end())) return;
+  // Not in the store (a lost camera's photos are not), or the key is now a
+  // later record's photo (the camera came back): nothing of this one to take.
+  if (it == m.objects.end() || !trobject_is_valid(it->second) || trobject_mtp(it->second) != &object) return;
   trobject_orphan(it->second);
   trobject_release(it->second);
   m.objects.erase(it);
@@ -478,8 +480,19 @@ void trmanager_clear_lost(trmanager_t& obj) {
 void trmanager_add_object(trmanager_t& obj, const trdevice_t& device, mtpobject_t* object) {
   if (!OB_ASSERT(obj.impl != nullptr) || !OB_ASSERT(object != nullptr)) return;
   trmanagerblock_t& m = block(obj);
+  // A lost camera still publishes its photos once as it closes: were they
+  // taken back in, a request would find them on a camera that is gone, and
+  // the photo relinked on the camera's return would never get in.
+  if (!OB_ASSERT(device.impl != nullptr) || transport_is_lost(device.impl->transport)) return;
   const std::string key = key_of(object->photo.uuid);
-  if (m.objects.find(key) != m.objects.end()) return;
+  auto it = m.objects.find(key);
+  if (it != m.objects.end()) {
+    if (trobject_is_valid(it->second) && trobject_device(it->second).impl == device.impl) return;
+    // Left by an earlier record of the camera: the photo is this one's now.
+    if (trobject_is_valid(it->second)) trobject_orphan(it->second);
+    trobject_release(it->second);
+    m.objects.erase(it);
+  }
   trobject_t handle;
   if (!trobject_alloc(handle, device, object)) return;
   if (!OB_ASSERT(!key.empty())) {

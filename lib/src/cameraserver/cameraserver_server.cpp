@@ -262,6 +262,8 @@ void CameraServer::noteDeviceError(uint32_t id, trdevice_t& device, bool refused
     string_printf(reason, "camera lost: %s", key);
   else if (!refused && !mtp.last_failure.empty())
     string_printf(reason, "%s: %s", key, mtp.last_failure.c_str());
+  else if (mtp.device_gone)
+    string_printf(reason, "camera unplugged: %s", key);
   else if (!mtp.connected)
     string_printf(reason, "camera not connected: %s", key);
   else if (mtp.comm_failed)

@@ -177,12 +177,23 @@ void note_unanswered(transport_t& obj, uint16_t code) {
     obj.session->last_unanswered = true;
 }
 
+// A device found unplugged (a USB transfer said so, or detection no longer
+// lists it): its session sends nothing more and names the unplug.
+void note_gone(transport_t& obj) {
+  if (obj.session == nullptr) return;
+  const bool usb_gone = obj.info.type == TRANSPORTTYPE_USB && (obj.usb.status.load() & USBSTATUS_NoDevice) != 0;
+  if (usb_gone || obj.is_lost) obj.session->device_gone = true;
+}
+
 // One transaction through the kind that owns the device: the same checks
 // around every phase layout.
 template <typename Usb, typename Test, typename Pd>
 uint16_t dispatch(void* user, Usb usb, Test test, Pd pd) {
   transport_t& obj = *static_cast<transport_t*>(user);
-  if (!usable(obj)) return MTPRESPONSE_GeneralError;
+  if (!usable(obj)) {
+    note_gone(obj);
+    return MTPRESPONSE_GeneralError;
+  }
   uint16_t code = MTPRESPONSE_GeneralError;
   switch (obj.info.type) {
     case TRANSPORTTYPE_USB: code = usb(obj.usb); break;
@@ -196,6 +207,7 @@ uint16_t dispatch(void* user, Usb usb, Test test, Pd pd) {
   }
   check_hang(obj, code);
   note_unanswered(obj, code);
+  if (code != MTPRESPONSE_OK) note_gone(obj);
   return code;
 }
 

@@ -83,11 +83,16 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
   if ((kind == KIND_Execute && obj.execute == nullptr) || (kind == KIND_Read && obj.read == nullptr) ||
       (kind == KIND_Write && obj.write == nullptr))
     return false;
+  response = mtpparams_t();
+  obj.last_unanswered = false;
+  if (obj.device_gone) {
+    // Unplugged: nothing is sent to a device that is not there.
+    mtpdevice_note_failure(obj, "camera unplugged");
+    return false;
+  }
   stopwatch_t timer;
   timer_init(timer);
   timer_start(timer, 0, TIMEUNIT_Infinite);
-  response = mtpparams_t();
-  obj.last_unanswered = false;
   uint32_t tid = 0;
   uint16_t rc = 0;
   switch (kind) {
@@ -120,6 +125,7 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
   string_init_n(text, text_chars, strlen(text_chars));
   String scratch;
   if (rc == MTPRESPONSE_OK) {
+    obj.unanswered_in_row = 0;
     switch (kind) {
       case KIND_Execute: {
         const bool quiet = obj.protocol == MTPPROTOCOL_Fujifilm &&
@@ -158,6 +164,23 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
     return true;
   }
   if (rc == MTPRESPONSE_TriggerLatchCancelled) return false;
+  if (obj.device_gone) {
+    // Not the camera's error: the device went away under the transaction.
+    mtpdevice_note_failure(obj, std::string("camera unplugged during ") + text_chars);
+    mtpdevice_log(obj, LOGLEVEL_Error, "camera unplugged during %s (%.2f ms)", string_cstr(text), ms);
+    return false;
+  }
+  if (obj.last_unanswered) {
+    // No answer in time: the transport drops the late answer and stays in
+    // step, so one is a slow camera, not broken communication; only an
+    // unbroken run of them counts as a fatal error.
+    obj.minor_errors += 1;
+    if (++obj.unanswered_in_row >= MTPDEVICE_UNANSWERED_LIMIT) obj.fatal_errors += 1;
+    mtpdevice_note_failure(obj, std::string(text_chars) + " - no answer in time");
+    mtpdevice_log(obj, LOGLEVEL_Warning, "no answer in time to PTP transaction: %s (%.2f ms, %d in a row)",
+                  string_cstr(text), ms, int(obj.unanswered_in_row));
+    return false;
+  }
   {
     String rname;
     mtpdevice_note_failure(obj, std::string(text_chars) + " - " + response_name(obj, rc, rname));
@@ -314,6 +337,8 @@ void mtpdevice_reset(mtpdevice_t& obj) {
   obj.hooks.record_error = mtpdevice_record_error;
   obj.hooks.record_zero_read = mtpgeneric_record_zero_read;
   obj.comm_failed = obj.fast_poll = obj.objects_deferred = false;
+  obj.device_gone = false;
+  obj.unanswered_in_row = 0;
   obj.poll_interval = 0;
   obj.video_status_interval = 1000;
   obj.download_chunk = 31457280;
@@ -609,7 +634,7 @@ void mtpdevice_arm_latch(mtpdevice_t& obj) {
 }
 
 bool mtpdevice_is_idle(const mtpdevice_t& obj) {
-  return !obj.comm_failed && !obj.task_pending &&
+  return !obj.comm_failed && !obj.device_gone && !obj.task_pending &&
          (obj.camera.status == CAMERASTATUS_Ready || obj.camera.status == CAMERASTATUS_Busy);
 }
 

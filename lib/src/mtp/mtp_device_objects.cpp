@@ -118,7 +118,16 @@ void forget_waiting(mtpdevice_t& obj, uint32_t handle) {
 bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
   mtpobjectinfo_t info;
   mtpobjectinfo_init(info);
-  if (!mtpdevice_read_objectinfo(obj, info, handle, in_memory)) {
+  const std::string failure = obj.last_failure;
+  bool read = mtpdevice_read_objectinfo(obj, info, handle, in_memory);
+  if (!read && obj.last_unanswered) {
+    // A camera that answered too late is asked again at once (its late
+    // answer is dropped on the way): the photo then counts for the capture
+    // under way, and the late answer is no failure of it.
+    read = mtpdevice_read_objectinfo(obj, info, handle, in_memory);
+    if (read) obj.last_failure = failure;
+  }
+  if (!read) {
     // The camera keeps in-memory objects until they are released; a card
     // photo stays on the card, and the next poll reads it again.
     if (in_memory && obj.hooks.release_object != nullptr && obj.camera.status != CAMERASTATUS_Lost)
@@ -306,7 +315,7 @@ bool mtpdevice_request_download(mtpdevice_t& obj, mtpobject_t* object, uint32_t 
 }
 
 bool mtpdevice_can_download(const mtpdevice_t& obj) {
-  if (array_is_empty(obj.pending_downloads) || obj.post_connect || obj.import_wanted ||
+  if (array_is_empty(obj.pending_downloads) || obj.device_gone || obj.post_connect || obj.import_wanted ||
       obj.relink_pending || obj.import_pending)
     return false;
   if (mtpdevice_is_idle(obj) && !obj.task_pending) return true;

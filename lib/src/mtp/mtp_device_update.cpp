@@ -79,6 +79,14 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
   else
     OB_ASSERT(obj.task_pending == false && array_is_empty(obj.pending_downloads));
   if (!obj.connected || obj.comm_failed) return obj.changes;
+  if (obj.device_gone) {
+    // Unplugged: what waits on the camera fails now rather than at its limit.
+    if (obj.camera.capture.is_pending) mtpdevice_capture_completed(obj, false);
+    if (obj.camera.autofocus.is_pending) mtpdevice_autofocus_completed(obj, false);
+    if (obj.camera.bulb.is_pending) mtpdevice_bulb_completed(obj, false);
+    if (obj.camera.powerzoom.is_pending) mtpdevice_powerzoom_completed(obj, false);
+    return obj.changes;
+  }
 
   if (obj.has_activity != nullptr && obj.has_activity(obj.user_data)) timer_stop(obj.poll_timer);
 

@@ -28,6 +28,21 @@
 
 namespace ob_test {
 
+// A fault at one phase of the next command of an operation (each used once).
+// Command: the command container's bulk-out (Stall: not taken for `ms`, each
+// try timing out after its time-out; Unplug: the device is gone before it
+// arrives). Data: the data-in phase (Late: nothing of it for `ms` after the
+// command; Stall: its first packet, then nothing for `ms`; Unplug: gone after
+// the command was carried out). Response: the response container, after the
+// data phase (Late: held for `ms`; Unplug: gone instead).
+struct FakePhaseFault {
+  enum Phase { Command, Data, Response };
+  enum Kind { Late, Stall, Unplug };
+  Phase phase = Command;
+  Kind kind = Late;
+  int64_t ms = 0;
+};
+
 // One scripted bulk-in result: `bytes` are taken from what the device would
 // send (fewer when less is there), then `rc` is returned. repeat -1: for ever.
 struct FakeRead {
@@ -64,6 +79,7 @@ struct FakeUsbDevice {
   // many milliseconds (on the clock); bulk-in sends nothing until then. Each
   // entry is used once.
   std::map<uint16_t, int64_t> late_ops;
+  std::map<uint16_t, FakePhaseFault> phase_faults;
   // A reset that leaves the camera as it was: queued containers and the open
   // session survive it, as on cameras whose PTP side ignores the bus reset.
   bool keeps_state_on_reset = false;
@@ -73,6 +89,9 @@ struct FakeUsbDevice {
   std::vector<int> read_lengths;           // lengths asked by bulk-in transfers
   int opens = 0, closes = 0, resets = 0, claims = 0, releases = 0;
   bool gone = false;
+  // Bulk transfers tried while the device was gone: a host that knows its
+  // camera is unplugged tries none.
+  int calls_while_gone = 0;
 
   // --- the device's own state (used by FakeUsb) ---
   std::deque<std::vector<uint8_t>> out_queue;  // containers to send on bulk-in
@@ -86,6 +105,9 @@ struct FakeUsbDevice {
   // the events of that capture (ObjectAdded, CaptureComplete, StoreFull).
   uint32_t capture_id = 0xFFFFFFFF;
   int64_t hold_until = 0;  // clock ticks before which bulk-in sends nothing
+  int64_t out_hold_until = 0;  // clock ticks before which bulk-out takes no command
+  bool has_armed = false;  // a Data or Response fault of the command under way
+  FakePhaseFault armed;
   std::deque<std::vector<uint8_t>> event_queue;  // event containers
   size_t event_offset = 0;
   libusb_transfer* event_transfer = nullptr;
@@ -134,6 +156,11 @@ class FakeUsb {
   void receive_container(FakeUsbDevice& dev, const uint8_t* data, int length);
   void run_command(FakeUsbDevice& dev, const mtpbuffer_t* out_data, bool data_in);
   void move_camera_events(FakeUsbDevice& dev);
+  void gone_now(FakeUsbDevice& dev);
+  // The Command phase faults and holds of a bulk-out: 1 to go on, else the result.
+  int command_fault(FakeUsbDevice& dev, const uint8_t* data, int length, unsigned int timeout_ms);
+  // The Data and Response faults of a bulk-in: false when the device went.
+  bool phase_fault_in(FakeUsbDevice& dev);
   usbbackend_t table_;
 };
 

@@ -242,8 +242,7 @@ FakeUsbDevice& FakeUsb::add(FakeUsbDevice device) {
 
 void FakeUsb::unplug(FakeUsbDevice& device) {
   std::lock_guard<std::recursive_mutex> lock(mutex);
-  device.gone = true;
-  hotplug_pending.emplace_back(&device, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+  gone_now(device);
 }
 
 void FakeUsb::plug(FakeUsbDevice& device) {
@@ -360,6 +359,79 @@ void FakeUsb::run_command(FakeUsbDevice& dev, const mtpbuffer_t* out_data, bool 
   dev.out_queue.push_back(container(3, rc, dev.command_id, params.data(), params.size()));
 }
 
+void FakeUsb::gone_now(FakeUsbDevice& dev) {
+  dev.gone = true;
+  hotplug_pending.emplace_back(&dev, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+}
+
+int FakeUsb::command_fault(FakeUsbDevice& dev, const uint8_t* data, int length, unsigned int timeout_ms) {
+  uint16_t type = 0, code = 0;
+  if (length >= 12) {
+    std::memcpy(&type, data + 4, 2);
+    std::memcpy(&code, data + 6, 2);
+  }
+  if (type == 1) {
+    auto f = dev.phase_faults.find(code);
+    if (f != dev.phase_faults.end() && f->second.phase == FakePhaseFault::Command) {
+      const FakePhaseFault fault = f->second;
+      dev.phase_faults.erase(f);
+      if (fault.kind == FakePhaseFault::Unplug) {
+        gone_now(dev);
+        return LIBUSB_ERROR_NO_DEVICE;
+      }
+      dev.out_hold_until = time_ticks() + time_to_ticks(fault.ms, TIMEUNIT_Milliseconds);
+    }
+  }
+  const int64_t now = time_ticks();
+  if (now < dev.out_hold_until) {
+    const int64_t tick_ms = time_to_ticks(1, TIMEUNIT_Milliseconds);
+    const int64_t held_ms = (dev.out_hold_until - now + tick_ms - 1) / tick_ms;
+    if (held_ms >= int64_t(timeout_ms)) {
+      time_sleep(timeout_ms, TIMEUNIT_Milliseconds);
+      return LIBUSB_ERROR_TIMEOUT;
+    }
+    time_sleep(held_ms, TIMEUNIT_Milliseconds);
+  }
+  if (type == 1) {
+    auto f = dev.phase_faults.find(code);
+    dev.has_armed = f != dev.phase_faults.end();
+    if (dev.has_armed) {
+      dev.armed = f->second;
+      dev.phase_faults.erase(f);
+      if (dev.armed.phase == FakePhaseFault::Data && dev.armed.kind == FakePhaseFault::Late) {
+        dev.late_ops[code] = dev.armed.ms;
+        dev.has_armed = false;
+      }
+    }
+  }
+  return 1;
+}
+
+bool FakeUsb::phase_fault_in(FakeUsbDevice& dev) {
+  if (!dev.has_armed || dev.pending_zlp) return true;
+  const FakePhaseFault& f = dev.armed;
+  uint16_t type = 0;
+  if (!dev.out_queue.empty() && dev.out_queue.front().size() >= 12)
+    std::memcpy(&type, dev.out_queue.front().data() + 4, 2);
+  const bool at_data = type == 2;
+  const bool at_response = type == 3 && dev.out_offset == 0;
+  if (f.kind == FakePhaseFault::Unplug) {
+    if ((f.phase == FakePhaseFault::Data && at_data) || (f.phase == FakePhaseFault::Response && at_response)) {
+      dev.has_armed = false;
+      gone_now(dev);
+      return false;
+    }
+    return true;
+  }
+  const bool due = (f.phase == FakePhaseFault::Data && at_data && dev.out_offset > 0) ||
+                   (f.phase == FakePhaseFault::Response && at_response);
+  if (due) {
+    dev.has_armed = false;
+    dev.hold_until = time_ticks() + time_to_ticks(f.ms, TIMEUNIT_Milliseconds);
+  }
+  return true;
+}
+
 void FakeUsb::receive_container(FakeUsbDevice& dev, const uint8_t* data, int length) {
   dev.sent.emplace_back(data, data + length);
   if (length < 12) return;
@@ -404,14 +476,20 @@ int FakeUsb::bulk(FakeUsbDevice& dev, unsigned char endpoint, unsigned char* dat
   {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     *transferred = 0;
-    if (dev.gone) return LIBUSB_ERROR_NO_DEVICE;
+    if (dev.gone) {
+      ++dev.calls_while_gone;
+      return LIBUSB_ERROR_NO_DEVICE;
+    }
     if ((endpoint & LIBUSB_ENDPOINT_IN) == 0) {
+      const int out = command_fault(dev, data, length, timeout_ms);
+      if (out != 1) return out;
       receive_container(dev, data, length);
       *transferred = length;
     } else {
       dev.read_lengths.push_back(length);
       // A command without a data phase is answered when its response is read.
       if (dev.has_command && dev.out_queue.empty()) run_command(dev, nullptr, false);
+      if (!phase_fault_in(dev)) return LIBUSB_ERROR_NO_DEVICE;
       const int64_t now = time_ticks();
       if (now < dev.hold_until) {
         const int64_t tick_ms = time_to_ticks(1, TIMEUNIT_Milliseconds);

@@ -111,6 +111,10 @@ struct usbtransport_t {
   // transaction began: the camera may still carry the command out and answer
   // late (that answer is dropped by a later read).
   bool unanswered = false;
+  // Bytes of a data container that a time-out cut short: the camera still
+  // owes them, and they are read and dropped before the next container, so
+  // that their tail is never taken for a header.
+  uint64_t owed_bytes = 0;
   // Guards `event_queue` and the event transfer's record against the
   // completion, which may run on any thread that handles libusb events.
   std::mutex event_mutex;

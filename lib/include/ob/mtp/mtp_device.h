@@ -99,6 +99,9 @@ constexpr uint32_t MTPDEVICE_IDENTIFY_CHANGES = 0xC3FFE8;
 // Tries for a card photo the camera announced: its information or its bytes
 // failed to come (an answer too late), and the passes after try again.
 constexpr int32_t MTPDEVICE_PHOTO_TRIES = 3;
+// Transactions in a row without an answer in time before the camera's
+// communication counts as broken (the transport then reopens it).
+constexpr int32_t MTPDEVICE_UNANSWERED_LIMIT = 3;
 constexpr uint16_t MTPCAMERAMODEL_None = 184;
 constexpr uint8_t MTPVENDOR_None = 6;
 
@@ -193,6 +196,12 @@ struct mtpdevice_t {
   // command went out: the camera may still carry it out. Cleared by every
   // transaction, raised by the transport.
   bool last_unanswered = false;
+  // Transactions in a row without an answer in time: a few are a slow camera
+  // (the transport drops its late answers), more one that stopped answering.
+  int32_t unanswered_in_row = 0;
+  // The transport found the camera unplugged: nothing more is sent to it and
+  // the update does nothing until it is identified again. Raised by the transport.
+  bool device_gone = false;
   uint8_t storage = 4;  // CameraStorage; 4 = not set
   mtpobject_t* reshoot_object = nullptr;
   string_t saved_drivemode;

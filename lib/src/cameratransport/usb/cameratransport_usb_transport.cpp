@@ -95,8 +95,11 @@ void release_and_close(usbtransport_t& obj) {
 
 // --- writing ----------------------------------------------------------------------------
 
+// `taken`: whether any byte of the container went out (a camera that took
+// none of a command never saw it).
 uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t timeout_ms,
-                         int32_t latch) {
+                         int32_t latch, bool* taken = nullptr) {
+  if (taken != nullptr) *taken = false;
   const mtpheader_t* header = raw_header(buffer);
   if (!OB_ASSERT(header != nullptr) || !OB_ASSERT(obj.ptp.endpoint_out != nullptr))
     return MTPRESPONSE_GeneralError;
@@ -130,6 +133,7 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "latch released at %lld us",
                static_cast<long long>(time_from_ticks(released_at, TIMEUNIT_Microseconds)));
   }
+  if (taken != nullptr) *taken = moved > 0;
   if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
   if (usb_check_error(rc, "failed to write USB endpoint")) return MTPRESPONSE_GeneralError;
   if (moved != length) {
@@ -148,7 +152,16 @@ uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const 
   const uint32_t count = std::min<uint32_t>(command.count, 5);
   for (uint32_t i = 0; i < count; ++i) mtpbuffer_write_uint32(obj.buffer, command.values[i]);
   mtpbuffer_set_header(obj.buffer, MTPCONTAINERTYPE_Command, op, transaction_id);
-  const uint16_t rc = write_container(obj, obj.buffer, k_command_timeout_ms, latch);
+  bool taken = false;
+  uint16_t rc = write_container(obj, obj.buffer, k_command_timeout_ms, latch, &taken);
+  if (rc == MTPRESPONSE_GeneralError && !taken && (obj.status.load() & USBSTATUS_NoDevice) == 0) {
+    // Not one byte taken in all the tries: a camera too busy to take a
+    // command, which never saw it (nor its transaction id). Busy is what
+    // the camera would have answered.
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "USB camera took no command in time %u: %s", transaction_id,
+               op_name(protocol, op).text());
+    return MTPRESPONSE_DeviceBusy;
+  }
   if (rc != MTPRESPONSE_OK && rc != MTPRESPONSE_TriggerLatchCancelled) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to write USB command %u: %s", transaction_id,
                op_name(protocol, op).text());
@@ -253,6 +266,9 @@ uint16_t open_session(usbtransport_t& obj) {
   obj.session_id = 1;
   obj.next_transaction = 1;
   obj.status.store(0);
+  // A session opened afresh (the device reset first, as a rule) owes nothing
+  // of the last one.
+  obj.owed_bytes = 0;
   mtpparams_t command, response;
   command.count = 1;
   command.values[0] = obj.session_id;
@@ -489,16 +505,34 @@ uint32_t usbtransport_next_transaction(usbtransport_t& obj) {
 
 // --- the three transaction kinds ------------------------------------------------------------
 
+namespace {
+
+// A device that a transfer found gone takes no more transfers: each later
+// transaction fails at once, without touching the bus.
+bool is_gone(usbtransport_t& obj, uint8_t protocol, uint16_t op, uint32_t& transaction_id) {
+  if ((obj.status.load() & USBSTATUS_NoDevice) == 0) return false;
+  transaction_id = 0;
+  obj.unanswered = false;
+  obj.latch = -1;
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB device gone: %s not sent", op_name(protocol, op).text());
+  return true;
+}
+
+}  // namespace
+
 uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op,
                               const mtpparams_t& command, mtpparams_t& response,
                               uint32_t& transaction_id) {
+  if (is_gone(obj, protocol, op, transaction_id)) return MTPRESPONSE_GeneralError;
   transaction_id = op == MTPOP_OpenSession ? 0 : usbtransport_next_transaction(obj);
   const int32_t latch = obj.latch;
   obj.latch = -1;
   const uint16_t rc = send_command(obj, protocol, op, command, transaction_id, latch);
-  // A cancelled latch sent nothing: the camera never saw this id, and one
-  // that checks them expects it on the next command.
-  if (rc == MTPRESPONSE_TriggerLatchCancelled && op != MTPOP_OpenSession) obj.next_transaction = transaction_id;
+  // A cancelled latch, or a camera that took no byte of the command, sent
+  // nothing: the camera never saw this id, and one that checks them expects
+  // it on the next command.
+  if ((rc == MTPRESPONSE_TriggerLatchCancelled || rc == MTPRESPONSE_DeviceBusy) && op != MTPOP_OpenSession)
+    obj.next_transaction = transaction_id;
   if (rc != MTPRESPONSE_OK) return rc;
   return receive_response(obj, protocol, op, response, transaction_id);
 }
@@ -506,9 +540,11 @@ uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op
 uint16_t usbtransport_read(usbtransport_t& obj, uint8_t protocol, uint16_t op,
                            const mtpparams_t& command, mtpparams_t& response,
                            uint32_t& transaction_id, mtpbuffer_t& data) {
+  if (is_gone(obj, protocol, op, transaction_id)) return MTPRESPONSE_GeneralError;
   transaction_id = usbtransport_next_transaction(obj);
   obj.latch = -1;
   uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
+  if (rc == MTPRESPONSE_DeviceBusy) obj.next_transaction = transaction_id;  // never seen, as above
   if (rc != MTPRESPONSE_OK) return rc;
   rc = receive_data(obj, protocol, op, data, transaction_id);
   if (rc != MTPRESPONSE_OK) return rc;
@@ -518,10 +554,12 @@ uint16_t usbtransport_read(usbtransport_t& obj, uint8_t protocol, uint16_t op,
 uint16_t usbtransport_write(usbtransport_t& obj, uint8_t protocol, uint16_t op,
                             const mtpparams_t& command, mtpparams_t& response,
                             uint32_t& transaction_id, mtpbuffer_t& data) {
+  if (is_gone(obj, protocol, op, transaction_id)) return MTPRESPONSE_GeneralError;
   transaction_id = usbtransport_next_transaction(obj);
   const int32_t latch = obj.latch;
   obj.latch = -1;
   uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
+  if (rc == MTPRESPONSE_DeviceBusy) obj.next_transaction = transaction_id;  // never seen, as above
   if (rc != MTPRESPONSE_OK) return rc;
   rc = send_data(obj, protocol, op, data, transaction_id, latch);
   // The camera already holds the command: a cancelled latch only delays the data.
@@ -662,6 +700,13 @@ bool read_body(usbtransport_t& obj, mtpbuffer_t& buffer, uint64_t length, uint64
     }
     if (!ok) break;
     if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+    if ((rc == LIBUSB_ERROR_TIMEOUT || (rc == 0 && total == chunk_start)) && total < length) {
+      // The camera stalled inside its data (time-outs, or nothing but empty
+      // packets): the rest may still come, and is owed before anything else
+      // it sends, so its tail is never read as a header.
+      obj.owed_bytes = length - total;
+      obj.unanswered = true;
+    }
     if (usb_check_error(rc, "failed to read USB endpoint (data)")) {
       ok = false;
     } else if (total == chunk_start) {
@@ -693,6 +738,22 @@ bool usbtransport_read_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint3
   timer_init(deadline);
   timer_start(deadline, timeout_ms, TIMEUNIT_Milliseconds);
   obj.unanswered = false;
+  if (obj.owed_bytes != 0) {
+    // The tail of a container that a time-out cut short comes first.
+    const uint64_t owed = obj.owed_bytes;
+    obj.owed_bytes = 0;
+    mtpbuffer_reset(buffer);
+    mtpbuffer_reset_raw(buffer, packet_size(obj.ptp.endpoint_in));
+    const bool dropped = read_body(obj, buffer, owed, 0, timeout_ms, false, trace);
+    // What did not come now is given up: a camera that dropped it sends the
+    // next container instead, and that is read as one.
+    obj.owed_bytes = 0;
+    obj.unanswered = false;
+    log_printf(dropped ? LOGLEVEL_Warning : LOGLEVEL_Error, LOGCATEGORY_Camera,
+               "USB late data %s: %llu bytes of a container cut short", dropped ? "dropped" : "never came",
+               static_cast<unsigned long long>(owed));
+    if ((obj.status.load() & USBSTATUS_NoDevice) != 0) return false;
+  }
   for (;;) {
     uint64_t total = 0;
     if (!read_header(obj, buffer, deadline, total, trace)) {
