@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ob/app/app_context.h"
+#include "ob/core/core_ranges.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
@@ -127,7 +128,7 @@ void TriggerControls::buildForm() {
   indexLabel->setObjectName(QStringLiteral("label_4"));
   m_latchIndex = new QSpinBox(latch);
   m_latchIndex->setObjectName(QStringLiteral("spin_cameraLatchIndex"));
-  m_latchIndex->setRange(0, 99);
+  m_latchIndex->setRange(0, VOCAB_NUM_LATCHES - 1);
   m_engageLatch = make_button(latch, "button_cameraEngageLatch", QT_TRANSLATE_NOOP("TriggerControls", "Engage"));
   m_releaseLatch = make_button(latch, "button_cameraReleaseLatch", QT_TRANSLATE_NOOP("TriggerControls", "Release"));
   latchRow->addWidget(indexLabel);
