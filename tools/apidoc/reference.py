@@ -84,7 +84,9 @@ REQUESTS = [
         ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          "Deletes photos; `DeleteFiles` false keeps the files and removes only the rows (default true)."),
-        ("Transfer", "photo selection", "plain", "Pulls photos of other computers to this one."),
+        ("Transfer", "photo selection", "plain",
+         "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
+         "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain", "Renames one photo (a Single selection)."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain", "Rates one photo (a Single selection)."),
         ("Backup", "photo selection", "plain", "Copies one photo (a Single selection) into the backup folder; "

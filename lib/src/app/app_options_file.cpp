@@ -301,7 +301,8 @@ void visit_options(V& v, Options& o) {
   // Bytes a piece: up to the node panel's 999 MB; below 64 KB a photo would
   // take thousands of round trips.
   v.s32("networkTransferSize"_str, o.networkTransferSize, range(65536, 999 * kMegabyte, 50 * kMegabyte));
-  v.s32("triggerInterval"_str, o.triggerInterval, range(0, 999999, 0));  // ms
+  // ms; a longer delay than a timed release takes would only be refused
+  v.s32("triggerInterval"_str, o.triggerInterval, range(0, VOCAB_MAX_TRIGGER_INTERVAL_MS, 0));
   v.u32("nodeTimeout"_str, o.nodeTimeout, range(5, 300, 20));  // seconds
   v.u32("sessionNum"_str, o.sessionNum, range(0, 99999999, 1));
   v.u32("sequenceNum"_str, o.sequenceNum, range(RANGE_MIN_PHOTO_NUMBER, VOCAB_MAX_PHOTO_NUMBER, 1));

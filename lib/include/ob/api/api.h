@@ -56,10 +56,6 @@ struct apihooks_t {
   void (*select_camera)(void* userctx, int64_t cameraId) = nullptr;
   // The option apiLiveviewConsumer: live-view frames go to the external API.
   bool (*liveview_consumer)(void* userctx) = nullptr;
-  // Ends the program as a close of its window does (the window's arrangement
-  // is saved), once the current tick is over. Unset without a window: the
-  // event loop is left.
-  void (*quit)(void* userctx) = nullptr;
 };
 
 // One request in flight (the payload of its task).
@@ -81,7 +77,6 @@ extern const char* const API_ERROR_NOT_JSON;
 extern const char* const API_ERROR_NOT_UTF8;
 extern const char* const API_ERROR_BAD_FIELD;
 extern const char* const API_ERROR_UNKNOWN_ID;
-extern const char* const API_ERROR_NOT_REQUEST;
 // Most bytes of a client's own text that a reply echoes back (a key in
 // "unknown camera: <key>"): the reply names what it refused, not all of it.
 constexpr uint64_t API_ECHO_BYTES = 256;

@@ -247,9 +247,12 @@ void Api::dispatch(apitask_t* task, msg_t* msg) {
     }
     case APIMSG_Shutdown:
       log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "request to shutdown application");
-      // The event loop ends after the current tick, so the reply goes out first.
-      if (hooks.quit != nullptr)
-        hooks.quit(hooks.userctx);
+      // The windowed program stops as a close of its window does (the window
+      // saves its arrangement), the headless one leaves its event loop; both
+      // after the current tick, so the reply goes out first.
+      if (QCoreApplication* app = QCoreApplication::instance();
+          app != nullptr && app->metaObject()->indexOfSlot("requestQuit()") >= 0)
+        QMetaObject::invokeMethod(app, "requestQuit", Qt::QueuedConnection);
       else
         QCoreApplication::exit(0);
       succeed(task);

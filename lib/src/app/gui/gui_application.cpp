@@ -65,13 +65,6 @@ void select_camera_from_api(void*, int64_t cameraId) {
   if (GUIApplication* app = GUIApplication::current()) app->actions()->selectCamera(CameraId(cameraId));
 }
 
-// The API's Shutdown: the same stop as the window's close, queued so that its
-// reply goes out in this tick first.
-void quit_from_api(void*) {
-  if (GUIApplication* app = GUIApplication::current())
-    QMetaObject::invokeMethod(app, &GUIApplication::requestQuit, Qt::QueuedConnection);
-}
-
 }  // namespace
 
 namespace {
@@ -186,10 +179,7 @@ bool GUIApplication::build() {
   load_sound(m_photoSound, "photo.wav");
   load_sound(m_lostSound, "lost.wav");
 
-  if (ctx.isValid()) {
-    ctx.api().hooks.select_camera = &select_camera_from_api;
-    ctx.api().hooks.quit = &quit_from_api;
-  }
+  if (ctx.isValid()) ctx.api().hooks.select_camera = &select_camera_from_api;
 
   const Options& options = ctx.options();
   if (options.startMinimised || args_minimised()) {
@@ -476,7 +466,6 @@ void GUIApplication::handleQuit() {
     if (ctx.isValid() && ctx.api().hooks.select_camera == &select_camera_from_api) {
       ctx.api().hooks.select_camera = nullptr;
     }
-    if (ctx.isValid() && ctx.api().hooks.quit == &quit_from_api) ctx.api().hooks.quit = nullptr;
   }
   if (m_listening) {
     AppContext ctx;

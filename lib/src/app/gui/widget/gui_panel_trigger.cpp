@@ -117,7 +117,7 @@ void TriggerControls::buildForm() {
   delayLabel->setObjectName(QStringLiteral("label_3"));
   m_interval = new QSpinBox(sync);
   m_interval->setObjectName(QStringLiteral("spin_cameraTriggerInterval"));
-  m_interval->setRange(0, 999999);
+  m_interval->setRange(0, int(VOCAB_MAX_TRIGGER_INTERVAL_MS));
   m_interval->setSuffix(trigger_form_text(" ms"));
   delayRow->addWidget(delayLabel);
   delayRow->addWidget(m_interval);
