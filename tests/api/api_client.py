@@ -123,6 +123,46 @@ def saved_rows(data):
         return db.execute("SELECT COUNT(*) FROM photos WHERE is_saved = 1").fetchone()[0]
 
 
+def reply_checks(client, key, cameras_ready):
+    """Requests that would do nothing fail saying why; msg_type is a request's or absent."""
+    def fails(what, message, error):
+        text, r = client.ask(message)
+        check(what, r is not None and r["msg_result"] is False and r.get("msg_error") == error, text)
+
+    def succeeds(what, message):
+        text, r = client.ask(message)
+        check(what, r is not None and r["msg_result"] is True, text)
+
+    fails("SetNetworkMode with a mode that is no mode",
+          request("SetNetworkMode", 60, 61, NodeSelection="All", NodeNetworkMode="Boss"),
+          "unknown network mode: Boss")
+    not_request = 'msg_type of a request must be "Request" or left out'
+    fails("a Shoot that says it is an event", dict(request("Shoot", 62, 63, CameraSelection="All"), msg_type="Event"),
+          not_request)
+    fails("a request without msg_type is handled where it belongs",
+          {"msg_id": "SetActiveCamera", "msg_seq_num": 64, "CameraKey": key},
+          "there is no camera panel when the app runs without its GUI")
+    # Only the trigger engaged: a latch no camera waits on releases nothing.
+    succeeds("trigger index 3", request("SetCameraTriggerIndex", 65, 66, CameraSelection="All", CameraTriggerIndex=3))
+    succeeds("EngageTrigger All", request("EngageTrigger", 67, 68, CameraSelection="All"))
+    fails("ReleaseLatch 50 with only the trigger engaged", request("ReleaseLatch", 69, 70, CameraLatchIndex=50),
+          "no camera took part")
+    succeeds("CancelTrigger", request("CancelTrigger", 71, 72))
+    fails("CancelTrigger of nothing", request("CancelTrigger", 73, 74), "no camera took part")
+    check("the cameras are back from the trigger", wait_for(cameras_ready))
+    # A camera without a session: nothing to stop, set or close.
+    succeeds("Disconnect of a connected camera", request("Disconnect", 75, 76, CameraSelection="Single", CameraKey=key))
+    not_connected = "camera not connected: " + key
+    fails("PowerZoomStop of a disconnected camera",
+          request("PowerZoomStop", 77, 78, CameraSelection="Single", CameraKey=key), not_connected)
+    fails("LiveviewFPS of a disconnected camera",
+          request("LiveviewFPS", 79, 80, CameraSelection="Single", CameraKey=key, CameraLiveviewFPS=10), not_connected)
+    fails("Disconnect of a disconnected camera",
+          request("Disconnect", 81, 82, CameraSelection="Single", CameraKey=key), not_connected)
+    succeeds("Connect again", request("Connect", 83, 84, CameraSelection="Single", CameraKey=key))
+    check("every camera is ready after the session checks", wait_for(cameras_ready))
+
+
 def clean_checks(client, root, data, key):
     """Cleaning this computer deletes only what the program wrote, and never
     a download folder that holds the program's data."""
@@ -336,6 +376,7 @@ def main():
             cameras = (r or {}).get("CameraInfo", [])
             return len(cameras) == 2 and all(c.get("CameraStatus") == "Ready" for c in cameras)
         check("every camera is ready again after the reconnection", wait_for(all_ready))
+        reply_checks(client, key, all_ready)
 
         # A misspelt field is ignored, and the log says so once.
         for seq in (47, 49):

@@ -120,6 +120,15 @@ TEST_F(ApiTest, GridFailuresNameTheirReason) {
        "missing PhotoSequenceNum"},
       {"a message the grid does not carry out", request_json("PropertyUpdated", 19, 20), false,
        "not a request this computer's grid carries out: PropertyUpdated"},
+      {"forgetting only this computer's own nodes",
+       request_json("RemoveNode", 27, 28, R"(, "NodeSelection": "All")"), false,
+       "no computer to forget: this computer's own nodes are kept"},
+      {"a group for every camera when there is none",
+       request_json("SetCameraGroup", 29, 30, R"(, "CameraSelection": "All", "CameraGroup": "g")"), false,
+       "no camera took part"},
+      {"a network mode that is no mode",
+       request_json("SetNetworkMode", 25, 26, R"(, "NodeSelection": "All", "NodeNetworkMode": "Boss")"), false,
+       "unknown network mode: Boss"},
       {"a download of a photo that is here",
        request_json("Download", 21, 22, R"(, "PhotoSelection": "Single", "PhotoKey": "photo-here")"), true, ""},
   };
@@ -193,8 +202,9 @@ TEST_F(ApiTest, NumbersOutsideTheirRangeFailNamingTheRange) {
 
 // Engagements, releases and imports that would act on nothing fail with "no
 // camera took part": no selected camera is connected, none has a trigger
-// index, or nothing is engaged. Once something is, they are carried out, and
-// a second release finds nothing again.
+// index, or nothing is engaged (a release or cancel of a latch no camera waits
+// on, also while the trigger holds others). Once something is, they are
+// carried out, and a second release or cancel finds nothing again.
 TEST_F(ApiTest, EngagementsReleasesAndImportsOfNothingFail) {
   grid_install_command_handlers(*grid_);
   const int64_t local = grid_local_node_id(*grid_);
@@ -224,8 +234,23 @@ TEST_F(ApiTest, EngagementsReleasesAndImportsOfNothingFail) {
       {"ReleaseLatch", R"(, "CameraLatchIndex": 5)", false},
       {"SetCameraTriggerIndex", R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|READY", "CameraTriggerIndex": 2)", true},
       {"EngageTrigger", all, true},
+      // Only the trigger is engaged: READY waits on latch 2, none on 50,
+      // and OFF, without a session, on none.
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 50)", false},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 1)", false},
+      {"CancelLatch", R"(, "CameraLatchIndex": 50)", false},
       {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", true},
       {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", false},
+      // Cancels of nothing engaged let nothing go.
+      {"CancelTrigger", "", false},
+      {"CancelLatch", R"(, "CameraLatchIndex": 3)", false},
+      {"EngageTrigger", all, true},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 2)", true},
+      {"CancelTrigger", "", true},
+      {"CancelTrigger", "", false},
+      {"EngageLatch", all + R"(, "CameraLatchIndex": 6)", true},
+      {"CancelTrigger", "", true},
+      {"CancelLatch", R"(, "CameraLatchIndex": 6)", false},
   };
   uint32_t seq = 100;
   for (const Step& s : steps) {
@@ -269,6 +294,29 @@ TEST_F(ApiTest, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutAndTheNextIsServed) {
   const Reply next = ask(request_json("SetConfig", 3, 4, R"(, "ConfigKey": "api.test.next", "ConfigValue": "1")"));
   EXPECT_TRUE(next.result) << next.raw;
   EXPECT_EQ(next.seq, 3);
+}
+
+// A log asked of another computer is asked of it: the reply waits for its
+// answer (here it never comes, and the node timeout fails it naming the
+// computer); a computer that cannot be reached fails the request at once.
+TEST_F(ApiTest, TransferLogOfAnotherComputerWaitsForItsAnswer) {
+  grid_install_command_handlers(*grid_);
+  std::vector<grid_test::Words> peer_sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);
+  grid_update(*grid_);
+  grid_->options.node_timeout = 2;
+  send(client_, request_json("TransferLog", 1, 2, R"(, "NodeSelection": "Single", "NodeKey": "10.0.0.2")"));
+  EXPECT_EQ(await(client_, 20), "<none>") << "answered before the computer asked did";
+  ASSERT_EQ(array_size(peer->pending_requests), 1u);
+  clock_->advance_ms(2000);
+  grid_update(*grid_);
+  const Reply r = parse_reply(await(client_));
+  EXPECT_FALSE(r.result) << r.raw;
+  EXPECT_EQ(r.error, "no answer from node 10.0.0.2 within 2 s") << r.raw;
+  exec("UPDATE nodes SET status = 'Disconnected' WHERE address = '10.0.0.2';");
+  const Reply gone = ask(request_json("TransferLog", 3, 4, R"(, "NodeSelection": "Single", "NodeKey": "10.0.0.2")"));
+  EXPECT_FALSE(gone.result) << gone.raw;
+  EXPECT_EQ(gone.error, "none of the selected computers is reachable") << gone.raw;
 }
 
 // The clients below come over TCP on loopback: ZeroMQ names their address,

@@ -27,7 +27,8 @@ const char* const kSeeds[] = {
     R"({"msg_type": "Request", "msg_id": "GetCamera", "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|S1"})",
     R"({"msg_type": "Request", "msg_id": "SetActiveCamera", "CameraKey": "Nikon|Z 6 II|S1"})",
     R"({"msg_type": "Request", "msg_id": "NetworkPing", "NetworkTimestamp": 12345678901})",
-    R"({"msg_type": "Event", "msg_id": "DetectCameras", "msg_result": false, "TestObject": {"var1": [1, {"var2": 2.5}]}})",
+    // No msg_type: a request all the same (mutations give it other types).
+    R"({"msg_id": "DetectCameras", "msg_result": false, "TestObject": {"var1": [1, {"var2": 2.5}]}})",
     R"({"msg_type": "Request", "msg_id": "SetProperty", "CameraSelection": "Group", "CameraGroup": "row", "CameraPropertyType": "ISO", "CameraPropertyValue": "100"})",
 };
 

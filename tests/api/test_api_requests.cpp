@@ -203,10 +203,49 @@ TEST_F(ApiTest, OnlyRequestsAreHandledHereAnythingElseGoesToTheGridAsARequest) {
                       R"( "ConfigKey": "api.test.event", "ConfigValue": "1"})");
   ASSERT_TRUE(r.parsed) << r.raw;
   EXPECT_EQ(r.id, "SetConfig");
-  EXPECT_FALSE(r.result) << "the grid has no handler for it";
+  EXPECT_FALSE(r.result);
+  EXPECT_EQ(r.error, "msg_type of a request must be \"Request\" or left out");
   Config config;
   config.init(String("api.test.event"), String("untouched"));
   EXPECT_STREQ(config.get().cstr, "untouched");
+}
+
+// A request may leave msg_type out: it is then carried out like one that says
+// "Request", here or by the grid. One that says it is another kind of message
+// is refused with that reason, whoever would have carried it out.
+TEST_F(ApiTest, ARequestNamesItselfARequestOrLeavesItsTypeOut) {
+  Config config;
+  ASSERT_TRUE(config.init(String("api.test.type"), String("untouched")));
+  const std::string set = R"("msg_id": "SetConfig", "msg_seq_num": 4, "ConfigKey": "api.test.type", "ConfigValue": )";
+  const char* const refused = "msg_type of a request must be \"Request\" or left out";
+  struct Case {
+    const char* what;
+    std::string frame;
+    const char* error;   // "" when carried out
+    const char* value;   // the setting afterwards
+  } cases[] = {
+      {"SetConfig without msg_type", "{" + set + R"("a"})", "", "a"},
+      {"SetConfig as a request in lower case", R"({"msg_type": "request", )" + set + R"("b"})", "", "b"},
+      {"SetConfig as an event", R"({"msg_type": "Event", )" + set + R"("c"})", refused, "b"},
+      {"SetConfig as a reply", R"({"msg_type": "Reply", )" + set + R"("d"})", refused, "b"},
+      {"SetConfig with a number for a type", R"({"msg_type": 1, )" + set + R"("e"})", refused, "b"},
+      {"SetActiveCamera without msg_type: handled here, and headless",
+       R"({"msg_id": "SetActiveCamera", "msg_seq_num": 4, "CameraKey": "a|b|c"})",
+       "there is no camera panel when the app runs without its GUI", "b"},
+      {"Shoot as an event", R"({"msg_type": "Event", "msg_id": "Shoot", "msg_seq_num": 4, "CameraSelection": "All"})",
+       refused, "b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    camera_->rec.seen.clear();
+    const Reply r = ask(c.frame);
+    ASSERT_TRUE(r.parsed) << r.raw;
+    EXPECT_EQ(r.result, c.error[0] == '\0') << r.raw;
+    EXPECT_EQ(r.error, c.error) << r.raw;
+    EXPECT_EQ(r.seq, 4);
+    EXPECT_STREQ(config.get().cstr, c.value);
+    EXPECT_TRUE(camera_->requests().empty());
+  }
 }
 
 TEST_F(ApiTest, SetActiveCameraNeedsTheGuiAndAKnownCamera) {

@@ -4,7 +4,8 @@
 # (the three window keys and the workspace "Default"); a workspace added to
 # the file between runs is read by the second and written back at its close;
 # the third, started minimised to the tray, hides its window at the close and
-# leaves the file as it was.
+# leaves the file as it was. A fourth run, ended by the external API's
+# Shutdown, writes the file as a close of the window does.
 # Usage: quillon_windowed.sh <path to quillon>
 set -u
 exe=$1
@@ -56,6 +57,38 @@ before=$(md5sum "$ini")
 run "$root/third.txt" -m
 check "minimised: the close hides the window" 'grep -qF "hiding main window" "$root/third.txt"'
 check "minimised: nothing written" '[ "$(md5sum "$ini")" = "$before" ] && ! grep -qF "workspace state saved" "$root/third.txt"'
+
+# The API's Shutdown: the same close, the state written anew.
+rm -f "$ini"
+read -r server publisher < <(/usr/bin/python3 -c '
+import socket
+ports = []
+for _ in range(2):
+    s = socket.socket(); s.bind(("127.0.0.1", 0)); ports.append(s.getsockname()[1]); s.close()
+print(*ports)')
+printf '{\n    "language": "en",\n    "checkForUpdates": false,\n    "enableAPI": true,\n    "apiServerEndpoint": "tcp://127.0.0.1:%s",\n    "apiPublisherEndpoint": "tcp://127.0.0.1:%s"\n}\n' \
+  "$server" "$publisher" >"$data/quillon6_options.json"
+"$exe" >"$root/fourth.txt" 2>&1 &
+pid=$!
+check "fourth: the API opens" 'wait_for_line "$root/fourth.txt" "opened External API req/rep server on:"'
+check "fourth: the run ticks" 'wait_for_line "$root/fourth.txt" "starting camera thread"'
+shutdown_answered=1
+/usr/bin/python3 - "tcp://127.0.0.1:$server" <<'PY' || shutdown_answered=0
+import json, sys, zmq
+s = zmq.Context().socket(zmq.REQ)
+s.setsockopt(zmq.LINGER, 0)
+s.connect(sys.argv[1])
+s.send_string(json.dumps({"msg_type": "Request", "msg_id": "Shutdown"}))
+if not s.poll(60000):  # hang guard
+    sys.exit("no reply to Shutdown")
+print(s.recv_string())
+PY
+check "fourth: Shutdown answered" '[ $shutdown_answered -eq 1 ]'
+[ $shutdown_answered -eq 1 ] || kill -TERM $pid
+wait $pid
+check "fourth: Shutdown ends the run with 0" '[ $? -eq 0 ]'
+check "fourth: Shutdown saves the state" 'grep -qF "workspace state saved to: $ini" "$root/fourth.txt"'
+check "fourth: the file written" 'grep -q "^Geometry=\"\?@ByteArray(." <(sed -n "/^\[mainWindow\]/,/^\[/p" "$ini")'
 
 [ $fail -eq 0 ] && echo "quillon_windowed: all checks passed"
 exit $fail

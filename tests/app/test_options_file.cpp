@@ -307,7 +307,8 @@ TEST_F(OptionsFileTest, EveryNumberOptionKeepsItsRange) {
       {"networkMaxTransfers", [](const Options& o) { return o.networkMaxTransfers; }, 1, 999, 4},
       {"networkTransferSize", [](const Options& o) { return o.networkTransferSize; }, 65536, 999 * 1048576.0,
        50 * 1048576.0},
-      {"triggerInterval", [](const Options& o) { return o.triggerInterval; }, 0, 999999, 0},
+      // The longest delay a timed release takes.
+      {"triggerInterval", [](const Options& o) { return o.triggerInterval; }, 0, 10000, 0},
       {"nodeTimeout", [](const Options& o) { return o.nodeTimeout; }, 5, 300, 20},
       {"sessionNum", [](const Options& o) { return o.sessionNum; }, 0, 99999999, 1},
       {"sequenceNum", [](const Options& o) { return o.sequenceNum; }, 1, 99999999, 1},

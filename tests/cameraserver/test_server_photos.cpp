@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ob/cameraserver/cameraserver.h"
@@ -425,6 +426,65 @@ TEST_F(ServerPhotos, AShotIsBoundedByTheLimitAndItsCapturesOwnTime) {
   ASSERT_TRUE(replies_to(seq).empty()) << "the capture is under way";
   ASSERT_EQ(server->task_deadlines.size(), 1u);
   EXPECT_EQ(server->task_deadlines.begin()->second.second, 90 * 1000 + capture_ms);
+}
+
+// Requests that need the camera's session, for a camera without one: there
+// was no zoom to stop, no rate a session keeps and no session to close, so
+// each fails naming the camera; with a session each is carried out.
+TEST_F(ServerPhotos, RequestsThatNeedASessionFailForACameraWithoutOne) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  const std::function<bool(msgbuilder_t&)> single = [this](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());
+  };
+  const std::function<bool(msgbuilder_t&)> all = [](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All");
+  };
+  const auto rate = [](const std::function<bool(msgbuilder_t&)>& selection) {
+    return [selection](msgbuilder_t& b) { return selection(b) && msgbuilder_add_u32(b, MSGPARAM_CameraLiveviewFPS, 7); };
+  };
+  const struct {
+    const char* what;
+    uint16_t id;
+    std::function<bool(msgbuilder_t&)> params;
+    bool with_session;  // also tried on the connected camera
+  } cases[] = {
+      {"PowerZoomStop Single", GRIDMSG_PowerZoomStop, single, true},
+      {"PowerZoomStop All", GRIDMSG_PowerZoomStop, all, true},
+      {"LiveviewFPS Single", GRIDMSG_LiveviewFPS, rate(single), true},
+      {"LiveviewFPS All", GRIDMSG_LiveviewFPS, rate(all), true},
+      {"Format Single", GRIDMSG_Format, single, false},
+      {"Disconnect Single", GRIDMSG_Disconnect, single, true},
+      {"Disconnect All", GRIDMSG_Disconnect, all, true},
+  };
+  for (const bool session : {false, true}) {
+    for (const auto& c : cases) {
+      if (session && !c.with_session) continue;
+      SCOPED_TRACE(std::string(c.what) + (session ? ", connected" : ", disconnected"));
+      if (session && !mtp.connected) ASSERT_TRUE(mtpdevice_connect(mtp));
+      if (!session && mtp.connected) mtpdevice_disconnect(mtp);
+      mtp.camera.liveview.fps = 30;
+      const uint32_t seq = send(c.id, c.params);
+      pump();
+      ASSERT_EQ(replies_to(seq).size(), 1u);
+      EXPECT_EQ(replies_to(seq)[0].nack, !session);
+      EXPECT_EQ(replies_to(seq)[0].error, session ? std::string() : "camera not connected: " + key);
+      if (c.id == GRIDMSG_LiveviewFPS) {
+        EXPECT_EQ(mtp.camera.liveview.fps, session ? 7u : 30u);
+      }
+      if (c.id == GRIDMSG_Disconnect) {
+        EXPECT_FALSE(mtp.connected);
+      }
+    }
+  }
+  // A connected camera without a card: nothing to format.
+  ASSERT_TRUE(mtpdevice_connect(mtp));
+  mtp.camera.num_cards = 0;
+  const uint32_t seq = send(GRIDMSG_Format, single);
+  pump();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_TRUE(replies_to(seq)[0].nack);
+  EXPECT_EQ(replies_to(seq)[0].error, key + ": no memory card to format");
 }
 
 // What one device pass publishes for the change bits its session reports.

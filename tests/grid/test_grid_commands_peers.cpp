@@ -229,7 +229,7 @@ TEST_F(GridPeerTest, NodeRequestsActOnTheRowsOfThisComputer) {
   receive(build(GRIDMSG_SetNetworkMode, MSGTYPE_Request, [&](msgbuilder_t& b) {
     return node("10.0.0.3")(b) && msgbuilder_add_cstr(b, GRIDPARAM_NodeNetworkMode, "Boss");
   }));
-  EXPECT_EQ(answers(), std::vector<bool>{true});
+  EXPECT_EQ(answers(), std::vector<bool>{false}) << "a mode that is no mode set nothing";
   EXPECT_EQ(query("SELECT network_mode FROM nodes WHERE id = " + std::to_string(third)), "P2P");
   receive(build(GRIDMSG_SetNetworkMode, MSGTYPE_Request, [&](msgbuilder_t& b) {
     return node("10.0.0.3")(b) && msgbuilder_add_cstr(b, GRIDPARAM_NodeNetworkMode, "Slave");

@@ -379,6 +379,74 @@ TEST_F(GridTaskTest, RollbackDeletesThePhotoAndEveryLaterOneAndTakesTheNumbersBa
   EXPECT_EQ(thread_requests(), (std::vector<uint16_t>{GRIDMSG_Delete, GRIDMSG_SetSequenceNum, GRIDMSG_SetBatchNum}));
 }
 
+// A photo imported from a card or relinked was never numbered (0), a number
+// no node and no camera thread accepts: the rollback then takes the lowest
+// number of the photos it deletes, and keeps a number none of them has. What
+// it sets is the same on the grid, the camera thread and the peers.
+TEST_F(GridTaskTest, RollbackToAPhotoNeverNumberedSetsNumbersEveryNodeAccepts) {
+  struct Case {
+    const char* what;
+    uint32_t seq, batch;                                // the photo rolled back to
+    std::vector<std::pair<uint32_t, uint32_t>> later;  // photos after it
+    uint32_t grid_seq, grid_batch;                      // the grid's numbers afterwards
+  } cases[] = {
+      {"numbered", 12, 4, {{13, 4}}, 12, 4},
+      {"imported, numbered photos after it", 0, 0, {{22, 8}, {21, 7}, {0, 0}}, 21, 7},
+      {"imported, nothing numbered after it", 0, 0, {{0, 0}}, 50, 9},
+      {"imported, alone", 0, 0, {}, 50, 9},
+      {"a sequence number but no batch", 30, 0, {{31, 6}}, 30, 6},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int64_t target = photo(("t" + std::to_string(++n)).c_str(), grid_local_node_id(*grid_), "Camera", false,
+                                 "", "", c.seq, c.batch);
+    for (const auto& l : c.later)
+      photo(("l" + std::to_string(++n)).c_str(), grid_local_node_id(*grid_), "Camera", false, "", "", l.first,
+            l.second);
+    grid_->sequence_num = 50;
+    grid_->batch_num = 9;
+    clear();
+    grid_task_rollback_photos(*grid_, photos({target}));
+    EXPECT_EQ(grid_sequence_num(*grid_), c.grid_seq);
+    EXPECT_EQ(grid_batch_num(*grid_), c.grid_batch);
+    std::vector<uint16_t> expected = {GRIDMSG_Delete};
+    if (c.grid_seq != 50) expected.push_back(GRIDMSG_SetSequenceNum);
+    if (c.grid_batch != 9) expected.push_back(GRIDMSG_SetBatchNum);
+    EXPECT_EQ(thread_requests(), expected);
+    EXPECT_EQ(peer_requests(), expected);
+    uint32_t number = 0;
+    if (c.grid_seq != 50) {
+      EXPECT_TRUE(msgdata_find_u32(peer_request(GRIDMSG_SetSequenceNum), nullptr, MSGPARAM_PhotoSequenceNum, number));
+      EXPECT_EQ(number, c.grid_seq);
+    }
+    if (c.grid_batch != 9) {
+      EXPECT_TRUE(msgdata_find_u32(peer_request(GRIDMSG_SetBatchNum), nullptr, MSGPARAM_PhotoBatchNum, number));
+      EXPECT_EQ(number, c.grid_batch);
+    }
+    EXPECT_EQ(query("SELECT count(*) FROM photos WHERE location != 'Deleted'"), "0");
+  }
+}
+
+// Whoever asks, the grid never takes a photo number outside the range every
+// node accepts: it keeps its own and says so.
+TEST_F(GridTaskTest, PhotoNumbersOutsideTheRangeAreNotSet) {
+  grid_->sequence_num = 5;
+  grid_->batch_num = 6;
+  clear();
+  ob_test::LogCapture log;
+  for (uint32_t bad : {0u, 100000000u}) {
+    grid_set_sequence_num(*grid_, bad);
+    grid_set_batch_num(*grid_, bad);
+  }
+  EXPECT_EQ(grid_sequence_num(*grid_), 5u);
+  EXPECT_EQ(grid_batch_num(*grid_), 6u);
+  EXPECT_TRUE(thread_requests().empty());
+  EXPECT_TRUE(peer_requests().empty());
+  EXPECT_TRUE(log.has("photo sequence number not set: 0 is outside 1 to 99999999"));
+  EXPECT_TRUE(log.has("photo batch number not set: 100000000 is outside 1 to 99999999"));
+}
+
 TEST_F(GridTaskTest, RenamedPhotoFileStaysInsideItsFolder) {
   struct Case {
     const char* computed;

@@ -26,7 +26,8 @@ REQUESTS = [
         ("DetectCameras", "", "plain",
          "Looks for newly attached cameras on every computer; each found camera arrives as `CameraUpdated`."),
         ("GetCamera", "camera selection", "CameraInfo: an array of camera records",
-         "The full records of the selected cameras, each with `NodeKey` when this computer owns it."),
+         "The full records of the selected cameras; a camera of this computer's carries this computer's `NodeKey` "
+         "when grid networking gives it one (see Selections)."),
         ("Connect", "camera selection", "plain", "Opens a session with each selected camera."),
         ("Disconnect", "camera selection", "plain", "Closes each selected camera's session."),
         ("Shoot", "camera selection, [BulbTimer], [PhotoOrigin]", "plain",
@@ -87,7 +88,9 @@ REQUESTS = [
         ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          "Deletes photos; `DeleteFiles` false keeps the files and removes only the rows (default true)."),
-        ("Transfer", "photo selection", "plain", "Pulls photos of other computers to this one."),
+        ("Transfer", "photo selection", "plain",
+         "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
+         "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain", "Renames one photo (a Single selection)."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain", "Rates one photo (a Single selection)."),
         ("Backup", "photo selection", "plain", "Copies one photo (a Single selection) into the backup folder; "
@@ -111,7 +114,9 @@ REQUESTS = [
          "is refused and the reply fails naming why. For other computers only the rows of their photos not saved here go."),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
-         "Fetches the log file of the selected computers; another computer's log is saved in the data folder."),
+         "Fetches the log file of the selected computers. A selection that holds this computer gets its log in "
+         "the reply; one of other computers only is answered once they have sent theirs, each saved in the data "
+         "folder."),
         ("NetworkPing", "NetworkTimestamp", "NetworkTimestamp, NodeSyncVersion",
          "Answers at once with the timestamp it was given: a cheap way to see the program is alive."),
         ("Synchronise", "[NodeSyncLocal]", "NodeSyncVersion, NodeInfo, [OptionsInfo], CameraInfo, PhotoInfo",

@@ -13,7 +13,7 @@
 #include "ob/core/core_json.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
-#include "ob/core/core_vocab.h"
+#include "ob/core/core_ranges.h"
 #include "ob/grid/grid.h"
 
 namespace ob {
@@ -301,11 +301,12 @@ void visit_options(V& v, Options& o) {
   // Bytes a piece: up to the node panel's 999 MB; below 64 KB a photo would
   // take thousands of round trips.
   v.s32("networkTransferSize"_str, o.networkTransferSize, range(65536, 999 * kMegabyte, 50 * kMegabyte));
-  v.s32("triggerInterval"_str, o.triggerInterval, range(0, 999999, 0));  // ms
+  // ms; a longer delay than a timed release takes would only be refused
+  v.s32("triggerInterval"_str, o.triggerInterval, range(0, VOCAB_MAX_TRIGGER_INTERVAL_MS, 0));
   v.u32("nodeTimeout"_str, o.nodeTimeout, range(5, 300, 20));  // seconds
   v.u32("sessionNum"_str, o.sessionNum, range(0, 99999999, 1));
-  v.u32("sequenceNum"_str, o.sequenceNum, range(1, 99999999, 1));
-  v.u32("batchNum"_str, o.batchNum, range(1, 99999999, 1));
+  v.u32("sequenceNum"_str, o.sequenceNum, range(RANGE_MIN_PHOTO_NUMBER, VOCAB_MAX_PHOTO_NUMBER, 1));
+  v.u32("batchNum"_str, o.batchNum, range(RANGE_MIN_PHOTO_NUMBER, VOCAB_MAX_PHOTO_NUMBER, 1));
   // Frames a second, 0 for none; a frame every 10 ms at most.
   v.u32("defaultLiveviewFPS"_str, o.defaultLiveviewFPS, range(0, 100, 20));
   v.u32("defaultVideoFPS"_str, o.defaultVideoFPS, range(0, 100, 20));

@@ -332,10 +332,17 @@ void trdevice_run_urgent_tasks(trdevice_t& obj) {
   for (uint64_t i = 0; i < array_size(rec.urgent_tasks); ++i) {
     const trurgenttask_t task = *array_get(rec.urgent_tasks, i);
     bool ok = true;
-    if (task.kind == TRURGENT_Disconnect)
-      mtpdevice_disconnect(rec.mtp);
-    else
+    if (task.kind == TRURGENT_Disconnect) {
+      // A camera without a session has none to close: the request did
+      // nothing there, and its reply says the camera is not connected.
+      ok = rec.mtp.connected;
+      if (ok)
+        mtpdevice_disconnect(rec.mtp);
+      else
+        rec.mtp.last_failure.clear();
+    } else {
       ok = mtpdevice_press_shutterbutton(rec.mtp, task.state);
+    }
     array_push(ok ? rec.completed_tasks : rec.failed_tasks, task.task_id);
   }
   array_clear(rec.urgent_tasks);

@@ -15,6 +15,7 @@
 #include "ob/cameraserver/cameraserver_lists.h"
 #include "ob/core/core_msg.h"
 #include "ob/core/core_string.h"
+#include "ob/core/core_ranges.h"
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_device.h"
 
@@ -44,18 +45,17 @@ inline bool request_bool(const msg_t* msg, uint16_t field, bool& out) {
   const msgdata_t* root = request_data(msg);
   return root != nullptr && msgdata_find_bool(root, nullptr, field, out);
 }
-// A photo number from `min` to the largest the numbering keeps; else false,
-// the reason noted for the reply.
-inline bool request_number(CameraServer& server, const msg_t* msg, uint16_t field, const char* name, int64_t min,
-                           uint32_t& out) {
+// A photo number in the range the numbering keeps; else false, the reason
+// noted for the reply.
+inline bool request_number(CameraServer& server, const msg_t* msg, uint16_t field, const char* name, uint32_t& out) {
   int64_t value = 0;
   if (!request_s64(msg, field, value)) {
     server.noteError(std::string("missing ") + name);
     return false;
   }
-  if (value < min || value > VOCAB_MAX_PHOTO_NUMBER) {
-    server.noteError(std::string(name) + " out of range: " + std::to_string(value) + " (" + std::to_string(min) +
-                     " to " + std::to_string(VOCAB_MAX_PHOTO_NUMBER) + ")");
+  if (!range_photo_number_is_valid(value)) {
+    server.noteError(std::string(name) + " out of range: " + std::to_string(value) + " (" +
+                     std::to_string(RANGE_MIN_PHOTO_NUMBER) + " to " + std::to_string(VOCAB_MAX_PHOTO_NUMBER) + ")");
     return false;
   }
   out = static_cast<uint32_t>(value);
@@ -86,12 +86,16 @@ inline bool none_took_part(CameraServer& server, const CameraList& list, uint32_
   return true;
 }
 
+// Whether the camera has a session: what a request needs that reaches the
+// camera itself, or sets what only a session keeps (a live-view rate).
+inline bool has_session(const mtpdevice_t& mtp) { return mtp.connected && CameraStatus_is_connected(mtp.camera.status); }
+
 // Whether `device` can take part in a request that needs a session (an
 // engagement, an import). One that cannot is left out of a selection of
 // several cameras (the grid counts the ones that can on every computer);
 // for a Single selection it is the request's failure, `why` naming it.
 inline bool takes_part(CameraServer& server, const msg_t* msg, const mtpdevice_t& mtp, const char* why, bool& ok) {
-  const bool connected = mtp.connected && CameraStatus_is_connected(mtp.camera.status);
+  const bool connected = has_session(mtp);
   if (connected && why == nullptr) return true;
   string_t mode;
   string_init(mode);

@@ -92,8 +92,10 @@ bool CameraServer::powerZoomDirection(msgnode_t& node, const msg_t* msg, camerat
                          [direction](mtpdevice_t& mtp) { return mtpdevice_powerzoom_direction(mtp, direction); });
 }
 
+// A camera without a session has no zoom to stop: it did not do it.
 bool CameraServer::powerZoomStop(msgnode_t& node, const msg_t* msg, cameratask_t*) {
-  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_powerzoom_stop(mtp); });
+  return each_camera_now(*this, node, msg,
+                         [](mtpdevice_t& mtp) { return has_session(mtp) && mtpdevice_powerzoom_stop(mtp); });
 }
 
 bool CameraServer::setProperty(msgnode_t& node, const msg_t* msg, cameratask_t*) {
@@ -120,8 +122,16 @@ bool CameraServer::incrementProperty(msgnode_t& node, const msg_t* msg, camerata
                          [&](mtpdevice_t& mtp) { return mtpdevice_increment_property(mtp, type, step); });
 }
 
+// A camera without a session or without a card has nothing formatted.
 bool CameraServer::format(msgnode_t& node, const msg_t* msg, cameratask_t*) {
-  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) { return mtpdevice_format_cards(mtp); });
+  return each_camera_now(*this, node, msg, [](mtpdevice_t& mtp) {
+    if (!has_session(mtp)) return false;
+    if (mtp.camera.num_cards == 0) {
+      mtpdevice_note_failure(mtp, "no memory card to format");
+      return false;
+    }
+    return mtpdevice_format_cards(mtp);
+  });
 }
 
 bool CameraServer::syncClocks(msgnode_t& node, const msg_t* msg, cameratask_t*) {

@@ -47,8 +47,10 @@ bool CameraServer::liveviewFPS(msgnode_t& node, const msg_t* msg, cameratask_t*)
   const bool has_fps = request_s32(msg, MSGPARAM_CameraLiveviewFPS, fps);
   const bool has_video = request_s32(msg, MSGPARAM_CameraLiveviewVideoFPS, video_fps);
   if (!has_fps && !has_video) return false;
-  // A rate left out (-1) stays as it is.
+  // A rate left out (-1) stays as it is. A camera without a session keeps
+  // none: its next session starts with the default rates.
   return each_camera_now(*this, node, msg, [=](mtpdevice_t& mtp) {
+    if (!has_session(mtp)) return false;
     mtpdevice_set_liveview_fps(mtp, has_fps ? fps : -1, has_video ? video_fps : -1);
     return true;
   });

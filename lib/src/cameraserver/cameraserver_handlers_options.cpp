@@ -30,15 +30,14 @@ bool CameraServer::setOptions(msgnode_t&, const msg_t* msg, cameratask_t*) {
 
 bool CameraServer::setSequenceNum(msgnode_t&, const msg_t* msg, cameratask_t*) {
   uint32_t num = 0;
-  if (!request_number(*this, msg, MSGPARAM_PhotoSequenceNum, "PhotoSequenceNum", 1, num)) return false;
+  if (!request_number(*this, msg, MSGPARAM_PhotoSequenceNum, "PhotoSequenceNum", num)) return false;
   CameraContext(true).setSequenceNum(num);
   return true;
 }
 
-// 0 is the grid's "no batch" when it rolls back to a photo that had none.
 bool CameraServer::setBatchNum(msgnode_t& node, const msg_t* msg, cameratask_t*) {
   uint32_t num = 0;
-  if (!request_number(*this, msg, MSGPARAM_PhotoBatchNum, "PhotoBatchNum", 0, num)) return false;
+  if (!request_number(*this, msg, MSGPARAM_PhotoBatchNum, "PhotoBatchNum", num)) return false;
   CameraContext(true).setBatchNum(num);
   // A camera away on a transfer thread keeps the number until it is back.
   each_device(manager, [&](trdevice_t& device) {

@@ -5,6 +5,8 @@
 // or at a peer can reach) fails with a reply naming what was wrong.
 #include "grid_cmd_handlers.h"
 
+#include <vector>
+
 #include "grid_command.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
@@ -64,11 +66,32 @@ bool counts_cameras(const grid_t& grid, const CameraSelection& s) {
   return s.mode != CAMERASELECTIONMODE_Single && (from == nullptr || !from->is_network);
 }
 
+// The latches a timed release engages for the selection: each camera that
+// takes part waits on the latch of its trigger index.
+void note_trigger_latches(grid_t& grid, const CameraSelection& s) {
+  std::vector<int64_t> ids;
+  grid_camera_ids(grid, s, ids);
+  ob::SchemaContext schema(true);
+  for (int64_t id : ids) {
+    const ob::CameraRecord camera = schema.getCamera(ob::CameraId(id));
+    if (!camera.id.isValid() || !CameraStatus_is_connected(camera.status)) continue;
+    const int32_t index = schema.findCameraMetadataByCameraId(camera.id).trigger_index;
+    if (index >= 0 && index < VOCAB_NUM_LATCHES) grid.latches_engaged.set(size_t(index));
+  }
+}
+
+bool selects_no_camera(grid_t& grid, const CameraSelection& s) {
+  std::vector<int64_t> ids;
+  grid_camera_ids(grid, s, ids);
+  return ids.empty();
+}
+
 // What an engagement leaves engaged, for the release that follows.
-void note_engaged(grid_t& grid, const msg_t* request, const msgdata_t* root) {
+void note_engaged(grid_t& grid, const msg_t* request, const msgdata_t* root, const CameraSelection& s) {
   int32_t latch = 0;
   if (msg_id(request) == GRIDMSG_EngageTrigger) {
     grid.trigger_engaged = true;
+    note_trigger_latches(grid, s);
   } else if (msg_id(request) == GRIDMSG_EngageLatch && msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch) &&
              latch >= 0 && latch < VOCAB_NUM_LATCHES) {
     grid.latches_engaged.set(size_t(latch));
@@ -101,7 +124,11 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
     if (camera && string_is_empty(error) && s.mode == CAMERASELECTIONMODE_Single && task->num_pending == parts)
       not_connected(error, s.cameraId);
     if (counted && string_is_empty(error) && grid.cameras_reached == 0) error = "no camera took part";
-    if (string_is_empty(error)) note_engaged(grid, request, root);
+    // A request only the grid carries out changed no row when its selection
+    // holds no camera.
+    if (!camera && string_is_empty(error) && counts_cameras(grid, s) && selects_no_camera(grid, s))
+      error = "no camera took part";
+    if (string_is_empty(error)) note_engaged(grid, request, root, s);
   }
   return grid_handler_finish(grid, task, error);
 }
@@ -268,8 +295,8 @@ GRID_HANDLER(on_set_camera_orientation, {
 // leaves it out.
 GRID_HANDLER(on_set_camera_trigger_index, {
   int64_t index = 0;
-  if (!grid_handler_number(error, root, MSGPARAM_CameraTriggerIndex, "CameraTriggerIndex", -1, VOCAB_NUM_LATCHES - 1,
-                           index))
+  if (!grid_handler_number(error, root, MSGPARAM_CameraTriggerIndex, "CameraTriggerIndex", RANGE_NO_TRIGGER_INDEX,
+                           VOCAB_NUM_LATCHES - 1, index))
     return;
   grid_task_set_camera_trigger_index(grid, s, static_cast<int32_t>(index));
 })
@@ -321,8 +348,10 @@ bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task
   return true;
 }
 
-// A release of this computer's with nothing engaged would do nothing; a
-// peer's release is its sender's to judge.
+// A release or cancel of this computer's with nothing engaged would do
+// nothing; a peer's is its sender's to judge. A latch is engaged by an
+// engagement of it, or by a timed release's engagement of a camera whose
+// trigger index it is.
 bool nothing_engaged(grid_t& grid, bool engaged, String& error) {
   const gridnode_t* from = grid.handler_requestnode;
   if (engaged || (from != nullptr && from->is_network)) return false;
@@ -333,8 +362,7 @@ bool nothing_engaged(grid_t& grid, bool engaged, String& error) {
 bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!latch_index(error, root, latch) ||
-        nothing_engaged(grid, grid.latches_engaged.test(size_t(latch)) || grid.trigger_engaged, error))
+    if (!latch_index(error, root, latch) || nothing_engaged(grid, grid.latches_engaged.test(size_t(latch)), error))
       return;
     grid_release_latch(grid, latch);
   });
@@ -343,7 +371,9 @@ bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_
 bool on_cancel_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (latch_index(error, root, latch)) grid_task_cancel_latch(grid, latch);
+    if (!latch_index(error, root, latch) || nothing_engaged(grid, grid.latches_engaged.test(size_t(latch)), error))
+      return;
+    grid_task_cancel_latch(grid, latch);
   });
 }
 
@@ -359,9 +389,9 @@ bool on_release_trigger(grid_t& grid, gridnode_t&, const msg_t* request, gridtas
 }
 
 bool on_cancel_trigger(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
-  grid_cancel_trigger(grid);
-  grid_task_done(grid, task, true);
-  return true;
+  String error;
+  if (!nothing_engaged(grid, grid.trigger_engaged || grid.latches_engaged.any(), error)) grid_cancel_trigger(grid);
+  return grid_handler_finish(grid, task, error);
 }
 
 // The query of API clients: the selected cameras' full records, each with this

@@ -137,8 +137,8 @@ bool on_set_options(grid_t& grid, gridnode_t& node, const msg_t* request, gridta
 bool on_set_sequence_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   int64_t number = 0;
   String error;
-  if (grid_handler_number(error, msg_data(request), MSGPARAM_PhotoSequenceNum, "PhotoSequenceNum", 1,
-                          VOCAB_MAX_PHOTO_NUMBER, number))
+  if (grid_handler_number(error, msg_data(request), MSGPARAM_PhotoSequenceNum, "PhotoSequenceNum",
+                          RANGE_MIN_PHOTO_NUMBER, VOCAB_MAX_PHOTO_NUMBER, number))
     grid_set_sequence_num(grid, static_cast<uint32_t>(number));
   return grid_handler_finish(grid, task, error);
 }
@@ -146,7 +146,7 @@ bool on_set_sequence_num(grid_t& grid, gridnode_t&, const msg_t* request, gridta
 bool on_set_batch_num(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   int64_t number = 0;
   String error;
-  if (grid_handler_number(error, msg_data(request), MSGPARAM_PhotoBatchNum, "PhotoBatchNum", 1,
+  if (grid_handler_number(error, msg_data(request), MSGPARAM_PhotoBatchNum, "PhotoBatchNum", RANGE_MIN_PHOTO_NUMBER,
                           VOCAB_MAX_PHOTO_NUMBER, number))
     grid_set_batch_num(grid, static_cast<uint32_t>(number));
   return grid_handler_finish(grid, task, error);
@@ -217,9 +217,25 @@ bool on_set_photo_rating(grid_t& grid, gridnode_t&, const msg_t* request, gridta
   });
 }
 
-bool on_remove_node(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_nodes(grid, request, task,
-                    [&](const msgdata_t*, const NodeSelection& s, String&) { grid_task_remove_nodes(grid, s, false); });
+// This computer's own nodes (itself, the API's, the backup's) are never
+// forgotten: a request of this computer's that selects only them did nothing.
+bool removes_something(grid_t& grid, const NodeSelection& s) {
+  std::vector<int64_t> ids;
+  grid_node_ids(grid, s, ids);
+  return std::any_of(ids.begin(), ids.end(), [&](int64_t id) {
+    return id > 0 && !grid_is_local_node_id(grid, id) && (grid.relay_node == nullptr || grid.relay_node->nodeId != id) &&
+           (grid.backup_node == nullptr || grid.backup_node->nodeId != id);
+  });
+}
+
+bool on_remove_node(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
+  return with_nodes(grid, request, task, [&](const msgdata_t*, const NodeSelection& s, String& error) {
+    if (!from.is_network && !removes_something(grid, s)) {
+      error = "no computer to forget: this computer's own nodes are kept";
+      return;
+    }
+    grid_task_remove_nodes(grid, s, false);
+  });
 }
 
 bool on_sync_batch_num(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
@@ -234,7 +250,8 @@ bool on_set_network_mode(grid_t& grid, gridnode_t&, const msg_t* request, gridta
     if (!msgdata_find_str(root, nullptr, GRIDPARAM_NodeNetworkMode, name))
       return grid_handler_missing(error, "NodeNetworkMode");
     const GridNetworkMode mode = NetworkMode_from_string(name);
-    if (NetworkMode_is_valid(mode)) grid_task_set_network_mode(grid, s, mode);
+    if (!NetworkMode_is_valid(mode)) return grid_handler_error(error, "unknown network mode", name);
+    grid_task_set_network_mode(grid, s, mode);
   });
 }
 
@@ -261,7 +278,7 @@ bool read_log_tail(buffer_t& out) {
   return ok;
 }
 
-bool on_transfer_log(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+bool on_transfer_log(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
   NodeSelection s;
   if (msg_data(request) == nullptr || !grid_read_node_selection(grid, msg_data(request), s))
     return grid_handler_finish(grid, task, node_selection_error(msg_data(request)));
@@ -269,8 +286,16 @@ bool on_transfer_log(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t
   grid_node_ids(grid, s, ids);
   const bool selected = std::any_of(ids.begin(), ids.end(), [&](int64_t id) { return grid_is_local_node_id(grid, id); });
   if (!selected) {
-    grid_task_done(grid, task, true);
-    return true;
+    // Other computers' logs, asked for here: the reply waits for theirs,
+    // which are saved in the data folder as they come. A peer's request
+    // that does not name this computer is its sender's to judge.
+    String error;
+    if (!from.is_network) {
+      const uint32_t parts = task->num_pending;
+      grid_task_transfer_log(grid, s);
+      if (task->num_pending == parts) error = "none of the selected computers is reachable";
+    }
+    return grid_handler_finish(grid, task, error);
   }
   buffer_t tail;
   buffer_init(tail);

@@ -3,6 +3,7 @@
 // ends its part: done, or failed naming what was wrong.
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg.h"
+#include "ob/core/core_ranges.h"
 #include "ob/core/core_vocab.h"
 #include "ob/core/core_string.h"
 #include "ob/grid/grid.h"

@@ -126,10 +126,6 @@ void grid_rollback_photos(grid_t& grid, const PhotoSelection& s) {
   const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(s.photoId));
   if (!p.id.isValid()) return;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "ROLLBACK: %s", log_cut(p.name).c_str());
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo sequence number reset from %u to: %u", grid.sequence_num,
-             p.sequence_num);
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo batch number reset from %u to: %u", grid.batch_num,
-             p.batch_num);
   PhotoSelection copy;
   copy.assign(s);
   grid_task_rollback_photos(grid, copy);

@@ -11,6 +11,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob/core/core_ranges.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
@@ -91,11 +92,49 @@ void grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
   }
 }
 
+namespace {
+
+// The numbers a rollback goes back to: those of the photo rolled back to. A
+// photo that was never numbered (imported from a card, relinked: 0) has none
+// every node accepts; the lowest number among the photos the rollback deletes
+// is then the one the first of them took. 0 when no photo has one: that
+// number stays as it is.
+void rollback_numbers(const std::vector<int64_t>& ids, uint32_t& sequence, uint32_t& batch) {
+  SchemaContext schema(true);
+  sequence = batch = 0;
+  const auto lower = [](uint32_t& kept, uint32_t number) {
+    if (range_photo_number_is_valid(number) && (kept == 0 || number < kept)) kept = number;
+  };
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(ids[i]));
+    if (!p.id.isValid()) continue;
+    lower(sequence, p.sequence_num);
+    lower(batch, p.batch_num);
+    // The photo's own numbers, where it has them, are the ones taken.
+    if (i == 0 && sequence != 0 && batch != 0) return;
+  }
+  const ob::PhotoRecord own = schema.getPhoto(ob::PhotoId(ids.empty() ? 0 : ids.front()));
+  if (range_photo_number_is_valid(own.sequence_num)) sequence = own.sequence_num;
+  if (range_photo_number_is_valid(own.batch_num)) batch = own.batch_num;
+}
+
+void rollback_number(grid_t& grid, const char* what, uint32_t current, uint32_t number,
+                     void (*set)(grid_t&, uint32_t)) {
+  if (number == 0) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo %s number kept at %u: no photo rolled back has one", what,
+               current);
+    return;
+  }
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo %s number reset from %u to: %u", what, current, number);
+  set(grid, number);
+}
+
+}  // namespace
+
 void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
   if (s.mode != PHOTOSELECTIONMODE_Single || s.photoId <= 0) return;
   const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(s.photoId));
   if (!p.id.isValid()) return;
-  const uint32_t sequence = p.sequence_num, batch = p.batch_num;
   PhotoSelection later;
   later.mode = PHOTOSELECTIONMODE_Multiple;
   later.photoIds.push_back(p.id.value);
@@ -109,11 +148,13 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
       if (op.columnInt64(0).isValid()) later.photoIds.push_back(op.columnInt64(0).value());
     }
   }
+  uint32_t sequence = 0, batch = 0;
+  rollback_numbers(later.photoIds, sequence, batch);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "rolling back %zu photos to sequence number %u, batch number %u",
              later.photoIds.size(), sequence, batch);
   grid_task_delete_photos(grid, later, true);
-  grid_set_sequence_num(grid, sequence);
-  grid_set_batch_num(grid, batch);
+  rollback_number(grid, "sequence", grid.sequence_num, sequence, grid_set_sequence_num);
+  rollback_number(grid, "batch", grid.batch_num, batch, grid_set_batch_num);
 }
 
 void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name) {

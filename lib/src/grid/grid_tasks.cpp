@@ -1,6 +1,8 @@
 // Grid tasks whose only work is the command: camera, photo and node commands
 // routed by their selection, and the commands every node receives.
 #include "grid_command.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_ranges.h"
 #include "ob/db/db_operation.h"
 #include "ob/grid/grid.h"
 
@@ -176,13 +178,28 @@ void grid_cancel_trigger(grid_t& grid) {
   to_everyone(grid, GRIDMSG_CancelTrigger, [](msgbuilder_t&) { return true; });
 }
 
+namespace {
+
+// A number every node and camera thread refuses would leave them numbering
+// differently from the grid: it is not set at all.
+bool photo_number_is_settable(const char* what, uint32_t number) {
+  if (range_photo_number_is_valid(number)) return true;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo %s number not set: %u is outside %lld to %lld", what, number,
+             static_cast<long long>(RANGE_MIN_PHOTO_NUMBER), static_cast<long long>(VOCAB_MAX_PHOTO_NUMBER));
+  return false;
+}
+
+}  // namespace
+
 void grid_set_sequence_num(grid_t& grid, uint32_t number) {
+  if (!photo_number_is_settable("sequence", number)) return;
   grid.sequence_num = number;
   to_everyone(grid, GRIDMSG_SetSequenceNum,
               [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoSequenceNum, number); });
 }
 
 void grid_set_batch_num(grid_t& grid, uint32_t number) {
+  if (!photo_number_is_settable("batch", number)) return;
   grid.batch_num = number;
   to_everyone(grid, GRIDMSG_SetBatchNum, [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoBatchNum, number); });
 }

@@ -26,6 +26,7 @@ const char* const API_ERROR_NOT_JSON = "request is not valid JSON";
 const char* const API_ERROR_NOT_UTF8 = "request is not valid UTF-8 text";
 const char* const API_ERROR_BAD_FIELD = "request has a field that is unknown or has an invalid value";
 const char* const API_ERROR_UNKNOWN_ID = "missing or unknown msg_id";
+const char* const API_ERROR_NOT_REQUEST = "msg_type of a request must be \"Request\" or left out";
 
 namespace {
 
@@ -40,6 +41,14 @@ bool skipped_option_member(const string_t& name) {
   for (const char* s : kSkipped)
     if (std::strcmp(string_cstr(name), s) == 0) return true;
   return starts_with(name, "msg_");
+}
+
+// A request names itself a Request or leaves its type out; a message that
+// says it is a reply or an event is not one to carry out.
+bool names_a_request(const jsonnode_t* root) {
+  const jsonnode_t* type = json_member(root, "msg_type"_str);
+  return type == nullptr ||
+         (json_type(type) == JSONTYPE_String && MsgType_from_string(json_string(type)) == MSGTYPE_Request);
 }
 
 }  // namespace
@@ -176,7 +185,11 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   } else if (msg_id(msg) == 0) {
     logRejected(origin, "received API request with unknown msg_id", text);
     result = reject(&doc.doc, origin, API_ERROR_UNKNOWN_ID);
+  } else if (!names_a_request(doc.root())) {
+    logRejected(origin, "received API message that is not a request", text);
+    result = reject(&doc.doc, origin, API_ERROR_NOT_REQUEST);
   } else {
+    msg->msg_type = MSGTYPE_Request;
     String error;
     if (msg_id(msg) == GRIDMSG_SetOptions)
       api_check_options(doc.root(), error);
@@ -218,8 +231,7 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
 
 void Api::dispatch(apitask_t* task, msg_t* msg) {
   const msgdata_t* root = msg_data(msg);
-  const bool local = msg_type(msg) == MSGTYPE_Request;
-  switch (local ? msg_id(msg) : 0) {
+  switch (msg_id(msg)) {
     case APIMSG_SetConfig: {
       String key;
       String value;
@@ -237,8 +249,14 @@ void Api::dispatch(apitask_t* task, msg_t* msg) {
     }
     case APIMSG_Shutdown:
       log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "request to shutdown application");
-      // The event loop ends after the current tick, so the reply goes out first.
-      QCoreApplication::exit(0);
+      // The windowed program stops as a close of its window does (the window
+      // saves its arrangement), the headless one leaves its event loop; both
+      // after the current tick, so the reply goes out first.
+      if (QCoreApplication* app = QCoreApplication::instance();
+          app != nullptr && app->metaObject()->indexOfSlot("requestQuit()") >= 0)
+        QMetaObject::invokeMethod(app, "requestQuit", Qt::QueuedConnection);
+      else
+        QCoreApplication::exit(0);
       succeed(task);
       return;
     case APIMSG_SetActiveCamera: {

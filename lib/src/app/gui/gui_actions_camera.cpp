@@ -9,6 +9,7 @@
 #include "ob/app/app_context.h"
 #include "ob/app/app_options.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_ranges.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_formatdialog.h"
@@ -133,7 +134,7 @@ void Actions::cameraSetTriggerIndex() {
   if (!single_metadata(m_cameraSelection, meta)) return;
   int index = 0;
   if (!gui_prompter().integer(actions_dialog_parent(), tr("Set Camera Trigger Index"),
-                              tr("Specify new trigger index for camera:"), meta.trigger_index, -1, VOCAB_NUM_LATCHES - 1, index)) {
+                              tr("Specify new trigger index for camera:"), meta.trigger_index, RANGE_NO_TRIGGER_INDEX, VOCAB_NUM_LATCHES - 1, index)) {
     return;
   }
   grid_calls().setCameraTriggerIndex(m_cameraSelection, index);

@@ -27,6 +27,7 @@
 #include "ob/app/app_qtconvert.h"
 #include "ob/app/app_options.h"
 #include "ob/core/core_path.h"
+#include "ob/core/core_ranges.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_actions.h"
@@ -55,7 +56,7 @@ QToolButton* session_tool_button(QWidget* parent, const char* name, const char* 
 
 QSpinBox* number_box(QWidget* parent, const char* name, int minimum) {
   auto* spin = named(new QSpinBox(parent), name);
-  spin->setRange(minimum, 99999999);
+  spin->setRange(minimum, int(VOCAB_MAX_PHOTO_NUMBER));
   spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
   spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   // A number is published when its entry is finished, not per digit.
@@ -160,9 +161,9 @@ void SessionWidget::buildForm() {
   m_sessionName = named(new QLineEdit(this), "textSessionName");
   m_sessionNum = number_box(this, "spinSessionNum", 0);
   m_sessionNum->setValue(1);
-  m_sequenceNum = number_box(this, "spinSequenceNum", 1);
+  m_sequenceNum = number_box(this, "spinSequenceNum", int(RANGE_MIN_PHOTO_NUMBER));
   m_sequenceNum->setMaximumWidth(80);
-  m_batchNum = number_box(this, "spinBatchNum", 1);
+  m_batchNum = number_box(this, "spinBatchNum", int(RANGE_MIN_PHOTO_NUMBER));
   m_batchNum->setMaximumWidth(80);
   m_uniqueTag = named(new QLineEdit(this), "textUniqueTag");
   m_barcode = named(new QLineEdit(this), "textBarcode");

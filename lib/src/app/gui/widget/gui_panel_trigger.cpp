@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ob/app/app_context.h"
+#include "ob/core/core_ranges.h"
 #include "ob/db/schema_context.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
@@ -116,7 +117,7 @@ void TriggerControls::buildForm() {
   delayLabel->setObjectName(QStringLiteral("label_3"));
   m_interval = new QSpinBox(sync);
   m_interval->setObjectName(QStringLiteral("spin_cameraTriggerInterval"));
-  m_interval->setRange(0, 999999);
+  m_interval->setRange(0, int(VOCAB_MAX_TRIGGER_INTERVAL_MS));
   m_interval->setSuffix(trigger_form_text(" ms"));
   delayRow->addWidget(delayLabel);
   delayRow->addWidget(m_interval);
@@ -127,7 +128,7 @@ void TriggerControls::buildForm() {
   indexLabel->setObjectName(QStringLiteral("label_4"));
   m_latchIndex = new QSpinBox(latch);
   m_latchIndex->setObjectName(QStringLiteral("spin_cameraLatchIndex"));
-  m_latchIndex->setRange(0, 99);
+  m_latchIndex->setRange(0, VOCAB_NUM_LATCHES - 1);
   m_engageLatch = make_button(latch, "button_cameraEngageLatch", QT_TRANSLATE_NOOP("TriggerControls", "Engage"));
   m_releaseLatch = make_button(latch, "button_cameraReleaseLatch", QT_TRANSLATE_NOOP("TriggerControls", "Release"));
   latchRow->addWidget(indexLabel);
