@@ -27,7 +27,7 @@ enum : uint32_t {
   FILEFLAG_Read = 1,            // "rb"; the file must exist
   FILEFLAG_Write = 2,           // "wb" (truncates)
   FILEFLAG_Append = 4,          // "ab"; wins over Write
-  FILEFLAG_Atomic = 8,          // write through a flushed temporary file and a rename (never with Append)
+  FILEFLAG_Atomic = 8,          // write through a temporary file and a rename (never with Append)
   FILEFLAG_NoTrailingNul = 16,  // a last NUL byte of the data is not written
   FILEFLAG_Utf8Bom = 32,        // EF BB BF before the data
   FILEFLAG_CreateFolder = 64,   // create the missing folders of a new file first
@@ -90,7 +90,8 @@ bool file_load_text(const string_t& path, string_t& out, int64_t* timestamp);
 // Opens with the flags (never FILEFLAG_Read) and writes the data. True only
 // when every byte reached the file: the write, the flush and the close are all
 // checked, so a full disk is reported even when it shows only at the flush.
-// With FILEFLAG_Atomic the target is never opened: this is file_save_atomic.
+// With FILEFLAG_Atomic the target is never opened: this is file_save_atomic,
+// whose temporary file is flushed to the disk.
 bool file_write(const string_t& path, const void* data, uint64_t count, uint32_t flags);
 // Appends the source's bytes to the destination (created when missing). An
 // empty source leaves the destination untouched and gives true.
@@ -189,7 +190,7 @@ void path_set_temp_name(path_t& obj, const string_t& target);
 // flags must include FILEFLAG_Write and not FILEFLAG_Append.
 bool file_save_atomic(const string_t& path, const void* data, uint64_t count, uint32_t flags);
 // For the program's own files (options, caches). With FILEFLAG_Atomic: the
-// safe save, falling back to a direct write only when no temporary file could
+// safe save (not waiting for the disk), falling back to a direct write only when no temporary file could
 // be made or opened (a read-only folder, say), and to copying the whole
 // temporary file over the target when the rename is refused (a sticky
 // folder). A temporary write that failed (full disk, quota) fails the save
