@@ -258,7 +258,7 @@ TEST_F(FileSaveTest, RewritesReplaceAFileInsteadOfWritingIntoIt) {
     write_raw(target, "the only copy");
     ASSERT_EQ(link(target.c_str(), at("link").c_str()), 0);
     EXPECT_TRUE(r.run(target)) << r.name;
-    EXPECT_EQ(read_raw(target), data) << r.name;
+    EXPECT_TRUE(read_raw(target) == data) << r.name;
     EXPECT_EQ(read_raw(at("link")), "the only copy") << r.name;
     EXPECT_EQ(names_in(root), (std::vector<std::string>{"link", "photo.jpg", "source"})) << r.name;
   }

@@ -183,7 +183,7 @@ TEST_F(XmpTest, RatingReplacesThePhotoAndAFullDiskLeavesItWhole) {
   ASSERT_EQ(::link(path.c_str(), link_path.c_str()), 0);
   ASSERT_EQ(photo_write_rating_file(p, 3), PHOTORATING_Written);
   EXPECT_EQ(exiftool_value(path, "-XMP-xmp:Rating"), "3");
-  EXPECT_EQ(read_file(link_path), original);
+  EXPECT_TRUE(read_file(link_path) == original) << "the old file was written in place";
   ::unlink(link_path.c_str());
 
   const std::string rated = read_file(path);
@@ -200,7 +200,7 @@ TEST_F(XmpTest, RatingReplacesThePhotoAndAFullDiskLeavesItWhole) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no file size limit";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(read_file(path), rated);
+  EXPECT_TRUE(read_file(path) == rated) << "the photo was cut short";
   EXPECT_EQ(list_folder(folder), std::vector<std::string>{"shot.jpg"});
 
   const std::string text_path = folder + "/notes.txt";

@@ -71,7 +71,7 @@ bool copy_photo(const string_t& source, const string_t& folder, const string_t& 
   if (!grid_backup_folder_is_valid(folder)) {
     why = string_is_empty(folder) ? "backup directory not valid, no backup folder is set"
                                   : "backup directory not valid, the backup folder is not absolute";
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "%s: %s", why.c_str(), log_cut(folder).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup directory not valid: %s", log_cut(folder).c_str());
     return false;
   }
   String target;
