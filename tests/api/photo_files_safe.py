@@ -187,6 +187,8 @@ def main():
         r = backup_in(backups[3], OverwriteBackup=False)
         check("a cut-off copy is replaced", r.get("msg_result") is True and read(target) == rated, json.dumps(r)[:300])
 
+        print("photo %d bytes, rated %d bytes; backups: %s" % (len(photo), len(rated),
+                                                               [files_below(b) for b in backups]))
         check("Shutdown", ask("Shutdown").get("msg_result") is True)
         client.req.close(linger=0)
         ctx.term()
