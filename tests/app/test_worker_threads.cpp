@@ -3,11 +3,15 @@
 // worker once and return an attached node; the backup controller makes one
 // backup node bound to the backup thread, through which the grid's backup
 // request copies a photo.
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,7 +45,11 @@ class Client {
     msgnode_free(node);
   }
   static void handle(msgnode_t&, const msg_t* msg, void* user) {
-    static_cast<Client*>(user)->answers.push_back(!msg_is_nack(msg));
+    auto* self = static_cast<Client*>(user);
+    self->answers.push_back(!msg_is_nack(msg));
+    String reason;
+    if (msg_data(msg) != nullptr) msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_ErrorText, reason);
+    self->reasons.push_back(reason.c_str());
   }
   // Dispatches until n answers came; a hang guard, not a time limit on the
   // work (a few thousand passes of at most 10 ms each).
@@ -50,6 +58,7 @@ class Client {
   }
   msgnode_t node;
   std::vector<bool> answers;
+  std::vector<std::string> reasons;  // the failure's GRIDPARAM_ErrorText, or empty
 };
 
 Built decode_missing(const std::string& file) {
@@ -73,13 +82,18 @@ Built scan_missing(const std::string& file) {
   });
 }
 
-Built backup_of(const std::string& file, const std::string& folder) {
+Built backup_of(const std::string& file, const std::string& folder, bool overwrite = false) {
   return build(GRIDMSG_Backup, [&](msgbuilder_t& b) {
     return msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "k") && msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, file.c_str()) &&
            msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "a/IMG.jpg") &&
            msgbuilder_add_cstr(b, MSGPARAM_BackupPath, folder.c_str()) &&
-           msgbuilder_add_bool(b, MSGPARAM_OverwriteBackup, false);
+           msgbuilder_add_bool(b, MSGPARAM_OverwriteBackup, overwrite);
   });
+}
+
+std::string bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class WorkerThreads : public ob_test::ContextFixture {
@@ -152,6 +166,90 @@ TEST_F(WorkerThreads, TheBackupThreadCopiesAPhoto) {
     EXPECT_EQ(client.answers, std::vector<bool>{true});
   }
   EXPECT_TRUE(fs::exists(home_->path() + "/backup/a/IMG.jpg"));
+  msg_send_eom(msgnode_id(node));
+  thread_join(thread, 0, TIMEUNIT_Infinite);
+  thread_free(thread);
+  msgnode_free(node);
+}
+
+// What the backup thread does with a file already at the photo's name, and on
+// a full disk (a file size limit stands in): the backup is Complete only when
+// the whole photo is there; a copy cut off is replaced; another file stays
+// unless overwriting is on; a failed copy leaves what was there before, or
+// nothing, and names why.
+TEST_F(WorkerThreads, TheBackupThreadCopiesWholePhotosOrNothing) {
+  const std::string photo = home_->path() + "/IMG.jpg", folder = home_->path() + "/backup";
+  const std::string target = folder + "/a/IMG.jpg";
+  const std::string bytes(1024 * 1024, 'p');
+  std::ofstream(photo, std::ios::binary) << bytes;
+  const char* kOther = "another photo's backup";
+  struct Case {
+    const char* what;
+    const char* existing;  // null: nothing at the name; "/": a folder
+    bool overwrite;
+    bool full_disk;
+    bool ok;
+    const char* left;      // null: the photo's bytes; "": nothing at the name
+    const char* reason;    // the start of the failure's reason
+  } cases[] = {
+      {"new", nullptr, false, false, true, nullptr, ""},
+      {"already there", "=", false, false, true, nullptr, ""},
+      {"cut off", "half", false, false, true, nullptr, ""},
+      {"empty", "", false, false, true, nullptr, ""},
+      {"another file", kOther, false, false, false, kOther, "another file of that name is in the backup folder"},
+      {"another file, overwrite", kOther, true, false, true, nullptr, ""},
+      {"a folder", "/", true, false, false, "/", "the copy failed"},
+      {"full disk over a backup", kOther, true, true, false, kOther, "the copy failed (File too large)"},
+      {"full disk, new", nullptr, false, true, false, "", "the copy failed (File too large)"},
+  };
+  msgnode_t node;
+  msgnode_init(node);
+  workerstart_t start{&node, 0};
+  thread_t thread;
+  thread_init(thread);
+  ASSERT_TRUE(thread_start(thread, String("ob backup"), &backup_thread_main, &start));
+  msgnode_wait_attached(node, 0, TIMEUNIT_Infinite);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder + "/a");
+    if (c.existing != nullptr && std::string(c.existing) == "/") {
+      fs::create_directories(target + "/inside");
+    } else if (c.existing != nullptr) {
+      const std::string e = c.existing;
+      std::ofstream(target, std::ios::binary) << (e == "=" ? bytes : e == "half" ? bytes.substr(0, bytes.size() / 2) : e);
+    }
+    const rlimit small = {256 * 1024, saved.rlim_max};
+    if (c.full_disk) {
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    Client client;
+    Built request = backup_of(photo, folder, c.overwrite);
+    ASSERT_TRUE(msgnode_send_request(client.node, msgnode_id(node), 0, request.get())) << c.what;
+    client.wait_for(1);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    ASSERT_EQ(client.answers.size(), 1u) << c.what;
+    EXPECT_EQ(client.answers[0], c.ok) << c.what;
+    EXPECT_EQ(client.reasons[0].substr(0, std::strlen(c.reason)), c.reason) << c.what << ": " << client.reasons[0];
+    if (c.left == nullptr) {
+      EXPECT_TRUE(bytes_of(target) == bytes) << c.what;
+    } else if (std::string(c.left) == "/") {
+      EXPECT_TRUE(fs::is_directory(target + "/inside")) << c.what;
+    } else if (*c.left == 0) {
+      EXPECT_FALSE(fs::exists(target)) << c.what;
+    } else {
+      EXPECT_EQ(bytes_of(target), c.left) << c.what;
+    }
+    // No temporary file stays beside the backup.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder + "/a")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, (c.left != nullptr && *c.left == 0) ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{"IMG.jpg"})
+        << c.what;
+  }
+  std::signal(SIGXFSZ, previous);
   msg_send_eom(msgnode_id(node));
   thread_join(thread, 0, TIMEUNIT_Infinite);
   thread_free(thread);

@@ -165,6 +165,26 @@ TEST_F(FileTest, AccessorsOfAClosedFileAssert) {
             (std::vector<std::string>{"obj.fp != nullptr", "obj.fp != nullptr", "obj.fp != nullptr"}));
 }
 
+// An open file cannot honour the flags of a whole-file write: they are
+// refused rather than ignored, and so is an append through a temporary file,
+// which would replace the file's contents with the appended bytes alone.
+TEST_F(FileTest, FlagsAFunctionCannotHonourAreRefused) {
+  for (uint32_t flag : {uint32_t(FILEFLAG_Atomic), uint32_t(FILEFLAG_Utf8Bom), uint32_t(FILEFLAG_NoTrailingNul)}) {
+    LogCapture capture;
+    file_t file;
+    file_init(file);
+    EXPECT_FALSE(file_open(file, text(at("o.txt")), FILEFLAG_Write | flag)) << flag;
+    EXPECT_EQ(capture.asserts().size(), 1u) << flag;
+    EXPECT_FALSE(fs::exists(at("o.txt"))) << flag;
+  }
+  write_raw(at("a.txt"), "keep");
+  LogCapture capture;
+  EXPECT_FALSE(file_write(text(at("a.txt")), "x", 1, FILEFLAG_Append | FILEFLAG_Atomic));
+  EXPECT_FALSE(file_save_atomic(text(at("a.txt")), "x", 1, FILEFLAG_Write | FILEFLAG_Append));
+  EXPECT_EQ(capture.asserts().size(), 2u);
+  EXPECT_EQ(read_raw(at("a.txt")), "keep");
+}
+
 // --- load ---------------------------------------------------------------------
 
 TEST_F(FileTest, LoadReadsTheWholeFileWithItsTimestamp) {

@@ -226,6 +226,71 @@ TEST_F(FileSaveTest, AFailedTemporaryWriteKeepsTheTarget) {
   EXPECT_EQ(names_in(root), std::vector<std::string>{"opts.json"});
 }
 
+// Every way to replace a file the user cannot make again (a photo, a backup):
+// the rewrite with FILEFLAG_Atomic, the safe save alone and a copy over it.
+struct Rewrite {
+  const char* name;
+  std::function<bool(const std::string& target)> run;
+};
+
+std::vector<Rewrite> rewrites(const std::string& data, const std::string& source) {
+  return {
+      {"file_write Atomic",
+       [=](const std::string& t) { return file_write(text(t), data.data(), data.size(), FILEFLAG_Write | FILEFLAG_Atomic); }},
+      {"file_write Atomic alone",
+       [=](const std::string& t) { return file_write(text(t), data.data(), data.size(), FILEFLAG_Atomic); }},
+      {"file_save_atomic",
+       [=](const std::string& t) { return file_save_atomic(text(t), data.data(), data.size(), FILEFLAG_Write); }},
+      {"file_copy", [=](const std::string& t) { return file_copy(text(t), text(source)); }},
+  };
+}
+
+// The file is replaced, never written in place: a hard link to the old file
+// still holds the old bytes afterwards, so no crash or full disk in the middle
+// of a rewrite can cut the file itself short.
+TEST_F(FileSaveTest, RewritesReplaceAFileInsteadOfWritingIntoIt) {
+  const std::string data(200 * 1024, 'n');
+  write_raw(at("source"), data);
+  for (const Rewrite& r : rewrites(data, at("source"))) {
+    const std::string target = at("photo.jpg");
+    fs::remove(target);
+    fs::remove(at("link"));
+    write_raw(target, "the only copy");
+    ASSERT_EQ(link(target.c_str(), at("link").c_str()), 0);
+    EXPECT_TRUE(r.run(target)) << r.name;
+    EXPECT_TRUE(read_raw(target) == data) << r.name;
+    EXPECT_EQ(read_raw(at("link")), "the only copy") << r.name;
+    EXPECT_EQ(names_in(root), (std::vector<std::string>{"link", "photo.jpg", "source"})) << r.name;
+  }
+}
+
+// On a full disk (a file size limit stands in for it) each rewrite fails,
+// leaves the old file as it was and no temporary file behind; a copy to a new
+// name leaves no file at all, so nothing half-copied can pass for a backup.
+TEST_F(FileSaveTest, AFullDiskLeavesTheOldFileAndNothingElse) {
+  const std::string data(256 * 1024, 'n');
+  write_raw(at("source"), data);
+  const std::vector<Rewrite> cases = rewrites(data, at("source"));
+  const int code = run_in_child(false, [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {64 * 1024, 64 * 1024};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return kSkip;
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const std::string target = at("photo.jpg");
+      write_raw(target, "the only copy");
+      const int at_case = 10 * int(i + 1);
+      if (cases[i].run(target)) return at_case + 1;
+      if (read_raw(target) != "the only copy") return at_case + 2;
+      if (names_in(root) != std::vector<std::string>{"photo.jpg", "source"}) return at_case + 3;
+    }
+    if (file_copy(text(at("backup.jpg")), text(at("source")))) return 1;
+    if (names_in(root) != std::vector<std::string>{"photo.jpg", "source"}) return 2;
+    return 0;
+  });
+  if (code == kSkip) GTEST_SKIP() << "no file size limit";
+  EXPECT_EQ(code, 0) << "case " << code / 10 << ", check " << code % 10;
+}
+
 // The same on a real full file system: a small tmpfs in a private mount
 // namespace (root only).
 TEST_F(FileSaveTest, ASaveOnAFullDiskFailsAndKeepsTheTarget) {

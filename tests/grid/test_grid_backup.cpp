@@ -180,7 +180,8 @@ TEST_F(GridBackupTest, PeerRequestsQueueThisComputersPhotoOrCancel) {
                      msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "r1");
             }));
   pump();
-  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{true});
+  // The answer waits for the backup itself.
+  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{});
   EXPECT_EQ(status(id), "Pending");
   sent_.clear();
   from_peer(peer_, build(GRIDMSG_CancelBackup, MSGTYPE_Request, [](msgbuilder_t& b) {
@@ -191,7 +192,8 @@ TEST_F(GridBackupTest, PeerRequestsQueueThisComputersPhotoOrCancel) {
                      msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "r1");
             }));
   pump();
-  EXPECT_EQ(peer_replies(sent_), (std::vector<bool>{true, false}));
+  // The cancelled backup fails its request, then the cancels are answered.
+  EXPECT_EQ(peer_replies(sent_), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(status(id), "None");
   // A peer's answer to a forwarded photo: success Complete, failure Failed.
   const int64_t theirs = photo("r2", peer_->nodeId, "Local Disk", false);
@@ -203,6 +205,67 @@ TEST_F(GridBackupTest, PeerRequestsQueueThisComputersPhotoOrCancel) {
     peer_answer(peer_backup(), "r2", ok);
     EXPECT_EQ(status(theirs), ok ? "Complete" : "Failed");
   }
+}
+
+// A Backup request is answered once its photo is backed up: true when the
+// copy is there, a failure naming the backup node's reason otherwise. A photo
+// backed up before is copied again, into the backup folder as it now is.
+TEST_F(GridBackupTest, ABackupRequestIsAnsweredByTheCopyItself) {
+  const int64_t id = saved_photo("q1", "Q1.jpg");
+  exec("UPDATE photos SET computed_name = name;");
+  const auto ask = [&] {
+    sent_.clear();
+    from_peer(peer_, build(GRIDMSG_Backup, MSGTYPE_Request, [](msgbuilder_t& b) {
+                return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                       msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "q1");
+              }));
+    pump();
+  };
+  const auto reason = [&] {
+    String text;
+    for (const Words& w : sent_)
+      if (msg_type(as_msg(w)) == MSGTYPE_Reply && msg_data(as_msg(w)) != nullptr)
+        msgdata_find_str(msg_data(as_msg(w)), nullptr, GRIDPARAM_ErrorText, text);
+    return std::string(text.c_str());
+  };
+  ask();
+  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{});
+  run();
+  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{true});
+  EXPECT_EQ(status(id), "Complete");
+  EXPECT_EQ(read(backup_dir_ + "/Q1.jpg"), "JPEG");
+
+  // Complete in the earlier folder: asked again, it is copied to the new one.
+  const std::string second = home_ + "/backup2";
+  grid_->options.backup_path = second.c_str();
+  ask();
+  run();
+  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{true});
+  EXPECT_EQ(read(second + "/Q1.jpg"), "JPEG");
+  EXPECT_EQ(fake().requests, 2);
+
+  // A copy that fails fails the request with the backup node's reason.
+  const std::string third = home_ + "/backup3";
+  write_bytes(third + "/Q1.jpg", "another file");
+  grid_->options.backup_path = third.c_str();
+  ask();
+  run();
+  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{false});
+  EXPECT_EQ(reason(), ob_test::FakeBackup::kFailure);
+  EXPECT_EQ(status(id), "Failed");
+  EXPECT_EQ(read(third + "/Q1.jpg"), "another file");
+
+  // A photo not downloaded anywhere is refused at once, naming why.
+  const int64_t camera_id = photo("q2", grid_local_node_id(*grid_), "Camera", false);
+  sent_.clear();
+  from_peer(peer_, build(GRIDMSG_Backup, MSGTYPE_Request, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "q2");
+            }));
+  pump();
+  EXPECT_EQ(peer_replies(sent_), std::vector<bool>{false});
+  EXPECT_EQ(reason(), "the photo is not saved on a computer's disk");
+  EXPECT_EQ(status(camera_id), "None");
 }
 
 TEST_F(GridBackupTest, WithoutAValidFolderPhotosSavedHereAreLeftAndTheRequestFails) {
@@ -252,6 +315,11 @@ TEST_F(GridBackupRestartTest, PhotoLeftInProgressNoLongerHoldsBackEveryLaterBack
   open();
   EXPECT_EQ(query("SELECT group_concat(uuid || '=' || backup_status, ',') FROM (SELECT * FROM photos ORDER BY id)"),
             "saved=Pending,theirs=Failed,next=Pending,done=Complete");
+  // Photos wait for a backup node: the application is told to make one,
+  // whatever AutoBackup says.
+  EXPECT_FALSE(grid_backup_needs_node(*grid_));
+  grid_update(*grid_);
+  EXPECT_TRUE(grid_backup_needs_node(*grid_));
   ob_test::FakeBackup fake;
   fake.hold = true;
   gridnode_t* node = grid_add_node(*grid_, String("backup"), String("BACKUP"));
@@ -260,6 +328,7 @@ TEST_F(GridBackupRestartTest, PhotoLeftInProgressNoLongerHoldsBackEveryLaterBack
   grid_update(*grid_);
   pump();
   EXPECT_EQ(fake.requests, 1);  // backups run again
+  EXPECT_FALSE(grid_backup_needs_node(*grid_));
   EXPECT_EQ(query("SELECT COUNT(*) FROM photos WHERE backup_status = 'In Progress'"), "1");
   node_detach(*node);
 }

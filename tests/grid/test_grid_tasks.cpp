@@ -2,15 +2,22 @@
 // computer's rows and files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "grid_task_fixture.h"
 #include "ob/core/core_log.h"
+#include "ob/image/image.h"
 #include "ob/image/image_photofile.h"
 #include "ob_test/log_capture.h"
 
@@ -499,6 +506,74 @@ TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
     EXPECT_EQ(peer_requests().size(), c.sent) << c.rating;
     EXPECT_TRUE(thread_requests().empty()) << c.rating;  // a matter between computers
   }
+}
+
+// A small JPEG as the program encodes one, with `padding` bytes after its
+// picture so that it weighs as much as a camera's photo.
+std::string jpeg_with_padding(size_t padding) {
+  pixels_t px;
+  pixels_init(px);
+  image_t image;
+  image_init(image);
+  buffer_t out;
+  buffer_init(out);
+  std::string bytes;
+  uint32_t stride = 0;
+  uint8_t* p = nullptr;
+  if (pixels_alloc(px, 16, 16, PIXELFORMAT_RGB, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p)) {
+    std::memset(p, 0x80, size_t(stride) * 16);
+    pixels_unlock(px);
+    if (image_set(image, IMAGEFORMAT_JPEG, px) && image_encode(image, out))
+      bytes.assign(reinterpret_cast<const char*>(buffer_data(out)), buffer_num_bytes(out));
+  }
+  buffer_free(out);
+  image_free(image);
+  pixels_free(px);
+  return bytes.empty() ? bytes : bytes + std::string(padding, 'Z');
+}
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The photo's file takes the rating first, through a temporary file; a file
+// that cannot take it (a full disk: a file size limit stands in) leaves file
+// and row as they were and the rating fails naming why. Once it can, the row
+// takes the rating with the rewritten file's size.
+TEST_F(GridTaskTest, ARatingTheFileCannotTakeLeavesFileAndRowAsTheyWere) {
+  const std::string name = "RATE.jpg", path = download_ + "/" + name;
+  const std::string original = jpeg_with_padding(1024 * 1024);
+  ASSERT_FALSE(original.empty());
+  write_file(path, original);
+  const int64_t id = photo("r1", grid_local_node_id(*grid_), "Local Disk", true, name, path);
+  exec("UPDATE photos SET num_bytes = " + std::to_string(original.size()) + ";");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small = {512 * 1024, saved.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  String error;
+  ob_test::LogCapture log;
+  const bool rated = grid_task_set_photo_rating(*grid_, id, 4, &error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(rated);
+  EXPECT_EQ(std::string(error.c_str()), "the photo's file could not be rewritten (it is kept as it was)");
+  EXPECT_EQ(log.count_containing("photo rating not changed, the photo's file could not be rewritten"), 1u);
+  EXPECT_EQ(query("SELECT rating, num_bytes FROM photos"), "0|" + std::to_string(original.size()));
+  EXPECT_TRUE(file_bytes(path) == original);
+  EXPECT_EQ(query("SELECT COUNT(*) FROM photos"), "1");
+  EXPECT_TRUE(peer_requests().empty());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(download_)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{name});
+
+  EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, 4, &error));
+  const std::string rewritten = file_bytes(path);
+  EXPECT_NE(rewritten.find("Rating"), std::string::npos);
+  EXPECT_EQ(query("SELECT rating, num_bytes FROM photos"), "4|" + std::to_string(rewritten.size()));
+  EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_SetPhotoRating});
 }
 
 TEST_F(GridTaskTest, CheckTransferHandsEverySelectedPhotoToTheTransfers) {

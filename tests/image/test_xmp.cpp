@@ -1,11 +1,20 @@
 // User metadata and ratings written into real JPEG files, checked by reading
 // the files back with exiftool; and the in-memory file object on its own.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -75,6 +84,20 @@ void make_jpeg(buffer_t& out) {
   image_free(image);
 }
 
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> list_folder(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void set_values(stringarray_t& values, const char* a, const char* b, const char* c, const char* d) {
   stringarray_clear(values);
   for (const char* v : {a, b, c, d}) {
@@ -137,6 +160,55 @@ TEST_F(XmpTest, FieldsAndRatingReadBackByExiftool) {
 
   string_free(p);
   stringarray_free(values);
+  buffer_free(bytes);
+}
+
+// A rating replaces the photo's file through a temporary one: a hard link to
+// the old file keeps the old bytes, and on a full disk (a file size limit
+// stands in) the rating fails with the photo as it was and nothing else left
+// in its folder. A file whose format takes no rating is left alone.
+TEST_F(XmpTest, RatingReplacesThePhotoAndAFullDiskLeavesItWhole) {
+  ob_test::TempHome home;
+  buffer_t bytes;
+  buffer_init(bytes);
+  make_jpeg(bytes);
+  // Picture data well past the limit below, as a camera's photo would be.
+  const std::string padding(256 * 1024, '\x5a');
+  ASSERT_TRUE(buffer_append(bytes, padding.data(), padding.size()));
+  const std::string folder = home.path() + "/photos", path = folder + "/shot.jpg", link_path = folder + "/link";
+  std::filesystem::create_directories(folder);
+  String p(path.c_str());
+  ASSERT_TRUE(file_write(p, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write));
+  const std::string original = read_file(path);
+  ASSERT_EQ(::link(path.c_str(), link_path.c_str()), 0);
+  ASSERT_EQ(photo_write_rating_file(p, 3), PHOTORATING_Written);
+  EXPECT_EQ(exiftool_value(path, "-XMP-xmp:Rating"), "3");
+  EXPECT_TRUE(read_file(link_path) == original) << "the old file was written in place";
+  ::unlink(link_path.c_str());
+
+  const std::string rated = read_file(path);
+  std::fflush(stdout);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {64 * 1024, 64 * 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(77);
+    ::_exit(photo_write_rating_file(p, 5) == PHOTORATING_Failed ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no file size limit";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(read_file(path) == rated) << "the photo was cut short";
+  EXPECT_EQ(list_folder(folder), std::vector<std::string>{"shot.jpg"});
+
+  const std::string text_path = folder + "/notes.txt";
+  String t(text_path.c_str());
+  ASSERT_TRUE(file_write(t, "plain text", 10, FILEFLAG_Write));
+  ob_test::LogCapture log;
+  EXPECT_EQ(photo_write_rating_file(t, 2), PHOTORATING_NotCarried);
+  EXPECT_EQ(read_file(text_path), "plain text");
   buffer_free(bytes);
 }
 

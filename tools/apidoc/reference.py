@@ -92,9 +92,15 @@ REQUESTS = [
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
          "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain", "Renames one photo (a Single selection)."),
-        ("SetPhotoRating", "photo selection, PhotoRating", "plain", "Rates one photo (a Single selection)."),
-        ("Backup", "photo selection", "plain", "Copies one photo (a Single selection) into the backup folder; "
-         "fails naming why when this computer has no valid backup folder for a photo saved here."),
+        ("SetPhotoRating", "photo selection, PhotoRating", "plain",
+         "Rates one photo (a Single selection): its file on this computer takes the rating first, through a "
+         "temporary file renamed over it, then its row; when the file cannot be rewritten (a full disk, say) "
+         "file and row stay as they were and the reply fails naming why."),
+        ("Backup", "photo selection", "plain",
+         "Copies one photo (a Single selection) into the backup folder, also one backed up before (into the "
+         "folder as it now is), and replies once the copy is whole on the disk (after the backups queued before "
+         "it); a copy that fails, a photo not downloaded, or no valid backup folder fail the reply naming why. "
+         "A photo another computer holds is handed to it and the reply comes at once."),
         ("CancelBackup", "photo selection", "plain", "Cancels the backups waiting (an All selection)."),
     ]),
     ("Options and numbering", [

@@ -100,6 +100,9 @@ uint32_t AppLogic::update(int64_t count, uint8_t unit) {
   dispatch(0);
   if (app_context_block() != nullptr) AppContext().externalApi().update();
   grid_update(m_grid);
+  // A photo queued for backup (a request, a restart with backups left) starts
+  // the backup thread whatever AutoBackup says.
+  if (grid_backup_needs_node(m_grid) && app_context_block() != nullptr) AppContext().backup().open();
   SchemaContext(false).radio().dispatch();
   if (m_network != nullptr) {
     m_network->update(0, TIMEUNIT_Zero);

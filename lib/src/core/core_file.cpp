@@ -127,6 +127,9 @@ void file_free(file_t& obj) {
 
 bool file_open(file_t& obj, const string_t& path, uint32_t flags) {
   file_close(obj);
+  // These concern a whole-file write (file_write, file_save); an open file
+  // cannot honour them, so it refuses them rather than ignore them.
+  if (!OB_ASSERT((flags & (FILEFLAG_Atomic | FILEFLAG_Utf8Bom | FILEFLAG_NoTrailingNul)) == 0)) return false;
   fileinfo_t info;
   file_query(info, path);
   if (info.is_dir) {
@@ -216,10 +219,12 @@ bool file_load_text(const string_t& path, string_t& out, int64_t* timestamp) {
   return load_whole(path, out, timestamp);
 }
 
-filewrite_t file_write_result(const string_t& path, const void* data, uint64_t count, uint32_t flags) {
-  OB_ASSERT((flags & FILEFLAG_Read) == 0);
+filewrite_t file_write_result(const string_t& path, const void* data, uint64_t count, uint32_t flags, bool sync) {
+  OB_ASSERT((flags & (FILEFLAG_Read | FILEFLAG_Atomic)) == 0);
   file_t file;
-  if (!file_open(file, path, flags)) return FILEWRITE_NotOpened;
+  if (!file_open(file, path, flags & (FILEFLAG_Write | FILEFLAG_Append | FILEFLAG_CreateFolder))) {
+    return FILEWRITE_NotOpened;
+  }
 
   if ((flags & FILEFLAG_Utf8Bom) && std::fwrite(kBom, 1, sizeof kBom, file.fp) != sizeof kBom) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_File, "failed to write utf-8 BOM to file (err %s): %s",
@@ -246,6 +251,13 @@ filewrite_t file_write_result(const string_t& path, const void* data, uint64_t c
                string_cstr(path));
     ok = false;
   }
+  // The close only hands the bytes to the system: a file that must outlast a
+  // crash or a power cut is on the disk before its name points at it.
+  if (ok && sync && ::fsync(fileno(file.fp)) != 0) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to save file (sync error, err %s): %s", std::strerror(errno),
+               string_cstr(path));
+    ok = false;
+  }
   errno = 0;
   if (!file_close(file) && ok) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "failed to save file (close error, err %s): %s", std::strerror(errno),
@@ -256,7 +268,8 @@ filewrite_t file_write_result(const string_t& path, const void* data, uint64_t c
 }
 
 bool file_write(const string_t& path, const void* data, uint64_t count, uint32_t flags) {
-  return file_write_result(path, data, count, flags) == FILEWRITE_Done;
+  if (flags & FILEFLAG_Atomic) return file_save_atomic(path, data, count, flags | FILEFLAG_Write);
+  return file_write_result(path, data, count, flags, false) == FILEWRITE_Done;
 }
 
 bool file_append(const string_t& destination, const string_t& source) {

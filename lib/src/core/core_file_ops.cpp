@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
+#include "core_file_internal.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_platform.h"
@@ -19,39 +21,77 @@ void log_system_error(const char* what, int error) {
   log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "%s: %s : %d (%s)", what, "system", error, std::strerror(error));
 }
 
-// Copies a regular file's bytes over the destination; errno tells a failure.
-bool copy_bytes(const char* destination, const char* source) {
+// Opens a regular file to copy from; errno tells a failure.
+int open_source(const char* source, struct stat& from) {
   const int in = ::open(source, O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
-  struct stat from {};
-  if (::fstat(in, &from) != 0 || S_ISDIR(from.st_mode)) {
-    const int error = S_ISDIR(from.st_mode) ? EISDIR : errno;
+  if (in < 0) return -1;
+  if (::fstat(in, &from) != 0 || !S_ISREG(from.st_mode)) {
+    const int error = S_ISDIR(from.st_mode) ? EISDIR : (S_ISREG(from.st_mode) ? errno : EINVAL);
     ::close(in);
     errno = error;
-    return false;
+    return -1;
   }
-  // Opening the source itself as the destination would truncate it.
+  return in;
+}
+
+// Copies every byte of `in` to `out` and checks that `out` holds exactly the
+// source's size; with `sync` the bytes reach the disk before the close. The
+// descriptor `out` is closed either way; errno tells a failure.
+bool copy_all(int in, int out, const struct stat& from, bool sync) {
+  bool ok = platform_copy_fd(in, out);
+  int error = ok ? 0 : errno;
+  struct stat written {};
+  if (ok && (::fstat(out, &written) != 0 || written.st_size != from.st_size)) {
+    ok = false;
+    error = errno != 0 ? errno : EIO;
+  }
+  if (ok && sync && ::fsync(out) != 0) {
+    ok = false;
+    error = errno;
+  }
+  // A full disk may show only at the close.
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  errno = error;
+  return ok;
+}
+
+// Copies a regular file into a fresh temporary file beside the destination,
+// flushes it to the disk and renames it over the destination, then flushes the
+// folder: the destination is either as it was or the whole copy. A failure
+// removes the temporary file; errno tells it.
+bool copy_bytes(const char* destination, const char* source) {
+  struct stat from {};
+  const int in = open_source(source, from);
+  if (in < 0) return false;
+  // Copying a file onto itself is refused: there is nothing to copy.
   struct stat to {};
   if (::stat(destination, &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino) {
     ::close(in);
     errno = EINVAL;
     return false;
   }
-  const int out = ::open(destination, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, from.st_mode & 0777);
-  if (out < 0) {
-    const int error = errno;
-    ::close(in);
-    errno = error;
-    return false;
-  }
-  bool ok = platform_copy_fd(in, out);
+  path_t temp;
+  path_init(temp);
+  path_set_temp_name(temp, String(destination));
+  const int out = path_has_text(temp) ? ::open(path_cstr(temp), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                               from.st_mode & 0777)
+                                      : -1;
+  bool ok = out >= 0;
   int error = ok ? 0 : errno;
-  // A full disk may show only at the close.
-  if (::close(out) != 0 && ok) {
-    ok = false;
-    error = errno;
+  if (ok) {
+    ok = copy_all(in, out, from, true) && ::rename(path_cstr(temp), destination) == 0;
+    error = ok ? 0 : errno;
+    if (!ok) ::unlink(path_cstr(temp));
   }
   ::close(in);
+  path_free(temp);
+  if (ok && !file_sync_parent(destination)) {
+    ok = false;
+    error = EIO;
+  }
   errno = error;
   return ok;
 }
@@ -71,6 +111,26 @@ bool file_copy(const string_t& destination, const string_t& source) {
     return false;
   }
   return true;
+}
+
+bool file_copy_in_place(const string_t& destination, const string_t& source) {
+  struct stat from {};
+  const int in = string_is_empty(source) ? -1 : open_source(string_cstr(source), from);
+  if (in < 0) return false;
+  const int out = string_is_empty(destination)
+                      ? -1
+                      : ::open(string_cstr(destination), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, from.st_mode & 0777);
+  const bool ok = out >= 0 && copy_all(in, out, from, true);
+  const int error = errno;
+  ::close(in);
+  if (!ok) log_system_error("file copy error", error);
+  return ok;
+}
+
+bool file_sync_parent(const char* path) {
+  if (platform_sync_parent(path)) return true;
+  log_system_error("folder sync error", errno);
+  return false;
 }
 
 bool path_copy_file(const path_t& destination, const path_t& source) {

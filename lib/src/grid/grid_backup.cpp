@@ -69,14 +69,36 @@ bool grid_backup_folder_is_valid(const string_t& folder) {
   return string_length(folder) > 0 && string_cstr(folder)[0] == '/';
 }
 
-bool grid_queue_backup(grid_t& grid, int64_t photoId) {
-  if (photoId <= 0) return true;
+namespace {
+
+// Why a backup could not start, for a folder that is not valid.
+const char* folder_reason(const string_t& folder) {
+  return string_is_empty(folder) ? "no backup folder is set" : "the backup folder is not absolute";
+}
+
+enum queueresult_t : uint8_t {
+  QUEUE_Done = 0,       // queued, or already on its way or done
+  QUEUE_NotOnDisk = 1,  // not downloaded anywhere: nothing to copy
+  QUEUE_Refused = 2,    // the reason says why
+};
+
+queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& why) {
   const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
-  if (!p.id.isValid() || p.location != PHOTOLOCATION_LocalDisk ||
-      (p.backup_status != BACKUPSTATUS_None && p.backup_status != BACKUPSTATUS_Failed))
-    return true;
+  if (photoId <= 0 || !p.id.isValid()) {
+    why = "photo not found";
+    return QUEUE_Refused;
+  }
+  if (p.location != PHOTOLOCATION_LocalDisk) {
+    why = "the photo is not saved on a computer's disk";
+    return QUEUE_NotOnDisk;
+  }
+  const bool queued = p.backup_status == BACKUPSTATUS_Pending || p.backup_status == BACKUPSTATUS_InProgress;
+  if (queued || (p.backup_status == BACKUPSTATUS_Complete && !again)) return QUEUE_Done;
   // Its copy would fail at once: the photo keeps its status, the caller says why.
-  if (p.is_saved && !grid_backup_folder_is_valid(grid.options.backup_path)) return false;
+  if (p.is_saved && !grid_backup_folder_is_valid(grid.options.backup_path)) {
+    why = (std::string("backup directory not valid, ") + folder_reason(grid.options.backup_path)).c_str();
+    return QUEUE_Refused;
+  }
   uint8_t status = BACKUPSTATUS_Pending;
   if (!p.is_saved) {
     // The computer that holds the file backs it up; this one only asks.
@@ -87,22 +109,81 @@ bool grid_queue_backup(grid_t& grid, int64_t photoId) {
     if (!built) status = BACKUPSTATUS_Failed;
   }
   grid_set_backup_status(grid, photoId, status, true);
-  return true;
+  if (status == BACKUPSTATUS_Failed) {
+    why = "the computer that holds the photo cannot be reached";
+    return QUEUE_Refused;
+  }
+  return QUEUE_Done;
 }
 
-bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String* error) {
+// Answers the Backup requests waiting for the photo.
+void answer_waits(grid_t& grid, int64_t photoId, bool ok, const string_t& reason) {
+  auto range = grid.backup_waits.tasks.equal_range(photoId);
+  std::vector<uint32_t> mappings;
+  for (auto it = range.first; it != range.second; ++it) mappings.push_back(it->second);
+  grid.backup_waits.tasks.erase(range.first, range.second);
+  for (uint32_t mapping : mappings) {
+    if (!ok) grid_note_task_error(grid, mapping, reason);
+    grid_complete_task(grid, mapping, ok);
+  }
+}
+
+// A waiting photo whose backup ended without an answer of this computer's
+// backup node (cancelled, deleted, marked by a peer) answers its requests
+// from its row.
+void check_waits(grid_t& grid, uint64_t photos) {
+  gridbackupwaits_t& waits = grid.backup_waits;
+  if (waits.tasks.empty() || waits.photos == photos) return;
+  waits.photos = photos;
+  std::vector<int64_t> ids;
+  for (const auto& entry : waits.tasks)
+    if (ids.empty() || ids.back() != entry.first) ids.push_back(entry.first);
+  SchemaContext schema(true);
+  for (int64_t id : ids) {
+    const PhotoRecord p = schema.getPhoto(ob::PhotoId(id));
+    if (!p.id.isValid()) {
+      answer_waits(grid, id, false, "the photo was deleted"_str);
+    } else if (p.backup_status == BACKUPSTATUS_Complete) {
+      answer_waits(grid, id, true, ""_str);
+    } else if (p.backup_status == BACKUPSTATUS_None) {
+      answer_waits(grid, id, false, "the backup was cancelled"_str);
+    } else if (p.backup_status == BACKUPSTATUS_Failed) {
+      answer_waits(grid, id, false, "the backup failed"_str);
+    }
+  }
+}
+
+}  // namespace
+
+bool grid_queue_backup(grid_t& grid, int64_t photoId, bool again, String* why) {
+  String reason;
+  if (queue_backup(grid, photoId, again, reason) == QUEUE_Done) return true;
+  if (why != nullptr) *why = reason;
+  return false;
+}
+
+bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String* error, bool again) {
   std::vector<int64_t> ids;
   grid_photo_ids(grid, selection, ids);
   size_t refused = 0;
-  for (int64_t id : ids)
-    if (!grid_queue_backup(grid, id)) ++refused;
+  String first;
+  for (int64_t id : ids) {
+    String why;
+    const queueresult_t result = queue_backup(grid, id, again, why);
+    // A photo not yet downloaded is no backup's business, except when it is
+    // the one photo asked for.
+    if (result == QUEUE_Done || (result == QUEUE_NotOnDisk && selection.mode != PHOTOSELECTIONMODE_Single)) continue;
+    if (refused++ == 0) first = why;
+  }
   if (refused == 0) return true;
-  const String& folder = grid.options.backup_path;
-  const char* reason = string_is_empty(folder) ? "no backup folder is set" : "the backup folder is not absolute";
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup directory not valid, %s; %zu photos not backed up: %s", reason,
-             refused, log_cut(folder).c_str());
-  if (error != nullptr) *error = String((std::string("backup directory not valid, ") + reason).c_str());
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "%s; %zu photos not backed up: %s", first.c_str(), refused,
+             log_cut(grid.options.backup_path).c_str());
+  if (error != nullptr) *error = first;
   return false;
+}
+
+bool grid_backup_needs_node(const grid_t& grid) {
+  return grid.backup_node == nullptr && grid.backup_look.needs_node;
 }
 
 void grid_start_backup(grid_t& grid, int64_t photoId) {
@@ -122,8 +203,10 @@ void grid_update_backup(grid_t& grid) {
   if (look.looked && look.photos == photos && look.node == grid.backup_node && !again) return;
   // Taken before the query: a commit meanwhile is seen at the next tick.
   look = gridbackuplook_t{true, photos, grid.backup_node, 0};
+  check_waits(grid, photos);
   const std::vector<int64_t> next = ids_of(grid.statements.select_next_backup);
   if (next.empty()) return;
+  look.needs_node = grid.backup_node == nullptr;
   grid_start_backup(grid, next.front());
   // A start commits its status, which is a change; one that did not start is
   // tried again a second later.
@@ -131,10 +214,15 @@ void grid_update_backup(grid_t& grid) {
 }
 
 void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply) {
-  const uint8_t status = msg_is_nack(reply) ? BACKUPSTATUS_Failed : BACKUPSTATUS_Complete;
-  // A peer's success only says that it queued the photo; the status its own
-  // backup reaches comes with its photo events.
-  grid_set_backup_status(grid, photoId, status, !node.is_network);
+  const bool ok = !msg_is_nack(reply);
+  // A peer answers once its own backup ended; the status it reaches there
+  // comes with its photo events as well.
+  grid_set_backup_status(grid, photoId, ok ? BACKUPSTATUS_Complete : BACKUPSTATUS_Failed, !node.is_network);
+  String reason;
+  if (!ok && (msg_data(reply) == nullptr ||
+              !msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) || string_is_empty(reason)))
+    reason = "the backup failed";
+  answer_waits(grid, photoId, ok, log_cut(reason));
 }
 
 void grid_cancel_backup(grid_t& grid) {
@@ -152,13 +240,17 @@ void grid_cancel_backup(grid_t& grid) {
   const std::vector<int64_t> pending = ids_of(grid.statements.select_pending_backups);
   if (pending.empty()) return;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelled %zu pending photo backup", pending.size());
-  for (int64_t id : pending) grid_set_backup_status(grid, id, BACKUPSTATUS_None, true);
+  for (int64_t id : pending) {
+    grid_set_backup_status(grid, id, BACKUPSTATUS_None, true);
+    answer_waits(grid, id, false, "the backup was cancelled"_str);
+  }
 }
 
 void grid_task_cancel_backup(grid_t& grid) { grid_cancel_backup(grid); }
 
 void grid_reset_backups(grid_t& grid) {
   grid.backup_look = gridbackuplook_t{};
+  grid.backup_waits = gridbackupwaits_t{};
   ob::DbStatement& st = grid.statements.reset_stuck_backups;
   if (!st.isPrepared()) return;
   SchemaContext schema(true);
@@ -176,10 +268,19 @@ bool grid_handle_backup_request(grid_t& grid, gridnode_t& node, const msg_t* req
     grid_task_fail(grid, task, "a photo is backed up by a Single selection of a photo known here"_str);
     return false;
   }
+  // A request copies again a photo backed up before: the backup folder may
+  // have changed since.
   String error;
-  if (!grid_task_backup(grid, s, &error)) {
+  if (!grid_task_backup(grid, s, &error, true)) {
     grid_task_fail(grid, task, error);
     return false;
+  }
+  // The answer waits for the copy of a photo saved here (a photo another
+  // computer holds is handed to it, whose own answer then sets its status).
+  const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(s.photoId));
+  if (p.is_saved && (p.backup_status == BACKUPSTATUS_Pending || p.backup_status == BACKUPSTATUS_InProgress)) {
+    task_add_pending(task);
+    grid.backup_waits.tasks.emplace(s.photoId, task_mapping(task));
   }
   grid_task_done(grid, task, true);
   return true;

@@ -213,7 +213,7 @@ bool on_set_photo_rating(grid_t& grid, gridnode_t&, const msg_t* request, gridta
     }
     if (!msgdata_find_u32(root, nullptr, MSGPARAM_PhotoRating, rating))
       return grid_handler_missing(error, "PhotoRating");
-    grid_task_set_photo_rating(grid, s.photoId, rating);
+    grid_task_set_photo_rating(grid, s.photoId, rating, &error);
   });
 }
 

@@ -196,45 +196,102 @@ void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
   grid_publish_photo_updated(grid, p.id.value, true);
 }
 
-void grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating) {
-  if (photoId <= 0) return;
-  rating = std::min<uint32_t>(rating, 5);
+namespace {
+
+// Writes the record's rating into this computer's file of the photo (only a
+// file inside the download or fallback folder) and makes the record's size and
+// hash follow the rewritten file. True when it was written or there is nothing
+// to write (no file here, a format that takes no rating: the row alone keeps
+// it); false, with the reason, when the file could not be rewritten, which
+// leaves it as it was.
+bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewritten) {
+  rewritten = false;
+  String folder;
+  fileinfo_t info;
+  if (!p.is_saved || string_is_empty(p.filename) || !grid_photo_folder(grid, p.filename, folder) ||
+      !file_query(info, p.filename) || info.is_dir)
+    return true;
+  switch (photo_write_rating_file(p.filename, p.rating)) {
+    case PHOTORATING_NotCarried:
+      return true;
+    case PHOTORATING_Failed:
+      why = "the photo's file could not be rewritten (it is kept as it was)";
+      return false;
+    case PHOTORATING_Written:
+      break;
+  }
+  rewritten = true;
+  // A peer's pull and the check for a copy already there compare against the
+  // file as it now is. A row without a hash (a video) keeps none.
+  if (file_query(info, p.filename) && !info.is_dir) p.num_bytes = info.size;
+  if (!string_is_empty(p.hash) && !photo_hash_file(p.hash, p.filename))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to hash rewritten photo: %s", log_cut(p.filename).c_str());
+  return true;
+}
+
+bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& why) {
   SchemaContext schema(true);
-  const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
-  if (!p.id.isValid() || p.rating == rating) return;
+  ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
+  if (photoId <= 0 || !p.id.isValid()) {
+    why = "photo not found";
+    return false;
+  }
+  rating = std::min<uint32_t>(rating, 5);
+  if (p.rating == rating) return true;
+  // The file first: a row never says a rating its file failed to take, and it
+  // takes the rewritten file's size and hash in the same transaction.
+  p.rating = rating;
+  bool rewritten = false;
+  if (!rate_photo_file(grid, p, why, rewritten)) return false;
   ob::DbStatement& st = grid.statements.update_photo_rating;
-  if (!st.isPrepared()) return;
+  bool stored = false;
   {
     ob::DbTransaction tr = schema.beginTransaction();
-    ob::DbOperation op = st.operation();
-    op.bindUInt(1, rating);
-    op.bindInt64(2, p.id.value);
-    if (!tr.run(op) || !tr.commit()) return;
+    if (rewritten) {
+      stored = schema.insertPhoto(tr, p).isValid() && tr.commit();
+    } else if (st.isPrepared()) {
+      ob::DbOperation op = st.operation();
+      op.bindUInt(1, rating);
+      op.bindInt64(2, p.id.value);
+      stored = tr.run(op) && tr.commit();
+    }
   }
-  grid_write_rating_to_file(grid, p.id.value);
+  if (!stored) {
+    why = "the photo's row could not be written";
+    return false;
+  }
   photo_command(grid, GRIDMSG_SetPhotoRating, p.id.value,
                 [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); });
   grid_publish_photo_updated(grid, p.id.value, true);
+  return true;
+}
+
+}  // namespace
+
+bool grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String* error) {
+  String why;
+  if (set_photo_rating(grid, photoId, rating, why)) return true;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo rating not changed, %s", why.c_str());
+  if (error != nullptr) *error = why;
+  return false;
 }
 
 void grid_write_rating_to_file(grid_t& grid, int64_t photoId) {
   SchemaContext schema(true);
   ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
-  String folder;
-  if (!p.id.isValid() || !p.is_saved || string_is_empty(p.filename) || !grid_photo_folder(grid, p.filename, folder) ||
-      !photo_write_rating(p.filename, p.rating))
+  String why;
+  bool rewritten = false;
+  if (!p.id.isValid()) return;
+  if (!rate_photo_file(grid, p, why, rewritten)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "another computer's rating not written here, %s: %s", why.c_str(),
+               log_cut(p.filename).c_str());
     return;
-  // The file was rewritten by this program: the row's size and hash follow
-  // it, so that a peer's pull and the check for a copy already there compare
-  // against the file as it now is. A row without a hash (a video) keeps none.
-  fileinfo_t info;
-  if (!file_query(info, p.filename) || info.is_dir) return;
-  if (!string_is_empty(p.hash) && !photo_hash_file(p.hash, p.filename)) return;
-  p.num_bytes = info.size;
+  }
+  if (!rewritten) return;
   ob::DbTransaction tr = schema.beginTransaction();
   if (schema.insertPhoto(tr, p).isValid() && tr.commit())
     log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "photo row follows its rewritten file: %s (%llu bytes)",
-               log_cut(p.filename).c_str(), static_cast<unsigned long long>(info.size));
+               log_cut(p.filename).c_str(), static_cast<unsigned long long>(p.num_bytes));
 }
 
 void grid_task_check_transfer(grid_t& grid, const PhotoSelection& s) {

@@ -1,5 +1,7 @@
 // Pulling photos of other computers: the transfer table, its tick, the chunks
 // as they arrive, and putting the finished file under the photo's name.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob/core/core_platform.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob/image/image_photofile.h"
@@ -489,7 +492,9 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
              log_cut(p.computed_name).c_str());
   bool saved = false;
   std::string why;
-  const bool closed = file_is_open(t.file) && std::fflush(t.file.fp) == 0 && file_close(t.file);
+  // On the disk before the name points at it, and the name with its folder.
+  const bool closed = file_is_open(t.file) && std::fflush(t.file.fp) == 0 && ::fsync(fileno(t.file.fp)) == 0 &&
+                      file_close(t.file);
   fileinfo_t info;
   const uint64_t size = file_query(info, t.temp_path) ? info.size : 0;
   if (!closed) {
@@ -499,6 +504,9 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     // The rename is the atomic step: the name shows the whole file or none.
     string_clear(t.temp_path);
     saved = true;
+    if (!platform_sync_parent(string_cstr(t.local_path)))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to flush the folder of a transferred photo: %s",
+                 log_cut(t.local_path).c_str());
   }
   if (saved) saved = file_query(info, t.local_path) && !info.is_dir;
   if (saved) {

@@ -335,20 +335,25 @@ bool exif_write_rating(buffer_t& bytes, uint32_t rating) {
 
 bool exif_apply_rating(buffer_t& bytes, uint32_t rating) { return exif_write_rating(bytes, rating); }
 
-bool photo_write_rating(const string_t& path, uint32_t rating) {
+photorating_t photo_write_rating_file(const string_t& path, uint32_t rating) {
   buffer_t bytes;
   buffer_init(bytes);
-  bool ok = false;
+  photorating_t result = PHOTORATING_Failed;
   if (!file_load(path, bytes, nullptr)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to load photo for rating update: %s", string_cstr(path));
   } else if (!exif_apply_rating(bytes, rating)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s", string_cstr(path));
-  } else if (!file_write(path, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write | FILEFLAG_Atomic)) {
+    result = PHOTORATING_NotCarried;
+  } else if (!file_save_atomic(path, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to save photo after rating update: %s", string_cstr(path));
   } else {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Image, "rating written to photo metadata: %u %s", rating, string_cstr(path));
-    ok = true;
+    result = PHOTORATING_Written;
   }
   buffer_free(bytes);
-  return ok;
+  return result;
+}
+
+bool photo_write_rating(const string_t& path, uint32_t rating) {
+  return photo_write_rating_file(path, rating) == PHOTORATING_Written;
 }

@@ -15,6 +15,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_platform.h"
 #include "ob/image/image_photofile.h"
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_device.h"
@@ -311,6 +312,10 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   const bool present = string_has_text(temp) && file_query(info, temp) && info.exists && info.is_dir == false;
   if (success && present && publish_file(p, temp)) {
     obj.is_saved = true;
+    // The name lasts through a power cut only once its folder is on the disk.
+    if (!platform_sync_parent(string_cstr(p.filename)))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to flush the folder of a downloaded photo: %s",
+                 string_cstr(p.filename));
     p.location = PHOTOLOCATION_LocalDisk;
     if (p.is_image) photo_hash_file(p.hash, p.filename);
     if (info.size != p.num_bytes) {

@@ -5,7 +5,8 @@
 // it creates the folder and copies the file to the computed name inside it,
 // unless a copy exists and overwriting is off. Success only when it copied;
 // every answer to a complete request carries the photo's Single selection and
-// key (an incomplete one gets a bare failure). With `hold` set
+// key (an incomplete one gets a bare failure), and a failure its reason. With
+// `hold` set
 // it keeps requests unanswered (a backup thread that never answers) until
 // answer_held().
 #include <string>
@@ -43,6 +44,9 @@ class FakeBackup {
     for (const auto& words : pending) answer(rec.node, reinterpret_cast<const msg_t*>(words.data()));
   }
 
+  // The reason a failed copy names, as the backup thread names one.
+  static constexpr const char* kFailure = "the copy failed (fake)";
+
   RecordingNode rec;
   bool hold = false;
   int requests = 0;
@@ -74,7 +78,8 @@ class FakeBackup {
     // A request without the file values gets a bare failure: no selection.
     if (msgbuilder_begin(b, msg_id(request), MSGDATATYPE_Object) &&
         (!complete || (msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
-                       msgbuilder_add_str(b, MSGPARAM_PhotoKey, key))) &&
+                       msgbuilder_add_str(b, MSGPARAM_PhotoKey, key) &&
+                       (ok || msgbuilder_add_cstr(b, GRIDPARAM_ErrorText, kFailure)))) &&
         msgbuilder_end(b, &reply)) {
       reply->msg_type = MSGTYPE_Reply;
       if (ok) {

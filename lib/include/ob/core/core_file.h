@@ -21,12 +21,13 @@ struct stringarray_t;
 
 // --- flags --------------------------------------------------------------------
 // Given to open, write and save. The mode is "ab" with Append, else "wb" with
-// Write, else "rb".
+// Write, else "rb". file_open takes only Read, Write, Append and CreateFolder
+// (the others concern a whole-file write and are refused there).
 enum : uint32_t {
   FILEFLAG_Read = 1,            // "rb"; the file must exist
   FILEFLAG_Write = 2,           // "wb" (truncates)
   FILEFLAG_Append = 4,          // "ab"; wins over Write
-  FILEFLAG_Atomic = 8,          // save through a temporary file and a rename
+  FILEFLAG_Atomic = 8,          // write through a temporary file and a rename (never with Append)
   FILEFLAG_NoTrailingNul = 16,  // a last NUL byte of the data is not written
   FILEFLAG_Utf8Bom = 32,        // EF BB BF before the data
   FILEFLAG_CreateFolder = 64,   // create the missing folders of a new file first
@@ -64,6 +65,8 @@ void file_free(file_t& obj);  // closes it when open
 // Closes a file still open first. Refuses a folder ("file is actually a
 // directory: %s") and, for reading, a missing file (Verbose only). With
 // FILEFLAG_CreateFolder the missing folders of a new file are made first.
+// FILEFLAG_Atomic, FILEFLAG_Utf8Bom and FILEFLAG_NoTrailingNul are refused
+// (an assertion): an open file cannot honour them.
 bool file_open(file_t& obj, const string_t& path, uint32_t flags);
 bool file_open_path(file_t& obj, const path_t& path, uint32_t flags);
 // Flushes and closes; false when either reported an error (a write that the
@@ -87,16 +90,23 @@ bool file_load_text(const string_t& path, string_t& out, int64_t* timestamp);
 // Opens with the flags (never FILEFLAG_Read) and writes the data. True only
 // when every byte reached the file: the write, the flush and the close are all
 // checked, so a full disk is reported even when it shows only at the flush.
+// With FILEFLAG_Atomic the target is never opened: this is file_save_atomic,
+// whose temporary file is flushed to the disk.
 bool file_write(const string_t& path, const void* data, uint64_t count, uint32_t flags);
 // Appends the source's bytes to the destination (created when missing). An
 // empty source leaves the destination untouched and gives true.
 bool file_append(const string_t& destination, const string_t& source);
 
 // --- copy, rename, delete, create ---------------------------------------------
-// Replaces an existing destination.
+// Copies a regular file into a temporary file beside the destination, flushes
+// it to the disk, renames it over the destination and flushes the folder: the
+// destination is then the whole copy. A failed copy leaves no file behind and
+// an existing destination as it was. Copying a file onto itself is refused.
 bool file_copy(const string_t& destination, const string_t& source);
 bool path_copy_file(const path_t& destination, const path_t& source);
-// Renames or moves (across file systems too), replacing an existing target.
+// Renames or moves (across file systems too), replacing an existing target. A
+// move across file systems copies through a flushed temporary file and removes
+// the source only once the copy's name is on the disk.
 bool file_rename(const string_t& from, const string_t& to);
 bool path_rename(const path_t& from, const path_t& to);
 bool folder_rename(const folder_t& from, const folder_t& to);
@@ -173,15 +183,18 @@ inline const string_t& textfile_string(const textfile_t& obj) { return obj.text;
 // two threads saving one target never share it).
 void path_set_temp_name(path_t& obj, const string_t& target);
 
-// The safe save alone: write a temporary file beside the target, then rename it
-// over the target (or, when the rename fails, copy it over and delete it). The
-// flags must include FILEFLAG_Write. A temporary file whose write failed is
-// removed; the target is then untouched.
+// The safe save for files that cannot be made again (photos): write a
+// temporary file beside the target, flush it to the disk (fsync), rename it
+// over the target, then flush the folder. No fallback ever opens the target:
+// any failure removes the temporary file and leaves the target as it was. The
+// flags must include FILEFLAG_Write and not FILEFLAG_Append.
 bool file_save_atomic(const string_t& path, const void* data, uint64_t count, uint32_t flags);
-// With FILEFLAG_Atomic: the safe save, falling back to a direct write only when
-// no temporary file could be made or opened (a read-only folder, say). A
-// temporary write that failed (full disk, quota) fails the save without
-// touching the target. Without FILEFLAG_Atomic: a direct write.
+// For the program's own files (options, caches). With FILEFLAG_Atomic: the
+// safe save (not waiting for the disk), falling back to a direct write only when no temporary file could
+// be made or opened (a read-only folder, say), and to copying the whole
+// temporary file over the target when the rename is refused (a sticky
+// folder). A temporary write that failed (full disk, quota) fails the save
+// without touching the target. Without FILEFLAG_Atomic: a direct write.
 bool file_save(const string_t& path, const void* data, uint64_t count, uint32_t flags);
 bool file_save_buffer(const string_t& path, const buffer_t& buffer, uint32_t flags);
 // The string's bytes without its NUL, after the UTF-8 byte-order mark.

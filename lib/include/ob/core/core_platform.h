@@ -56,9 +56,13 @@ bool platform_free_space(const char* path, uint64_t* free_bytes);
 bool platform_rename(const char* from, const char* to);
 // The cross-file-system part of platform_rename, callable on its own: copies a
 // regular file into a fresh temporary beside the target (unique per call),
-// renames it over the target and unlinks the source. On failure the temporary
+// renames it over the target, flushes the target's folder and only then
+// unlinks the source. On failure the temporary
 // is removed, the source stays and errno tells why.
 bool platform_move_by_copy(const char* from, const char* to);
+// Flushes the folder that holds the path to the disk, so that a name made or
+// replaced there lasts through a power cut; errno tells a failure.
+bool platform_sync_parent(const char* path);
 // Copies the bytes of an open descriptor from its position to its end into
 // another; false on a read or write error, which errno tells.
 bool platform_copy_fd(int in, int out);

@@ -153,6 +153,7 @@ class grid_t {
   gridnode_t* local_node = nullptr;
   gridnode_t* backup_node = nullptr;
   gridbackuplook_t backup_look;
+  gridbackupwaits_t backup_waits;
   String local_address;
   String local_endpoint;
   String local_mac_address;

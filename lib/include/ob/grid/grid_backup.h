@@ -4,6 +4,7 @@
 // and photos saved on another computer are handed to that computer, whose own
 // grid backs them up. Main thread only.
 #include <cstdint>
+#include <unordered_map>
 
 #include "ob/core/core_msg.h"
 #include "ob/core/core_string.h"
@@ -23,24 +24,42 @@ struct gridbackuplook_t {
   uint64_t photos = 0;
   const gridnode_t* node = nullptr;
   int64_t again_at = 0;  // counter ticks; 0 waits for a change
+  bool needs_node = false;  // a Pending photo found no backup node to go to
+};
+
+// The Backup requests still open, by PhotoId: the mappings of their tasks.
+// Each is answered when its photo's backup here ends: true once Complete,
+// else failing with the reason.
+struct gridbackupwaits_t {
+  std::unordered_multimap<int64_t, uint32_t> tasks;
+  uint64_t photos = 0;  // the photos table's commit count when they were last checked
 };
 
 // A backup folder copies can go to: set, and absolute.
 bool grid_backup_folder_is_valid(const string_t& folder);
 // grid_queue_backup for every photo of the selection. False, with an Error
-// naming the folder and the reason in `error` when given, when photos saved
-// here were left as they were for want of a valid backup folder.
-bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String* error = nullptr);
-// A row on a local disk whose status is None or Failed becomes Pending (saved
-// here) or is handed to the computer that holds it; Failed when nobody can.
-// A photo saved here is left as it is while this computer has no valid backup
-// folder: false then.
-bool grid_queue_backup(grid_t& grid, int64_t photoId);
+// naming the reason in `error` when given, when a photo could not be queued
+// (no valid backup folder for a photo saved here, a photo on no computer's
+// disk, its computer out of reach). With `again` a photo whose backup is
+// Complete is copied again (into the backup folder as it now is).
+bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String* error = nullptr,
+                      bool again = false);
+// A row on a local disk whose status is None or Failed (or, with `again`,
+// Complete) becomes Pending (saved here) or is handed to the computer that
+// holds it; Failed when nobody can. A photo saved here is left as it is while
+// this computer has no valid backup folder. False, with the reason in `why`,
+// when the photo was not queued and is not already on its way.
+bool grid_queue_backup(grid_t& grid, int64_t photoId, bool again = false, String* why = nullptr);
+// True while a photo waits for a backup node this computer has not made yet:
+// the application then starts its backup thread (Backup::open).
+bool grid_backup_needs_node(const grid_t& grid);
 // The tick step: the next Pending photo goes to the backup node while no photo
 // is In Progress.
 void grid_update_backup(grid_t& grid);
 void grid_start_backup(grid_t& grid, int64_t photoId);
-// The answer to a Backup request: Complete on success, Failed on failure.
+// The answer to a Backup request: Complete on success, Failed on failure (a
+// failure names its reason in GRIDPARAM_ErrorText). The Backup requests
+// waiting for the photo are answered with it.
 void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply);
 void grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish);
 // CancelBackup to every network node; every Pending photo here goes back to

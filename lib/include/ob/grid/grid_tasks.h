@@ -82,8 +82,11 @@ void grid_task_set_camera_group(grid_t& grid, const ob::CameraSelection& selecti
 void grid_task_set_camera_orientation(grid_t& grid, const ob::CameraSelection& selection, uint8_t orientation);
 void grid_task_set_camera_trigger_index(grid_t& grid, const ob::CameraSelection& selection, int32_t index);
 void grid_task_set_network_mode(grid_t& grid, const ob::NodeSelection& selection, uint8_t mode);
-// Ratings above 5 are stored as 5; an unchanged rating sends nothing.
-void grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating);
+// Ratings above 5 are stored as 5; an unchanged rating sends nothing. The
+// photo's file here takes the rating first (through a temporary file and a
+// rename), then the row: a file that cannot be rewritten leaves file and row
+// as they were and gives false, with an Error and the reason in `error`.
+bool grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String* error = nullptr);
 void grid_task_check_transfer(grid_t& grid, const ob::PhotoSelection& selection);
 
 // --- file places of tasks ----------------------------------------------------------------

@@ -92,5 +92,15 @@ bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values);
 // Writes "xmp:Rating".
 bool exif_apply_rating(buffer_t& bytes, uint32_t rating);
 bool exif_write_rating(buffer_t& bytes, uint32_t rating);
-// Loads a saved photo, writes its rating and saves it back atomically.
+// What writing a rating did to a photo's file.
+enum photorating_t : uint8_t {
+  PHOTORATING_Written = 0,     // the file now carries the rating
+  PHOTORATING_NotCarried = 1,  // its format takes no XMP rating: the file is as it was
+  PHOTORATING_Failed = 2,      // it could not be read or saved: the file is as it was
+};
+// Loads a saved photo, writes its rating and saves it back through a flushed
+// temporary file and a rename (file_save_atomic): the photo itself is never
+// opened for writing, so a full disk or a crash leaves it as it was.
+photorating_t photo_write_rating_file(const string_t& path, uint32_t rating);
+// True when the file now carries the rating.
 bool photo_write_rating(const string_t& path, uint32_t rating);

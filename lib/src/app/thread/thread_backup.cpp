@@ -1,12 +1,16 @@
 // The backup thread: copies a photo file into the backup folder for every
 // Backup request of the grid, one at a time.
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "ob/app/app_workers.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
+#include "ob/grid/grid_backup.h"
 #include "ob/image/image_photofile.h"
 #include "thread_common.h"
 
@@ -31,14 +35,55 @@ bool backup_target_path(const string_t& folder, const string_t& computed_name, s
 
 namespace {
 
-bool copy_photo(const string_t& source, const string_t& folder, const string_t& name, bool overwrite) {
-  if (string_length(folder) == 0) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup directory not valid: %s", string_cstr(folder));
+// What a file already at the backup's name holds, against the photo.
+enum existing_t : uint8_t {
+  EXISTING_Same = 0,       // the photo's bytes: the backup is there
+  EXISTING_Cut = 1,        // the start of the photo's bytes only: a copy cut off
+  EXISTING_Different = 2,  // anything else (or unreadable)
+};
+
+existing_t compare_existing(const string_t& target, const string_t& source) {
+  file_t a, b;
+  file_init(a);
+  file_init(b);
+  existing_t result = EXISTING_Different;
+  if (file_open(a, target, FILEFLAG_Read) && file_open(b, source, FILEFLAG_Read) && file_size(a) <= file_size(b)) {
+    constexpr uint64_t kChunk = 256 * 1024;
+    std::string x(kChunk, '\0'), y(kChunk, '\0');
+    uint64_t offset = 0;
+    bool same = true;
+    while (same && offset < file_size(a)) {
+      const int64_t n = file_read_at(a, offset, x.data(), kChunk);
+      same = n > 0 && file_read_at(b, offset, y.data(), uint64_t(n)) == n && std::memcmp(x.data(), y.data(), size_t(n)) == 0;
+      offset += n > 0 ? uint64_t(n) : 0;
+    }
+    if (same && offset == file_size(a)) result = file_size(a) == file_size(b) ? EXISTING_Same : EXISTING_Cut;
+  }
+  file_free(b);
+  file_free(a);
+  return result;
+}
+
+// Copies the photo to its name in the backup folder through a temporary file
+// (file_copy): a failed copy leaves nothing behind and never touches a backup
+// already there. False with the reason in `why`.
+bool copy_photo(const string_t& source, const string_t& folder, const string_t& name, bool overwrite, String& why) {
+  if (!grid_backup_folder_is_valid(folder)) {
+    why = string_is_empty(folder) ? "backup directory not valid, no backup folder is set"
+                                  : "backup directory not valid, the backup folder is not absolute";
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup directory not valid: %s", log_cut(folder).c_str());
     return false;
   }
   String target;
   if (!backup_target_path(folder, name, target)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, name not valid: %s", string_cstr(name));
+    why = "the photo's name is not valid in the backup folder";
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, name not valid: %s", log_cut(name).c_str());
+    return false;
+  }
+  fileinfo_t info;
+  if (!file_query(info, source) || info.is_dir) {
+    why = "the photo's file is missing";
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, file missing: %s", log_cut(source).c_str());
     return false;
   }
   folder_t base;
@@ -52,15 +97,28 @@ bool copy_photo(const string_t& source, const string_t& folder, const string_t& 
   if (!folder_exists(path_folder(path))) folder_create(path_folder(path));
   path_free(path);
 
-  if (file_exists(target) && !overwrite) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "skipping backup, photo already exists: %s", target.c_str());
-    return false;
+  if (file_query(info, target)) {
+    const existing_t existing = info.is_dir ? EXISTING_Different : compare_existing(target, source);
+    if (existing == EXISTING_Same) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "photo already backed up: %s", log_cut(target).c_str());
+      return true;
+    }
+    // A copy cut off (by an earlier program or a full disk) is no backup: it
+    // is replaced whatever the overwrite option says.
+    if (existing == EXISTING_Different && !overwrite) {
+      why = "another file of that name is in the backup folder and overwriting is off";
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "skipping backup, photo already exists: %s", log_cut(target).c_str());
+      return false;
+    }
   }
+  errno = 0;
   if (!file_copy(target, source)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo: %s", target.c_str());
+    const int error = errno;
+    string_printf(why, "the copy failed (%s)", std::strerror(error != 0 ? error : EIO));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, %s: %s", why.c_str(), log_cut(target).c_str());
     return false;
   }
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "photo backed up: %s", target.c_str());
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "photo backed up: %s", log_cut(target).c_str());
   return true;
 }
 
@@ -95,12 +153,14 @@ void backup_handle_request(msgnode_t& node, msgbuilder_t& builder, const msg_t* 
   if (!ok) {
     msgnode_nack(node, request, nullptr);
   } else {
-    ok = copy_photo(file, folder, name, overwrite);
+    String why;
+    ok = copy_photo(file, folder, name, overwrite, why);
     msgbuilder_lock(builder);
     msg_t* reply = nullptr;
     const bool built = msgbuilder_begin(builder, GRIDMSG_Backup, MSGDATATYPE_Object) &&
                        msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "Single") &&
-                       msgbuilder_add_str(builder, MSGPARAM_PhotoKey, key) && msgbuilder_end(builder, &reply);
+                       msgbuilder_add_str(builder, MSGPARAM_PhotoKey, key) &&
+                       (ok || msgbuilder_add_str(builder, GRIDPARAM_ErrorText, why)) && msgbuilder_end(builder, &reply);
     msgnode_reply(node, request, built ? reply : nullptr, built && ok);
     msgbuilder_unlock(builder);
   }

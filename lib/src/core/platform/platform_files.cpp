@@ -72,8 +72,25 @@ bool platform_move_by_copy(const char* from, const char* to) {
     errno = saved;
     return false;
   }
+  // The source goes only once the new name is on the disk.
+  if (!platform_sync_parent(to)) return false;
   unlink(from);
   return true;
+}
+
+bool platform_sync_parent(const char* path) {
+  if (path == nullptr) return false;
+  std::string folder(path);
+  const size_t slash = folder.find_last_of('/');
+  folder = slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : folder.substr(0, slash));
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A file system that cannot flush a folder (EINVAL) keeps its names as it can.
+  const bool ok = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+  const int saved = errno;
+  close(fd);
+  errno = saved;
+  return ok;
 }
 
 bool platform_copy_fd(int in, int out) {

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""Photos and their backups through a full disk, from outside the program.
+
+One run of `quillon --cli --api` with a simulated camera; its download and
+backup folders fill up on purpose by a file size limit set on the running
+program (prlimit, with SIGXFSZ ignored from its start), which makes every
+write past the limit fail as a full disk would. Checked:
+- SetPhotoRating while the photo cannot be rewritten fails, and the photo's
+  file, its row and its folder stay as they were; once it can, file and row
+  take the rating together;
+- Backup with AutoBackup off (headless) copies the photo and replies true only
+  once the copy is there; asked again after the backup folder changed, it
+  copies into the new folder;
+- a Backup that fails on a full disk replies false naming why, keeps the
+  earlier backup of that name whole and leaves no other file; a copy cut short
+  by an older run does not make the next backup fail.
+
+Usage: photo_files_safe.py <path to quillon>
+"""
+import filecmp
+import json
+import os
+import resource
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+import zmq
+
+from api_client import Client, free_port, request, wait_for, wait_for_line
+
+failures = []
+
+
+def check(what, ok, detail=""):
+    if not ok:
+        failures.append(what)
+        print("FAIL: %s %s" % (what, detail))
+
+
+def query(db, sql):
+    try:
+        con = sqlite3.connect("file:%s?mode=ro" % db, uri=True, timeout=10)
+        try:
+            return con.execute(sql).fetchall()
+        finally:
+            con.close()
+    except sqlite3.Error:
+        return []
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def files_below(folder):
+    found = []
+    for where, _, files in os.walk(folder):
+        found.extend(os.path.relpath(os.path.join(where, f), folder) for f in files)
+    return sorted(found)
+
+
+def main():
+    exe = sys.argv[1]
+    root = tempfile.mkdtemp()
+    proc = None
+    try:
+        data = os.path.join(root, "data", "Quillon 6")
+        out_folder = os.path.join(root, "out")
+        sim = os.path.join(root, "sim")
+        for folder in (data, out_folder, sim):
+            os.makedirs(folder)
+        # Noise keeps the JPEG large, well past the limit set below.
+        subprocess.run(["convert", "-size", "1600x1200", "xc:gray", "-attenuate", "0.5", "+noise", "Gaussian",
+                        "-quality", "95", os.path.join(sim, "shot.jpg")], check=True, timeout=120)
+        server, publisher = free_port(), free_port()
+        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
+            json.dump({"language": "en", "photoPath": out_folder, "autoBackup": False,
+                       "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
+        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
+        env.pop("XDG_RUNTIME_DIR", None)
+        out = os.path.join(root, "out.txt")
+        db = os.path.join(data, "quillon6_db.sqlite")
+        with open(out, "wb") as log:
+            # A write past the file size limit then fails with EFBIG instead
+            # of ending the program.
+            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env,
+                                    preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
+        if not wait_for_line(out, "opened External API req/rep server on:", proc):
+            check("server listening", False)
+            return 1
+        ctx = zmq.Context()
+        client = Client(ctx, "tcp://127.0.0.1:%d" % server)
+        seq = iter(range(1, 1000))
+
+        def ask(msg_id, **params):
+            _, r = client.ask(request(msg_id, next(seq), 0, **params))
+            return r if r is not None else {}
+
+        def full_disk(on, limit=0):
+            soft = limit if on else resource.RLIM_INFINITY
+            resource.prlimit(proc.pid, resource.RLIMIT_FSIZE, (soft, resource.RLIM_INFINITY))
+
+        ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
+        ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
+        ask("DetectCameras")
+        check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+                                       [(1,)], 90))
+        check("Shoot", ask("Shoot", CameraSelection="All").get("msg_result") is True)
+        check("photo saved", wait_for(lambda: query(db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1 AND "
+                                                        "location = 'Local Disk'") == [(1,)], 90))
+        rows = query(db, "SELECT uuid, filename, computed_name, num_bytes, rating FROM photos")
+        if len(rows) != 1:
+            check("one photo row", False, str(rows))
+            return 1
+        key, filename, computed, size, rating = rows[0]
+        photo = read(filename)
+        check("the row has the file's size", size == len(photo), "%s vs %d" % (size, len(photo)))
+        limit = len(photo) // 2
+
+        # --- a rating the disk cannot take -------------------------------------------
+        full_disk(True, limit)
+        r = ask("SetPhotoRating", PhotoSelection="Single", PhotoKey=key, PhotoRating=5)
+        full_disk(False)
+        check("a rating on a full disk fails", r.get("msg_result") is False, json.dumps(r)[:300])
+        check("and names why", "could not be rewritten" in r.get("msg_error", json.dumps(r)), json.dumps(r)[:300])
+        check("the photo is as it was", read(filename) == photo)
+        check("its row is as it was", query(db, "SELECT rating, num_bytes FROM photos") == [(rating, size)],
+              str(query(db, "SELECT rating, num_bytes FROM photos")))
+        check("no other file in the photo folder", files_below(out_folder) == [os.path.relpath(filename, out_folder)],
+              str(files_below(out_folder)))
+        r = ask("SetPhotoRating", PhotoSelection="Single", PhotoKey=key, PhotoRating=5)
+        check("the rating is taken once the disk has room", r.get("msg_result") is True, json.dumps(r)[:300])
+        rated = read(filename)
+        check("file and row take it together",
+              query(db, "SELECT rating, num_bytes FROM photos") == [(5, len(rated))] and b"Rating" in rated,
+              str(query(db, "SELECT rating, num_bytes FROM photos")))
+
+        # --- Backup, headless, with AutoBackup off ---------------------------------------
+        backups = [os.path.join(root, "backup%d" % i) for i in range(4)]
+
+        def backup_in(folder, **options):
+            r = ask("SetOptions", BackupPath=folder, **options)
+            check("options for %s" % folder, r.get("msg_result") is True, json.dumps(r)[:300])
+            return ask("Backup", PhotoSelection="Single", PhotoKey=key)
+
+        r = backup_in(backups[0])
+        check("Backup replies true", r.get("msg_result") is True, json.dumps(r)[:300])
+        # The backup's name inside the folder: the computed name, made safe.
+        copied = files_below(backups[0])
+        check("one file in the backup folder", len(copied) == 1, str(copied))
+        computed = copied[0] if copied else computed
+        target = os.path.join(backups[0], computed)
+        check("once the whole copy is there", os.path.exists(target) and filecmp.cmp(target, filename, False))
+        check("and the row says Complete", wait_for(lambda: query(db, "SELECT backup_status FROM photos") ==
+                                                    [("Complete",)], 30))
+        r = backup_in(backups[1])
+        target = os.path.join(backups[1], computed)
+        check("a photo backed up before is copied into the new folder",
+              r.get("msg_result") is True and os.path.exists(target) and filecmp.cmp(target, filename, False),
+              json.dumps(r)[:300])
+
+        # --- a backup on a full disk -----------------------------------------------------------
+        earlier = b"an earlier photo's backup under this name"
+        target = os.path.join(backups[2], computed)
+        os.makedirs(os.path.dirname(target))
+        with open(target, "wb") as f:
+            f.write(earlier)
+        full_disk(True, limit)
+        r = backup_in(backups[2], OverwriteBackup=True)
+        full_disk(False)
+        check("a backup on a full disk fails", r.get("msg_result") is False, json.dumps(r)[:300])
+        check("naming why", "copy failed" in json.dumps(r), json.dumps(r)[:300])
+        check("the earlier backup is whole", read(target) == earlier)
+        check("and nothing else is left", files_below(backups[2]) == [computed], str(files_below(backups[2])))
+        check("the row says Failed", query(db, "SELECT backup_status FROM photos") == [("Failed",)])
+        # A copy cut short by an older run is no reason to skip the backup.
+        target = os.path.join(backups[3], computed)
+        os.makedirs(os.path.dirname(target))
+        with open(target, "wb") as f:
+            f.write(rated[:len(rated) // 3])
+        r = backup_in(backups[3], OverwriteBackup=False)
+        check("a cut-off copy is replaced", r.get("msg_result") is True and read(target) == rated, json.dumps(r)[:300])
+
+        print("photo %d bytes, rated %d bytes; backups: %s" % (len(photo), len(rated),
+                                                               [files_below(b) for b in backups]))
+        check("Shutdown", ask("Shutdown").get("msg_result") is True)
+        client.req.close(linger=0)
+        ctx.term()
+        try:
+            code = proc.wait(120)
+        except subprocess.TimeoutExpired:
+            code = None
+        proc = None
+        check("the run ends with 0", code == 0, str(code))
+        with open(out, "rb") as f:
+            text = f.read().decode(errors="replace")
+        check("no assertion logged", "ASSERT" not in text)
+        if failures and os.environ.get("OB_TEST_LOGS"):
+            os.makedirs(os.environ["OB_TEST_LOGS"], exist_ok=True)
+            shutil.copy(out, tempfile.mkstemp(suffix=".log", dir=os.environ["OB_TEST_LOGS"])[1])
+    finally:
+        if proc is not None:
+            proc.kill()
+            proc.wait()
+        shutil.rmtree(root, ignore_errors=True)
+    print("photo files through a full disk: %d failed checks" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
