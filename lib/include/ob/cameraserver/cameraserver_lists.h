@@ -73,6 +73,8 @@ class PhotoList {
   trmanager_t& m_manager;
   array_t<trobject_t> m_objects;
   std::string m_reason;  // why the selection failed
+  // A Single photo no camera here holds is left out instead of failing.
+  bool m_skip_unknown = false;
 };
 
 }  // namespace ob
