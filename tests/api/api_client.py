@@ -215,6 +215,161 @@ def clean_checks(client, root, data, key):
     check("the user's folder is taken back", r is not None and r["msg_result"] is True, text)
 
 
+def newest_saved_photo(data, after_id):
+    """The uuid, id and file of the first photo saved after `after_id`, or None."""
+    with sqlite3.connect("file:%s?mode=ro" % os.path.join(data, "quillon6_db.sqlite"), uri=True) as db:
+        row = db.execute("SELECT uuid, id, filename FROM photos WHERE id > ? AND is_saved = 1 AND filename != '' "
+                         "ORDER BY id LIMIT 1", (after_id,)).fetchone()
+    return row if row is not None and os.path.exists(row[2]) else None
+
+
+def last_photo_id(data):
+    with sqlite3.connect("file:%s?mode=ro" % os.path.join(data, "quillon6_db.sqlite"), uri=True) as db:
+        return db.execute("SELECT COALESCE(MAX(id), 0) FROM photos").fetchone()[0]
+
+
+def photo_location(data, uuid):
+    with sqlite3.connect("file:%s?mode=ro" % os.path.join(data, "quillon6_db.sqlite"), uri=True) as db:
+        row = db.execute("SELECT location FROM photos WHERE uuid = ?", (uuid,)).fetchone()
+    return row[0] if row is not None else None
+
+
+class Undeletable:
+    """A file this run's program cannot delete while held: its folder made
+    read-only, or for root, whom that does not stop, the file immutable."""
+
+    def __init__(self, path):
+        self.path, self.folder, self.held = path, os.path.dirname(path), False
+        if os.geteuid() != 0:
+            os.chmod(self.folder, 0o555)
+            self.held = True
+        elif shutil.which("chattr"):
+            self.held = subprocess.run(["chattr", "+i", path], capture_output=True).returncode == 0
+
+    def release(self):
+        if self.held and os.geteuid() != 0:
+            os.chmod(self.folder, 0o755)
+        elif self.held:
+            subprocess.run(["chattr", "-i", self.path], capture_output=True)
+        self.held = False
+
+
+def delete_checks(client, root, data, key, folder):
+    """Deleting a photo or cleaning takes one regular file inside the download
+    folder, links resolved, never a folder; a file kept on purpose stays; a
+    row goes only with its file, and the replies say what happened."""
+    seq = [300]
+
+    def ask(msg_id, **params):
+        seq[0] += 2
+        return client.ask(request(msg_id, seq[0], seq[0] + 1, **params))
+
+    def shoot():
+        before = last_photo_id(data)
+        ask("Shoot", CameraSelection="Single", CameraKey=key)
+        found = []
+        wait_for(lambda: found.append(newest_saved_photo(data, before)) or found[-1] is not None)
+        return found[-1]
+
+    outside = os.path.join(root, "outside")
+    os.makedirs(outside)
+
+    # Kept on purpose: DeleteFiles false leaves the file, and a clean too.
+    kept = shoot()
+    check("a photo to keep", kept is not None)
+    text, r = ask("Delete", PhotoSelection="Single", PhotoKey=kept[0], DeleteFiles=False)
+    check("Delete without files succeeds", r is not None and r["msg_result"] is True, text)
+    check("its file stays", os.path.exists(kept[2]))
+
+    # A row leading out of the download folder through a linked folder.
+    linked = shoot()
+    check("a photo to lead outside", linked is not None)
+    escaped = os.path.join(outside, "escaped.jpg")
+    os.rename(linked[2], escaped)
+    os.symlink(outside, os.path.join(folder, "linked"))
+    with sqlite3.connect(os.path.join(data, "quillon6_db.sqlite")) as db:
+        db.execute("UPDATE photos SET filename = ? WHERE uuid = ?",
+                   (os.path.join(folder, "linked", "escaped.jpg"), linked[0]))
+    text, r = ask("Delete", PhotoSelection="Single", PhotoKey=linked[0], DeleteFiles=True)
+    check("Delete through a link out of the folder fails naming why", r is not None and r["msg_result"] is False and
+          "outside the download folders" in r.get("msg_error", ""), text)
+    check("the file outside stays", os.path.exists(escaped))
+    check("its photo stays", photo_location(data, linked[0]) == "Local Disk", str(photo_location(data, linked[0])))
+
+    # A row naming a folder.
+    named = shoot()
+    check("a photo to turn into a folder", named is not None)
+    os.remove(named[2])
+    os.makedirs(named[2])
+    inner = os.path.join(named[2], "inner.txt")
+    with open(inner, "w") as f:
+        f.write("mine")
+    text, r = ask("Delete", PhotoSelection="Single", PhotoKey=named[0], DeleteFiles=True)
+    check("Delete of a row naming a folder fails naming why", r is not None and r["msg_result"] is False and
+          "not a regular file" in r.get("msg_error", ""), text)
+    check("the folder and its file stay", os.path.exists(inner))
+
+    # A clean that cannot delete one file keeps that photo and says so.
+    stuck = shoot()
+    check("a photo to hold", stuck is not None)
+    hold = Undeletable(stuck[2]) if stuck is not None else None
+    if hold is not None and hold.held:
+        text, r = ask("CleanNode", NodeSelection="All")
+        hold.release()
+        check("a clean that could not delete a file fails naming it", r is not None and r["msg_result"] is False and
+              stuck[2] in r.get("msg_error", ""), text)
+        check("that photo's row stays alone", photo_rows(data) == 1 and photo_location(data, stuck[0]) == "Local Disk",
+              str(photo_rows(data)))
+        check("and its file", os.path.exists(stuck[2]))
+        check("the kept file survives the clean", os.path.exists(kept[2]))
+        check("nothing outside went", os.path.exists(escaped) and os.path.exists(inner))
+        # No camera holds it any more: its Delete is the file and the row.
+        text, r = ask("Delete", PhotoSelection="Single", PhotoKey=stuck[0], DeleteFiles=True)
+        check("Delete after a clean succeeds", r is not None and r["msg_result"] is True, text)
+        check("and takes the file", not os.path.exists(stuck[2]))
+        check("and marks the row", photo_location(data, stuck[0]) == "Deleted", str(photo_location(data, stuck[0])))
+    check("the link made on purpose stays", os.path.islink(os.path.join(folder, "linked")))
+    if os.path.lexists(os.path.join(folder, "linked")):
+        os.remove(os.path.join(folder, "linked"))
+
+    # The root is no download folder: nothing below it is the program's.
+    text, r = ask("SetOptions", DownloadPath="/")
+    check("the root is refused as the download folder", r is not None and r["msg_result"] is False, text)
+
+
+def restart_keeps_lookalikes(exe, env, root, data, server):
+    """A file in the download folder only named like a transfer file of the
+    program's is the user's: the start, which clears the program's own
+    leftovers, leaves it."""
+    folder = os.path.join(root, "shoot")
+    lookalike = os.path.join(folder, "IMG_1.jpg.0b1c2d3e-4f50-1172-8394-a5b6c7d8e9f0.transfer.tmp")
+    with open(lookalike, "w") as f:
+        f.write("mine")
+    options = os.path.join(data, "quillon6_options.json")
+    with open(options, encoding="utf-8-sig") as f:
+        values = json.load(f)
+    values["photoPath"] = folder
+    with open(options, "w") as f:
+        json.dump(values, f)
+    out = os.path.join(root, "out-again.txt")
+    with open(out, "wb") as log:
+        proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+    try:
+        check("the second run listens", wait_for_line(out, "opened External API req/rep server on:", proc))
+        check("the second run took the download folder",
+              wait_for_line(out, "download folder updated", proc), folder)
+        ctx = zmq.Context()
+        client = Client(ctx, "tcp://127.0.0.1:%d" % server)
+        client.ask(request("Shutdown", 1, 2))
+        proc.wait(60)
+        ctx.destroy(linger=0)
+        check("a file named like a transfer file stays", os.path.exists(lookalike))
+    finally:
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGKILL)
+            proc.wait()
+
+
 def main():
     global BENCH_REQUESTS
     exe = sys.argv[1]
@@ -384,6 +539,7 @@ def main():
             check("a request with an unknown field is carried out", r is not None and r["msg_result"] is True, text)
 
         clean_checks(client, root, data, key)
+        delete_checks(client, root, data, key, os.path.join(root, "shoot"))
 
         # Text that is not UTF-8 is refused before it can reach a name, and a
         # number past its parameter's type is refused naming the parameter.
@@ -487,6 +643,7 @@ def main():
         except subprocess.TimeoutExpired:
             code = None
         check("the run ends with 0 after Shutdown", code == 0, str(code))
+        restart_keeps_lookalikes(exe, env, root, data, server)
         with open(out, "rb") as f:
             everything = f.read()
         log = everything.decode(errors="replace")

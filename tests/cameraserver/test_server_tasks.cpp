@@ -162,8 +162,12 @@ TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
       {"cancel trigger", GRIDMSG_CancelTrigger, nullptr, true},
       {"rename without name", GRIDMSG_RenamePhoto, cstr(MSGPARAM_PhotoSelection, "All"), false},
       {"download of no photo", GRIDMSG_Download, cstr(MSGPARAM_PhotoSelection, "All"), true},
-      {"unknown photo", GRIDMSG_Delete, both(cstr(MSGPARAM_PhotoSelection, "Single"), cstr(MSGPARAM_PhotoKey, "p")),
+      {"unknown photo", GRIDMSG_Reshoot, both(cstr(MSGPARAM_PhotoSelection, "Single"), cstr(MSGPARAM_PhotoKey, "p")),
        false},
+      // No camera here holds it, so no card here has it to lose: the row and
+      // the file are the grid's part.
+      {"delete of a photo on no camera here", GRIDMSG_Delete,
+       both(cstr(MSGPARAM_PhotoSelection, "Single"), cstr(MSGPARAM_PhotoKey, "p")), true},
       {"options that change nothing", GRIDMSG_SetOptions, nullptr, true},
   };
   ob_test::LogCapture log;

@@ -319,6 +319,8 @@ TEST_F(FileTest, RenameReplacesTheTargetAndIgnoresMissingSources) {
   EXPECT_EQ(capture.count_containing("file rename error: system : "), 1u);
 }
 
+// A file delete never takes a folder: only folder_delete removes one, so a
+// path that names a folder by mistake costs nothing.
 TEST_F(FileTest, DeleteFilesFoldersAndLinks) {
   LogCapture capture;
   EXPECT_FALSE(file_delete(text(at("none"))));
@@ -331,11 +333,19 @@ TEST_F(FileTest, DeleteFilesFoldersAndLinks) {
   fs::create_directories(at("tree/a/b"));
   write_raw(at("tree/a/b/c"), "x");
   write_raw(at("tree/top"), "x");
-  EXPECT_TRUE(file_delete(text(at("tree"))));
+  EXPECT_FALSE(file_delete(text(at("tree"))));
+  EXPECT_TRUE(fs::exists(at("tree/a/b/c")));
+  EXPECT_EQ(capture.count_containing("refused to delete a folder as a file"), 1u);
+  folder_t tree;
+  folder_init(tree);
+  folder_set(tree, text(at("tree")));
+  EXPECT_TRUE(folder_delete(tree));
+  folder_free(tree);
   EXPECT_FALSE(fs::exists(at("tree")));
 
   fs::create_directory(at("empty"));
-  EXPECT_TRUE(file_delete(text(at("empty"))));
+  EXPECT_FALSE(file_delete(text(at("empty"))));
+  EXPECT_TRUE(fs::exists(at("empty")));
 
   // A link to a folder goes, the folder and its files stay; a link inside a
   // deleted folder does not take its target with it.
@@ -345,10 +355,64 @@ TEST_F(FileTest, DeleteFilesFoldersAndLinks) {
   fs::create_directories(at("doomed"));
   fs::create_directory_symlink(at("keep"), at("doomed/inner"));
   EXPECT_TRUE(file_delete(text(at("link"))));
-  EXPECT_TRUE(file_delete(text(at("doomed"))));
+  folder_t doomed;
+  folder_init(doomed);
+  folder_set(doomed, text(at("doomed")));
+  EXPECT_TRUE(folder_delete(doomed));
+  folder_free(doomed);
   EXPECT_FALSE(fs::exists(fs::symlink_status(at("link"))));
   EXPECT_FALSE(fs::exists(at("doomed")));
   EXPECT_TRUE(fs::exists(at("keep/file")));
+}
+
+// A photo's file is removed only as one regular file whose folder, links
+// resolved, lies inside the folder given.
+TEST_F(FileTest, DeleteInsideRemovesOneRegularFileInsideTheFolderLinksResolved) {
+  const std::string base = at("photos"), outside = at("outside");
+  fs::create_directories(base + "/session");
+  fs::create_directories(outside + "/deep");
+  fs::create_directory_symlink(outside, base + "/linked");       // a session folder that leads out
+  fs::create_directory_symlink(base + "/session", base + "/alias");  // a link that stays inside
+  fs::create_directory_symlink(base, at("base-link"));
+  fs::create_directories(base + "/folder/inner");
+  write_raw(base + "/folder/inner/keep", "x");
+  write_raw(outside + "/target.jpg", "x");
+  fs::create_symlink(outside + "/target.jpg", base + "/file-link.jpg");
+  struct Case {
+    const char* name;
+    std::string folder, path;
+    FileInside result;
+    std::string gone;  // the file that must be gone afterwards; empty: nothing
+  } cases[] = {
+      {"plain", base, base + "/a.jpg", FILEINSIDE_Removed, base + "/a.jpg"},
+      {"in a session folder", base, base + "/session/b.jpg", FILEINSIDE_Removed, base + "/session/b.jpg"},
+      {"through a link inside", base, base + "/alias/c.jpg", FILEINSIDE_Removed, base + "/session/c.jpg"},
+      {"folder given through a link", at("base-link"), base + "/d.jpg", FILEINSIDE_Removed, base + "/d.jpg"},
+      {"through a linked folder", base, base + "/linked/e.jpg", FILEINSIDE_Outside, ""},
+      {"dotted way out", base, base + "/session/../../outside/f.jpg", FILEINSIDE_Outside, ""},
+      {"outside", base, outside + "/deep/g.jpg", FILEINSIDE_Outside, ""},
+      {"a folder", base, base + "/folder", FILEINSIDE_NotRegular, ""},
+      {"a link to a file", base, base + "/file-link.jpg", FILEINSIDE_NotRegular, ""},
+      {"the folder itself", base, base, FILEINSIDE_Outside, ""},
+      {"missing", base, base + "/none.jpg", FILEINSIDE_Missing, ""},
+      {"missing folder", base, base + "/none/none.jpg", FILEINSIDE_Missing, ""},
+      {"relative", base, "a.jpg", FILEINSIDE_Outside, ""},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& f : {base + "/a.jpg", base + "/session/b.jpg", base + "/session/c.jpg", base + "/d.jpg",
+                                 outside + "/e.jpg", outside + "/f.jpg", outside + "/deep/g.jpg"})
+      write_raw(f, "x");
+    LogCapture capture;
+    EXPECT_EQ(file_delete_inside(text(c.folder), text(c.path)), c.result) << c.name;
+    if (!c.gone.empty()) {
+      EXPECT_FALSE(fs::exists(c.gone)) << c.name;
+    }
+    for (const std::string& kept : {outside + "/e.jpg", outside + "/f.jpg", outside + "/deep/g.jpg",
+                                    outside + "/target.jpg", base + "/folder/inner/keep"})
+      EXPECT_TRUE(fs::exists(kept)) << c.name << ": " << kept;
+    EXPECT_TRUE(fs::is_symlink(base + "/file-link.jpg")) << c.name;
+    EXPECT_TRUE(fs::is_symlink(base + "/linked")) << c.name;
+  }
 }
 
 TEST_F(FileTest, MkdirMakesParentsAndReportsOnlyRealFailures) {

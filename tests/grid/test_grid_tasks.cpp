@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -25,6 +29,44 @@ namespace {
 
 using namespace grid_test;
 using ob::CameraSelection;
+
+// A file this process cannot delete while held: its folder made read-only,
+// or (for root, whom that does not stop) the file made immutable.
+class Undeletable {
+ public:
+  explicit Undeletable(const std::string& path) : path_(path), folder_(path.substr(0, path.find_last_of('/'))) {
+    if (geteuid() != 0) {
+      held_ = chmod(folder_.c_str(), 0555) == 0;
+      return;
+    }
+    held_ = set_immutable(true);
+  }
+  ~Undeletable() { release(); }
+  bool held() const { return held_; }
+  void release() {
+    if (!held_) return;
+    if (geteuid() != 0) {
+      chmod(folder_.c_str(), 0755);
+    } else {
+      set_immutable(false);
+    }
+    held_ = false;
+  }
+
+ private:
+  bool set_immutable(bool on) {
+    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return ok;
+  }
+  std::string path_, folder_;
+  bool held_ = false;
+};
 
 CameraSelection cameras_single(int64_t id) {
   CameraSelection s;
@@ -257,26 +299,40 @@ TEST_F(GridTaskTest, CleaningThisComputerDeletesOnlyWhatTheProgramWrote) {
   const int64_t local = grid_local_node_id(*grid_);
   const std::string session = download_ + "/Session 1/Batch 2";
   // The program's: photos of this computer (one in session and batch
-  // folders, one Deleted without its file), a peer's photo pulled here, and
-  // the temporaries of a transfer, an atomic save and a move.
+  // folders), a peer's photo pulled here, a transfer file on this
+  // installation's record, and the save and move temporaries of its photos.
   saved_photo("a-local", "IMG_1.jpg");
   saved_photo("b-in-session", "Session 1/Batch 2/IMG_2.jpg");
-  write_file(download_ + "/IMG_3.jpg");
-  photo("c-deleted", local, "Deleted", false, "IMG_3.jpg", download_ + "/IMG_3.jpg");
   write_file(download_ + "/IMG_4.jpg");
   photo("d-peer-saved-here", peer_->nodeId, "Local Disk", true, "IMG_4.jpg", download_ + "/IMG_4.jpg");
-  const std::vector<std::string> temps = {
-      download_ + "/IMG_5.jpg.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f0.transfer.tmp",
-      session + "/IMG_6.jpg.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f1.tmp",
-      download_ + "/IMG_7.jpg.4242-7.tmp-move"};
+  path_t transfer;
+  path_init(transfer);
+  grid_transfer_temp_name(transfer, String((download_ + "/IMG_5.jpg").c_str()));
+  const std::string recorded = path_cstr(transfer);
+  path_free(transfer);
+  ASSERT_TRUE(grid_record_transfer_temp(String(recorded.c_str())));
+  const std::vector<std::string> temps = {recorded,
+                                          session + "/IMG_2.jpg.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f1.tmp",
+                                          download_ + "/IMG_4.jpg.4242-7.tmp-move"};
   for (const std::string& t : temps) write_file(t);
   // Not the program's: the user's files beside them, a session folder the
   // user put a file in, a peer's row naming a file here that this computer
-  // never received, and a row naming a file outside the folder.
-  const std::vector<std::string> kept = {download_ + "/precious.txt", download_ + "/.ssh/id_x",
-                                         download_ + "/Session 9/notes.txt", download_ + "/IMG_8.jpg",
-                                         download_ + "/IMG_9.jpg.tmp", download_ + "/x.1-2.tmp-move.bak", sentinel_};
+  // never received, a row naming a file outside the folder, a file kept on
+  // purpose when its photo was deleted, and files only named like the
+  // program's temporaries (no record, or no photo of that name).
+  const std::vector<std::string> kept = {download_ + "/precious.txt",
+                                         download_ + "/.ssh/id_x",
+                                         download_ + "/Session 9/notes.txt",
+                                         download_ + "/IMG_8.jpg",
+                                         download_ + "/IMG_9.jpg.tmp",
+                                         download_ + "/x.1-2.tmp-move.bak",
+                                         download_ + "/IMG_3.jpg",
+                                         download_ + "/IMG_6.jpg.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f0.transfer.tmp",
+                                         download_ + "/IMG_6.jpg.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f2.tmp",
+                                         download_ + "/IMG_7.jpg.4242-8.tmp-move",
+                                         sentinel_};
   for (const std::string& k : kept) write_file(k, "mine");
+  photo("c-deleted-file-kept", local, "Deleted", false, "IMG_3.jpg", download_ + "/IMG_3.jpg");
   saved_photo("e-in-user-folder", "Session 9/IMG_10.jpg");
   photo("f-peer-not-here", peer_->nodeId, "Camera", false, "IMG_8.jpg", download_ + "/IMG_8.jpg");
   photo("g-outside", local, "Local Disk", true, "sentinel.jpg", sentinel_);
@@ -286,8 +342,7 @@ TEST_F(GridTaskTest, CleaningThisComputerDeletesOnlyWhatTheProgramWrote) {
   EXPECT_TRUE(grid_task_clean_nodes(*grid_, nodes({local}), &error));
   EXPECT_STREQ(error.c_str(), "");
   EXPECT_EQ(uuids(), "");
-  for (const char* gone : {"/IMG_1.jpg", "/Session 1/Batch 2/IMG_2.jpg", "/IMG_3.jpg", "/IMG_4.jpg",
-                           "/Session 9/IMG_10.jpg"})
+  for (const char* gone : {"/IMG_1.jpg", "/Session 1/Batch 2/IMG_2.jpg", "/IMG_4.jpg", "/Session 9/IMG_10.jpg"})
     EXPECT_FALSE(exists(download_ + gone)) << gone;
   for (const std::string& t : temps) EXPECT_FALSE(exists(t)) << t;
   // The folders made for the photos go once empty; the download folder stays.
@@ -296,7 +351,83 @@ TEST_F(GridTaskTest, CleaningThisComputerDeletesOnlyWhatTheProgramWrote) {
   EXPECT_TRUE(exists(download_));
   for (const std::string& k : kept) EXPECT_TRUE(exists(k)) << k;
   EXPECT_TRUE(log.has("all files purged from download folder: " + download_));
-  EXPECT_TRUE(log.has("deleted 8 files of this program from download folder, 6 other files kept"));
+  EXPECT_TRUE(log.has("deleted 7 files of this program from download folder, 10 other files kept"));
+}
+
+// Rows may name anything: a file reached through a session folder that is a
+// link out of the download folder, a folder, a link to a file elsewhere.
+// Neither a clean nor a Delete takes any of them; a Delete says so and keeps
+// the row, a clean lets the row go with the rest.
+TEST_F(GridTaskTest, CleanAndDeleteTakeOnlyRegularFilesInsideTheDownloadFoldersLinksResolved) {
+  const int64_t local = grid_local_node_id(*grid_);
+  write_file(outside_ + "/IMG_1.jpg", "mine");
+  file_mkdir(String(download_.c_str()));
+  ASSERT_EQ(symlink(outside_.c_str(), (download_ + "/Session 1").c_str()), 0);
+  write_file(download_ + "/Folder.jpg/inner/keep.txt", "mine");
+  ASSERT_EQ(symlink(sentinel_.c_str(), (download_ + "/IMG_3.jpg").c_str()), 0);
+  struct Case {
+    const char* uuid;
+    std::string filename, reason;
+  } cases[] = {
+      {"a-through-link", download_ + "/Session 1/IMG_1.jpg", "outside the download folders"},
+      {"b-a-folder", download_ + "/Folder.jpg", "not a regular file"},
+      {"c-link-to-a-file", download_ + "/IMG_3.jpg", "not a regular file"},
+  };
+  auto untouched = [&](const char* when) {
+    EXPECT_TRUE(exists(outside_ + "/IMG_1.jpg")) << when;
+    EXPECT_TRUE(exists(download_ + "/Folder.jpg/inner/keep.txt")) << when;
+    struct stat st {};
+    EXPECT_EQ(lstat((download_ + "/IMG_3.jpg").c_str(), &st), 0) << when;
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << when;
+    EXPECT_TRUE(exists(sentinel_)) << when;
+  };
+  for (const Case& c : cases) {
+    const int64_t id = photo(c.uuid, local, "Local Disk", true, "x.jpg", c.filename);
+    ob_test::LogCapture log;
+    String error;
+    EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({id}), true, &error)) << c.uuid;
+    EXPECT_NE(std::string(error.c_str()).find(c.reason), std::string::npos) << c.uuid << ": " << error.c_str();
+    EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = '" + std::string(c.uuid) + "'"), "Local Disk")
+        << c.uuid;
+    untouched(c.uuid);
+    // Nor does a rename move what the row leads to into the folder.
+    grid_task_rename_photo(*grid_, id, String((std::string("renamed-") + c.uuid).c_str()));
+    EXPECT_FALSE(exists(download_ + "/renamed-" + c.uuid + ".jpg")) << c.uuid;
+    untouched(c.uuid);
+  }
+  ob_test::LogCapture log;
+  String error;
+  EXPECT_TRUE(grid_task_clean_nodes(*grid_, nodes({local}), &error)) << error.c_str();
+  EXPECT_EQ(uuids(), "");
+  untouched("clean");
+}
+
+// A clean that cannot delete a file keeps that photo's row and file and says
+// so; the other photos' files and rows go together.
+TEST_F(GridTaskTest, ACleanThatFailsOnOneFileKeepsThatPhotoAndTheOthersGo) {
+  const int64_t local = grid_local_node_id(*grid_);
+  saved_photo("a-goes", "IMG_1.jpg");
+  saved_photo("b-stuck", "Stuck/IMG_2.jpg");
+  saved_photo("c-goes", "IMG_3.jpg");
+  const std::string stuck = download_ + "/Stuck/IMG_2.jpg";
+  Undeletable hold(stuck);
+  if (!hold.held()) GTEST_SKIP() << "no way here to make a file undeletable";
+  ob_test::LogCapture log;
+  String error;
+  EXPECT_FALSE(grid_task_clean_nodes(*grid_, nodes({local}), &error));
+  EXPECT_NE(std::string(error.c_str()).find("their photos kept: " + stuck), std::string::npos) << error.c_str();
+  EXPECT_EQ(uuids(), "b-stuck");
+  EXPECT_TRUE(exists(stuck));
+  EXPECT_FALSE(exists(download_ + "/IMG_1.jpg"));
+  EXPECT_FALSE(exists(download_ + "/IMG_3.jpg"));
+  // A Delete of the same photo fails the same way and keeps its row.
+  const int64_t id = db().findPhotoIdByUuid(String("b-stuck")).value;
+  EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({id}), true, &error));
+  EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'b-stuck'"), "Local Disk");
+  hold.release();
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({id}), true, &error));
+  EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'b-stuck'"), "Deleted");
+  EXPECT_FALSE(exists(stuck));
 }
 
 TEST_F(GridTaskTest, CleaningRefusesADownloadFolderHoldingTheDataOrTheHome) {
@@ -356,9 +487,16 @@ TEST_F(GridTaskTest, DeleteGoesToEveryNodeAndMarksThePhotoHereAtOnce) {
   EXPECT_TRUE(msgdata_find_bool(peer_request(GRIDMSG_Delete), nullptr, GRIDPARAM_DeleteFiles, files) && files);
   EXPECT_EQ(query("SELECT location, is_saved FROM photos WHERE uuid = 'p1'"), "Deleted|0");
   EXPECT_FALSE(exists(download_ + "/IMG_1.jpg"));
-  // A row that names a file outside the download folders loses the row, not the file.
+  // A row that names a file outside the download folders keeps both, and
+  // the Delete says why.
   ob_test::LogCapture log;
-  grid_task_delete_photos(*grid_, photos({stale}), true);
+  String error;
+  EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({stale}), true, &error));
+  EXPECT_NE(std::string(error.c_str()).find("outside the download folders"), std::string::npos) << error.c_str();
+  EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p2'"), "Local Disk");
+  EXPECT_TRUE(exists(sentinel_));
+  // Without files the row goes and the file stays.
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({stale}), false));
   EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p2'"), "Deleted");
   EXPECT_TRUE(exists(sentinel_));
   // Without files: the file stays.
@@ -366,6 +504,16 @@ TEST_F(GridTaskTest, DeleteGoesToEveryNodeAndMarksThePhotoHereAtOnce) {
   grid_task_delete_photos(*grid_, photos({kept}), false);
   EXPECT_TRUE(exists(download_ + "/IMG_3.jpg"));
   EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p3'"), "Deleted");
+  // The camera thread then tells of the object it took off its card, still
+  // saved here: the row stays Deleted, so no later clean takes the kept file.
+  thread_->emit(GRIDMSG_PhotoUpdated, [](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "p3") &&
+           msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Local Disk") && msgbuilder_add_cstr(b, MSGPARAM_PhotoName, "IMG_3.jpg");
+  });
+  pump();
+  EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p3'"), "Deleted");
+  grid_task_clean_nodes(*grid_, nodes({grid_local_node_id(*grid_)}));
+  EXPECT_TRUE(exists(download_ + "/IMG_3.jpg"));
 }
 
 TEST_F(GridTaskTest, RollbackDeletesThePhotoAndEveryLaterOneAndTakesTheNumbersBack) {

@@ -2,6 +2,7 @@
 // the place a peer's name may lead to, the check before a file takes the
 // photo's name, interruption, reuse of a file already here, and the number of
 // transfers started per tick.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "grid_transfer_fixture.h"
@@ -415,9 +416,14 @@ TEST_F(GridTransferTest, TemporaryFilesOfAKilledPullerGoWhenTheDownloadFolderIsT
   grid_transfer_temp_name(stale, String((download_ + "/sub/IMG_2.jpg").c_str()));
   const std::string stale_path = path_cstr(stale);
   path_free(stale);
+  ASSERT_TRUE(grid_record_transfer_temp(String(stale_path.c_str())));
   write_bytes(stale_path, "half");
   const std::string save_temp = download_ + "/IMG_3.jpg.0f4c8a62-3e0b-4d55-9a8e-5f9b5d2c7a11.tmp";
-  const std::vector<std::string> others = {save_temp, download_ + "/notes.transfer.tmp", download_ + "/keep.jpg"};
+  // Named like a transfer's file, but on no record of this installation: a
+  // file of the user's, or of another installation sharing the folder.
+  const std::string lookalike = download_ + "/IMG_4.jpg.0f4c8a62-3e0b-4d55-9a8e-5f9b5d2c7a12.transfer.tmp";
+  const std::vector<std::string> others = {save_temp, lookalike, download_ + "/notes.transfer.tmp",
+                                           download_ + "/keep.jpg"};
   for (const std::string& other : others) write_bytes(other, "x");
 
   EXPECT_EQ(grid_remove_stale_transfer_temps(*grid_), 1u);
@@ -448,12 +454,27 @@ TEST_F(GridOpenTransferTest, StaleTransferFilesGoAtOpen) {
   grid_transfer_temp_name(stale, String((download + "/IMG_1.jpg").c_str()));
   const std::string stale_path = path_cstr(stale);
   path_free(stale);
+  ASSERT_TRUE(grid_record_transfer_temp(String(stale_path.c_str())));
   file_mkdir(String(download.c_str()));
   std::ofstream(stale_path) << "half";
   ASSERT_TRUE(file_exists(String(stale_path.c_str())));
+  // On the record, but a link put in its place: the link stays, and so does
+  // what it points at.
+  path_t linked;
+  path_init(linked);
+  grid_transfer_temp_name(linked, String((download + "/IMG_2.jpg").c_str()));
+  const std::string link_path = path_cstr(linked);
+  path_free(linked);
+  const std::string target = dbPath().substr(0, dbPath().find_last_of('/')) + "/precious.jpg";
+  std::ofstream(target) << "mine";
+  ASSERT_EQ(symlink(target.c_str(), link_path.c_str()), 0);
+  ASSERT_TRUE(grid_record_transfer_temp(String(link_path.c_str())));
   grid_->options.download_path = download.c_str();
   open();
   EXPECT_FALSE(file_exists(String(stale_path.c_str())));
+  struct stat st {};
+  EXPECT_EQ(lstat(link_path.c_str(), &st), 0);
+  EXPECT_TRUE(file_exists(String(target.c_str())));
 }
 
 }  // namespace

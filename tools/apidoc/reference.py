@@ -87,7 +87,13 @@ REQUESTS = [
         ("Download", "photo selection", "plain", "Downloads photos that are still on the camera."),
         ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
-         "Deletes photos; `DeleteFiles` false keeps the files and removes only the rows (default true)."),
+         'Deletes photos: a camera here that holds one deletes it from its card (a photo no camera here holds, '
+         'such as one saved and taken off its card or known from before a restart, needs none), and its row '
+         'here becomes Deleted. With `DeleteFiles` (default true) the file here goes first, only as a regular '
+         'file inside the download or fallback folder with links resolved, never a folder or a link; a file '
+         'that is not that, or cannot be deleted, keeps its photo as it was and the reply fails naming why. '
+         '`DeleteFiles` false keeps the files and removes only the rows; a later `CleanNode` keeps such files '
+         'too.'),
         ("Transfer", "photo selection", "plain",
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
          "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
@@ -105,8 +111,9 @@ REQUESTS = [
     ]),
     ("Options and numbering", [
         ("SetOptions", "any option fields", "plain",
-         "Changes the options named (see the option fields below) and hands them to every camera thread; "
-         "an unknown option or a value of the wrong JSON type is refused."),
+         'Changes the options named (see the option fields below) and hands them to every camera thread; an '
+         'unknown option or a value of the wrong JSON type is refused, and so is a folder that is not absolute '
+         '(a `DownloadPath` or `FallbackPath` that is the root or has "." or ".." in it too).'),
         ("SetSequenceNum", "PhotoSequenceNum", "plain", "Sets the sequence number the next photo takes."),
         ("SetBatchNum", "PhotoBatchNum", "plain", "Sets the batch number the next round of photos takes."),
         ("SyncBatchNum", "", "plain", "Sets the batch number to the highest any camera has reached."),
@@ -114,10 +121,14 @@ REQUESTS = [
     ("Computers of the grid", [
         ("RenameNode", "node selection, NodeName", "plain", "Renames a computer of the grid (this computer's own name is the option `ApplicationName`)."),
         ("RemoveNode", "node selection", "plain", "Forgets computers that are gone."),
-        ("CleanNode", "node selection", "plain", "Cleans the selected computers: on this computer's own node the download folder loses the program's "
-         "files (the photos of this computer's rows, its temporary files, the folders made for them once empty; never another file) "
-         "and every photo row here goes; a download folder that is not absolute, or is or holds the data folder or the home folder, "
-         "is refused and the reply fails naming why. For other computers only the rows of their photos not saved here go."),
+        ("CleanNode", "node selection", "plain",
+         "Cleans the selected computers: on this computer's own node the download folder loses the program's "
+         "files (the photos of this computer's rows but those deleted with `DeleteFiles` false, the temporary "
+         'files it can show are its own, the folders made for them once empty; only regular files whose '
+         'folder, links resolved, lies inside the download folder; never another file) and the photo rows here '
+         'go. A file that cannot be deleted keeps its row and the reply fails naming it; a download folder '
+         'that is not absolute, or is or holds the data folder or the home folder, is refused and the reply '
+         'fails naming why. For other computers only the rows of their photos not saved here go.'),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
          "Fetches the log file of the selected computers. A selection that holds this computer gets its log in "

@@ -108,6 +108,10 @@ bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task
 
 bool CameraServer::deletePhotos(msgnode_t& node, const msg_t* msg, cameratask_t*) {
   PhotoList list(manager);
+  // A photo no camera here holds (saved and taken off its card, or known
+  // from before a restart) has no card here to leave: its row and file are
+  // the grid's part of the Delete.
+  list.m_skip_unknown = true;
   bool ok = list.select(msg, true);
   if (!ok) noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {

@@ -237,6 +237,7 @@ bool PhotoList::selectSingle(const msgdata_t* data, bool require_available) {
   }
   trobject_t object;
   if (!trmanager_find_object(m_manager, key, object)) {
+    if (m_skip_unknown) return true;
     m_reason = "photo not found on a camera here (its camera lost or cleaned): " + cut(key);
     return false;
   }

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -153,21 +157,30 @@ bool folder_rename(const folder_t& from, const folder_t& to) { return file_renam
 // --- delete -------------------------------------------------------------------
 
 bool file_delete(const string_t& path) {
-  fileinfo_t info;
-  if (!file_query(info, path)) return false;
   const char* name = string_cstr(path);
-  if (!info.is_dir) {
-    log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys delete: %s", name);
-    if (::unlink(name) != 0) {
-      log_system_error("file remove error", errno);
-      return false;
-    }
-    return true;
+  struct stat st {};
+  if (string_is_empty(path) || ::lstat(name, &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_File, "file remove error: refused to delete a folder as a file: %s", name);
+    return false;
   }
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys delete: %s", name);
+  if (::unlink(name) != 0) {
+    log_system_error("file remove error", errno);
+    return false;
+  }
+  return true;
+}
+
+bool path_delete(const path_t& path) { return file_delete(path.path); }
+
+bool folder_delete(const folder_t& folder) {
+  const char* name = folder_cstr(folder);
+  struct stat st {};
+  if (!folder_has_text(folder) || ::lstat(name, &st) != 0) return false;
   log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys delete dir: %s", name);
   // A link to a folder is removed itself; what it points at stays.
-  struct stat link {};
-  if (::lstat(name, &link) == 0 && S_ISLNK(link.st_mode)) {
+  if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)) {
     if (::unlink(name) != 0) {
       log_system_error("file remove error", errno);
       return false;
@@ -189,8 +202,76 @@ bool file_delete(const string_t& path) {
   return removed > 0 && removed != static_cast<std::uintmax_t>(-1);
 }
 
-bool path_delete(const path_t& path) { return file_delete(path.path); }
-bool folder_delete(const folder_t& folder) { return file_delete(folder.text); }
+namespace {
+
+// `path` is `folder` or lies below it; both resolved, without trailing "/".
+bool resolved_same_or_below(const std::string& folder, const std::string& path) {
+  if (folder.empty() || path.empty()) return false;
+  if (folder == "/" || path == folder) return true;
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+// The folder an open descriptor stands for, as the system resolved it when it
+// was opened: a link swapped in after the open changes nothing.
+bool opened_folder_path(int fd, const std::string& fallback, std::string& out) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  char target[PATH_MAX + 1];
+  const ssize_t n = ::readlink(link, target, PATH_MAX);
+  if (n > 0) {
+    out.assign(target, static_cast<size_t>(n));
+    return true;
+  }
+  char* real = ::realpath(fallback.c_str(), nullptr);
+  if (real == nullptr) return false;
+  out = real;
+  std::free(real);
+  return true;
+}
+
+}  // namespace
+
+FileInside file_delete_inside(const string_t& folder, const string_t& path) {
+  const std::string text(string_cstr(path), string_length(path));
+  const size_t slash = text.find_last_of('/');
+  if (string_is_empty(folder) || slash == std::string::npos) return FILEINSIDE_Outside;
+  const std::string parent = slash == 0 ? std::string("/") : text.substr(0, slash), name = text.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return FILEINSIDE_NotRegular;
+  char* base = ::realpath(string_cstr(folder), nullptr);
+  if (base == nullptr) {
+    // No such folder: nothing can be inside it.
+    struct stat st {};
+    return ::lstat(text.c_str(), &st) != 0 && errno == ENOENT ? FILEINSIDE_Missing : FILEINSIDE_Outside;
+  }
+  const std::string resolved_base(base);
+  std::free(base);
+  const int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return errno == ENOENT || errno == ENOTDIR ? FILEINSIDE_Missing : FILEINSIDE_Outside;
+  std::string resolved_parent;
+  FileInside result = FILEINSIDE_Outside;
+  struct stat st {};
+  if (!opened_folder_path(dir, parent, resolved_parent) || !resolved_same_or_below(resolved_base, resolved_parent)) {
+    result = FILEINSIDE_Outside;
+  } else if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    result = errno == ENOENT ? FILEINSIDE_Missing : FILEINSIDE_Failed;
+    if (result == FILEINSIDE_Failed) log_system_error("file remove error", errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    result = FILEINSIDE_NotRegular;
+  } else {
+    log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys delete: %s", text.c_str());
+    // Without AT_REMOVEDIR a folder swapped in meanwhile is refused.
+    if (::unlinkat(dir, name.c_str(), 0) == 0) {
+      result = FILEINSIDE_Removed;
+    } else if (errno == ENOENT) {
+      result = FILEINSIDE_Missing;
+    } else {
+      log_system_error("file remove error", errno);
+      result = FILEINSIDE_Failed;
+    }
+  }
+  ::close(dir);
+  return result;
+}
 
 // --- folders ------------------------------------------------------------------
 

@@ -192,10 +192,10 @@ bool on_reshoot(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* tas
 }
 
 bool on_delete(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s, String&) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s, String& error) {
     bool files = true;
     msgdata_find_bool(root, nullptr, GRIDPARAM_DeleteFiles, files);
-    grid_task_delete_photos(grid, s, files);
+    grid_task_delete_photos(grid, s, files, &error);
   });
 }
 

@@ -29,6 +29,9 @@ const folderoption_t kFolderOptions[] = {
 bool grid_folder_option_is_valid(uint16_t id, const string_t& value) {
   if (id != MSGPARAM_DownloadPath && id != MSGPARAM_FallbackPath && id != MSGPARAM_BackupPath) return true;
   if (string_length(value) == 0) return id != MSGPARAM_DownloadPath;  // no fallback or backup folder is a choice
+  // Photos are saved, cleaned and deleted below the download and fallback
+  // folders: never the root, nor a path whose dots lead elsewhere.
+  if (id != MSGPARAM_BackupPath) return grid_folder_is_safe(value);
   return grid_backup_folder_is_valid(value);
 }
 

@@ -195,8 +195,13 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   const bool local = !from_network && grid_is_local_node_id(grid, p.node_id.value);
   bool newly_saved = false;
   const uint32_t rating = p.rating;
+  // A deleted photo stays deleted: the camera thread's word on the object it
+  // took off its card comes after the row was marked, and must not bring the
+  // row back over a file the user kept or that is gone.
+  const bool deleted = !is_new && p.location == PHOTOLOCATION_Deleted;
   if (grid_read_photo(grid, p, d, local)) {
     changed = true;
+    if (deleted) p.location = PHOTOLOCATION_Deleted;
     if (p.location == PHOTOLOCATION_LocalDisk && local && !p.is_saved) {
       p.is_saved = true;
       newly_saved = true;

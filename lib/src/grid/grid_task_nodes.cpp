@@ -1,7 +1,10 @@
 // Grid tasks on nodes: cleaning, removing, renaming and the network mode.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "grid_command.h"
@@ -79,28 +82,24 @@ std::string clean_refusal(const String& download) {
 
 // Removes the folders between `folder` (kept) and the file that was in
 // `path` as long as each is empty: the session and batch folders photos were
-// saved into.
+// saved into. A link on the way is not a folder of ours and is left.
 void remove_empty_parents(const std::string& folder, const std::string& path) {
   for (std::string dir = parent_of(path); dir.size() > folder.size() && same_or_below(folder, dir);
        dir = parent_of(dir)) {
-    std::error_code ec;
-    if (!std::filesystem::remove(dir, ec)) break;  // not empty, or not ours to take
+    if (::rmdir(dir.c_str()) != 0) break;  // not empty, a link, or not ours to take
   }
 }
 
-// Removes one file the program wrote (never a folder); true when it is gone.
-bool remove_written_file(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
-  if (ec || !std::filesystem::exists(st)) return true;
-  if (std::filesystem::is_directory(st)) return false;
-  return std::filesystem::remove(path, ec) && !ec;
-}
+struct PhotoFile {
+  int64_t id;
+  std::string path;
+};
 
 // The files this computer's photo rows name: photos saved here, and every
-// file a camera of this computer delivered.
-std::vector<std::string> photo_files(grid_t& grid) {
-  std::vector<std::string> files;
+// file a camera of this computer delivered. A Deleted row's file was kept on
+// purpose and is the user's now.
+std::vector<PhotoFile> photo_files(grid_t& grid) {
+  std::vector<PhotoFile> files;
   ob::DbStatement& st = grid.statements.select_local_photo_files;
   if (!st.isPrepared()) return files;
   ob::DbOperation op = st.operation();
@@ -109,23 +108,29 @@ std::vector<std::string> photo_files(grid_t& grid) {
     ob::Result<ob::DbOperation::State> state = op.step();
     if (!state.isValid() || state.value() != ob::DbOperation::Row) break;
     ob::Result<String> name = op.columnString(0);
-    if (name.isValid() && !name.value().empty()) files.emplace_back(name.value().c_str());
+    ob::Result<int64_t> id = op.columnInt64(1);
+    if (name.isValid() && !name.value().empty() && id.isValid()) files.push_back({id.value(), name.value().c_str()});
   }
   return files;
 }
 
 // Empties this computer's download folder of what the program put there: the
-// files of its photo rows, its own temporary files, and the folders it made
-// for them once they are empty. Anything else in the folder stays. False, with
-// the reason in `error`, when the folder may not be touched at all or a file
-// could not be removed.
-bool purge_download_folder(grid_t& grid, String& error) {
+// files of its photo rows, the temporary files it can show are its own (its
+// recorded transfer files, and save temporaries named after a photo file of
+// its rows), and the folders made for them once they are empty. Anything else
+// in the folder stays; a file is taken only as a regular file whose folder,
+// links resolved, lies in the download folder. False, with the reason in
+// `error`, when the folder may not be touched at all (`refused`) or a file
+// could not be removed (its row's id in `failed`).
+bool purge_download_folder(grid_t& grid, String& error, bool& refused, std::unordered_set<int64_t>& failed) {
+  refused = false;
   const String& folder = grid.options.download_path;
   const std::string refusal = clean_refusal(folder);
   if (!refusal.empty()) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "refused to clean download folder, %s: %s", refusal.c_str(),
                log_cut(folder).c_str());
     error = String(("refused to clean download folder, " + refusal).c_str());
+    refused = true;
     return false;
   }
   if (!file_exists(folder)) {
@@ -135,30 +140,81 @@ bool purge_download_folder(grid_t& grid, String& error) {
   std::string base(folder.c_str());
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   const String base_text(base.c_str());
-  std::vector<std::string> removed, failed;
-  auto take = [&](const std::string& path) { (remove_written_file(path) ? removed : failed).push_back(path); };
-  for (const std::string& path : photo_files(grid))
-    if (photo_path_is_under(base_text, String(path.c_str()))) take(path);
+  std::vector<std::string> removed, not_removed;
+  std::unordered_set<std::string> row_files;
+  auto take = [&](const std::string& path, int64_t id) {
+    switch (file_delete_inside(base_text, String(path.c_str()))) {
+      case FILEINSIDE_Removed: removed.push_back(path); break;
+      case FILEINSIDE_Missing:
+      case FILEINSIDE_Outside: break;  // not in the download folder: not the clean's
+      case FILEINSIDE_NotRegular:
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "not a regular file, kept: %s",
+                   log_cut(path.c_str(), path.size()).c_str());
+        break;
+      case FILEINSIDE_Failed:
+        not_removed.push_back(path);
+        if (id > 0) failed.insert(id);
+        break;
+    }
+  };
+  for (const PhotoFile& f : photo_files(grid)) {
+    row_files.insert(f.path);
+    take(f.path, f.id);
+  }
+  const uint32_t transfer_files = grid_remove_stale_transfer_temps(grid);
   Stringarray listed;
   file_list(base_text, true, listed);
   for (uint64_t i = 0; i < stringarray_size(listed); ++i) {
+    std::string target;
     const string_t& path = stringarray_get(listed, i);
-    if (grid_is_program_temp_name(grid, path)) take(string_cstr(path));
+    if (grid_save_temp_target(path, target) && row_files.count(target) != 0) take(string_cstr(path), 0);
   }
   for (const std::string& path : removed) remove_empty_parents(base, path);
   Stringarray left;
   file_list(base_text, true, left);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "deleted %zu files of this program from download folder, %llu other files kept",
-             removed.size(), static_cast<unsigned long long>(stringarray_size(left)));
-  if (!failed.empty()) {
-    for (const std::string& path : failed)
+             removed.size() + transfer_files, static_cast<unsigned long long>(stringarray_size(left)));
+  if (!not_removed.empty()) {
+    for (const std::string& path : not_removed)
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to delete file: %s", log_cut(path.c_str(), path.size()).c_str());
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to purge files from download folder: %s", log_cut(folder).c_str());
-    error = "failed to purge files from download folder";
+    error = String(("failed to delete " + std::to_string(not_removed.size()) +
+                    " files from the download folder, their photos kept: " +
+                    log_cut(not_removed.front().c_str(), not_removed.front().size()).c_str())
+                       .c_str());
     return false;
   }
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "all files purged from download folder: %s", log_cut(folder).c_str());
   return true;
+}
+
+// Every photo row goes but those in `kept`, in one transaction.
+bool delete_photo_rows(grid_t& grid, const std::unordered_set<int64_t>& kept) {
+  SchemaContext schema(true);
+  ob::DbTransaction tr = schema.beginTransaction();
+  if (kept.empty()) {
+    if (!grid.statements.delete_all_photos.isPrepared()) return false;
+    ob::DbOperation op = grid.statements.delete_all_photos.operation();
+    return tr.run(op) && tr.commit();
+  }
+  std::vector<int64_t> ids;
+  if (grid.statements.select_all_photo_ids.isPrepared()) {
+    ob::DbOperation op = grid.statements.select_all_photo_ids.operation();
+    for (;;) {
+      ob::Result<ob::DbOperation::State> state = op.step();
+      if (!state.isValid() || state.value() != ob::DbOperation::Row) break;
+      if (op.columnInt64(0).isValid()) ids.push_back(op.columnInt64(0).value());
+    }
+  }
+  if (!grid.statements.delete_photo_row.isPrepared()) return false;
+  bool ok = true;
+  for (int64_t id : ids) {
+    if (kept.count(id) != 0) continue;
+    ob::DbOperation op = grid.statements.delete_photo_row.operation();
+    op.bindInt64(1, id);
+    ok = tr.run(op) && ok;
+  }
+  return ok && tr.commit();
 }
 
 void run_in_transaction(ob::DbStatement& statement, int64_t id) {
@@ -222,15 +278,19 @@ bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) 
   }
   bool ok = true;
   if (self) {
-    // This computer is being cleaned: the files it wrote and every row it
+    // This computer is being cleaned: the files it wrote and the rows it
     // holds go; a folder that may not be cleaned keeps both.
+    // A row goes with its file: one whose file could not be deleted stays
+    // with it, and the clean fails naming it.
     String reason;
-    ok = purge_download_folder(grid, reason);
-    if (ok) {
-      run_in_transaction(grid.statements.delete_all_photos, 0);
-    } else if (error != nullptr) {
-      *error = reason;
+    bool refused = false;
+    std::unordered_set<int64_t> failed;
+    ok = purge_download_folder(grid, reason, refused, failed);
+    if (!refused && !delete_photo_rows(grid, failed)) {
+      ok = false;
+      if (string_is_empty(reason)) reason = "the photo rows could not be deleted";
     }
+    if (!ok && error != nullptr) *error = reason;
   } else {
     // Another computer is: only what this computer knows of that computer's
     // photos without holding their files goes.

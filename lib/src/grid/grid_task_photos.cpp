@@ -1,7 +1,10 @@
 // Grid tasks on photos: deleting, rolling back, renaming, rating and checking
 // for transfers. Files are touched only inside this computer's download and
 // fallback folders, whatever a row or a peer says.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,31 @@ std::string folder_text(const string_t& folder) {
   return text;
 }
 
+// The folder of `path`, every link resolved, is `folder` (resolved too) or
+// lies below it: a session folder that is a link out of the download folder
+// does not make what it leads to a file of this computer's.
+bool resolves_inside(const std::string& folder, const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return false;
+  char* base = ::realpath(folder.c_str(), nullptr);
+  char* parent = ::realpath(slash == 0 ? "/" : path.substr(0, slash).c_str(), nullptr);
+  bool inside = false;
+  if (base != nullptr && parent != nullptr) {
+    const std::string b(base), p(parent);
+    inside = b == "/" || p == b || (p.size() > b.size() && p.compare(0, b.size(), b) == 0 && p[b.size()] == '/');
+  }
+  std::free(base);
+  std::free(parent);
+  return inside;
+}
+
+// A regular file itself, not a link to one nor a folder: the only kind of
+// file a photo task renames or rewrites.
+bool is_regular_file(const string_t& path) {
+  struct stat st {};
+  return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // A request about one photo by its uuid, to every node.
 template <class F>
 void photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write) {
@@ -48,34 +76,67 @@ bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder) {
   for (const String* option : {&grid.options.download_path, &grid.options.fallback_path}) {
     if (!grid_folder_is_safe(*option)) continue;
     const String base(folder_text(*option).c_str());
-    if (!photo_path_is_under(base, path)) continue;
+    if (!photo_path_is_under(base, path) || !resolves_inside(base.c_str(), string_cstr(path))) continue;
     string_copy(folder, base);
     return true;
   }
   return false;
 }
 
-void grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files) {
-  if (!OB_ASSERT(photoId > 0)) return;
+bool grid_delete_photo_file(grid_t& grid, const string_t& path, String& why, bool* removed) {
+  if (removed != nullptr) *removed = false;
+  if (string_is_empty(path)) return true;
+  bool refused = false;
+  for (const String* option : {&grid.options.download_path, &grid.options.fallback_path}) {
+    if (!grid_folder_is_safe(*option)) continue;
+    switch (file_delete_inside(String(folder_text(*option).c_str()), path)) {
+      case FILEINSIDE_Removed:
+        if (removed != nullptr) *removed = true;
+        return true;
+      case FILEINSIDE_Missing: return true;
+      case FILEINSIDE_Outside: continue;
+      case FILEINSIDE_NotRegular: refused = true; break;
+      case FILEINSIDE_Failed:
+        why = "the file could not be deleted";
+        return false;
+    }
+    if (refused) break;
+  }
+  why = refused ? "not a regular file (a folder or a link), kept" : "outside the download folders (links resolved), kept";
+  return false;
+}
+
+bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, String* error) {
+  if (!OB_ASSERT(photoId > 0)) return false;
   SchemaContext schema(true);
   const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
-  if (!p.id.isValid() || p.location == PHOTOLOCATION_Deleted) return;
-  if (delete_files && !string_is_empty(p.filename) && file_exists(p.filename)) {
-    String folder;
-    if (!grid_photo_folder(grid, p.filename, folder)) {
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not deleted: %s",
+  if (!p.id.isValid() || p.location == PHOTOLOCATION_Deleted) return true;
+  // Only a file this computer holds is its to delete: a photo saved here, or
+  // one of this computer's cameras.
+  const bool file_here = p.is_saved || grid_is_local_node_id(grid, p.node_id.value);
+  if (delete_files && file_here && !string_is_empty(p.filename)) {
+    String why;
+    bool removed = false;
+    if (!grid_delete_photo_file(grid, p.filename, why, &removed)) {
+      // The row keeps saying where the file is.
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo file not deleted, photo kept: %s: %s", why.c_str(),
                  log_cut(p.filename).c_str());
-    } else if (file_delete(p.filename)) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "file deleted: %s", log_cut(p.filename).c_str());
+      if (error != nullptr && string_is_empty(*error))
+        *error = String(("photo file not deleted, photo kept: " + std::string(why.c_str()) + ": " +
+                         log_cut(p.filename).c_str()).c_str());
+      return false;
     }
+    if (removed) log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "file deleted: %s", log_cut(p.filename).c_str());
   }
   ob::DbTransaction tr = schema.beginTransaction();
   schema.updatePhotoLocation(tr, p.id, PHOTOLOCATION_Deleted, false);
-  tr.commit();
+  if (tr.commit()) return true;
+  if (error != nullptr && string_is_empty(*error)) *error = "the photo row could not be written";
+  return false;
 }
 
-void grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_files) {
-  if (!s.isValid()) return;
+bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_files, String* error) {
+  if (!s.isValid()) return false;
   if (delete_files) grid.disk_dirty = true;
   grid_issue(
       grid, GRIDMSG_Delete,
@@ -85,11 +146,13 @@ void grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
       [&](msg_t* msg) { grid_broadcast(grid, msg); });
   std::vector<int64_t> ids;
   grid_photo_ids(grid, s, ids);
+  bool ok = true;
   for (int64_t id : ids) {
     if (id <= 0) continue;
-    grid_delete_local_photo(grid, id, delete_files);
+    ok = grid_delete_local_photo(grid, id, delete_files, error) && ok;
     grid_publish_photo_updated(grid, id, false);
   }
+  return ok;
 }
 
 namespace {
@@ -152,7 +215,13 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
   rollback_numbers(later.photoIds, sequence, batch);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "rolling back %zu photos to sequence number %u, batch number %u",
              later.photoIds.size(), sequence, batch);
-  grid_task_delete_photos(grid, later, true);
+  // A photo that could not be deleted keeps its numbers: taking them back
+  // would give the next photos the same ones.
+  String error;
+  if (!grid_task_delete_photos(grid, later, true, &error)) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "rollback stopped, numbers kept: %s", error.c_str());
+    return;
+  }
   rollback_number(grid, "sequence", grid.sequence_num, sequence, grid_set_sequence_num);
   rollback_number(grid, "batch", grid.batch_num, batch, grid_set_batch_num);
 }
@@ -163,7 +232,7 @@ void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
   ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
   if (!p.id.isValid()) return;
   p.computed_name = String(computed_name);
-  if (p.is_saved && !string_is_empty(p.filename) && file_exists(p.filename)) {
+  if (p.is_saved && is_regular_file(p.filename)) {
     String folder, relative, full;
     if (!grid_photo_folder(grid, p.filename, folder)) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not renamed: %s",
@@ -208,8 +277,8 @@ bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewrit
   rewritten = false;
   String folder;
   fileinfo_t info;
-  if (!p.is_saved || string_is_empty(p.filename) || !grid_photo_folder(grid, p.filename, folder) ||
-      !file_query(info, p.filename) || info.is_dir)
+  if (!p.is_saved || string_is_empty(p.filename) || !is_regular_file(p.filename) ||
+      !grid_photo_folder(grid, p.filename, folder))
     return true;
   switch (photo_write_rating_file(p.filename, p.rating)) {
     case PHOTORATING_NotCarried:

@@ -360,6 +360,10 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     grid_transfer_temp_name(temp, t.local_path);
     string_copy(t.temp_path, temp.path);
     path_free(temp);
+    // Only a file on the record is ever taken for a leftover of a killed pull.
+    if (!grid_record_transfer_temp(t.temp_path))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "transfer file not on the record, a kill would leave it: %s",
+                 log_cut(t.temp_path).c_str());
     ok = file_open(t.file, t.temp_path, FILEFLAG_Write | FILEFLAG_CreateFolder);
     // Chunks are written a mebibyte at a time: stdio's buffer would only add
     // a copy and a second write call to each.

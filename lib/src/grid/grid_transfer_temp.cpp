@@ -1,10 +1,17 @@
-// The temporary files of streamed transfers: their names, and the removal of
-// those a puller that was killed left in the download folder.
-#include <cstring>
+// The temporary files of streamed transfers: their names, their record, and
+// the removal of those a puller that was killed left in the download folder.
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
-#include "ob/core/core_stringarray.h"
+#include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 
 namespace {
@@ -54,12 +61,49 @@ bool held_by_a_transfer(const grid_t& grid, const string_t& path) {
   return false;
 }
 
+// The record of the transfer temporaries this installation made, one path a
+// line, beside its database: a file is taken for one of them only when it is
+// named here, whatever its name looks like.
+std::string record_path() {
+  const String database = ob::SchemaContext::databasePath();
+  return string_is_empty(database) ? std::string() : std::string(database.c_str()) + ".transfers";
+}
+
+std::vector<std::string> read_record(const std::string& record) {
+  std::vector<std::string> paths;
+  std::ifstream in(record);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) paths.push_back(line);
+  return paths;
+}
+
+bool write_record(const std::string& record, const std::vector<std::string>& paths) {
+  if (paths.empty()) {
+    struct stat st {};
+    return ::lstat(record.c_str(), &st) != 0 || file_delete(String(record.c_str()));
+  }
+  std::string text;
+  for (const std::string& p : paths) text += p + "\n";
+  return file_save(String(record.c_str()), text.data(), text.size(), FILEFLAG_Atomic);
+}
+
 }  // namespace
 
 void grid_transfer_temp_name(path_t& out, const string_t& local_path) {
   String uuid;
   string_set_uuid(uuid);
   path_set_format(out, "%s.%s%s", string_cstr(local_path), string_cstr(uuid), kMarker);
+}
+
+bool grid_record_transfer_temp(const string_t& temp) {
+  const std::string record = record_path();
+  if (record.empty() || string_is_empty(temp) || std::strchr(string_cstr(temp), '\n') != nullptr) return false;
+  // Written through before the file it names is made: a kill after it leaves
+  // a file that is on the record.
+  FILE* out = std::fopen(record.c_str(), "ae");
+  if (out == nullptr) return false;
+  const bool ok = std::fprintf(out, "%s\n", string_cstr(temp)) > 0;
+  return std::fclose(out) == 0 && ok;
 }
 
 bool grid_is_transfer_temp_name(const string_t& path) {
@@ -72,26 +116,54 @@ bool grid_is_transfer_temp_name(const string_t& path) {
          uuid - 1 > text && uuid[-2] != '/';
 }
 
-bool grid_is_program_temp_name(const grid_t& grid, const string_t& path) {
-  if (grid_is_transfer_temp_name(path)) return !held_by_a_transfer(grid, path);
-  return is_save_temp_name(string_cstr(path), string_length(path));
+bool grid_save_temp_target(const string_t& path, std::string& target) {
+  const char* text = string_cstr(path);
+  const size_t length = string_length(path);
+  if (!is_save_temp_name(text, length)) return false;
+  // The target is what precedes the last-but-one dot of the temporary's name.
+  std::string name(text, length);
+  for (int dots = 0; dots < 2; ++dots) {
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) return false;
+    name.resize(dot);
+  }
+  target = name;
+  return !target.empty();
 }
 
 uint32_t grid_remove_stale_transfer_temps(grid_t& grid) {
-  if (string_is_empty(grid.options.download_path)) return 0;
-  Stringarray files;
-  file_list(grid.options.download_path, true, files);
+  const std::string record = record_path();
+  // Before the application hands the grid its folder there is nothing to
+  // compare the record with: it stays as it is.
+  if (record.empty() || !grid_folder_is_safe(grid.options.download_path)) return 0;
+  const std::vector<std::string> recorded = read_record(record);
+  if (recorded.empty()) return 0;
+  std::vector<std::string> kept;
   uint32_t removed = 0;
-  for (uint64_t i = 0; i < stringarray_size(files); ++i) {
-    const string_t& path = stringarray_get(files, i);
-    if (!grid_is_transfer_temp_name(path) || held_by_a_transfer(grid, path)) continue;
-    if (file_delete(path)) {
-      ++removed;
-    } else {
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to remove stale transfer file: %s",
-                 log_cut(path).c_str());
+  for (const std::string& line : recorded) {
+    const String path(line.c_str());
+    // A running transfer's file, and one in a folder that is not now a
+    // download folder, stay on the record for a later sweep.
+    if (held_by_a_transfer(grid, path)) {
+      kept.push_back(line);
+      continue;
     }
+    if (!grid_is_transfer_temp_name(path)) continue;
+    String why;
+    bool gone_now = false;
+    if (grid_delete_photo_file(grid, path, why, &gone_now)) {
+      if (gone_now) ++removed;
+      continue;
+    }
+    struct stat st {};
+    if (::lstat(line.c_str(), &st) != 0) continue;
+    log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "stale transfer file kept, %s: %s", why.c_str(),
+               log_cut(path).c_str());
+    kept.push_back(line);
   }
+  if (!write_record(record, kept))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to rewrite the record of transfer files: %s",
+               log_cut(record.c_str(), record.size()).c_str());
   if (removed > 0)
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "removed %u stale transfer files from: %s", removed,
                log_cut(grid.options.download_path).c_str());

@@ -87,6 +87,8 @@ class PhotoList {
   array_t<trobject_t> m_objects;
   std::string m_reason;  // why the selection failed
   EngagedCameras m_engaged;
+  // A Single photo no camera here holds is left out instead of failing.
+  bool m_skip_unknown = false;
 };
 
 }  // namespace ob

@@ -110,11 +110,26 @@ bool path_copy_file(const path_t& destination, const path_t& source);
 bool file_rename(const string_t& from, const string_t& to);
 bool path_rename(const path_t& from, const path_t& to);
 bool folder_rename(const folder_t& from, const folder_t& to);
-// Deletes a file, or a folder with everything in it (links inside are removed,
-// never followed).
+// Deletes one file that is not a folder; a link is removed itself, never what
+// it points at. A folder is refused (false, logged): only folder_delete takes
+// a folder, so no caller removes one by accident.
 bool file_delete(const string_t& path);
 bool path_delete(const path_t& path);
+// Deletes a folder with everything in it (links inside are removed, never
+// followed); a link to a folder is removed itself.
 bool folder_delete(const folder_t& folder);
+// What file_delete_inside found and did.
+enum FileInside : uint8_t {
+  FILEINSIDE_Removed,     // the regular file was removed
+  FILEINSIDE_Missing,     // nothing of that name is there
+  FILEINSIDE_Outside,     // its folder, links resolved, is not inside the folder given
+  FILEINSIDE_NotRegular,  // a folder, a link or a device: left as it is
+  FILEINSIDE_Failed,      // the system refused the removal (logged)
+};
+// Removes at most one regular file: the path's own folder, every link
+// resolved, must be `folder` or lie below it (links resolved too), and the
+// file itself must be a regular file, not a link nor a folder. Never a folder.
+FileInside file_delete_inside(const string_t& folder, const string_t& path);
 // Creates the folder and its missing parents; true only when it was created (an
 // existing folder gives false without a message).
 bool file_mkdir(const string_t& folder);

@@ -58,16 +58,22 @@ void grid_set_batch_num(grid_t& grid, uint32_t number);
 void grid_task_sync_batch_num(grid_t& grid);
 // CleanNode to the selected nodes. A selection that names this computer's own
 // node deletes from the download folder the files of this computer's photo
-// rows, the program's temporary files and the folders made for them once
-// empty (nothing else), then every photos row here; otherwise only the rows of
-// the cleaned nodes' photos that are not saved here go. A download folder that
-// is not absolute, or is or holds the data or home folder, is refused: false,
-// nothing deleted here, the reason in `error` when given.
+// rows (not those of Deleted rows, whose files were kept on purpose), the
+// temporary files the program can show are its own and the folders made for
+// them once empty (nothing else), then the photos rows here: a row whose file
+// could not be deleted stays with its file, and the clean fails naming it.
+// Otherwise only the rows of the cleaned nodes' photos that are not saved here
+// go. A download folder that is not absolute, or is or holds the data or home
+// folder, is refused: false, nothing deleted here, the reason in `error` when
+// given.
 bool grid_task_clean_nodes(grid_t& grid, const ob::NodeSelection& selection, String* error = nullptr);
-// Delete to every node; each selected photo becomes Deleted here (its file
-// removed when asked and when it lies in the download or fallback folder).
-void grid_task_delete_photos(grid_t& grid, const ob::PhotoSelection& selection, bool delete_files);
-void grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files);
+// Delete to every node; each selected photo becomes Deleted here. Asked to,
+// its file here goes first (grid_delete_photo_file): a file that cannot go
+// keeps its row as it was, and the result is false with the reason in
+// `error` when given.
+bool grid_task_delete_photos(grid_t& grid, const ob::PhotoSelection& selection, bool delete_files,
+                             String* error = nullptr);
+bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, String* error = nullptr);
 // Deletes the photo and every later one with their files and takes the
 // sequence and batch numbers back to the photo's.
 void grid_task_rollback_photos(grid_t& grid, const ob::PhotoSelection& selection);
@@ -94,5 +100,11 @@ void grid_task_check_transfer(grid_t& grid, const ob::PhotoSelection& selection)
 // "." or ".." components.
 bool grid_folder_is_safe(const string_t& folder);
 // The download or fallback folder that holds `path` (a file below it, no "."
-// or ".." on the way); false, `folder` empty, when neither does.
+// or ".." on the way, and its folder inside it with links resolved); false,
+// `folder` empty, when neither does.
 bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder);
+// Removes this computer's file of a photo: at most one regular file whose
+// folder, links resolved, lies inside the download or fallback folder; never
+// a folder nor a link. True when the file is gone (`removed` tells whether it
+// was removed now); false, with the reason in `why`, when it was kept.
+bool grid_delete_photo_file(grid_t& grid, const string_t& path, String& why, bool* removed = nullptr);

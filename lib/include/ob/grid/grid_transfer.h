@@ -12,6 +12,7 @@
 // the file) and take the photo's name only once they are complete and match
 // the row (its hash when it has one, else its size).
 #include <cstdint>
+#include <string>
 
 #include "ob/core/core_buffer.h"
 #include "ob/core/core_datetime.h"
@@ -131,13 +132,17 @@ uint32_t grid_transfer_request_size(const grid_t& grid);
 // The temporary file of a transfer: "<photo path>.<uuid>.transfer.tmp".
 void grid_transfer_temp_name(path_t& out, const string_t& local_path);
 bool grid_is_transfer_temp_name(const string_t& path);
-// A temporary file the program leaves beside a target while it writes: a
-// transfer's (one no running transfer of this grid holds), an atomic save's
-// "<target>.<uuid>.tmp" or a cross-device move's "<target>.<pid>-<n>.tmp-move".
-bool grid_is_program_temp_name(const grid_t& grid, const string_t& path);
+// Notes a transfer's temporary file on this installation's record (beside its
+// database) before the file is made; false when it could not be noted.
+bool grid_record_transfer_temp(const string_t& temp);
+// For an atomic save's "<target>.<uuid>.tmp" or a cross-device move's
+// "<target>.<pid>-<n>.tmp-move": true, with the target's path in `target`.
+bool grid_save_temp_target(const string_t& path, std::string& target);
 // A puller killed during a transfer leaves its temporary file behind.
-// Removes every such file below the download folder but those of this grid's
-// own transfers; run at grid_open and whenever the download folder changes,
+// Removes the files on this installation's record of transfer temporaries
+// (never a file only named like one) that lie, links resolved, inside the
+// download or fallback folder as regular files, but those of this grid's own
+// transfers; run at grid_open and whenever the download folder changes,
 // before any transfer into it can have begun. Returns the number removed.
 uint32_t grid_remove_stale_transfer_temps(grid_t& grid);
 
