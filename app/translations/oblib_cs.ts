@@ -3594,6 +3594,27 @@ Zapnout tam externí API?</translation>
     </message>
 </context>
 <context>
+    <name>ob::PhotoFilterBar</name>
+    <message numerus="yes">
+        <source>%n star(s)</source>
+        <comment>rating filter</comment>
+        <translation>
+            <numerusform>%n hvězdička</numerusform>
+            <numerusform>%n hvězdičky</numerusform>
+            <numerusform>%n hvězdiček</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>rating filter</comment>
+        <translation>Bez hodnocení</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>VŠE</translation>
+    </message>
+</context>
+<context>
     <name>ob::PhotoGridModel</name>
     <message>
         <source>Batch</source>

@@ -3589,6 +3589,26 @@ Slå den eksterne API til der?</translation>
     </message>
 </context>
 <context>
+    <name>ob::PhotoFilterBar</name>
+    <message numerus="yes">
+        <source>%n star(s)</source>
+        <comment>rating filter</comment>
+        <translation>
+            <numerusform>%n stjerne</numerusform>
+            <numerusform>%n stjerner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>rating filter</comment>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+</context>
+<context>
     <name>ob::PhotoGridModel</name>
     <message>
         <source>Batch</source>

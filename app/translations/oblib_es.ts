@@ -3589,6 +3589,26 @@ Enable the External API there?</source>
     </message>
 </context>
 <context>
+    <name>ob::PhotoFilterBar</name>
+    <message numerus="yes">
+        <source>%n star(s)</source>
+        <comment>rating filter</comment>
+        <translation>
+            <numerusform>%n estrella</numerusform>
+            <numerusform>%n estrellas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>rating filter</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODOS</translation>
+    </message>
+</context>
+<context>
     <name>ob::PhotoGridModel</name>
     <message>
         <source>Batch</source>

@@ -3589,6 +3589,26 @@ Attivare lì l&apos;API esterna?</translation>
     </message>
 </context>
 <context>
+    <name>ob::PhotoFilterBar</name>
+    <message numerus="yes">
+        <source>%n star(s)</source>
+        <comment>rating filter</comment>
+        <translation>
+            <numerusform>%n stella</numerusform>
+            <numerusform>%n stelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>rating filter</comment>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TUTTI</translation>
+    </message>
+</context>
+<context>
     <name>ob::PhotoGridModel</name>
     <message>
         <source>Batch</source>

@@ -3584,6 +3584,25 @@ Harici API orada etkinleştirilsin mi?</translation>
     </message>
 </context>
 <context>
+    <name>ob::PhotoFilterBar</name>
+    <message numerus="yes">
+        <source>%n star(s)</source>
+        <comment>rating filter</comment>
+        <translation>
+            <numerusform>%n yıldız</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>rating filter</comment>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TÜMÜ</translation>
+    </message>
+</context>
+<context>
     <name>ob::PhotoGridModel</name>
     <message>
         <source>Batch</source>

@@ -6,7 +6,9 @@
 # corners: 112 pixels wider and higher than the window. Each shows what it is
 # about, whole: its frame's bottom edge drawn (no part of the window off the
 # screen), no photo still a checkerboard while its texture loads, and on the
-# dashboard no tile outlined as under the pointer.
+# dashboard no tile outlined as under the pointer. It runs in a data folder of
+# the user's own (options, workspaces and script parameters, no database):
+# those three files are byte for byte what they were before the run.
 # Usage: screenshots_in_program.sh <path to quillon> <source folder>
 set -u
 exe=$1
@@ -17,7 +19,34 @@ out=$root/shots
 fail=0
 check() { if ! eval "$2"; then echo "FAIL: $1"; fail=1; fi; }
 
-QUILLON=$exe bash "$src/scripts/screenshots.sh" "$out" 2>&1 | tee "$root/out.txt" |
+# The user's own settings, each of those the run sets for its pictures (the
+# numbering, the session, the network mode, the filmstrip's columns, the
+# loupes' zoom and centre, the live views' statistics) at another value.
+data=$root/data
+mkdir -p "$data"
+cat >"$data/quillon6_options.json" <<'JSON'
+{
+    "checkForUpdates": false,
+    "sessionName": "morning",
+    "sessionNum": 3,
+    "sequenceNum": 17,
+    "batchNum": 5,
+    "networkMode": "P2P",
+    "showMismatchWarning": true,
+    "dashboard": { "highlightWarnings": true },
+    "filmstrip": { "gridColumns": 6 },
+    "loupe": [ { "centerX": 0.25, "centerY": 0.75, "zoom": 150 }, { "centerX": 0.3, "centerY": 0.2, "zoom": 200 } ],
+    "liveview": [ { "showStatistics": false }, { "showStatistics": false }, { "showStatistics": false },
+                  { "showStatistics": false } ]
+}
+JSON
+printf '[user]\nnote=kept\n' >"$data/quillon6_uistate.ini"
+printf '{ "scriptparameters": [ { "key": "run.py|count", "value": "3", "is_enabled": true } ] }\n' \
+  >"$data/quillon6_scriptparameters.json"
+kept="quillon6_options.json quillon6_uistate.ini quillon6_scriptparameters.json"
+before=$(cd "$data" && md5sum $kept)
+
+QUILLON_DATA=$data QUILLON=$exe bash "$src/scripts/screenshots.sh" "$out" 2>&1 | tee "$root/out.txt" |
   while IFS= read -r line; do
     case "$line" in
       *"screenshot generator: saved '"*)
@@ -40,6 +69,9 @@ backup liveview liveview_options liveview_zoom preview_liveview_zoom"
 expected=$(for n in $names; do echo "qn6_linux_$n.png"; done | sort)
 written=$(ls "$out" 2>/dev/null | sort)
 check "the 29 pictures of the list" '[ "$expected" = "$written" ]'
+after=$(cd "$data" && md5sum $kept 2>&1)
+check "the user's options, workspaces and script parameters as they were" '[ "$before" = "$after" ]'
+check "the run's own database in the folder" '[ -f "$data/quillon6_db.sqlite" ]'
 
 alpha() { convert "$1" -format "%[fx:int(p{$2,$3}.a*255)]" info:; }
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
@@ -68,5 +100,8 @@ for name in dashboard dashboard_filter; do
   file=$out/qn6_linux_$name.png
   [ -f "$file" ] && check "$file: no tile under the pointer" '[ "$(pixels "$file" "#B5B5FF")" -eq 0 ]'
 done
-[ $fail -eq 0 ] || tail -n 60 "$root/out.txt"
+if [ $fail -ne 0 ]; then
+  tail -n 60 "$root/out.txt"
+  for f in $kept; do echo "--- $f"; head -c 4000 "$data/$f"; echo; done
+fi
 exit $fail

@@ -415,8 +415,11 @@ bool AppLogic::shutdown() {
   stopCameraThread();
   grid_disconnect_node(grid_local_node(m_grid));
 
-  const bool saved = m_options.save();
-  AppContext().scriptParameters().save(m_options.scriptParametersFile.path);
+  // A screenshot run changes options for its pictures and plays a sample
+  // script: what it ran with stays in memory, the folder's files as they were.
+  const bool screenshots = args_screenshot() != nullptr;
+  const bool saved = screenshots || m_options.save();
+  if (!screenshots) AppContext().scriptParameters().save(m_options.scriptParametersFile.path);
   log_flush();
 
   stopWorkers();

@@ -54,8 +54,8 @@ struct PhotoFilterFields {
 // What one panel's bar looks like and where it stores.
 struct PhotoFilterSetup {
   const char* formContext = "PhotoDBWidget";  // translation context of the labels
-  const char* allContext = "ob::PhotoFilterBar";  // of the choosers' "ALL"
-  QStringList ratingTexts;  // the rating menu's entries for 0 to 5
+  QStringList ratingTexts;   // the rating menu's entries for 0 to 5 as the options store them
+  QStringList ratingLabels;  // as the menu shows them; the stored texts when empty
   bool twoRows = true;      // choosers and menus above the numbers; else one row
   bool tableExtras = true;  // location menu and "Show hidden"
   bool sort = false;        // sort chooser and Reverse
@@ -104,7 +104,9 @@ class PhotoFilterBar : public QWidget {
   void refillIfDue();
 
  private:
-  QMenu* buildMenu(QPushButton* button, const QStringList& texts, const QList<QVariant>& data, const QString& option);
+  // texts: as stored in the option; labels: as shown (the texts when empty).
+  QMenu* buildMenu(QPushButton* button, const QStringList& texts, const QStringList& labels,
+                   const QList<QVariant>& data, const QString& option);
   void fillComboFromQuery(DbConnection& connection, QComboBox* combo, const char* sql);
   void passFilters();
   PhotoFilterFields fields() const;

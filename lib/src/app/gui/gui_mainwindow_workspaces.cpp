@@ -129,14 +129,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     hide();
     return;
   }
-  {
+  // A screenshot run leaves the workspaces as it found them: its layout is
+  // the last picture's.
+  const bool keep = args_screenshot() == nullptr;
+  if (keep) {
     QSettings settings(m_uiStatePath, QSettings::IniFormat);
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kStateKey, saveWindowState(*this, 0));
     settings.setValue(kDockingStateKey, m_dockManager->saveState(0));
     m_dockManager->savePerspectives(settings);
-    m_dockManager->hideManagerAndFloatingWidgets();
   }
+  m_dockManager->hideManagerAndFloatingWidgets();
   GUIApplication* app = GUIApplication::current();
   AppContext ctx;
   if (ctx.isValid()) {
@@ -145,7 +148,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     options.viewedPhotoUuid = photo_uuid(m_preview != nullptr ? m_preview->photo() : PhotoId());
   }
   const QByteArray path = m_uiStatePath.toUtf8();
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "workspace state saved to: %s", path.constData());
+  if (keep) log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "workspace state saved to: %s", path.constData());
   event->accept();
   if (app != nullptr) app->requestQuit();
 }

@@ -55,13 +55,27 @@ PhotoFilterSetup PhotoFilterSetup::photoTable() {
   return s;
 }
 
+namespace {
+
+// The filmstrip's rating entry for n stars in the reader's language. English
+// has no catalogue: its words are the stored name.
+QString star_label(int n, const QString& english) {
+  const QString shown = QCoreApplication::translate("ob::PhotoFilterBar", "%n star(s)", "rating filter", n);
+  return shown == QStringLiteral("%1 star(s)").arg(n) ? english : shown;
+}
+
+}  // namespace
+
 PhotoFilterSetup PhotoFilterSetup::filmstrip() {
   PhotoFilterSetup s;
   s.formContext = "FilmstripWidget";
-  s.allContext = "ob::FilmstripWidget";
+  // The options keep the English names whatever the language.
   s.ratingTexts = {QStringLiteral("None")};
-  for (int n = 1; n <= 5; ++n)
+  s.ratingLabels = {QCoreApplication::translate("ob::PhotoFilterBar", "None", "rating filter")};
+  for (int n = 1; n <= 5; ++n) {
     s.ratingTexts << QStringLiteral("%1 star%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
+    s.ratingLabels << star_label(n, s.ratingTexts.last());
+  }
   s.twoRows = false;
   s.tableExtras = false;
   s.sort = true;
@@ -107,7 +121,10 @@ void select_data(QComboBox* combo, const QString& value) {
   combo->setCurrentIndex(found >= 0 ? found : 0);
 }
 
-// The checked entries of a menu: their texts, and the set handed to the
+// The property of a menu entry that holds its name as the options store it.
+constexpr const char* kStoredName = "storedName";
+
+// The checked entries of a menu: their stored names, and the set handed to the
 // model (empty when every entry or none is checked).
 struct Checked {
   QStringList texts;
@@ -118,7 +135,7 @@ Checked checked_of(const QMenu* menu) {
   Checked out;
   for (const QAction* action : menu->actions()) {
     if (action->isChecked()) {
-      out.texts << action->text();
+      out.texts << action->property(kStoredName).toString();
       out.values << action->data();
     } else {
       out.all = false;
@@ -199,11 +216,13 @@ PhotoFilterBar::PhotoFilterBar(const PhotoFilterSetup& setup, FilteredPhotoModel
   const PhotoFilterFields stored = ctx.isValid() ? fields() : PhotoFilterFields{};
   const auto saved = [](const String* text) { return text != nullptr ? qstring_from_string(*text) : QString(); };
   const QStringList types = {QStringLiteral("JPEG"), QStringLiteral("Raw")};
-  m_imageTypes = buildMenu(m_buttonImageType, types, {types.begin(), types.end()}, saved(stored.imageType));
-  m_ratings = buildMenu(m_buttonRating, m_setup.ratingTexts, {0, 1, 2, 3, 4, 5}, saved(stored.rating));
+  m_imageTypes = buildMenu(m_buttonImageType, types, {}, {types.begin(), types.end()}, saved(stored.imageType));
+  m_ratings = buildMenu(m_buttonRating, m_setup.ratingTexts, m_setup.ratingLabels, {0, 1, 2, 3, 4, 5},
+                        saved(stored.rating));
   if (m_setup.tableExtras) {
     const QStringList locations = {"Camera", "Local Disk", "Deleted", "Orphaned"};
-    m_locations = buildMenu(m_buttonLocation, locations, {locations.begin(), locations.end()}, saved(stored.location));
+    m_locations =
+        buildMenu(m_buttonLocation, locations, {}, {locations.begin(), locations.end()}, saved(stored.location));
     connect(m_showHidden, &QCheckBox::toggled, m_model, &FilteredPhotoModel::showHidden);
   }
   if (m_toggle != nullptr) {
@@ -232,12 +251,13 @@ PhotoFilterBar::PhotoFilterBar(const PhotoFilterSetup& setup, FilteredPhotoModel
 
 PhotoFilterFields PhotoFilterBar::fields() const { return m_setup.fields(AppContext().options()); }
 
-QMenu* PhotoFilterBar::buildMenu(QPushButton* button, const QStringList& texts, const QList<QVariant>& data,
-                                 const QString& option) {
+QMenu* PhotoFilterBar::buildMenu(QPushButton* button, const QStringList& texts, const QStringList& labels,
+                                 const QList<QVariant>& data, const QString& option) {
   const QStringList stored = option.isEmpty() ? QStringList() : option.split(QLatin1Char(','));
   auto* menu = new QMenu(this);
   for (qsizetype i = 0; i < texts.size(); ++i) {
-    QAction* action = menu->addAction(texts[i]);
+    QAction* action = menu->addAction(i < labels.size() ? labels[i] : texts[i]);
+    action->setProperty(kStoredName, texts[i]);
     action->setData(data[i]);
     action->setCheckable(true);
     action->setChecked(option.isEmpty() || stored.contains(texts[i]));
@@ -249,7 +269,7 @@ QMenu* PhotoFilterBar::buildMenu(QPushButton* button, const QStringList& texts, 
 
 void PhotoFilterBar::fillComboFromQuery(DbConnection& connection, QComboBox* combo, const char* sql) {
   combo->clear();
-  combo->addItem(QCoreApplication::translate(m_setup.allContext, "ALL"), QString());
+  combo->addItem(tr("ALL"), QString());
   combo_add_query_texts(combo, connection, sql);
   fit_chooser(combo);
 }

@@ -56,7 +56,8 @@ path_t& kept_script_file(Options& o) { return o.scriptFile; }
 
 // The stored options a capture changes for its picture (a filter bar shown,
 // a script loaded, a loupe's captions): kept when the capture starts and put
-// back when it ends, so that the run leaves the options as it found them.
+// back when it ends, so that the captures after it start from the same options.
+// (The run writes no options at its end: the folder's file stays as it was.)
 class KeptOptions {
  public:
   template <class T>

@@ -109,6 +109,7 @@ void screenshot_load_test_data(MainWindow* window, const QString& folder) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "screenshot generator: failed to execute test data SQL");
   }
 
+  // For the pictures only: a screenshot run saves no options at its end.
   Options& options = ctx.options();
   options.sessionNum = 8;
   options.sequenceNum = 400;
