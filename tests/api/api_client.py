@@ -474,7 +474,8 @@ def main():
         check("the name with a line break is logged escaped", "to: x\\n" + forged in log)
         check("the huge unknown key is set nowhere", "set config[kkk" not in log)
         check("a frame that is no JSON is logged escaped after the line's words",
-              "received invalid API request: garbage\\n" + forged + "\\x1B[31m\\x07\\r" in log)
+              any(line.startswith("[") and "received invalid API request" in line and
+                  line.endswith(": garbage\\n" + forged + "\\x1B[31m\\x07\\r") for line in log.split("\n")))
         check("no escape, bell or carriage return reaches the log",
               not any(c in everything for c in (b"\x1b", b"\x07", b"\r")))
         check("the options file is logged cut", " ... (%d bytes)" % options_size in log)
