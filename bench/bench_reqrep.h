@@ -17,7 +17,7 @@ namespace ob_bench {
 
 inline const char kSetConfigRequest[] =
     R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 1, "msg_user_id": 2, )"
-    R"("ConfigKey": "bench.api.key", "ConfigValue": "value"})";
+    R"("ConfigKey": "ob.resource_cache", "ConfigValue": "5"})";
 
 inline std::string last_endpoint(void* socket) {
   char text[256] = {};

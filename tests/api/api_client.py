@@ -423,7 +423,7 @@ def main():
 
         # A subscription takes effect a moment after the connect: a request
         # that changes nothing is answered once the subscriber is in place.
-        text, r = client.ask(request("SetConfig", 1, 2, ConfigKey="api.client.hello", ConfigValue="1"))
+        text, r = client.ask(request("SetConfig", 1, 2, ConfigKey="ob.resource_cache", ConfigValue="5"))
         check("SetConfig answered", r is not None and r["msg_result"] is True and r["msg_id"] == "SetConfig", text)
         check("SetConfig carries the client's numbers", r is not None and r["msg_seq_num"] == 1 and
               r["msg_user_id"] == 2, text)
@@ -434,7 +434,7 @@ def main():
             start = time.monotonic()
             ok = 0
             for i in range(BENCH_REQUESTS):
-                _, r = client.ask(request("SetConfig", 100 + i, 0, ConfigKey="api.client.bench", ConfigValue=str(i)))
+                _, r = client.ask(request("SetConfig", 100 + i, 0, ConfigKey="ob.resource_cache", ConfigValue="5"))
                 ok += 1 if r is not None and r["msg_result"] is True else 0
             elapsed = time.monotonic() - start
             print("BENCH requests %d ok %d seconds %.6f" % (BENCH_REQUESTS, ok, elapsed))
@@ -597,21 +597,26 @@ def main():
         # among it: every frame is answered, and the log keeps at most a line
         # a second of it, each cut to a few kilobytes.
         time.sleep(1.1)  # the rejections above were this client's too: its next one is reported
-        client.ask(request("SetConfig", 23, 24, ConfigKey="api.client.flood", ConfigValue="start"))
+        client.ask(request("SetConfig", 23, 24, ConfigKey="ob.resource_cache", ConfigValue="6"))
         start = time.monotonic()
         big = b"\xc3\xa9" * (8 << 20)
         answered = 0
         for i in range(300):
-            text, r = client.ask(big if i == 150 else b"garbage %d" % i)
+            # The first is reported: its text, forged header and all, after
+            # the line's own words, with its control characters escaped.
+            frame = b"garbage\n" + forged.encode() + b"\x1b[31m\x07\r" if i == 0 else b"garbage %d" % i
+            text, r = client.ask(big if i == 150 else frame)
             answered += 1 if r is not None and r["msg_error"] == "request is not valid JSON" else 0
         elapsed = time.monotonic() - start
         check("every garbage frame answered", answered == 300, str(answered))
         time.sleep(1.1)  # the client's next rejection is reported again
-        text, r = client.ask(request("SetConfig", 21, 22, ConfigKey="api.client.flood", ConfigValue="done"))
+        text, r = client.ask(request("SetConfig", 21, 22, ConfigKey="ob.resource_cache", ConfigValue="5"))
 
-        # A key of 800 KB: set, logged cut to a few kilobytes.
+        # A key of 800 KB that names no setting: refused, named cut to a few
+        # hundred bytes, and kept nowhere.
         text, r = client.ask(request("SetConfig", 25, 26, ConfigKey="k" * 800000, ConfigValue="v"))
-        check("SetConfig with a huge key answered", r is not None and r["msg_result"] is True, text[:200])
+        check("SetConfig with a huge unknown key refused", r is not None and r["msg_result"] is False and
+              r["msg_error"].startswith("unknown config key: kkk") and len(r["msg_error"]) < 1024, text[:200])
 
         # A frame over the 64 MiB cap: ZeroMQ cuts the client off without a
         # reply (the socket monitor says when), and the server serves others.
@@ -633,7 +638,7 @@ def main():
 
         check("0-byte frame gets the fallback reply", client.frames(b"") == FALLBACK)
         check("several frames get the fallback reply", client.frames(b'{"msg_id": "Shutdown"}', b"") == FALLBACK)
-        text, r = client.ask(request("SetConfig", 17, 18, ConfigKey="api.client.after", ConfigValue="2"))
+        text, r = client.ask(request("SetConfig", 17, 18, ConfigKey="ob.resource_cache", ConfigValue="5"))
         check("server keeps serving", r is not None and r["msg_result"] is True and r["msg_seq_num"] == 17, text)
 
         text, r = client.ask(request("Shutdown", 19, 20))
@@ -648,8 +653,8 @@ def main():
             everything = f.read()
         log = everything.decode(errors="replace")
         # What the flood added: from where it began to the request after it.
-        begin = everything.find(b"set config[api.client.flood]: start")
-        flood = everything[begin:everything.find(b"set config[api.client.flood]: done", begin)]
+        begin = everything.find(b"set config[ob.resource_cache]: 6")
+        flood = everything[begin:everything.find(b"set config[ob.resource_cache]: 5", begin)]
         flood = flood.decode(errors="replace")
         lines = flood.count("received invalid API request")
         check("garbage logged at most once a second", 1 <= lines <= int(elapsed) + 2,
@@ -665,7 +670,12 @@ def main():
         check("no line of the log is longer than 64 KB", longest <= 65600, str(longest))
         check("no forged log line", not any(line.startswith(b"[00:00:00.000") for line in everything.split(b"\n")))
         check("the name with a line break is logged escaped", "to: x\\n" + forged in log)
-        check("the huge key is logged cut", "set config[" + "k" * 4096 + " ... (800000 bytes)]: v" in log)
+        check("the huge unknown key is set nowhere", "set config[kkk" not in log)
+        check("a frame that is no JSON is logged escaped after the line's words",
+              any(line.startswith("[") and "received invalid API request" in line and
+                  line.endswith(": garbage\\n" + forged + "\\x1B[31m\\x07\\r") for line in log.split("\n")))
+        check("no escape, bell or carriage return reaches the log",
+              not any(c in everything for c in (b"\x1b", b"\x07", b"\r")))
         check("the options file is logged cut", " ... (%d bytes)" % options_size in log)
         for key in ["sequenceNum: -99 ", "nodeTimeout: -1 ", "networkPort: 4294967297 ", "loupe[0].centerX: ",
                     "sessionNum: text where a number belongs, using 1",

@@ -105,7 +105,7 @@ TEST_F(ApiTest, LiveViewReachesTheExternalApiOnlyForALiveViewConsumer) {
 TEST_F(ApiTest, ScriptRequestsAreAnsweredWithJsonOrABareFailure) {
   ScriptNode script;
   const uint32_t api = msgnode_id(api_->node);
-  script.request(api, request_json("SetConfig", 3, 4, R"(, "ConfigKey": "api.test.script", "ConfigValue": "1")"));
+  script.request(api, request_json("SetConfig", 3, 4, R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "5")"));
   script.request(api, "{");                                     // refused: no JSON reply for scripts
   script.request(api, request_json("SetOptions", 1, 1, R"(, "Nope": 1)"));
   script.request(api, request_json("Shoot", 9, 10, R"(, "CameraSelection": "All")"));
@@ -171,7 +171,7 @@ TEST_F(ApiTest, ScriptsStartOnTheScriptThreadFromAFileThatExists) {
 TEST_F(ApiTest, ABurstAsLargeAsThePublishersQueueReachesASubscriberThatReadsAfterIt) {
   // The subscriber connected in SetUp; a request that changes nothing makes
   // sure its subscription is in place before the burst.
-  ask(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "api.test.burst", "ConfigValue": "1")"));
+  ask(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "5")"));
   const int burst = ob::EXTERNALAPI_PUBLISHER_QUEUE;  // ten shots of a 500-camera grid
   for (int i = 0; i < burst; ++i) {
     const String text(("{\"msg_type\":\"Event\",\"n\":" + std::to_string(i) + "}").c_str());

@@ -11,7 +11,7 @@ namespace {
 using namespace api_test;
 
 const char* const kSetConfig = R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 1, "msg_user_id": 2,)"
-                               R"( "ConfigKey": "api.test.key", "ConfigValue": "v"})";
+                               R"( "ConfigKey": "ob.resource_cache", "ConfigValue": "5"})";
 
 TEST(ExternalApiEndpoint, OnlyLoopbackAndLocalTransportsCountAsLocal) {
   const std::vector<std::pair<const char*, bool>> cases = {

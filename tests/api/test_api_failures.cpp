@@ -185,6 +185,18 @@ TEST_F(ApiTest, NumbersOutsideTheirRangeFailNamingTheRange) {
       {"SetCameraTriggerIndex", all + R"(, "CameraTriggerIndex": 100)",
        "CameraTriggerIndex out of range: 100 (-1 to 99)"},
       {"SetCameraTriggerIndex", all + R"(, "CameraTriggerIndex": -1)", ""},
+      // Frame rates are U32: one past 32 signed bits is out of range, not
+      // missing beside the other rate.
+      {"LiveviewFPS", all + R"(, "CameraLiveviewFPS": 3000000000, "CameraLiveviewVideoFPS": 10)",
+       "CameraLiveviewFPS out of range: 3000000000 (0 to 100)"},
+      {"LiveviewFPS", all + R"(, "CameraLiveviewFPS": 1000000)", "CameraLiveviewFPS out of range: 1000000 (0 to 100)"},
+      {"LiveviewFPS", all + R"(, "CameraLiveviewVideoFPS": 101)",
+       "CameraLiveviewVideoFPS out of range: 101 (0 to 100)"},
+      {"LiveviewFPS", all + R"(, "CameraLiveviewFPS": -1)",
+       "invalid value for CameraLiveviewFPS: expected a whole number from 0 to 4294967295"},
+      {"LiveviewFPS", all + R"(, "CameraLiveviewFPS": null)",
+       "invalid value for CameraLiveviewFPS: expected a whole number from 0 to 4294967295"},
+      {"LiveviewFPS", all + R"(, "CameraLiveviewFPS": 0, "CameraLiveviewVideoFPS": 100)", ""},
   };
   uint32_t seq = 0;
   for (const Case& c : cases) {
@@ -291,7 +303,7 @@ TEST_F(ApiTest, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutAndTheNextIsServed) {
   EXPECT_FALSE(r.result) << r.raw;
   EXPECT_EQ(r.error, "no answer from node 10.0.0.2 within 2 s") << r.raw;
   EXPECT_EQ(r.seq, 1);
-  const Reply next = ask(request_json("SetConfig", 3, 4, R"(, "ConfigKey": "api.test.next", "ConfigValue": "1")"));
+  const Reply next = ask(request_json("SetConfig", 3, 4, R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "5")"));
   EXPECT_TRUE(next.result) << next.raw;
   EXPECT_EQ(next.seq, 3);
 }
@@ -348,10 +360,10 @@ TEST_F(ApiTcpTest, OneClientsRejectionsAreLoggedOnceASecondWithACount) {
   EXPECT_EQ(log.count_containing("sending API reply"), 1u);
   clock_->advance_ms(1000);
   ask_tcp("garbage again");
-  EXPECT_EQ(log.count("received invalid API request (4 more since the last report):\ngarbage again"), 1u);
+  EXPECT_EQ(log.count("received invalid API request (4 more since the last report): garbage again"), 1u);
   EXPECT_EQ(log.count_containing("rejected API request"), 2u);
   // A good request is logged as ever.
-  ask_tcp(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "api.test.ok", "ConfigValue": "1")"));
+  ask_tcp(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "5")"));
   EXPECT_EQ(log.count_containing("received API request:"), 1u);
 }
 
@@ -370,7 +382,7 @@ TEST_F(ApiTcpTest, AFloodOfGarbageFramesMakesAFewLinesThatCountTheRest) {
   ask_tcp("{\"garbage\": again");
   EXPECT_EQ(log.count_containing("JSON parse failed: "), 2u);
   EXPECT_EQ(log.count(std::string("received invalid API request (") + std::to_string(kFrames - 1) +
-                      " more since the last report):\n{\"garbage\": again"),
+                      " more since the last report): {\"garbage\": again"),
             1u);
   EXPECT_EQ(log.messages().size(), 8u);
 }
@@ -384,10 +396,10 @@ TEST_F(ApiTcpTest, LoggedRequestTextIsCutToAFewKilobytesOnACodePoint) {
     std::string frame;
     const char* line;  // the start of the logged message
   } cases[] = {
-      {"a frame that is no JSON", text, "received invalid API request:\n"},
+      {"a frame that is no JSON", text, "received invalid API request: "},
       {"a good request with a long value",
-       request_json("SetConfig", 1, 2, R"(, "ConfigKey": "api.test.long", "ConfigValue": ")" + text + "\""),
-       "received API request:\n"},
+       request_json("SetConfig", 1, 2, R"(, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": ")" + text + "\""),
+       "received API request: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

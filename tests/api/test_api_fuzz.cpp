@@ -21,7 +21,7 @@ using namespace api_test;
 using Random = ob_test::SeededRandom;
 
 const char* const kSeeds[] = {
-    R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 1, "msg_user_id": 2, "ConfigKey": "api.fuzz", "ConfigValue": "1"})",
+    R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 1, "msg_user_id": 2, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": "1"})",
     R"({"msg_type": "Request", "msg_id": "SetOptions", "msg_seq_num": 3, "AutoConnect": true, "NodeTimeout": 20, "UniqueTag": "x", "NodeSelection": "All"})",
     R"({"msg_type": "Request", "msg_id": "Shoot", "msg_seq_num": 4, "msg_user_id": 5, "CameraSelection": "All", "CameraKeys": ["a", "b"]})",
     R"({"msg_type": "Request", "msg_id": "GetCamera", "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|S1"})",
@@ -30,6 +30,9 @@ const char* const kSeeds[] = {
     // No msg_type: a request all the same (mutations give it other types).
     R"({"msg_id": "DetectCameras", "msg_result": false, "TestObject": {"var1": [1, {"var2": 2.5}]}})",
     R"({"msg_type": "Request", "msg_id": "SetProperty", "CameraSelection": "Group", "CameraGroup": "row", "CameraPropertyType": "ISO", "CameraPropertyValue": "100"})",
+    R"({"msg_type": "Request", "msg_id": "SetConfig", "ConfigKey": "ob.resource_cache", "ConfigValue": "5", "msg_user_id": 4294967295})",
+    R"({"msg_type": "Request", "msg_id": "NetworkPing", "msg_seq_num": 4294967295, "NetworkTimestamp": 1})",
+    R"({"msg_type": "Request", "msg_id": "GetCamera", "msg_seq_num": 0, "CameraSelection": "All"})",
 };
 
 // Values that test the checks and the conversion: signs, fractions, bounds,
@@ -38,7 +41,7 @@ const char* const kValues[] = {
     "-5", "2.5", "0", "4294967295", "4294967296", "-9223372036854775808", "1e400", "1e3", "null", "true", "false",
     "[]", "{}", "[1, \"a\"]", "[\"a\", \"b\"]", "{\"NoSuchName\": 1}", "\"\"", "\"\\u0000\"", "\"\\ud800\"",
     "\"SetConfig\"", "\"Request\"", "\"Reply\"", "\"msg_\"", "4294967297", "18446744073709551617", "-2147483649",
-    "\"\xFF\xFE \xC0\xAF\"", "\"a\\nb\"", "\"\xE2\x82\"",
+    "\"\xFF\xFE \xC0\xAF\"", "\"a\\nb\"", "\"\xE2\x82\"", "\"\\udc00\"", "[\"a\", null]",
 };
 
 const char* const kNames[] = {
@@ -128,6 +131,9 @@ TEST_F(ApiFuzzTest, EveryMutatedRequestIsAnsweredOnceWithAJsonReply) {
     ASSERT_TRUE(r.parsed) << "round " << round << ": " << reply.substr(0, 300);
     ASSERT_EQ(r.type, "Reply") << reply.substr(0, 300);
     ASSERT_TRUE(r.id_is_string) << reply.substr(0, 300);
+    // The numbers a reply carries back are ones a request may carry.
+    ASSERT_TRUE(r.seq >= 0 && r.seq <= 4294967295LL && r.user >= 0 && r.user <= 4294967295LL)
+        << "round " << round << ": " << reply.substr(0, 300);
     if (r.has_error) ++refused;
     if (r.result) ++succeeded;
     ASSERT_EQ(api_->numPending(), 0u) << "round " << round << ": " << frame.substr(0, 300);

@@ -5,6 +5,7 @@
 #include "ob/grid/grid_commands.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_config.h"
+#include "ob/core/core_context.h"
 #include "ob_test/log_capture.h"
 // After the harness: Qt's "emit" keyword would rename its fake thread's emit.
 #include <QCoreApplication>
@@ -32,9 +33,38 @@ TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
       {"a request, a NUL and more bytes", kConfigRequest + std::string("\0garbage", 8), "", 0, 0,
        "request is not valid JSON"},
       {"a request and a terminating NUL", kConfigRequest + std::string(1, '\0'), "", 0, 0, "request is not valid JSON"},
-      {"a parameter whose value cannot be carried",
+      {"a parameter given null is named",
        request_json("SetConfig", 4, 5, R"(, "ConfigKey": null, "ConfigValue": "1")"), "SetConfig", 4, 5,
-       "request has a field that is unknown or has an invalid value"},
+       "invalid value for ConfigKey: expected a string"},
+      {"a null in a list is named by the list",
+       request_json("Shoot", 4, 5, R"(, "CameraSelection": "Multiple", "CameraKeys": ["a", null])"), "Shoot", 4, 5,
+       "invalid value for CameraKeys: expected an array of strings"},
+      {"a nested name that is no parameter", request_json("Shoot", 4, 5, R"(, "CameraInfo": {"NoSuchName": 1})"),
+       "Shoot", 4, 5, "request has a field that is unknown or has an invalid value"},
+      // The numbers a reply carries back are the client's own or 0: never
+      // one cut to 32 bits, never a number it did not send.
+      {"msg_seq_num past 32 bits", R"({"msg_id": "Shoot", "msg_seq_num": 4294967297, "msg_user_id": 5})", "Shoot",
+       0, 5, "invalid value for msg_seq_num: expected a whole number from 0 to 4294967295"},
+      {"msg_seq_num below 0", R"({"msg_id": "Shoot", "msg_seq_num": -1, "msg_user_id": 5})", "Shoot", 0, 5,
+       "invalid value for msg_seq_num: expected a whole number from 0 to 4294967295"},
+      {"msg_user_id past 64 bits", R"({"msg_id": "Shoot", "msg_seq_num": 3, "msg_user_id": 18446744073709551617})",
+       "Shoot", 3, 0, "invalid value for msg_user_id: expected a whole number from 0 to 4294967295"},
+      {"msg_user_id with a fraction", R"({"msg_id": "Shoot", "msg_seq_num": 3, "msg_user_id": 2.5})", "Shoot", 3, 0,
+       "invalid value for msg_user_id: expected a whole number from 0 to 4294967295"},
+      {"msg_seq_num as text", R"({"msg_id": "Shoot", "msg_seq_num": "7"})", "Shoot", 0, 0,
+       "invalid value for msg_seq_num: expected a whole number from 0 to 4294967295"},
+      {"msg_seq_num null", R"({"msg_id": "Shoot", "msg_seq_num": null})", "Shoot", 0, 0,
+       "invalid value for msg_seq_num: expected a whole number from 0 to 4294967295"},
+      {"an unknown msg_id with a number past 32 bits", R"({"msg_id": "NoSuch", "msg_seq_num": 4294967296})", "NoSuch",
+       0, 0, "missing or unknown msg_id"},
+      // No text the program keeps can hold a NUL or a lone surrogate,
+      // whatever escape made it.
+      {"an escaped lone low surrogate", request_json("SetOptions", 1, 2, R"(, "PhotoSessionName": "\udc00")"), "", 0,
+       0, "request is not valid JSON"},
+      {"an escaped NUL in a value", request_json("RenameCamera", 1, 2, R"(, "CameraName": "a\u0000b")"), "", 0, 0,
+       "request is not valid JSON"},
+      {"an escaped NUL in a name", request_json("Shoot", 1, 2, R"(, "Camera\u0000Key": "a")"), "", 0, 0,
+       "request is not valid JSON"},
       {"a message nobody registered: its name is echoed", request_json("NoSuchMessage", 6, 7), "NoSuchMessage", 6, 7,
        "missing or unknown msg_id"},
       {"no msg_id", R"({"msg_type": "Request", "msg_seq_num": 8})", "", 8, 0, "missing or unknown msg_id"},
@@ -138,6 +168,68 @@ TEST_F(ApiTest, ValuesThatDoNotFitTheirParameterAreRefusedNamingIt) {
   EXPECT_EQ(api_->numPending(), 0u);
 }
 
+// A list costs a lookup an element: past its bound it is refused naming it,
+// before anything looks at one element, so one request cannot hold the
+// server for every client. At the bound it is taken.
+TEST_F(ApiTest, ListsPastTheirBoundAreRefusedNamingThem) {
+  grid_install_command_handlers(*grid_);
+  auto keys = [](uint32_t count) {
+    std::string out = "[";
+    for (uint32_t i = 0; i < count; ++i) out += (i == 0 ? "\"k" : ", \"k") + std::to_string(i) + "\"";
+    return out + "]";
+  };
+  const std::string bound = std::to_string(ob::API_MAX_LIST_ELEMENTS);
+  const std::string past = std::to_string(ob::API_MAX_LIST_ELEMENTS + 1);
+  struct Case {
+    const char* id;
+    std::string members;
+    std::string error;
+  } cases[] = {
+      {"GetCamera", R"("CameraSelection": "Multiple", "CameraKeys": )" + keys(ob::API_MAX_LIST_ELEMENTS + 1),
+       "CameraKeys holds " + past + " elements (at most " + bound + ")"},
+      {"ImportPhotos", R"("CameraSelection": "Multiple", "CameraKeys": )" + keys(4 * ob::API_MAX_LIST_ELEMENTS),
+       "CameraKeys holds " + std::to_string(4 * ob::API_MAX_LIST_ELEMENTS) + " elements (at most " + bound + ")"},
+      // Millions of values are refused before the parse, its msg_id unread.
+      {"GetCamera", R"("CameraSelection": "Multiple", "CameraKeys": )" + keys(uint32_t(ob::API_MAX_VALUES)),
+       "request holds more than " + std::to_string(ob::API_MAX_VALUES) + " values"},
+      {"Delete", R"("PhotoSelection": "Multiple", "PhotoKeys": )" + keys(ob::API_MAX_LIST_ELEMENTS + 1),
+       "PhotoKeys holds " + past + " elements (at most " + bound + ")"},
+      {"RemoveNode", R"("NodeSelection": "Multiple", "NodeKeys": )" + keys(ob::API_MAX_LIST_ELEMENTS + 1),
+       "NodeKeys holds " + past + " elements (at most " + bound + ")"},
+      // At the bound: read, and found to name nothing this program knows.
+      {"GetCamera", R"("CameraSelection": "Multiple", "CameraKeys": )" + keys(ob::API_MAX_LIST_ELEMENTS),
+       "none of the selected cameras is known"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const Reply r = ask(request_json(c.id, 3, 4, ", " + c.members));
+    ASSERT_TRUE(r.parsed) << r.raw.substr(0, 200);
+    const bool unread = c.error.rfind("request holds more than", 0) == 0;
+    EXPECT_EQ(r.id, unread ? "" : c.id);
+    EXPECT_EQ(r.seq, unread ? 0 : 3);
+    EXPECT_FALSE(r.result);
+    EXPECT_EQ(r.error, c.error);
+  }
+  EXPECT_TRUE(camera_->requests().empty()) << "nothing refused reached a camera thread";
+  EXPECT_EQ(api_->numPending(), 0u);
+}
+
+// The count before the parse: commas between values, not those in strings.
+TEST_F(ApiTest, SeparatorsAreCountedOutsideStrings) {
+  const struct {
+    std::string text;
+    uint64_t count;
+  } cases[] = {
+      {R"({"a": 1, "b": [1, 2, 3]})", 3},
+      {R"({"a": "x,y,z", "b": "\",\\", "c": ","})", 2},
+      {R"(["\\", ","])", 1},
+      {"", 0},
+      {std::string(500, ','), 6},  // stops once past the limit
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ob::api_count_separators(c.text.data(), c.text.size(), 5), c.count > 5 ? 6u : c.count) << c.text;
+}
+
 TEST_F(ApiTest, OptionsThatPassTheCheckGoToTheGrid) {
   // Node members and msg_ members are not options; the bounds of a whole number
   // pass. The grid takes the options and hands them on to the camera thread,
@@ -177,9 +269,9 @@ TEST_F(ApiTest, GridReplyCarriesTheClientsOwnNumbersAndResult) {
   EXPECT_EQ(api_->numPending(), 0u);
 }
 
-TEST_F(ApiTest, SetConfigCreatesAnUnknownKeyAndAnswersAtOnce) {
+TEST_F(ApiTest, SetConfigSetsASettingTheProgramReadsAndAnswersAtOnce) {
   ob_test::LogCapture log;
-  send(client_, request_json("SetConfig", 3, 4, R"(, "ConfigKey": "api.test.fresh", "ConfigValue": "on")"));
+  send(client_, request_json("SetConfig", 3, 4, R"(, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": "on")"));
   // Answered within the tick that read it: no grid round trip.
   for (int i = 0; i < 50 && server_->requestsIn() == 0; ++i) server_->update();
   EXPECT_EQ(server_->repliesOut(), 1u);
@@ -188,14 +280,41 @@ TEST_F(ApiTest, SetConfigCreatesAnUnknownKeyAndAnswersAtOnce) {
   EXPECT_EQ(r.id, "SetConfig");
   EXPECT_EQ(r.seq, 3);
   Config config;
-  ASSERT_TRUE(config.init(String("api.test.fresh"), String("default")));
-  EXPECT_STREQ(config.get().cstr, "on") << "the entry exists with the value";
-  EXPECT_TRUE(log.has("set config[api.test.fresh]: on"));
+  ASSERT_TRUE(config.init(CONFIGKEY_TestPhotoPath));
+  EXPECT_STREQ(config.get().cstr, "on") << "the setting has the value";
+  EXPECT_TRUE(log.has("set config[obcamera.test_photo_path]: on"));
 
-  const Reply missing = ask(request_json("SetConfig", 5, 6, R"(, "ConfigKey": "api.test.fresh")"));
+  const Reply missing = ask(request_json("SetConfig", 5, 6, R"(, "ConfigKey": "obcamera.test_photo_path")"));
   EXPECT_FALSE(missing.result);
   EXPECT_EQ(missing.error, "missing ConfigKey or ConfigValue");
   EXPECT_EQ(missing.seq, 5);
+}
+
+// A name the program reads nothing under is refused, not kept for good: a
+// client sending new names in a loop cannot grow the registry.
+TEST_F(ApiTest, SetConfigRefusesANameTheProgramDoesNotRead) {
+  const uint64_t before = array_size(get_context().config.entries);
+  const std::string huge(1 << 20, 'k');
+  struct Case {
+    const char* what;
+    std::string key;
+    std::string error;
+  } cases[] = {
+      {"a name of no setting", "api.test.fresh", "unknown config key: api.test.fresh"},
+      {"a known name with more after it", "obcamera.test_photo_path.x",
+       "unknown config key: obcamera.test_photo_path.x"},
+      {"a name of a megabyte", huge, "unknown config key: " + huge.substr(0, ob::API_ECHO_BYTES) + " ... (1048576 bytes)"},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      const Reply r = ask(request_json("SetConfig", 7, 8, R"(, "ConfigKey": ")" + c.key + R"(", "ConfigValue": "on")"));
+      EXPECT_FALSE(r.result) << c.what;
+      EXPECT_EQ(r.error, c.error) << c.what;
+      EXPECT_EQ(r.seq, 7) << c.what;
+    }
+  }
+  EXPECT_EQ(array_size(get_context().config.entries), before) << "no name was registered";
+  for (uint32_t key = 0; key < CONFIGKEY_Count; ++key) EXPECT_TRUE(ob::api_config_key_is_known(configkey_name(key)));
 }
 
 TEST_F(ApiTest, OnlyRequestsAreHandledHereAnythingElseGoesToTheGridAsARequest) {
@@ -281,10 +400,12 @@ TEST_F(ApiTest, SetActiveCameraNeedsTheGuiAndAKnownCamera) {
 // keeps 4 KB of it (one line, not megabytes) and a reply echoes a short piece.
 TEST_F(ApiTest, AClientsHugeTextIsLoggedAndEchoedCut) {
   ob_test::LogCapture log;
-  const std::string key(800000, 'k');
-  const Reply set = ask(request_json("SetConfig", 1, 1, R"(, "ConfigKey": ")" + key + R"(", "ConfigValue": "v")"));
+  const std::string value(800000, 'k');
+  const Reply set = ask(request_json("SetConfig", 1, 1,
+                                     R"(, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": ")" + value + R"(")"));
   EXPECT_TRUE(set.result) << set.raw.substr(0, 200);
-  EXPECT_TRUE(log.has("set config[" + key.substr(0, LOG_OUTSIDE_TEXT_BYTES) + " ... (800000 bytes)]: v"));
+  EXPECT_TRUE(log.has("set config[obcamera.test_photo_path]: " + value.substr(0, LOG_OUTSIDE_TEXT_BYTES) +
+                      " ... (800000 bytes)"));
 
   api_->hooks.select_camera = [](void*, int64_t) {};
   const std::string camera = "Nikon|Z 6 II|" + std::string(800000, 'S');
@@ -316,16 +437,19 @@ TEST_F(ApiTest, AClientsLineBreaksCannotForgeLogLines) {
   camera("Nikon|Z 6 II|READY", "Ready", local);
   const std::string forged = "[00:00:00.000      App    Error: 0] FORGED LINE";
   ob_test::LogCapture log;
-  const Reply set = ask(request_json(
-      "SetConfig", 1, 1, R"(, "ConfigKey": "k\n)" + forged + R"(", "ConfigValue": "v\r\n)" + forged + R"(")"));
+  const Reply set = ask(request_json("SetConfig", 1, 1,
+                                     R"(, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": "v\r\n)" + forged +
+                                         R"(")"));
   EXPECT_TRUE(set.result) << set.raw;
+  const Reply key = ask(request_json("SetConfig", 1, 1, R"(, "ConfigKey": "k\n)" + forged + R"(", "ConfigValue": "v")"));
+  EXPECT_EQ(key.error, "unknown config key: k\\n" + forged);
   const Reply renamed = ask(request_json("RenameCamera", 2, 2,
                                          R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|READY", )"
                                          R"("CameraName": "a\n)" + forged + R"(")"));
   EXPECT_TRUE(renamed.result) << renamed.raw;
   const Reply unknown = ask(R"({"msg_type": "Request", "msg_id": "x\n)" + forged + R"("})");
   EXPECT_FALSE(unknown.result);
-  EXPECT_TRUE(log.has("set config[k\\n" + forged + "]: v\\r\\n" + forged));
+  EXPECT_TRUE(log.has("set config[obcamera.test_photo_path]: v\\r\\n" + forged));
   EXPECT_EQ(log.count_containing("to: a\\n" + forged), 1u);
   for (const std::string& line : log.lines()) {
     EXPECT_EQ(line.find("\n" + forged), std::string::npos) << line;

@@ -7,6 +7,7 @@
 
 #include "ob/app/app_scriptparams.h"
 #include "ob/core/core_file.h"
+#include "ob/core/core_utf8.h"
 
 namespace ob_test {
 
@@ -34,6 +35,10 @@ std::string scriptparams_fuzz_round(const char* data, size_t size) {
   std::string broken;
   for (uint64_t i = 0; i < params.size() && broken.empty(); ++i) {
     if (params.at(i).key.empty()) broken = "empty key loaded";
+    const ob::scriptparam_t& r = params.at(i);
+    // Text from a file is taken by the rule of every outside text.
+    if (!utf8_is_text(r.key.c_str(), r.key.size()) || !utf8_is_text(r.value.c_str(), r.value.size()))
+      broken = "a text that is no UTF-8 or holds a NUL loaded";
     if (i > 0 && string_compare(params.at(i - 1).key, params.at(i).key) >= 0) broken = "keys not sorted and unique";
   }
   if (broken.empty()) {

@@ -2,6 +2,7 @@
 // parameters, sys.argv), how its output becomes log lines, and how a stop
 // request ends a script that never polls.
 #include "python_testing.h"
+#include "ob/core/core_log_limit.h"
 
 #include <string>
 #include <vector>
@@ -153,6 +154,25 @@ TEST_F(PythonHost, OutputBecomesLogLines) {
     EXPECT_EQ(got, c.messages);
   }
   EXPECT_NE(line_containing(log_, "bad").find("Error"), std::string::npos);
+}
+
+// A script's lines written together stay one entry that reads as the script
+// wrote them, each further line marked as one: its text (a forged entry, a
+// terminal's escape sequence) can begin no line of the log.
+TEST_F(PythonHost, AScriptsLinesAreOneEntryThatCannotForgeAnother) {
+  const std::string forged = "[09:15:12.123      App    Error:  1] FORGED";
+  for (const char* stream : {"stderr", "stdout"}) {
+    SCOPED_TRACE(stream);
+    log_.clear();
+    ASSERT_TRUE(run_text(std::string("import sys\nsys.") + stream + ".write('first\\n" + forged +
+                         "\\x1b[31m\\r\\n\\tlast\\n')\n")
+                    .ok);
+    const std::string line = line_containing(log_, "first");
+    ASSERT_FALSE(line.empty());
+    const std::string more = std::string("\n") + LOG_CONTINUATION;
+    EXPECT_EQ(line.substr(line.find("] ") + 2), "first" + more + forged + "\\x1B[31m\\r" + more + "\\tlast\n");
+    EXPECT_EQ(log_.count_containing(forged), 1u) << "one entry";
+  }
 }
 
 // A stop request ends the script whatever it is doing: computing without ever

@@ -16,7 +16,8 @@ using Random = ob_test::SeededRandom;
 const char kAlphabet[] = "{}[]\":,|0123456789-.e \\/untrfalsxyz\x01\x7f\xc3\xa9";
 const char* kKeys[] = {"scriptparameters", "key", "value", "is_enabled", "other"};
 const char* kValues[] = {"\"a.py|n\"", "\"b.py|n\"", "\"a.py|m\"", "\"\"", "\"\\u0000x\"", "\"\\ud800\"", "\"|\"",
-                         "true", "false", "null", "0", "-1e300", "[]", "{}", "\"caf\\u00e9|x\""};
+                         "true", "false", "null", "0", "-1e300", "[]", "{}", "\"caf\\u00e9|x\"", "\"a\\u0000b\"",
+                         "\"a\\udc00b\""};
 
 std::string generate(Random& random, int depth) {
   if (depth > 3 || random.below(3) == 0) return kValues[random.below(sizeof(kValues) / sizeof(kValues[0]))];
@@ -52,6 +53,18 @@ TEST_F(ScriptParamsFuzz, AnyFileLoadsSafelyAndSavesBackStably) {
   const std::string golden =
       R"({"scriptparameters": [{"key": "b.py|n", "value": "1", "is_enabled": true},)"
       R"( {"key": "a.py|n", "value": "x", "is_enabled": false}, {"key": "a.py|n", "value": 3}]})";
+  // Files found before: an escaped NUL or lone low surrogate in a key or a
+  // value must not load as text.
+  const char* const kSeeds[] = {
+      R"({"scriptparameters": [{"key": "a\u0000b", "value": 4}]})",
+      R"({"scriptparameters": [{"key": "a.py|n", "value": "x\u0000y"}]})",
+      R"({"scriptparameters": [{"key": "a.py|\udc00", "value": "1"}]})",
+      R"({"scriptparameters": [{"key": "a.py|n", "value": "\udfff"}, {"key": "b.py|n", "value": "1"}]})",
+  };
+  for (const char* seed : kSeeds) {
+    const std::string text = seed;
+    ASSERT_EQ(ob_test::scriptparams_fuzz_round(text.data(), text.size()), "") << text;
+  }
   Random random(0x5c12a7u);
   for (int round = 0; round < 1500; ++round) {
     std::string text;

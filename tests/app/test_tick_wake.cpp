@@ -38,7 +38,7 @@ const productinfo_t kProduct = {"v6.8", "Quillon 6", "quillon6", "Quillon6", "Or
 
 const char kSetConfig[] =
     R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 5, "msg_user_id": 6, )"
-    R"("ConfigKey": "tick.wake.key", "ConfigValue": "1"})";
+    R"("ConfigKey": "ob.resource_cache", "ConfigValue": "5"})";
 
 constexpr int64_t kLongBudgetSeconds = 10;
 constexpr auto kWokenWithin = std::chrono::seconds(5);

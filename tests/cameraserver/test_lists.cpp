@@ -128,6 +128,12 @@ TEST_F(ListTest, CameraSelectionsInTriggerIndexOrder) {
        {{MODE, {"Multiple"}, false}, {KEYS, {camera_key(3), "Canon|R5|1", camera_key(0)}, true}},
        true,
        {0, 3}},
+      // A camera the list names again is taken once: one request acts on it once.
+      {"multiple names a camera once",
+       {{MODE, {"Multiple"}, false}, {KEYS, {camera_key(3), camera_key(3), "Canon|R5|1", camera_key(3), "Canon|R5|1"},
+                                      true}},
+       true,
+       {3}},
       {"all: -1, 1, 2, 5", {{MODE, {"All"}, false}}, true, {1, 2, 0, 3}},
       {"group is exact", {{MODE, {"Group"}, false}, {GROUP, {"Left"}, false}}, true, {3}},
       {"group other case", {{MODE, {"Group"}, false}, {GROUP, {"left"}, false}}, true, {0}},
@@ -194,6 +200,8 @@ TEST_F(ListTest, PhotoSelectionsKeepTheirOrder) {
       {"single", {{MODE, {"Single"}, false}, {KEY, {p2}, false}}, true, {p2}},
       {"single unknown", {{MODE, {"Single"}, false}, {KEY, {"nope"}, false}}, false, {}},
       {"multiple in request order", {{MODE, {"Multiple"}, false}, {KEYS, {p2, "nope", p0}, true}}, true, {p2, p0}},
+      {"multiple names a photo once", {{MODE, {"Multiple"}, false}, {KEYS, {p0, p2, p0, p0, "nope", "nope"}, true}},
+       true, {p0, p2}},
       {"multiple without keys", {{MODE, {"Multiple"}, false}}, false, {}},
       {"unregistered mode", {{MODE, {"Everything"}, false}}, false, {}},
   };

@@ -149,6 +149,10 @@ TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
       {"frame rates both missing", GRIDMSG_LiveviewFPS, cstr(MSGPARAM_CameraSelection, "All"), false},
       {"video rate alone", GRIDMSG_LiveviewFPS,
        both(cstr(MSGPARAM_CameraSelection, "All"), s32(MSGPARAM_CameraLiveviewVideoFPS, 10)), true},
+      {"rates of 0 and 100", GRIDMSG_LiveviewFPS,
+       both(cstr(MSGPARAM_CameraSelection, "All"),
+            both(u32(MSGPARAM_CameraLiveviewFPS, 0), u32(MSGPARAM_CameraLiveviewVideoFPS, 100))),
+       true},
       {"latch 100", GRIDMSG_EngageLatch, both(cstr(MSGPARAM_CameraSelection, "All"), s32(MSGPARAM_CameraLatchIndex, 100)),
        false},
       {"latch 7 for no camera", GRIDMSG_EngageLatch,
@@ -180,6 +184,29 @@ TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
   }
   EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
   EXPECT_EQ(log.count("invalid trigger latch: 100"), 1u);
+}
+
+// A frame rate past its range fails naming it, from a peer too: never taken,
+// never read as missing beside the other rate.
+TEST_F(ServerTasks, AFrameRatePastItsRangeFailsNamingIt) {
+  const Params all = cstr(MSGPARAM_CameraSelection, "All");
+  const struct {
+    Params rates;
+    const char* error;
+  } cases[] = {
+      {both(u32(MSGPARAM_CameraLiveviewFPS, 3000000000u), s32(MSGPARAM_CameraLiveviewVideoFPS, 10)),
+       "CameraLiveviewFPS out of range: 3000000000 (0 to 100)"},
+      {u32(MSGPARAM_CameraLiveviewFPS, 101), "CameraLiveviewFPS out of range: 101 (0 to 100)"},
+      {u32(MSGPARAM_CameraLiveviewVideoFPS, 1000000), "CameraLiveviewVideoFPS out of range: 1000000 (0 to 100)"},
+      {both(s32(MSGPARAM_CameraLiveviewFPS, 5), s32(MSGPARAM_CameraLiveviewVideoFPS, -1)),
+       "CameraLiveviewVideoFPS out of range: -1 (0 to 100)"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Reply> r = answer(GRIDMSG_LiveviewFPS, both(all, c.rates));
+    ASSERT_EQ(r.size(), 1u) << c.error;
+    EXPECT_TRUE(r[0].nack) << c.error;
+    EXPECT_EQ(r[0].error, c.error);
+  }
 }
 
 // DetectCameras that found cameras and could open none of them fails, and

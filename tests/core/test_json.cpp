@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -186,15 +187,28 @@ TEST_F(JsonDocTest, SyntaxErrorsAreLoggedWithTheParsersText) {
       {"[nan]", "Invalid value.", 2},
       {"/* c */ 1", "Invalid value.", 0},
       {R"(["abc)", "Missing a closing quotation mark in string.", 5},
+      // The text from the error on is outside text: escaped, on the line
+      // that says where, so it can begin no line and hold no control
+      // character (shown below as the log writes it).
+      {"[1, \x01\n[09:15:12.123      App    Error:  1] FORGED\x1B[31m\x07\r]", "Invalid value.", 4},
+      {"{\"a\": 1}\n\xC2\x85\xFF", "The document root must not be followed by other values.", 9},
+      {"[\"\\udc00\"]", "A string or name holds an escaped lone surrogate.", 9},
+      {"{\"a\\u0000b\": 1}", "A string or name holds an escaped NUL (\\u0000).", 11},
+  };
+  const std::map<std::string, std::string> shown = {
+      {cases[11].text, "\\x01\\n[09:15:12.123      App    Error:  1] FORGED\\x1B[31m\\x07\\r]"},
+      {cases[12].text, "\\u0085\\xFF"},  // the line feed is white space after the value
   };
   for (const Case& c : cases) {
     json_free(doc_);
     log_.clear();
     EXPECT_FALSE(json_parse_n(doc_, c.text.data(), c.text.size())) << c.text;
     const std::string body = c.text.size() >= 3 && c.text[0] == '\xEF' ? c.text.substr(3) : c.text;
-    const std::string expected = std::string("JSON parse failed: ") + c.error +
-                                 "\nJSON parse failed at character " + std::to_string(c.offset) + ":\n" +
-                                 body.substr(std::min<size_t>(c.offset, body.size()), 80);
+    const auto escaped = shown.find(c.text);
+    const std::string expected = std::string("JSON parse failed: ") + c.error + " At character " +
+                                 std::to_string(c.offset) + ": " +
+                                 (escaped != shown.end() ? escaped->second
+                                                         : body.substr(std::min<size_t>(c.offset, body.size()), 80));
     EXPECT_EQ(log_.messages(), std::vector<std::string>{expected}) << c.text;
     // The quiet parse gives the same text to its caller and logs nothing.
     json_free(doc_);
@@ -220,6 +234,16 @@ TEST_F(JsonDocTest, TextThatIsNotUtf8IsRefused) {
       {"a cut sequence before the quote", "[\"\xE2\x82\"]", "Invalid encoding in string."},
       {"a lead byte beyond U+10FFFF", "[\"\xF5\x80\x80\x80\"]", "Invalid encoding in string."},
       {"an escaped lone surrogate", R"(["\ud800"])", "The surrogate pair in string is invalid."},
+      // A low surrogate alone the reader itself would decode to bytes that
+      // are no UTF-8; a NUL no C string, name or file name can carry.
+      {"an escaped lone low surrogate", R"(["\udc00"])", "escaped lone surrogate"},
+      {"the last low surrogate alone", R"(["a\udfffb"])", "escaped lone surrogate"},
+      {"a low surrogate before a high one", R"(["\udc00\ud800"])", "surrogate"},
+      {"an escaped lone low surrogate in a name", R"({"\udc00": 1})", "escaped lone surrogate"},
+      {"an escaped NUL in a string", R"(["a\u0000b"])", "escaped NUL"},
+      {"an escaped NUL in a name", R"({"a\u0000b": 4})", "escaped NUL"},
+      {"an escaped NUL alone", R"("\u0000")", "escaped NUL"},
+      {"a surrogate pair", R"(["\ud800\udc00"])", ""},
       {"characters of every width", "[\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\\u00e9\\ud83d\\ude00\"]", ""},
   };
   for (const Case& c : cases) {
@@ -254,7 +278,8 @@ TEST_F(JsonDocTest, NestingIsLimited) {
   const std::vector<std::string> lines = log_.messages();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "JSON nesting deeper than 256 levels");
-  EXPECT_EQ(lines[1].rfind("JSON parse failed: Terminate parsing due to Handler error.\n", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("JSON parse failed: Terminate parsing due to Handler error. At character ", 0), 0u)
+      << lines[1];
   json_free(doc_);
   log_.clear();
   String error;

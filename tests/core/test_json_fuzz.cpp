@@ -15,6 +15,7 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgjson.h"
+#include "ob/core/core_utf8.h"
 #include "ob_test/context_fixture.h"
 
 namespace {
@@ -27,10 +28,34 @@ const char* kSeeds[] = {
     R"({"msg_type":"Event","TestObject":{"var1":[1,[2,"z"],{"var2":true}],"var3":{"var4":null}},"TestArray":[]})",
     R"({"msg_type":"Reply","msg_result":false,"TestStr":"\u00e9\n\"","TestRaw":"YWJj","TestArray":[{"TestU32":1}]})",
     R"([1, "x", {"a": [true, false, null]}, -0.0, 1e-7, 18446744073709551615])",
+    // Escapes that make a surrogate, a pair or a NUL, in names and strings.
+    R"({"a\udc00": "\ud83d\ude00\udfff", "TestStr": "x\u0000y", "\u0000": ["\ud800\udc00", "\uDBFF\uDFFF"]})",
 };
 
+// Every name and string a parse keeps is text by the one rule: UTF-8 without
+// a NUL.
+bool texts_are_text(const jsondoc_t& doc) {
+  for (uint64_t i = 0; i < array_size(doc.nodes); ++i) {
+    const jsonnode_t* node = array_get(doc.nodes, i);
+    if (!utf8_is_text(string_cstr(node->name), string_length(node->name)) ||
+        !utf8_is_text(string_cstr(node->string), string_length(node->string)))
+      return false;
+  }
+  return true;
+}
+
+// What a failed parse says is the program's text with the outside text
+// escaped in it: valid UTF-8 with no control character but its own line feed.
+bool error_is_clean(const string_t& error) {
+  for (uint64_t i = 0; i < string_length(error); ++i) {
+    const unsigned char c = static_cast<unsigned char>(string_cstr(error)[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return false;
+  }
+  return utf8_is_valid(string_cstr(error), string_length(error));
+}
+
 // Bytes that make JSON structure, so mutations reach deep into the parser.
-const char kAlphabet[] = "{}[]\":,0123456789-+.eE \\/untrfalsxyz\x01\x7f\xc3\xa9";
+const char kAlphabet[] = "{}[]\":,0123456789-+.eE \\/untrfalsxyzdcDC\n\r\x1b\x01\x7f\xc3\xa9";
 
 std::string mutate(Random& random, std::string text) {
   const uint32_t edits = 1 + random.below(4);
@@ -78,6 +103,8 @@ TEST_F(JsonFuzzTest, MutatedTextsNeverMakeInvalidMessages) {
     const bool ok = (round & 2) != 0 ? json_parse_quiet(doc, text.data(), text.size(), error)
                                      : json_parse_n(doc, text.data(), text.size());
     EXPECT_EQ(string_is_empty(error), ok || (round & 2) == 0) << text;
+    EXPECT_TRUE(texts_are_text(doc)) << text;
+    EXPECT_TRUE(error_is_clean(error)) << text;
     parsed += ok ? 1 : 0;
     msgbuilder_lock(builder);
     msg_t* msg = msg_from_json(builder, doc);

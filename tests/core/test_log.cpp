@@ -164,7 +164,13 @@ TEST_F(LogTest, HexdumpHasCountLineAndDumpLines) {
   const std::vector<std::string> lines = capture.lines();
   ASSERT_EQ(lines.size(), 2u);
   const std::string body = lines[0].substr(lines[0].find("] ") + 2);
-  EXPECT_EQ(body, std::string("20 bytes\n") + dump.c_str());  // no extra line feed
+  // Each further line of the entry is marked as one.
+  std::string marked = std::string("20 bytes\n") + LOG_CONTINUATION;
+  for (const char* p = dump.c_str(); *p != 0; ++p) {
+    marked += *p;
+    if (*p == '\n' && p[1] != 0) marked += LOG_CONTINUATION;
+  }
+  EXPECT_EQ(body, marked);  // no extra line feed
   EXPECT_EQ(lines[0].back(), '\n');
   EXPECT_EQ(lines[1].substr(lines[1].find("] ") + 2), "0 bytes\n");
 }
@@ -232,6 +238,60 @@ TEST_F(LogTest, ALineOverTheCapIsCutOnACodePointAndSaysItsLength) {
   log_hexdump(LOGLEVEL_Warning, LOGCATEGORY_Network, bytes.data(), bytes.size());
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_GT(capture.lines()[0].size(), LOG_MAX_LINE_BYTES);
+}
+
+// The writer itself keeps every line one entry of valid UTF-8 without control
+// characters, whatever a call put in it: no text can begin a line of the log
+// (a forged prefix after a line feed, a carriage return that overwrites the
+// prefix on a terminal) or put an escape sequence into the file.
+TEST_F(LogTest, TheWriterEscapesControlCharactersAndMarksFurtherLines) {
+  FakeSinks sinks;
+  sinks.install();
+  LogCapture capture;
+  const std::string forged = "[09:15:12.123      App    Error:  1] FORGED";
+  const std::string more = std::string("\n") + LOG_CONTINUATION;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string shown;  // what follows the prefix, without the final line feed
+  } cases[] = {
+      {"plain text", "camera 7 ready", "camera 7 ready"},
+      {"a forged entry after a line feed", "bad request:\n" + forged, "bad request:" + more + forged},
+      {"a carriage return", "a\r" + forged, "a\\r" + forged},
+      {"escape, bell, tab, DEL", "a\x1B[31mb\x07" "c\td\x7F", "a\\x1B[31mb\\x07c\\td\\x7F"},
+      {"a C1 control character", "a\xC2\x85" + forged, "a\\u0085" + forged},
+      {"bytes that are no UTF-8", "a\xFF\xC0\xAF" "b", "a\\xFF\\xC0\\xAFb"},
+      {"characters of every width stay", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {"line feeds at the end", "lines\none\ntwo\n\n", "lines" + more + "one" + more + "two"},
+      {"a line feed first", "\n" + forged, more + forged},
+  };
+  for (const Case& c : cases) {
+    capture.clear();
+    sinks.file.clear();
+    log_print(LOGLEVEL_Error, LOGCATEGORY_Script, c.text.c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "%s", c.text.c_str());
+    String text(c.text.c_str());
+    log_print_string(LOGLEVEL_Error, LOGCATEGORY_Script, text);
+    const std::vector<std::string> lines = capture.lines();
+    ASSERT_EQ(lines.size(), 3u) << c.what;
+    for (const std::string& line : lines) EXPECT_EQ(line.substr(line.find("] ") + 2), c.shown + "\n") << c.what;
+    // In the file: every line an entry's own prefix or marked as a further
+    // line, no control character but the line feeds, valid UTF-8.
+    EXPECT_TRUE(utf8_is_valid(sinks.file.data(), sinks.file.size())) << c.what;
+    size_t entries = 0;
+    for (size_t at = 0; at < sinks.file.size();) {
+      const size_t end = sinks.file.find('\n', at);
+      ASSERT_NE(end, std::string::npos) << c.what;
+      const std::string line = sinks.file.substr(at, end - at);
+      if (line.rfind(LOG_CONTINUATION, 0) != 0) {
+        EXPECT_EQ(line.find("  Script    Error:  0] "), 14u) << c.what << ": " << line;
+        ++entries;
+      }
+      for (unsigned char ch : line) EXPECT_TRUE(ch >= 0x20 && ch != 0x7F) << c.what << ": " << line;
+      at = end + 1;
+    }
+    EXPECT_EQ(entries, 3u) << c.what;
+  }
 }
 
 // --- masks --------------------------------------------------------------------
@@ -371,8 +431,9 @@ TEST_F(LogTest, AssertionReportsTextOnConsoleAndInLog) {
   const std::vector<std::string> lines = capture.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].substr(13, 21), "  General    Error:  ");
-  // The log adds its own line feed: an empty line follows in the file.
-  EXPECT_EQ(lines[0].substr(lines[0].find("] ") + 2), text + "\n");
+  // The log ends the line with its own line feed: the text's own is dropped,
+  // so no empty line follows in the file.
+  EXPECT_EQ(lines[0].substr(lines[0].find("] ") + 2), text);
   // The console shows the raw text, then the log line.
   EXPECT_EQ(console, text + lines[0]);
 }

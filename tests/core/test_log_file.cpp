@@ -244,9 +244,9 @@ TEST_F(LogFileTest, FlushPolicy) {
   }
   const std::vector<std::string> all = on_disk();
   ASSERT_GE(all.size(), 2u);
-  EXPECT_EQ(all[all.size() - 3], "fifth");
-  EXPECT_NE(all[all.size() - 2].find(": ASSERT: !\"flushes at once\""), std::string::npos);
-  EXPECT_EQ(all.back(), "");  // the assertion's own line feed
+  // The assertion's own line feed is dropped: no empty line after it.
+  EXPECT_EQ(all[all.size() - 2], "fifth");
+  EXPECT_NE(all.back().find(": ASSERT: !\"flushes at once\""), std::string::npos);
 }
 
 // --- the built program ----------------------------------------------------------

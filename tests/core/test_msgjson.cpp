@@ -226,8 +226,7 @@ TEST_F(MsgJsonTest, HeaderIsReadWithDefaults) {
       {R"({"msg_type": "Nothing", "msg_id": 2011})", 3, 0, 0, 0, false},
       {R"({"msg_type": 0})", 3, 0, 0, 0, false},
       {R"({})", 3, 0, 0, 0, false},
-      {R"({"msg_seq_num": 4294967297, "msg_user_id": 2.9})", 3, 0, 1, 2, false},  // low 32 bits, truncated
-      {R"({"msg_seq_num": "7", "msg_user_id": -1})", 3, 0, 0, 0xffffffffu, false},
+      {R"({"msg_seq_num": 4294967295, "msg_user_id": 0})", 3, 0, 0xffffffffu, 0, false},
       {R"({"msg_result": 0})", 3, 0, 0, 0, true},
       {R"({"msg_result": false})", 3, 0, 0, 0, true},
       {R"({"msg_result": null})", 3, 0, 0, 0, true},
@@ -324,10 +323,21 @@ TEST_F(MsgJsonTest, ReadingFails) {
       R"({"TestObject": {"msg_error": 1}})",  // nested names must be parameters
       R"({"TestObject": {"NoSuchParam": 1}})",
       R"({"TestArray": [1, null]})",
-      R"({"TestStr": "a\u0000b"})",            // a Str cannot hold a NUL
-      R"({"TestAStr": ["a", "b\u0000"]})",     // nor can an AStr's strings
+      // A header number that is there is one a reply can carry back, never
+      // cut to its low 32 bits.
+      R"({"msg_seq_num": 4294967297, "msg_user_id": 2})",
+      R"({"msg_seq_num": 2, "msg_user_id": 2.9})",
+      R"({"msg_seq_num": "7"})",
+      R"({"msg_user_id": -1})",
+      R"({"msg_seq_num": 18446744073709551615})",
+      R"({"msg_user_id": null})",
   };
   for (const char* text : cases) EXPECT_EQ(from_json(text), nullptr) << text;
+  // No document holds a NUL to carry: the parser refuses its escape.
+  for (const char* text : {R"({"TestStr": "a\u0000b"})", R"({"TestAStr": ["a", "b\u0000"]})"}) {
+    json_free(doc_);
+    EXPECT_FALSE(json_parse(doc_, text)) << text;
+  }
   // An empty document has no message.
   json_free(doc_);
   msgbuilder_unlock(b_);
@@ -373,7 +383,18 @@ TEST_F(MsgJsonTest, ValuesThatDoNotFitTheirDeclaredTypeAreFound) {
       {R"("CameraInfo": [])", "CameraInfo", "an object"},
       {R"("CameraInfo": {"CameraTriggerIndex": 2.5})", "CameraTriggerIndex",
        "a whole number from -2147483648 to 2147483647"},
-      {R"("TestS32": 2.5, "TestStr": 18446744073709551617, "NoSuchParam": "x", "msg_seq_num": "9")", "", ""},
+      // Parameters whose sender chooses their type, and unknown names, take
+      // anything; the header numbers are U32.
+      {R"("TestS32": 2.5, "TestStr": 18446744073709551617, "NoSuchParam": "x", "msg_seq_num": 9)", "", ""},
+      {R"("msg_seq_num": "9")", "msg_seq_num", "a whole number from 0 to 4294967295"},
+      {R"("msg_user_id": 4294967296)", "msg_user_id", "a whole number from 0 to 4294967295"},
+      // null is no value of any parameter, and named where it is.
+      {R"("CameraName": null)", "CameraName", "a string"},
+      {R"("TestStr": null)", "TestStr", "a value other than null"},
+      {R"("NoSuchParam": null)", "", ""},
+      {R"("TestArray": [1, null])", "TestArray", "an array without null"},
+      {R"("CameraInfo": {"CameraTriggerIndex": null})", "CameraTriggerIndex",
+       "a whole number from -2147483648 to 2147483647"},
   };
   for (const Case& c : cases) {
     json_free(doc_);

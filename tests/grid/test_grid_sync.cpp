@@ -174,13 +174,16 @@ TEST_F(GridTest, SelectionsTravelByKeys) {
     bool ok;
     std::vector<int64_t> ids;
   };
-  std::vector<Case> cases(5);
+  std::vector<Case> cases(6);
   cases[0].in.mode = CAMERASELECTIONMODE_Single, cases[0].in.cameraId = b, cases[0].ok = true, cases[0].ids = {b};
   cases[1].in.mode = CAMERASELECTIONMODE_Multiple, cases[1].in.cameraIds = {a, 999, b}, cases[1].ok = true,
   cases[1].ids = {a, b};  // an id without key is left out
   cases[2].in.mode = CAMERASELECTIONMODE_All, cases[2].ok = true, cases[2].ids = {a, b};
   cases[3].in.mode = CAMERASELECTIONMODE_Multiple, cases[3].in.cameraIds = {999}, cases[3].ok = false;
   cases[4].in.mode = CAMERASELECTIONMODE_Single, cases[4].in.cameraId = 999, cases[4].ok = false;
+  // A key the list repeats is looked up and selected once.
+  cases[5].in.mode = CAMERASELECTIONMODE_Multiple, cases[5].in.cameraIds = {b, b, 999, a, b, 999, a}, cases[5].ok = true,
+  cases[5].ids = {b, a};
   for (size_t i = 0; i < cases.size(); ++i) {
     msgbuilder_lock(grid_->builder);
     msg_t* msg = nullptr;

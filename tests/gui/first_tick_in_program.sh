@@ -86,7 +86,7 @@ s = zmq.Context().socket(zmq.REQ)
 s.setsockopt(zmq.LINGER, 0)
 s.connect(sys.argv[1])
 s.send_string(json.dumps({"msg_type": "Request", "msg_id": sys.argv[2], "msg_seq_num": 5, "msg_user_id": 6,
-                          "ConfigKey": "test.dialog.up", "ConfigValue": "1"}))
+                          "ConfigKey": "ob.resource_cache", "ConfigValue": "5"}))
 if not s.poll(30000):
     print("no API reply within 30 s")
     sys.exit(1)

@@ -36,7 +36,7 @@ socket.setsockopt(zmq.RCVTIMEO, 15000)
 socket.setsockopt(zmq.LINGER, 0)
 socket.connect(sys.argv[1])
 socket.send_string('{"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 5, "msg_user_id": 6, '
-                   '"ConfigKey": "dialog.api.key", "ConfigValue": "1"}')
+                   '"ConfigKey": "ob.resource_cache", "ConfigValue": "5"}')
 print(socket.recv_string())
 )";
 

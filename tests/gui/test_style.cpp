@@ -79,9 +79,9 @@ TEST_F(StyleTest, StyleSheetFilePrecedence) {
     std::vector<std::string> lines;
   } cases[] = {
       {"both", Both, custom,
-       {"using custom stylesheet: " + dataPath + "\n" + custom, "loading stylesheet: " + dataPath}},
+       {"using custom stylesheet: " + dataPath + ": " + custom, "loading stylesheet: " + dataPath}},
       {"application data only", AppData, custom,
-       {"using custom stylesheet: " + dataPath + "\n" + custom, "loading stylesheet: " + dataPath}},
+       {"using custom stylesheet: " + dataPath + ": " + custom, "loading stylesheet: " + dataPath}},
       {"beside the program only", Exe, beside, {"loading stylesheet: " + exePath}},
       {"unreadable in the data folder", UnreadableAppData | Exe, beside, {"loading stylesheet: " + exePath}},
       {"neither", None, "", {"loading default stylesheet"}},

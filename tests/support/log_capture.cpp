@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 
 namespace ob_test {
 
@@ -13,6 +14,11 @@ std::string log_line_message(const std::string& line) {
     if (end != std::string::npos) text.erase(0, end + 2);
   }
   if (!text.empty() && text.back() == '\n') text.pop_back();
+  // The further lines of one entry, as the call wrote them: without the mark
+  // the writer puts before each.
+  const std::string mark = std::string("\n") + LOG_CONTINUATION;
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+    text.erase(at + 1, mark.size() - 1);
   return text;
 }
 

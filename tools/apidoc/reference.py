@@ -16,7 +16,9 @@ and "node selection" stand for the selection fields described in docs/api.md.
 REQUESTS = [
     ("Application", [
         ("SetConfig", "ConfigKey, ConfigValue", "plain",
-         "Sets a setting of the configuration registry (e.g. `obcamera.num_test_devices`); answered at once."),
+         "Sets a setting of the configuration registry (e.g. `obcamera.num_test_devices`); answered at once. "
+         "Only the settings the program reads are taken (`lib/include/ob/core/core_config_keys.inc`); another "
+         "name fails with `\"unknown config key: <name>\"`."),
         ("Shutdown", "", "plain",
          "Ends the program after this reply, as a close of the window would."),
         ("SetActiveCamera", "CameraKey", "plain",

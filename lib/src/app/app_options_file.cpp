@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ob/app/app_options.h"
+#include "ob/camera/camera_camera.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_json.h"
@@ -308,8 +309,8 @@ void visit_options(V& v, Options& o) {
   v.u32("sequenceNum"_str, o.sequenceNum, range(RANGE_MIN_PHOTO_NUMBER, VOCAB_MAX_PHOTO_NUMBER, 1));
   v.u32("batchNum"_str, o.batchNum, range(RANGE_MIN_PHOTO_NUMBER, VOCAB_MAX_PHOTO_NUMBER, 1));
   // Frames a second, 0 for none; a frame every 10 ms at most.
-  v.u32("defaultLiveviewFPS"_str, o.defaultLiveviewFPS, range(0, 100, 20));
-  v.u32("defaultVideoFPS"_str, o.defaultVideoFPS, range(0, 100, 20));
+  v.u32("defaultLiveviewFPS"_str, o.defaultLiveviewFPS, range(0, CAMERA_MAX_LIVEVIEW_FPS, 20));
+  v.u32("defaultVideoFPS"_str, o.defaultVideoFPS, range(0, CAMERA_MAX_LIVEVIEW_FPS, 20));
   v.s32("lineHistory"_str, o.lineHistory, range(1, 999999, 4000));
   v.s32("gridRows"_str, o.gridRows, range(2, 1000, 10));
   v.s32("gridColumns"_str, o.gridColumns, range(2, 1000, 10));
@@ -709,7 +710,7 @@ bool Options::load() {
   }
   // The file's text, as far as the log keeps outside text: a file of megabytes
   // must not make a line of megabytes.
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "options loaded from: %s\n%s", path_cstr(optionsFile),
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "options loaded from: %s: %s", path_cstr(optionsFile),
              log_cut(textfile_string(file)).c_str());
   const bool ok = loadText(textfile_string(file));
   textfile_free(file);

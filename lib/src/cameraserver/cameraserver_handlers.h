@@ -13,6 +13,7 @@
 
 #include "ob/cameraserver/cameraserver.h"
 #include "ob/cameraserver/cameraserver_lists.h"
+#include "ob/camera/camera_camera.h"
 #include "ob/core/core_msg.h"
 #include "ob/core/core_string.h"
 #include "ob/core/core_ranges.h"
@@ -59,6 +60,27 @@ inline bool request_number(CameraServer& server, const msg_t* msg, uint16_t fiel
     return false;
   }
   out = static_cast<uint32_t>(value);
+  return true;
+}
+// An optional frame rate: true when it is absent (`present` false) or a whole
+// number from 0 to CAMERA_MAX_LIVEVIEW_FPS; else false, the reason noted for
+// the reply. A number past 32 bits is out of range, never missing.
+inline bool request_rate(CameraServer& server, const msg_t* msg, uint16_t field, const char* name, bool& present,
+                         int32_t& out) {
+  const msgdata_t* root = request_data(msg);
+  present = root != nullptr && msgdata_find(root, nullptr, field) != nullptr;
+  if (!present) return true;
+  int64_t value = 0;
+  if (!msgdata_find_s64(root, nullptr, field, value)) {
+    server.noteError(std::string("invalid ") + name);
+    return false;
+  }
+  if (value < 0 || value > CAMERA_MAX_LIVEVIEW_FPS) {
+    server.noteError(std::string(name) + " out of range: " + std::to_string(value) + " (0 to " +
+                     std::to_string(CAMERA_MAX_LIVEVIEW_FPS) + ")");
+    return false;
+  }
+  out = static_cast<int32_t>(value);
   return true;
 }
 // A reference into the message.

@@ -44,8 +44,11 @@ bool CameraServer::enableLiveviewDOF(msgnode_t& node, const msg_t* msg, camerata
 bool CameraServer::liveviewFPS(msgnode_t& node, const msg_t* msg, cameratask_t*) {
   int32_t fps = -1;
   int32_t video_fps = -1;
-  const bool has_fps = request_s32(msg, MSGPARAM_CameraLiveviewFPS, fps);
-  const bool has_video = request_s32(msg, MSGPARAM_CameraLiveviewVideoFPS, video_fps);
+  bool has_fps = false;
+  bool has_video = false;
+  if (!request_rate(*this, msg, MSGPARAM_CameraLiveviewFPS, "CameraLiveviewFPS", has_fps, fps) ||
+      !request_rate(*this, msg, MSGPARAM_CameraLiveviewVideoFPS, "CameraLiveviewVideoFPS", has_video, video_fps))
+    return false;
   if (!has_fps && !has_video) return false;
   // A rate left out (-1) stays as it is. A camera without a session keeps
   // none: its next session starts with the default rates.

@@ -1,6 +1,9 @@
 // Camera and photo lists: a request's selection turned into handles.
 #include "ob/cameraserver/cameraserver_lists.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/core/core_vocab.h"
@@ -148,9 +151,14 @@ bool CameraList::selectMultiple(const msgdata_t* data, bool require_available) {
     return false;
   }
   bool ok = true;
+  // A key the list repeats is taken once: one request acts on each once.
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(stringarray_size(keys));
   for (uint64_t i = 0; i < stringarray_size(keys); ++i) {
+    const string_t& key = stringarray_get(keys, i);
+    if (!seen.emplace(string_cstr(key), string_length(key)).second) continue;
     trdevice_t device;
-    if (!trmanager_find_device(m_manager, stringarray_get(keys, i), device)) continue;
+    if (!trmanager_find_device(m_manager, key, device)) continue;
     if (!add(device, require_available)) ok = false;
   }
   return ok;
@@ -252,9 +260,14 @@ bool PhotoList::selectMultiple(const msgdata_t* data, bool require_available) {
     return false;
   }
   bool ok = true;
+  // A key the list repeats is taken once: one request acts on each once.
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(stringarray_size(keys));
   for (uint64_t i = 0; i < stringarray_size(keys); ++i) {
+    const string_t& key = stringarray_get(keys, i);
+    if (!seen.emplace(string_cstr(key), string_length(key)).second) continue;
     trobject_t object;
-    if (!trmanager_find_object(m_manager, stringarray_get(keys, i), object)) continue;
+    if (!trmanager_find_object(m_manager, key, object)) continue;
     if (!add(object, require_available)) ok = false;
   }
   return ok;

@@ -14,6 +14,7 @@
 #include "ob/cameratransport/cameratransport_transport.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_path.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/core/core_wait.h"
@@ -204,7 +205,8 @@ uint16_t device_info(testtransport_t& obj, mtpbuffer_t& data) {
 uint16_t object_info(uint32_t handle, mtpbuffer_t& data) {
   std::string path;
   if (!photo_path(handle, path)) return MTPRESPONSE_GeneralError;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE photo from: %s", path.c_str());
+  // The file's name is the user's text: escaped like any outside text.
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "SIMULATE photo from: %s", log_cut(path.data(), path.size()).c_str());
   string_t path_text;
   string_init_n(path_text, path.data(), path.size());
   fileinfo_t info;

@@ -15,6 +15,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_memory.h"
+#include "ob/core/core_utf8.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeB
   }
 
   bool too_deep() const { return too_deep_; }
+  // Why a decoded string or name was refused, or null.
+  const char* bad_text() const { return bad_text_; }
 
   bool Null() { return append(JSONTYPE_Null) != nullptr; }
   bool Bool(bool b) { return append(b ? JSONTYPE_True : JSONTYPE_False) != nullptr; }
@@ -85,12 +88,14 @@ class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeB
     return false;
   }
   bool String(const char* text, rapidjson::SizeType length, bool) {
+    if (!is_text(text, length)) return false;
     jsonnode_t* node = append(JSONTYPE_String);
     if (node == nullptr) return false;
     node->string = text_reference(text, length);
     return true;
   }
   bool Key(const char* text, rapidjson::SizeType length, bool) {
+    if (!is_text(text, length)) return false;
     name_ = text;
     name_length_ = length;
     return true;
@@ -106,6 +111,17 @@ class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeB
     int32_t last;  // last child so far, -1 for none
     uint32_t size;
   };
+
+  // The bytes are checked for UTF-8 before decoding; what an escape makes is
+  // checked here, by the rule every reader of outside text follows: a NUL
+  // (an escaped zero) or a lone low surrogate (which the reader itself lets
+  // through) would reach names and files as text that is none.
+  bool is_text(const char* text, rapidjson::SizeType length) {
+    if (utf8_is_text(text, length)) return true;
+    bad_text_ = std::memchr(text, 0, length) != nullptr ? "A string or name holds an escaped NUL (\\u0000)."
+                                                        : "A string or name holds an escaped lone surrogate.";
+    return false;
+  }
 
   bool integer(int64_t value, float real) {
     jsonnode_t* node = append(JSONTYPE_Number);
@@ -183,6 +199,7 @@ class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeB
   uint32_t name_length_ = 0;
   uint32_t depth_ = 0;
   bool too_deep_ = false;
+  const char* bad_text_ = nullptr;
   Link links_[JSON_MAX_DEPTH];
 };
 
@@ -201,15 +218,16 @@ void report(string_t* error, const char* format, ...) {
   va_end(args);
 }
 
-// At most 80 bytes of the text from the error on, never half a character (the
-// text need not end with a NUL here).
+// At most 80 bytes of the text from the error on, never half a character, its
+// control characters escaped, on the line that says where (the text need not
+// end with a NUL here): the text is outside text and never a line of its own.
 // `before` is a line of its own ahead of it, or empty.
 void report_parse_error(string_t* error, const char* before, const char* what, uint64_t offset, const char* text,
                         uint64_t length) {
   if (offset > length) offset = length;
-  const int shown = static_cast<int>(log_cut_length(text + offset, length - offset, 80));
-  report(error, "%sJSON parse failed: %s\nJSON parse failed at character %llu:\n%.*s", before, what,
-         static_cast<unsigned long long>(offset), shown, text + offset);
+  const String shown = log_cut(text + offset, log_cut_length(text + offset, length - offset, 80), 320);
+  report(error, "%sJSON parse failed: %s At character %llu: %s", before, what, static_cast<unsigned long long>(offset),
+         shown.c_str());
 }
 
 // text holds length bytes without a NUL among them.
@@ -253,7 +271,8 @@ bool parse(jsondoc_t& doc, const char* text, uint64_t length, string_t* error) {
   String deep;
   if (builder.too_deep() && error == nullptr) report(nullptr, "JSON nesting deeper than %u levels", JSON_MAX_DEPTH);
   if (builder.too_deep() && error != nullptr) string_printf(deep, "JSON nesting deeper than %u levels\n", JSON_MAX_DEPTH);
-  report_parse_error(error, deep.c_str(), rapidjson::GetParseError_En(code), result.Offset(), text, length);
+  const char* what = builder.bad_text() != nullptr ? builder.bad_text() : rapidjson::GetParseError_En(code);
+  report_parse_error(error, deep.c_str(), what, result.Offset(), text, length);
   return false;
 }
 

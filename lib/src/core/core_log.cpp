@@ -149,7 +149,11 @@ void print_line(uint32_t level, uint8_t category, Fill fill, bool cut = true) {
   if (state == nullptr || !mask_has(*state, level, category)) return;
   logtls_t* obj = line_begin(level, category);
   if (obj == nullptr) return;
+  const uint64_t prefix = string_length(obj->line);
   fill(obj->line);
+  // Whatever the call put in the line: it stays one entry of valid UTF-8
+  // without control characters, its further lines marked as such.
+  log_escape_line(obj->line, prefix);
   if (cut) cut_long_line(obj->line);
   line_end(*state, *obj, level);
 }

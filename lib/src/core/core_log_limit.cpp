@@ -82,7 +82,53 @@ String cut_and_escape(const char* text, uint64_t length, uint64_t limit, bool ke
   return out;
 }
 
+// Whether the byte needs a look: a control character, DEL or the start of a
+// sequence that may be no UTF-8 or a C1 control character.
+bool needs_look(unsigned char c) { return c < 0x20 || c >= 0x7F; }
+
 }  // namespace
+
+void log_escape_line(string_t& line, uint64_t from) {
+  const char* text = string_cstr(line);
+  uint64_t length = string_length(line);
+  if (from > length) return;
+  // The line feed(s) that end the line are the writer's own.
+  uint64_t end = length;
+  while (end > from && text[end - 1] == '\n') --end;
+  bool plain = end + 1 == length || (end == length && end == from);
+  for (uint64_t i = from; plain && i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!needs_look(c)) continue;
+    if (c < 0x80) {
+      plain = false;
+      break;
+    }
+    uint32_t codepoint = 0;
+    bool valid = false;
+    const size_t taken = utf8_decode_strict(text + i, text + end, codepoint, valid);
+    if (!valid || codepoint < 0xA0) plain = false;
+    i += taken - 1;
+  }
+  if (plain) return;
+  std::string out(text, from);
+  out.reserve(length + 16);
+  const char* p = text + from;
+  const char* stop = text + end;
+  while (p < stop) {
+    if (*p == '\n') {
+      out += '\n';
+      out += LOG_CONTINUATION;
+      ++p;
+      continue;
+    }
+    char form[16];
+    size_t form_length = 0;
+    p += shown_form(p, stop, false, form, form_length);
+    out.append(form, form_length);
+  }
+  out += '\n';
+  string_set_n(line, out.data(), out.size());
+}
 
 String log_cut(const char* text, uint64_t length, uint64_t limit) {
   return cut_and_escape(text, length, limit, false);

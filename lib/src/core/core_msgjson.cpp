@@ -136,6 +136,23 @@ const string_t& jsonwriter_add_msg(jsonwriter_t& obj, const msg_t* msg, bool pre
   return ok ? text : kEmpty;
 }
 
+namespace {
+
+// A header number a request may leave out: absent is 0, else a whole number
+// from 0 to 4294967295, never one cut to its low bits.
+bool read_header_u32(const jsonnode_t* root, const string_t& name, uint32_t& out) {
+  const jsonnode_t* node = json_member(root, name);
+  out = 0;
+  if (node == nullptr) return true;
+  if (json_type(node) != JSONTYPE_Number || json_is_float(node) || json_int(node) < 0 ||
+      json_int(node) > static_cast<int64_t>(UINT32_MAX))
+    return false;
+  out = static_cast<uint32_t>(json_int(node));
+  return true;
+}
+
+}  // namespace
+
 msg_t* msg_from_json(msgbuilder_t& builder, const jsondoc_t& doc) {
   const jsonnode_t* root = json_root(doc);
   if (root == nullptr) return nullptr;
@@ -152,8 +169,7 @@ msg_t* msg_from_json(msgbuilder_t& builder, const jsondoc_t& doc) {
     if (json_type(node) == JSONTYPE_String) type = MsgType_from_string(json_string(node));
     node = json_member(root, kMsgId);
     if (json_type(node) == JSONTYPE_String) id = msg_id_from_name(json_string(node));
-    seq_num = static_cast<uint32_t>(json_int(json_member(root, kMsgSeqNum)));
-    user_id = static_cast<uint32_t>(json_int(json_member(root, kMsgUserId)));
+    if (!read_header_u32(root, kMsgSeqNum, seq_num) || !read_header_u32(root, kMsgUserId, user_id)) return nullptr;
     node = json_member(root, kMsgResult);
     nack = node != nullptr && !json_is_true(node);
   }
@@ -238,8 +254,9 @@ bool fits_datatype(const jsonnode_t* value, int32_t datatype, const char*& expec
     case MSGDATATYPE_Array:
       expected = "an array";
       return json_type(value) == JSONTYPE_Array;
-    default:  // a parameter whose sender chooses its type
-      return true;
+    default:  // a parameter whose sender chooses its type: any value but null
+      expected = "a value other than null";
+      return json_type(value) != JSONTYPE_Null;
   }
 }
 
@@ -247,6 +264,16 @@ const jsonnode_t* find_misfit(const jsonnode_t* container, bool top, const char*
   const bool is_object = json_type(container) == JSONTYPE_Object;
   for (const jsonnode_t* child = json_next(container, nullptr); child != nullptr;
        child = json_next(container, child)) {
+    if (is_object && top && (string_eq(json_name(child), kMsgSeqNum) || string_eq(json_name(child), kMsgUserId))) {
+      // A request's numbers come back in its reply: never cut to 32 bits.
+      if (!fits_datatype(child, MSGDATATYPE_U32, expected)) return child;
+      continue;
+    }
+    if (!is_object && json_type(child) == JSONTYPE_Null) {
+      // An element has no name of its own: the array it is in is named.
+      expected = "an array without null";
+      return container;
+    }
     if (is_object) {
       const uint16_t field = msg_field_from_name(json_name(child));
       // Header keys and unknown keys of the root are skipped by the conversion.

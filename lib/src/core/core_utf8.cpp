@@ -2,6 +2,8 @@
 // conversions, which replace ill-formed input by U+FFFD.
 #include "ob/core/core_utf8.h"
 
+#include <cstring>
+
 #include "ob/core/core_assert.h"
 
 // The iterator's reports name the broken rule as the assertion text.
@@ -217,6 +219,10 @@ bool utf8_is_valid(const char* bytes, size_t count) {
     if (!valid) return false;
   }
   return true;
+}
+
+bool utf8_is_text(const char* bytes, size_t count) {
+  return count == 0 || (std::memchr(bytes, 0, count) == nullptr && utf8_is_valid(bytes, count));
 }
 
 std::string utf8_repair(const char* begin, const char* end) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid_command.h"
+#include "ob/camera/camera_camera.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/db/schema_context.h"
@@ -253,11 +254,19 @@ CAMERA_HANDLER(on_sync_clocks, {
 })
 
 CAMERA_HANDLER(on_liveview_fps, {
-  int32_t fps = -1, video = -1;
-  const bool has_fps = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewFPS, fps);
-  const bool has_video = msgdata_find_s32(root, nullptr, MSGPARAM_CameraLiveviewVideoFPS, video);
+  // Each rate is optional, and one that is there is in range whatever type
+  // it came in: never read as missing because it does not fit 32 signed bits.
+  int64_t fps = -1, video = -1;
+  const bool has_fps = msgdata_find(root, nullptr, MSGPARAM_CameraLiveviewFPS) != nullptr;
+  const bool has_video = msgdata_find(root, nullptr, MSGPARAM_CameraLiveviewVideoFPS) != nullptr;
   if (!has_fps && !has_video) return grid_handler_missing(error, "CameraLiveviewFPS or CameraLiveviewVideoFPS");
-  grid_task_set_liveview_fps(grid, s, has_fps ? fps : -1, has_video ? video : -1);
+  if (has_fps && !grid_handler_number(error, root, MSGPARAM_CameraLiveviewFPS, "CameraLiveviewFPS", 0,
+                                      CAMERA_MAX_LIVEVIEW_FPS, fps))
+    return;
+  if (has_video && !grid_handler_number(error, root, MSGPARAM_CameraLiveviewVideoFPS, "CameraLiveviewVideoFPS", 0,
+                                        CAMERA_MAX_LIVEVIEW_FPS, video))
+    return;
+  grid_task_set_liveview_fps(grid, s, int32_t(fps), int32_t(video));
 })
 
 CAMERA_HANDLER(on_set_shutter_button, {

@@ -2,7 +2,9 @@
 // grid messages, and the nodes a selected request is sent to.
 #include "ob/grid/grid_selection.h"
 
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ob/core/core_assert.h"
@@ -132,13 +134,21 @@ bool add_keys(msgbuilder_t& b, uint16_t field, const std::vector<int64_t>& ids, 
   return msgbuilder_add_astr(b, field, keys);
 }
 
+// Each key is looked up once, however often the list repeats it, and each id
+// is selected once: a list of one key a million times costs one lookup and
+// acts on one camera or photo once.
 template <class F>
 bool read_keys(const msgdata_t* d, uint16_t field, std::vector<int64_t>& out, F&& id_of) {
   Stringarray keys;
   if (!msgdata_find_astr(d, nullptr, field, keys)) return false;
+  std::unordered_set<std::string_view> seen_keys;
+  std::unordered_set<int64_t> seen_ids;
+  seen_keys.reserve(stringarray_size(keys));
   for (uint32_t i = 0; i < stringarray_size(keys); ++i) {
-    const int64_t id = id_of(stringarray_get(keys, i));
-    if (id > 0) out.push_back(id);
+    const string_t& key = stringarray_get(keys, i);
+    if (!seen_keys.emplace(string_cstr(key), string_length(key)).second) continue;
+    const int64_t id = id_of(key);
+    if (id > 0 && seen_ids.insert(id).second) out.push_back(id);
   }
   return !out.empty();
 }

@@ -185,4 +185,23 @@ void api_check_options(const jsonnode_t* root, string_t& error);
 // <what it takes>"; empty when every parameter fits.
 void api_check_types(const jsondoc_t& doc, string_t& error);
 
+// Most elements a list of a request may hold (CameraKeys, PhotoKeys, NodeKeys,
+// ...): a selection costs a lookup a key, and one request must not hold the
+// server for every client.
+constexpr uint32_t API_MAX_LIST_ELEMENTS = 10000;
+// Every request's check of its lists: the first parameter that is an Array of
+// more than API_MAX_LIST_ELEMENTS as "<name> holds <n> elements (at most
+// 10000)"; empty when none is.
+void api_check_lists(const jsonnode_t* root, string_t& error);
+// Most values (members and elements, counted by the commas between them) one
+// request may hold, counted before it is parsed: a document costs memory and
+// time per value, so a frame of millions is refused at the cost of one pass
+// over its bytes ("request holds more than 100000 values").
+constexpr uint64_t API_MAX_VALUES = 100000;
+// The commas outside strings of a JSON text, stopping once past `limit`.
+uint64_t api_count_separators(const char* text, uint64_t length, uint64_t limit);
+// SetConfig's check: the setting is one the program reads (core_config_keys.inc);
+// a name it does not know would be kept for good and read by nothing.
+bool api_config_key_is_known(const string_t& key);
+
 }  // namespace ob

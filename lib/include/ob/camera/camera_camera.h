@@ -10,6 +10,11 @@
 #include "ob/core/core_vcard.h"
 #include "ob/mtp/mtp_camera.h"
 
+// Live-view and video frame rates, frames per second: the options keep their
+// defaults in this range, and a request that sets a rate is refused outside
+// it (0 shows no frames; a rate past it would fetch frames without a pause).
+constexpr uint32_t CAMERA_MAX_LIVEVIEW_FPS = 100;
+
 // Appends the groups selected by `flags` (CAMERAUPDATEFLAG_* bits) to the open
 // message; with the property bits, the properties named by the two masks. The
 // caller has opened the root object. False when the builder fails.

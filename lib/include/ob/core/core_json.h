@@ -13,8 +13,8 @@
 //     one line with ", " between elements)
 //
 // Parse errors are logged at Error in category General as
-//   "JSON parse failed: %s\nJSON parse failed at character %llu:\n%.80s"
-// and the caller falls back to its defaults. Nesting deeper than
+//   "JSON parse failed: <what> At character <n>: <up to 80 bytes from there>"
+// (the text escaped as log_cut does) and the caller falls back to its defaults. Nesting deeper than
 // JSON_MAX_DEPTH levels is a parse error (and cannot be written), so no input
 // can exhaust the stack of a reader that walks a document recursively.
 //
@@ -76,7 +76,8 @@ void json_free(jsondoc_t& doc);
 // Parses UTF-8 text into an empty document: a byte-order mark is skipped, then
 // one value must fill the text (whitespace around it allowed; no comments, no
 // trailing commas, no NaN). False on a syntax error, a string or name that is
-// not well-formed UTF-8 (or whose escapes make a lone surrogate), or nesting
+// no text by utf8_is_text (bytes that are not UTF-8, or escapes that make a
+// lone surrogate or a NUL), or nesting
 // beyond JSON_MAX_DEPTH, after logging it; nodes made before the error stay in the
 // document until json_free. The text is read up to its first NUL.
 bool json_parse(jsondoc_t& doc, const char* text);

@@ -36,6 +36,17 @@ String log_cut(const string_t& text, uint64_t limit = LOG_OUTSIDE_TEXT_BYTES);
 // dump, JSON this program wrote): line feeds stay, everything else as above.
 String log_cut_lines(const string_t& text, uint64_t limit = LOG_OUTSIDE_TEXT_BYTES);
 
+// What begins every further line of a log entry of several lines: no text a
+// line carries can begin a line of the log, so none can pass for an entry.
+constexpr const char LOG_CONTINUATION[] = "    ";
+
+// The log writer's own pass over every line it makes, from byte `from` (the
+// end of the prefix) on: control characters and bytes that are no UTF-8 are
+// escaped as log_cut does, the line feed that ends the line stays, and each
+// line feed inside it is followed by LOG_CONTINUATION (line feeds at its end
+// are dropped). A line with nothing to change is left as it is.
+void log_escape_line(string_t& line, uint64_t from);
+
 struct lograte_entry_t {
   int64_t last_ticks = 0;  // when the last line about the sender was made
   uint64_t held = 0;       // rejections since, without a line

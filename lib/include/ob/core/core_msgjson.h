@@ -41,7 +41,9 @@ bool jsonwriter_add_msgdata(jsonwriter_t& obj, uint16_t field, const msgdata_t* 
 
 // Builds a message in a locked builder from a parsed document: the header
 // members set type, id, sequence number, user id and the Nack flag (missing or
-// unusable ones take type 3, id 0, 0, 0 and success); every other member of the
+// unusable ones take type 3, id 0, 0, 0 and success; a msg_seq_num or
+// msg_user_id that is there but no whole number from 0 to 4294967295 fails the
+// conversion rather than being cut to 32 bits); every other member of the
 // root whose key is a registered parameter name becomes a parameter (other keys
 // are skipped). A root Array gives id 0, type 3 and an empty Array root. The
 // message is the builder's, valid until its next add, lock or unlock; null on
@@ -57,9 +59,12 @@ msg_t* msg_from_json(msgbuilder_t& builder, const jsondoc_t& doc);
 // (msg_field_datatype) and whose value does not fit that type: Bool takes true
 // or false; S32, U32, S64 and U64 a whole number in their range (not one with a
 // fraction or exponent); F32 any finite number; Str and Raw (as base64) a
-// string; AStr an Array of strings; Object an Object. Null when every member
-// fits; `expected` then gets "", else a short English description of what the
-// parameter takes ("a whole number from 0 to 4294967295").
+// string; AStr an Array of strings; Object an Object; a parameter whose sender
+// chooses its type anything but null. The root's msg_seq_num and msg_user_id
+// are found as U32 parameters, and an Array holding a null as its member. Null
+// when every member fits; `expected` then gets "", else a short English
+// description of what the parameter takes ("a whole number from 0 to
+// 4294967295").
 const jsonnode_t* msg_json_find_misfit(const jsondoc_t& doc, const char** expected);
 
 // The builder's conversion of one JSON value under parameter id field (0 inside

@@ -41,6 +41,10 @@ inline uint64_t utf8_num_bytes(const utf8iter_t& obj) { return obj.num_bytes; }
 // True when the bytes are well-formed UTF-8 (shortest forms, no surrogates, at
 // most U+10FFFF, no cut sequence). NUL bytes count as well-formed.
 bool utf8_is_valid(const char* bytes, size_t count);
+// The rule for every text the program takes from outside (API requests,
+// options, presets, script parameters, notices, peers' messages): well-formed
+// UTF-8 without a NUL, which no C string, name or file name could carry.
+bool utf8_is_text(const char* bytes, size_t count);
 
 // One code point of [p, end) (p < end), decoded as strictly as utf8_is_valid
 // checks: the bytes it takes, and `valid` false (codepoint U+FFFD) for one

@@ -35,6 +35,15 @@ bool starts_with(const string_t& text, const char* prefix) {
   return string_length(text) >= n && std::memcmp(string_cstr(text), prefix, n) == 0;
 }
 
+// A header number as a refusal echoes it: as sent when it is one a request
+// may carry (0 to 4294967295), else 0, never a number the client did not send
+// (one cut to its low bits, a fraction's whole part).
+int64_t echoed_number(const jsonnode_t* node) {
+  if (json_type(node) != JSONTYPE_Number || json_is_float(node)) return 0;
+  const int64_t n = json_int(node);
+  return n >= 0 && n <= static_cast<int64_t>(UINT32_MAX) ? n : 0;
+}
+
 // Members of a SetOptions request that address nodes, not options.
 bool skipped_option_member(const string_t& name) {
   static const char* const kSkipped[] = {"NodeSelection", "NodeKey", "NodeEndpoint", "NodeNetworkMode"};
@@ -98,6 +107,43 @@ void api_check_types(const jsondoc_t& doc, string_t& error) {
   if (misfit != nullptr)
     string_printf(error, "invalid value for %s: expected %s", log_cut(json_name(misfit), API_ECHO_BYTES).c_str(),
                   expected);
+}
+
+void api_check_lists(const jsonnode_t* root, string_t& error) {
+  string_clear(error);
+  for (const jsonnode_t* m = json_next(root, nullptr); m != nullptr; m = json_next(root, m)) {
+    if (json_type(m) != JSONTYPE_Array || json_size(m) <= API_MAX_LIST_ELEMENTS) continue;
+    if (msg_field_from_name(json_name(m)) == 0) continue;  // not read at all
+    string_printf(error, "%s holds %u elements (at most %u)", log_cut(json_name(m), API_ECHO_BYTES).c_str(),
+                  json_size(m), API_MAX_LIST_ELEMENTS);
+    return;
+  }
+}
+
+uint64_t api_count_separators(const char* text, uint64_t length, uint64_t limit) {
+  uint64_t count = 0;
+  bool in_string = false;
+  for (uint64_t i = 0; i < length && count <= limit; ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;  // the escaped character, a quote too
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == ',') {
+      ++count;
+    }
+  }
+  return count;
+}
+
+bool api_config_key_is_known(const string_t& key) {
+  for (uint32_t k = 0; k < CONFIGKEY_Count; ++k)
+    if (string_eq(configkey_name(k), key)) return true;
+  return false;
 }
 
 void api_warn_unknown_fields(const jsonnode_t* root, const string_t& msg_id_name, std::set<std::string>& seen) {
@@ -167,6 +213,14 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
     logRejected(origin, "received API request that is not UTF-8", text);
     return reject(nullptr, origin, API_ERROR_NOT_UTF8);
   }
+  // Every value costs a node of the document: a frame of millions is refused
+  // before the parse would hold the server for every client.
+  if (!has_nul && api_count_separators(string_cstr(text), string_length(text), API_MAX_VALUES) >= API_MAX_VALUES) {
+    logRejected(origin, "received API request of too many values", text);
+    String error;
+    string_printf(error, "request holds more than %llu values", static_cast<unsigned long long>(API_MAX_VALUES));
+    return reject(nullptr, origin, error.c_str());
+  }
   if (has_nul || !json_parse_quiet(doc.doc, string_cstr(text), string_length(text), parse_error)) {
     logRejected(origin, "received invalid API request", text);
     // Where the text went wrong, held back with the sender's other lines: a
@@ -180,8 +234,15 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   bool result = false;
   apitask_t* task = nullptr;
   if (msg == nullptr) {
-    logRejected(origin, "received invalid API request", text);
-    result = reject(&doc.doc, origin, API_ERROR_BAD_FIELD);
+    // Named where the request names it: an unknown msg_id first, then a
+    // null or a header number past 32 bits.
+    String error;
+    const jsonnode_t* id = json_member(doc.root(), "msg_id"_str);
+    const bool known = json_type(id) == JSONTYPE_String && msg_id_from_name(json_string(id)) != 0;
+    if (known) api_check_types(doc.doc, error);
+    logRejected(origin, known ? "received invalid API request" : "received API request with unknown msg_id", text);
+    result = reject(&doc.doc, origin,
+                    !known ? API_ERROR_UNKNOWN_ID : string_is_empty(error) ? API_ERROR_BAD_FIELD : error.c_str());
   } else if (msg_id(msg) == 0) {
     logRejected(origin, "received API request with unknown msg_id", text);
     result = reject(&doc.doc, origin, API_ERROR_UNKNOWN_ID);
@@ -196,13 +257,14 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
     else
       api_warn_unknown_fields(doc.root(), msg_id_name(msg_id(msg)), m_unknownFields);
     if (string_is_empty(error)) api_check_types(doc.doc, error);
+    if (string_is_empty(error)) api_check_lists(doc.root(), error);
     if (!string_is_empty(error)) {
       logRejected(origin, nullptr, text);
       result = reject(&doc.doc, origin, string_cstr(error));
     } else {
       const bool ping = msg_id(msg) == GRIDMSG_NetworkPing;
       if (ping) msg->flags |= MSGFLAG_Untracked;
-      log_printf(ping ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script, "received API request:\n%s",
+      log_printf(ping ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script, "received API request: %s",
                  log_cut(text).c_str());
       task = tasklist_open(pending);
       if (task == nullptr) {
@@ -238,6 +300,12 @@ void Api::dispatch(apitask_t* task, msg_t* msg) {
       if (root == nullptr || !msgdata_find_str(root, nullptr, APIPARAM_ConfigKey, key) ||
           !msgdata_find_str(root, nullptr, APIPARAM_ConfigValue, value)) {
         fail(task, "missing ConfigKey or ConfigValue");
+        return;
+      }
+      if (!api_config_key_is_known(key)) {
+        String error;
+        string_printf(error, "unknown config key: %s", log_cut(key, API_ECHO_BYTES).c_str());
+        fail(task, error.c_str());
         return;
       }
       Config config;
@@ -319,7 +387,8 @@ bool Api::mayLogRejection(uint8_t origin, String& note) {
 void Api::logRejected(uint8_t origin, const char* what, const string_t& text) {
   String note;
   if (!mayLogRejection(origin, note) || what == nullptr) return;
-  log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "%s%s:\n%s", what, note.c_str(), log_cut(text).c_str());
+  // The request's text after the line's own words, never a line of its own.
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "%s%s: %s", what, note.c_str(), log_cut(text).c_str());
 }
 
 bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
@@ -343,8 +412,8 @@ bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
   // refused: an unknown msg_id of megabytes comes back cut.
   const String echoed_id = json_type(id) == JSONTYPE_String ? log_cut(json_string(id), API_ECHO_BYTES) : empty;
   jsonwriter_add_str(writer, "msg_id"_str, echoed_id);
-  jsonwriter_add_int(writer, "msg_seq_num"_str, json_type(seq) == JSONTYPE_Number ? json_int(seq) : 0);
-  jsonwriter_add_int(writer, "msg_user_id"_str, json_type(user) == JSONTYPE_Number ? json_int(user) : 0);
+  jsonwriter_add_int(writer, "msg_seq_num"_str, echoed_number(seq));
+  jsonwriter_add_int(writer, "msg_user_id"_str, echoed_number(user));
   jsonwriter_add_bool(writer, "msg_result"_str, false);
   jsonwriter_add_str(writer, "msg_error"_str, String(error));
   const string_t& text = jsonwriter_end(writer);

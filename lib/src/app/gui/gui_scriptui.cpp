@@ -54,10 +54,10 @@ bool ScriptUIWidget::load(const String& path) {
   if (!extract_script_docs(path, text)) return false;
   if (string_is_empty(text)) return true;
   const String shown = log_cut(text);
-  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_App, "JSON UI data:\n%s", shown.c_str());
+  log_printf(LOGLEVEL_Verbose, LOGCATEGORY_App, "JSON UI data: %s", shown.c_str());
   JsonDocument doc;
   if (!doc.parse(text)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to load script UI:\n%s", shown.c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to load script UI: %s", shown.c_str());
     return true;
   }
   const jsonnode_t* root = doc.root();

@@ -61,7 +61,7 @@ QString loadStyleSheet() {
     // takes of any outside text.
     const QByteArray bytes = text.toUtf8();
     const String shown = log_cut(bytes.constData(), static_cast<uint64_t>(bytes.size()));
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "using custom stylesheet: %s\n%s", path.toUtf8().constData(),
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "using custom stylesheet: %s: %s", path.toUtf8().constData(),
                string_cstr(shown));
   } else {
     folder_init(folder);

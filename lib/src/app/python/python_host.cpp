@@ -393,7 +393,7 @@ bool PythonInterp::run(const string_t& path, const stringarray_t& argv, const st
     const char* text = repr != nullptr ? PyUnicode_AsUTF8(repr) : nullptr;
     if (text != nullptr) string_set_cstr(result, text);
     Py_XDECREF(repr);
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script completed, result:\n%s", log_cut(result).c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script, "script completed, result: %s", log_cut(result).c_str());
   } else if (PyErr_ExceptionMatches(PyExc_SystemExit)) {
     log_print(LOGLEVEL_Warning, LOGCATEGORY_Script, "script exited");
   } else if (stopped && PyErr_ExceptionMatches(PyExc_KeyboardInterrupt)) {
