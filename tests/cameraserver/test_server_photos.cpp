@@ -14,6 +14,7 @@
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
+#include "ob/core/core_stringarray.h"
 #include "ob/mtp/mtp_generic.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
@@ -541,9 +542,9 @@ TEST_F(ServerPublish, EachChangeBitMakesItsOwnEvents) {
 }
 
 // A stop while a download is on its transfer thread: the stop waits for it,
-// and the photo it saved and removed from the camera is published before the
-// cameras close. Nothing is handed out after that: a photo still to fetch
-// stays on the camera.
+// and the photo it saved is published before the cameras close. It stays on
+// the camera: no word that its row is kept can come any more. Nothing is
+// handed out after that: a photo still to fetch stays on the camera.
 TEST_F(ServerPublish, AStopPublishesThePhotoOfADownloadUnderWay) {
   mtpdevice_t& mtp = trdevice_mtp(device);
   if (!mtp.connected) {
@@ -559,7 +560,8 @@ TEST_F(ServerPublish, AStopPublishesThePhotoOfADownloadUnderWay) {
   pump();
   EXPECT_TRUE(trdevice_is_available(device));
   EXPECT_TRUE(photo->is_saved);
-  EXPECT_EQ(log.count_containing("photo removed from camera"), 1u);
+  EXPECT_TRUE(photo->exists);
+  EXPECT_EQ(log.count_containing("photo removed from camera"), 0u);
   EXPECT_GE(count(GRIDMSG_PhotoUpdated), 1u);
 
   ASSERT_TRUE(mtpdevice_add_object(mtp, 2, false));
@@ -573,6 +575,44 @@ TEST_F(ServerPublish, AStopPublishesThePhotoOfADownloadUnderWay) {
   EXPECT_TRUE(later->exists);
 
   // The table's reference goes here, the threads' slots with the close.
+  trdevice_release(trmanager_devices(server->manager)[key]);
+  trmanager_devices(server->manager).erase(key);
+  trmanager_close(server->manager);
+}
+
+// The grid's word that a saved photo's row is kept, while the camera is away
+// on the transfer thread that saves it: it waits for the camera, and the
+// camera's first pass after its return removes the photo (the storage policy
+// asked for that), and publishes it once more.
+TEST_F(ServerPublish, TheWordThatARowIsKeptWaitsForTheCameraToComeBack) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  if (!mtp.connected) {
+    ASSERT_TRUE(mtpdevice_connect(mtp));
+  }
+  trmanager_open(server->manager);
+  ob_test::LogCapture log;
+  ASSERT_TRUE(mtpdevice_queue_download(mtp, photo, 0, true));
+  trmanager_download(server->manager, device);
+  ASSERT_FALSE(trdevice_is_available(device));
+  const std::string keys[] = {photo_key, "11111111-0000-1000-8000-00000000000f"};
+  const uint32_t seq = send(TRANSPORTMSG_PhotosKeptInternal, [&](msgbuilder_t& b) {
+    Stringarray list;
+    for (const std::string& k : keys) stringarray_append(list, String(k.c_str()));
+    return msgbuilder_add_astr(b, MSGPARAM_PhotoKeys, list);
+  });
+  pump();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_FALSE(replies_to(seq)[0].nack);
+  EXPECT_EQ(log.count_containing("photo removed from camera"), 0u);
+  events.clear();
+  server->finishDownloads(node);
+  pump();
+  EXPECT_TRUE(photo->is_saved);
+  EXPECT_FALSE(photo->exists);
+  EXPECT_EQ(photo->photo.location, PHOTOLOCATION_LocalDisk);
+  EXPECT_EQ(log.count_containing("photo removed from camera"), 1u);
+  EXPECT_GE(count(GRIDMSG_PhotoUpdated), 1u);
+
   trdevice_release(trmanager_devices(server->manager)[key]);
   trmanager_devices(server->manager).erase(key);
   trmanager_close(server->manager);

@@ -113,7 +113,8 @@ Params both(Params a, Params b) {
 TEST_F(ServerTasks, EveryCameraRequestHasAHandler) {
   const std::vector<uint16_t> requests = {
       2002, 2003, 2004, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022,
-      2023, 2024, 2025, 2026, 2035, 2036, 2044, 2046, 2051, 2052, 2054, 2055, 2056, 2057, 2058, 2059, 2060, 2064};
+      2023, 2024, 2025, 2026, 2035, 2036, 2044, 2046, 2051, 2052, 2054, 2055, 2056, 2057, 2058, 2059, 2060, 2064,
+      1002};
   EXPECT_EQ(ob::cameraserver_num_handlers(), requests.size());
   for (uint16_t id : requests) EXPECT_NE(ob::cameraserver_handler(id), nullptr) << id;
   // Grid requests that other nodes handle, and events.

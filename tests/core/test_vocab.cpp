@@ -99,7 +99,7 @@ TEST_F(VocabTest, RowCountsAndNotFoundValues) {
   const Expect expected[] = {
       {"ApiMsg", 3, 3005},       {"BarcodeMsg", 1, 3101},     {"FileMsg", 1, 3201},
       {"GridMsg", 63, 2065},     {"ImageMsg", 1, 3301},       {"PythonMsg", 3, 3403},
-      {"TestMsg", 3, 10003},     {"TransportMsg", 2, 1002},   {"ApiParam", 2, 3002},
+      {"TestMsg", 3, 10003},     {"TransportMsg", 3, 1003},   {"ApiParam", 2, 3002},
       {"BarcodeParam", 8, 3108}, {"MsgParam", 143, 1143},     {"FileParam", 2, 3202},
       {"GridParam", 31, 2035},   {"ImageParam", 23, 3323},    {"PythonParam", 4, 3404},
       {"TestParam", 26, 10026},  {"MsgType", 3, 3},           {"MsgDataType", 11, 11},

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "grid_harness.h"
+#include "ob/core/core_stringarray.h"
 #include "ob/db/db_transaction.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/sync_vfs.h"
@@ -89,12 +91,15 @@ class GridBatchTest : public GridTest {
     });
   }
 
-  // The camera thread's record of a photo of camera c0.
-  void photo_record(const char* key) {
+  // The camera thread's record of a photo of camera c0: on the camera, or
+  // saved in `file`.
+  void photo_record(const char* key, const char* file = nullptr) {
     thread_->emit(GRIDMSG_PhotoUpdated, [&](msgbuilder_t& b) {
       return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, key) &&
-             msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "c0") && msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Camera") &&
-             msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG");
+             msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "c0") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, file != nullptr ? "Local Disk" : "Camera") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG") &&
+             (file == nullptr || msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, file));
     });
   }
   int64_t committed_photos() {
@@ -273,6 +278,55 @@ TEST_F(GridBatchTest, AnAnswerGoesAheadOfTheRecordsBeforeItWhichAllLandInOrder) 
   EXPECT_TRUE(all_committed());
   EXPECT_EQ(query("SELECT COUNT(*) FROM cameras WHERE status = 'Ready' AND num_photos_taken = 2"),
             std::to_string(kCameras));
+}
+
+// The camera thread removes a saved photo from its camera only when told its
+// row is in the file: the word comes after the commit, once for the whole
+// batch, and only for this computer's saved photos (a photo still on its
+// camera, or a peer's record of one of its own, asks for nothing).
+TEST_F(GridBatchTest, TheCameraThreadHearsOfSavedPhotosOnlyOnceTheirRowsAreCommitted) {
+  std::vector<std::string> keys;
+  std::string rows_then;
+  thread_->rec.on = [&](msgnode_t& node, const msg_t* msg) {
+    if (msg_type(msg) != MSGTYPE_Request) return;
+    if (msg_id(msg) == TRANSPORTMSG_PhotosKeptInternal) {
+      Stringarray list;
+      msgdata_find_astr(msg_data(msg), nullptr, MSGPARAM_PhotoKeys, list);
+      for (uint64_t i = 0; i < stringarray_size(list); ++i) keys.push_back(string_cstr(stringarray_get(list, i)));
+      rows_then = query("SELECT group_concat(uuid) FROM (SELECT uuid FROM photos WHERE location = 'Local Disk' "
+                        "ORDER BY uuid)");
+    }
+    msgnode_ack(node, msg, nullptr);
+  };
+  std::vector<Words> sent;
+  gridnode_t* peer = ready_peer_with_camera("127.0.0.2", sent);
+  record("c0", "Ready", 1);
+  photo_record("p1", "/photos/p1.jpg");
+  photo_record("p2");
+  photo_record("p3", "/photos/p3.jpg");
+  from_peer(peer, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [](msgbuilder_t& b) {
+              return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "p4") && msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "c1") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Local Disk") &&
+                     msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, "/photos/p4.jpg");
+            }));
+  grid_batch_begin(*grid_);
+  pump();
+  EXPECT_TRUE(keys.empty());
+  grid_batch_end(*grid_);
+  pump();
+  EXPECT_EQ(keys, (std::vector<std::string>{"p1", "p3"}));
+  EXPECT_EQ(rows_then, "p1,p3,p4");
+  const std::vector<uint16_t> requests = thread_->requests();
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), uint16_t(TRANSPORTMSG_PhotosKeptInternal)), 1);
+
+  // The same record again changes no row: nothing more to tell.
+  keys.clear();
+  photo_record("p1", "/photos/p1.jpg");
+  pump();
+  grid_update(*grid_);
+  pump();
+  EXPECT_TRUE(keys.empty());
 }
 
 }  // namespace

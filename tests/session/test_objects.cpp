@@ -94,6 +94,10 @@ TEST_F(ObjectTest, StoragePolicyDecidesDownloadAndDelete) {
     EXPECT_EQ(array_size(dev.pending_downloads), c.downloaded ? 1u : 0u);
     drain();
     EXPECT_EQ(o->is_saved, c.downloaded);
+    // Saved is not enough: the photo stays on the card until its row is kept.
+    EXPECT_EQ(cam->objects.count(h), 1u);
+    EXPECT_TRUE(o->exists);
+    mtpdevice_photo_kept(dev, o->photo.uuid);
     EXPECT_EQ(cam->objects.count(h), c.deleted ? 0u : 1u);
     EXPECT_EQ(o->exists, !c.deleted);
     EXPECT_EQ(o->photo.location, c.downloaded ? PHOTOLOCATION_LocalDisk : PHOTOLOCATION_Camera);
@@ -105,6 +109,32 @@ TEST_F(ObjectTest, StoragePolicyDecidesDownloadAndDelete) {
     mtpdevice_clear_changes(dev);
   }
   EXPECT_EQ(dev.camera.num_downloads_complete, 4);
+}
+
+// The word that a photo's row is kept comes from another thread at any time:
+// before the photo is saved it is no word for the saved photo; while the
+// camera works on a task it waits for the first update that finds it idle.
+TEST_F(ObjectTest, AKeptPhotoLeavesTheCardOnlyOnceSavedAndTheCameraIdle) {
+  connect();
+  dev.storage = CAMERASTORAGE_Disk;
+  const uint32_t h = add("K.JPG", 2000);
+  ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
+  mtpobject_t* o = object(num_objects() - 1);
+  mtpdevice_photo_kept(dev, o->photo.uuid);  // the row of the photo on the card
+  drain();
+  ASSERT_TRUE(o->is_saved);
+  EXPECT_EQ(cam->objects.count(h), 1u);
+  ASSERT_TRUE(mtpdevice_start_task(dev, 7, "api"_str));
+  mtpdevice_photo_kept(dev, "11111111-0000-1000-8000-00000000000f"_str);  // no such photo
+  mtpdevice_photo_kept(dev, o->photo.uuid);
+  mtpdevice_update(dev);
+  EXPECT_EQ(cam->objects.count(h), 1u);
+  mtpdevice_task_completed(dev, true);
+  mtpdevice_update(dev);
+  EXPECT_EQ(cam->objects.count(h), 0u);
+  EXPECT_FALSE(o->exists);
+  EXPECT_EQ(o->photo.location, PHOTOLOCATION_LocalDisk);
+  EXPECT_TRUE(dev.deletions_due.empty());
 }
 
 TEST_F(ObjectTest, InMemoryObjectsAreAlwaysDownloadedFirstAndReleased) {
@@ -744,8 +774,10 @@ class ReshootTest : public ObjectTest {
     p.operation = [](ob_test::PtpResponder& c, const ob_test::PtpRequest& r, uint16_t& rc) {
       if (r.op != 0x100E) return false;
       const std::string n = std::to_string(c.next_handle);
-      const uint32_t raw = c.add_object("IMG_" + n + ".CR2", std::vector<uint8_t>(300, 1), MTPFORMAT_Undefined);
-      const uint32_t jpg = c.add_object("IMG_" + n + ".JPG", std::vector<uint8_t>(200, 2), MTPFORMAT_ExifJpeg);
+      // Each capture's bytes are its own, so a file shows which shot it holds.
+      const uint8_t shot = uint8_t(c.next_handle);
+      const uint32_t raw = c.add_object("IMG_" + n + ".CR2", std::vector<uint8_t>(300, shot), MTPFORMAT_Undefined);
+      const uint32_t jpg = c.add_object("IMG_" + n + ".JPG", std::vector<uint8_t>(200, shot), MTPFORMAT_ExifJpeg);
       c.queue_event(0x4002, raw);
       c.queue_event(0x4002, jpg);
       c.queue_event(0x400D, 0);
@@ -764,7 +796,8 @@ TEST_F(ReshootTest, ReshootOfARawJpegGroupReplacesBothFilesInOrder) {
   drain();
   ASSERT_EQ(num_objects(), 2u);
   const std::string uuid0 = str(object(0)->photo.uuid), uuid1 = str(object(1)->photo.uuid);
-  const std::string old0 = str(object(0)->photo.filename);
+  const std::string old0 = str(object(0)->photo.filename), old1 = str(object(1)->photo.filename);
+  const std::vector<uint8_t> old_bytes0 = read_file(old0), old_bytes1 = read_file(old1);
   const uint32_t seq = object(0)->photo.sequence_num;
   ASSERT_TRUE(fs::exists(old0));
   const uint32_t batch = dev.camera.batch_num;
@@ -781,7 +814,9 @@ TEST_F(ReshootTest, ReshootOfARawJpegGroupReplacesBothFilesInOrder) {
   EXPECT_EQ(str(object(1)->photo.extension), ".JPG");
   EXPECT_EQ(object(0)->photo.sequence_num, seq);
   EXPECT_NE(str(object(0)->photo.original_path), "IMG_4096.CR2");
-  EXPECT_FALSE(fs::exists(old0));  // the old saved file is gone
+  // The old saved files stay until their replacements are saved.
+  EXPECT_EQ(read_file(old0), old_bytes0);
+  EXPECT_EQ(read_file(old1), old_bytes1);
   EXPECT_EQ(dev.camera.batch_num, batch);
   EXPECT_EQ(dev.reshoot_object, nullptr);
   ASSERT_EQ(array_size(dev.completed_tasks), 1u);
@@ -789,6 +824,47 @@ TEST_F(ReshootTest, ReshootOfARawJpegGroupReplacesBothFilesInOrder) {
   drain();
   EXPECT_TRUE(object(0)->is_saved);
   EXPECT_TRUE(object(1)->is_saved);
+  // Each new file took its old one's name: the old bytes are gone, nothing beside them.
+  EXPECT_EQ(str(object(0)->photo.filename), old0);
+  EXPECT_EQ(str(object(1)->photo.filename), old1);
+  EXPECT_EQ(read_file(old0), cam->objects[mtpobject_handle(*object(0))].data);
+  EXPECT_NE(read_file(old0), old_bytes0);
+  EXPECT_EQ(downloads().size(), 2u);
+}
+
+// A re-shot photo whose new download fails keeps its old file; the download
+// that succeeds later replaces it.
+TEST_F(ReshootTest, FailedDownloadOfAReshootKeepsTheOldFile) {
+  connect();
+  mtpdevice_set_objects_per_capture(dev, 2);
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 1));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_EQ(num_objects(), 2u);
+  const std::string old0 = str(object(0)->photo.filename), old1 = str(object(1)->photo.filename);
+  const std::vector<uint8_t> old_bytes0 = read_file(old0), old_bytes1 = read_file(old1);
+  mtpdevice_clear_changes(dev);
+
+  cam->fail(MTPOP_GetObject, PtpFault{PtpFault::Response, 0x2002, 0, 0, -1});
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 2));
+  mtpdevice_update(dev);
+  drain();
+  EXPECT_FALSE(object(0)->is_saved);
+  EXPECT_FALSE(object(1)->is_saved);
+  EXPECT_EQ(read_file(old0), old_bytes0);
+  EXPECT_EQ(read_file(old1), old_bytes1);
+  EXPECT_EQ(downloads().size(), 2u);
+
+  // The next try saves them: each takes its old file's place.
+  cam->clear_faults();
+  mtpdevice_retry_waiting_photos(dev);
+  drain();
+  ASSERT_TRUE(object(0)->is_saved);
+  ASSERT_TRUE(object(1)->is_saved);
+  EXPECT_EQ(str(object(0)->photo.filename), old0);
+  EXPECT_EQ(read_file(old0), cam->objects[mtpobject_handle(*object(0))].data);
+  EXPECT_EQ(read_file(old1), cam->objects[mtpobject_handle(*object(1))].data);
+  EXPECT_EQ(downloads().size(), 2u);
 }
 
 // --- closing with queued downloads --------------------------------------------------

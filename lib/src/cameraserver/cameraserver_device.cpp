@@ -311,6 +311,14 @@ void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_
 
 void trdevice_request_clean(trdevice_t& obj) { obj.impl->clean_requested = true; }
 
+void trdevice_photo_kept(trdevice_t& obj, const string_t& key) {
+  trdevicerecord_t& rec = *obj.impl;
+  if (rec.is_available)
+    mtpdevice_photo_kept(rec.mtp, key);
+  else
+    rec.kept_photos.emplace_back(string_cstr(key), string_length(key));
+}
+
 bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_index) {
   if (!trdevice_is_available(obj)) return false;
   if (!trmanager_latch(manager, obj, latch_index)) return false;
@@ -406,6 +414,8 @@ uint32_t trdevice_update(trdevice_t& obj, trmanager_t& manager) {
     trdevice_run_urgent_tasks(obj);
     trdevice_start_downloads(obj);
   }
+  for (const std::string& key : rec.kept_photos) mtpdevice_photo_kept(rec.mtp, String(key.c_str()));
+  rec.kept_photos.clear();
   const uint32_t flags = mtpdevice_update(rec.mtp);
   // A shot under way (focus, then capture) brings a photo to download soon.
   const camera_t& cam = rec.mtp.camera;
@@ -444,7 +454,7 @@ int64_t trdevice_quiet_millis(trdevice_t& obj, int64_t limit) {
   if (rec.transport.info.type != TRANSPORTTYPE_Test || transport_is_lost(rec.transport) || has_trouble(rec))
     return -1;
   if (rec.pending_batch_num != 0 || rec.clean_requested || !array_is_empty(rec.urgent_tasks) ||
-      !array_is_empty(rec.pending_downloads) || !array_is_empty(rec.completed_tasks) ||
+      !array_is_empty(rec.pending_downloads) || !rec.kept_photos.empty() || !array_is_empty(rec.completed_tasks) ||
       !array_is_empty(rec.failed_tasks))
     return -1;
   return mtpdevice_quiet_millis(rec.mtp, limit);

@@ -49,6 +49,7 @@ const HandlerRow kHandlers[] = {
     {GRIDMSG_ReleaseTrigger, &CameraServer::releaseTrigger},
     {GRIDMSG_CancelTrigger, &CameraServer::cancelTrigger},
     {GRIDMSG_ImportPhotos, &CameraServer::importPhotos},
+    {TRANSPORTMSG_PhotosKeptInternal, &CameraServer::photosKept},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // A camera's pass, run for an earlier photo of the list, may free a saved
 // photo that has left the camera: each photo is checked when its turn comes.
 #include "cameraserver/cameraserver_handlers.h"
+#include "ob/core/core_stringarray.h"
 #include "ob/mtp/mtp_generic.h"
 
 namespace ob {
@@ -123,6 +124,22 @@ bool CameraServer::deletePhotos(msgnode_t& node, const msg_t* msg, cameratask_t*
     publishDevice(node, device);
   }
   return ok;
+}
+
+bool CameraServer::photosKept(msgnode_t&, const msg_t* msg, cameratask_t*) {
+  Stringarray keys;
+  const msgdata_t* data = msg_data(msg);
+  if (data == nullptr || !msgdata_find_astr(data, nullptr, MSGPARAM_PhotoKeys, keys)) return false;
+  // A photo not here any more (its camera gone, the store cleaned) stays
+  // wherever it is. The key is the request's: the object's own record may be
+  // in a transfer thread's hands.
+  for (uint64_t i = 0; i < stringarray_size(keys); ++i) {
+    trobject_t object;
+    if (!trmanager_find_object(manager, stringarray_get(keys, i), object)) continue;
+    if (trobject_is_valid(object)) trdevice_photo_kept(trobject_device(object), stringarray_get(keys, i));
+    trobject_release(object);
+  }
+  return true;
 }
 
 }  // namespace ob

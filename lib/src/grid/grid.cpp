@@ -423,6 +423,7 @@ void grid_update_bandwidth(grid_t& grid) {
 void grid_update(grid_t& grid) {
   // The tick reads and writes what the records of a batch left behind.
   grid_batch_commit(grid);
+  grid_send_kept_photos(grid);
   grid_release_removed_nodes(grid);
   grid_liveview_tick(grid);
   grid_update_node_counts(grid);
@@ -447,5 +448,6 @@ bool grid_is_idle(const grid_t& grid) {
   auto& tasks = const_cast<grid_t&>(grid).tasks;
   const bool liveview = grid.liveview_frame_ticks != 0 &&
                         time_ticks() - grid.liveview_frame_ticks < time_to_ticks(GRID_LIVEVIEW_IDLE_MS, TIMEUNIT_Milliseconds);
-  return array_is_empty(tasklist_tasks(tasks)) && grid.transfers.empty() && !grid_batch_waiting(grid) && !liveview;
+  return array_is_empty(tasklist_tasks(tasks)) && grid.transfers.empty() && !grid_batch_waiting(grid) && !liveview &&
+         grid.kept_photos.empty();
 }

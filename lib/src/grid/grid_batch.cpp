@@ -225,6 +225,7 @@ void grid_batch_commit(grid_t& grid) {
         grid_send_event(grid, e.msg(), e.from_network);
       }
     }
+    grid_send_kept_photos(grid);
     return;
   }
   // Nothing of the batch is in the file and nothing of it was announced:

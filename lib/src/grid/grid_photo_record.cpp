@@ -2,6 +2,10 @@
 // upserted when a photo update arrives from a node.
 #include "grid_photo_file.h"
 #include "ob/core/core_assert.h"
+#include "ob/core/core_log.h"
+#include "ob/core/core_msgbuilder.h"
+#include "ob/core/core_stringarray.h"
+#include "ob/core/core_vocab.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 
@@ -222,6 +226,14 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
     });
   }
   if (newly_saved) grid_after_commit(grid, [&grid, id] { grid_photo_saved(grid, id); });
+  // This computer's camera thread may remove the saved photo from its camera
+  // once the row is in the file, and not before. A peer's record never asks:
+  // the computer whose camera saved the photo holds the row that counts.
+  if (source != nullptr && source == grid.local_node && p.location == PHOTOLOCATION_LocalDisk &&
+      (is_new || changed)) {
+    std::string key(string_cstr(uuid), string_length(uuid));
+    grid_after_commit(grid, [&grid, key] { grid.kept_photos.push_back(key); });
+  }
   // A copy kept here takes another computer's rating into its file, whichever
   // comes first: this record or the rating request (which then finds the
   // rating already in the row and changes nothing).
@@ -233,4 +245,37 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
     if (wanted) grid_after_commit(grid, [&grid, id] { grid_queue_transfer(grid, id); });
     grid_publish_photo_updated(grid, id, true);
   }
+}
+
+void grid_send_kept_photos(grid_t& grid) {
+  if (grid.kept_photos.empty()) return;
+  std::vector<std::string> keys;
+  keys.swap(grid.kept_photos);
+  gridnode_t* node = grid.local_node;
+  // Without the camera thread the photos stay on their cameras.
+  if (node == nullptr || node->dst_id == 0) return;
+  Stringarray list;
+  for (const std::string& key : keys) stringarray_append(list, String(key.c_str()));
+  // A builder of its own: this may run inside a commit that another message
+  // of the grid's builder is waiting on. No task waits for the reply.
+  msgbuilder_t builder;
+  msgbuilder_init(builder);
+  msgbuilder_lock(builder);
+  msg_t* msg = nullptr;
+  bool built = msgbuilder_begin(builder, TRANSPORTMSG_PhotosKeptInternal, MSGDATATYPE_Object) &&
+               msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "Multiple") &&
+               msgbuilder_add_astr(builder, MSGPARAM_PhotoKeys, list) && msgbuilder_end(builder, &msg) &&
+               msg != nullptr;
+  if (built) {
+    msg->msg_type = MSGTYPE_Request;
+    built = msgnode_send_request(grid.node_grid, node->dst_id, 0, msg);
+  }
+  // The camera thread has stopped (the program is stopping) or cannot be
+  // reached: the photos stay on their cameras, which loses nothing.
+  if (!built)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
+               "camera thread not told of %llu kept photos: they stay on their cameras",
+               static_cast<unsigned long long>(keys.size()));
+  msgbuilder_unlock(builder);
+  msgbuilder_free(builder);
 }

@@ -401,7 +401,9 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
     // Saved after all: its earlier tries are no longer failed downloads.
     obj.camera.num_downloads_failed -= std::min(obj.camera.num_downloads_failed, object.failures_counted);
     object.failures_counted = 0;
-    if (download.delete_after) mtpdevice_delete_object(obj, &object);
+    // Removed from the camera only once the database holds its row
+    // (mtpdevice_photo_kept): a crash before that leaves it on the camera.
+    if (download.delete_after) object.delete_when_kept = true;
     mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
     return true;
   }
@@ -502,6 +504,28 @@ bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object) {
   return true;
 }
 
+void mtpdevice_photo_kept(mtpdevice_t& obj, const string_t& key) {
+  auto it = obj.objects_by_key.find(std::string(string_cstr(key), string_length(key)));
+  if (it == obj.objects_by_key.end() || !it->second->delete_when_kept) return;
+  obj.deletions_due.push_back(it->first);
+  mtpdevice_delete_kept_photos(obj);
+}
+
+void mtpdevice_delete_kept_photos(mtpdevice_t& obj) {
+  if (obj.deletions_due.empty() || !obj.connected || !mtpdevice_is_idle(obj)) return;
+  std::vector<std::string> due;
+  due.swap(obj.deletions_due);
+  for (const std::string& key : due) {
+    auto it = obj.objects_by_key.find(key);
+    if (it == obj.objects_by_key.end()) continue;
+    mtpobject_t* object = it->second;
+    // Asked once: a camera that refuses keeps the photo, as the log says.
+    if (!object->delete_when_kept) continue;
+    object->delete_when_kept = false;
+    if (object->is_saved && object->exists && !object->in_memory) mtpdevice_delete_object(obj, object);
+  }
+}
+
 bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) {
   OB_ASSERT(task_id != 0);
   assert_owned(obj, object);
@@ -536,6 +560,7 @@ bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) 
 
 void mtpdevice_free_objects(mtpdevice_t& obj) {
   obj.waiting_photos.clear();
+  obj.deletions_due.clear();
   for (uint64_t i = 0; i < array_size(obj.objects_list); ++i) mtpobject_destroy(*array_at(obj.objects_list, i));
   array_clear(obj.objects_list);
   obj.objects_by_key.clear();

@@ -146,6 +146,7 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
   }
 
   mtpdevice_task_step(obj);
+  mtpdevice_delete_kept_photos(obj);
 
   // After a connect: relink the database's photos to the card, then the
   // automatic import; each runs as a task of its own, one per update.
@@ -174,7 +175,7 @@ bool is_quiet(mtpdevice_t& obj) {
   if (!obj.connected || obj.comm_failed || cam.status != CAMERASTATUS_Ready || obj.task_pending || obj.fast_poll)
     return false;
   if (obj.flags != 0 || !array_is_empty(obj.refresh_codes) || !array_is_empty(obj.event_queue) ||
-      !array_is_empty(obj.pending_downloads) || !obj.waiting_photos.empty())
+      !array_is_empty(obj.pending_downloads) || !obj.waiting_photos.empty() || !obj.deletions_due.empty())
     return false;
   if (obj.post_connect || obj.relink_pending || obj.import_wanted || obj.import_pending || obj.identify_pending ||
       obj.reshoot_object != nullptr)

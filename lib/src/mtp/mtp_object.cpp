@@ -3,6 +3,7 @@
 #include "ob/mtp/mtp_object.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -93,6 +94,9 @@ void mtpobject_init(mtpobject_t& obj) {
   obj.failures_counted = 0;
   mtpobjectinfo_init(obj.objectinfo);
   string_clear(obj.partial_filename);
+  obj.delete_when_kept = false;
+  string_clear(obj.replaced_filename);
+  string_clear(obj.replaced_name);
 }
 
 void mtpobject_free(mtpobject_t& obj) {
@@ -100,6 +104,8 @@ void mtpobject_free(mtpobject_t& obj) {
   obj.photo = ob::PhotoRecord();
   mtpobjectinfo_free(obj.objectinfo);
   string_clear(obj.partial_filename);
+  string_clear(obj.replaced_filename);
+  string_clear(obj.replaced_name);
 }
 
 void mtpobject_destroy(mtpobject_t* obj) {
@@ -130,7 +136,13 @@ void mtpobject_split_filename(const string_t& camera_name, string_t& name, strin
 void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t& info,
                    bool in_memory, bool replace, bool relink) {
   ob::PhotoRecord& p = obj.photo;
-  if (replace && obj.is_saved && string_has_text(p.filename)) file_delete(p.filename);
+  // The saved file stays until its replacement is saved (mtpobject_file_saved):
+  // a download that fails leaves it, and its row, as they were.
+  if (replace && obj.is_saved && string_has_text(p.filename)) {
+    string_assign(obj.replaced_filename, p.filename);
+    string_assign(obj.replaced_name, p.name);
+  }
+  obj.delete_when_kept = false;
 
   obj.exists = true;
   obj.in_memory = in_memory;
@@ -292,7 +304,46 @@ bool publish_file(ob::PhotoRecord& p, const string_t& temp) {
   return false;
 }
 
+bool is_regular_file(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string extension_of(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+  return path.substr(dot);
+}
+
 }  // namespace
+
+void mtpobject_file_saved(mtpobject_t& obj) {
+  if (string_is_empty(obj.replaced_filename)) return;
+  ob::PhotoRecord& p = obj.photo;
+  const std::string earlier = text(obj.replaced_filename), saved = text(p.filename);
+  String earlier_name;
+  string_assign(earlier_name, obj.replaced_name);
+  string_clear(obj.replaced_filename);
+  string_clear(obj.replaced_name);
+  // A link or a folder the user put under the name is not the saved photo.
+  if (earlier == saved || !is_regular_file(earlier)) return;
+  if (extension_of(earlier) == extension_of(saved)) {
+    if (std::rename(saved.c_str(), earlier.c_str()) == 0) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo replaces its earlier file: %s", earlier.c_str());
+      string_set_std(p.filename, earlier);
+      string_assign(p.name, earlier_name);
+      return;
+    }
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file: %s - %s",
+               saved.c_str(), strerror(errno));
+  }
+  if (unlink(earlier.c_str()) == 0)
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo saved, earlier file removed: %s", earlier.c_str());
+  else
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to remove the re-shot photo's earlier file: %s - %s",
+               earlier.c_str(), strerror(errno));
+}
 
 void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   OB_ASSERT(obj.is_saved == false);
@@ -317,6 +368,7 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to flush the folder of a downloaded photo: %s",
                  string_cstr(p.filename));
     p.location = PHOTOLOCATION_LocalDisk;
+    mtpobject_file_saved(obj);
     if (p.is_image) photo_hash_file(p.hash, p.filename);
     if (info.size != p.num_bytes) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",

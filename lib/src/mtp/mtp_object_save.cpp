@@ -140,9 +140,10 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
   mtpobject_disk_name(obj, stem, ext);
   const bool saved = photo_save(download, fallback, stem, ext, true, p.name, p.filename, file);
   if (saved) {
-    mtpobject_cache_preview(obj, decoded, file);
     obj.is_saved = true;
     p.location = PHOTOLOCATION_LocalDisk;
+    mtpobject_file_saved(obj);
+    mtpobject_cache_preview(obj, decoded, file);
     if (p.is_image) photo_hash_buffer(p.hash, p.filename, file);
   }
   buffer_free(file);

@@ -22,3 +22,9 @@ ImageFormat mtpphoto_format_from_extension(const string_t& extension);
 void mtpobject_disk_name(const mtpobject_t& obj, String& stem, String& ext);
 // The download and fallback folders of the camera service ("." without one).
 void mtpobject_folders(String& download, String& fallback);
+
+// A download of `obj` was saved: a re-shot photo's earlier file now gives way
+// to it. The new file takes the earlier name when the two share an extension
+// (one rename, so the name always holds a whole photo); otherwise the earlier
+// file is removed. Only a regular file is touched, never a link or a folder.
+void mtpobject_file_saved(mtpobject_t& obj);

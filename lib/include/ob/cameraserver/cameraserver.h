@@ -1,7 +1,8 @@
 #pragma once
 // CameraServer: the spine of the camera thread ("ob camera"). It owns the
 // transport manager and through it every camera of this computer, answers the
-// camera requests the grid sends (GridMsg 2002 to 2064) and publishes what
+// camera requests the grid sends (GridMsg 2002 to 2064, and the internal
+// PhotosKeptInternal) and publishes what
 // changes on the cameras as the events CameraUpdated, LiveviewUpdated and
 // PhotoUpdated.
 //
@@ -170,6 +171,10 @@ class CameraServer {
   bool download(msgnode_t& node, const msg_t* msg, cameratask_t* task);
   bool reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task);
   bool deletePhotos(msgnode_t& node, const msg_t* msg, cameratask_t* task);
+  // The grid's word that the rows of these saved photos are committed
+  // (TransportMsg PhotosKeptInternal, PhotoKeys): a photo the storage policy
+  // removes from its camera goes now (trdevice_photo_kept), never before.
+  bool photosKept(msgnode_t& node, const msg_t* msg, cameratask_t* task);
   // Trigger latches.
   bool engageLatch(msgnode_t& node, const msg_t* msg, cameratask_t* task);
   bool releaseLatch(msgnode_t& node, const msg_t* msg, cameratask_t* task);

@@ -20,6 +20,8 @@
 // one.
 #include <atomic>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ob/cameratransport/cameratransport_context.h"
 #include "ob/cameratransport/cameratransport_transport.h"
@@ -75,6 +77,9 @@ struct trdevicerecord_t {
   array_t<uint32_t> failed_tasks;
   array_t<trpendingdownload_t> pending_downloads;
   array_t<trurgenttask_t> urgent_tasks;
+  // Keys of saved photos whose rows the database now holds, for the session
+  // (mtpdevice_photo_kept) once the camera is back.
+  std::vector<std::string> kept_photos;
 };
 
 struct trdevice_t {
@@ -135,6 +140,9 @@ void trdevice_set_shutterbutton(trdevice_t& obj, uint32_t task_id, uint8_t state
 struct trobject_t;
 void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_t task_id);
 void trdevice_request_clean(trdevice_t& obj);
+// The database holds the row of the saved photo `key` (mtpdevice_photo_kept),
+// now or once the camera is back from its transfer thread.
+void trdevice_photo_kept(trdevice_t& obj, const string_t& key);
 // Lends an available device to its latch thread; false otherwise.
 bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_index);
 // The trigger latch the device waits on, away on its latch thread, while

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -210,6 +211,9 @@ class grid_t {
   // The camera records of the dispatch under way, written in one transaction
   // (grid_batch_begin); made at grid_open.
   gridbatch_t* batch = nullptr;
+  // Photos of this computer's cameras whose rows have committed since the
+  // camera thread was last told (grid_send_kept_photos).
+  std::vector<std::string> kept_photos;
 };
 
 // --- object and tick ----------------------------------------------------------
@@ -302,6 +306,10 @@ void grid_relay_custom_text(grid_t& grid, const string_t& text);
 void grid_notify_warnings(grid_t& grid);
 // The photo now has its file on this computer.
 void grid_photo_saved(grid_t& grid, int64_t photoId);
+// Tells the camera thread which saved photos' rows have committed (one
+// request for all of them): a camera removes a photo only after that, so a
+// crash between the file and its row leaves the photo on the camera.
+void grid_send_kept_photos(grid_t& grid);
 
 // --- camera and photo records -------------------------------------------------------
 // Every update flag and every property: a whole record (GetCamera, Synchronise).

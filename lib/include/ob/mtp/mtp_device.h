@@ -220,6 +220,9 @@ struct mtpdevice_t {
   // Card photos announced but not yet read or downloaded, tried again at the
   // next poll (at most MTPDEVICE_PHOTO_TRIES tries each).
   std::vector<mtpwaitingphoto_t> waiting_photos;
+  // Photo keys whose rows the database holds and that the storage policy
+  // removes from the camera, waiting for the camera to be idle.
+  std::vector<std::string> deletions_due;
   // The first failure since a task started (a failed PTP transaction such as
   // "GetObjectInfo(1000) - General_Error", or what the camera reported):
   // what a failed task's reply names. The failures that follow from it (the
@@ -401,6 +404,14 @@ void mtpdevice_retry_waiting_photos(mtpdevice_t& obj);
 void mtpdevice_flush_downloads(mtpdevice_t& obj);
 bool mtpdevice_can_download(const mtpdevice_t& obj);
 bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object);
+// The database holds the row of the saved photo `key`: when the storage policy
+// removes it from the camera (mtpdevice_download leaves it there until now),
+// it is removed at once, or at the first pass that finds the camera idle. A
+// key of no such photo (never saved, re-shot since, or freed) does nothing.
+void mtpdevice_photo_kept(mtpdevice_t& obj, const string_t& key);
+// Removes the photos mtpdevice_photo_kept left for later, when the camera is
+// idle (each mtpdevice_update tries).
+void mtpdevice_delete_kept_photos(mtpdevice_t& obj);
 bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id);
 bool mtpdevice_clear_objects(mtpdevice_t& obj);
 // Frees the objects that nothing here needs any more: saved, no longer on the

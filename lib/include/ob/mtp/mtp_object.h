@@ -46,6 +46,14 @@ struct mtpobject_t {
   // While a download to file runs: the temporary file beside the final name
   // that the data goes into; renamed to `photo.filename` only when complete.
   String partial_filename;
+  // Saved, and the storage policy removes it from the camera: that waits
+  // until the database holds its row (mtpdevice_photo_kept), so a crash
+  // between the save and the row leaves the photo on the camera.
+  bool delete_when_kept = false;
+  // A re-shot photo's earlier file (full path and name as saved): kept until
+  // the new file is saved, which then takes its place (mtpobject_file_saved).
+  String replaced_filename;
+  String replaced_name;
 };
 
 // One queued download.

@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""A crash between a photo's file and its row loses no photo.
+
+Each run starts `quillon --cli --api` with four simulated cameras, sends Shoot
+and kills the program (SIGKILL) once N photos are saved: at the N-th
+"photo saved in ... ms to:" line, logged once the file is in place.
+In the first run another connection holds the database's write lock from
+before the Shoot, so no row of a photo can commit before the kill: the worst
+moment for a crash. In the second nothing holds it, and the kill falls
+wherever the N-th save puts it. After each kill
+- every photo the log says was removed from a camera has its row, and the
+  row's file is on disk (a photo without a row stays on its camera; its file,
+  when it was saved, stays in the photo folder);
+- no assertion was logged.
+The program then starts again on the same folders: it starts cleanly, looks
+for the photos whose rows still say Camera on their cameras (the relink), and
+leaves every file of the killed runs where it is.
+
+Usage: crash_after_save.py <path to quillon>
+"""
+import json
+import os
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+import zmq
+
+from api_client import Client, free_port, request, wait_for_line
+
+CAMERAS = 4
+SAVED = 2  # photos saved before the kill
+SAVED_LINE = re.compile(rb"photo saved in [0-9.]+ ms to: ")
+REMOVED = re.compile(r"(\S+)\] photo removed from camera: (.+?)\r?$", re.M)
+failures = []
+
+
+def check(what, ok, detail=""):
+    if not ok:
+        failures.append(what)
+        print("FAIL: %s %s" % (what, detail))
+
+
+def wait_until(test, seconds):
+    """Hang guard only: the condition is what is waited for."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if test():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def query(db, sql):
+    try:
+        con = sqlite3.connect("file:%s?mode=ro" % db, uri=True, timeout=10)
+        try:
+            return con.execute(sql).fetchall()
+        finally:
+            con.close()
+    except sqlite3.Error:
+        return []
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def files_in(folder):
+    found = set()
+    for parent, _, files in os.walk(folder):
+        found.update(os.path.realpath(os.path.join(parent, f)) for f in files)
+    return found
+
+
+class Run:
+    """One start of the program on the folders under `root`."""
+
+    def __init__(self, exe, root, sim, name):
+        self.name = name
+        self.data = os.path.join(root, "data", "Quillon 6")
+        self.photos = os.path.join(root, "out")
+        self.db = os.path.join(self.data, "quillon6_db.sqlite")
+        self.out = os.path.join(root, "run%d.txt" % len([f for f in os.listdir(root) if f.startswith("run")]))
+        os.makedirs(self.data, exist_ok=True)
+        os.makedirs(self.photos, exist_ok=True)
+        server = free_port()
+        with open(os.path.join(self.data, "quillon6_options.json"), "w") as f:
+            json.dump({"language": "en", "photoPath": self.photos,
+                       "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % free_port()}, f)
+        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
+        env.pop("XDG_RUNTIME_DIR", None)
+        if env.get("OB_TSAN_SUPPRESSIONS"):
+            env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
+        with open(self.out, "wb") as log:
+            self.proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+        # The rows this run adds: the simulated cameras number their files
+        # anew at each start, so a camera and file name may repeat.
+        self.first_id = (query(self.db, "SELECT COALESCE(MAX(id), 0) FROM photos") or [(0,)])[0][0] + 1
+        self.ctx = zmq.Context()
+        self.client = None
+        self.seq = iter(range(1, 1000))
+        if not wait_for_line(self.out, "opened External API req/rep server on:", self.proc):
+            check(name + ": server listening", False)
+            return
+        self.client = Client(self.ctx, "tcp://127.0.0.1:%d" % server)
+        _, r = self.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
+        check(name + ": photo folder set", r is not None and r["msg_result"] is True)
+        _, r = self.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
+        check(name + ": simulated cameras on", r is not None and r["msg_result"] is True)
+        self.ask("DetectCameras")
+        ready = wait_until(lambda: query(self.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+                           [(CAMERAS,)], 90)
+        check(name + ": cameras ready", ready)
+
+    def ask(self, msg_id, **params):
+        return self.client.ask(request(msg_id, next(self.seq), 0, **params))
+
+    def log(self):
+        return read(self.out).decode(errors="replace")
+
+    def hashed(self):
+        return len(SAVED_LINE.findall(read(self.out)))
+
+    def end(self, sig):
+        if self.proc.poll() is None:
+            self.proc.send_signal(sig)
+        try:
+            code = self.proc.wait(120)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            code = self.proc.wait()
+        if self.client is not None:
+            self.client.req.close(linger=0)
+        self.ctx.term()
+        return code
+
+    def check_removed(self):
+        """Every photo removed from a camera has its row naming a file on disk."""
+        rows = query(self.db, "SELECT c.serial_number, p.original_path, p.filename FROM photos p "
+                              "JOIN cameras c ON p.camera_id = c.id WHERE p.id >= %d" % self.first_id)
+        by_camera = {(serial, path): f for serial, path, f in rows}
+        removed = REMOVED.findall(self.log())
+        lost = [r for r in removed if not by_camera.get(r) or not os.path.isfile(by_camera[r])]
+        check(self.name + ": every photo removed from a camera has its row and its file", not lost,
+              "%d removed, without row or file: %s" % (len(removed), lost[:4]))
+        check(self.name + ": no assertion logged", "ASSERT" not in self.log())
+        return removed, rows
+
+
+def killed_run(exe, root, sim, name, lock):
+    run = Run(exe, root, sim, name)
+    if run.client is None:
+        run.end(signal.SIGKILL)
+        return set()
+    holder = None
+    if lock:
+        holder = sqlite3.connect(run.db, timeout=10, isolation_level=None)
+        holder.execute("BEGIN IMMEDIATE")
+    run.client.req.send_string(json.dumps(request("Shoot", next(run.seq), 0, CameraSelection="All")))
+    saved = wait_until(lambda: run.hashed() >= SAVED, 90)
+    check(name + ": %d photos saved" % SAVED, saved)
+    code = run.end(signal.SIGKILL)
+    check(name + ": killed", code == -signal.SIGKILL, str(code))
+    if holder is not None:
+        holder.rollback()
+        holder.close()
+    removed, rows = run.check_removed()
+    left = files_in(run.photos)
+    print("%s: %d files, %d photo rows, %d removed from cameras" % (name, len(left), len(rows), len(removed)))
+    return left
+
+
+def restarted_run(exe, root, sim, name, earlier):
+    db = os.path.join(root, "data", "Quillon 6", "quillon6_db.sqlite")
+    on_cameras = query(db, "SELECT COUNT(*) FROM photos WHERE location = 'Camera'")
+    run = Run(exe, root, sim, name)
+    if run.client is None:
+        run.end(signal.SIGKILL)
+        return
+    # The photos whose rows say Camera are looked for on their cameras.
+    if on_cameras and on_cameras[0][0] > 0:
+        relinked = wait_until(lambda: "relink: " in run.log(), 90)
+        check(name + ": the photos left on the cameras are looked for", relinked)
+    code = run.end(signal.SIGTERM)
+    check(name + ": the run ends with 0", code == 0, str(code))
+    check(name + ": no assertion logged", "ASSERT" not in run.log())
+    check(name + ": the killed runs' files are all still there", earlier <= files_in(run.photos),
+          str(sorted(earlier - files_in(run.photos))[:4]))
+
+
+def main():
+    exe = sys.argv[1]
+    root = tempfile.mkdtemp()
+    try:
+        sim = os.path.join(root, "sim")
+        os.makedirs(sim)
+        # A megabyte of noise: each transfer takes a few tens of ms.
+        subprocess.run(["convert", "-size", "800x600", "xc:gray", "-attenuate", "0.5", "+noise", "Gaussian",
+                        "-quality", "95", os.path.join(sim, "shot.jpg")], check=True, timeout=120)
+        left = killed_run(exe, root, sim, "killed with the rows held back", True)
+        left |= killed_run(exe, root, sim, "killed after %d saves" % SAVED, False)
+        restarted_run(exe, root, sim, "restarted", left)
+        if failures and os.environ.get("OB_TEST_LOGS"):
+            os.makedirs(os.environ["OB_TEST_LOGS"], exist_ok=True)
+            for f in os.listdir(root):
+                if f.endswith(".txt"):
+                    shutil.copy(os.path.join(root, f), tempfile.mkstemp(suffix=".log", dir=os.environ["OB_TEST_LOGS"])[1])
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+    print("crash after a save: %d failed checks" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
