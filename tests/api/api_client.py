@@ -104,6 +104,23 @@ def wait_for(condition, seconds=60):
     return condition()
 
 
+def query(db, sql):
+    """Rows of a read-only query of the database file; none when it cannot be read yet."""
+    try:
+        con = sqlite3.connect("file:%s?mode=ro" % db, uri=True, timeout=10)
+        try:
+            return con.execute(sql).fetchall()
+        finally:
+            con.close()
+    except sqlite3.Error:
+        return []
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def sample_jpeg():
     """The demo script's sample picture."""
     demo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "demo.py")

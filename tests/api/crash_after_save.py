@@ -31,7 +31,7 @@ import time
 
 import zmq
 
-from api_client import Client, free_port, request, wait_for_line
+from api_client import Client, free_port, query, read, request, wait_for, wait_for_line
 
 CAMERAS = 4
 SAVED = 2  # photos saved before the kill
@@ -44,32 +44,6 @@ def check(what, ok, detail=""):
     if not ok:
         failures.append(what)
         print("FAIL: %s %s" % (what, detail))
-
-
-def wait_until(test, seconds):
-    """Hang guard only: the condition is what is waited for."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if test():
-            return True
-        time.sleep(0.02)
-    return False
-
-
-def query(db, sql):
-    try:
-        con = sqlite3.connect("file:%s?mode=ro" % db, uri=True, timeout=10)
-        try:
-            return con.execute(sql).fetchall()
-        finally:
-            con.close()
-    except sqlite3.Error:
-        return []
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def files_in(folder):
@@ -116,7 +90,7 @@ class Run:
         _, r = self.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
         check(name + ": simulated cameras on", r is not None and r["msg_result"] is True)
         self.ask("DetectCameras")
-        ready = wait_until(lambda: query(self.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+        ready = wait_for(lambda: query(self.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
                            [(CAMERAS,)], 90)
         check(name + ": cameras ready", ready)
 
@@ -165,7 +139,7 @@ def killed_run(exe, root, sim, name, lock):
         holder = sqlite3.connect(run.db, timeout=10, isolation_level=None)
         holder.execute("BEGIN IMMEDIATE")
     run.client.req.send_string(json.dumps(request("Shoot", next(run.seq), 0, CameraSelection="All")))
-    saved = wait_until(lambda: run.hashed() >= SAVED, 90)
+    saved = wait_for(lambda: run.hashed() >= SAVED, 90)
     check(name + ": %d photos saved" % SAVED, saved)
     code = run.end(signal.SIGKILL)
     check(name + ": killed", code == -signal.SIGKILL, str(code))
@@ -187,7 +161,7 @@ def restarted_run(exe, root, sim, name, earlier):
         return
     # The photos whose rows say Camera are looked for on their cameras.
     if on_cameras and on_cameras[0][0] > 0:
-        relinked = wait_until(lambda: "relink: " in run.log(), 90)
+        relinked = wait_for(lambda: "relink: " in run.log(), 90)
         check(name + ": the photos left on the cameras are looked for", relinked)
     code = run.end(signal.SIGTERM)
     check(name + ": the run ends with 0", code == 0, str(code))

@@ -30,7 +30,7 @@ import tempfile
 
 import zmq
 
-from api_client import Client, free_port, request, wait_for, wait_for_line
+from api_client import Client, free_port, query, read, request, wait_for, wait_for_line
 
 failures = []
 
@@ -39,22 +39,6 @@ def check(what, ok, detail=""):
     if not ok:
         failures.append(what)
         print("FAIL: %s %s" % (what, detail))
-
-
-def query(db, sql):
-    try:
-        con = sqlite3.connect("file:%s?mode=ro" % db, uri=True, timeout=10)
-        try:
-            return con.execute(sql).fetchall()
-        finally:
-            con.close()
-    except sqlite3.Error:
-        return []
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def files_below(folder):

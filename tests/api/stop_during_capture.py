@@ -27,7 +27,7 @@ import time
 
 import zmq
 
-from api_client import Client, free_port, request, subscriber, wait_for_line
+from api_client import Client, free_port, query, request, subscriber, wait_for, wait_for_line
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
@@ -40,27 +40,6 @@ def check(what, ok, detail=""):
     if not ok:
         failures.append(what)
         print("FAIL: %s %s" % (what, detail))
-
-
-def wait_until(test, seconds):
-    """Hang guard only: the condition is what is waited for."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if test():
-            return True
-        time.sleep(0.05)
-    return False
-
-
-def query(db, sql):
-    try:
-        con = sqlite3.connect("file:%s?mode=ro" % db, uri=True, timeout=10)
-        try:
-            return con.execute(sql).fetchall()
-        finally:
-            con.close()
-    except sqlite3.Error:
-        return []
 
 
 def one_run(exe, photo, how, offset):
@@ -102,7 +81,7 @@ def one_run(exe, photo, how, offset):
                                   ConfigValue=str(CAMERAS)))
         check(name + ": simulated cameras on", r is not None and r["msg_result"] is True)
         client.ask(request("DetectCameras", next(seq), 0))
-        ready = wait_until(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+        ready = wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
                            [(CAMERAS,)], 90)
         check(name + ": cameras ready", ready)
 

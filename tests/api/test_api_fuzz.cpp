@@ -33,6 +33,9 @@ const char* const kSeeds[] = {
     R"({"msg_type": "Request", "msg_id": "SetConfig", "ConfigKey": "ob.resource_cache", "ConfigValue": "5", "msg_user_id": 4294967295})",
     R"({"msg_type": "Request", "msg_id": "NetworkPing", "msg_seq_num": 4294967295, "NetworkTimestamp": 1})",
     R"({"msg_type": "Request", "msg_id": "GetCamera", "msg_seq_num": 0, "CameraSelection": "All"})",
+    R"({"msg_id": "NetworkPing", "msg_seq_num": 7, "NetworkTimestamp": 2})",
+    R"({"msg_type": "Request", "msg_id": "SetConfig", "msg_seq_num": 8, "ConfigKey": "ob.resource_cache", "ConfigValue": "6"})",
+    R"({"msg_type": "Request", "msg_id": "GetCamera", "msg_seq_num": 9, "CameraSelection": "All"})",
 };
 
 // Values that test the checks and the conversion: signs, fractions, bounds,
@@ -143,7 +146,9 @@ TEST_F(ApiFuzzTest, EveryMutatedRequestIsAnsweredOnceWithAJsonReply) {
   EXPECT_EQ(server_->repliesOut(), kRounds);
   // The mix reaches every way through: refusals, local and grid successes.
   EXPECT_GT(refused, kRounds / 10);
-  EXPECT_GT(succeeded, kRounds / 10);
+  // Most mutations are refused now that numbers, texts and lists are held to
+  // their types and bounds: one success in twenty still reaches every way.
+  EXPECT_GT(succeeded, kRounds / 20);
   EXPECT_GT(fallbacks, 0u) << "mutations that cut a frame to nothing";
   EXPECT_TRUE(log.asserts().empty()) << log.asserts().front();
 }

@@ -334,8 +334,9 @@ TEST_F(ApiTest, OnlyRequestsAreHandledHereAnythingElseGoesToTheGridAsARequest) {
 // is refused with that reason, whoever would have carried it out.
 TEST_F(ApiTest, ARequestNamesItselfARequestOrLeavesItsTypeOut) {
   Config config;
-  ASSERT_TRUE(config.init(String("api.test.type"), String("untouched")));
-  const std::string set = R"("msg_id": "SetConfig", "msg_seq_num": 4, "ConfigKey": "api.test.type", "ConfigValue": )";
+  ASSERT_TRUE(config.init(CONFIGKEY_ResourceCache));
+  config.set(String("5"));
+  const std::string set = R"("msg_id": "SetConfig", "msg_seq_num": 4, "ConfigKey": "ob.resource_cache", "ConfigValue": )";
   const char* const refused = "msg_type of a request must be \"Request\" or left out";
   struct Case {
     const char* what;
@@ -343,16 +344,16 @@ TEST_F(ApiTest, ARequestNamesItselfARequestOrLeavesItsTypeOut) {
     const char* error;   // "" when carried out
     const char* value;   // the setting afterwards
   } cases[] = {
-      {"SetConfig without msg_type", "{" + set + R"("a"})", "", "a"},
-      {"SetConfig as a request in lower case", R"({"msg_type": "request", )" + set + R"("b"})", "", "b"},
-      {"SetConfig as an event", R"({"msg_type": "Event", )" + set + R"("c"})", refused, "b"},
-      {"SetConfig as a reply", R"({"msg_type": "Reply", )" + set + R"("d"})", refused, "b"},
-      {"SetConfig with a number for a type", R"({"msg_type": 1, )" + set + R"("e"})", refused, "b"},
+      {"SetConfig without msg_type", "{" + set + R"("6"})", "", "6"},
+      {"SetConfig as a request in lower case", R"({"msg_type": "request", )" + set + R"("7"})", "", "7"},
+      {"SetConfig as an event", R"({"msg_type": "Event", )" + set + R"("8"})", refused, "7"},
+      {"SetConfig as a reply", R"({"msg_type": "Reply", )" + set + R"("9"})", refused, "7"},
+      {"SetConfig with a number for a type", R"({"msg_type": 1, )" + set + R"("10"})", refused, "7"},
       {"SetActiveCamera without msg_type: handled here, and headless",
        R"({"msg_id": "SetActiveCamera", "msg_seq_num": 4, "CameraKey": "a|b|c"})",
-       "there is no camera panel when the app runs without its GUI", "b"},
+       "there is no camera panel when the app runs without its GUI", "7"},
       {"Shoot as an event", R"({"msg_type": "Event", "msg_id": "Shoot", "msg_seq_num": 4, "CameraSelection": "All"})",
-       refused, "b"},
+       refused, "7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -365,6 +366,7 @@ TEST_F(ApiTest, ARequestNamesItselfARequestOrLeavesItsTypeOut) {
     EXPECT_STREQ(config.get().cstr, c.value);
     EXPECT_TRUE(camera_->requests().empty());
   }
+  config.set(String("5"));
 }
 
 TEST_F(ApiTest, SetActiveCameraNeedsTheGuiAndAKnownCamera) {

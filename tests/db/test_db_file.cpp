@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db_owner_test_util.h"
+#include "ob/core/core_log_limit.h"
 
 using namespace ob;
 using namespace ob_test;
@@ -602,9 +603,11 @@ TEST_F(QuillonRunTest, BrokenSchemaFileStopsTheOpenAndKeepsTheFileUntouched) {
   const std::string log_text = logText();
   EXPECT_NE(log_text.find("db_schema.sql: disk file differs from embedded default"), std::string::npos);
   // Only the statement that failed is shown, then the file and SQLite's reason.
-  EXPECT_NE(log_text.find("failed to execute sql statement: 1 (21) - SQL logic error\nCREATE TABLE broken (;\n"),
+  EXPECT_NE(log_text.find("failed to execute sql statement: 1 (21) - SQL logic error\n" + std::string(LOG_CONTINUATION) +
+                          "CREATE TABLE broken (;\n"),
             std::string::npos);
-  EXPECT_EQ(log_text.find("failed to execute sql statement: 1 (21) - SQL logic error\nCREATE TABLE IF NOT EXISTS"),
+  EXPECT_EQ(log_text.find("failed to execute sql statement: 1 (21) - SQL logic error\n" + std::string(LOG_CONTINUATION) +
+                          "CREATE TABLE IF NOT EXISTS"),
             std::string::npos);
   EXPECT_NE(log_text.find("failed to execute database schema: " + dbFile() + ": near \";\": syntax error\n"),
             std::string::npos);

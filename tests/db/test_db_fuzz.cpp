@@ -14,6 +14,8 @@
 #include "db_owner_test_util.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_script.h"
+#include "ob/core/core_log_limit.h"
+#include "ob_test/log_capture.h"
 
 using namespace ob;
 using namespace ob_test;
@@ -97,7 +99,11 @@ TEST_F(DbFuzzTest, MutatedScriptsReportTheFailingCommandAlone) {
     ASSERT_NE(sql_at, std::string::npos) << errors[0];
     const std::string command = errors[0].substr(sql_at + 1);
     EXPECT_FALSE(command.empty()) << script;
-    EXPECT_NE(script.find(command), std::string::npos) << "not a part of the script: " << command;
+    // The log shows the script's bytes as its writer escapes them.
+    String escaped(script.c_str());
+    log_escape_line(escaped, 0);
+    const std::string shown = log_line_message(escaped.c_str());
+    EXPECT_NE(shown.find(command), std::string::npos) << "not a part of the script: " << command;
     ASSERT_TRUE(connection.close());
   }
   // The mutations reach both outcomes.
