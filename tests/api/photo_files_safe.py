@@ -87,6 +87,15 @@ def main():
             return r if r is not None else {}
 
         def full_disk(on, limit=0):
+            # The database's journal is written under the same limit: emptied
+            # first, the few pages a request writes stay below it, and only
+            # the photo's or the backup's copy meets the full disk.
+            if on:
+                con = sqlite3.connect(db, timeout=10)
+                try:
+                    con.execute("PRAGMA wal_checkpoint(TRUNCATE)").fetchall()
+                finally:
+                    con.close()
             soft = limit if on else resource.RLIM_INFINITY
             resource.prlimit(proc.pid, resource.RLIMIT_FSIZE, (soft, resource.RLIM_INFINITY))
 

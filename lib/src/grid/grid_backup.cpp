@@ -53,16 +53,17 @@ std::vector<int64_t> ids_of(ob::DbStatement& statement) {
 
 }  // namespace
 
-void grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish) {
+bool grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish) {
   ob::DbStatement& st = grid.statements.update_photo_backup_status;
-  if (photoId <= 0 || !BackupStatus_is_valid(status) || !st.isPrepared()) return;
+  if (photoId <= 0 || !BackupStatus_is_valid(status) || !st.isPrepared()) return false;
   SchemaContext schema(true);
   ob::DbTransaction tr = schema.beginTransaction();
   ob::DbOperation op = st.operation();
   op.bindText(1, BackupStatus_to_string(static_cast<BackupStatus>(status)));
   op.bindInt64(2, photoId);
-  if (!tr.run(op) || !tr.commit()) return;
+  if (!tr.run(op) || !tr.commit()) return false;
   grid_publish_photo_updated(grid, photoId, publish);
+  return true;
 }
 
 bool grid_backup_folder_is_valid(const string_t& folder) {
@@ -108,7 +109,12 @@ queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& wh
       send_backup(grid, node, p, false, built);
     if (!built) status = BACKUPSTATUS_Failed;
   }
-  grid_set_backup_status(grid, photoId, status, true);
+  // A status the row cannot take would leave the photo as it was: nothing
+  // would copy it, and a Complete row would answer the request at once.
+  if (!grid_set_backup_status(grid, photoId, status, true)) {
+    why = "the photo's backup status could not be written to the database";
+    return QUEUE_Refused;
+  }
   if (status == BACKUPSTATUS_Failed) {
     why = "the computer that holds the photo cannot be reached";
     return QUEUE_Refused;

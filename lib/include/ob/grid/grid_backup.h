@@ -61,7 +61,8 @@ void grid_start_backup(grid_t& grid, int64_t photoId);
 // failure names its reason in GRIDPARAM_ErrorText). The Backup requests
 // waiting for the photo are answered with it.
 void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply);
-void grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish);
+// False when the row could not take it (a full disk, say): nothing changed.
+bool grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish);
 // CancelBackup to every network node; every Pending photo here goes back to
 // None (one In Progress finishes).
 void grid_cancel_backup(grid_t& grid);
