@@ -56,10 +56,15 @@ class ServerPhotos : public ServerFixture {
     ASSERT_FALSE(photo_key.empty());
   }
   void TearDown() override {
+    // A test may end with a shot under way: its download thread ends before
+    // the devices and the manager it reads are freed, and its task is dropped.
+    trmanager_stop_threads(server->manager);
     if (!trdevice_is_available(device)) trdevice_set_available(device, true);
     trdevice_release(trmanager_devices(server->manager)[key]);
     trmanager_devices(server->manager).clear();
     trmanager_clean_objects(server->manager);
+    trmanager_close(server->manager);
+    server->discardTasks();
     close_camera(device);
     msgnode_detach(node);
     msgnode_detach(grid);
