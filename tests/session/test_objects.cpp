@@ -867,6 +867,42 @@ TEST_F(ReshootTest, FailedDownloadOfAReshootKeepsTheOldFile) {
   EXPECT_EQ(downloads().size(), 2u);
 }
 
+// A re-shot photo whose earlier file is reached through a linked folder that
+// leads out of the download folder: the file out there is not the program's
+// to replace or remove. One earlier name has the new file's extension (it
+// would be replaced), the other another one (it would be removed).
+TEST_F(ReshootTest, EarlierFileThroughALinkOutOfTheDownloadFolderIsKept) {
+  connect();
+  mtpdevice_set_objects_per_capture(dev, 2);
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 1));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_EQ(num_objects(), 2u);
+  const std::string outside = TestFolders::download() + "/../outside";
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, TestFolders::download() + "/linked");
+  const std::string kept0 = outside + "/KEEP.CR2", kept1 = outside + "/KEEP.jpeg";
+  const std::vector<uint8_t> mine(50, 9);
+  for (const std::string& path : {kept0, kept1}) std::ofstream(path, std::ios::binary).write((const char*)mine.data(), mine.size());
+  string_set_cstr(object(0)->photo.filename, (TestFolders::download() + "/linked/KEEP.CR2").c_str());
+  string_set_cstr(object(1)->photo.filename, (TestFolders::download() + "/linked/KEEP.jpeg").c_str());
+  mtpdevice_clear_changes(dev);
+
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 2));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_TRUE(object(0)->is_saved);
+  ASSERT_TRUE(object(1)->is_saved);
+  EXPECT_EQ(read_file(kept0), mine);
+  EXPECT_EQ(read_file(kept1), mine);
+  for (int i = 0; i < 2; ++i) {
+    const std::string saved = str(object(i)->photo.filename);
+    EXPECT_EQ(saved.rfind(TestFolders::download() + "/", 0), 0u) << saved;
+    EXPECT_EQ(saved.find("/linked/"), std::string::npos) << saved;
+    EXPECT_EQ(read_file(saved), cam->objects[mtpobject_handle(*object(i))].data);
+  }
+}
+
 // --- closing with queued downloads --------------------------------------------------
 
 TEST_F(ObjectTest, ClosingFailsQueuedDownloadsAndReleasesMemoryObjects) {

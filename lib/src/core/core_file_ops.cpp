@@ -231,6 +231,23 @@ bool opened_folder_path(int fd, const std::string& fallback, std::string& out) {
 
 }  // namespace
 
+bool file_is_regular(const string_t& path) {
+  struct stat st {};
+  return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool file_resolves_inside(const string_t& folder, const string_t& path) {
+  const std::string text(string_cstr(path), string_length(path));
+  const size_t slash = text.find_last_of('/');
+  if (string_is_empty(folder) || slash == std::string::npos) return false;
+  char* base = ::realpath(string_cstr(folder), nullptr);
+  char* parent = ::realpath(slash == 0 ? "/" : text.substr(0, slash).c_str(), nullptr);
+  const bool inside = base != nullptr && parent != nullptr && resolved_same_or_below(base, parent);
+  std::free(base);
+  std::free(parent);
+  return inside;
+}
+
 FileInside file_delete_inside(const string_t& folder, const string_t& path) {
   const std::string text(string_cstr(path), string_length(path));
   const size_t slash = text.find_last_of('/');

@@ -33,31 +33,6 @@ std::string folder_text(const string_t& folder) {
   return text;
 }
 
-// The folder of `path`, every link resolved, is `folder` (resolved too) or
-// lies below it: a session folder that is a link out of the download folder
-// does not make what it leads to a file of this computer's.
-bool resolves_inside(const std::string& folder, const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return false;
-  char* base = ::realpath(folder.c_str(), nullptr);
-  char* parent = ::realpath(slash == 0 ? "/" : path.substr(0, slash).c_str(), nullptr);
-  bool inside = false;
-  if (base != nullptr && parent != nullptr) {
-    const std::string b(base), p(parent);
-    inside = b == "/" || p == b || (p.size() > b.size() && p.compare(0, b.size(), b) == 0 && p[b.size()] == '/');
-  }
-  std::free(base);
-  std::free(parent);
-  return inside;
-}
-
-// A regular file itself, not a link to one nor a folder: the only kind of
-// file a photo task renames or rewrites.
-bool is_regular_file(const string_t& path) {
-  struct stat st {};
-  return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // A request about one photo by its uuid, to every node.
 template <class F>
 void photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write) {
@@ -76,7 +51,7 @@ bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder) {
   for (const String* option : {&grid.options.download_path, &grid.options.fallback_path}) {
     if (!grid_folder_is_safe(*option)) continue;
     const String base(folder_text(*option).c_str());
-    if (!photo_path_is_under(base, path) || !resolves_inside(base.c_str(), string_cstr(path))) continue;
+    if (!photo_path_is_under(base, path) || !file_resolves_inside(base, path)) continue;
     string_copy(folder, base);
     return true;
   }
@@ -232,7 +207,7 @@ void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
   ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
   if (!p.id.isValid()) return;
   p.computed_name = String(computed_name);
-  if (p.is_saved && is_regular_file(p.filename)) {
+  if (p.is_saved && file_is_regular(p.filename)) {
     String folder, relative, full;
     if (!grid_photo_folder(grid, p.filename, folder)) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not renamed: %s",
@@ -277,7 +252,7 @@ bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewrit
   rewritten = false;
   String folder;
   fileinfo_t info;
-  if (!p.is_saved || string_is_empty(p.filename) || !is_regular_file(p.filename) ||
+  if (!p.is_saved || string_is_empty(p.filename) || !file_is_regular(p.filename) ||
       !grid_photo_folder(grid, p.filename, folder))
     return true;
   switch (photo_write_rating_file(p.filename, p.rating)) {

@@ -304,11 +304,6 @@ bool publish_file(ob::PhotoRecord& p, const string_t& temp) {
   return false;
 }
 
-bool is_regular_file(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string extension_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const size_t dot = path.find_last_of('.');
@@ -324,10 +319,23 @@ void mtpobject_file_saved(mtpobject_t& obj) {
   const std::string earlier = text(obj.replaced_filename), saved = text(p.filename);
   String earlier_name;
   string_assign(earlier_name, obj.replaced_name);
-  string_clear(obj.replaced_filename);
   string_clear(obj.replaced_name);
-  // A link or a folder the user put under the name is not the saved photo.
-  if (earlier == saved || !is_regular_file(earlier)) return;
+  // A link or a folder the user put under the name is not the saved photo,
+  // and a file whose folder leads out of the download folders (a linked
+  // session folder) is not this program's to replace.
+  String download, fallback, folder;
+  mtpobject_folders(download, fallback);
+  for (const String* f : {&download, &fallback}) {
+    if (string_is_empty(folder) && file_resolves_inside(*f, obj.replaced_filename)) string_assign(folder, *f);
+  }
+  if (earlier == saved || !file_is_regular(obj.replaced_filename) || string_is_empty(folder)) {
+    if (earlier != saved)
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo's earlier file kept (not a file of the download folders): %s",
+                 earlier.c_str());
+    string_clear(obj.replaced_filename);
+    return;
+  }
+  string_clear(obj.replaced_filename);
   if (extension_of(earlier) == extension_of(saved)) {
     if (std::rename(saved.c_str(), earlier.c_str()) == 0) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo replaces its earlier file: %s", earlier.c_str());
@@ -338,11 +346,11 @@ void mtpobject_file_saved(mtpobject_t& obj) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file: %s - %s",
                saved.c_str(), strerror(errno));
   }
-  if (unlink(earlier.c_str()) == 0)
+  if (file_delete_inside(folder, String(earlier.c_str())) == FILEINSIDE_Removed)
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo saved, earlier file removed: %s", earlier.c_str());
   else
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to remove the re-shot photo's earlier file: %s - %s",
-               earlier.c_str(), strerror(errno));
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to remove the re-shot photo's earlier file: %s",
+               earlier.c_str());
 }
 
 void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {

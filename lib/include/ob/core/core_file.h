@@ -126,6 +126,13 @@ enum FileInside : uint8_t {
   FILEINSIDE_NotRegular,  // a folder, a link or a device: left as it is
   FILEINSIDE_Failed,      // the system refused the removal (logged)
 };
+// True when `path` names a regular file itself: not a link to one, not a
+// folder nor a device.
+bool file_is_regular(const string_t& path);
+// True when the path's own folder, every link resolved, is `folder` (resolved
+// too) or lies below it: a linked sub-folder that leads out of `folder` does
+// not make what it leads to a file inside it.
+bool file_resolves_inside(const string_t& folder, const string_t& path);
 // Removes at most one regular file: the path's own folder, every link
 // resolved, must be `folder` or lie below it (links resolved too), and the
 // file itself must be a regular file, not a link nor a folder. Never a folder.
