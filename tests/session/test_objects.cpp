@@ -786,15 +786,19 @@ class ReshootTest : public ObjectTest {
     };
     return p;
   }
+  // Connected, one capture made: its RAW and JPEG saved.
+  void shoot_pair() {
+    connect();
+    mtpdevice_set_objects_per_capture(dev, 2);
+    ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 1));
+    mtpdevice_update(dev);
+    drain();
+    ASSERT_EQ(num_objects(), 2u);
+  }
 };
 
 TEST_F(ReshootTest, ReshootOfARawJpegGroupReplacesBothFilesInOrder) {
-  connect();
-  mtpdevice_set_objects_per_capture(dev, 2);
-  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 1));
-  mtpdevice_update(dev);
-  drain();
-  ASSERT_EQ(num_objects(), 2u);
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
   const std::string uuid0 = str(object(0)->photo.uuid), uuid1 = str(object(1)->photo.uuid);
   const std::string old0 = str(object(0)->photo.filename), old1 = str(object(1)->photo.filename);
   const std::vector<uint8_t> old_bytes0 = read_file(old0), old_bytes1 = read_file(old1);
@@ -835,12 +839,7 @@ TEST_F(ReshootTest, ReshootOfARawJpegGroupReplacesBothFilesInOrder) {
 // A re-shot photo whose new download fails keeps its old file; the download
 // that succeeds later replaces it.
 TEST_F(ReshootTest, FailedDownloadOfAReshootKeepsTheOldFile) {
-  connect();
-  mtpdevice_set_objects_per_capture(dev, 2);
-  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 1));
-  mtpdevice_update(dev);
-  drain();
-  ASSERT_EQ(num_objects(), 2u);
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
   const std::string old0 = str(object(0)->photo.filename), old1 = str(object(1)->photo.filename);
   const std::vector<uint8_t> old_bytes0 = read_file(old0), old_bytes1 = read_file(old1);
   mtpdevice_clear_changes(dev);
@@ -872,12 +871,7 @@ TEST_F(ReshootTest, FailedDownloadOfAReshootKeepsTheOldFile) {
 // to replace or remove. One earlier name has the new file's extension (it
 // would be replaced), the other another one (it would be removed).
 TEST_F(ReshootTest, EarlierFileThroughALinkOutOfTheDownloadFolderIsKept) {
-  connect();
-  mtpdevice_set_objects_per_capture(dev, 2);
-  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 1));
-  mtpdevice_update(dev);
-  drain();
-  ASSERT_EQ(num_objects(), 2u);
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
   const std::string outside = TestFolders::download() + "/../outside";
   fs::create_directories(outside);
   fs::create_directory_symlink(outside, TestFolders::download() + "/linked");
