@@ -509,6 +509,16 @@ class ServerPublish : public ServerPhotos {
     for (uint16_t e : events) n += e == id ? 1 : 0;
     return n;
   }
+  // The camera connected and its photo's download handed to a transfer thread.
+  void lend_for_download() {
+    mtpdevice_t& mtp = trdevice_mtp(device);
+    if (!mtp.connected) {
+      ASSERT_TRUE(mtpdevice_connect(mtp));
+    }
+    trmanager_open(server->manager);
+    ASSERT_TRUE(mtpdevice_queue_download(mtp, photo, 0, true));
+    trmanager_download(server->manager, device);
+  }
 };
 
 TEST_F(ServerPublish, EachChangeBitMakesItsOwnEvents) {
@@ -552,13 +562,8 @@ TEST_F(ServerPublish, EachChangeBitMakesItsOwnEvents) {
 // handed out after that: a photo still to fetch stays on the camera.
 TEST_F(ServerPublish, AStopPublishesThePhotoOfADownloadUnderWay) {
   mtpdevice_t& mtp = trdevice_mtp(device);
-  if (!mtp.connected) {
-    ASSERT_TRUE(mtpdevice_connect(mtp));
-  }
-  trmanager_open(server->manager);
   ob_test::LogCapture log;
-  ASSERT_TRUE(mtpdevice_queue_download(mtp, photo, 0, true));
-  trmanager_download(server->manager, device);
+  ASSERT_NO_FATAL_FAILURE(lend_for_download());
   ASSERT_FALSE(trdevice_is_available(device));  // on the transfer thread
   events.clear();
   server->finishDownloads(node);
@@ -591,13 +596,8 @@ TEST_F(ServerPublish, AStopPublishesThePhotoOfADownloadUnderWay) {
 // asked for that), and publishes it once more.
 TEST_F(ServerPublish, TheWordThatARowIsKeptWaitsForTheCameraToComeBack) {
   mtpdevice_t& mtp = trdevice_mtp(device);
-  if (!mtp.connected) {
-    ASSERT_TRUE(mtpdevice_connect(mtp));
-  }
-  trmanager_open(server->manager);
   ob_test::LogCapture log;
-  ASSERT_TRUE(mtpdevice_queue_download(mtp, photo, 0, true));
-  trmanager_download(server->manager, device);
+  ASSERT_NO_FATAL_FAILURE(lend_for_download());
   ASSERT_FALSE(trdevice_is_available(device));
   const std::string keys[] = {photo_key, "11111111-0000-1000-8000-00000000000f"};
   const uint32_t seq = send(TRANSPORTMSG_PhotosKeptInternal, [&](msgbuilder_t& b) {
