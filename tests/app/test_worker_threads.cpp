@@ -148,16 +148,38 @@ TEST_F(WorkerThreads, EveryRequestIsAnsweredAlsoWhenEndOfMessagesFollowsAtOnce) 
   }
 }
 
+// A backup thread of its own for a test, ended and joined when it goes.
+struct BackupThread {
+  msgnode_t node;
+  thread_t thread;
+  workerstart_t start_arg{&node, 0};
+  bool started = false;
+  BackupThread() {
+    msgnode_init(node);
+    thread_init(thread);
+  }
+  ~BackupThread() {
+    if (started) {
+      msg_send_eom(msgnode_id(node));
+      thread_join(thread, 0, TIMEUNIT_Infinite);
+    }
+    thread_free(thread);
+    msgnode_free(node);
+  }
+  bool start() {
+    started = thread_start(thread, String("ob backup"), &backup_thread_main, &start_arg);
+    if (!started) return false;
+    msgnode_wait_attached(node, 0, TIMEUNIT_Infinite);
+    return true;
+  }
+};
+
 TEST_F(WorkerThreads, TheBackupThreadCopiesAPhoto) {
   const std::string photo = home_->path() + "/IMG.jpg";
   std::ofstream(photo) << "bytes";
-  msgnode_t node;
-  msgnode_init(node);
-  workerstart_t start{&node, 0};
-  thread_t thread;
-  thread_init(thread);
-  ASSERT_TRUE(thread_start(thread, String("ob backup"), &backup_thread_main, &start));
-  msgnode_wait_attached(node, 0, TIMEUNIT_Infinite);
+  BackupThread backup;
+  ASSERT_TRUE(backup.start());
+  msgnode_t& node = backup.node;
   {
     Client client;
     Built request = backup_of(photo, home_->path() + "/backup");
@@ -166,10 +188,6 @@ TEST_F(WorkerThreads, TheBackupThreadCopiesAPhoto) {
     EXPECT_EQ(client.answers, std::vector<bool>{true});
   }
   EXPECT_TRUE(fs::exists(home_->path() + "/backup/a/IMG.jpg"));
-  msg_send_eom(msgnode_id(node));
-  thread_join(thread, 0, TIMEUNIT_Infinite);
-  thread_free(thread);
-  msgnode_free(node);
 }
 
 // What the backup thread does with a file already at the photo's name, and on
@@ -202,13 +220,9 @@ TEST_F(WorkerThreads, TheBackupThreadCopiesWholePhotosOrNothing) {
       {"full disk over a backup", kOther, true, true, false, kOther, "the copy failed (File too large)"},
       {"full disk, new", nullptr, false, true, false, "", "the copy failed (File too large)"},
   };
-  msgnode_t node;
-  msgnode_init(node);
-  workerstart_t start{&node, 0};
-  thread_t thread;
-  thread_init(thread);
-  ASSERT_TRUE(thread_start(thread, String("ob backup"), &backup_thread_main, &start));
-  msgnode_wait_attached(node, 0, TIMEUNIT_Infinite);
+  BackupThread backup;
+  ASSERT_TRUE(backup.start());
+  msgnode_t& node = backup.node;
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -250,10 +264,6 @@ TEST_F(WorkerThreads, TheBackupThreadCopiesWholePhotosOrNothing) {
         << c.what;
   }
   std::signal(SIGXFSZ, previous);
-  msg_send_eom(msgnode_id(node));
-  thread_join(thread, 0, TIMEUNIT_Infinite);
-  thread_free(thread);
-  msgnode_free(node);
 }
 
 // --- starters and the backup controller, against a real grid and database ---------
