@@ -20,6 +20,21 @@ namespace {
 
 std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
 
+// Folders for the photos a test lets the session save.
+struct PhotoFolders {
+  static std::string& root() { static std::string s; return s; }
+  static void name(camera_t&, const ob::PhotoRecord*, ob::PhotoRecord& photo) {
+    string_assign(photo.computed_name, photo.original_path);
+  }
+  static void download_path(string_t& out) { string_set_cstr(out, (root() + "/photos").c_str()); }
+  static void fallback_path(string_t& out) { string_set_cstr(out, (root() + "/fallback").c_str()); }
+  static const mtpsessionsettings_t* table() {
+    static const mtpsessionsettings_t t = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           name, download_path, fallback_path};
+    return &t;
+  }
+};
+
 class TransportSession : public ob_test::DbFileFixture {
  protected:
   void SetUp() override {
@@ -31,6 +46,17 @@ class TransportSession : public ob_test::DbFileFixture {
     transport_init(tr);
     trdriver_init(drivers);
     array_init(list);
+  }
+  // The camera on the fake bus, the drivers open, and downloads saved in
+  // folders of the test's own.
+  ob_test::FakeUsbDevice& plug_in_saving_photos() {
+    PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
+    mtpdevice_set_session_settings(PhotoFolders::table());
+    ob_test::FakeUsbDevice d;
+    d.camera = camera.get();
+    ob_test::FakeUsbDevice& device = usb->add(d);
+    trdriver_open(drivers);
+    return device;
   }
   void TearDown() override {
     transport_close(tr);
@@ -224,32 +250,13 @@ TEST_F(TransportSession, AFailedTaskKeepsItsFirstCause) {
   camera->clear_faults();
 }
 
-// Folders for the photos a test lets the session save.
-struct PhotoFolders {
-  static std::string& root() { static std::string s; return s; }
-  static void name(camera_t&, const ob::PhotoRecord*, ob::PhotoRecord& photo) {
-    string_assign(photo.computed_name, photo.original_path);
-  }
-  static void download_path(string_t& out) { string_set_cstr(out, (root() + "/photos").c_str()); }
-  static void fallback_path(string_t& out) { string_set_cstr(out, (root() + "/fallback").c_str()); }
-  static const mtpsessionsettings_t* table() {
-    static const mtpsessionsettings_t t = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                           name, download_path, fallback_path};
-    return &t;
-  }
-};
 
 // The camera answers the photo's information or its bytes after the read has
 // given up: the information is asked again at once, the bytes by the passes
 // after it while the photo stays on the card (the late answer is dropped on
 // the way); the information read again in time counts for the capture.
 TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll) {
-  PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
-  mtpdevice_set_session_settings(PhotoFolders::table());
-  ob_test::FakeUsbDevice d;
-  d.camera = camera.get();
-  ob_test::FakeUsbDevice& device = usb->add(d);
-  trdriver_open(drivers);
+  ob_test::FakeUsbDevice& device = plug_in_saving_photos();
   ASSERT_TRUE(trdriver_detect(drivers, list));
   ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
   ASSERT_TRUE(mtpdevice_connect(dev));
@@ -313,12 +320,7 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
 // nothing more is sent to the device once it is gone.
 TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
   using Fault = ob_test::FakePhaseFault;
-  PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
-  mtpdevice_set_session_settings(PhotoFolders::table());
-  ob_test::FakeUsbDevice d;
-  d.camera = camera.get();
-  ob_test::FakeUsbDevice& device = usb->add(d);
-  trdriver_open(drivers);
+  ob_test::FakeUsbDevice& device = plug_in_saving_photos();
   struct Case {
     const char* what;
     uint16_t op;
@@ -489,12 +491,7 @@ TEST_F(TransportSession, CaptureWhosePhotoCannotBeReadFailsNamingTheRead) {
 // A photo whose bytes never come is tried a bounded number of times, then
 // left on the card with one line that says so.
 TEST_F(TransportSession, PhotoThatNeverComesIsGivenUpAfterItsTries) {
-  PhotoFolders::root() = dbPath().substr(0, dbPath().rfind('/'));
-  mtpdevice_set_session_settings(PhotoFolders::table());
-  ob_test::FakeUsbDevice d;
-  d.camera = camera.get();
-  usb->add(d);
-  trdriver_open(drivers);
+  plug_in_saving_photos();
   ASSERT_TRUE(trdriver_detect(drivers, list));
   ASSERT_TRUE(transport_open(tr, *array_get(list, 0), dev));
   ASSERT_TRUE(mtpdevice_connect(dev));
