@@ -72,12 +72,12 @@ def write_options(data, server, publisher, **options):
         json.dump(options, f)
 
 
-def start_run(exe, env, out, **popen):
+def start_run(exe, env, out, seconds=60, **popen):
     """Starts `quillon --cli --api` with its output in `out`: the process, and
-    whether its API listens."""
+    whether its API listens (within `seconds`, a hang guard only)."""
     with open(out, "wb") as log:
         proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env, **popen)
-    return proc, wait_for_line(out, LISTENING, proc)
+    return proc, wait_for_line(out, LISTENING, proc, seconds)
 
 
 class Client:
