@@ -349,8 +349,9 @@ TEST_F(ApiTest, TransferLogOfThisAndAnotherComputerWaitsForBoth) {
   const std::string app = folder_string(context_app_folder()).cstr;
   const std::string saved = app + "/quillontest_log_10.0.0.2_.txt";
   const std::string both = R"(, "NodeSelection": "Multiple", "NodeKeys": ["10.0.0.1", "10.0.0.2"])";
-  // The peer's answer to the log request it was sent, naming `key` as its own.
-  auto answer = [&](const char* key) {
+  // The peer's answer to the log request it was sent, naming `key` as its
+  // own, with its log or without.
+  auto answer = [&](const char* key, bool with_log) {
     const msg_t* request = nullptr;
     for (const grid_test::Words& w : peer_sent)
       if (msg_type(grid_test::as_msg(w)) == MSGTYPE_Request && msg_id(grid_test::as_msg(w)) == GRIDMSG_TransferLog)
@@ -361,7 +362,8 @@ TEST_F(ApiTest, TransferLogOfThisAndAnotherComputerWaitsForBoth) {
       buffer_init(data);
       buffer_append(data, "their log\n", 10);
       const bool ok = msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
-                      msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, key) && msgbuilder_add_raw(b, GRIDPARAM_TransferData, data);
+                      msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, key) &&
+                      (!with_log || msgbuilder_add_raw(b, GRIDPARAM_TransferData, data));
       buffer_free(data);
       return ok;
     });
@@ -373,11 +375,13 @@ TEST_F(ApiTest, TransferLogOfThisAndAnotherComputerWaitsForBoth) {
   };
   struct Case {
     const char* key;  // what the peer's answer names as its own
+    bool with_log;
     bool ok;
     const char* error;
   } cases[] = {
-      {"10.0.0.2", true, ""},
-      {"10.0.0.1", false, "no log from node 10.0.0.2"},
+      {"10.0.0.2", true, true, ""},
+      {"10.0.0.1", true, false, "no log from node 10.0.0.2"},
+      {"10.0.0.2", false, false, "no log from node 10.0.0.2"},
   };
   uint32_t seq = 1;
   for (const Case& c : cases) {
@@ -386,14 +390,14 @@ TEST_F(ApiTest, TransferLogOfThisAndAnotherComputerWaitsForBoth) {
     send(client_, request_json("TransferLog", seq, 2, both));
     EXPECT_EQ(await(client_, 20), "<none>") << "answered before the other computer sent its log";
     ASSERT_EQ(array_size(peer->pending_requests), 1u);
-    answer(c.key);
+    answer(c.key, c.with_log);
     const Reply r = parse_reply(await(client_));
     EXPECT_EQ(r.seq, seq++);
     EXPECT_EQ(r.result, c.ok) << r.raw;
     EXPECT_EQ(r.error, c.error) << r.raw;
-    EXPECT_EQ(std::filesystem::exists(saved), c.ok) << c.key;
+    EXPECT_EQ(std::filesystem::exists(saved), c.ok) << c.error;
     if (c.ok) {
-      EXPECT_NE(r.raw.find("10.0.0.1"), std::string::npos) << r.raw;
+      EXPECT_NE(r.raw.find(R"("NodeKey": "10.0.0.1")"), std::string::npos) << r.raw;
       EXPECT_NE(r.raw.find("TransferData"), std::string::npos) << r.raw;
     }
   }

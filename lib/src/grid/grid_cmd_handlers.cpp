@@ -411,16 +411,17 @@ String grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_
                log_cut(node.address).c_str());
     return String();
   }
+  // A failure reply fails the request by itself, with the node's reason.
+  if (msg_is_nack(reply)) return String();
   const msgdata_t* root = msg_data(reply);
-  if (root == nullptr || msg_is_nack(reply)) return String();
   String why;
   string_printf(why, "no log from node %s", log_cut(node.address).c_str());
   NodeSelection s;
   buffer_t data;
   buffer_init(data);
   // The log is the answering node's own: it names no other.
-  if (!grid_read_node_selection(grid, root, s) || s.mode != NODESELECTIONMODE_Single || s.nodeId != node.nodeId ||
-      !msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, data)) {
+  if (root == nullptr || !grid_read_node_selection(grid, root, s) || s.mode != NODESELECTIONMODE_Single ||
+      s.nodeId != node.nodeId || !msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, data)) {
     buffer_free(data);
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "%s: its reply carries none of its own", why.c_str());
     return why;
