@@ -50,6 +50,36 @@ def wait_for_line(path, text, proc, seconds=60):
     return False
 
 
+LISTENING = "opened External API req/rep server on:"
+
+
+def run_env(root):
+    """The environment of a run whose home and data folders lie under `root`."""
+    env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
+    env.pop("XDG_RUNTIME_DIR", None)
+    # ThreadSanitizer cannot see libzmq's own hand-off between its threads.
+    if env.get("OB_TSAN_SUPPRESSIONS"):
+        env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
+    return env
+
+
+def write_options(data, server, publisher, **options):
+    """The run's options file in its data folder: the API on the two loopback
+    ports, and the other options given."""
+    options.update({"apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
+                    "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher})
+    with open(os.path.join(data, "quillon6_options.json"), "w") as f:
+        json.dump(options, f)
+
+
+def start_run(exe, env, out, seconds=60, **popen):
+    """Starts `quillon --cli --api` with its output in `out`: the process, and
+    whether its API listens (within `seconds`, a hang guard only)."""
+    with open(out, "wb") as log:
+        proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env, **popen)
+    return proc, wait_for_line(out, LISTENING, proc, seconds)
+
+
 class Client:
     def __init__(self, ctx, endpoint):
         self.req = ctx.socket(zmq.REQ)
@@ -245,9 +275,10 @@ def last_photo_id(data):
         return db.execute("SELECT COALESCE(MAX(id), 0) FROM photos").fetchone()[0]
 
 
-def photo_location(data, uuid):
+def photo_location(data, uuid, column="location"):
+    """The photo's location, or another column of its row; None without a row."""
     with sqlite3.connect("file:%s?mode=ro" % os.path.join(data, "quillon6_db.sqlite"), uri=True) as db:
-        row = db.execute("SELECT location FROM photos WHERE uuid = ?", (uuid,)).fetchone()
+        row = db.execute("SELECT %s FROM photos WHERE uuid = ?" % column, (uuid,)).fetchone()
     return row[0] if row is not None else None
 
 
@@ -325,6 +356,14 @@ def delete_checks(client, root, data, key, folder):
     check("Delete of a row naming a folder fails naming why", r is not None and r["msg_result"] is False and
           "not a regular file" in r.get("msg_error", ""), text)
     check("the folder and its file stay", os.path.exists(inner))
+    # Nor is it renamed: the row keeps the name of what stands at its path.
+    names = [photo_location(data, named[0], c) for c in ("name", "computed_name")]
+    text, r = ask("RenamePhoto", PhotoSelection="Single", PhotoKey=named[0], PhotoComputedName="renamed.jpg")
+    check("RenamePhoto of a row naming a folder fails naming why", r is not None and r["msg_result"] is False and
+          "photo not renamed: the photo's file here is not a regular file" in r.get("msg_error", ""), text)
+    check("the row keeps its names", [photo_location(data, named[0], c) for c in ("name", "computed_name")] == names,
+          str(names))
+    check("the folder keeps its name", os.path.exists(inner) and not os.path.exists(os.path.join(folder, "renamed.jpg")))
 
     # A clean that cannot delete one file keeps that photo and says so.
     stuck = shoot()
@@ -369,10 +408,10 @@ def restart_keeps_lookalikes(exe, env, root, data, server):
     with open(options, "w") as f:
         json.dump(values, f)
     out = os.path.join(root, "out-again.txt")
-    with open(out, "wb") as log:
-        proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+    proc = None
     try:
-        check("the second run listens", wait_for_line(out, "opened External API req/rep server on:", proc))
+        proc, listening = start_run(exe, env, out)
+        check("the second run listens", listening)
         check("the second run took the download folder",
               wait_for_line(out, "download folder updated", proc), folder)
         ctx = zmq.Context()
@@ -382,7 +421,7 @@ def restart_keeps_lookalikes(exe, env, root, data, server):
         ctx.destroy(linger=0)
         check("a file named like a transfer file stays", os.path.exists(lookalike))
     finally:
-        if proc.poll() is None:
+        if proc is not None and proc.poll() is None:
             proc.send_signal(signal.SIGKILL)
             proc.wait()
 
@@ -400,20 +439,13 @@ def main():
         server, publisher = free_port(), free_port()
         # Numbers outside their ranges, one beyond 32 bits, and a text of
         # megabytes, as a damaged or hand-edited file may hold them.
-        def write_options():
-            with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-                json.dump({"apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                           "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher,
-                           "sequenceNum": -99, "nodeTimeout": -1, "networkPort": 4294967297,
-                           "loupe": [{"centerX": 1e308}], "noticeID": "n" * (4 << 20),
-                           "sessionNum": "12", "filmstrip": {"filterBatchNum": "x"}}, f)
-        write_options()
+        def damaged_options():
+            write_options(data, server, publisher, sequenceNum=-99, nodeTimeout=-1, networkPort=4294967297,
+                          loupe=[{"centerX": 1e308}], noticeID="n" * (4 << 20), sessionNum="12",
+                          filmstrip={"filterBatchNum": "x"})
+        damaged_options()
         options_size = os.path.getsize(os.path.join(data, "quillon6_options.json"))
-        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
-        env.pop("XDG_RUNTIME_DIR", None)
-        # ThreadSanitizer cannot see libzmq's own hand-off between its threads.
-        if env.get("OB_TSAN_SUPPRESSIONS"):
-            env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
+        env = run_env(root)
 
         # The API's address held by another program: a run asked for the API
         # on its command line ends with a failure and says why, instead of
@@ -428,11 +460,10 @@ def main():
             check("a taken API address ends the run with a failure", taken.returncode == 1, str(taken.returncode))
             check("and says so on stderr", "the External API could not be opened on tcp://127.0.0.1:%d: "
                   "Address already in use" % server in stderr, stderr[-2000:])
-            write_options()  # as the run below is to find it
+            damaged_options()  # as the run below is to find it
         out = os.path.join(root, "out.txt")
-        with open(out, "wb") as log:
-            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
-        check("server listening", wait_for_line(out, "opened External API req/rep server on:", proc))
+        proc, listening = start_run(exe, env, out)
+        check("server listening", listening)
 
         ctx = zmq.Context()
         sub = subscriber(ctx, publisher)

@@ -22,7 +22,7 @@ import time
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import free_port, request, sample_jpeg, wait_for, wait_for_line  # noqa: E402
+from api_client import free_port, request, run_env, sample_jpeg, start_run, wait_for, write_options  # noqa: E402
 
 HANG_GUARD_MS = 60000
 failures = []
@@ -82,17 +82,10 @@ def main():
         data = os.path.join(root, "data", "Quillon 6")
         os.makedirs(data)
         server, publisher = free_port(), free_port()
-        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-            json.dump({"apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
-        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
-        env.pop("XDG_RUNTIME_DIR", None)
-        if env.get("OB_TSAN_SUPPRESSIONS"):
-            env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
+        write_options(data, server, publisher)
         out = os.path.join(root, "out.txt")
-        with open(out, "wb") as log:
-            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
-        check("server listening", wait_for_line(out, "opened External API req/rep server on:", proc))
+        proc, listening = start_run(exe, run_env(root), out)
+        check("server listening", listening)
 
         ctx = zmq.Context()
         a = Client(ctx, "tcp://127.0.0.1:%d" % server)

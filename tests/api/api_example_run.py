@@ -15,7 +15,6 @@ import os
 import re
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -23,24 +22,9 @@ import time
 
 import zmq
 
+from api_client import free_port, run_env, start_run, write_options
+
 CAMERAS = 3
-
-
-def free_port():
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def wait_for_line(path, text, proc, seconds=120):
-    """Hang guard only: the run logs the line once it is listening."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end and proc.poll() is None:
-        with open(path, "rb") as f:
-            if text.encode() in f.read():
-                return True
-        time.sleep(0.05)
-    return False
 
 
 def documented_example(path):
@@ -79,14 +63,10 @@ def main():
                            check=True)
         server, publisher = free_port(), free_port()
         server_ep, publisher_ep = "tcp://127.0.0.1:%d" % server, "tcp://127.0.0.1:%d" % publisher
-        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-            json.dump({"apiServerEndpoint": server_ep, "apiPublisherEndpoint": publisher_ep}, f)
-        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
-        env.pop("XDG_RUNTIME_DIR", None)
+        write_options(data, server, publisher)
         out = os.path.join(root, "out.txt")
-        with open(out, "wb") as log:
-            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
-        if not wait_for_line(out, "opened External API req/rep server on:", proc):
+        proc, listening = start_run(exe, run_env(root), out, seconds=120)
+        if not listening:
             raise SystemExit("FAIL: the API did not open")
 
         context = zmq.Context()

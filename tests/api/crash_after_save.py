@@ -31,7 +31,7 @@ import time
 
 import zmq
 
-from api_client import Client, free_port, query, read, request, wait_for, wait_for_line
+from api_client import Client, free_port, query, read, request, run_env, start_run, wait_for, write_options
 
 CAMERAS = 4
 SAVED = 2  # photos saved before the kill
@@ -65,23 +65,15 @@ class Run:
         os.makedirs(self.data, exist_ok=True)
         os.makedirs(self.photos, exist_ok=True)
         server = free_port()
-        with open(os.path.join(self.data, "quillon6_options.json"), "w") as f:
-            json.dump({"language": "en", "photoPath": self.photos,
-                       "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % free_port()}, f)
-        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
-        env.pop("XDG_RUNTIME_DIR", None)
-        if env.get("OB_TSAN_SUPPRESSIONS"):
-            env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
-        with open(self.out, "wb") as log:
-            self.proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
+        write_options(self.data, server, free_port(), language="en", photoPath=self.photos)
         # The rows this run adds: the simulated cameras number their files
         # anew at each start, so a camera and file name may repeat.
         self.first_id = (query(self.db, "SELECT COALESCE(MAX(id), 0) FROM photos") or [(0,)])[0][0] + 1
         self.ctx = zmq.Context()
         self.client = None
         self.seq = iter(range(1, 1000))
-        if not wait_for_line(self.out, "opened External API req/rep server on:", self.proc):
+        self.proc, listening = start_run(exe, run_env(root), self.out)
+        if not listening:
             check(name + ": server listening", False)
             return
         self.client = Client(self.ctx, "tcp://127.0.0.1:%d" % server)

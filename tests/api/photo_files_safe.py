@@ -30,7 +30,7 @@ import tempfile
 
 import zmq
 
-from api_client import Client, free_port, query, read, request, wait_for, wait_for_line
+from api_client import Client, free_port, query, read, request, run_env, start_run, wait_for, write_options
 
 failures = []
 
@@ -62,20 +62,14 @@ def main():
         subprocess.run(["convert", "-size", "1600x1200", "xc:gray", "-attenuate", "0.5", "+noise", "Gaussian",
                         "-quality", "95", os.path.join(sim, "shot.jpg")], check=True, timeout=120)
         server, publisher = free_port(), free_port()
-        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-            json.dump({"language": "en", "photoPath": out_folder, "autoBackup": False,
-                       "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
-        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
-        env.pop("XDG_RUNTIME_DIR", None)
+        write_options(data, server, publisher, language="en", photoPath=out_folder, autoBackup=False)
         out = os.path.join(root, "out.txt")
         db = os.path.join(data, "quillon6_db.sqlite")
-        with open(out, "wb") as log:
-            # A write past the file size limit then fails with EFBIG instead
-            # of ending the program.
-            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env,
+        # A write past the file size limit then fails with EFBIG instead of
+        # ending the program.
+        proc, listening = start_run(exe, run_env(root), out,
                                     preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
-        if not wait_for_line(out, "opened External API req/rep server on:", proc):
+        if not listening:
             check("server listening", False)
             return 1
         ctx = zmq.Context()

@@ -27,7 +27,7 @@ import time
 
 import zmq
 
-from api_client import Client, free_port, query, request, subscriber, wait_for, wait_for_line
+from api_client import Client, free_port, query, request, run_env, start_run, subscriber, wait_for, write_options
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
@@ -55,19 +55,11 @@ def one_run(exe, photo, how, offset):
         os.makedirs(sim)
         shutil.copy(photo, os.path.join(sim, "shot.jpg"))
         server, publisher = free_port(), free_port()
-        with open(os.path.join(data, "quillon6_options.json"), "w") as f:
-            json.dump({"language": "en", "photoPath": out_folder,
-                       "apiServerEndpoint": "tcp://127.0.0.1:%d" % server,
-                       "apiPublisherEndpoint": "tcp://127.0.0.1:%d" % publisher}, f)
-        env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
-        env.pop("XDG_RUNTIME_DIR", None)
-        if env.get("OB_TSAN_SUPPRESSIONS"):
-            env["TSAN_OPTIONS"] = (env.get("TSAN_OPTIONS", "") + " suppressions=" + env["OB_TSAN_SUPPRESSIONS"]).strip()
+        write_options(data, server, publisher, language="en", photoPath=out_folder)
         out = os.path.join(root, "out.txt")
         db = os.path.join(data, "quillon6_db.sqlite")
-        with open(out, "wb") as log:
-            proc = subprocess.Popen([exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT, env=env)
-        if not wait_for_line(out, "opened External API req/rep server on:", proc):
+        proc, listening = start_run(exe, run_env(root), out)
+        if not listening:
             check(name + ": server listening", False)
             return
 

@@ -116,7 +116,8 @@ TEST_F(ApiTest, EachReplyGoesToTheClientThatAskedInTheOrderTheyFinish) {
 }
 
 // Requests waiting for their replies are bounded: one past the bound is
-// answered at once with the busy reply, and served again once one is answered.
+// answered at once with the busy reply, which carries the request's own
+// numbers where its text gives them, and served again once one is answered.
 TEST_F(ApiTest, ARequestPastTheWaitingBoundGetsTheBusyReply) {
   hold_camera();
   server_->setMaxWaiting(2);
@@ -126,9 +127,30 @@ TEST_F(ApiTest, ARequestPastTheWaitingBoundGetsTheBusyReply) {
   send(second, request_json("Shoot", 2, 0, R"(, "CameraSelection": "All")"));
   for (int i = 0; i < 50 && held_.size() < 2; ++i) tick();
   ASSERT_EQ(held_.size(), 2u);
-  send(third, kSetConfig);
-  EXPECT_EQ(await(third), ob::EXTERNALAPI_BUSY_REPLY);
-  EXPECT_TRUE(parse_reply(ob::EXTERNALAPI_BUSY_REPLY).parsed);
+  struct Case {
+    std::string frame;
+    const char* id;
+    int64_t seq, user;
+  } cases[] = {
+      {kSetConfig, "SetConfig", 1, 2},
+      {request_json("Shoot", 4000000000u, 4294967295u, R"(, "CameraSelection": "All")"), "Shoot", 4000000000, 4294967295},
+      {R"({"msg_id": "NoSuchRequest", "msg_seq_num": 9})", "NoSuchRequest", 9, 0},
+      {R"({"msg_id": "SetConfig", "msg_seq_num": 4294967296, "msg_user_id": -1})", "SetConfig", 0, 0},
+      {R"({"msg_id": "SetConfig", "msg_seq_num": 5,)", "", 0, 0},  // not JSON: nothing to read
+      {"[\"SetConfig\", 5]", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    send(third, c.frame);
+    const Reply busy = parse_reply(await(third));
+    ASSERT_TRUE(busy.parsed) << busy.raw;
+    EXPECT_EQ(busy.type, "Reply") << busy.raw;
+    EXPECT_EQ(busy.id, c.id) << busy.raw;
+    EXPECT_EQ(busy.seq, c.seq) << busy.raw;
+    EXPECT_EQ(busy.user, c.user) << busy.raw;
+    EXPECT_FALSE(busy.result) << busy.raw;
+    EXPECT_EQ(busy.error, ob::EXTERNALAPI_BUSY_ERROR) << busy.raw;
+  }
+  EXPECT_EQ(held_.size(), 2u) << "a refused request is not carried out";
   answer_held(true);
   EXPECT_TRUE(parse_reply(await(client_)).result);
   EXPECT_TRUE(parse_reply(await(second)).result);

@@ -4,10 +4,13 @@
 // with a failure after the node timeout and the next request is served; a
 // client's rejections are logged at most once a second with a count, and its
 // text is cut to a few kilobytes on a code point.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "api_harness.h"
+#include "ob/core/core_context.h"
+#include "ob/core/core_log_file.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_utf8.h"
 #include "ob/grid/grid_commands.h"
@@ -328,7 +331,80 @@ TEST_F(ApiTest, TransferLogOfAnotherComputerWaitsForItsAnswer) {
   exec("UPDATE nodes SET status = 'Disconnected' WHERE address = '10.0.0.2';");
   const Reply gone = ask(request_json("TransferLog", 3, 4, R"(, "NodeSelection": "Single", "NodeKey": "10.0.0.2")"));
   EXPECT_FALSE(gone.result) << gone.raw;
-  EXPECT_EQ(gone.error, "none of the selected computers is reachable") << gone.raw;
+  EXPECT_EQ(gone.error, "no log from computers not reachable: 10.0.0.2") << gone.raw;
+}
+
+// A log asked of this computer and another: the reply waits for the other's
+// log, saved in the data folder, and then carries this computer's; a selected
+// computer that cannot be reached, or whose answer carries no log of its own,
+// fails the request naming it.
+TEST_F(ApiTest, TransferLogOfThisAndAnotherComputerWaitsForBoth) {
+  ASSERT_TRUE(log_open("Quillon Test", "v1", LOGOPEN_Files));
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "a line of this computer");
+  grid_install_command_handlers(*grid_);
+  grid_set_local_address(*grid_, String("10.0.0.1"), String("tcp://10.0.0.1:54442"));
+  std::vector<grid_test::Words> peer_sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);
+  grid_update(*grid_);
+  const std::string app = folder_string(context_app_folder()).cstr;
+  const std::string saved = app + "/quillontest_log_10.0.0.2_.txt";
+  const std::string both = R"(, "NodeSelection": "Multiple", "NodeKeys": ["10.0.0.1", "10.0.0.2"])";
+  // The peer's answer to the log request it was sent, naming `key` as its
+  // own, with its log or without.
+  auto answer = [&](const char* key, bool with_log) {
+    const msg_t* request = nullptr;
+    for (const grid_test::Words& w : peer_sent)
+      if (msg_type(grid_test::as_msg(w)) == MSGTYPE_Request && msg_id(grid_test::as_msg(w)) == GRIDMSG_TransferLog)
+        request = grid_test::as_msg(w);
+    ASSERT_NE(request, nullptr);
+    grid_test::Words w = grid_test::build(GRIDMSG_TransferLog, MSGTYPE_Reply, [&](msgbuilder_t& b) {
+      buffer_t data;
+      buffer_init(data);
+      buffer_append(data, "their log\n", 10);
+      const bool ok = msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
+                      msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, key) &&
+                      (!with_log || msgbuilder_add_raw(b, GRIDPARAM_TransferData, data));
+      buffer_free(data);
+      return ok;
+    });
+    msg_t* reply = reinterpret_cast<msg_t*>(w.data());
+    reply->seq_num = request->seq_num;
+    reply->user_id = request->user_id;
+    reply->dst_session = request->src_session;
+    from_peer(peer, w);
+  };
+  struct Case {
+    const char* key;  // what the peer's answer names as its own
+    bool with_log;
+    bool ok;
+    const char* error;
+  } cases[] = {
+      {"10.0.0.2", true, true, ""},
+      {"10.0.0.1", true, false, "no log from node 10.0.0.2"},
+      {"10.0.0.2", false, false, "no log from node 10.0.0.2"},
+  };
+  uint32_t seq = 1;
+  for (const Case& c : cases) {
+    std::filesystem::remove(saved);
+    peer_sent.clear();
+    send(client_, request_json("TransferLog", seq, 2, both));
+    EXPECT_EQ(await(client_, 20), "<none>") << "answered before the other computer sent its log";
+    ASSERT_EQ(array_size(peer->pending_requests), 1u);
+    answer(c.key, c.with_log);
+    const Reply r = parse_reply(await(client_));
+    EXPECT_EQ(r.seq, seq++);
+    EXPECT_EQ(r.result, c.ok) << r.raw;
+    EXPECT_EQ(r.error, c.error) << r.raw;
+    EXPECT_EQ(std::filesystem::exists(saved), c.ok) << c.error;
+    if (c.ok) {
+      EXPECT_NE(r.raw.find(R"("NodeKey": "10.0.0.1")"), std::string::npos) << r.raw;
+      EXPECT_NE(r.raw.find("TransferData"), std::string::npos) << r.raw;
+    }
+  }
+  exec("UPDATE nodes SET status = 'Disconnected' WHERE address = '10.0.0.2';");
+  const Reply gone = ask(request_json("TransferLog", 5, 6, both));
+  EXPECT_FALSE(gone.result) << gone.raw;
+  EXPECT_EQ(gone.error, "no log from computers not reachable: 10.0.0.2") << gone.raw;
 }
 
 // The clients below come over TCP on loopback: ZeroMQ names their address,

@@ -611,7 +611,7 @@ TEST_F(GridTaskTest, RenamedPhotoFileStaysInsideItsFolder) {
       {"../../outside/sentinel", "outside/sentinel.jpg"},
       {"/etc/passwd", "etc/passwd.jpg"},
       {"a/../../b", "a/b.jpg"},
-      {"..", nullptr},  // nothing usable: the file keeps its name
+      {"..", nullptr},  // nothing usable: the file and its row keep their name
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -619,15 +619,17 @@ TEST_F(GridTaskTest, RenamedPhotoFileStaysInsideItsFolder) {
     const int64_t id = saved_photo(uuid.c_str(), file);
     clear();
     ob_test::LogCapture log;
-    grid_task_rename_photo(*grid_, id, String(c.computed));
+    EXPECT_EQ(grid_task_rename_photo(*grid_, id, String(c.computed)), c.name != nullptr) << c.computed;
     const std::string expect = c.name != nullptr ? c.name : file;
     EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE uuid = '" + uuid + "'"),
-              std::string(c.computed) + "|" + expect + "|" + download_ + "/" + expect)
+              std::string(c.name != nullptr ? c.computed : "") + "|" + expect + "|" + download_ + "/" + expect)
         << c.computed;
     EXPECT_TRUE(exists(download_ + "/" + expect)) << c.computed;
     EXPECT_TRUE(photo_path_is_under(String(download_.c_str()), String((download_ + "/" + expect).c_str())));
-    EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_RenamePhoto}) << c.computed;
-    EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_RenamePhoto}) << c.computed;
+    const std::vector<uint16_t> sent =
+        c.name != nullptr ? std::vector<uint16_t>{GRIDMSG_RenamePhoto} : std::vector<uint16_t>{};
+    EXPECT_EQ(peer_requests(), sent) << c.computed;
+    EXPECT_EQ(thread_requests(), sent) << c.computed;
     std::ifstream in(sentinel_);
     std::string text;
     in >> text;
@@ -637,7 +639,62 @@ TEST_F(GridTaskTest, RenamedPhotoFileStaysInsideItsFolder) {
   const int64_t remote = photo("remote", peer_->nodeId, "Camera", false);
   grid_task_rename_photo(*grid_, remote, String("x"));
   EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE uuid = 'remote'"), "x||");
-  grid_task_rename_photo(*grid_, -1, String("x"));  // nothing for no photo
+  EXPECT_FALSE(grid_task_rename_photo(*grid_, -1, String("x")));  // nothing for no photo
+}
+
+// A file here that cannot take the new name keeps file and row as they were,
+// sends nothing and says why; the row alone is never renamed under it.
+TEST_F(GridTaskTest, PhotoFileThatCannotTakeTheNameFailsTheRename) {
+  struct Case {
+    const char* name;
+    const char* why;
+    std::function<void(const std::string& file)> spoil;
+  } cases[] = {
+      // The new name needs the folder "taken", where a file stands.
+      {"taken/new", "could not take the new name",
+       [&](const std::string&) { write_file(download_ + "/taken", "a file"); }},
+      // What stands at the photo's path is a folder now.
+      {"new", "not a regular file",
+       [&](const std::string& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directories(file);
+       }},
+      // A link to a file outside: not the photo's file to move.
+      {"new", "not a regular file",
+       [&](const std::string& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_symlink(sentinel_, file);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string uuid = "f" + std::to_string(++n), file = download_ + "/IMG_F" + std::to_string(n) + ".jpg";
+    const int64_t id = saved_photo(uuid.c_str(), "IMG_F" + std::to_string(n) + ".jpg");
+    exec("UPDATE photos SET computed_name = 'old' WHERE id = " + std::to_string(id));
+    c.spoil(file);
+    clear();
+    ob_test::LogCapture log;
+    String error;
+    EXPECT_FALSE(grid_task_rename_photo(*grid_, id, String(c.name), &error)) << c.why;
+    EXPECT_NE(std::string(error.c_str()).find(c.why), std::string::npos) << error.c_str();
+    EXPECT_EQ(log.count_containing(error.c_str()), 1u) << "the Error line says what the reply says: " << c.why;
+    EXPECT_EQ(query("SELECT computed_name, filename FROM photos WHERE id = " + std::to_string(id)), "old|" + file);
+    EXPECT_FALSE(exists(download_ + "/new.jpg")) << c.why;
+    EXPECT_TRUE(peer_requests().empty()) << c.why;
+    EXPECT_TRUE(thread_requests().empty()) << c.why;
+  }
+  // A file outside the download folders is not moved, nor its row renamed.
+  write_file(outside_ + "/IMG_O.jpg");
+  const int64_t out = photo("o", grid_local_node_id(*grid_), "Local Disk", true, "IMG_O.jpg", outside_ + "/IMG_O.jpg");
+  String error;
+  EXPECT_FALSE(grid_task_rename_photo(*grid_, out, String("new"), &error));
+  EXPECT_NE(std::string(error.c_str()).find("outside the download folders"), std::string::npos) << error.c_str();
+  EXPECT_EQ(query("SELECT computed_name, filename FROM photos WHERE uuid = 'o'"), "|" + outside_ + "/IMG_O.jpg");
+  // A saved photo whose file is gone from here is renamed in its row.
+  const int64_t gone = saved_photo("g", "IMG_G.jpg");
+  std::filesystem::remove(download_ + "/IMG_G.jpg");
+  EXPECT_TRUE(grid_task_rename_photo(*grid_, gone, String("new")));
+  EXPECT_EQ(query("SELECT computed_name FROM photos WHERE uuid = 'g'"), "new");
 }
 
 TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {

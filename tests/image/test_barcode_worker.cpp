@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,6 +169,18 @@ class BarcodeWorker : public ob_test::DbFileFixture {
     return id;
   }
   static bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+  // A QR code find of `text`.
+  static barcodefind_t qr_find(const char* text) {
+    barcodefind_t find;
+    find.text = text;
+    find.format = "QRCode";
+    return find;
+  }
+  static PhotoBarcodeNaming naming_of(const char* expression) {
+    PhotoBarcodeNaming naming;
+    naming.expression = expression;
+    return naming;
+  }
 
   std::unique_ptr<ob_test::TempHome> home_;
   std::string folder_;
@@ -293,13 +306,30 @@ TEST_F(BarcodeWorker, AnUnchangedNameKeepsTheFile) {
   EXPECT_EQ(db.findAllBarcodeIds().size(), 2u);  // every find is recorded
 }
 
+// A file that cannot take the barcode's name keeps its name, and its row the
+// name it has: the barcode alone is stored, and an Error says why.
+TEST_F(BarcodeWorker, AFileThatCannotTakeTheNameKeepsItAndItsRowToo) {
+  const PhotoId id = photo(9, "");
+  std::ofstream(folder_ + "/blocked") << "a file where the name needs a folder";
+  SchemaContext db(true);
+  const barcodefind_t find = qr_find("blocked");
+  ob_test::LogCapture log;
+  BarcodeId barcode;
+  ASSERT_TRUE(photo_set_barcode(db, id, &find, naming_of("[Z]/[S]"), &barcode));
+  const PhotoRecord p = db.getPhoto(id);
+  EXPECT_EQ(str(p.barcode_info), "blocked");
+  EXPECT_EQ(str(p.name), "QNP_9.JPG");
+  EXPECT_EQ(str(p.computed_name), "QNP_9.JPG");
+  EXPECT_EQ(str(p.filename), folder_ + "/QNP_9.JPG");
+  EXPECT_TRUE(exists(folder_ + "/QNP_9.JPG"));
+  EXPECT_TRUE(barcode.isValid());
+  EXPECT_EQ(log.count_containing("photo not renamed after its barcode scan: " + folder_ + "/QNP_9.JPG"), 1u);
+}
+
 TEST_F(BarcodeWorker, UnknownPhotoAndUnsavedPhoto) {
   SchemaContext db(true);
-  PhotoBarcodeNaming naming;
-  naming.expression = "[Z]";
-  barcodefind_t find;
-  find.text = "X1";
-  find.format = "QRCode";
+  const PhotoBarcodeNaming naming = naming_of("[Z]");
+  const barcodefind_t find = qr_find("X1");
   ob_test::LogCapture log;
   EXPECT_FALSE(photo_set_barcode(db, PhotoId(999), &find, naming));
   EXPECT_EQ(log.count_containing("barcode scan of an unknown photo"), 1u);

@@ -99,7 +99,11 @@ REQUESTS = [
         ("Transfer", "photo selection", "plain",
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
          "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
-        ("RenamePhoto", "photo selection, PhotoComputedName", "plain", "Renames one photo (a Single selection)."),
+        ("RenamePhoto", "photo selection, PhotoComputedName", "plain",
+         "Renames one photo (a Single selection): its file on this computer first (inside the folder it is "
+         "in), then its row. When the file here cannot take the name (it is not a regular file, lies outside "
+         "the download folders, or the move fails) file and row keep the old name and the request fails "
+         "naming why; a photo with no file here (on a camera, on another computer) is renamed in its row."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain",
          "Rates one photo (a Single selection): its file on this computer takes the rating first, through a "
          "temporary file renamed over it, then its row; when the file cannot be rewritten (a full disk, say) "
@@ -133,9 +137,12 @@ REQUESTS = [
          'fails naming why. For other computers only the rows of their photos not saved here go.'),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
-         "Fetches the log file of the selected computers. A selection that holds this computer gets its log in "
-         "the reply; one of other computers only is answered once they have sent theirs, each saved in the data "
-         "folder."),
+         "Fetches the log file of each selected computer. The other computers' logs (the last 8 MiB of each) are "
+         "saved in the data folder as `<prefix>_log_<address>_<name>.txt`; the reply waits until each has "
+         "answered and, when the selection holds this computer, then carries this computer's log (a selection "
+         "of other computers only gets the header alone). It fails naming the computers it could not ask (not "
+         "connected), a computer whose answer carries no log of its own or whose log could not be saved, or "
+         "one that did not answer within `NodeTimeout`."),
         ("NetworkPing", "NetworkTimestamp", "NetworkTimestamp, NodeSyncVersion",
          "Answers at once with the timestamp it was given: a cheap way to see the program is alive."),
         ("Synchronise", "[NodeSyncLocal]", "NodeSyncVersion, NodeInfo, [OptionsInfo], CameraInfo, PhotoInfo",

@@ -54,6 +54,7 @@ bool photo_set_barcode(SchemaContext& db, PhotoId id, const barcodefind_t* find,
   }
   photo.is_scanned = true;
   const String old_name = photo.name;
+  const String old_computed = photo.computed_name;
   const String old_filename = photo.filename;
   bool renamed = false;
   BarcodeRecord row;
@@ -73,6 +74,11 @@ bool photo_set_barcode(SchemaContext& db, PhotoId id, const barcodefind_t* find,
         string_copy(photo.name, relative);
         string_copy(photo.filename, full);
         renamed = true;
+      } else {
+        // The row keeps the name its file has.
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "photo not renamed after its barcode scan: %s",
+                   log_cut(photo.filename).c_str());
+        string_copy(photo.computed_name, old_computed);
       }
     }
     string_set_uuid(row.uuid);

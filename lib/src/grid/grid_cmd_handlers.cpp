@@ -179,7 +179,7 @@ bool on_rename_photo(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t
     }
     if (!msgdata_find_str(root, nullptr, MSGPARAM_PhotoComputedName, name))
       return grid_handler_missing(error, "PhotoComputedName");
-    grid_task_rename_photo(grid, s.photoId, name);
+    grid_task_rename_photo(grid, s.photoId, name, &error);
   });
 }
 
@@ -260,57 +260,90 @@ bool on_clean_node(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* 
                     [&](const msgdata_t*, const NodeSelection& s, String& error) { grid_task_clean_nodes(grid, s, &error); });
 }
 
-// The last 8 MiB of this computer's log file (all of a smaller one).
+// The last 8 MiB of this computer's log file (all of a smaller one), read
+// without the rest of the file.
 bool read_log_tail(buffer_t& out) {
   log_flush();
   const path_t& log = context_log_path();
   if (!path_has_text(log)) return false;
-  buffer_t whole;
-  buffer_init(whole);
-  const bool loaded = file_load(path_string(log), whole, nullptr);
+  file_t file;
+  file_init(file);
   bool ok = false;
-  if (loaded && whole.num_bytes > 0) {
-    const uint64_t count = std::min<uint64_t>(whole.num_bytes, kLogTail);
-    buffer_append(out, static_cast<const uint8_t*>(whole.data) + (whole.num_bytes - count), count);
-    ok = true;
+  if (file_open_path(file, log, FILEFLAG_Read)) {
+    const uint64_t size = file_size(file);
+    const uint64_t count = std::min<uint64_t>(size, kLogTail);
+    std::vector<uint8_t> bytes(count);
+    ok = count > 0 && file_read_at(file, size - count, bytes.data(), count) == int64_t(count) &&
+         buffer_append(out, bytes.data(), count);
   }
-  buffer_free(whole);
+  file_free(file);
   return ok;
+}
+
+// The reply that carries this computer's log, written when its request is
+// answered (after the other computers asked with it have sent theirs).
+bool write_local_log(grid_t& grid, msgbuilder_t& b, String& why) {
+  buffer_t tail;
+  buffer_init(tail);
+  bool ok = read_log_tail(tail);
+  if (!ok) why = "this computer's log could not be read";
+  ok = ok && msgbuilder_add_str(b, GRIDPARAM_NodeSelection, NodeSelectionMode_to_string(NODESELECTIONMODE_Single)) &&
+       msgbuilder_add_str(b, GRIDPARAM_NodeKey, grid.local_address) &&
+       msgbuilder_add_raw(b, GRIDPARAM_TransferData, tail);
+  buffer_free(tail);
+  return ok;
+}
+
+// Asks each of the other computers for its log, under the request's task;
+// the keys of those that cannot be asked (gone, not connected).
+std::string ask_for_logs(grid_t& grid, const std::vector<int64_t>& ids) {
+  std::string unreachable;
+  auto note = [&](int64_t id) {
+    const ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(id));
+    const std::string name =
+        !string_is_empty(row.address) ? std::string(log_cut(row.address).c_str()) : "node " + std::to_string(id);
+    if (!unreachable.empty()) unreachable += ", ";
+    unreachable += name;
+  };
+  for (int64_t id : ids) {
+    ob::NodeSelection one;
+    one.mode = NODESELECTIONMODE_Single;
+    one.nodeId = id;
+    bool sent = false;
+    gridnode_t* node = grid_find_node(grid, id);
+    if (node != nullptr && node->is_network)
+      grid_issue(
+          grid, GRIDMSG_TransferLog, [&](msgbuilder_t& b) { return grid_write_node_selection(grid, b, one); },
+          [&](msg_t* msg) { sent = grid_send(grid, node, msg); });
+    if (!sent) note(id);
+  }
+  return unreachable;
 }
 
 bool on_transfer_log(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
   NodeSelection s;
   if (msg_data(request) == nullptr || !grid_read_node_selection(grid, msg_data(request), s))
     return grid_handler_finish(grid, task, node_selection_error(msg_data(request)));
-  std::vector<int64_t> ids;
+  std::vector<int64_t> ids, others;
   grid_node_ids(grid, s, ids);
-  const bool selected = std::any_of(ids.begin(), ids.end(), [&](int64_t id) { return grid_is_local_node_id(grid, id); });
-  if (!selected) {
-    // Other computers' logs, asked for here: the reply waits for theirs,
-    // which are saved in the data folder as they come. A peer's request
-    // that does not name this computer is its sender's to judge.
-    String error;
-    if (!from.is_network) {
-      const uint32_t parts = task->num_pending;
-      grid_task_transfer_log(grid, s);
-      if (task->num_pending == parts) error = "none of the selected computers is reachable";
-    }
-    return grid_handler_finish(grid, task, error);
+  bool selected = false;
+  for (int64_t id : ids) {
+    if (grid_is_local_node_id(grid, id))
+      selected = true;
+    else
+      others.push_back(id);
   }
-  buffer_t tail;
-  buffer_init(tail);
-  bool ok = read_log_tail(tail);
-  if (ok) {
-    ok = grid_answer(grid, request, task, 0, [&](msgbuilder_t& b) {
-      return msgbuilder_add_str(b, GRIDPARAM_NodeSelection, NodeSelectionMode_to_string(NODESELECTIONMODE_Single)) &&
-             msgbuilder_add_str(b, GRIDPARAM_NodeKey, grid.local_address) &&
-             msgbuilder_add_raw(b, GRIDPARAM_TransferData, tail);
-    });
-  } else {
-    grid_handler_finish(grid, task, String("this computer's log could not be read"));
+  String error;
+  // Asked here, every selected computer's log: the reply waits for the other
+  // computers' logs, saved in the data folder as they come, and fails naming
+  // any it cannot have. A peer's request that does not name this computer is
+  // its sender's to judge; one that does gets this computer's log only.
+  if (!from.is_network && !others.empty()) {
+    const std::string unreachable = ask_for_logs(grid, others);
+    if (!unreachable.empty()) error = String(("no log from computers not reachable: " + unreachable).c_str());
   }
-  buffer_free(tail);
-  return ok;
+  if (selected) grid.task_replies[task_mapping(task)] = write_local_log;
+  return grid_handler_finish(grid, task, error);
 }
 
 // One file-name component: separators, colons, spaces and control characters
@@ -368,7 +401,7 @@ String grid_log_file_name(const string_t& prefix, const string_t& address, const
   return String(text.c_str());
 }
 
-void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
+String grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
   // A log is written only when this computer asked the node for it and the
   // request was still waiting: anything else would let a peer write files here
   // at will.
@@ -376,17 +409,22 @@ void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t*
   if (asked == nullptr || msg_id(asked) != GRIDMSG_TransferLog) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "dropped a log from node %s that was not asked for",
                log_cut(node.address).c_str());
-    return;
+    return String();
   }
+  // A failure reply fails the request by itself, with the node's reason.
+  if (msg_is_nack(reply)) return String();
   const msgdata_t* root = msg_data(reply);
-  if (root == nullptr || msg_is_nack(reply)) return;
+  String why;
+  string_printf(why, "no log from node %s", log_cut(node.address).c_str());
   NodeSelection s;
   buffer_t data;
   buffer_init(data);
-  if (!grid_read_node_selection(grid, root, s) || s.mode != NODESELECTIONMODE_Single ||
-      !msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, data)) {
+  // The log is the answering node's own: it names no other.
+  if (root == nullptr || !grid_read_node_selection(grid, root, s) || s.mode != NODESELECTIONMODE_Single ||
+      s.nodeId != node.nodeId || !msgdata_find_raw(root, nullptr, GRIDPARAM_TransferData, data)) {
     buffer_free(data);
-    return;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "%s: its reply carries none of its own", why.c_str());
+    return why;
   }
   const ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(s.nodeId));
   const String file = grid_log_file_name(context_file_prefix(), row.address, row.name);
@@ -401,11 +439,15 @@ void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t*
   if (!base.empty() && photo_path_is_under(String(base.c_str()), path_string(path)) &&
       file_save_buffer(path_string(path), data, 0)) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "remote node log transferred to: %s", path_cstr(path));
+    string_clear(why);
   } else {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to save remote node log file: %s", path_cstr(path));
+    string_printf(why, "the log of node %s could not be saved: %s", log_cut(node.address).c_str(),
+                  log_cut(path_string(path)).c_str());
   }
   path_free(path);
   buffer_free(data);
+  return why;
 }
 
 void grid_install_other_handlers(grid_t& grid) {

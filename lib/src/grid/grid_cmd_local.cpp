@@ -64,14 +64,14 @@ void grid_identify(grid_t& grid, const CameraSelection& s) {
   grid_task_identify(grid, copy);
 }
 
-void grid_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name) {
-  if (photoId <= 0) return;
+bool grid_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name) {
+  if (photoId <= 0) return false;
   const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
-  if (!p.id.isValid()) return;
+  if (!p.id.isValid()) return false;
   const String& current = string_is_empty(p.name) ? p.computed_name : p.name;
-  if (string_compare(current, computed_name) == 0) return;
+  if (string_compare(current, computed_name) == 0) return true;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "renaming photo to: %s", log_cut(computed_name).c_str());
-  grid_task_rename_photo(grid, photoId, computed_name);
+  return grid_task_rename_photo(grid, photoId, computed_name);
 }
 
 void grid_update_photo_name(grid_t& grid, int64_t photoId) {

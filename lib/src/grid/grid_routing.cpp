@@ -91,11 +91,14 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
   OB_ASSERT(grid.handler_replynode == nullptr);
   gridnode_t* saved = grid.handler_replynode;
   grid.handler_replynode = &node;
+  // Why a reply that says done did not do it here (a log that could not be
+  // saved): its task fails naming that.
+  String failed_here;
   if (!grid_reply_only_completes(reply)) {
     switch (msg_id(reply)) {
       case GRIDMSG_NetworkPing: grid_handle_ping_reply(grid, node, reply); break;
       case GRIDMSG_Synchronise: grid_handle_synchronise_reply(grid, node, reply); break;
-      case GRIDMSG_TransferLog: grid_handle_transfer_log_reply(grid, node, reply); break;
+      case GRIDMSG_TransferLog: failed_here = grid_handle_transfer_log_reply(grid, node, reply); break;
       case GRIDMSG_TransferPhoto: grid_handle_transfer_reply(grid, node, reply); break;
       case GRIDMSG_Backup: grid_handle_backup_reply(grid, node, reply); break;
       default: break;
@@ -123,8 +126,10 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
                         string_is_empty(grid.local_address) ? "this computer" : grid.local_address.c_str());
         }
         grid_note_task_error(grid, mapping, reason);
+      } else if (!string_is_empty(failed_here)) {
+        grid_note_task_error(grid, mapping, failed_here);
       }
-      grid_complete_task(grid, mapping, !msg_is_nack(reply));
+      grid_complete_task(grid, mapping, !msg_is_nack(reply) && string_is_empty(failed_here));
     } else {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
                  "dropped a %s reply from node %s that answers no waiting request", msg_id_name(msg_id(reply)).cstr,
@@ -227,16 +232,24 @@ void grid_ack(grid_t& grid, gridtask_t* task) {
     reason = error->second;
     grid.task_errors.erase(error);
   }
+  gridreply_fn write = nullptr;
+  auto fields = grid.task_replies.find(task_mapping(task));
+  if (fields != grid.task_replies.end()) {
+    write = fields->second;
+    grid.task_replies.erase(fields);
+  }
   if (!task_is_ok(task)) {
     nack_with_reason(grid, request, string_is_empty(reason) ? nullptr : &reason);
     return;
   }
+  String why;
   msgbuilder_lock(grid.builder);
   msg_t* reply = nullptr;
   bool sent = grid_msg_begin(grid, grid.builder, msg_id(request)) &&
+              (write == nullptr || write(grid, grid.builder, why)) &&
               grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply) && msgnode_ack(grid.node_grid, request, reply);
   msgbuilder_unlock(grid.builder);
-  if (!sent) grid_nack(grid, request, nullptr);
+  if (!sent) nack_with_reason(grid, request, string_is_empty(why) ? nullptr : &why);
 }
 
 bool grid_reply(grid_t& grid, const msg_t* request, msg_t* reply) {

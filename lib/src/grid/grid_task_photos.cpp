@@ -201,30 +201,70 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
   rollback_number(grid, "batch", grid.batch_num, batch, grid_set_batch_num);
 }
 
-void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name) {
-  if (photoId <= 0) return;
+namespace {
+
+// Something of any kind (a file, a folder, a link) stands at the path.
+bool path_taken(const string_t& path) {
+  struct stat st {};
+  return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
+}
+
+// Moves this computer's file of the photo to the new name, inside the folder it
+// is in, and puts the file's new name into the record. True when the file took
+// the name, already had it, or there is no file here to rename; false, with
+// the reason, when the file here keeps its old name.
+bool rename_photo_file(grid_t& grid, ob::PhotoRecord& p, const string_t& computed_name, String& why) {
+  if (!p.is_saved || !path_taken(p.filename)) return true;
+  String folder, relative, full;
+  if (!file_is_regular(p.filename)) {
+    why = "the photo's file here is not a regular file";
+    return false;
+  }
+  if (!grid_photo_folder(grid, p.filename, folder)) {
+    why = "the photo's file is outside the download folders";
+    return false;
+  }
+  // A name that is already the file's own leaves it.
+  if (photo_unique_path(folder, computed_name, p.extension, false, relative, full) &&
+      string_compare(full, p.filename) == 0)
+    return true;
+  // The new name stays inside the folder the file is in (photo_rename refuses
+  // anything else).
+  if (!photo_rename(folder, computed_name, p.extension, true, p.filename, relative, full)) {
+    why = "the photo's file could not take the new name";
+    return false;
+  }
+  p.name = relative;
+  p.filename = full;
+  return true;
+}
+
+}  // namespace
+
+bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name, String* error) {
+  auto fail = [&](const char* why, const ob::PhotoRecord* p) {
+    if (p != nullptr)
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo not renamed: %s: %s", why, log_cut(p->filename).c_str());
+    if (error != nullptr && string_is_empty(*error)) {
+      std::string text = std::string("photo not renamed: ") + why;
+      if (p != nullptr) text += std::string(": ") + log_cut(p->filename).c_str();
+      *error = String(text.c_str());
+    }
+    return false;
+  };
+  if (photoId <= 0) return fail("photo not found", nullptr);
   SchemaContext schema(true);
   ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
-  if (!p.id.isValid()) return;
+  if (!p.id.isValid()) return fail("photo not found", nullptr);
+  const String old_filename = p.filename;
+  String why;
+  // The file first: the row never names a file that is not there.
+  if (!rename_photo_file(grid, p, computed_name, why)) return fail(why.c_str(), &p);
+  const bool moved = string_compare(old_filename, p.filename) != 0;
   p.computed_name = String(computed_name);
-  if (p.is_saved && file_is_regular(p.filename)) {
-    String folder, relative, full;
-    if (!grid_photo_folder(grid, p.filename, folder)) {
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "file outside the download folders not renamed: %s",
-                 log_cut(p.filename).c_str());
-    } else if (!(photo_unique_path(folder, computed_name, p.extension, false, relative, full) &&
-                 string_compare(full, p.filename) == 0)) {
-      // The new name stays inside the folder the file is in (photo_rename
-      // refuses anything else); a name that is already the file's own leaves it.
-      if (photo_rename(folder, computed_name, p.extension, true, p.filename, relative, full)) {
-        p.name = relative;
-        p.filename = full;
-      }
-    }
-  }
   ob::DbStatement& st = grid.statements.update_photo_names;
-  if (!st.isPrepared()) return;
-  {
+  bool stored = false;
+  if (st.isPrepared()) {
     // Ended before the announcement below, which may write a barcodes row in
     // a transaction of its own.
     ob::DbTransaction tr = schema.beginTransaction();
@@ -233,11 +273,19 @@ void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
     op.bindText(2, p.name);
     op.bindText(3, p.filename);
     op.bindInt64(4, p.id.value);
-    if (!tr.run(op) || !tr.commit()) return;
+    stored = tr.run(op) && tr.commit();
+  }
+  if (!stored) {
+    // The row still names the old file: the file goes back to that name.
+    if (moved && !file_rename(p.filename, old_filename))
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to restore photo name: %s", log_cut(old_filename).c_str());
+    p.filename = old_filename;
+    return fail("the photo row could not be written", &p);
   }
   photo_command(grid, GRIDMSG_RenamePhoto, p.id.value,
                 [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); });
   grid_publish_photo_updated(grid, p.id.value, true);
+  return true;
 }
 
 namespace {

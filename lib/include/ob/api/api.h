@@ -121,6 +121,11 @@ class Api {
   // The JSON reply of a finished task: the grid's reply (stamped with the
   // client's numbers) or, without one, a reply of the task's own result.
   void sendReply(apitask_t* task, const msg_t* grid_reply);
+  // Refuses an external request before it is carried out (the server is
+  // busy): the refusal names the request's own msg_id, msg_seq_num and
+  // msg_user_id, read with the checks and limits of any request ("" and 0
+  // when the text does not parse), and `error`. Nothing is logged.
+  void refuseExternal(const string_t& text, const char* error);
   // A refused request: the JSON rejection for the external API (true), or
   // false for a script, whose request then gets a bare failed reply.
   bool reject(const jsondoc_t* doc, uint8_t origin, const char* error);

@@ -40,8 +40,9 @@ class Api;
 
 // The reply to a request that produced none of its own (one line).
 extern const char* const EXTERNALAPI_FALLBACK_REPLY;
-// The reply to a request read while EXTERNALAPI_MAX_WAITING others wait.
-extern const char* const EXTERNALAPI_BUSY_REPLY;
+// The "msg_error" of a request read while EXTERNALAPI_MAX_WAITING others wait
+// (Api::refuseExternal).
+extern const char* const EXTERNALAPI_BUSY_ERROR;
 
 // Requests read and not yet answered, at most: each holds a task of the API,
 // of the grid and of the camera thread until its reply.

@@ -113,6 +113,9 @@ typedef task_t<msg_t> gridtask_t;
 // A request handler: completes the task's own part exactly once (see
 // grid_task_done) and may forward requests with grid_send meanwhile.
 typedef bool (*gridrequest_fn)(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
+// Writes the fields of a task's success reply when the task is answered (after
+// every part of it is done); false, with the reason, makes it the failure reply.
+typedef bool (*gridreply_fn)(grid_t& grid, msgbuilder_t& b, String& why);
 
 struct gridbatch_t;
 
@@ -180,6 +183,9 @@ class grid_t {
   // Why an open task failed, by mapping: its failure reply names it. The first
   // reason given is kept; the entry goes when the task is answered.
   std::unordered_map<uint32_t, String> task_errors;
+  // What an open task's success reply carries, by mapping (see gridreply_fn).
+  // The entry goes when the task is answered.
+  std::unordered_map<uint32_t, gridreply_fn> task_replies;
   // While a camera request of this computer is handled (count_cameras): the
   // cameras grid_send_cameras reached, that is the present cameras (neither
   // Absent nor Lost) of its selection on the nodes it was sent to; for a

@@ -60,8 +60,9 @@ void grid_check_transfer(grid_t& grid, const ob::PhotoSelection& selection);
 void grid_set_photo_rating(grid_t& grid, const ob::PhotoSelection& selection, uint32_t rating);
 void grid_set_photos_hidden(grid_t& grid, const ob::PhotoSelection& selection, bool hidden);
 // Renames when the name differs from the photo's name (its computed name while
-// it has no name yet).
-void grid_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name);
+// it has no name yet). False when the photo is unknown or its file here kept
+// its old name (grid_task_rename_photo).
+bool grid_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name);
 // Computes the photo's name from the options and its row anew; renames when it
 // changed.
 void grid_update_photo_name(grid_t& grid, int64_t photoId);
@@ -98,7 +99,9 @@ bool grid_take_options(grid_t& grid, gridnode_t& source, const msgdata_t* data);
 // A node's log arrived: saved in the application folder as
 // "<prefix>_log_<address>_<name>.txt", each part one safe file-name component,
 // only when it answers this computer's waiting log request to that node
-// (grid.handler_answered); otherwise dropped with a warning.
-void grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);
+// (grid.handler_answered); otherwise dropped with a warning. The reason the
+// answer fails its request: a reply without the node's own log, or a log that
+// could not be saved; empty when it was saved (or there is nothing to judge).
+String grid_handle_transfer_log_reply(grid_t& grid, gridnode_t& node, const msg_t* reply);
 // The file name of such a log (no folder).
 String grid_log_file_name(const string_t& prefix, const string_t& address, const string_t& name);

@@ -82,8 +82,13 @@ void grid_task_rollback_photos(grid_t& grid, const ob::PhotoSelection& selection
 void grid_task_remove_nodes(grid_t& grid, const ob::NodeSelection& selection, bool send);
 void grid_task_rename_camera(grid_t& grid, int64_t cameraId, const string_t& name);
 void grid_task_rename_node(grid_t& grid, int64_t nodeId, const string_t& name);
-// A photo saved here is renamed on disk too, inside the folder it is in.
-void grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name);
+// A photo saved here is renamed on disk too, inside the folder it is in; the
+// file first, then the row. A photo with no file here (on a camera, on another
+// computer) changes its row only. False, with an Error and the reason in
+// `error`, when the photo is unknown or its file here cannot take the name (not
+// a regular file, outside the download folders, the move fails): file and row
+// keep the old name and nothing is sent.
+bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name, String* error = nullptr);
 void grid_task_set_camera_group(grid_t& grid, const ob::CameraSelection& selection, const string_t& group);
 void grid_task_set_camera_orientation(grid_t& grid, const ob::CameraSelection& selection, uint8_t orientation);
 void grid_task_set_camera_trigger_index(grid_t& grid, const ob::CameraSelection& selection, int32_t index);

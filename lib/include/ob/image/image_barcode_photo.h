@@ -5,8 +5,8 @@
 //
 // The new name comes from outside input (the barcode's text) and goes through
 // photo_rename, which keeps it inside the photo's folder; when the rename is
-// refused or fails the photo keeps its file and name, and only the barcode is
-// stored.
+// refused or fails the photo keeps its file, name and computed name (an Error
+// says so), and only the barcode is stored.
 #include "ob/core/core_string.h"
 #include "ob/db/schema_context.h"
 #include "ob/db/schema_records.h"

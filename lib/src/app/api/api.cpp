@@ -391,6 +391,18 @@ void Api::logRejected(uint8_t origin, const char* what, const string_t& text) {
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Script, "%s%s: %s", what, note.c_str(), log_cut(text).c_str());
 }
 
+void Api::refuseExternal(const string_t& text, const char* error) {
+  JsonDocument doc;
+  String parse_error;
+  const char* data = string_cstr(text);
+  const uint64_t length = string_length(text);
+  const bool parsed = length > 0 && std::memchr(data, 0, length) == nullptr && utf8_is_valid(data, length) &&
+                      api_count_separators(data, length, API_MAX_VALUES) < API_MAX_VALUES &&
+                      json_parse_quiet(doc.doc, data, length, parse_error);
+  m_rejectionLogged = false;
+  reject(parsed ? &doc.doc : nullptr, APIORIGIN_External, error);
+}
+
 bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
   // The request's own lines said whether this sender is heard from now.
   const bool logged = m_rejectionLogged;

@@ -21,9 +21,7 @@ namespace ob {
 const char* const EXTERNALAPI_FALLBACK_REPLY =
     "{ \"msg_type\": \"Reply\", \"msg_id\": 0, \"msg_seq_num\": 0, \"msg_result\": false, "
     "\"msg_error\": \"the request could not be handled\" }";
-const char* const EXTERNALAPI_BUSY_REPLY =
-    "{ \"msg_type\": \"Reply\", \"msg_id\": 0, \"msg_seq_num\": 0, \"msg_result\": false, "
-    "\"msg_error\": \"too many requests are waiting for their replies: try again later\" }";
+const char* const EXTERNALAPI_BUSY_ERROR = "too many requests are waiting for their replies: try again later";
 
 namespace {
 
@@ -315,9 +313,14 @@ ExternalApi::Frame ExternalApi::receive(String& text) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an empty External API request%s", note.c_str());
     return Frame::Unusable;
   }
-  if (m_waiting.size() > m_maxWaiting) return Frame::Busy;
   string_set_n(text, frames.data(body), frames.size(body));
-  return string_length(text) == frames.size(body) ? Frame::Text : Frame::Unusable;
+  const bool whole = string_length(text) == frames.size(body);
+  // Refused, but with the request's own numbers where its text gives them.
+  if (m_waiting.size() > m_maxWaiting) {
+    if (!whole) string_clear(text);
+    return Frame::Busy;
+  }
+  return whole ? Frame::Text : Frame::Unusable;
 }
 
 void ExternalApi::update() {
@@ -329,9 +332,8 @@ void ExternalApi::update() {
     if (frame == Frame::None) break;
     const uint32_t ticket = m_ticket;
     if (frame == Frame::Busy) {
-      String busy;
-      string_set_cstr(busy, EXTERNALAPI_BUSY_REPLY);
-      sendReply(busy, ticket);
+      m_api.refuseExternal(text, EXTERNALAPI_BUSY_ERROR);
+      if (m_waiting.count(ticket) != 0) sendReply(String(), ticket);
     } else if (frame == Frame::Unusable || !m_api.handleExternalRequest(text)) {
       sendReply(String(), ticket);
     }
