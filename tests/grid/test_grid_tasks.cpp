@@ -635,6 +635,17 @@ TEST_F(GridTaskTest, RenamedPhotoFileStaysInsideItsFolder) {
     in >> text;
     EXPECT_EQ(text, "JPEG");
   }
+  // Rows of downloads carry no extension: the file keeps its own, whether
+  // the new name repeats it or not.
+  for (const char* computed : {"raw", "raw2.NEF"}) {
+    const std::string uuid = std::string("x") + computed;
+    const int64_t id = saved_photo(uuid.c_str(), uuid + ".NEF");
+    exec("UPDATE photos SET extension = '' WHERE uuid = '" + uuid + "';");
+    EXPECT_TRUE(grid_task_rename_photo(*grid_, id, String(computed))) << computed;
+    const std::string expect = std::string(computed).substr(0, std::string(computed).find('.')) + ".NEF";
+    EXPECT_EQ(query("SELECT name FROM photos WHERE uuid = '" + uuid + "'"), expect) << computed;
+    EXPECT_TRUE(exists(download_ + "/" + expect)) << computed;
+  }
   // A photo not saved here changes its computed name only.
   const int64_t remote = photo("remote", peer_->nodeId, "Camera", false);
   grid_task_rename_photo(*grid_, remote, String("x"));

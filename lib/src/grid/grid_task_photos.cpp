@@ -203,6 +203,16 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
 
 namespace {
 
+// The extension of the path's last component, with its dot ("" without one).
+String file_name_extension(const string_t& path) {
+  const std::string text(string_cstr(path), string_length(path));
+  const size_t slash = text.find_last_of('/');
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = text.find_last_of('.');
+  if (dot == std::string::npos || dot <= start) return String();
+  return String(text.substr(dot).c_str());
+}
+
 // Something of any kind (a file, a folder, a link) stands at the path.
 bool path_taken(const string_t& path) {
   struct stat st {};
@@ -224,13 +234,17 @@ bool rename_photo_file(grid_t& grid, ob::PhotoRecord& p, const string_t& compute
     why = "the photo's file is outside the download folders";
     return false;
   }
+  // The file keeps the extension it has: rows of downloads carry none (it
+  // does not travel between computers), and a new name given without one
+  // must not leave the photo a file no program recognises.
+  const String extension = string_is_empty(p.extension) ? file_name_extension(p.filename) : p.extension;
   // A name that is already the file's own leaves it.
-  if (photo_unique_path(folder, computed_name, p.extension, false, relative, full) &&
+  if (photo_unique_path(folder, computed_name, extension, false, relative, full) &&
       string_compare(full, p.filename) == 0)
     return true;
   // The new name stays inside the folder the file is in (photo_rename refuses
   // anything else).
-  if (!photo_rename(folder, computed_name, p.extension, true, p.filename, relative, full)) {
+  if (!photo_rename(folder, computed_name, extension, true, p.filename, relative, full)) {
     why = "the photo's file could not take the new name";
     return false;
   }
