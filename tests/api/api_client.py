@@ -80,6 +80,25 @@ def start_run(exe, env, out, seconds=60, **popen):
     return proc, wait_for_line(out, LISTENING, proc, seconds)
 
 
+def end_run(proc, root):
+    """Kills a run still going and removes its folders: the end of every test."""
+    if proc is not None and proc.poll() is None:
+        proc.kill()
+        proc.wait()
+    shutil.rmtree(root, ignore_errors=True)
+
+
+def keep_logs(failed, *paths):
+    """Copies the runs' logs where OB_TEST_LOGS says, when a check failed."""
+    target = os.environ.get("OB_TEST_LOGS")
+    if not failed or not target:
+        return
+    os.makedirs(target, exist_ok=True)
+    for path in paths:
+        if os.path.exists(path):
+            shutil.copy(path, tempfile.mkstemp(suffix=".log", dir=target)[1])
+
+
 class Client:
     def __init__(self, ctx, endpoint):
         self.req = ctx.socket(zmq.REQ)
@@ -735,10 +754,7 @@ def main():
         if failures:
             print(log[-4000:])
     finally:
-        if proc is not None and proc.poll() is None:
-            proc.send_signal(signal.SIGKILL)
-            proc.wait()
-        shutil.rmtree(root, ignore_errors=True)
+        end_run(proc, root)
     return 1 if failures else 0
 
 

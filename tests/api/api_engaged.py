@@ -11,18 +11,14 @@ Usage: api_engaged.py <path to quillon>
 """
 import json
 import os
-import shutil
-import signal
-import socket
 import subprocess
 import sys
 import tempfile
-import time
 
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import free_port, request, run_env, sample_jpeg, start_run, wait_for, write_options  # noqa: E402
+from api_client import end_run, free_port, request, run_env, sample_jpeg, start_run, wait_for, write_options  # noqa: E402
 
 HANG_GUARD_MS = 60000
 failures = []
@@ -165,10 +161,7 @@ def main():
             with open(out, "rb") as f:
                 print(f.read().decode(errors="replace")[-4000:])
     finally:
-        if proc is not None and proc.poll() is None:
-            proc.send_signal(signal.SIGKILL)
-            proc.wait()
-        shutil.rmtree(root, ignore_errors=True)
+        end_run(proc, root)
     return 1 if failures else 0
 
 

@@ -21,17 +21,15 @@ Usage: crash_after_save.py <path to quillon>
 import json
 import os
 import re
-import shutil
 import signal
 import sqlite3
 import subprocess
 import sys
 import tempfile
-import time
 
 import zmq
 
-from api_client import Client, free_port, query, read, request, run_env, start_run, wait_for, write_options
+from api_client import Client, end_run, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
 
 CAMERAS = 4
 SAVED = 2  # photos saved before the kill
@@ -174,13 +172,9 @@ def main():
         left = killed_run(exe, root, sim, "killed with the rows held back", True)
         left |= killed_run(exe, root, sim, "killed after %d saves" % SAVED, False)
         restarted_run(exe, root, sim, "restarted", left)
-        if failures and os.environ.get("OB_TEST_LOGS"):
-            os.makedirs(os.environ["OB_TEST_LOGS"], exist_ok=True)
-            for f in os.listdir(root):
-                if f.endswith(".txt"):
-                    shutil.copy(os.path.join(root, f), tempfile.mkstemp(suffix=".log", dir=os.environ["OB_TEST_LOGS"])[1])
+        keep_logs(failures, *[os.path.join(root, f) for f in os.listdir(root) if f.endswith(".txt")])
     finally:
-        shutil.rmtree(root, ignore_errors=True)
+        end_run(None, root)
     print("crash after a save: %d failed checks" % len(failures))
     return 1 if failures else 0
 

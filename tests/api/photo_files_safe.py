@@ -21,7 +21,6 @@ import filecmp
 import json
 import os
 import resource
-import shutil
 import signal
 import sqlite3
 import subprocess
@@ -30,7 +29,7 @@ import tempfile
 
 import zmq
 
-from api_client import Client, free_port, query, read, request, run_env, start_run, wait_for, write_options
+from api_client import Client, end_run, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
 
 failures = []
 
@@ -188,14 +187,9 @@ def main():
         with open(out, "rb") as f:
             text = f.read().decode(errors="replace")
         check("no assertion logged", "ASSERT" not in text)
-        if failures and os.environ.get("OB_TEST_LOGS"):
-            os.makedirs(os.environ["OB_TEST_LOGS"], exist_ok=True)
-            shutil.copy(out, tempfile.mkstemp(suffix=".log", dir=os.environ["OB_TEST_LOGS"])[1])
+        keep_logs(failures, out)
     finally:
-        if proc is not None:
-            proc.kill()
-            proc.wait()
-        shutil.rmtree(root, ignore_errors=True)
+        end_run(proc, root)
     print("photo files through a full disk: %d failed checks" % len(failures))
     return 1 if failures else 0
 

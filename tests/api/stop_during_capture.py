@@ -19,7 +19,6 @@ import os
 import re
 import shutil
 import signal
-import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -27,7 +26,7 @@ import time
 
 import zmq
 
-from api_client import Client, free_port, query, request, run_env, start_run, subscriber, wait_for, write_options
+from api_client import Client, end_run, free_port, keep_logs, query, request, run_env, start_run, subscriber, wait_for, write_options
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
@@ -125,14 +124,9 @@ def one_run(exe, photo, how, offset):
         check(name + ": every photo removed from a camera has its row and its file", len(kept) == len(removed),
               "%d removed, %d kept: %s" % (len(removed), len(kept), sorted(set(removed) - set(kept))[:4]))
         print("%s: %d files, %d rows, %d removed from cameras" % (name, len(on_disk), len(rows), len(removed)))
-        if failures and os.environ.get("OB_TEST_LOGS"):
-            os.makedirs(os.environ["OB_TEST_LOGS"], exist_ok=True)
-            shutil.copy(out, tempfile.mkstemp(suffix=".log", dir=os.environ["OB_TEST_LOGS"])[1])
+        keep_logs(failures, out)
     finally:
-        if proc is not None:
-            proc.kill()
-            proc.wait()
-        shutil.rmtree(root, ignore_errors=True)
+        end_run(proc, root)
 
 
 def main():
