@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Smaže se fotografie „%1“ a všechny následující a stav se vrátí do doby před jejich pořízením.
 Opravdu chcete pokračovat?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Fotografii se nepodařilo přejmenovat. Její soubor ani název se nezměnily; důvod je uveden v protokolu.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Dette sletter fotoet &apos;%1&apos; og alle efterfølgende fotos og ruller tilbage til før de blev taget.
 Vil du virkelig fortsætte?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Fotoet kunne ikke omdøbes. Dets fil og navn er uændrede; loggen fortæller hvorfor.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

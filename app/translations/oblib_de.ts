@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Dies löscht das Foto „%1“ und alle folgenden Fotos und setzt auf den Stand vor ihrer Aufnahme zurück.
 Möchten Sie wirklich fortfahren?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Das Foto konnte nicht umbenannt werden. Datei und Name sind unverändert; der Grund steht im Protokoll.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

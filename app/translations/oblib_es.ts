@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Esto eliminará la foto «%1» y todas las siguientes, y volverá al estado anterior a su toma.
 ¿Seguro que desea continuar?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>No se pudo cambiar el nombre de la foto. Su archivo y su nombre no han cambiado; el registro indica el motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Tämä poistaa kuvan %1 ja kaikki sen jälkeiset kuvat ja palaa tilaan ennen niiden ottamista.
 Haluatko varmasti jatkaa?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Kuvaa ei voitu nimetä uudelleen. Sen tiedosto ja nimi ovat ennallaan; syy on lokissa.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Cette opération supprime la photo « %1 » et toutes les photos suivantes, et revient à l&apos;état d&apos;avant leur prise.
 Voulez-vous vraiment continuer ?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>La photo n’a pas pu être renommée. Son fichier et son nom sont inchangés ; le journal en donne la raison.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

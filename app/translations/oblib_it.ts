@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Verranno eliminate la foto «%1» e tutte le foto successive, tornando a prima che fossero scattate.
 Vuoi davvero continuare?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Impossibile rinominare la foto. Il file e il nome sono invariati; il registro ne indica il motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>写真「%1」とそれ以降のすべての写真を削除し、撮影前の状態に巻き戻します。
 続行してよろしいですか?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>写真の名前を変更できませんでした。ファイルと名前は変更されていません。理由はログを参照してください。</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>사진 &apos;%1&apos;과(와) 그 이후의 모든 사진을 삭제하고 촬영 전 상태로 되돌립니다.
 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>사진의 이름을 바꿀 수 없습니다. 파일과 이름은 그대로입니다. 이유는 로그에 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

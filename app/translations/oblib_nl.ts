@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Hiermee worden foto &apos;%1&apos; en alle volgende foto&apos;s verwijderd en wordt teruggegaan naar de toestand van vóór de opname.
 Weet u zeker dat u wilt doorgaan?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>De foto kon niet worden hernoemd. Het bestand en de naam zijn ongewijzigd; het logboek vermeldt waarom.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

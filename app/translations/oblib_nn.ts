@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Dette slettar biletet &apos;%1&apos; og alle bileta etter, og rullar tilbake til før dei vart tekne.
 Vil du verkeleg halda fram?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Biletet kunne ikkje få nytt namn. Fila og namnet er uendra; loggen seier kvifor.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

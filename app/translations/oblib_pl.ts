@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Zostanie usunięte zdjęcie „%1” i wszystkie następne, a stan wróci do chwili przed ich wykonaniem.
 Czy na pewno kontynuować?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Nie można zmienić nazwy zdjęcia. Jego plik i nazwa pozostały bez zmian; przyczyna jest w dzienniku.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Isto excluirá a foto &quot;%1&quot; e todas as fotos seguintes, voltando ao estado anterior a elas.
 Deseja mesmo continuar?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Não foi possível renomear a foto. O arquivo e o nome continuam os mesmos; o registro informa o motivo.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

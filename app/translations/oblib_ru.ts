@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Будут удалены фото «%1» и все последующие, а состояние откатится к моменту до их съёмки.
 Продолжить?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Не удалось переименовать фотографию. Её файл и имя не изменились; причина указана в журнале.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

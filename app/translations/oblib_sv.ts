@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Detta tar bort fotot &apos;%1&apos; och alla efterföljande foton och återgår till läget innan de togs.
 Vill du verkligen fortsätta?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Fotot kunde inte byta namn. Filen och namnet är oförändrade; loggen anger varför.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>Bu işlem &apos;%1&apos; fotoğrafını ve sonraki tüm fotoğrafları silecek ve çekilmeden önceki duruma geri dönecek.
 Devam etmek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>Fotoğrafın adı değiştirilemedi. Dosyası ve adı değişmedi; nedeni günlükte yazıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

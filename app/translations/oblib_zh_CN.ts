@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>这将删除照片“%1”及其后的所有照片，并回退到拍摄它们之前的状态。
 确定要继续吗？</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>无法重命名照片。其文件和名称均未更改；原因见日志。</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

@@ -1629,6 +1629,10 @@ Are you sure you want to continue?</source>
         <translation>這會刪除照片「%1」及其後的所有照片，並回復到拍攝它們之前的狀態。
 確定要繼續嗎？</translation>
     </message>
+    <message>
+        <source>The photo could not be renamed. Its file and its name are unchanged; the log says why.</source>
+        <translation>無法重新命名相片。其檔案與名稱均未變更；原因請見記錄。</translation>
+    </message>
 </context>
 <context>
     <name>ob::AddPresetDialog</name>

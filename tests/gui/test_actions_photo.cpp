@@ -110,13 +110,18 @@ TEST_F(PhotoCommandsTest, RenameOffersTheNameOrElseTheComputedName) {
     bool cancel;
     Lines asked;
     Lines sent;
+    const char* name = "new";
   };
   const std::string q = "text Rename Photo|Specify new name for photo:|";
+  const std::string refused =
+      "warning Rename Photo|The photo could not be renamed. Its file and its name are unchanged; the log says why.";
   const Case cases[] = {
       {2, false, {q + "IMG_0002.JPG"}, {"rename_photo 2 new"}},
       {1, false, {q + "IMG_0001.JPG"}, {"rename_photo 1 new"}},
       {2, true, {q + "IMG_0002.JPG"}, {}},
       {42, false, {q}, {"rename_photo 42 new"}},
+      // A rename the grid refuses (the file could not take the name) says so.
+      {2, false, {q + "IMG_0002.JPG", refused}, {"rename_photo 2 refused"}, "refused"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.photo);
@@ -125,7 +130,8 @@ TEST_F(PhotoCommandsTest, RenameOffersTheNameOrElseTheComputedName) {
     if (c.cancel) {
       prompts_.cancel();
     } else {
-      prompts_.answer(QStringLiteral("new"));
+      prompts_.answer(QString::fromUtf8(c.name));
+      if (c.asked.size() > 1) prompts_.answer(QString());  // the OK of the warning
     }
     a.photoRename();
     EXPECT_EQ(prompts_.take(), c.asked);

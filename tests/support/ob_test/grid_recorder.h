@@ -136,7 +136,10 @@ class GridRecorder {
     t.download = [](const Pho& s) { noteSel("download", s); };
     t.checkTransfer = [](const Pho& s) { noteSel("check_transfer", s); };
     t.reshoot = [](const Pho& s) { noteSel("reshoot", s); };
-    t.renamePhoto = [](int64_t id, const string_t& name) { note("rename_photo " + num(id) + " " + text(name)); };
+    t.renamePhoto = [](int64_t id, const string_t& name) {
+      note("rename_photo " + num(id) + " " + text(name));
+      return text(name) != "refused";  // the name a test uses for a rename the grid refuses
+    };
     t.renamePhotos = [](const Pho& s) { noteSel("rename_photos", s); };
     t.setPhotosHidden = [](const Pho& s, bool h) { noteSel("set_photos_hidden", s, flag(h)); };
     t.deletePhotos = [](const Pho& s, bool files) { noteSel("delete_photos", s, flag(files)); };

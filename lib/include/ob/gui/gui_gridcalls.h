@@ -58,7 +58,8 @@ struct GuiGridCalls {
   void (*download)(const PhotoSelection& selection);
   void (*checkTransfer)(const PhotoSelection& selection);
   void (*reshoot)(const PhotoSelection& selection);
-  void (*renamePhoto)(int64_t photoId, const string_t& name);
+  // False when the photo kept its name (its file here could not take the new one).
+  bool (*renamePhoto)(int64_t photoId, const string_t& name);
   void (*renamePhotos)(const PhotoSelection& selection);
   void (*setPhotosHidden)(const PhotoSelection& selection, bool hidden);
   void (*deletePhotos)(const PhotoSelection& selection, bool deleteFiles);

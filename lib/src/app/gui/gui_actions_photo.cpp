@@ -66,7 +66,10 @@ void Actions::photoRename() {
                            qstring_of(current), name)) {
     return;
   }
-  grid_calls().renamePhoto(m_photoSelection.photoId, utf8_string(name));
+  if (!grid_calls().renamePhoto(m_photoSelection.photoId, utf8_string(name))) {
+    gui_prompter().warning(actions_dialog_parent(), tr("Rename Photo"),
+                           tr("The photo could not be renamed. Its file and its name are unchanged; the log says why."));
+  }
 }
 
 void Actions::photoRecomputeName() {

@@ -67,7 +67,7 @@ void realCancelTrigger() { grid_cancel_trigger(grid()); }
 void realDownload(const PhotoSelection& s) { grid_download(grid(), s); }
 void realCheckTransfer(const PhotoSelection& s) { grid_check_transfer(grid(), s); }
 void realReshoot(const PhotoSelection& s) { grid_reshoot(grid(), s); }
-void realRenamePhoto(int64_t photoId, const string_t& name) { grid_rename_photo(grid(), photoId, name); }
+bool realRenamePhoto(int64_t photoId, const string_t& name) { return grid_rename_photo(grid(), photoId, name); }
 void realRenamePhotos(const PhotoSelection& s) { grid_rename_photos(grid(), s); }
 void realSetPhotosHidden(const PhotoSelection& s, bool hidden) { grid_set_photos_hidden(grid(), s, hidden); }
 void realDeletePhotos(const PhotoSelection& s, bool deleteFiles) { grid_delete_photos(grid(), s, deleteFiles); }
