@@ -18,16 +18,9 @@ import tempfile
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import end_run, free_port, request, run_env, sample_jpeg, start_run, wait_for, write_options  # noqa: E402
+from api_client import check, end_run, failures, free_port, request, run_env, sample_jpeg, start_run, wait_for, write_options  # noqa: E402
 
 HANG_GUARD_MS = 60000
-failures = []
-
-
-def check(what, ok, detail=""):
-    if not ok:
-        failures.append(what)
-        print("FAIL: %s %s" % (what, detail))
 
 
 class Client:

@@ -29,19 +29,12 @@ import tempfile
 
 import zmq
 
-from api_client import Client, end_run, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
+from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
 
 CAMERAS = 4
 SAVED = 2  # photos saved before the kill
 SAVED_LINE = re.compile(rb"photo saved in [0-9.]+ ms to: ")
 REMOVED = re.compile(r"(\S+)\] photo removed from camera: (.+?)\r?$", re.M)
-failures = []
-
-
-def check(what, ok, detail=""):
-    if not ok:
-        failures.append(what)
-        print("FAIL: %s %s" % (what, detail))
 
 
 def files_in(folder):

@@ -29,16 +29,7 @@ import tempfile
 
 import zmq
 
-from api_client import Client, end_run, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
-
-failures = []
-
-
-def check(what, ok, detail=""):
-    if not ok:
-        failures.append(what)
-        print("FAIL: %s %s" % (what, detail))
-
+from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
 
 def files_below(folder):
     found = []

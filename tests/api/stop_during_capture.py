@@ -26,19 +26,12 @@ import time
 
 import zmq
 
-from api_client import Client, end_run, free_port, keep_logs, query, request, run_env, start_run, subscriber, wait_for, write_options
+from api_client import Client, check, end_run, failures, free_port, keep_logs, query, request, run_env, start_run, subscriber, wait_for, write_options
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
 STOPS = [("SIGTERM", 0.0), ("SIGTERM", 0.05), ("SIGTERM", 0.15), ("Shutdown", 0.05)]
 REMOVED = re.compile(r"(\S+)\] photo removed from camera: (.+?)\r?$", re.M)
-failures = []
-
-
-def check(what, ok, detail=""):
-    if not ok:
-        failures.append(what)
-        print("FAIL: %s %s" % (what, detail))
 
 
 def one_run(exe, photo, how, offset):
