@@ -31,6 +31,7 @@ import zmq
 
 from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
 
+
 def files_below(folder):
     found = []
     for where, _, files in os.walk(folder):
