@@ -358,24 +358,20 @@ void trdevice_run_urgent_tasks(trdevice_t& obj) {
 
 uint32_t trdevice_withdraw_task(trdevice_t& obj, uint32_t task_id) {
   trdevicerecord_t& rec = *obj.impl;
-  uint32_t count = 0;
-  for (uint64_t i = 0; i < array_size(rec.urgent_tasks);) {
-    if (array_at(rec.urgent_tasks, i)->task_id == task_id) {
-      array_remove(rec.urgent_tasks, i);
-      ++count;
-    } else {
-      ++i;
+  // Removes the entries of the task from one queue; how many there were.
+  auto withdraw = [task_id](auto& queue) {
+    uint32_t count = 0;
+    for (uint64_t i = 0; i < array_size(queue);) {
+      if (array_at(queue, i)->task_id == task_id) {
+        array_remove(queue, i);
+        ++count;
+      } else {
+        ++i;
+      }
     }
-  }
-  for (uint64_t i = 0; i < array_size(rec.pending_downloads);) {
-    if (array_at(rec.pending_downloads, i)->task_id == task_id) {
-      array_remove(rec.pending_downloads, i);
-      ++count;
-    } else {
-      ++i;
-    }
-  }
-  return count;
+    return count;
+  };
+  return withdraw(rec.urgent_tasks) + withdraw(rec.pending_downloads);
 }
 
 void trdevice_start_downloads(trdevice_t& obj) {
