@@ -103,7 +103,8 @@ REQUESTS = [
          "Renames one photo (a Single selection): its file on this computer first (inside the folder it is "
          "in), then its row. When the file here cannot take the name (it is not a regular file, lies outside "
          "the download folders, or the move fails) file and row keep the old name and the request fails "
-         "naming why; a photo with no file here (on a camera, on another computer) is renamed in its row."),
+         "naming why; a photo with no file here (on a camera, on another computer) is renamed in its row. "
+         "The file keeps its extension when the new name gives none."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain",
          "Rates one photo (a Single selection): its file on this computer takes the rating first, through a "
          "temporary file renamed over it, then its row; when the file cannot be rewritten (a full disk, say) "
