@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 #include "core_file_internal.h"

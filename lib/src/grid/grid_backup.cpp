@@ -70,12 +70,11 @@ bool grid_backup_folder_is_valid(const string_t& folder) {
   return string_length(folder) > 0 && string_cstr(folder)[0] == '/';
 }
 
-namespace {
-
-// Why a backup could not start, for a folder that is not valid.
-const char* folder_reason(const string_t& folder) {
+const char* grid_backup_folder_problem(const string_t& folder) {
   return string_is_empty(folder) ? "no backup folder is set" : "the backup folder is not absolute";
 }
+
+namespace {
 
 enum queueresult_t : uint8_t {
   QUEUE_Done = 0,       // queued, or already on its way or done
@@ -97,7 +96,7 @@ queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& wh
   if (queued || (p.backup_status == BACKUPSTATUS_Complete && !again)) return QUEUE_Done;
   // Its copy would fail at once: the photo keeps its status, the caller says why.
   if (p.is_saved && !grid_backup_folder_is_valid(grid.options.backup_path)) {
-    why = (std::string("backup directory not valid, ") + folder_reason(grid.options.backup_path)).c_str();
+    why = (std::string("backup directory not valid, ") + grid_backup_folder_problem(grid.options.backup_path)).c_str();
     return QUEUE_Refused;
   }
   uint8_t status = BACKUPSTATUS_Pending;

@@ -138,22 +138,26 @@ namespace {
 // is then the one the first of them took. 0 when no photo has one: that
 // number stays as it is.
 void rollback_numbers(const std::vector<int64_t>& ids, uint32_t& sequence, uint32_t& batch) {
-  SchemaContext schema(true);
   sequence = batch = 0;
-  const auto lower = [](uint32_t& kept, uint32_t number) {
-    if (range_photo_number_is_valid(number) && (kept == 0 || number < kept)) kept = number;
-  };
-  for (size_t i = 0; i < ids.size(); ++i) {
-    const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(ids[i]));
-    if (!p.id.isValid()) continue;
-    lower(sequence, p.sequence_num);
-    lower(batch, p.batch_num);
-    // The photo's own numbers, where it has them, are the ones taken.
-    if (i == 0 && sequence != 0 && batch != 0) return;
+  if (ids.empty()) return;
+  SchemaContext schema(true);
+  // The photo's own numbers, where it has them, are the ones taken.
+  const ob::PhotoRecord own = schema.getPhoto(ob::PhotoId(ids.front()));
+  const bool own_sequence = range_photo_number_is_valid(own.sequence_num);
+  const bool own_batch = range_photo_number_is_valid(own.batch_num);
+  if (!own_sequence || !own_batch) {
+    const auto lower = [](uint32_t& kept, uint32_t number) {
+      if (range_photo_number_is_valid(number) && (kept == 0 || number < kept)) kept = number;
+    };
+    for (size_t i = 1; i < ids.size(); ++i) {
+      const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(ids[i]));
+      if (!p.id.isValid()) continue;
+      lower(sequence, p.sequence_num);
+      lower(batch, p.batch_num);
+    }
   }
-  const ob::PhotoRecord own = schema.getPhoto(ob::PhotoId(ids.empty() ? 0 : ids.front()));
-  if (range_photo_number_is_valid(own.sequence_num)) sequence = own.sequence_num;
-  if (range_photo_number_is_valid(own.batch_num)) batch = own.batch_num;
+  if (own_sequence) sequence = own.sequence_num;
+  if (own_batch) batch = own.batch_num;
 }
 
 void rollback_number(grid_t& grid, const char* what, uint32_t current, uint32_t number,
@@ -203,16 +207,6 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
 
 namespace {
 
-// The extension of the path's last component, with its dot ("" without one).
-String file_name_extension(const string_t& path) {
-  const std::string text(string_cstr(path), string_length(path));
-  const size_t slash = text.find_last_of('/');
-  const size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const size_t dot = text.find_last_of('.');
-  if (dot == std::string::npos || dot <= start) return String();
-  return String(text.substr(dot).c_str());
-}
-
 // Something of any kind (a file, a folder, a link) stands at the path.
 bool path_taken(const string_t& path) {
   struct stat st {};
@@ -237,7 +231,14 @@ bool rename_photo_file(grid_t& grid, ob::PhotoRecord& p, const string_t& compute
   // The file keeps the extension it has: rows of downloads carry none (it
   // does not travel between computers), and a new name given without one
   // must not leave the photo a file no program recognises.
-  const String extension = string_is_empty(p.extension) ? file_name_extension(p.filename) : p.extension;
+  String extension = p.extension;
+  if (string_is_empty(extension)) {
+    path_t parts;
+    path_init(parts);
+    path_set(parts, p.filename);
+    string_assign(extension, path_extension(parts));
+    path_free(parts);
+  }
   // A name that is already the file's own leaves it.
   if (photo_unique_path(folder, computed_name, extension, false, relative, full) &&
       string_compare(full, p.filename) == 0)

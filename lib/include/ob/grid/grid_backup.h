@@ -37,6 +37,8 @@ struct gridbackupwaits_t {
 
 // A backup folder copies can go to: set, and absolute.
 bool grid_backup_folder_is_valid(const string_t& folder);
+// Why a folder that is not valid cannot take backups, in words for a reply.
+const char* grid_backup_folder_problem(const string_t& folder);
 // grid_queue_backup for every photo of the selection. False, with an Error
 // naming the reason in `error` when given, when a photo could not be queued
 // (no valid backup folder for a photo saved here, a photo on no computer's

@@ -60,6 +60,30 @@ bool names_a_request(const jsonnode_t* root) {
          (json_type(type) == JSONTYPE_String && MsgType_from_string(json_string(type)) == MSGTYPE_Request);
 }
 
+enum requesttext_t : uint8_t {
+  REQUESTTEXT_Parsed = 0,
+  REQUESTTEXT_NotUtf8 = 1,
+  REQUESTTEXT_TooManyValues = 2,
+  REQUESTTEXT_NotJson = 3,
+};
+
+// Reads a request's text into `doc` by the rules every request meets, the
+// ones refused for too many waiting included.
+requesttext_t parse_request_text(const string_t& text, jsondoc_t& doc, String& parse_error) {
+  const char* data = string_cstr(text);
+  const uint64_t length = string_length(text);
+  // A request is its whole text: a NUL would end the parse early and whatever
+  // follows it would go unread, as if the request had been only its start.
+  if (std::memchr(data, 0, length) != nullptr) return REQUESTTEXT_NotJson;
+  // Every text a request carries becomes a name, a file name or a part of the
+  // replies and events every client reads: it is UTF-8 or it is refused.
+  if (!utf8_is_valid(data, length)) return REQUESTTEXT_NotUtf8;
+  // Every value costs a node of the document: a frame of millions is refused
+  // before the parse would hold the server for every client.
+  if (api_count_separators(data, length, API_MAX_VALUES) >= API_MAX_VALUES) return REQUESTTEXT_TooManyValues;
+  return json_parse_quiet(doc, data, length, parse_error) ? REQUESTTEXT_Parsed : REQUESTTEXT_NotJson;
+}
+
 }  // namespace
 
 void api_check_options(const jsonnode_t* root, string_t& error) {
@@ -203,31 +227,26 @@ bool Api::handleExternalRequest(const string_t& text) { return handleRequest(tex
 
 bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8_t origin) {
   JsonDocument doc;
-  // A request is its whole text: a NUL would end the parse early and whatever
-  // follows it would go unread, as if the request had been only its start.
-  const bool has_nul = std::memchr(string_cstr(text), 0, string_length(text)) != nullptr;
   String parse_error;
-  // Every text a request carries becomes a name, a file name or a part of the
-  // replies and events every client reads: it is UTF-8 or it is refused.
-  if (!has_nul && !utf8_is_valid(string_cstr(text), string_length(text))) {
-    logRejected(origin, "received API request that is not UTF-8", text);
-    return reject(nullptr, origin, API_ERROR_NOT_UTF8);
-  }
-  // Every value costs a node of the document: a frame of millions is refused
-  // before the parse would hold the server for every client.
-  if (!has_nul && api_count_separators(string_cstr(text), string_length(text), API_MAX_VALUES) >= API_MAX_VALUES) {
-    logRejected(origin, "received API request of too many values", text);
-    String error;
-    string_printf(error, "request holds more than %llu values", static_cast<unsigned long long>(API_MAX_VALUES));
-    return reject(nullptr, origin, error.c_str());
-  }
-  if (has_nul || !json_parse_quiet(doc.doc, string_cstr(text), string_length(text), parse_error)) {
-    logRejected(origin, "received invalid API request", text);
-    // Where the text went wrong, held back with the sender's other lines: a
-    // client sending garbage in a loop must not write a line per frame.
-    if (m_rejectionLogged && !string_is_empty(parse_error))
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "%s", parse_error.c_str());
-    return reject(nullptr, origin, API_ERROR_NOT_JSON);
+  switch (parse_request_text(text, doc.doc, parse_error)) {
+    case REQUESTTEXT_Parsed:
+      break;
+    case REQUESTTEXT_NotUtf8:
+      logRejected(origin, "received API request that is not UTF-8", text);
+      return reject(nullptr, origin, API_ERROR_NOT_UTF8);
+    case REQUESTTEXT_TooManyValues: {
+      logRejected(origin, "received API request of too many values", text);
+      String error;
+      string_printf(error, "request holds more than %llu values", static_cast<unsigned long long>(API_MAX_VALUES));
+      return reject(nullptr, origin, error.c_str());
+    }
+    case REQUESTTEXT_NotJson:
+      logRejected(origin, "received invalid API request", text);
+      // Where the text went wrong, held back with the sender's other lines: a
+      // client sending garbage in a loop must not write a line per frame.
+      if (m_rejectionLogged && !string_is_empty(parse_error))
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "%s", parse_error.c_str());
+      return reject(nullptr, origin, API_ERROR_NOT_JSON);
   }
   msgbuilder_lock(requestBuilder);
   msg_t* msg = msg_from_json(requestBuilder, doc.doc);
@@ -394,11 +413,7 @@ void Api::logRejected(uint8_t origin, const char* what, const string_t& text) {
 void Api::refuseExternal(const string_t& text, const char* error) {
   JsonDocument doc;
   String parse_error;
-  const char* data = string_cstr(text);
-  const uint64_t length = string_length(text);
-  const bool parsed = length > 0 && std::memchr(data, 0, length) == nullptr && utf8_is_valid(data, length) &&
-                      api_count_separators(data, length, API_MAX_VALUES) < API_MAX_VALUES &&
-                      json_parse_quiet(doc.doc, data, length, parse_error);
+  const bool parsed = parse_request_text(text, doc.doc, parse_error) == REQUESTTEXT_Parsed;
   m_rejectionLogged = false;
   reject(parsed ? &doc.doc : nullptr, APIORIGIN_External, error);
 }

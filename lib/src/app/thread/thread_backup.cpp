@@ -69,8 +69,7 @@ existing_t compare_existing(const string_t& target, const string_t& source) {
 // already there. False with the reason in `why`.
 bool copy_photo(const string_t& source, const string_t& folder, const string_t& name, bool overwrite, String& why) {
   if (!grid_backup_folder_is_valid(folder)) {
-    why = string_is_empty(folder) ? "backup directory not valid, no backup folder is set"
-                                  : "backup directory not valid, the backup folder is not absolute";
+    why = (std::string("backup directory not valid, ") + grid_backup_folder_problem(folder)).c_str();
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup directory not valid: %s", log_cut(folder).c_str());
     return false;
   }
