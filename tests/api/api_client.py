@@ -301,6 +301,25 @@ def photo_location(data, uuid, column="location"):
     return row[0] if row is not None else None
 
 
+def numbered_asker(client, start):
+    """ask(msg_id, **params) -> (text, reply), its requests numbered from `start` on."""
+    seq = [start]
+
+    def ask(msg_id, **params):
+        seq[0] += 2
+        return client.ask(request(msg_id, seq[0], seq[0] + 1, **params))
+    return ask
+
+
+def shoot_one(ask, data, key):
+    """One shot of the camera: its photo's uuid, id and file once saved, or None."""
+    before = last_photo_id(data)
+    ask("Shoot", CameraSelection="Single", CameraKey=key)
+    found = []
+    wait_for(lambda: found.append(newest_saved_photo(data, before)) or found[-1] is not None)
+    return found[-1]
+
+
 class Undeletable:
     """A file this run's program cannot delete while held: its folder made
     read-only, or for root, whom that does not stop, the file immutable."""
@@ -325,18 +344,10 @@ def delete_checks(client, root, data, key, folder):
     """Deleting a photo or cleaning takes one regular file inside the download
     folder, links resolved, never a folder; a file kept on purpose stays; a
     row goes only with its file, and the replies say what happened."""
-    seq = [300]
-
-    def ask(msg_id, **params):
-        seq[0] += 2
-        return client.ask(request(msg_id, seq[0], seq[0] + 1, **params))
+    ask = numbered_asker(client, 300)
 
     def shoot():
-        before = last_photo_id(data)
-        ask("Shoot", CameraSelection="Single", CameraKey=key)
-        found = []
-        wait_for(lambda: found.append(newest_saved_photo(data, before)) or found[-1] is not None)
-        return found[-1]
+        return shoot_one(ask, data, key)
 
     outside = os.path.join(root, "outside")
     os.makedirs(outside)
@@ -347,6 +358,10 @@ def delete_checks(client, root, data, key, folder):
     text, r = ask("Delete", PhotoSelection="Single", PhotoKey=kept[0], DeleteFiles=False)
     check("Delete without files succeeds", r is not None and r["msg_result"] is True, text)
     check("its file stays", os.path.exists(kept[2]))
+    text, r = ask("Delete", PhotoSelection="Single", PhotoKey=kept[0], DeleteFiles=True)
+    check("a later Delete with files fails naming the kept file", r is not None and r["msg_result"] is False and
+          r.get("msg_error") == "already deleted, its file kept: " + kept[2], text)
+    check("the kept file still stays", os.path.exists(kept[2]))
 
     # A row leading out of the download folder through a linked folder.
     linked = shoot()
@@ -359,7 +374,7 @@ def delete_checks(client, root, data, key, folder):
                    (os.path.join(folder, "linked", "escaped.jpg"), linked[0]))
     text, r = ask("Delete", PhotoSelection="Single", PhotoKey=linked[0], DeleteFiles=True)
     check("Delete through a link out of the folder fails naming why", r is not None and r["msg_result"] is False and
-          "outside the download folders" in r.get("msg_error", ""), text)
+          r.get("msg_error", "").startswith("card copy deleted, file kept: outside the download folders"), text)
     check("the file outside stays", os.path.exists(escaped))
     check("its photo stays", photo_location(data, linked[0]) == "Local Disk", str(photo_location(data, linked[0])))
 
@@ -410,6 +425,42 @@ def delete_checks(client, root, data, key, folder):
     # The root is no download folder: nothing below it is the program's.
     text, r = ask("SetOptions", DownloadPath="/")
     check("the root is refused as the download folder", r is not None and r["msg_result"] is False, text)
+
+
+def earlier_folder_checks(client, root, data, key, folder):
+    """Photos shot before the download folder changed are still the program's
+    to rate, rename and delete; a Download of several names the photos no
+    computer holds."""
+    ask = numbered_asker(client, 500)
+
+    def shoot():
+        return shoot_one(ask, data, key)
+
+    first, second = shoot(), shoot()
+    check("two photos in the first folder", first is not None and second is not None and
+          first[2].startswith(folder + "/") and second[2].startswith(folder + "/"), str((first, second)))
+    if first is None or second is None:
+        return
+    text, r = ask("SetOptions", DownloadPath=os.path.join(root, "job2"))
+    check("the download folder changes", r is not None and r["msg_result"] is True, text)
+    text, r = ask("SetPhotoRating", PhotoSelection="Single", PhotoKey=first[0], PhotoRating=4)
+    check("an earlier photo is rated", r is not None and r["msg_result"] is True, text)
+    check("in its file and its row", b"Rating" in read(first[2]) and photo_location(data, first[0], "rating") == 4)
+    text, r = ask("RenamePhoto", PhotoSelection="Single", PhotoKey=first[0], PhotoComputedName="Earlier")
+    renamed = photo_location(data, first[0], "filename")
+    check("an earlier photo is renamed where it is", r is not None and r["msg_result"] is True and
+          renamed == os.path.join(folder, "Earlier" + os.path.splitext(first[2])[1]) and os.path.exists(renamed),
+          text + " " + str(renamed))
+    text, r = ask("Delete", PhotoSelection="Single", PhotoKey=first[0], DeleteFiles=True)
+    check("an earlier photo is deleted with its file", r is not None and r["msg_result"] is True and
+          not os.path.exists(renamed or first[2]), text)
+    text, r = ask("Delete", PhotoSelection="Single", PhotoKey=second[0], DeleteFiles=False)
+    check("a photo deleted keeping its file", r is not None and r["msg_result"] is True, text)
+    text, r = ask("Download", PhotoSelection="Multiple", PhotoKeys=[second[0], "no-such-photo"])
+    check("a Download of photos no computer holds fails naming them", r is not None and r["msg_result"] is False and
+          r.get("msg_error") == "not downloaded, no computer holds these photos: no-such-photo, " + second[0], text)
+    text, r = ask("SetOptions", DownloadPath=folder)
+    check("the download folder changes back", r is not None and r["msg_result"] is True, text)
 
 
 def restart_keeps_lookalikes(exe, env, root, data, server):
@@ -607,6 +658,7 @@ def main():
 
         clean_checks(client, root, data, key)
         delete_checks(client, root, data, key, os.path.join(root, "shoot"))
+        earlier_folder_checks(client, root, data, key, os.path.join(root, "shoot"))
 
         # Text that is not UTF-8 is refused before it can reach a name, and a
         # number past its parameter's type is refused naming the parameter.

@@ -724,35 +724,6 @@ TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
   }
 }
 
-// A small JPEG as the program encodes one, with `padding` bytes after its
-// picture so that it weighs as much as a camera's photo.
-std::string jpeg_with_padding(size_t padding) {
-  pixels_t px;
-  pixels_init(px);
-  image_t image;
-  image_init(image);
-  buffer_t out;
-  buffer_init(out);
-  std::string bytes;
-  uint32_t stride = 0;
-  uint8_t* p = nullptr;
-  if (pixels_alloc(px, 16, 16, PIXELFORMAT_RGB, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p)) {
-    std::memset(p, 0x80, size_t(stride) * 16);
-    pixels_unlock(px);
-    if (image_set(image, IMAGEFORMAT_JPEG, px) && image_encode(image, out))
-      bytes.assign(reinterpret_cast<const char*>(buffer_data(out)), buffer_num_bytes(out));
-  }
-  buffer_free(out);
-  image_free(image);
-  pixels_free(px);
-  return bytes.empty() ? bytes : bytes + std::string(padding, 'Z');
-}
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The photo's file takes the rating first, through a temporary file; a file
 // that cannot take it (a full disk: a file size limit stands in) leaves file
 // and row as they were and the rating fails naming why. Once it can, the row

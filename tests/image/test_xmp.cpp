@@ -166,7 +166,8 @@ TEST_F(XmpTest, FieldsAndRatingReadBackByExiftool) {
 // A rating replaces the photo's file through a temporary one: a hard link to
 // the old file keeps the old bytes, and on a full disk (a file size limit
 // stands in) the rating fails with the photo as it was and nothing else left
-// in its folder. A file whose format takes no rating is left alone.
+// in its folder. A file whose format takes no rating is left alone; a damaged
+// JPEG fails.
 TEST_F(XmpTest, RatingReplacesThePhotoAndAFullDiskLeavesItWhole) {
   ob_test::TempHome home;
   buffer_t bytes;
@@ -209,6 +210,14 @@ TEST_F(XmpTest, RatingReplacesThePhotoAndAFullDiskLeavesItWhole) {
   ob_test::LogCapture log;
   EXPECT_EQ(photo_write_rating_file(t, 2), PHOTORATING_NotCarried);
   EXPECT_EQ(read_file(text_path), "plain text");
+  // A JPEG the toolkit cannot update is a damaged photo, not a format
+  // without a rating: it fails and stays as it was.
+  const std::string damaged = std::string("\xFF\xD8", 2) + "garbage where the segments belong";
+  const std::string damaged_path = folder + "/damaged.jpg";
+  String d(damaged_path.c_str());
+  ASSERT_TRUE(file_write(d, damaged.data(), damaged.size(), FILEFLAG_Write));
+  EXPECT_EQ(photo_write_rating_file(d, 2), PHOTORATING_Failed);
+  EXPECT_TRUE(read_file(damaged_path) == damaged);
   buffer_free(bytes);
 }
 

@@ -13,6 +13,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_path.h"
+#include "ob/core/core_stringarray.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid_commands.h"
 #include "ob/image/image_photofile.h"
@@ -101,14 +102,18 @@ bool with_nodes(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& is
 
 // A photo command for one photo goes to the camera thread that has its camera:
 // issued to none (the photo's computer is gone or not reachable), it fails.
-template <class Issue>
-bool to_photo_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue) {
-  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s, String& error) {
+// One for several goes to every computer; `several` checks it here.
+template <class Issue, class Several>
+bool to_photo_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, Issue&& issue, Several&& several) {
+  return with_photos(grid, request, task, [&](const msgdata_t* root, const PhotoSelection& s, String& error) {
     const uint32_t parts = task->num_pending;
     issue(s);
-    if (s.mode == PHOTOSELECTIONMODE_Single && task->num_pending == parts)
+    if (s.mode != PHOTOSELECTIONMODE_Single) {
+      several(root, s, error);
+    } else if (task->num_pending == parts) {
       grid_handler_error(error, "the photo's camera is not reachable",
                          SchemaContext(true).getPhotoUuidById(ob::PhotoId(s.photoId)));
+    }
   });
 }
 
@@ -183,12 +188,61 @@ bool on_rename_photo(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t
   });
 }
 
-bool on_download(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return to_photo_cameras(grid, request, task, [&](const PhotoSelection& s) { grid_task_download(grid, s); });
+// A computer that takes requests now: this computer's camera thread while it
+// runs, a peer while it is Ready.
+bool node_reachable(grid_t& grid, const gridnode_t* node) {
+  if (node == nullptr || node->is_relay || node->is_backup) return false;
+  if (!node->is_network) return node->dst_id != 0;
+  return node->nodeId > 0 && SchemaContext(true).getNode(ob::NodeId(node->nodeId)).status == GRIDNODESTATUS_Ready;
+}
+
+// The photos of a Download of several that no computer holds: neither saved
+// on a computer's disk nor on a camera of a computer that takes requests (a
+// photo deleted, or whose camera or computer is gone), and the keys no photo
+// has. The camera threads pass over photos they do not hold, so these are
+// named here. All leaves out the photos deleted on purpose.
+void photos_not_held(grid_t& grid, const msgdata_t* root, const PhotoSelection& s, String& error) {
+  std::vector<std::string> names;
+  size_t count = 0;
+  auto name = [&](const string_t& key) {
+    if (++count <= 8) names.emplace_back(string_cstr(key), string_length(key));
+  };
+  SchemaContext schema(true);
+  if (s.mode == PHOTOSELECTIONMODE_Multiple) {
+    Stringarray keys;
+    msgdata_find_astr(root, nullptr, MSGPARAM_PhotoKeys, keys);
+    for (uint32_t i = 0; i < stringarray_size(keys); ++i)
+      if (!schema.findPhotoIdByUuid(stringarray_get(keys, i)).isValid()) name(stringarray_get(keys, i));
+  }
+  std::vector<int64_t> ids;
+  grid_photo_ids(grid, s, ids);
+  for (int64_t id : ids) {
+    const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(id));
+    if (!p.id.isValid() || p.location == PHOTOLOCATION_LocalDisk) continue;
+    if (s.mode == PHOTOSELECTIONMODE_All && p.location == PHOTOLOCATION_Deleted) continue;
+    if (p.location == PHOTOLOCATION_Camera && node_reachable(grid, grid_find_node(grid, p.node_id.value))) continue;
+    name(p.uuid);
+  }
+  if (count == 0) return;
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+  if (count > names.size()) list += ", and " + std::to_string(count - names.size()) + " more";
+  grid_handler_error(error, "not downloaded, no computer holds these photos", String(list.c_str()));
+}
+
+// Checked where the request enters the grid: a peer passing it on has checked.
+bool on_download(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
+  return to_photo_cameras(
+      grid, request, task, [&](const PhotoSelection& s) { grid_task_download(grid, s); },
+      [&](const msgdata_t* root, const PhotoSelection& s, String& error) {
+        if (!from.is_network) photos_not_held(grid, root, s, error);
+      });
 }
 
 bool on_reshoot(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return to_photo_cameras(grid, request, task, [&](const PhotoSelection& s) { grid_task_reshoot(grid, s); });
+  return to_photo_cameras(
+      grid, request, task, [&](const PhotoSelection& s) { grid_task_reshoot(grid, s); },
+      [](const msgdata_t*, const PhotoSelection&, String&) {});
 }
 
 bool on_delete(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {

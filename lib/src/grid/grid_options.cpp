@@ -1,5 +1,6 @@
 // The options the grid distributes: taken over from the application and handed
 // to every node.
+#include "grid_photo_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_vocab.h"
@@ -56,6 +57,8 @@ void grid_set_options(grid_t& grid, const gridoptions_t& options) {
   grid.options.assign(options);
   grid_keep_valid_folders(grid.options, before);
   const bool new_folder = string_compare(grid.options.download_path, before[0]) != 0;
+  if (new_folder || string_compare(grid.options.fallback_path, before[1]) != 0)
+    grid_leave_photo_folders(grid, before[0], before[1]);
   if (new_folder) {
     uint64_t free_bytes = 0;
     if (!platform_free_space(grid.options.download_path.c_str(), &free_bytes)) free_bytes = 0;

@@ -8,3 +8,12 @@
 // inside the download or fallback folder) and makes the row's size and hash
 // follow the rewritten file. Nothing for a photo without a file here.
 void grid_write_rating_to_file(grid_t& grid, int64_t photoId);
+
+// A photo file was saved here at `path`: the download or fallback folder that
+// holds it (now, or earlier in this run) is kept among the photo folders
+// (grid_photo_folders). Called before the row that names the file is written.
+void grid_note_photo_folder(grid_t& grid, const string_t& path);
+// The options leave these download and fallback folders: saves begun before
+// still count as saved into them, and a folder that photo rows of this
+// computer lead into is kept among the photo folders.
+void grid_leave_photo_folders(grid_t& grid, const string_t& download, const string_t& fallback);

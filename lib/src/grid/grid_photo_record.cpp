@@ -209,6 +209,8 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
     if (p.location == PHOTOLOCATION_LocalDisk && local && !p.is_saved) {
       p.is_saved = true;
       newly_saved = true;
+      // Before the row names the file: its folder stays one of ours.
+      grid_note_photo_folder(grid, p.filename);
     }
   }
   if (is_new || changed) {

@@ -1,6 +1,6 @@
 // Grid tasks on photos: deleting, rolling back, renaming, rating and checking
-// for transfers. Files are touched only inside this computer's download and
-// fallback folders, whatever a row or a peer says.
+// for transfers. Files are touched only inside this computer's photo folders
+// (grid_photo_folders), whatever a row or a peer says.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -26,13 +26,6 @@ using ob::SchemaContext;
 
 namespace {
 
-// The folder text without trailing separators ("/" stays).
-std::string folder_text(const string_t& folder) {
-  std::string text(string_cstr(folder), string_length(folder));
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
-
 // A request about one photo by its uuid, to every node.
 template <class F>
 void photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write) {
@@ -44,13 +37,19 @@ void photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write) {
       [&](msg_t* msg) { grid_broadcast(grid, msg); });
 }
 
+// Something of any kind (a file, a folder, a link) stands at the path.
+bool path_taken(const string_t& path) {
+  struct stat st {};
+  return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
+}
+
 }  // namespace
 
 bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder) {
   string_clear(folder);
-  for (const String* option : {&grid.options.download_path, &grid.options.fallback_path}) {
-    if (!grid_folder_is_safe(*option)) continue;
-    const String base(folder_text(*option).c_str());
+  std::vector<String> folders;
+  grid_photo_folders(grid, folders);
+  for (const String& base : folders) {
     if (!photo_path_is_under(base, path) || !file_resolves_inside(base, path)) continue;
     string_copy(folder, base);
     return true;
@@ -62,9 +61,10 @@ bool grid_delete_photo_file(grid_t& grid, const string_t& path, String& why, boo
   if (removed != nullptr) *removed = false;
   if (string_is_empty(path)) return true;
   bool refused = false;
-  for (const String* option : {&grid.options.download_path, &grid.options.fallback_path}) {
-    if (!grid_folder_is_safe(*option)) continue;
-    switch (file_delete_inside(String(folder_text(*option).c_str()), path)) {
+  std::vector<String> folders;
+  grid_photo_folders(grid, folders);
+  for (const String& base : folders) {
+    switch (file_delete_inside(base, path)) {
       case FILEINSIDE_Removed:
         if (removed != nullptr) *removed = true;
         return true;
@@ -77,7 +77,7 @@ bool grid_delete_photo_file(grid_t& grid, const string_t& path, String& why, boo
     }
     if (refused) break;
   }
-  why = refused ? "not a regular file (a folder or a link), kept" : "outside the download folders (links resolved), kept";
+  why = refused ? "not a regular file (a folder or a link)" : "outside the download folders (links resolved)";
   return false;
 }
 
@@ -85,22 +85,30 @@ bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, S
   if (!OB_ASSERT(photoId > 0)) return false;
   SchemaContext schema(true);
   const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
-  if (!p.id.isValid() || p.location == PHOTOLOCATION_Deleted) return true;
+  if (!p.id.isValid()) return true;
+  const auto fail = [&](const char* what, const char* why) {
+    const std::string text = std::string(what) + why + ": " + log_cut(p.filename).c_str();
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", text.c_str());
+    if (error != nullptr && string_is_empty(*error)) *error = String(text.c_str());
+    return false;
+  };
   // Only a file this computer holds is its to delete: a photo saved here, or
   // one of this computer's cameras.
   const bool file_here = p.is_saved || grid_is_local_node_id(grid, p.node_id.value);
-  if (delete_files && file_here && !string_is_empty(p.filename)) {
+  const bool with_file = delete_files && file_here && !string_is_empty(p.filename);
+  if (p.location == PHOTOLOCATION_Deleted) {
+    // Deleted earlier with its file kept: that file stays the user's, and a
+    // request to delete it is not done.
+    if (with_file && path_taken(p.filename)) return fail("already deleted, its file kept", "");
+    return true;
+  }
+  if (with_file) {
     String why;
     bool removed = false;
-    if (!grid_delete_photo_file(grid, p.filename, why, &removed)) {
-      // The row keeps saying where the file is.
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo file not deleted, photo kept: %s: %s", why.c_str(),
-                 log_cut(p.filename).c_str());
-      if (error != nullptr && string_is_empty(*error))
-        *error = String(("photo file not deleted, photo kept: " + std::string(why.c_str()) + ": " +
-                         log_cut(p.filename).c_str()).c_str());
-      return false;
-    }
+    // The camera threads were asked first: the card copy is gone, the row
+    // keeps saying where the file is.
+    if (!grid_delete_photo_file(grid, p.filename, why, &removed))
+      return fail("card copy deleted, file kept: ", why.c_str());
     if (removed) log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "file deleted: %s", log_cut(p.filename).c_str());
   }
   ob::DbTransaction tr = schema.beginTransaction();
@@ -207,12 +215,6 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
 
 namespace {
 
-// Something of any kind (a file, a folder, a link) stands at the path.
-bool path_taken(const string_t& path) {
-  struct stat st {};
-  return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
-}
-
 // Moves this computer's file of the photo to the new name, inside the folder it
 // is in, and puts the file's new name into the record. True when the file took
 // the name, already had it, or there is no file here to rename; false, with
@@ -305,29 +307,31 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
 
 namespace {
 
-// Writes the record's rating into this computer's file of the photo (only a
-// file inside the download or fallback folder) and makes the record's size and
-// hash follow the rewritten file. True when it was written or there is nothing
-// to write (no file here, a format that takes no rating: the row alone keeps
-// it); false, with the reason, when the file could not be rewritten, which
-// leaves it as it was.
+// Writes the record's rating into this computer's file of the photo and makes
+// the record's size and hash follow the rewritten file. True when the file
+// took it, or when the row alone may keep it: the photo has no file on this
+// computer, or its format carries no rating. Otherwise false, with the
+// reason, and the file as it was: a file that is missing, not a regular file
+// (a folder, a link), outside the photo folders, or could not be rewritten.
 bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewritten) {
   rewritten = false;
+  if (!p.is_saved || string_is_empty(p.filename)) return true;
   String folder;
   fileinfo_t info;
-  if (!p.is_saved || string_is_empty(p.filename) || !file_is_regular(p.filename) ||
-      !grid_photo_folder(grid, p.filename, folder))
-    return true;
-  switch (photo_write_rating_file(p.filename, p.rating)) {
-    case PHOTORATING_NotCarried:
-      return true;
-    case PHOTORATING_Failed:
-      why = "the photo's file could not be rewritten (it is kept as it was)";
-      return false;
-    case PHOTORATING_Written:
-      break;
+  if (!path_taken(p.filename)) {
+    why = "the photo's file is missing";
+  } else if (!file_is_regular(p.filename)) {
+    why = "the photo's file is not a regular file (a folder or a link)";
+  } else if (!grid_photo_folder(grid, p.filename, folder)) {
+    why = "the photo's file is outside the download folders (links resolved)";
+  } else {
+    switch (photo_write_rating_file(p.filename, p.rating)) {
+      case PHOTORATING_NotCarried: return true;
+      case PHOTORATING_Failed: why = "the photo's file could not be rewritten (it is kept as it was)"; break;
+      case PHOTORATING_Written: rewritten = true; break;
+    }
   }
-  rewritten = true;
+  if (!rewritten) return false;
   // A peer's pull and the check for a copy already there compare against the
   // file as it now is. A row without a hash (a video) keeps none.
   if (file_query(info, p.filename) && !info.is_dir) p.num_bytes = info.size;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "grid_photo_file.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
@@ -520,6 +521,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     p.num_bytes = info.size;
     p.name = t.local_name;
     p.filename = t.local_path;
+    grid_note_photo_folder(grid, p.filename);
     t.state = GRIDTRANSFER_Complete;
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo saved locally as: %s", log_cut(t.local_path).c_str());
   } else {

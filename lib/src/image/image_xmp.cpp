@@ -343,7 +343,9 @@ photorating_t photo_write_rating_file(const string_t& path, uint32_t rating) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to load photo for rating update: %s", string_cstr(path));
   } else if (!exif_apply_rating(bytes, rating)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s", string_cstr(path));
-    result = PHOTORATING_NotCarried;
+    // Only a format the toolkit has no handler for carries no rating; a
+    // JPEG, TIFF or PNG it could not update is a damaged one.
+    if (std::strcmp(suffix_for(bytes), ".dat") == 0) result = PHOTORATING_NotCarried;
   } else if (!file_save_atomic(path, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to save photo after rating update: %s", string_cstr(path));
   } else {

@@ -220,6 +220,13 @@ class grid_t {
   // Photos of this computer's cameras whose rows have committed since the
   // camera thread was last told (grid_send_kept_photos).
   std::vector<std::string> kept_photos;
+  // The download and fallback folders this computer saved photos into, as
+  // read from the file named photo_folders_file (grid_photo_folders); and the
+  // folders the options named earlier in this run, where a save begun before
+  // the change may still land.
+  std::vector<std::string> photo_folders;
+  std::string photo_folders_file;
+  std::vector<std::string> earlier_folders;
 };
 
 // --- object and tick ----------------------------------------------------------

@@ -4,6 +4,7 @@
 // work in its database and files. Run inside a request handler, every request
 // sent becomes one more outstanding part of the handler's task. Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "ob/core/core_string.h"
 #include "ob/grid/grid_selection.h"
@@ -67,10 +68,12 @@ void grid_task_sync_batch_num(grid_t& grid);
 // folder, is refused: false, nothing deleted here, the reason in `error` when
 // given.
 bool grid_task_clean_nodes(grid_t& grid, const ob::NodeSelection& selection, String* error = nullptr);
-// Delete to every node; each selected photo becomes Deleted here. Asked to,
-// its file here goes first (grid_delete_photo_file): a file that cannot go
-// keeps its row as it was, and the result is false with the reason in
-// `error` when given.
+// Delete to every node first (the cards); then each selected photo becomes
+// Deleted here. Asked to, its file here goes before its row
+// (grid_delete_photo_file): a file that cannot go keeps its row as it was,
+// and the result is false with "card copy deleted, file kept: <why>" in
+// `error` when given. A photo Deleted before keeps its row; asked to delete
+// files, one whose file is still there fails "already deleted, its file kept".
 bool grid_task_delete_photos(grid_t& grid, const ob::PhotoSelection& selection, bool delete_files,
                              String* error = nullptr);
 bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, String* error = nullptr);
@@ -95,8 +98,11 @@ void grid_task_set_camera_trigger_index(grid_t& grid, const ob::CameraSelection&
 void grid_task_set_network_mode(grid_t& grid, const ob::NodeSelection& selection, uint8_t mode);
 // Ratings above 5 are stored as 5; an unchanged rating sends nothing. The
 // photo's file here takes the rating first (through a temporary file and a
-// rename), then the row: a file that cannot be rewritten leaves file and row
-// as they were and gives false, with an Error and the reason in `error`.
+// rename), then the row. The row alone takes it only for a photo with no file
+// here or a format that carries no rating: a file that is missing, not a
+// regular file, outside the photo folders or cannot be rewritten leaves file
+// and row as they were and gives false, with an Error and the reason in
+// `error`.
 bool grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String* error = nullptr);
 void grid_task_check_transfer(grid_t& grid, const ob::PhotoSelection& selection);
 
@@ -104,12 +110,16 @@ void grid_task_check_transfer(grid_t& grid, const ob::PhotoSelection& selection)
 // A folder a task may empty or write into: absolute, not the root, and without
 // "." or ".." components.
 bool grid_folder_is_safe(const string_t& folder);
-// The download or fallback folder that holds `path` (a file below it, no "."
-// or ".." on the way, and its folder inside it with links resolved); false,
-// `folder` empty, when neither does.
+// The folders this computer's photo files may be in: the download and
+// fallback folders, then every earlier one this computer saved photos into
+// (kept beside the database), each safe (grid_folder_is_safe) and once.
+void grid_photo_folders(grid_t& grid, std::vector<String>& out);
+// The photo folder that holds `path` (a file below it, no "." or ".." on the
+// way, and its folder inside it with links resolved); false, `folder` empty,
+// when none does.
 bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder);
 // Removes this computer's file of a photo: at most one regular file whose
-// folder, links resolved, lies inside the download or fallback folder; never
-// a folder nor a link. True when the file is gone (`removed` tells whether it
-// was removed now); false, with the reason in `why`, when it was kept.
+// folder, links resolved, lies inside a photo folder; never a folder nor a
+// link. True when the file is gone (`removed` tells whether it was removed
+// now); false, with the reason in `why`, when it was kept.
 bool grid_delete_photo_file(grid_t& grid, const string_t& path, String& why, bool* removed = nullptr);

@@ -96,7 +96,7 @@ bool exif_write_rating(buffer_t& bytes, uint32_t rating);
 enum photorating_t : uint8_t {
   PHOTORATING_Written = 0,     // the file now carries the rating
   PHOTORATING_NotCarried = 1,  // its format takes no XMP rating: the file is as it was
-  PHOTORATING_Failed = 2,      // it could not be read or saved: the file is as it was
+  PHOTORATING_Failed = 2,      // it could not be read, updated (a damaged photo) or saved: the file is as it was
 };
 // Loads a saved photo, writes its rating and saves it back through a flushed
 // temporary file and a rename (file_save_atomic): the photo itself is never

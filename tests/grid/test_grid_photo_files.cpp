@@ -1,0 +1,246 @@
+// What the photo tasks do to this computer's photo files, and what they say
+// they did: photos of an earlier download folder stay the program's own, a
+// rating is in the file unless the row alone may hold it, a Delete names the
+// file it kept, and a Download of several names the photos no computer holds.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "grid_task_fixture.h"
+#include "ob/core/core_stringarray.h"
+#include "ob/grid/grid_commands.h"
+#include "ob_test/log_capture.h"
+
+namespace {
+
+using namespace grid_test;
+
+bool has(const String& text, const std::string& part) {
+  return std::string(text.c_str()).find(part) != std::string::npos;
+}
+
+class GridPhotoFilesTest : public GridTaskTest {
+ protected:
+  // The options move this computer to other download and fallback folders.
+  void move_folders() {
+    gridoptions_t o;
+    o.assign(grid_->options);
+    o.download_path = (home_ + "/job2").c_str();
+    o.fallback_path = (home_ + "/job2-fallback").c_str();
+    grid_set_options(*grid_, o);
+  }
+  // The camera thread's record of a photo it saved in `file`.
+  void saved_by_thread(const char* key, const std::string& file) {
+    thread_->emit(GRIDMSG_PhotoUpdated, [&](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, key) &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Local Disk") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, file.c_str());
+    });
+    pump();
+    grid_update(*grid_);
+  }
+  int64_t id_of(const char* uuid) { return db().findPhotoIdByUuid(String(uuid)).value; }
+  std::string row(const char* columns, const char* uuid) {
+    return query(std::string("SELECT ") + columns + " FROM photos WHERE uuid = '" + uuid + "'");
+  }
+};
+
+// Photos saved before the download and fallback folders changed stay this
+// computer's: rated, renamed, deleted and rolled back where they are, also
+// after a restart (the folders are kept beside the database). A file outside
+// every folder photos were saved into is still refused.
+TEST_F(GridPhotoFilesTest, PhotosOfEarlierFoldersAreStillThisComputers) {
+  const std::string jpeg = jpeg_with_padding(0);
+  ASSERT_FALSE(jpeg.empty());
+  const int64_t local = grid_local_node_id(*grid_);
+  // A photo whose row an earlier run wrote, and one whose save lands in the
+  // old fallback folder after the change.
+  write_file(download_ + "/IMG_1.jpg", jpeg);
+  photo("a", local, "Local Disk", true, "IMG_1.jpg", download_ + "/IMG_1.jpg");
+  move_folders();
+  write_file(fallback_ + "/IMG_2.jpg", jpeg);
+  saved_by_thread("b", fallback_ + "/IMG_2.jpg");
+  ASSERT_GT(id_of("b"), 0);
+  ASSERT_EQ(row("is_saved, filename", "b"), "1|" + fallback_ + "/IMG_2.jpg");
+  // As after a restart: only the file beside the database knows them.
+  grid_->photo_folders.clear();
+  grid_->photo_folders_file.clear();
+  grid_->earlier_folders.clear();
+  clear();
+
+  String error;
+  EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id_of("a"), 4, &error)) << error.c_str();
+  EXPECT_NE(file_bytes(download_ + "/IMG_1.jpg").find("Rating"), std::string::npos);
+  EXPECT_EQ(row("rating", "a"), "4");
+  EXPECT_TRUE(grid_task_rename_photo(*grid_, id_of("a"), String("Hero"), &error)) << error.c_str();
+  EXPECT_EQ(row("filename", "a"), download_ + "/Hero.jpg");
+  EXPECT_TRUE(exists(download_ + "/Hero.jpg"));
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({id_of("a")}), true, &error)) << error.c_str();
+  EXPECT_FALSE(exists(download_ + "/Hero.jpg"));
+  EXPECT_EQ(row("location", "a"), "Deleted");
+  ob_test::LogCapture log;
+  grid_task_rollback_photos(*grid_, photos({id_of("b")}));
+  EXPECT_EQ(log.count_containing("rollback stopped"), 0u);
+  EXPECT_FALSE(exists(fallback_ + "/IMG_2.jpg"));
+  EXPECT_EQ(row("location", "b"), "Deleted");
+
+  write_file(outside_ + "/IMG_3.jpg", jpeg);
+  const int64_t out = photo("c", local, "Local Disk", true, "IMG_3.jpg", outside_ + "/IMG_3.jpg");
+  error = String();
+  EXPECT_FALSE(grid_task_set_photo_rating(*grid_, out, 4, &error));
+  EXPECT_TRUE(has(error, "outside the download folders")) << error.c_str();
+  error = String();
+  EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({out}), true, &error));
+  EXPECT_TRUE(has(error, "outside the download folders")) << error.c_str();
+  EXPECT_FALSE(grid_task_rename_photo(*grid_, out, String("Other")));
+  EXPECT_TRUE(file_bytes(outside_ + "/IMG_3.jpg") == jpeg);
+  EXPECT_EQ(row("rating, location", "c"), "0|Local Disk");
+}
+
+// A rating is in the photo's file, or in its row alone only when the photo has
+// no file here or its format carries none. Every other case fails naming why,
+// with file and row as they were and nothing sent.
+TEST_F(GridPhotoFilesTest, ARatingIsInTheFileOrFailsNamingWhy) {
+  const std::string jpeg = jpeg_with_padding(0), damaged = std::string("\xFF\xD8", 2) + "garbage where the segments belong";
+  ASSERT_FALSE(jpeg.empty());
+  write_file(outside_ + "/IMG_O.jpg", jpeg);
+  write_file(download_ + "/target.jpg", jpeg);
+  struct Case {
+    const char* uuid;
+    std::string file;                                // the row's file; empty: none here
+    std::function<void(const std::string&)> place;  // what stands there
+    const char* why;                                 // null: rated
+  } cases[] = {
+      {"no-file-here", "", nullptr, nullptr},
+      {"in-the-file", download_ + "/IMG_1.jpg", [&](const std::string& f) { write_file(f, jpeg); }, nullptr},
+      {"carries-none", download_ + "/notes.txt", [&](const std::string& f) { write_file(f, "plain text"); }, nullptr},
+      {"missing", download_ + "/IMG_2.jpg", [](const std::string&) {}, "the photo's file is missing"},
+      {"a-link", download_ + "/IMG_3.jpg",
+       [&](const std::string& f) { ASSERT_EQ(symlink((download_ + "/target.jpg").c_str(), f.c_str()), 0); },
+       "not a regular file"},
+      {"a-folder", download_ + "/IMG_4.jpg",
+       [&](const std::string& f) { std::filesystem::create_directories(f); }, "not a regular file"},
+      {"outside", outside_ + "/IMG_O.jpg", [](const std::string&) {}, "outside the download folders"},
+      {"damaged", download_ + "/IMG_5.jpg", [&](const std::string& f) { write_file(f, damaged); },
+       "could not be rewritten"},
+  };
+  // What stands at a path: a file's bytes, or that it is a folder.
+  auto contents = [](const std::string& f) {
+    return std::filesystem::is_directory(f) ? std::string("a folder") : file_bytes(f);
+  };
+  for (const Case& c : cases) {
+    if (c.place) c.place(c.file);
+    const int64_t id = c.file.empty() ? photo(c.uuid, peer_->nodeId, "Camera", false)
+                                      : photo(c.uuid, grid_local_node_id(*grid_), "Local Disk", true, "x", c.file);
+    const std::string before = c.file.empty() ? std::string() : contents(c.file);
+    clear();
+    ob_test::LogCapture log;
+    String error;
+    const bool rated = grid_task_set_photo_rating(*grid_, id, 3, &error);
+    EXPECT_EQ(rated, c.why == nullptr) << c.uuid << ": " << error.c_str();
+    EXPECT_EQ(row("rating", c.uuid), rated ? "3" : "0") << c.uuid;
+    if (c.why != nullptr) {
+      EXPECT_TRUE(has(error, c.why)) << c.uuid << ": " << error.c_str();
+      EXPECT_TRUE(contents(c.file) == before) << c.uuid;
+      EXPECT_TRUE(peer_requests().empty()) << c.uuid;
+    }
+  }
+  EXPECT_NE(file_bytes(download_ + "/IMG_1.jpg").find("Rating"), std::string::npos);
+  EXPECT_EQ(file_bytes(download_ + "/notes.txt"), "plain text");
+  EXPECT_TRUE(file_bytes(download_ + "/target.jpg") == jpeg);
+}
+
+// The Delete reaches the camera threads before the file here goes: a file that
+// cannot go is named as kept beside a card copy that is gone. A photo deleted
+// earlier with its file kept is not deleted again: asked to delete files, the
+// reply names the file it keeps.
+TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
+  const int64_t local = grid_local_node_id(*grid_);
+  write_file(outside_ + "/IMG_O.jpg");
+  const int64_t out = photo("o", local, "Local Disk", true, "IMG_O.jpg", outside_ + "/IMG_O.jpg");
+  clear();
+  String error;
+  EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({out}), true, &error));
+  EXPECT_EQ(std::string(error.c_str()),
+            "card copy deleted, file kept: outside the download folders (links resolved): " + outside_ + "/IMG_O.jpg");
+  EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_Delete});
+  EXPECT_EQ(row("location", "o"), "Local Disk");
+  EXPECT_TRUE(exists(outside_ + "/IMG_O.jpg"));
+
+  const int64_t kept = saved_photo("k", "IMG_K.jpg");
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({kept}), false));
+  EXPECT_EQ(row("location", "k"), "Deleted");
+  error = String();
+  EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({kept}), true, &error));
+  EXPECT_EQ(std::string(error.c_str()), "already deleted, its file kept: " + download_ + "/IMG_K.jpg");
+  EXPECT_TRUE(exists(download_ + "/IMG_K.jpg"));
+  // Once that file is gone there is nothing left to keep.
+  std::filesystem::remove(download_ + "/IMG_K.jpg");
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({kept}), true));
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({kept}), false));
+}
+
+// A Download of several photos goes to every computer, whose camera threads
+// pass over the photos they do not hold; where it enters the grid the reply
+// names those no computer holds (deleted, on a camera that is gone, unknown),
+// and All leaves out the photos deleted on purpose.
+TEST_F(GridPhotoFilesTest, ADownloadOfSeveralNamesThePhotosNoComputerHolds) {
+  const int64_t local = grid_local_node_id(*grid_);
+  camera("here", "Ready", local);
+  photo("on-card", local, "Camera", false);
+  photo("on-peer", peer_->nodeId, "Camera", false);
+  photo("saved", local, "Local Disk", true, "IMG_1.jpg", download_ + "/IMG_1.jpg");
+  photo("gone", 0, "Camera", false);
+  photo("deleted", local, "Deleted", false);
+  ob_test::RecordingNode api;
+  std::vector<Words> replies;
+  api.on = [&](msgnode_t&, const msg_t* msg) {
+    if (msg_type(msg) == MSGTYPE_Reply) replies.push_back(copy_msg(msg));
+  };
+  relay(api);
+  struct Case {
+    const char* name;
+    std::vector<const char*> keys;  // empty: All
+    const char* error;              // empty: true
+  } cases[] = {
+      {"held", {"on-card", "on-peer", "saved"}, ""},
+      {"not held", {"on-card", "gone", "deleted", "nobody"},
+       "not downloaded, no computer holds these photos: nobody, gone, deleted"},
+      {"all", {}, "not downloaded, no computer holds these photos: gone"},
+  };
+  for (const Case& c : cases) {
+    clear();
+    replies.clear();
+    Words w = build(GRIDMSG_Download, MSGTYPE_Request, [&](msgbuilder_t& b) {
+      if (c.keys.empty()) return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "All");
+      Stringarray keys;
+      for (const char* k : c.keys) stringarray_append(keys, String(k));
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Multiple") &&
+             msgbuilder_add_astr(b, MSGPARAM_PhotoKeys, keys);
+    });
+    ASSERT_TRUE(msgnode_send_request(api.node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(w.data())));
+    pump();
+    // Every computer is still asked: the photos held go on downloading.
+    EXPECT_EQ(thread_requests(), std::vector<uint16_t>{GRIDMSG_Download}) << c.name;
+    const msg_t* request = nullptr;
+    for (const Words& s : sent_)
+      if (msg_type(as_msg(s)) == MSGTYPE_Request && msg_id(as_msg(s)) == GRIDMSG_Download) request = as_msg(s);
+    ASSERT_NE(request, nullptr) << c.name;
+    peer_reply(peer_, request, true);
+    pump();
+    ASSERT_EQ(replies.size(), 1u) << c.name;
+    const msg_t* reply = as_msg(replies[0]);
+    String text;
+    if (msg_data(reply) != nullptr) msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, text);
+    EXPECT_EQ(!msg_is_nack(reply), std::string(c.error).empty()) << c.name;
+    EXPECT_EQ(std::string(text.c_str()), c.error) << c.name;
+  }
+  grid_disconnect_node(grid_->relay_node);
+}
+
+}  // namespace
