@@ -86,29 +86,39 @@ REQUESTS = [
         ("CancelLatch", "CameraLatchIndex", "plain", "Lets the latch's cameras go without a release."),
     ]),
     ("Photos", [
-        ("Download", "photo selection", "plain", "Downloads photos that are still on the camera."),
+        ("Download", "photo selection", "plain",
+         "Downloads photos that are still on the camera (one saved already needs nothing). A Multiple or All "
+         "selection goes to every computer, and the photos held go on downloading; the reply fails naming the "
+         'photos no computer holds (`"not downloaded, no computer holds these photos: <keys>"`: deleted, on a '
+         "camera or computer that is gone, or an unknown key); All leaves out the photos deleted on purpose."),
         ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          'Deletes photos: a camera here that holds one deletes it from its card (a photo no camera here holds, '
          'such as one saved and taken off its card or known from before a restart, needs none), and its row '
-         'here becomes Deleted. With `DeleteFiles` (default true) the file here goes first, only as a regular '
-         'file inside the download or fallback folder with links resolved, never a folder or a link; a file '
-         'that is not that, or cannot be deleted, keeps its photo as it was and the reply fails naming why. '
-         '`DeleteFiles` false keeps the files and removes only the rows; a later `CleanNode` keeps such files '
-         'too.'),
+         'here becomes Deleted. With `DeleteFiles` (default true) its file here goes too, only as a regular '
+         'file inside a download or fallback folder this computer saved photos into (the current ones or '
+         'earlier ones) with links resolved, never a folder or a link. The cards are asked first: a file that '
+         'is not that, or cannot be deleted, keeps its row as it was and the reply fails '
+         '`"card copy deleted, file kept: <why>: <file>"`. `DeleteFiles` false keeps the files and removes '
+         'only the rows; a later `CleanNode` keeps such files too, and a later Delete with `DeleteFiles` '
+         'fails `"already deleted, its file kept: <file>"`.'),
         ("Transfer", "photo selection", "plain",
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
          "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain",
          "Renames one photo (a Single selection): its file on this computer first (inside the folder it is "
          "in), then its row. When the file here cannot take the name (it is not a regular file, lies outside "
-         "the download folders, or the move fails) file and row keep the old name and the request fails "
+         "the download and fallback folders this computer saved photos into, or the move fails) file and row "
+         "keep the old name and the request fails "
          "naming why; a photo with no file here (on a camera, on another computer) is renamed in its row. "
          "The file keeps its extension when the new name gives none."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain",
          "Rates one photo (a Single selection): its file on this computer takes the rating first, through a "
-         "temporary file renamed over it, then its row; when the file cannot be rewritten (a full disk, say) "
-         "file and row stay as they were and the reply fails naming why."),
+         "temporary file renamed over it, then its row. Only a photo with no file here (on a camera, on another "
+         "computer) or a file whose format carries no rating is rated in its row alone. When the file is "
+         "missing, a link or a folder, outside the download and fallback folders this computer saved photos "
+         "into, or cannot be rewritten (a full disk, a damaged photo), file and row stay as they were and the "
+         "reply fails naming why."),
         ("Backup", "photo selection", "plain",
          "Copies one photo (a Single selection) into the backup folder, also one backed up before (into the "
          "folder as it now is), and replies once the copy is whole on the disk (after the backups queued before "
