@@ -89,6 +89,15 @@
 // 25 to 43), and rounds where other processes hold the cores (a transfer of
 // 100 ms instead of 33).
 //
+// Figures after downloads stopped waiting for the disk (the file and its
+// folder are flushed on the camera server's flushing thread, before the photo
+// leaves its camera, not on the download thread between two transfers), three
+// runs alternated with the build before, at load average 90 to 120: at 8
+// cameras the shot 262, 261, 257 ms against the floor's 258, 247, 257
+// (1.00-1.06x), before 315, 272, 288 against 250, 248, 241 (1.10-1.26x); at
+// 200 1013, 785, 889 ms against 873, 658, 859 (1.03-1.19x), before 989, 996,
+// 1637 against 722, 766, 724 (1.30-2.26x).
+//
 // The records of one dispatch are written in one
 // transaction after the dispatch within a budget, their events wait for its
 // commit, and the property-mismatch query runs only when the properties or

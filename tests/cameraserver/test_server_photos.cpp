@@ -623,4 +623,37 @@ TEST_F(ServerPublish, TheWordThatARowIsKeptWaitsForTheCameraToComeBack) {
   trmanager_close(server->manager);
 }
 
+// With the manager's flusher the camera thread waits for no disk either: the
+// word that the row is kept hands the file to the flusher, and the photo
+// leaves its camera at the first pass after the flusher has it on the disk.
+TEST_F(ServerPublish, AKeptPhotoLeavesItsCameraOnlyOnceTheFlusherHasItsFile) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  fileflusher_t& flusher = server->manager.impl->flusher;
+  mtp.flusher = &flusher;
+  ob_test::LogCapture log;
+  ASSERT_NO_FATAL_FAILURE(lend_for_download());
+  server->finishDownloads(node);
+  pump();
+  ASSERT_TRUE(photo->is_saved);
+  const uint32_t seq = send(TRANSPORTMSG_PhotosKeptInternal, [&](msgbuilder_t& b) {
+    Stringarray list;
+    stringarray_append(list, String(photo_key.c_str()));
+    return msgbuilder_add_astr(b, MSGPARAM_PhotoKeys, list);
+  });
+  pump();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_TRUE(photo->exists);
+  EXPECT_EQ(log.count_containing("photo removed from camera"), 0u);
+  fileflusher_wait(flusher);
+  EXPECT_TRUE(photo->exists) << "removed before a pass took the flush";
+  trmanager_take_flushes(server->manager);
+  EXPECT_FALSE(photo->exists);
+  EXPECT_EQ(log.count_containing("photo removed from camera"), 1u);
+
+  mtp.flusher = nullptr;
+  trdevice_release(trmanager_devices(server->manager)[key]);
+  trmanager_devices(server->manager).erase(key);
+  trmanager_close(server->manager);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Safe saves: temporary names, the rename, the fallbacks, and what a full disk
 // leaves behind.
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -289,6 +290,103 @@ TEST_F(FileSaveTest, AFullDiskLeavesTheOldFileAndNothingElse) {
   });
   if (code == kSkip) GTEST_SKIP() << "no file size limit";
   EXPECT_EQ(code, 0) << "case " << code / 10 << ", check " << code % 10;
+}
+
+// A rewrite keeps what the file was: a rating of a private photo must not make
+// it readable by everyone, nor a read-only one writable, nor move it to the
+// program's user. Both safe saves, each mode the default would change.
+TEST_F(FileSaveTest, ARewriteKeepsTheModeAndTheOwner) {
+  const bool root_user = geteuid() == 0;
+  const struct {
+    const char* name;
+    std::function<bool(const std::string&)> run;
+  } saves[] = {
+      {"file_save_atomic", [](const std::string& t) { return file_save_atomic(text(t), "new", 3, FILEFLAG_Write); }},
+      {"file_save Atomic", [](const std::string& t) { return file_save(text(t), "new", 3, FILEFLAG_Atomic); }},
+  };
+  for (const auto& save : saves) {
+    for (const mode_t mode : {mode_t(0600), mode_t(0444), mode_t(0640), mode_t(0755)}) {
+      const std::string target = at("photo.jpg");
+      fs::remove(target);
+      write_raw(target, "old");
+      ASSERT_EQ(chmod(target.c_str(), mode), 0);
+      if (root_user) ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+      EXPECT_TRUE(save.run(target)) << save.name << " " << std::oct << mode;
+      EXPECT_EQ(read_raw(target), "new") << save.name;
+      struct stat st {};
+      ASSERT_EQ(stat(target.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, mode) << save.name << " " << std::oct << mode;
+      if (root_user) EXPECT_EQ(st.st_uid, 65534u) << save.name;
+      EXPECT_EQ(names_in(root), std::vector<std::string>{"photo.jpg"}) << save.name;
+    }
+  }
+}
+
+// The folder cannot be flushed once the file has its name (here the folder may
+// be written but not read, so it cannot be opened to flush): the file is
+// replaced all the same, so the save and the copy say they are done, with a
+// Warning, rather than that the old file was kept.
+TEST_F(FileSaveTest, AFolderThatCannotBeFlushedAfterTheRenameLeavesTheSaveDone) {
+  const std::string folder = at("wx"), target = folder + "/photo.jpg", copy = folder + "/copy.jpg";
+  fs::create_directories(folder);
+  write_raw(target, "old");
+  chmod(target.c_str(), 0666);
+  chmod(folder.c_str(), 0333);
+  const int code = run_in_child(true, [&] {
+    const int probe = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (probe >= 0) {
+      close(probe);
+      return kSkip;  // permissions do not apply
+    }
+    LogCapture capture;
+    if (!file_save_atomic(text(target), "new", 3, FILEFLAG_Write)) return 1;
+    if (read_raw(target) != "new") return 2;
+    if (capture.count_containing("saved, but its folder could not be flushed to the disk: " + target) != 1) return 3;
+    if (!file_copy(text(copy), text(target))) return 4;
+    if (read_raw(copy) != "new") return 5;
+    if (capture.count_containing("copied, but its folder could not be flushed to the disk: " + copy) != 1) return 6;
+    return 0;
+  });
+  chmod(folder.c_str(), 0755);
+  if (code == kSkip) GTEST_SKIP() << "permissions are not enforced here";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"copy.jpg", "photo.jpg"}));
+}
+
+// Every way to put a file under a name found free gives it the name only
+// while nothing has it: a file that got the name first keeps its bytes, the
+// caller hears that the name is taken (to try the next), and nothing is left
+// behind. A free name is taken as asked.
+TEST_F(FileSaveTest, ANameFoundFreeIsNeverTakenFromTheFileThatGotItFirst) {
+  write_raw(at("source"), "new photo");
+  const struct {
+    const char* name;
+    std::function<FileNew(const std::string&)> run;
+    std::vector<std::string> left_when_taken;
+  } cases[] = {
+      {"file_save_new", [](const std::string& t) { return file_save_new(text(t), "new photo", 9, FILEFLAG_Write); },
+       {"photo.jpg", "source"}},
+      {"file_copy_new", [&](const std::string& t) { return file_copy_new(text(t), text(at("source"))); },
+       {"photo.jpg", "source"}},
+      {"file_rename_new",
+       [&](const std::string& t) {
+         write_raw(at("moving"), "new photo");
+         return file_rename_new(text(at("moving")), text(t));
+       },
+       {"moving", "photo.jpg", "source"}},
+  };
+  for (const auto& c : cases) {
+    const std::string target = at("photo.jpg");
+    fs::remove(at("moving"));
+    write_raw(target, "the first photo");
+    EXPECT_EQ(c.run(target), FILENEW_Taken) << c.name;
+    EXPECT_EQ(read_raw(target), "the first photo") << c.name;
+    EXPECT_EQ(names_in(root), c.left_when_taken) << c.name;
+    fs::remove(target);
+    EXPECT_EQ(c.run(target), FILENEW_Done) << c.name;
+    EXPECT_EQ(read_raw(target), "new photo") << c.name;
+    EXPECT_EQ(names_in(root), (std::vector<std::string>{"photo.jpg", "source"})) << c.name;
+  }
 }
 
 // The same on a real full file system: a small tmpfs in a private mount

@@ -354,6 +354,46 @@ TEST_F(GridTaskTest, CleaningThisComputerDeletesOnlyWhatTheProgramWrote) {
   EXPECT_TRUE(log.has("deleted 7 files of this program from download folder, 10 other files kept"));
 }
 
+// A program killed during a rating's rewrite leaves the rewrite's temporary
+// file beside the photo, for ever unless the program removes it. The next
+// start removes the temporaries named after a file of its rows, in that
+// file's own folder, and nothing else: not one named after a file no row
+// names or after a row's file in another folder, not one only almost named so,
+// not a link or a folder of such a name, not the photos.
+TEST_F(GridTaskTest, AStartRemovesTheTemporariesOfItsOwnUnfinishedSaves) {
+  saved_photo("a-local", "QNP_1.JPG");
+  saved_photo("b-in-session", "Session 1/QNP_2.JPG");
+  const std::string u1 = "0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f1", u2 = "0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f2";
+  const std::vector<std::string> owned = {download_ + "/QNP_1.JPG." + u1 + ".tmp",
+                                          download_ + "/QNP_1.JPG." + u2 + ".tmp",
+                                          download_ + "/Session 1/QNP_2.JPG." + u1 + ".tmp",
+                                          download_ + "/QNP_1.JPG.4242-7.tmp-move"};
+  const std::vector<std::string> kept = {download_ + "/QNP_1.JPG",
+                                         download_ + "/Session 1/QNP_2.JPG",
+                                         download_ + "/QNP_9.JPG." + u1 + ".tmp",
+                                         download_ + "/Session 1/QNP_1.JPG." + u1 + ".tmp",
+                                         download_ + "/QNP_1.JPG.tmp",
+                                         download_ + "/QNP_1.JPG." + u1 + ".tmp.bak",
+                                         download_ + "/QNP_1.JPG.not-a-uuid.tmp",
+                                         download_ + "/QNP_1.JPG.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f3.tmp/inner",
+                                         outside_ + "/QNP_1.JPG." + u1 + ".tmp",
+                                         sentinel_};
+  for (const std::string& t : owned) write_file(t, "half a rewrite");
+  for (const std::string& k : kept) write_file(k, "mine");
+  const std::string link = download_ + "/QNP_1.JPG.0b1c2d3e-4f50-6172-8394-a5b6c7d8e9f4.tmp";
+  ASSERT_EQ(symlink(sentinel_.c_str(), link.c_str()), 0);
+
+  ob_test::LogCapture log;
+  grid_t restarted;
+  grid_open(restarted);
+  grid_close(restarted);
+  for (const std::string& t : owned) EXPECT_FALSE(exists(t)) << t;
+  for (const std::string& k : kept) EXPECT_TRUE(exists(k)) << k;
+  struct stat st {};
+  EXPECT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(log.has("removed 4 temporary files of unfinished saves"));
+}
+
 // Rows may name anything: a file reached through a session folder that is a
 // link out of the download folder, a folder, a link to a file elsewhere.
 // Neither a clean nor a Delete takes any of them; a Delete says so and keeps

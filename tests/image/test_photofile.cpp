@@ -5,9 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <barrier>
+#include <cstdio>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "ob/core/core_context.h"
 #include "ob/core/core_file.h"
+#include "ob/core/core_log.h"
 #include "ob/image/image_photofile.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
@@ -361,6 +368,93 @@ TEST_F(PhotoFile, RenameMovesAndRefuses) {
   EXPECT_TRUE(string_is_empty(rel) && string_is_empty(target));
   EXPECT_EQ(read(root_ + "/new_1.JPG"), "data");
   EXPECT_EQ(log.count_containing("failed to rename photo"), 1u);
+}
+
+// Another save (another camera's, another program's on the same folder) takes
+// the name this one found free, in the seam between the choice and the final
+// rename: here the moment the save opens its temporary file, or the move
+// starts. The name is never taken from the file that got it first: the photo
+// goes under the next free name, and each file keeps its own bytes.
+struct Seam {
+  std::string marker, taker;
+  bool done = false;
+  static void observe(const char* text, size_t length, void* user) {
+    auto* self = static_cast<Seam*>(user);
+    if (self->done || std::string(text, length).find(self->marker) == std::string::npos) return;
+    self->done = true;
+    std::FILE* f = std::fopen(self->taker.c_str(), "wb");
+    if (f == nullptr) return;
+    std::fputs("the other photo", f);
+    std::fclose(f);
+  }
+};
+
+TEST_F(PhotoFile, ANameTakenBetweenTheChoiceAndTheRenameIsNotReplaced) {
+  log_set_enabled(LOGLEVEL_Trace, LOGCATEGORY_File, true);
+  Seam save_seam{"filesys open (mode wb): " + root_ + "/same.JPG.", root_ + "/same.JPG"};
+  log_set_observer(&Seam::observe, &save_seam);
+  std::string full;
+  const std::string rel = save("same", true, ".JPG", &full);
+  log_set_observer(nullptr, nullptr);
+  EXPECT_TRUE(save_seam.done);
+  EXPECT_EQ(rel, "same_1.JPG");
+  EXPECT_EQ(read(root_ + "/same.JPG"), "the other photo");
+  EXPECT_EQ(read(root_ + "/same_1.JPG"), "data");
+
+  Seam rename_seam{"filesys rename: " + full + " -> " + root_ + "/hero.JPG", root_ + "/hero.JPG"};
+  log_set_observer(&Seam::observe, &rename_seam);
+  String folder, name, ext, current, moved_rel, moved_full;
+  string_set_std(folder, root_);
+  string_set_cstr(name, "hero");
+  string_set_cstr(ext, ".JPG");
+  string_set_std(current, full);
+  const bool renamed = photo_rename(folder, name, ext, true, current, moved_rel, moved_full);
+  log_set_observer(nullptr, nullptr);
+  log_set_enabled(LOGLEVEL_Trace, LOGCATEGORY_File, false);
+  EXPECT_TRUE(rename_seam.done);
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(str(moved_rel), "hero_1.JPG");
+  EXPECT_EQ(read(root_ + "/hero.JPG"), "the other photo");
+  EXPECT_EQ(read(root_ + "/hero_1.JPG"), "data");
+  EXPECT_EQ(read(full), "<missing>");
+}
+
+// Eight cameras whose photos all compute the same name, saved at once (their
+// transfer threads released together): every photo gets a file of its own
+// with its own bytes.
+TEST_F(PhotoFile, PhotosSavedAtOnceUnderOneNameEachKeepTheirOwnFile) {
+  constexpr int kSavers = 8;
+  std::barrier start(kSavers);
+  std::vector<std::string> fulls(kSavers), bytes(kSavers);
+  std::vector<std::thread> savers;
+  for (int i = 0; i < kSavers; ++i) {
+    bytes[i] = "photo " + std::to_string(i) + std::string(64 * 1024, char('a' + i));
+    savers.emplace_back([&, i] {
+      context_attach();
+      {
+        String download, fallback, n, e, rel, full;
+        string_set_std(download, root_);
+        string_set_std(fallback, fallback_);
+        string_set_cstr(n, "same");
+        string_set_cstr(e, ".JPG");
+        buffer_t b;
+        buffer_init(b);
+        buffer_append(b, bytes[i].data(), bytes[i].size());
+        start.arrive_and_wait();
+        if (photo_save(download, fallback, n, e, true, rel, full, b)) fulls[i] = str(full);
+        buffer_free(b);
+      }
+      context_detach();
+    });
+  }
+  for (std::thread& t : savers) t.join();
+  std::set<std::string> distinct;
+  for (int i = 0; i < kSavers; ++i) {
+    ASSERT_FALSE(fulls[i].empty()) << i;
+    distinct.insert(fulls[i]);
+    EXPECT_EQ(read(fulls[i]), bytes[i]) << fulls[i];
+  }
+  EXPECT_EQ(distinct.size(), size_t(kSavers));
 }
 
 // A JPEG that was cut or padded on the way is kept, with a warning: bytes

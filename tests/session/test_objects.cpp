@@ -137,6 +137,53 @@ TEST_F(ObjectTest, AKeptPhotoLeavesTheCardOnlyOnceSavedAndTheCameraIdle) {
   EXPECT_TRUE(dev.deletions_due.empty());
 }
 
+// A download does not wait for the disk: the photo leaves its card only once
+// its file is there. The device's flusher flushes the file on its own thread
+// and the card copy goes when it reports the file on the disk; without a
+// flusher the file is flushed at once. A file that cannot be flushed (gone
+// here) keeps its photo on the card, with or without a flusher.
+TEST_F(ObjectTest, AKeptPhotoLeavesTheCardOnlyOnceItsFileIsOnTheDisk) {
+  connect();
+  dev.storage = CAMERASTORAGE_Disk;
+  std::vector<uint32_t> handles;
+  for (uint8_t i = 0; i < 4; ++i) {
+    handles.push_back(add("F" + std::to_string(i) + ".JPG", 2000, MTPFORMAT_ExifJpeg, i));
+    ASSERT_TRUE(mtpdevice_add_object(dev, handles.back(), false));
+  }
+  drain();
+  std::vector<mtpobject_t*> o;
+  for (uint64_t i = 0; i < 4; ++i) o.push_back(object(num_objects() - 4 + i));
+  for (mtpobject_t* p : o) ASSERT_TRUE(p->is_saved);
+  fs::remove(str(o[1]->photo.filename));
+  fs::remove(str(o[3]->photo.filename));
+
+  ob_test::LogCapture log;
+  fileflusher_t flusher;
+  fileflusher_init(flusher);
+  dev.flusher = &flusher;
+  mtpdevice_photo_kept(dev, o[0]->photo.uuid);
+  mtpdevice_photo_kept(dev, o[1]->photo.uuid);
+  EXPECT_EQ(cam->objects.count(handles[0]), 1u) << "removed before its file was flushed";
+  fileflusher_wait(flusher);
+  std::vector<fileflushed_t> done;
+  fileflusher_take(flusher, done);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_TRUE(done[0].ok);
+  EXPECT_FALSE(done[1].ok);
+  for (const fileflushed_t& d : done) mtpdevice_photo_flushed(dev, String(d.tag.c_str()), d.ok);
+  dev.flusher = nullptr;
+  fileflusher_free(flusher);
+  EXPECT_EQ(cam->objects.count(handles[0]), 0u);
+  EXPECT_EQ(cam->objects.count(handles[1]), 1u);
+
+  mtpdevice_photo_kept(dev, o[2]->photo.uuid);
+  mtpdevice_photo_kept(dev, o[3]->photo.uuid);
+  EXPECT_EQ(cam->objects.count(handles[2]), 0u);
+  EXPECT_EQ(cam->objects.count(handles[3]), 1u);
+  EXPECT_TRUE(o[1]->exists && o[3]->exists);
+  EXPECT_EQ(log.count_containing("photo kept on the camera, its file could not be flushed to the disk"), 2u);
+}
+
 TEST_F(ObjectTest, InMemoryObjectsAreAlwaysDownloadedFirstAndReleased) {
   connect();
   std::vector<std::pair<uint32_t, bool>> released;

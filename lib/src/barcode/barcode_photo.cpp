@@ -99,8 +99,9 @@ bool photo_set_barcode(SchemaContext& db, PhotoId id, const barcodefind_t* find,
   }
   ok = ok && tr.commit();
   if (!ok) {
-    // The row still names the old file: put the file back under that name.
-    if (renamed && !file_rename(photo.filename, old_filename))
+    // The row still names the old file: put the file back under that name,
+    // unless another file took the name meanwhile.
+    if (renamed && file_rename_new(photo.filename, old_filename) != FILENEW_Done)
       log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to restore photo name: %s", log_cut(old_filename).c_str());
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to store barcode scan of photo: %s", log_cut(old_name).c_str());
     return false;

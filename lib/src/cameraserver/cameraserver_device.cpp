@@ -319,6 +319,14 @@ void trdevice_photo_kept(trdevice_t& obj, const string_t& key) {
     rec.kept_photos.emplace_back(string_cstr(key), string_length(key));
 }
 
+void trdevice_photo_flushed(trdevice_t& obj, const string_t& key, bool ok) {
+  trdevicerecord_t& rec = *obj.impl;
+  if (rec.is_available)
+    mtpdevice_photo_flushed(rec.mtp, key, ok);
+  else
+    rec.flushed_photos.emplace_back(std::string(string_cstr(key), string_length(key)), ok);
+}
+
 bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_index) {
   if (!trdevice_is_available(obj)) return false;
   if (!trmanager_latch(manager, obj, latch_index)) return false;
@@ -412,6 +420,8 @@ uint32_t trdevice_update(trdevice_t& obj, trmanager_t& manager) {
   }
   for (const std::string& key : rec.kept_photos) mtpdevice_photo_kept(rec.mtp, String(key.c_str()));
   rec.kept_photos.clear();
+  for (const auto& [key, ok] : rec.flushed_photos) mtpdevice_photo_flushed(rec.mtp, String(key.c_str()), ok);
+  rec.flushed_photos.clear();
   const uint32_t flags = mtpdevice_update(rec.mtp);
   // A shot under way (focus, then capture) brings a photo to download soon.
   const camera_t& cam = rec.mtp.camera;

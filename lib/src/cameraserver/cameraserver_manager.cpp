@@ -114,6 +114,7 @@ OpenResult open_device(trmanagerblock_t& m, const transportinfo_t& info) {
     close_and_release(device);
     return OPEN_Duplicate;
   }
+  trdevice_mtp(device).flusher = &m.flusher;
   m.devices.emplace(key_of(key), device);
   return OPEN_Opened;
 }
@@ -182,6 +183,7 @@ trmanager_t* trmanager_create(trmanager_t& obj) {
   timer_stop(m.retry_timer);
   msgnode_init(m.node);
   msgbuilder_init(m.builder);
+  fileflusher_init(m.flusher);
   array_init(m.device_ids);
   array_init(m.lost_devices);
   array_init(m.pending_disconnect);
@@ -202,6 +204,7 @@ void trmanager_free(trmanager_t& obj) {
   OB_ASSERT(array_is_empty(m.pending_disconnect));
   OB_ASSERT(m.num_threadpools == 0);
   trdriver_free(m.drivers);
+  fileflusher_free(m.flusher);
   for (int32_t i = 0; i < m.latchpool.num_threads; ++i) trthread_free(m.latchpool.threads[i]);
   msgnode_free(m.node);
   msgbuilder_free(m.builder);
@@ -259,6 +262,9 @@ void trmanager_close(trmanager_t& obj) {
   if (!OB_ASSERT(obj.impl != nullptr)) return;
   trmanagerblock_t& m = block(obj);
   trmanager_stop_threads(obj);
+  // A photo whose file is not yet flushed stays on its camera.
+  fileflusher_free(m.flusher);
+  fileflusher_init(m.flusher);
   for (int32_t p = 0; p < m.num_threadpools; ++p) {
     trthreadpool_t& pool = m.threadpools[p];
     for (int32_t i = 0; i < pool.num_threads; ++i) trthread_free(pool.threads[i]);
@@ -306,6 +312,7 @@ uint32_t trmanager_update(trmanager_t& obj) {
   result |= trdriver_update(m.drivers);
   for (auto& entry : m.devices)
     if (trdevice_is_available(entry.second)) result |= transport_update(trdevice_transport(entry.second));
+  trmanager_take_flushes(obj);
   if ((result & (TRANSPORTSTATUS_Arrived | TRANSPORTSTATUS_Left | TRANSPORTSTATUS_Hung)) != 0 || retry_due(m))
     m.detect_pending = true;
   if (m.detect_pending && !timer_update(m.detect_timer)) {
@@ -456,6 +463,19 @@ bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& ou
 trobjectmap_t& trmanager_objects(trmanager_t& obj) {
   OB_ASSERT(obj.impl != nullptr);
   return block(obj).objects;
+}
+
+void trmanager_take_flushes(trmanager_t& obj) {
+  if (!OB_ASSERT(obj.impl != nullptr)) return;
+  std::vector<fileflushed_t> done;
+  fileflusher_take(block(obj).flusher, done);
+  for (const fileflushed_t& flushed : done) {
+    const String key(flushed.tag.c_str());
+    trobject_t object;
+    if (!trmanager_find_object(obj, key, object)) continue;
+    if (trobject_is_valid(object)) trdevice_photo_flushed(trobject_device(object), key, flushed.ok);
+    trobject_release(object);
+  }
 }
 
 bool trmanager_find_object(trmanager_t& obj, const string_t& key, trobject_t& out) {

@@ -62,10 +62,13 @@ bool copy_all(int in, int out, const struct stat& from, bool sync) {
 }
 
 // Copies a regular file into a fresh temporary file beside the destination,
-// flushes it to the disk and renames it over the destination, then flushes the
-// folder: the destination is either as it was or the whole copy. A failure
-// removes the temporary file; errno tells it.
-bool copy_bytes(const char* destination, const char* source) {
+// flushes it to the disk and gives it the destination's name (over the
+// destination with `replace`, else only while the name is free: EEXIST when it
+// is taken), then flushes the folder: the destination is either as it was or
+// the whole copy. A failure removes the temporary file; errno tells it. A
+// folder that cannot be flushed after the rename leaves the copy done, with a
+// warning.
+bool copy_bytes(const char* destination, const char* source, bool replace) {
   struct stat from {};
   const int in = open_source(source, from);
   if (in < 0) return false;
@@ -85,16 +88,16 @@ bool copy_bytes(const char* destination, const char* source) {
   bool ok = out >= 0;
   int error = ok ? 0 : errno;
   if (ok) {
-    ok = copy_all(in, out, from, true) && ::rename(path_cstr(temp), destination) == 0;
+    ok = copy_all(in, out, from, true) && (replace ? ::rename(path_cstr(temp), destination) == 0
+                                                   : platform_rename_noreplace(path_cstr(temp), destination));
     error = ok ? 0 : errno;
     if (!ok) ::unlink(path_cstr(temp));
   }
   ::close(in);
   path_free(temp);
-  if (ok && !file_sync_parent(destination)) {
-    ok = false;
-    error = EIO;
-  }
+  if (ok && !file_sync_parent(destination))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_File, "copied, but its folder could not be flushed to the disk: %s",
+               destination);
   errno = error;
   return ok;
 }
@@ -109,11 +112,23 @@ bool file_copy(const string_t& destination, const string_t& source) {
     log_system_error("file copy error", ENOENT);
     return false;
   }
-  if (!copy_bytes(string_cstr(destination), string_cstr(source))) {
+  if (!copy_bytes(string_cstr(destination), string_cstr(source), true)) {
     log_system_error("file copy error", errno);
     return false;
   }
   return true;
+}
+
+FileNew file_copy_new(const string_t& destination, const string_t& source) {
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys copy: %s -> %s", string_cstr(source), string_cstr(destination));
+  if (string_is_empty(destination) || string_is_empty(source)) {
+    log_system_error("file copy error", ENOENT);
+    return FILENEW_Failed;
+  }
+  if (copy_bytes(string_cstr(destination), string_cstr(source), false)) return FILENEW_Done;
+  if (errno == EEXIST) return FILENEW_Taken;
+  log_system_error("file copy error", errno);
+  return FILENEW_Failed;
 }
 
 bool file_copy_in_place(const string_t& destination, const string_t& source) {
@@ -132,8 +147,22 @@ bool file_copy_in_place(const string_t& destination, const string_t& source) {
 
 bool file_sync_parent(const char* path) {
   if (platform_sync_parent(path)) return true;
-  log_system_error("folder sync error", errno);
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_File, "folder sync error: %s : %d (%s)", "system", errno,
+             std::strerror(errno));
   return false;
+}
+
+bool file_flush(const string_t& path) {
+  const int fd = string_is_empty(path) ? -1 : ::open(string_cstr(path), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0 && ::fsync(fd) == 0;
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (!ok) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_File, "file sync error: %s : %d (%s): %s", "system", error,
+               std::strerror(error), string_cstr(path));
+    return false;
+  }
+  return file_sync_parent(string_cstr(path));
 }
 
 bool path_copy_file(const path_t& destination, const path_t& source) {
@@ -148,6 +177,16 @@ bool file_rename(const string_t& from, const string_t& to) {
     return false;
   }
   return true;
+}
+
+FileNew file_rename_new(const string_t& from, const string_t& to) {
+  if (!file_exists(from)) return FILENEW_Failed;
+  log_printf(LOGLEVEL_Trace, LOGCATEGORY_File, "filesys rename: %s -> %s", string_cstr(from), string_cstr(to));
+  if (!string_is_empty(to) && platform_rename_noreplace(string_cstr(from), string_cstr(to))) return FILENEW_Done;
+  const int error = string_is_empty(to) ? ENOENT : errno;
+  if (error == EEXIST) return FILENEW_Taken;
+  log_system_error("file rename error", error);
+  return FILENEW_Failed;
 }
 
 bool path_rename(const path_t& from, const path_t& to) { return file_rename(from.path, to.path); }

@@ -90,6 +90,7 @@ void grid_open(grid_t& grid) {
   }
   grid_reset_backups(grid);
   grid_remove_stale_transfer_temps(grid);
+  grid_remove_stale_save_temps(grid);
   for (const auto& [id, address] : schema.findNodeIdsWithAddress()) grid_add_network_node(grid, address, true);
 }
 

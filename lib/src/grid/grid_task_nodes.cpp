@@ -114,6 +114,40 @@ std::vector<PhotoFile> photo_files(grid_t& grid) {
   return files;
 }
 
+}  // namespace
+
+uint32_t grid_remove_stale_save_temps(grid_t& grid) {
+  std::unordered_set<std::string> row_files, folders;
+  for (const PhotoFile& f : photo_files(grid)) {
+    row_files.insert(f.path);
+    const std::string folder = parent_of(f.path);
+    if (!folder.empty()) folders.insert(folder);
+  }
+  uint32_t removed = 0;
+  for (const std::string& folder : folders) {
+    const String base(folder.c_str());
+    Stringarray listed;
+    file_list(base, false, listed);
+    for (uint64_t i = 0; i < stringarray_size(listed); ++i) {
+      std::string target;
+      const string_t& path = stringarray_get(listed, i);
+      // Named after a file of this computer's rows, beside it: a temporary of
+      // one of this program's own saves that a kill cut short.
+      if (!grid_save_temp_target(path, target) || row_files.count(target) == 0) continue;
+      if (file_delete_inside(base, path) == FILEINSIDE_Removed) {
+        ++removed;
+        log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "removed temporary file of an unfinished save: %s",
+                   log_cut(path).c_str());
+      }
+    }
+  }
+  if (removed > 0)
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "removed %u temporary files of unfinished saves", removed);
+  return removed;
+}
+
+namespace {
+
 // Empties this computer's download folder of what the program put there: the
 // files of its photo rows, the temporary files it can show are its own (its
 // recorded transfer files, and save temporaries named after a photo file of

@@ -293,8 +293,9 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
     stored = tr.run(op) && tr.commit();
   }
   if (!stored) {
-    // The row still names the old file: the file goes back to that name.
-    if (moved && !file_rename(p.filename, old_filename))
+    // The row still names the old file: the file goes back to that name,
+    // unless another file took the name meanwhile.
+    if (moved && file_rename_new(p.filename, old_filename) != FILENEW_Done)
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to restore photo name: %s", log_cut(old_filename).c_str());
     p.filename = old_filename;
     return fail("the photo row could not be written", &p);

@@ -491,6 +491,22 @@ void grid_log_transfer_rate(grid_t& grid, gridnode_t* node, stopwatch_t& stopwat
   tr.commit();
 }
 
+namespace {
+
+// Gives the whole temporary file a free name in the download folder, only
+// while nothing has it: a name taken meanwhile (another pull, a download, a
+// program beside this one) makes it try the next free one.
+bool publish(grid_t& grid, const PhotoRecord& p, gridtransfer_t& t) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    if (!grid_transfer_path(grid, p, true, t)) return false;
+    const FileNew moved = file_rename_new(t.temp_path, t.local_path);
+    if (moved != FILENEW_Taken) return moved == FILENEW_Done;
+  }
+  return false;
+}
+
+}  // namespace
+
 void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   timer_stop(t.stopwatch);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete for photo: %s",
@@ -504,8 +520,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   const uint64_t size = file_query(info, t.temp_path) ? info.size : 0;
   if (!closed) {
     why = "the file could not be written";
-  } else if (matches_row(p, t, size, why) && grid_transfer_path(grid, p, true, t) &&
-             file_rename(t.temp_path, t.local_path)) {
+  } else if (matches_row(p, t, size, why) && publish(grid, p, t)) {
     // The rename is the atomic step: the name shows the whole file or none.
     string_clear(t.temp_path);
     saved = true;

@@ -1,6 +1,8 @@
 // Saving, renaming and hashing photo files, with names made safe as paths.
 #include "ob/image/image_photofile.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -142,10 +144,11 @@ std::string fit_file_name(const std::string& stem, const std::string& tail, size
   return stem.substr(0, start) + clean_component(stem.substr(start), room) + tail;
 }
 
+// Anything under the name takes it: a link, even one to nothing, is not
+// free for a photo either (the save would refuse to replace it).
 bool exists(const std::string& path) {
-  String s;
-  string_set_std(s, path);
-  return file_exists(s);
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 void make_parent(const string_t& full) {
@@ -157,18 +160,37 @@ void make_parent(const string_t& full) {
   file_mkdir(parent);  // false when it already exists
 }
 
+// Tries for a free name before a save or a move gives up: each name found
+// taken meanwhile is a file that makes the next choice another name.
+constexpr int kFreeNameTries = 64;
+
 bool save_in(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
              string_t& relative, string_t& full, const buffer_t& bytes) {
   if (string_is_empty(folder)) return false;
-  if (!photo_unique_path(folder, name, extension, unique, relative, full)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused, saving as %s instead: %s", PHOTOFILE_SafeName,
-               string_cstr(name));
-    String safe;
-    string_set_cstr(safe, PHOTOFILE_SafeName);
-    if (!photo_unique_path(folder, safe, extension, true, relative, full)) return false;
+  String use;
+  string_assign(use, name);
+  for (int attempt = 0; attempt < kFreeNameTries; ++attempt) {
+    if (!photo_unique_path(folder, use, extension, unique, relative, full)) {
+      if (string_eq(use, String(PHOTOFILE_SafeName))) return false;
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo name refused, saving as %s instead: %s", PHOTOFILE_SafeName,
+                 string_cstr(name));
+      string_set_cstr(use, PHOTOFILE_SafeName);
+      unique = true;
+      if (!photo_unique_path(folder, use, extension, true, relative, full)) return false;
+    }
+    make_parent(full);
+    // A name given as it is (not chosen as free) is the one to replace.
+    if (!unique) return file_save_atomic(full, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write);
+    switch (file_save_new(full, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write)) {
+      case FILENEW_Done: return true;
+      case FILENEW_Failed: return false;
+      case FILENEW_Taken:
+        log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo name taken meanwhile, trying the next: %s",
+                   string_cstr(full));
+        break;
+    }
   }
-  make_parent(full);
-  return file_save_atomic(full, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write);
+  return false;
 }
 
 }  // namespace
@@ -320,12 +342,16 @@ bool photo_save(const string_t& download_folder, const string_t& fallback_folder
 
 bool photo_rename(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
                   const string_t& current, string_t& relative, string_t& full) {
-  if (photo_unique_path(folder, name, extension, unique, relative, full)) {
+  for (int attempt = 0; attempt < kFreeNameTries && photo_unique_path(folder, name, extension, unique, relative, full);
+       ++attempt) {
     make_parent(full);
-    if (file_rename(current, full)) {
+    const FileNew moved = unique ? file_rename_new(current, full) : (file_rename(current, full) ? FILENEW_Done : FILENEW_Failed);
+    if (moved == FILENEW_Done) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo renamed to: %s", string_cstr(full));
       return true;
     }
+    if (moved == FILENEW_Failed) break;
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo name taken meanwhile, trying the next: %s", string_cstr(full));
   }
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to rename photo: %s",
              string_is_empty(full) ? string_cstr(name) : string_cstr(full));

@@ -507,6 +507,29 @@ bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object) {
 void mtpdevice_photo_kept(mtpdevice_t& obj, const string_t& key) {
   auto it = obj.objects_by_key.find(std::string(string_cstr(key), string_length(key)));
   if (it == obj.objects_by_key.end() || !it->second->delete_when_kept) return;
+  const mtpobject_t& object = *it->second;
+  // Only a camera copy waits for the disk: camera memory was freed with the
+  // transfer.
+  if (!object.is_saved || !object.exists || object.in_memory) {
+    mtpdevice_photo_flushed(obj, key, true);
+    return;
+  }
+  if (obj.flusher != nullptr) {
+    fileflusher_add(*obj.flusher, object.photo.filename, key);
+    return;
+  }
+  mtpdevice_photo_flushed(obj, key, file_flush(object.photo.filename));
+}
+
+void mtpdevice_photo_flushed(mtpdevice_t& obj, const string_t& key, bool ok) {
+  auto it = obj.objects_by_key.find(std::string(string_cstr(key), string_length(key)));
+  if (it == obj.objects_by_key.end() || !it->second->delete_when_kept) return;
+  if (!ok) {
+    it->second->delete_when_kept = false;
+    mtpdevice_log(obj, LOGLEVEL_Error, "photo kept on the camera, its file could not be flushed to the disk: %s",
+                  string_cstr(it->second->photo.filename));
+    return;
+  }
   obj.deletions_due.push_back(it->first);
   mtpdevice_delete_kept_photos(obj);
 }

@@ -2,7 +2,6 @@
 // download in memory or in a file.
 #include "ob/mtp/mtp_object.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +15,6 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
-#include "ob/core/core_platform.h"
 #include "ob/image/image_photofile.h"
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_device.h"
@@ -289,15 +287,9 @@ bool publish_file(ob::PhotoRecord& p, const string_t& temp) {
   string_set_std(ext, has_ext ? relative.substr(dot) : std::string());
   for (int attempt = 0; attempt < 16; ++attempt) {
     if (attempt > 0 && !photo_unique_path(folder, stem, ext, true, p.name, p.filename)) return false;
-#if defined(__linux__)
-    if (renameat2(AT_FDCWD, string_cstr(temp), AT_FDCWD, string_cstr(p.filename), RENAME_NOREPLACE) == 0) return true;
-    if (errno == EEXIST) continue;
-    // File systems without the no-replace rename: check, then rename.
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) break;
-#endif
-    if (file_exists(p.filename)) continue;
-    if (std::rename(string_cstr(temp), string_cstr(p.filename)) == 0) return true;
-    break;
+    const FileNew moved = file_rename_new(temp, p.filename);
+    if (moved == FILENEW_Done) return true;
+    if (moved == FILENEW_Failed) break;
   }
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to move downloaded file into place: %s - %s",
              string_cstr(p.filename), strerror(errno));
@@ -336,6 +328,13 @@ void mtpobject_file_saved(mtpobject_t& obj) {
     return;
   }
   string_clear(obj.replaced_filename);
+  // The earlier file goes only once the new one is on the disk (a download
+  // does not wait for it).
+  if (!file_flush(p.filename)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file, not yet on the disk: %s",
+               saved.c_str());
+    return;
+  }
   if (extension_of(earlier) == extension_of(saved)) {
     if (std::rename(saved.c_str(), earlier.c_str()) == 0) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo replaces its earlier file: %s", earlier.c_str());
@@ -358,8 +357,9 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   ob::PhotoRecord& p = obj.photo;
   if (file != nullptr) {
     // A full disk or an I/O error may only show when the buffered data is
-    // written out; the data is on disk before the name points at it.
-    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) success = false;
+    // written out. The disk itself is waited for later, before the photo
+    // leaves its camera (file_flush), not between one transfer and the next.
+    if (std::fflush(file) != 0) success = false;
     if (std::fclose(file) != 0) success = false;
   }
   file = nullptr;
@@ -371,10 +371,6 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   const bool present = string_has_text(temp) && file_query(info, temp) && info.exists && info.is_dir == false;
   if (success && present && publish_file(p, temp)) {
     obj.is_saved = true;
-    // The name lasts through a power cut only once its folder is on the disk.
-    if (!platform_sync_parent(string_cstr(p.filename)))
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to flush the folder of a downloaded photo: %s",
-                 string_cstr(p.filename));
     p.location = PHOTOLOCATION_LocalDisk;
     mtpobject_file_saved(obj);
     if (p.is_image) photo_hash_file(p.hash, p.filename);

@@ -80,6 +80,9 @@ struct trdevicerecord_t {
   // Keys of saved photos whose rows the database now holds, for the session
   // (mtpdevice_photo_kept) once the camera is back.
   std::vector<std::string> kept_photos;
+  // Kept photos whose files the flusher has flushed (or could not), for the
+  // session (mtpdevice_photo_flushed) once the camera is back.
+  std::vector<std::pair<std::string, bool>> flushed_photos;
 };
 
 struct trdevice_t {
@@ -143,6 +146,9 @@ void trdevice_request_clean(trdevice_t& obj);
 // The database holds the row of the saved photo `key` (mtpdevice_photo_kept),
 // now or once the camera is back from its transfer thread.
 void trdevice_photo_kept(trdevice_t& obj, const string_t& key);
+// The kept photo's file is flushed to the disk, or could not be
+// (mtpdevice_photo_flushed), now or once the camera is back.
+void trdevice_photo_flushed(trdevice_t& obj, const string_t& key, bool ok);
 // Lends an available device to its latch thread; false otherwise.
 bool trdevice_engage_latch(trdevice_t& obj, trmanager_t& manager, int32_t latch_index);
 // The trigger latch the device waits on, away on its latch thread, while

@@ -25,6 +25,7 @@
 #include "ob/cameraserver/cameraserver_thread.h"
 #include "ob/cameratransport/cameratransport_transport.h"
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_file_flush.h"
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_msgnode.h"
 #include "ob/core/inline/core_array.h"
@@ -70,6 +71,9 @@ struct trmanagerblock_t {
   int32_t num_threadpools = 0;
   trthreadpool_t threadpools[TRTHREAD_MAX_POOLS];
   trlatchpool_t latchpool;
+  // Flushes the files of kept photos before their camera copies go, off the
+  // download threads and this one; the pass hands the results to the devices.
+  fileflusher_t flusher;
 };
 
 struct trmanager_t {
@@ -130,6 +134,9 @@ trdevicemap_t& trmanager_devices(trmanager_t& obj);
 bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& out);
 trobjectmap_t& trmanager_objects(trmanager_t& obj);
 bool trmanager_find_object(trmanager_t& obj, const string_t& key, trobject_t& out);
+// Hands the flusher's finished flushes to their devices (trdevice_photo_flushed);
+// each pass does.
+void trmanager_take_flushes(trmanager_t& obj);
 array_t<trdevice_t>& trmanager_lost_devices(trmanager_t& obj);
 void trmanager_clear_lost(trmanager_t& obj);
 // A new or changed camera object of the device, unless its key is stored.

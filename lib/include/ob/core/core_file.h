@@ -97,17 +97,37 @@ bool file_write(const string_t& path, const void* data, uint64_t count, uint32_t
 // empty source leaves the destination untouched and gives true.
 bool file_append(const string_t& destination, const string_t& source);
 
+// --- names chosen because they were free ----------------------------------------
+// A name found free may be taken by another thread or program before the file
+// gets it. The functions that end in such a name give it to the file only
+// while nothing has it (RENAME_NOREPLACE, else a hard link and the old name's
+// removal), and say so when it was taken: the caller then tries its next free
+// name. Nothing is ever replaced.
+enum FileNew : uint8_t {
+  FILENEW_Done,    // the file has the name
+  FILENEW_Taken,   // something else has the name: nothing was replaced, nothing is left behind
+  FILENEW_Failed,  // the file could not be made or moved (logged); nothing is left behind
+};
+
 // --- copy, rename, delete, create ---------------------------------------------
 // Copies a regular file into a temporary file beside the destination, flushes
 // it to the disk, renames it over the destination and flushes the folder: the
 // destination is then the whole copy. A failed copy leaves no file behind and
-// an existing destination as it was. Copying a file onto itself is refused.
+// an existing destination as it was. Copying a file onto itself is refused. A
+// folder that cannot be flushed after the rename leaves the copy done (a
+// Warning says so).
 bool file_copy(const string_t& destination, const string_t& source);
+// The same copy to a name chosen because it was free: it takes the name only
+// while nothing has it.
+FileNew file_copy_new(const string_t& destination, const string_t& source);
 bool path_copy_file(const path_t& destination, const path_t& source);
 // Renames or moves (across file systems too), replacing an existing target. A
 // move across file systems copies through a flushed temporary file and removes
 // the source only once the copy's name is on the disk.
 bool file_rename(const string_t& from, const string_t& to);
+// Renames or moves to a name chosen because it was free, only while nothing
+// has it; a missing source fails without a message.
+FileNew file_rename_new(const string_t& from, const string_t& to);
 bool path_rename(const path_t& from, const path_t& to);
 bool folder_rename(const folder_t& from, const folder_t& to);
 // Deletes one file that is not a folder; a link is removed itself, never what
@@ -208,9 +228,21 @@ void path_set_temp_name(path_t& obj, const string_t& target);
 // The safe save for files that cannot be made again (photos): write a
 // temporary file beside the target, flush it to the disk (fsync), rename it
 // over the target, then flush the folder. No fallback ever opens the target:
-// any failure removes the temporary file and leaves the target as it was. The
-// flags must include FILEFLAG_Write and not FILEFLAG_Append.
+// any failure removes the temporary file and leaves the target as it was. A
+// rewrite keeps the target's mode, and its owner where the system allows it.
+// A folder that cannot be flushed after the rename leaves the target replaced
+// and the save done (a Warning says so). The flags must include
+// FILEFLAG_Write and not FILEFLAG_Append.
 bool file_save_atomic(const string_t& path, const void* data, uint64_t count, uint32_t flags);
+// A new file under a name chosen because it was free (a downloaded photo):
+// written to a temporary file beside it, which takes the name only while
+// nothing has it. It does not wait for the disk: whoever relies on the file
+// lasting through a power cut (before the photo leaves its camera) calls
+// file_flush first. Any failure leaves nothing behind.
+FileNew file_save_new(const string_t& path, const void* data, uint64_t count, uint32_t flags);
+// Waits until the file's bytes and its name (its folder) are on the disk.
+// False, logged, when either could not be flushed.
+bool file_flush(const string_t& path);
 // For the program's own files (options, caches). With FILEFLAG_Atomic: the
 // safe save (not waiting for the disk), falling back to a direct write only when no temporary file could
 // be made or opened (a read-only folder, say), and to copying the whole

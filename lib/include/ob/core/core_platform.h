@@ -54,11 +54,17 @@ void platform_unmap_file(platform_mapping_t* mapping);
 bool platform_free_space(const char* path, uint64_t* free_bytes);
 // Renames (replacing an existing target); across file systems copies and unlinks.
 bool platform_rename(const char* from, const char* to);
+// Renames only while nothing has the target's name (RENAME_NOREPLACE, else a
+// hard link and the old name's removal, else a name claimed by an exclusive
+// create); across file systems copies and unlinks the same way. False with
+// errno EEXIST when the name is taken: nothing was replaced.
+bool platform_rename_noreplace(const char* from, const char* to);
 // The cross-file-system part of platform_rename, callable on its own: copies a
 // regular file into a fresh temporary beside the target (unique per call),
 // renames it over the target, flushes the target's folder and only then
-// unlinks the source. On failure the temporary
-// is removed, the source stays and errno tells why.
+// unlinks the source (a folder that cannot be flushed keeps the source, and
+// the move still succeeds). On failure the temporary is removed, the source
+// stays and errno tells why.
 bool platform_move_by_copy(const char* from, const char* to);
 // Flushes the folder that holds the path to the disk, so that a name made or
 // replaced there lasts through a power cut; errno tells a failure.

@@ -9,7 +9,8 @@
 //
 // The program's threads: "ob camera", "ob transport", "ob latch", "ob image",
 // "ob level" (a photo's level-0 encoder, one per cache job), "ob barcode",
-// "ob script", "ob backup", "ob updater", "ob notice", "ob checkpoint" (the
+// "ob script", "ob backup", "ob updater", "ob notice", "ob flush" (photos
+// flushed to the disk before their camera copies go), "ob checkpoint" (the
 // database file's WAL checkpoints), "ob liveview" (the dashboard's live-view
 // decoders, up to three), "ob photorows" (the Photos table's reads). The name is
 // also given to the operating system (debuggers, top), which keeps its first

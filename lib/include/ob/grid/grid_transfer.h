@@ -145,6 +145,12 @@ bool grid_save_temp_target(const string_t& path, std::string& target);
 // transfers; run at grid_open and whenever the download folder changes,
 // before any transfer into it can have begun. Returns the number removed.
 uint32_t grid_remove_stale_transfer_temps(grid_t& grid);
+// A program killed during a safe save (a rating's rewrite) leaves its
+// temporary file beside the photo. Removes, from the folder of each file that
+// this computer's photo rows name, the regular files named as a save's
+// temporary of exactly that file (grid_save_temp_target); nothing else.
+// Run at grid_open, before anything saves. Returns the number removed.
+uint32_t grid_remove_stale_save_temps(grid_t& grid);
 
 // --- serving --------------------------------------------------------------------
 // Answers a TransferPhoto request with the chunk at its offset, read from the

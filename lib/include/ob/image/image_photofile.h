@@ -51,19 +51,25 @@ bool photo_path_is_under(const string_t& folder, const string_t& path);
 bool photo_unique_path(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
                        string_t& relative, string_t& full);
 
-// Saves the bytes with the core's atomic save under the download folder, else
+// Saves the bytes through a temporary file under the download folder, else
 // (Warning "saving photo to fallback location") under the fallback folder;
 // missing sub-folders are created. A refused name is logged as an error and the
 // safe name is used (always unique). When the name fails in both folders, the
 // photo is saved once more under the safe name (download folder, else
-// fallback folder; Warning "saving photo under the safe name ..."). False,
-// logged, outputs empty when that fails too.
+// fallback folder; Warning "saving photo under the safe name ..."). With
+// `unique` the file takes its name only while nothing has it (file_save_new):
+// a name another save took meanwhile makes it choose the next free one, and
+// the save does not wait for the disk (file_flush before the photo leaves its
+// camera); without, the name is replaced (file_save_atomic). False, logged,
+// outputs empty when that fails too.
 bool photo_save(const string_t& download_folder, const string_t& fallback_folder, const string_t& name,
                 const string_t& extension, bool unique, string_t& relative, string_t& full,
                 const buffer_t& bytes);
 
-// Moves the saved photo `current` to the name in `folder`. False, logged,
-// outputs empty when the name is refused or the move fails.
+// Moves the saved photo `current` to the name in `folder`; with `unique` only
+// while nothing has the name, choosing the next free one when another file
+// took it meanwhile. False, logged, outputs empty when the name is refused or
+// the move fails.
 bool photo_rename(const string_t& folder, const string_t& name, const string_t& extension, bool unique,
                   const string_t& current, string_t& relative, string_t& full);
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_file_flush.h"
 #include "ob/core/core_string.h"
 #include "ob/core/inline/core_array.h"
 #include "ob/mtp/mtp_buffer.h"
@@ -223,6 +224,10 @@ struct mtpdevice_t {
   // Photo keys whose rows the database holds and that the storage policy
   // removes from the camera, waiting for the camera to be idle.
   std::vector<std::string> deletions_due;
+  // Flushes a kept photo's file to the disk on a thread of its own before its
+  // camera copy goes (mtpdevice_photo_flushed follows); null: the file is
+  // flushed on the calling thread.
+  fileflusher_t* flusher = nullptr;
   // The first failure since a task started (a failed PTP transaction such as
   // "GetObjectInfo(1000) - General_Error", or what the camera reported):
   // what a failed task's reply names. The failures that follow from it (the
@@ -406,9 +411,14 @@ bool mtpdevice_can_download(const mtpdevice_t& obj);
 bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object);
 // The database holds the row of the saved photo `key`: when the storage policy
 // removes it from the camera (mtpdevice_download leaves it there until now),
-// it is removed at once, or at the first pass that finds the camera idle. A
-// key of no such photo (never saved, re-shot since, or freed) does nothing.
+// its file is flushed to the disk first (a download never waits for the
+// disk), by the device's flusher or here, and it is removed once the file is
+// there, at once or at the first pass that finds the camera idle. A key of no
+// such photo (never saved, re-shot since, or freed) does nothing.
 void mtpdevice_photo_kept(mtpdevice_t& obj, const string_t& key);
+// The flusher has flushed the kept photo's file (`ok`) or could not: on the
+// disk, the photo leaves its camera as above; otherwise it stays there.
+void mtpdevice_photo_flushed(mtpdevice_t& obj, const string_t& key, bool ok);
 // Removes the photos mtpdevice_photo_kept left for later, when the camera is
 // idle (each mtpdevice_update tries).
 void mtpdevice_delete_kept_photos(mtpdevice_t& obj);

@@ -96,7 +96,8 @@ bool copy_photo(const string_t& source, const string_t& folder, const string_t& 
   if (!folder_exists(path_folder(path))) folder_create(path_folder(path));
   path_free(path);
 
-  if (file_query(info, target)) {
+  const bool existed = file_query(info, target);
+  if (existed) {
     const existing_t existing = info.is_dir ? EXISTING_Different : compare_existing(target, source);
     if (existing == EXISTING_Same) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "photo already backed up: %s", log_cut(target).c_str());
@@ -111,7 +112,15 @@ bool copy_photo(const string_t& source, const string_t& folder, const string_t& 
     }
   }
   errno = 0;
-  if (!file_copy(target, source)) {
+  // A name found free is taken only while it still is: a file that took it
+  // meanwhile is not this photo's to replace.
+  const FileNew copied = existed ? (file_copy(target, source) ? FILENEW_Done : FILENEW_Failed) : file_copy_new(target, source);
+  if (copied == FILENEW_Taken) {
+    why = "another file took the backup's name meanwhile";
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, %s: %s", why.c_str(), log_cut(target).c_str());
+    return false;
+  }
+  if (copied != FILENEW_Done) {
     const int error = errno;
     string_printf(why, "the copy failed (%s)", std::strerror(error != 0 ? error : EIO));
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, %s: %s", why.c_str(), log_cut(target).c_str());

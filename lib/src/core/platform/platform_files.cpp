@@ -42,9 +42,30 @@ int create_move_temp(const char* to, mode_t mode, std::string* temp) {
   return -1;
 }
 
-}  // namespace
+// Gives the file `from` the name `to` only while nothing has that name.
+// RENAME_NOREPLACE where the file system has it; else a hard link, which
+// fails on a taken name, then the old name's removal; else (no links either)
+// the name is claimed with an exclusive create and the file renamed over that
+// claim. EEXIST in errno when the name is taken.
+bool rename_noreplace(const char* from, const char* to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+  if (link(from, to) == 0) {
+    unlink(from);
+    return true;
+  }
+  if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS)) return false;
+  const int claim = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (claim < 0) return false;
+  close(claim);
+  if (rename(from, to) == 0) return true;
+  const int saved = errno;
+  unlink(to);
+  errno = saved;
+  return false;
+}
 
-bool platform_move_by_copy(const char* from, const char* to) {
+bool move_by_copy(const char* from, const char* to, bool replace) {
   if (from == nullptr || to == nullptr) return false;
   const int in = open(from, O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
@@ -66,17 +87,21 @@ bool platform_move_by_copy(const char* from, const char* to) {
   ok = fsync(out) == 0 && ok;
   ok = close(out) == 0 && ok;
   close(in);
-  if (!ok || rename(temp.c_str(), to) != 0) {
+  if (!ok || !(replace ? rename(temp.c_str(), to) == 0 : rename_noreplace(temp.c_str(), to))) {
     const int saved = errno;
     unlink(temp.c_str());
     errno = saved;
     return false;
   }
-  // The source goes only once the new name is on the disk.
-  if (!platform_sync_parent(to)) return false;
-  unlink(from);
+  // The source goes only once the new name is on the disk; when the folder
+  // cannot be flushed the move is done all the same, and the source stays.
+  if (platform_sync_parent(to)) unlink(from);
   return true;
 }
+
+}  // namespace
+
+bool platform_move_by_copy(const char* from, const char* to) { return move_by_copy(from, to, true); }
 
 bool platform_sync_parent(const char* path) {
   if (path == nullptr) return false;
@@ -149,5 +174,12 @@ bool platform_rename(const char* from, const char* to) {
   if (from == nullptr || to == nullptr) return false;
   if (rename(from, to) == 0) return true;
   if (errno != EXDEV) return false;
-  return platform_move_by_copy(from, to);
+  return move_by_copy(from, to, true);
+}
+
+bool platform_rename_noreplace(const char* from, const char* to) {
+  if (from == nullptr || to == nullptr) return false;
+  if (rename_noreplace(from, to)) return true;
+  if (errno != EXDEV) return false;
+  return move_by_copy(from, to, false);
 }
