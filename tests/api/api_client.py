@@ -202,11 +202,15 @@ def reply_checks(client, key, cameras_ready):
     fails("SetNetworkMode with a mode that is no mode",
           request("SetNetworkMode", 60, 61, NodeSelection="All", NodeNetworkMode="Boss"),
           "unknown network mode: Boss")
-    not_request = 'msg_type of a request must be "Request" or left out'
-    fails("a Shoot that says it is an event", dict(request("Shoot", 62, 63, CameraSelection="All"), msg_type="Event"),
-          not_request)
-    fails("a request without msg_type is handled where it belongs",
+    # Only "msg_type": "Request" is answered here; any other or none goes to
+    # the grid as a request.
+    succeeds("a Shoot that says it is an event is carried out as a request",
+             dict(request("Shoot", 62, 63, CameraSelection="All"), msg_type="Event"))
+    fails("SetActiveCamera without msg_type goes to the grid",
           {"msg_id": "SetActiveCamera", "msg_seq_num": 64, "CameraKey": key},
+          "not a request this computer's grid carries out: SetActiveCamera")
+    fails("SetActiveCamera as a Request is handled here",
+          dict(request("SetActiveCamera", 64, 0), CameraKey=key),
           "there is no camera panel when the app runs without its GUI")
     # Only the trigger engaged: a latch no camera waits on releases nothing.
     succeeds("trigger index 3", request("SetCameraTriggerIndex", 65, 66, CameraSelection="All", CameraTriggerIndex=3))
@@ -731,11 +735,10 @@ def main():
         time.sleep(1.1)  # the client's next rejection is reported again
         text, r = client.ask(request("SetConfig", 21, 22, ConfigKey="ob.resource_cache", ConfigValue="5"))
 
-        # A key of 800 KB that names no setting: refused, named cut to a few
-        # hundred bytes, and kept nowhere.
+        # A key of 800 KB: refused naming its field, and kept nowhere.
         text, r = client.ask(request("SetConfig", 25, 26, ConfigKey="k" * 800000, ConfigValue="v"))
         check("SetConfig with a huge unknown key refused", r is not None and r["msg_result"] is False and
-              r["msg_error"].startswith("unknown config key: kkk") and len(r["msg_error"]) < 1024, text[:200])
+              r["msg_error"] == "ConfigKey holds a text of 800000 bytes (at most 256)", text[:200])
 
         # A frame over the 64 MiB cap: ZeroMQ cuts the client off without a
         # reply (the socket monitor says when), and the server serves others.

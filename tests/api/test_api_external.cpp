@@ -115,18 +115,19 @@ TEST_F(ApiTest, EachReplyGoesToTheClientThatAskedInTheOrderTheyFinish) {
   EXPECT_TRUE(plain.result);
 }
 
-// Requests waiting for their replies are bounded: one past the bound is
-// answered at once with the busy reply, which carries the request's own
-// numbers where its text gives them, and served again once one is answered.
-TEST_F(ApiTest, ARequestPastTheWaitingBoundGetsTheBusyReply) {
+// Requests waiting for their replies are bounded per client: one past its
+// client's share is answered at once with the busy reply, which carries the
+// request's own numbers where its text gives them, while another client is
+// served as before; the client is served again once one is answered.
+TEST_F(ApiTest, ARequestPastItsClientsShareGetsTheBusyReplyAndOthersAreServed) {
   hold_camera();
   server_->setMaxWaiting(2);
-  void* second = connect(ZMQ_REQ, server_endpoint_);
-  void* third = connect(ZMQ_REQ, server_endpoint_);
-  send(client_, request_json("Shoot", 1, 0, R"(, "CameraSelection": "All")"));
-  send(second, request_json("Shoot", 2, 0, R"(, "CameraSelection": "All")"));
-  for (int i = 0; i < 50 && held_.size() < 2; ++i) tick();
-  ASSERT_EQ(held_.size(), 2u);
+  void* dealer = connect(ZMQ_DEALER, server_endpoint_);
+  void* other = connect(ZMQ_REQ, server_endpoint_);
+  send(dealer, request_json("Shoot", 1, 0, R"(, "CameraSelection": "All")"));
+  send(dealer, request_json("Shoot", 2, 0, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.size() < 1; ++i) tick();
+  ASSERT_EQ(held_.size(), 1u) << "the client's first request runs, its second waits behind it";
   struct Case {
     std::string frame;
     const char* id;
@@ -140,8 +141,8 @@ TEST_F(ApiTest, ARequestPastTheWaitingBoundGetsTheBusyReply) {
       {"[\"SetConfig\", 5]", "", 0, 0},
   };
   for (const Case& c : cases) {
-    send(third, c.frame);
-    const Reply busy = parse_reply(await(third));
+    send(dealer, c.frame);
+    const Reply busy = parse_reply(await(dealer));
     ASSERT_TRUE(busy.parsed) << busy.raw;
     EXPECT_EQ(busy.type, "Reply") << busy.raw;
     EXPECT_EQ(busy.id, c.id) << busy.raw;
@@ -150,12 +151,49 @@ TEST_F(ApiTest, ARequestPastTheWaitingBoundGetsTheBusyReply) {
     EXPECT_FALSE(busy.result) << busy.raw;
     EXPECT_EQ(busy.error, ob::EXTERNALAPI_BUSY_ERROR) << busy.raw;
   }
-  EXPECT_EQ(held_.size(), 2u) << "a refused request is not carried out";
+  // Another client's requests: its own share, untouched by the first's.
+  send(other, request_json("NetworkPing", 9, 10, R"(, "NetworkTimestamp": 77)"));
+  const Reply ping = parse_reply(await(other));
+  EXPECT_TRUE(ping.result) << ping.raw;
+  EXPECT_EQ(ping.id, "NetworkPing");
+  send(other, request_json("Shoot", 3, 0, R"(, "CameraSelection": "All")"));
+  for (int i = 0; i < 50 && held_.size() < 2; ++i) tick();
+  EXPECT_EQ(held_.size(), 2u) << "a request past its client's share is not carried out; another's is";
   answer_held(true);
-  EXPECT_TRUE(parse_reply(await(client_)).result);
-  EXPECT_TRUE(parse_reply(await(second)).result);
-  send(third, kSetConfig);
-  EXPECT_TRUE(parse_reply(await(third)).result);
+  EXPECT_TRUE(parse_reply(await(other)).result);
+  EXPECT_EQ(parse_reply(await(dealer)).seq, 1);
+  for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+  answer_held(true);
+  EXPECT_EQ(parse_reply(await(dealer)).seq, 2);
+  send(dealer, kSetConfig);
+  EXPECT_TRUE(parse_reply(await(dealer)).result);
+  EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
+}
+
+// One client's requests are carried out one at a time in the order it sent
+// them, so its replies come in that order, whatever each takes: a request
+// answered at once waits for the slow one before it. Other clients are not
+// held by it.
+TEST_F(ApiTest, AClientsRepliesComeInTheOrderItSentItsRequests) {
+  hold_camera();
+  void* dealer = connect(ZMQ_DEALER, server_endpoint_);
+  send(dealer, request_json("Shoot", 1, 0, R"(, "CameraSelection": "All")"));
+  send(dealer, request_json("NetworkPing", 2, 0, R"(, "NetworkTimestamp": 77)"));
+  send(dealer, R"({"msg_id": "NoSuchRequest", "msg_seq_num": 3})");
+  send(dealer, kSetConfig);  // seq 1 too: told apart by its id
+  for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+  ASSERT_EQ(held_.size(), 1u);
+  for (int i = 0; i < 20; ++i) tick();
+  EXPECT_EQ(recv_frame(dealer, 0), "<none>") << "nothing overtakes the slow first request";
+  const Reply other = ask(request_json("NetworkPing", 8, 0, R"(, "NetworkTimestamp": 77)"));
+  EXPECT_TRUE(other.result) << "another client is served meanwhile: " << other.raw;
+  answer_held(true);
+  std::vector<std::string> order;
+  for (int n = 0; n < 4; ++n) {
+    const Reply r = parse_reply(await(dealer));
+    order.push_back(r.id + " " + std::to_string(r.seq));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Shoot 1", "NetworkPing 2", "NoSuchRequest 3", "SetConfig 1"}));
   EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
 }
 

@@ -146,13 +146,11 @@ TEST_F(ApiTest, GridFailuresNameTheirReason) {
       EXPECT_EQ(log.count_containing("failed: " + c.error), 1u);
     }
   }
-  // A key of 100 kB comes back cut, with its size.
+  // A key of 100 kB is refused naming its field, in a short reply.
   const Reply r = ask(request_json("Download", 23, 24,
                                    R"(, "PhotoSelection": "Single", "PhotoKey": ")" + long_key + "\""));
   EXPECT_FALSE(r.result);
-  EXPECT_EQ(r.error.rfind("unknown photo: kkk", 0), 0u) << r.error.substr(0, 100);
-  EXPECT_LT(r.error.size(), 400u);
-  EXPECT_NE(r.error.find("(100000 bytes)"), std::string::npos) << r.error.substr(r.error.size() - 60);
+  EXPECT_EQ(r.error, "PhotoKey holds a text of 100000 bytes (at most 256)");
 }
 
 // A number outside the range its field keeps fails naming the field and the
@@ -473,8 +471,9 @@ TEST_F(ApiTcpTest, LoggedRequestTextIsCutToAFewKilobytesOnACodePoint) {
     const char* line;  // the start of the logged message
   } cases[] = {
       {"a frame that is no JSON", text, "received invalid API request: "},
-      {"a good request with a long value",
-       request_json("SetConfig", 1, 2, R"(, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": ")" + text + "\""),
+      {"a good request with a long value (within its field's bound)",
+       request_json("SetConfig", 1, 2,
+                    R"(, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": ")" + text.substr(0, 4095) + "\""),
        "received API request: "},
   };
   for (const Case& c : cases) {

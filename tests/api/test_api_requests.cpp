@@ -303,7 +303,7 @@ TEST_F(ApiTest, SetConfigRefusesANameTheProgramDoesNotRead) {
       {"a name of no setting", "api.test.fresh", "unknown config key: api.test.fresh"},
       {"a known name with more after it", "obcamera.test_photo_path.x",
        "unknown config key: obcamera.test_photo_path.x"},
-      {"a name of a megabyte", huge, "unknown config key: " + huge.substr(0, ob::API_ECHO_BYTES) + " ... (1048576 bytes)"},
+      {"a name of a megabyte", huge, "ConfigKey holds a text of 1048576 bytes (at most 256)"},
   };
   for (int round = 0; round < 3; ++round) {
     for (const Case& c : cases) {
@@ -317,54 +317,52 @@ TEST_F(ApiTest, SetConfigRefusesANameTheProgramDoesNotRead) {
   for (uint32_t key = 0; key < CONFIGKEY_Count; ++key) EXPECT_TRUE(ob::api_config_key_is_known(configkey_name(key)));
 }
 
-TEST_F(ApiTest, OnlyRequestsAreHandledHereAnythingElseGoesToTheGridAsARequest) {
-  const Reply r = ask(R"({"msg_type": "Event", "msg_id": "SetConfig", "msg_seq_num": 2,)"
-                      R"( "ConfigKey": "api.test.event", "ConfigValue": "1"})");
-  ASSERT_TRUE(r.parsed) << r.raw;
-  EXPECT_EQ(r.id, "SetConfig");
-  EXPECT_FALSE(r.result);
-  EXPECT_EQ(r.error, "msg_type of a request must be \"Request\" or left out");
-  Config config;
-  config.init(String("api.test.event"), String("untouched"));
-  EXPECT_STREQ(config.get().cstr, "untouched");
-}
-
-// A request may leave msg_type out: it is then carried out like one that says
-// "Request", here or by the grid. One that says it is another kind of message
-// is refused with that reason, whoever would have carried it out.
-TEST_F(ApiTest, ARequestNamesItselfARequestOrLeavesItsTypeOut) {
+// SetConfig, Shutdown and SetActiveCamera are answered here only when the
+// request says "msg_type": "Request" (in any case); any other type, or none,
+// goes to the grid as a request like every other, and this grid carries out
+// none of the three.
+TEST_F(ApiTest, OnlyMsgTypeRequestIsAnsweredLocallyAnyOtherOrNoneGoesToTheGridAsARequest) {
   Config config;
   ASSERT_TRUE(config.init(CONFIGKEY_ResourceCache));
   config.set(String("5"));
   const std::string set = R"("msg_id": "SetConfig", "msg_seq_num": 4, "ConfigKey": "ob.resource_cache", "ConfigValue": )";
-  const char* const refused = "msg_type of a request must be \"Request\" or left out";
+  const std::string to_grid = "not a request this computer's grid carries out: ";
   struct Case {
     const char* what;
     std::string frame;
-    const char* error;   // "" when carried out
-    const char* value;   // the setting afterwards
+    std::string error;          // "" when carried out
+    const char* value;          // the setting afterwards
+    bool at_camera;             // the request reached the camera thread
   } cases[] = {
-      {"SetConfig without msg_type", "{" + set + R"("6"})", "", "6"},
-      {"SetConfig as a request in lower case", R"({"msg_type": "request", )" + set + R"("7"})", "", "7"},
-      {"SetConfig as an event", R"({"msg_type": "Event", )" + set + R"("8"})", refused, "7"},
-      {"SetConfig as a reply", R"({"msg_type": "Reply", )" + set + R"("9"})", refused, "7"},
-      {"SetConfig with a number for a type", R"({"msg_type": 1, )" + set + R"("10"})", refused, "7"},
-      {"SetActiveCamera without msg_type: handled here, and headless",
-       R"({"msg_id": "SetActiveCamera", "msg_seq_num": 4, "CameraKey": "a|b|c"})",
-       "there is no camera panel when the app runs without its GUI", "7"},
+      {"SetConfig as a Request", R"({"msg_type": "Request", )" + set + R"("6"})", "", "6", false},
+      {"SetConfig as a request in lower case", R"({"msg_type": "request", )" + set + R"("7"})", "", "7", false},
+      {"SetConfig without msg_type", "{" + set + R"("8"})", to_grid + "SetConfig", "7", false},
+      {"SetConfig as an event", R"({"msg_type": "Event", )" + set + R"("9"})", to_grid + "SetConfig", "7", false},
+      {"SetConfig as a reply", R"({"msg_type": "Reply", )" + set + R"("10"})", to_grid + "SetConfig", "7", false},
+      {"SetConfig with a number for a type", R"({"msg_type": 1, )" + set + R"("11"})", to_grid + "SetConfig", "7",
+       false},
+      {"SetActiveCamera without msg_type",
+       R"({"msg_id": "SetActiveCamera", "msg_seq_num": 4, "CameraKey": "a|b|c"})", to_grid + "SetActiveCamera", "7",
+       false},
+      {"SetActiveCamera as a Request: answered here, and headless",
+       R"({"msg_type": "Request", "msg_id": "SetActiveCamera", "msg_seq_num": 4, "CameraKey": "a|b|c"})",
+       "there is no camera panel when the app runs without its GUI", "7", false},
+      {"Shutdown as an event", R"({"msg_type": "Event", "msg_id": "Shutdown", "msg_seq_num": 4})",
+       to_grid + "Shutdown", "7", false},
       {"Shoot as an event", R"({"msg_type": "Event", "msg_id": "Shoot", "msg_seq_num": 4, "CameraSelection": "All"})",
-       refused, "7"},
+       "", "7", true},
+      {"Shoot without msg_type", R"({"msg_id": "Shoot", "msg_seq_num": 4, "CameraSelection": "All"})", "", "7", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     camera_->rec.seen.clear();
     const Reply r = ask(c.frame);
     ASSERT_TRUE(r.parsed) << r.raw;
-    EXPECT_EQ(r.result, c.error[0] == '\0') << r.raw;
+    EXPECT_EQ(r.result, c.error.empty()) << r.raw;
     EXPECT_EQ(r.error, c.error) << r.raw;
     EXPECT_EQ(r.seq, 4);
     EXPECT_STREQ(config.get().cstr, c.value);
-    EXPECT_TRUE(camera_->requests().empty());
+    EXPECT_EQ(!camera_->requests().empty(), c.at_camera);
   }
   config.set(String("5"));
 }
@@ -398,24 +396,25 @@ TEST_F(ApiTest, SetActiveCameraNeedsTheGuiAndAKnownCamera) {
   EXPECT_EQ(selected, std::vector<int64_t>{id});
 }
 
-// A client's text of megabytes is set or refused as any other, but the log
-// keeps 4 KB of it (one line, not megabytes) and a reply echoes a short piece.
+// A client's text of megabytes is refused naming its field, and the log keeps
+// a line of the refusal (not megabytes); a text within its bound is echoed in
+// full, and a name of kilobytes (no field's text) is echoed cut.
 TEST_F(ApiTest, AClientsHugeTextIsLoggedAndEchoedCut) {
   ob_test::LogCapture log;
   const std::string value(800000, 'k');
   const Reply set = ask(request_json("SetConfig", 1, 1,
                                      R"(, "ConfigKey": "obcamera.test_photo_path", "ConfigValue": ")" + value + R"(")"));
-  EXPECT_TRUE(set.result) << set.raw.substr(0, 200);
-  EXPECT_TRUE(log.has("set config[obcamera.test_photo_path]: " + value.substr(0, LOG_OUTSIDE_TEXT_BYTES) +
-                      " ... (800000 bytes)"));
+  EXPECT_FALSE(set.result) << set.raw.substr(0, 200);
+  EXPECT_EQ(set.error, "ConfigValue holds a text of 800000 bytes (at most 4096)");
+  EXPECT_TRUE(log.has("rejected API request: ConfigValue holds a text of 800000 bytes (at most 4096)"));
+  for (const std::string& m : log.messages()) EXPECT_LE(m.size(), 2 * LOG_OUTSIDE_TEXT_BYTES);
 
   api_->hooks.select_camera = [](void*, int64_t) {};
-  const std::string camera = "Nikon|Z 6 II|" + std::string(800000, 'S');
+  const std::string camera = "Nikon|Z 6 II|" + std::string(ob::API_NAME_BYTES - 13, 'S');
   const Reply unknown = ask(request_json("SetActiveCamera", 2, 2, R"(, "CameraKey": ")" + camera + R"(")"));
   EXPECT_FALSE(unknown.result);
-  EXPECT_EQ(unknown.error, "unknown camera: " + camera.substr(0, ob::API_ECHO_BYTES) + " ... (800013 bytes)");
-  EXPECT_TRUE(log.has("request to set active camera: " + camera.substr(0, LOG_OUTSIDE_TEXT_BYTES) +
-                      " ... (800013 bytes)"));
+  EXPECT_EQ(unknown.error, "unknown camera: " + camera);
+  EXPECT_TRUE(log.has("request to set active camera: " + camera));
 
   const std::string option(5000, 'o');
   const Reply refused = ask(request_json("SetOptions", 3, 3, R"(, ")" + option + R"(": 1)"));
@@ -494,6 +493,67 @@ TEST_F(ApiTest, NetworkPingIsUntrackedAndLoggedAtTrace) {
     }
   }
   EXPECT_EQ(msgnode_num_outstanding(api_->node), 0u) << "the ping is not on record as outstanding";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace api_test;
+
+// Every text a request carries is bounded by what it is for, counted in
+// bytes; one past its field's bound is refused naming that field (a list's
+// element by its list, a nested member by its own name), one at the bound
+// is not refused for its length.
+TEST_F(ApiTest, ATextPastItsFieldsBoundIsRefusedNamingTheField) {
+  // `bytes` of text: ASCII letters, or two-byte letters (é) and one more.
+  auto text = [](size_t bytes, bool wide) {
+    std::string s;
+    if (wide)
+      for (size_t i = 0; i < bytes / 2; ++i) s += "\xC3\xA9";
+    s += std::string(wide ? bytes % 2 : bytes, 't');
+    return s;
+  };
+  struct Case {
+    const char* id;
+    const char* field;
+    std::string extra;  // members after the header; "%s" is the text
+    std::string prefix; // the text begins with it
+    uint32_t bound;
+  } cases[] = {
+      {"Shoot", "PhotoOrigin", R"(, "CameraSelection": "All", "PhotoOrigin": "%s")", "", ob::API_ORIGIN_BYTES},
+      {"RenameCamera", "CameraName", R"(, "CameraSelection": "All", "CameraName": "%s")", "", ob::API_NAME_BYTES},
+      {"SetCameraGroup", "CameraGroup", R"(, "CameraSelection": "All", "CameraGroup": "%s")", "", ob::API_NAME_BYTES},
+      {"GetCamera", "CameraKeys", R"(, "CameraSelection": "Multiple", "CameraKeys": ["a", "%s"])", "",
+       ob::API_NAME_BYTES},
+      {"SetOptions", "PhotoSessionName", R"(, "PhotoSessionName": "%s")", "", ob::API_NAME_BYTES},
+      {"SetOptions", "DownloadPath", R"(, "DownloadPath": "%s")", "/", ob::API_PATH_BYTES},
+      {"SetOptions", "FilenameExpression", R"(, "FilenameExpression": "%s")", "", ob::API_FILENAME_BYTES},
+      {"SetConfig", "ConfigValue", R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "%s")", "",
+       ob::API_PATH_BYTES},
+      {"Shoot", "PhotoFilename", R"(, "CameraSelection": "All", "PhotoFilename": "%s")", "", ob::API_TEXT_BYTES},
+      {"RenameNode", "NodeName", R"(, "NodeSelection": "All", "NodeName": "%s")", "", ob::API_NAME_BYTES},
+  };
+  for (const Case& c : cases) {
+    for (const bool past : {false, true}) {
+      for (const bool wide : {false, true}) {
+        SCOPED_TRACE(std::string(c.field) + (past ? " past" : " at") + (wide ? " in two-byte letters" : ""));
+        const uint32_t bytes = c.bound + (past ? 1 : 0);
+        std::string extra = c.extra;
+        extra.replace(extra.find("%s"), 2, c.prefix + text(bytes - c.prefix.size(), wide));
+        const Reply r = ask(request_json(c.id, 3, 0, extra));
+        ASSERT_TRUE(r.parsed) << r.raw.substr(0, 300);
+        EXPECT_EQ(r.seq, 3);
+        if (past) {
+          EXPECT_FALSE(r.result);
+          EXPECT_EQ(r.error, std::string(c.field) + " holds a text of " + std::to_string(bytes) + " bytes (at most " +
+                                 std::to_string(c.bound) + ")");
+        } else {
+          EXPECT_EQ(r.error.find("holds a text"), std::string::npos) << r.error;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -43,18 +43,17 @@ TEST_P(ArgsTable, ParsesAndPrints) {
   EXPECT_EQ(r.out, c.out);
 }
 
+// Byte for byte: the switches for tests and screenshots (-t, -s) are accepted
+// but not listed.
 const char* kUsage =
     "Usage: Quillon6 [options]\nOptions:\n"
-    "  -c, --cli             Run in CLI mode\n"
-    "  -g, --grid            Enable GRID networking\n"
-    "  -a, --api             Enable External API\n"
-    "  -m, --minimised       Start minimised to System Tray\n"
-    "  -r, --run FILE        Specifies a script file to run immediately\n"
-    "  -t, --test            Run the built-in self-tests, print their results and exit\n"
-    "  -s, --screenshot DIR  Write the GUI's screenshots into DIR and exit; runs on test\n"
-    "                        data in the working folder, which must hold no database\n"
-    "  -v, --version         Print version number and exit\n"
-    "  -h, --help            Show this help message and exit\n";
+    "  -c, --cli        Run in CLI mode\n"
+    "  -g, --grid       Enable GRID networking\n"
+    "  -a, --api        Enable External API\n"
+    "  -m, --minimised  Start minimised to System Tray\n"
+    "  -r, --run        Specifies a script file to run immediately\n"
+    "  -v, --version    Print version number and exit\n"
+    "  -h, --help       Show this help message and exit\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, ArgsTable,

@@ -18,11 +18,13 @@ REQUESTS = [
         ("SetConfig", "ConfigKey, ConfigValue", "plain",
          "Sets a setting of the configuration registry (e.g. `obcamera.num_test_devices`); answered at once. "
          "Only the settings the program reads are taken (`lib/include/ob/core/core_config_keys.inc`); another "
-         "name fails with `\"unknown config key: <name>\"`."),
+         "name fails with `\"unknown config key: <name>\"`. Needs `\"msg_type\": \"Request\"`."),
         ("Shutdown", "", "plain",
-         "Ends the program after this reply, as a close of the window would."),
+         "Ends the program after this reply, as a close of the window would; requests still queued are dropped. "
+         "Needs `\"msg_type\": \"Request\"`."),
         ("SetActiveCamera", "CameraKey", "plain",
-         "Makes the camera the one the windowed program's panels show; fails without the window (`--cli`)."),
+         "Makes the camera the one the windowed program's panels show; fails without the window (`--cli`). "
+         "Needs `\"msg_type\": \"Request\"`."),
     ]),
     ("Cameras", [
         ("DetectCameras", "", "plain",

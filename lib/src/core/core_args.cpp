@@ -36,18 +36,17 @@ void product_info_set(const productinfo_t* info) { g_product = info; }
 const productinfo_t* product_info() { return g_product; }
 
 void args_print_usage() {
+  // -t and -s are accepted and left out: they serve the tests and the
+  // documentation, not the user.
   std::printf(
       "Usage: %s [options]\nOptions:\n"
-      "  -c, --cli             Run in CLI mode\n"
-      "  -g, --grid            Enable GRID networking\n"
-      "  -a, --api             Enable External API\n"
-      "  -m, --minimised       Start minimised to System Tray\n"
-      "  -r, --run FILE        Specifies a script file to run immediately\n"
-      "  -t, --test            Run the built-in self-tests, print their results and exit\n"
-      "  -s, --screenshot DIR  Write the GUI's screenshots into DIR and exit; runs on test\n"
-      "                        data in the working folder, which must hold no database\n"
-      "  -v, --version         Print version number and exit\n"
-      "  -h, --help            Show this help message and exit\n",
+      "  -c, --cli        Run in CLI mode\n"
+      "  -g, --grid       Enable GRID networking\n"
+      "  -a, --api        Enable External API\n"
+      "  -m, --minimised  Start minimised to System Tray\n"
+      "  -r, --run        Specifies a script file to run immediately\n"
+      "  -v, --version    Print version number and exit\n"
+      "  -h, --help       Show this help message and exit\n",
       product_text(&productinfo_t::compact_name));
 }
 

@@ -9,7 +9,8 @@
 //   ... requests arrive through handleExternalRequest and the "api" node ...
 //   api.close();                      // after the external server closed
 //
-// SetConfig, Shutdown and SetActiveCamera are answered here; every other
+// SetConfig, Shutdown and SetActiveCamera are answered here when the request
+// says "msg_type": "Request"; every other
 // request goes to the grid as a grid request from the API's relay node, and
 // the grid's reply becomes the client's JSON reply, stamped with the client's
 // own sequence number and user id. Every event the grid relays goes out as one
@@ -154,7 +155,9 @@ class Api {
   int64_t replyLimitMs = API_REPLY_LIMIT_MS;
 
  private:
-  void dispatch(apitask_t* task, msg_t* msg);
+  // local: the request said it is a Request, so SetConfig, Shutdown and
+  // SetActiveCamera are answered here.
+  void dispatch(apitask_t* task, msg_t* msg, bool local);
   void fail(apitask_t* task, const char* error);
   void succeed(apitask_t* task);
   void deliver(apitask_t* task, const string_t& text);
@@ -205,6 +208,22 @@ void api_check_lists(const jsonnode_t* root, string_t& error);
 constexpr uint64_t API_MAX_VALUES = 100000;
 // The commas outside strings of a JSON text, stopping once past `limit`.
 uint64_t api_count_separators(const char* text, uint64_t length, uint64_t limit);
+// Bytes of one text a request may carry, by what the text is for; a text
+// longer than its field's bound is refused naming the field ("PhotoOrigin
+// holds a text of 31457280 bytes (at most 1024)"). Each text is stored,
+// shown and repeated in events and logs: one client's text must not cost
+// the others memory and time.
+constexpr uint32_t API_NAME_BYTES = 256;       // names, keys, enumeration values, selections
+constexpr uint32_t API_ORIGIN_BYTES = 1024;    // PhotoOrigin
+constexpr uint32_t API_FILENAME_BYTES = 1024;  // FilenameExpression, PhotoComputedName
+constexpr uint32_t API_PATH_BYTES = 4096;      // folders, endpoints, scripts, setting values
+constexpr uint32_t API_TEXT_BYTES = 4096;      // any other text (barcodes, field lists, ...)
+// The bound of a field's texts (a list's elements each).
+uint32_t api_text_bound(uint16_t field);
+// Every request's check of its texts, nested ones included: the first one
+// past its field's bound as the rejection text; empty when none is.
+void api_check_texts(const jsonnode_t* root, string_t& error);
+
 // SetConfig's check: the setting is one the program reads (core_config_keys.inc);
 // a name it does not know would be kept for good and read by nothing.
 bool api_config_key_is_known(const string_t& key);

@@ -12,22 +12,30 @@
 //   every tick:              server.update();
 //   at shutdown:             server.close();
 //
-// Every request is read as soon as it arrives, whoever else is waiting: a
-// request passed to the grid holds only its own client (a REQ socket sends
-// its next request after the reply), never the others. Each request read
-// gets a ticket that keeps its routing envelope until its reply goes out;
-// at most EXTERNALAPI_MAX_WAITING wait at once, and one past them is answered
-// at once with the busy reply. Every request gets exactly one reply: one the
-// JSON API cannot take at all (empty, several parts, no task) gets the
-// fallback reply. A frame over EXTERNALAPI_MAX_REQUEST_BYTES never arrives:
-// ZeroMQ drops the client's connection, and a REQ client waits for a reply
-// that cannot come (the README tells clients to wait with a time-out).
-// Recreating the server socket starts the request counters afresh and
-// forgets every ticket, so a late reply to a request read on the old socket
-// is dropped.
+// Every request is read as soon as it arrives, and each client (a ROUTER
+// identity: one REQ or DEALER socket) is served on its own: its requests are
+// carried out one at a time in the order it sent them, so its replies come in
+// that order, while other clients' requests are served meanwhile, one request
+// of each client with one ready in turn. A client's waiting requests cost the
+// others nothing: each client may have EXTERNALAPI_MAX_WAITING requests (and
+// EXTERNALAPI_MAX_QUEUED_BYTES of request text) read and not yet answered;
+// one past its share is answered at once with the busy reply, ahead of the
+// replies to its earlier requests. A turn of the server (update) lasts at most
+// EXTERNALAPI_TURN_MS besides the request it is carrying out, so other
+// clients and a stop get in; requests read and not yet started when the
+// server closes are dropped with the socket. Each request read gets a ticket
+// that keeps its routing envelope until its reply goes out. Every request
+// gets exactly one reply: one the JSON API cannot take at all (empty,
+// several parts, no task) gets the fallback reply. A frame over
+// EXTERNALAPI_MAX_REQUEST_BYTES never arrives: ZeroMQ drops the client's
+// connection, and a REQ client waits for a reply that cannot come (the README
+// tells clients to wait with a time-out). Recreating the server socket starts
+// the request counters afresh and forgets every ticket, so a late reply to a
+// request read on the old socket is dropped.
 //
 // Runs on the main thread, in the ZeroMQ context of the node network.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,13 +48,21 @@ class Api;
 
 // The reply to a request that produced none of its own (one line).
 extern const char* const EXTERNALAPI_FALLBACK_REPLY;
-// The "msg_error" of a request read while EXTERNALAPI_MAX_WAITING others wait
-// (Api::refuseExternal).
+// The "msg_error" of a request read while EXTERNALAPI_MAX_WAITING others of
+// its client wait (Api::refuseExternal).
 extern const char* const EXTERNALAPI_BUSY_ERROR;
 
-// Requests read and not yet answered, at most: each holds a task of the API,
-// of the grid and of the camera thread until its reply.
-constexpr size_t EXTERNALAPI_MAX_WAITING = 1000;
+// Requests one client may have read and not yet answered, at most: each holds
+// a task of the API (and, once started, of the grid and of the camera thread)
+// until its reply. Another client's share is its own.
+constexpr size_t EXTERNALAPI_MAX_WAITING = 256;
+// Bytes of request text one client may have waiting to be started, at most:
+// one request of the largest frame always fits.
+constexpr uint64_t EXTERNALAPI_MAX_QUEUED_BYTES = 64 * 1024 * 1024;
+// How long one turn of the server reads and starts requests, at most (a
+// request being carried out is finished first): the tick's other work, the
+// other clients and a stop get in between.
+constexpr int64_t EXTERNALAPI_TURN_MS = 20;
 
 // Largest request frame taken; a client that sends more is disconnected by
 // ZeroMQ before the frame is read.
@@ -93,9 +109,9 @@ class ExternalApi {
   bool isOpen() const { return m_isOpen; }
   // The ticket of the request read last: what its reply is sent with.
   uint32_t session() const { return m_ticket; }
-  // Requests read and not yet answered.
+  // Requests read and not yet answered, of every client.
   size_t numWaiting() const { return m_waiting.size(); }
-  // The bound on requests waiting at once (EXTERNALAPI_MAX_WAITING).
+  // The bound on requests of one client waiting at once (EXTERNALAPI_MAX_WAITING).
   void setMaxWaiting(size_t bound) { m_maxWaiting = bound; }
   uint32_t requestsIn() const { return m_requestIn; }
   uint32_t repliesOut() const { return m_replyOut; }
@@ -115,8 +131,33 @@ class ExternalApi {
 
  private:
   enum class Frame { None, Text, Unusable, Busy };
+  // A request read and not yet started.
+  struct queued_t {
+    uint32_t ticket = 0;
+    bool usable = false;  // false: answered with the fallback reply
+    std::string text;
+  };
+  // One client's requests: at most one started (running), the rest queued in
+  // the order they came.
+  struct client_t {
+    std::deque<queued_t> queue;
+    uint64_t bytes = 0;     // of the queued texts
+    uint32_t running = 0;   // the ticket being carried out, 0 when none
+  };
+  // A request read and not yet answered.
+  struct waiting_t {
+    std::vector<std::string> envelope;
+    std::string client;  // its routing identity
+    std::string sender;  // the client's address, for what is logged of it
+  };
   void noteFailure(String& failure, const String& endpoint, const char* socket);
   Frame receive(String& text);
+  // Queues what receive read for its client; false when it was refused.
+  void take(Frame frame, String& text);
+  // Starts the next request of the client whose turn it is; false when no
+  // client has one ready.
+  bool startNext();
+  void forgetRequests();
   void openPublisher();
   void openServer();
   bool sendText(void* socket, const char* text, uint64_t length, bool more = false);
@@ -140,10 +181,15 @@ class ExternalApi {
   uint32_t m_requestIn = 0;
   uint32_t m_replyOut = 0;
   uint32_t m_eventsOut = 0;
-  uint32_t m_ticket = 0;
+  uint32_t m_ticket = 0;   // of the request being read or carried out
+  uint32_t m_lastTicket = 0;
   size_t m_maxWaiting = EXTERNALAPI_MAX_WAITING;
-  // The routing envelope of every request waiting for its reply, by ticket.
-  std::unordered_map<uint32_t, std::vector<std::string>> m_waiting;
+  // Every request read and not yet answered, by ticket.
+  std::unordered_map<uint32_t, waiting_t> m_waiting;
+  // The clients with requests waiting, by routing identity.
+  std::unordered_map<std::string, client_t> m_clients;
+  // The clients with a request ready to start and none running, in turn.
+  std::deque<std::string> m_turns;
 };
 
 // True when binding the endpoint keeps the API on this computer: tcp on a

@@ -26,7 +26,6 @@ const char* const API_ERROR_NOT_JSON = "request is not valid JSON";
 const char* const API_ERROR_NOT_UTF8 = "request is not valid UTF-8 text";
 const char* const API_ERROR_BAD_FIELD = "request has a field that is unknown or has an invalid value";
 const char* const API_ERROR_UNKNOWN_ID = "missing or unknown msg_id";
-const char* const API_ERROR_NOT_REQUEST = "msg_type of a request must be \"Request\" or left out";
 
 namespace {
 
@@ -50,14 +49,6 @@ bool skipped_option_member(const string_t& name) {
   for (const char* s : kSkipped)
     if (std::strcmp(string_cstr(name), s) == 0) return true;
   return starts_with(name, "msg_");
-}
-
-// A request names itself a Request or leaves its type out; a message that
-// says it is a reply or an event is not one to carry out.
-bool names_a_request(const jsonnode_t* root) {
-  const jsonnode_t* type = json_member(root, "msg_type"_str);
-  return type == nullptr ||
-         (json_type(type) == JSONTYPE_String && MsgType_from_string(json_string(type)) == MSGTYPE_Request);
 }
 
 enum requesttext_t : uint8_t {
@@ -265,10 +256,10 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   } else if (msg_id(msg) == 0) {
     logRejected(origin, "received API request with unknown msg_id", text);
     result = reject(&doc.doc, origin, API_ERROR_UNKNOWN_ID);
-  } else if (!names_a_request(doc.root())) {
-    logRejected(origin, "received API message that is not a request", text);
-    result = reject(&doc.doc, origin, API_ERROR_NOT_REQUEST);
   } else {
+    // Only what says it is a Request is answered here; anything else (no
+    // type, a reply, an event) goes to the grid as a request of its own.
+    const bool local = msg_type(msg) == MSGTYPE_Request;
     msg->msg_type = MSGTYPE_Request;
     String error;
     if (msg_id(msg) == GRIDMSG_SetOptions)
@@ -277,6 +268,7 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
       api_warn_unknown_fields(doc.root(), msg_id_name(msg_id(msg)), m_unknownFields);
     if (string_is_empty(error)) api_check_types(doc.doc, error);
     if (string_is_empty(error)) api_check_lists(doc.root(), error);
+    if (string_is_empty(error)) api_check_texts(doc.root(), error);
     if (!string_is_empty(error)) {
       logRejected(origin, nullptr, text);
       result = reject(&doc.doc, origin, string_cstr(error));
@@ -300,7 +292,7 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
           request.script_request.data_offset = 0;
           request.script_request.num_bytes = sizeof(msg_t);
         }
-        dispatch(task, msg);
+        dispatch(task, msg, local);
         result = true;
       }
     }
@@ -310,9 +302,9 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
   return result;
 }
 
-void Api::dispatch(apitask_t* task, msg_t* msg) {
+void Api::dispatch(apitask_t* task, msg_t* msg, bool local) {
   const msgdata_t* root = msg_data(msg);
-  switch (msg_id(msg)) {
+  switch (local ? msg_id(msg) : 0) {
     case APIMSG_SetConfig: {
       String key;
       String value;

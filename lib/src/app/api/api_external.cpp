@@ -25,8 +25,7 @@ const char* const EXTERNALAPI_BUSY_ERROR = "too many requests are waiting for th
 
 namespace {
 
-// Requests served in one tick at most: a crowd of clients whose requests are
-// all answered at once must not hold the tick for ever.
+// Requests read in one turn at most, besides the turn's time budget.
 constexpr int kMaxRequestsPerTick = 256;
 
 // Frames of a routing envelope kept at most: a REQ client's is its identity
@@ -184,8 +183,7 @@ void ExternalApi::openServer() {
   close_socket(m_server, m_serverBound);
   // A new socket serves new clients: whatever the old one read and never
   // answered can no longer be answered on it.
-  m_requestIn = m_replyOut = 0;
-  m_waiting.clear();
+  forgetRequests();
   m_server = zmq_socket(m_context, ZMQ_ROUTER);
   if (m_server == nullptr) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to open External API server socket: %s",
@@ -231,8 +229,16 @@ void ExternalApi::close() {
   m_isOpen = false;
   m_serverEndpoint = "";
   m_publisherEndpoint = "";
+  // Requests not yet started are dropped with the socket: a stop does not
+  // wait for them.
+  forgetRequests();
+}
+
+void ExternalApi::forgetRequests() {
   m_requestIn = m_replyOut = 0;
   m_waiting.clear();
+  m_clients.clear();
+  m_turns.clear();
 }
 
 namespace {
@@ -298,9 +304,12 @@ ExternalApi::Frame ExternalApi::receive(String& text) {
     }
   }
   m_requestIn += 1;
-  m_ticket = m_ticket == UINT32_MAX ? 1 : m_ticket + 1;
-  std::vector<std::string>& envelope = m_waiting[m_ticket];
-  for (size_t i = 0; i < body && i < count; ++i) envelope.emplace_back(frames.data(i), frames.size(i));
+  m_lastTicket = m_lastTicket == UINT32_MAX ? 1 : m_lastTicket + 1;
+  m_ticket = m_lastTicket;
+  waiting_t& waiting = m_waiting[m_ticket];
+  for (size_t i = 0; i < body && i < count; ++i) waiting.envelope.emplace_back(frames.data(i), frames.size(i));
+  waiting.client = waiting.envelope.empty() ? std::string() : waiting.envelope.front();
+  waiting.sender = m_sender.c_str();
   String note;
   if (cut || count > body + 1) {
     if (m_api.mayLogRejection(APIORIGIN_External, note))
@@ -315,44 +324,111 @@ ExternalApi::Frame ExternalApi::receive(String& text) {
   }
   string_set_n(text, frames.data(body), frames.size(body));
   const bool whole = string_length(text) == frames.size(body);
-  // Refused, but with the request's own numbers where its text gives them.
-  if (m_waiting.size() > m_maxWaiting) {
-    if (!whole) string_clear(text);
-    return Frame::Busy;
+  // Past its client's share: refused, with the request's own numbers where
+  // its text gives them.
+  const auto client = m_clients.find(waiting.client);
+  if (client != m_clients.end()) {
+    const client_t& c = client->second;
+    const size_t waits = c.queue.size() + (c.running != 0 ? 1 : 0);
+    if (waits >= m_maxWaiting || c.bytes + frames.size(body) > EXTERNALAPI_MAX_QUEUED_BYTES) {
+      if (!whole) string_clear(text);
+      return Frame::Busy;
+    }
   }
   return whole ? Frame::Text : Frame::Unusable;
+}
+
+void ExternalApi::take(Frame frame, String& text) {
+  const uint32_t ticket = m_ticket;
+  if (frame == Frame::Busy) {
+    m_api.refuseExternal(text, EXTERNALAPI_BUSY_ERROR);
+    if (m_waiting.count(ticket) != 0) sendReply(String(), ticket);
+    return;
+  }
+  const std::string& identity = m_waiting[ticket].client;
+  client_t& client = m_clients[identity];
+  queued_t queued;
+  queued.ticket = ticket;
+  queued.usable = frame == Frame::Text;
+  if (queued.usable) queued.text.assign(string_cstr(text), string_length(text));
+  client.bytes += queued.text.size();
+  client.queue.push_back(std::move(queued));
+  // Its first request waiting: the client takes its place in the turns.
+  if (client.running == 0 && client.queue.size() == 1) m_turns.push_back(identity);
+}
+
+bool ExternalApi::startNext() {
+  while (!m_turns.empty()) {
+    const std::string identity = std::move(m_turns.front());
+    m_turns.pop_front();
+    auto found = m_clients.find(identity);
+    if (found == m_clients.end() || found->second.running != 0 || found->second.queue.empty()) continue;
+    client_t& client = found->second;
+    queued_t request = std::move(client.queue.front());
+    client.queue.pop_front();
+    client.bytes -= request.text.size();
+    client.running = request.ticket;
+    m_ticket = request.ticket;
+    const auto waiting = m_waiting.find(request.ticket);
+    m_sender = waiting != m_waiting.end() ? waiting->second.sender.c_str() : "";
+    String text;
+    string_set_n(text, request.text.data(), request.text.size());
+    if (!request.usable || string_length(text) != request.text.size() || !m_api.handleExternalRequest(text))
+      sendReply(String(), request.ticket);
+    // A frame may hold a NUL (refused as not JSON): emptied, not freed as a C text.
+    string_clear(text);
+    return true;
+  }
+  return false;
 }
 
 void ExternalApi::update() {
   m_api.expireRequests();
   if (!m_isOpen || m_server == nullptr) return;
+  const int64_t end = time_ticks() + time_to_ticks(EXTERNALAPI_TURN_MS, TIMEUNIT_Milliseconds);
   String text;
-  for (int i = 0; i < kMaxRequestsPerTick; ++i) {
-    const Frame frame = receive(text);
-    if (frame == Frame::None) break;
-    const uint32_t ticket = m_ticket;
-    if (frame == Frame::Busy) {
-      m_api.refuseExternal(text, EXTERNALAPI_BUSY_ERROR);
-      if (m_waiting.count(ticket) != 0) sendReply(String(), ticket);
-    } else if (frame == Frame::Unusable || !m_api.handleExternalRequest(text)) {
-      sendReply(String(), ticket);
+  int read = 0;
+  // Reading and starting take turns, so neither a flood of frames nor one
+  // client's queue holds the others.
+  for (;;) {
+    bool progressed = false;
+    if (read < kMaxRequestsPerTick) {
+      const Frame frame = receive(text);
+      if (frame != Frame::None) {
+        ++read;
+        take(frame, text);
+        progressed = true;
+      } else {
+        read = kMaxRequestsPerTick;  // nothing more this turn
+      }
     }
+    if (startNext()) progressed = true;
+    if (!progressed || time_ticks() >= end) break;
   }
 }
 
 bool ExternalApi::sendReply(const string_t& text, uint32_t ticket) {
-  auto waiting = m_waiting.find(ticket);
-  if (waiting == m_waiting.end()) {
+  auto found = m_waiting.find(ticket);
+  if (found == m_waiting.end()) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "discarding a late reply to a request read on an earlier External API server socket");
     return false;
   }
-  const std::vector<std::string> envelope = std::move(waiting->second);
-  m_waiting.erase(waiting);
+  waiting_t waiting = std::move(found->second);
+  m_waiting.erase(found);
+  // The client's next request may start: it takes its place in the turns.
+  auto client = m_clients.find(waiting.client);
+  if (client != m_clients.end() && client->second.running == ticket) {
+    client->second.running = 0;
+    if (client->second.queue.empty())
+      m_clients.erase(client);
+    else
+      m_turns.push_back(waiting.client);
+  }
   if (!OB_ASSERT(m_requestIn > m_replyOut)) return false;
   if (m_server == nullptr) return false;
   // The envelope first, so ROUTER sends the reply to the client that asked.
   bool sent = true;
-  for (const std::string& frame : envelope) sent = sent && sendText(m_server, frame.data(), frame.size(), true);
+  for (const std::string& frame : waiting.envelope) sent = sent && sendText(m_server, frame.data(), frame.size(), true);
   if (sent) {
     sent = !string_is_empty(text) && sendText(m_server, string_cstr(text), string_length(text));
     // A reply that could not go still ends the message the envelope began.
