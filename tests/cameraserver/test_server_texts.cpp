@@ -24,8 +24,8 @@ class ServerTexts : public ServerHarness {
   }
 
   // A request of `bytes` bytes for every camera (a property value no camera
-  // takes): a write from another thread that large grows the ring once the
-  // camera thread has released everything before it.
+  // takes): a write from another thread that does not fit the ring grows it
+  // once the camera thread has released everything before it.
   Params large_request(size_t bytes) {
     return [bytes](msgbuilder_t& b) {
       const std::string value(bytes, 'x');
@@ -59,7 +59,7 @@ TEST_F(ServerTexts, ShotKeepsItsOriginWhileTheChannelGrows) {
   ASSERT_TRUE(send(GRIDMSG_Shoot, with(all_cameras(), [&](msgbuilder_t& b) {
                      return msgbuilder_add_cstr(b, MSGPARAM_PhotoOrigin, origin.c_str());
                    }), shoot));
-  ASSERT_TRUE(send(GRIDMSG_SetProperty, large_request(600000), large));
+  ASSERT_TRUE(send(GRIDMSG_SetProperty, large_request(before + 1), large));
   ASSERT_TRUE(wait_for([&] { return !replies_to(shoot).empty() && !replies_to(large).empty(); }));
   EXPECT_FALSE(replies_to(shoot)[0].nack);
   ASSERT_TRUE(wait_for([&] { return saved_photos().size() == 1; }));
@@ -72,7 +72,7 @@ TEST_F(ServerTexts, ShotKeepsItsOriginWhileTheChannelGrows) {
   // Grown once more, the photo's own record still holds it: a reshoot gives
   // the new file the same origin.
   const uint64_t grown = ring_bytes();
-  ASSERT_GE(request(GRIDMSG_SetProperty, large_request(grown / 2)), 0);
+  ASSERT_GE(request(GRIDMSG_SetProperty, large_request(grown + 1)), 0);
   EXPECT_GT(ring_bytes(), grown);
   const size_t mark = events.size();
   const std::string key = saved_photos().begin()->first;
