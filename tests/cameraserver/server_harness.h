@@ -75,6 +75,7 @@ struct SeenEvent {
   std::string photo_key;     // PhotoUpdated
   std::string filename;      // PhotoUpdated: the saved file's name, once saved
   std::string computed_name; // PhotoUpdated
+  std::string origin;        // PhotoUpdated: what took the photo
 };
 
 struct SeenReply {
@@ -310,6 +311,7 @@ class ServerHarness : public ob_test::DbFileFixture {
     e.photo_key = find_str(msg, MSGPARAM_PhotoKey);
     e.filename = find_str(msg, MSGPARAM_PhotoFilename);
     e.computed_name = find_str(msg, MSGPARAM_PhotoComputedName);
+    e.origin = find_str(msg, MSGPARAM_PhotoOrigin);
     self->events.push_back(e);
   }
 };

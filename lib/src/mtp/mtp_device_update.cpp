@@ -429,7 +429,9 @@ bool mtpdevice_start_task(mtpdevice_t& obj, uint32_t task_id, const string_t& or
     obj.last_failure.clear();
     obj.fast_poll = true;
     obj.task_id = task_id;
-    string_assign(obj.task_origin, origin);
+    // A copy: a request's origin is read in place from the message, which is
+    // gone once the request is handled, and the task and its photos keep it.
+    string_copy(obj.task_origin, origin);
     obj.task_pending = true;
     timer_stop(obj.poll_timer);
     mtpdevice_set_status(obj, CAMERASTATUS_Busy);

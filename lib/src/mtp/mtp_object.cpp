@@ -157,7 +157,7 @@ void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t&
   else
     string_clear(p.date_captured);
   if (string_has_text(device.task_origin))
-    string_assign(p.origin, device.task_origin);
+    string_copy(p.origin, device.task_origin);
   else
     string_set_cstr(p.origin, "external");
   string_assign(p.persistent_id, info.persistent_id);
