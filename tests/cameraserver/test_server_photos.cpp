@@ -468,6 +468,7 @@ TEST_F(ServerPhotos, RequestsThatNeedASessionFailForACameraWithoutOne) {
       if (session && !c.with_session) continue;
       SCOPED_TRACE(std::string(c.what) + (session ? ", connected" : ", disconnected"));
       if (session && !mtp.connected) ASSERT_TRUE(mtpdevice_connect(mtp));
+      mtp.camera.powerzoom.is_supported = true;  // a lens with a zoom to stop
       if (!session && mtp.connected) mtpdevice_disconnect(mtp);
       mtp.camera.liveview.fps = 30;
       const uint32_t seq = send(c.id, c.params);
@@ -491,6 +492,27 @@ TEST_F(ServerPhotos, RequestsThatNeedASessionFailForACameraWithoutOne) {
   ASSERT_EQ(replies_to(seq).size(), 1u);
   EXPECT_TRUE(replies_to(seq)[0].nack);
   EXPECT_EQ(replies_to(seq)[0].error, key + ": no memory card to format");
+}
+
+// A camera without power zoom has no zoom to stop: PowerZoomStop fails naming
+// it, while one with power zoom and nothing moving is carried out.
+TEST_F(ServerPhotos, PowerZoomStopFailsForACameraWithoutPowerZoom) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  ASSERT_TRUE(mtpdevice_connect(mtp));
+  for (const char* mode : {"Single", "All"}) {
+    for (const bool zoom : {false, true}) {
+      SCOPED_TRACE(std::string(mode) + (zoom ? ", with power zoom" : ", without"));
+      mtp.camera.powerzoom.is_supported = zoom;
+      const uint32_t seq = send(GRIDMSG_PowerZoomStop, [&](msgbuilder_t& b) {
+        return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, mode) &&
+               (std::string(mode) == "All" || msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str()));
+      });
+      pump();
+      ASSERT_EQ(replies_to(seq).size(), 1u);
+      EXPECT_EQ(replies_to(seq)[0].nack, !zoom);
+      EXPECT_EQ(replies_to(seq)[0].error, zoom ? std::string() : key + ": camera has no power zoom");
+    }
+  }
 }
 
 // What one device pass publishes for the change bits its session reports.

@@ -58,7 +58,8 @@ REQUESTS = [
         ("SetShutterButton", "camera selection, CameraShutterButton", "plain", "Holds the shutter button half or fully down, or lets it go."),
         ("PowerZoomPosition", "camera selection, CameraPowerZoomPosition", "plain", "Drives a power zoom lens to a position."),
         ("PowerZoomDirection", "camera selection, CameraPowerZoomDirection", "plain", "Starts a power zoom towards tele or wide at one of three speeds."),
-        ("PowerZoomStop", "camera selection", "plain", "Stops a power zoom."),
+        ("PowerZoomStop", "camera selection", "plain",
+         "Stops a power zoom; fails for a camera without power zoom."),
     ]),
     ("Live view and video", [
         ("EnableLiveview", "camera selection, Enable", "plain",

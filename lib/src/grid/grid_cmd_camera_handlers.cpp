@@ -371,6 +371,13 @@ bool on_get_camera(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* 
   }
   std::vector<int64_t> ids;
   grid_camera_ids(grid, s, ids);
+  // A group no camera is in names nothing the program knows.
+  if (ids.empty() && s.mode == CAMERASELECTIONMODE_Group) {
+    String error;
+    grid_handler_error(error, "unknown camera group", s.groupName);
+    grid_task_fail(grid, task, error);
+    return false;
+  }
   const int64_t local = grid_local_node_id(grid);
   ob::SchemaContext schema(true);
   return grid_answer(grid, request, task, 0, [&](msgbuilder_t& b) {
