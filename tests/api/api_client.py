@@ -212,13 +212,14 @@ def reply_checks(client, key, cameras_ready):
     fails("SetActiveCamera as a Request is handled here",
           dict(request("SetActiveCamera", 64, 0), CameraKey=key),
           "there is no camera panel when the app runs without its GUI")
-    # Only the trigger engaged: a latch no camera waits on releases nothing.
+    # Only the trigger engaged: a latch no camera waits on is still released
+    # (a computer with no camera on it says so in its log), and so is a
+    # second cancel.
     succeeds("trigger index 3", request("SetCameraTriggerIndex", 65, 66, CameraSelection="All", CameraTriggerIndex=3))
     succeeds("EngageTrigger All", request("EngageTrigger", 67, 68, CameraSelection="All"))
-    fails("ReleaseLatch 50 with only the trigger engaged", request("ReleaseLatch", 69, 70, CameraLatchIndex=50),
-          "no camera took part")
+    succeeds("ReleaseLatch 50 with only the trigger engaged", request("ReleaseLatch", 69, 70, CameraLatchIndex=50))
     succeeds("CancelTrigger", request("CancelTrigger", 71, 72))
-    fails("CancelTrigger of nothing", request("CancelTrigger", 73, 74), "no camera took part")
+    succeeds("CancelTrigger of nothing", request("CancelTrigger", 73, 74))
     check("the cameras are back from the trigger", wait_for(cameras_ready))
     # A camera without a session: nothing to stop, set or close.
     succeeds("Disconnect of a connected camera", request("Disconnect", 75, 76, CameraSelection="Single", CameraKey=key))
@@ -621,8 +622,8 @@ def main():
         # A number outside its field's range fails naming the range, before
         # anything is sent to a camera or stored.
         for msg_id, fields, error in [
-                ("ReleaseTrigger", {"CameraTriggerInterval": 20000},
-                 "CameraTriggerInterval out of range: 20000 (0 to 10000)"),
+                ("ReleaseTrigger", {"CameraTriggerInterval": 1000000},
+                 "CameraTriggerInterval out of range: 1000000 (0 to 999999)"),
                 ("SetSequenceNum", {"PhotoSequenceNum": 0}, "PhotoSequenceNum out of range: 0 (1 to 99999999)"),
                 ("SetBatchNum", {"PhotoBatchNum": 100000000}, "PhotoBatchNum out of range: 100000000 (1 to 99999999)"),
                 ("ReleaseLatch", {"CameraLatchIndex": 100}, "CameraLatchIndex out of range: 100 (0 to 99)")]:
@@ -630,11 +631,12 @@ def main():
             check("%s %r fails naming the range" % (msg_id, fields), r is not None and r["msg_result"] is False and
                   r.get("msg_error") == error, text)
 
-        # Requests that would act on nothing fail: a release with nothing
-        # engaged; with every camera disconnected, an engagement or an import.
+        # Requests that would act on nothing fail: with every camera
+        # disconnected, an engagement or an import. A release goes to the
+        # cameras whatever was engaged.
         text, r = client.ask(request("ReleaseLatch", 37, 38, CameraLatchIndex=7))
-        check("ReleaseLatch of a latch nobody engaged fails", r is not None and r["msg_result"] is False and
-              r.get("msg_error") == "no camera took part", text)
+        check("ReleaseLatch of a latch nobody engaged is carried out", r is not None and r["msg_result"] is True,
+              text)
         text, r = client.ask(request("Disconnect", 39, 40, CameraSelection="All"))
         check("Disconnect All answered", r is not None and r["msg_result"] is True, text)
         for msg_id, fields in [("ImportPhotos", {}), ("EngageLatch", {"CameraLatchIndex": 7}),
@@ -643,8 +645,8 @@ def main():
             check("%s All with every camera disconnected fails" % msg_id, r is not None and
                   r["msg_result"] is False and r.get("msg_error") == "no camera took part", text)
         text, r = client.ask(request("ReleaseLatch", 43, 44, CameraLatchIndex=7))
-        check("ReleaseLatch after an engagement of nothing fails", r is not None and r["msg_result"] is False and
-              r.get("msg_error") == "no camera took part", text)
+        check("ReleaseLatch after an engagement of nothing is carried out",
+              r is not None and r["msg_result"] is True, text)
         text, r = client.ask(request("Connect", 45, 46, CameraSelection="All"))
         check("Connect All after the disconnection", r is not None and r["msg_result"] is True, text)
 

@@ -5,7 +5,10 @@ An engaged camera waits on its latch thread until a release or a cancel, and
 only a later request brings either. A request that acts on it (Disconnect
 All, here) must not wait for it: it fails at once naming the engagement, and
 another client is served meanwhile. Once the latch is cancelled the same
-request succeeds.
+request succeeds. A timed release keeps the cameras of its later latches
+engaged until their turn, and a cancel takes them off; releases and cancels
+are carried out whatever an engagement before them did, and a computer with
+no camera waiting says so in its log.
 
 Usage: api_engaged.py <path to quillon>
 """
@@ -18,7 +21,7 @@ import tempfile
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import check, end_run, failures, free_port, request, run_env, sample_jpeg, start_run, wait_for, write_options  # noqa: E402
+from api_client import check, end_run, failures, free_port, request, run_env, sample_jpeg, start_run, wait_for, wait_for_line, write_options  # noqa: E402
 
 HANG_GUARD_MS = 60000
 
@@ -84,7 +87,7 @@ def main():
         with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
             f.write(sample_jpeg())
         a.ask(request("SetConfig", 1, 0, ConfigKey="obcamera.test_photo_path", ConfigValue=samples))
-        a.ask(request("SetConfig", 2, 0, ConfigKey="obcamera.num_test_devices", ConfigValue="2"))
+        a.ask(request("SetConfig", 2, 0, ConfigKey="obcamera.num_test_devices", ConfigValue="4"))
 
         def cameras():
             r = a.ask(request("GetCamera", 3, 0, CameraSelection="All"))
@@ -92,8 +95,8 @@ def main():
 
         def all_ready():
             found = cameras()
-            return len(found) == 2 and all(c.get("CameraStatus") == "Ready" for c in found)
-        check("both simulated cameras are ready", wait_for(all_ready))
+            return len(found) == 4 and all(c.get("CameraStatus") == "Ready" for c in found)
+        check("the four simulated cameras are ready", wait_for(all_ready))
 
         def disconnect_after_cancel(cancel, what):
             """The cancelled latch gives the cameras back a moment later: until
@@ -113,7 +116,7 @@ def main():
                   str(last))
             r = a.ask(request("Connect", 31, 0, CameraSelection="All"))
             check("Connect All after " + what, r is not None and r["msg_result"] is True, str(r))
-            check("both cameras ready again after " + what, wait_for(all_ready))
+            check("every camera ready again after " + what, wait_for(all_ready))
 
         # A latch of every camera, then Disconnect All.
         r = a.ask(request("EngageLatch", 10, 0, CameraSelection="All", CameraLatchIndex=3))
@@ -141,6 +144,45 @@ def main():
               r is not None and r["msg_result"] is False and
               r.get("msg_error", "").startswith("camera engaged on trigger latch 0 "), str(r))
         disconnect_after_cancel(request("CancelTrigger", 23, 0), "CancelTrigger")
+
+        # A timed release 10 s apart on latches 0, 1, 2 and 99: the first goes
+        # at once, the others are scheduled and stay engaged until a cancel
+        # takes them off.
+        keys = sorted(c["CameraKey"] for c in cameras())
+        for n, (key, index) in enumerate(zip(keys, [0, 1, 2, 99])):
+            r = a.ask(request("SetCameraTriggerIndex", 50 + n, 0, CameraSelection="Single", CameraKey=key,
+                              CameraTriggerIndex=index))
+            check("SetCameraTriggerIndex %d succeeds" % index, r is not None and r["msg_result"] is True, str(r))
+        r = a.ask(request("EngageTrigger", 60, 0, CameraSelection="All"))
+        check("EngageTrigger All on latches 0, 1, 2, 99 succeeds", r is not None and r["msg_result"] is True, str(r))
+        r = a.ask(request("ReleaseTrigger", 61, 0, CameraTriggerInterval=10000))
+        check("ReleaseTrigger 10000 succeeds", r is not None and r["msg_result"] is True, str(r))
+        r = a.ask(request("Disconnect", 62, 0, CameraSelection="Single", CameraKey=keys[3]))
+        check("Disconnect of the camera on latch 99 fails while it is scheduled",
+              r is not None and r["msg_result"] is False and
+              r.get("msg_error", "").startswith("camera engaged on trigger latch 99 "), str(r))
+        r = a.ask(request("CancelTrigger", 63, 0))
+        check("CancelTrigger after a timed release succeeds", r is not None and r["msg_result"] is True, str(r))
+        r = a.ask(request("Disconnect", 64, 0, CameraSelection="Single", CameraKey=keys[3]))
+        check("Disconnect of the camera of latch 99 succeeds once cancelled",
+              r is not None and r["msg_result"] is True, str(r))
+        r = a.ask(request("Connect", 65, 0, CameraSelection="Single", CameraKey=keys[3]))
+        check("Connect of the camera of latch 99 again", r is not None and r["msg_result"] is True, str(r))
+        check("every camera ready again after the timed release", wait_for(all_ready))
+
+        # A second engagement of engaged cameras fails and engages nothing: a
+        # release of its latch is carried out, with a warning.
+        r = a.ask(request("EngageLatch", 70, 0, CameraSelection="All", CameraLatchIndex=5))
+        check("EngageLatch All 5 succeeds", r is not None and r["msg_result"] is True, str(r))
+        r = a.ask(request("EngageLatch", 71, 0, CameraSelection="All", CameraLatchIndex=3))
+        check("EngageLatch All 3 of cameras on latch 5 fails naming it",
+              r is not None and r["msg_result"] is False and
+              "camera engaged on trigger latch 5" in r.get("msg_error", ""), str(r))
+        r = a.ask(request("ReleaseLatch", 72, 0, CameraLatchIndex=3))
+        check("ReleaseLatch 3 with no camera on it succeeds", r is not None and r["msg_result"] is True, str(r))
+        check("ReleaseLatch 3 says in the log that no camera was waiting",
+              wait_for_line(out, "releasing trigger latch 3: no camera was waiting", proc))
+        disconnect_after_cancel(request("CancelLatch", 73, 0, CameraLatchIndex=5), "CancelLatch 5")
 
         r = a.ask(request("Shutdown", 40, 0))
         check("Shutdown answered", r is not None and r["msg_result"] is True, str(r))

@@ -56,6 +56,9 @@ TEST_F(ApiTest, RequestsThatWouldDoNothingFailNamingWhatWasWrong) {
       {"a shot of a camera nobody knows",
        request_json("Shoot", 13, 14, R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|NONE")"), false,
        "unknown camera: Nikon|Z 6 II|NONE"},
+      {"a group no camera is in",
+       request_json("GetCamera", 21, 22, R"(, "CameraSelection": "Group", "CameraGroup": "nosuch")"), false,
+       "unknown camera group: nosuch"},
       {"a value that is missing",
        request_json("SetProperty", 15, 16, R"(, "CameraSelection": "All", "CameraPropertyType": "Aperture")"), false,
        "missing CameraPropertyType or CameraPropertyValue"},
@@ -178,9 +181,10 @@ TEST_F(ApiTest, NumbersOutsideTheirRangeFailNamingTheRange) {
       {"EngageLatch", all + R"(, "CameraLatchIndex": 100)", "CameraLatchIndex out of range: 100 (0 to 99)"},
       {"ReleaseLatch", R"(, "CameraLatchIndex": 100)", "CameraLatchIndex out of range: 100 (0 to 99)"},
       {"CancelLatch", R"(, "CameraLatchIndex": -5)", "CameraLatchIndex out of range: -5 (0 to 99)"},
-      {"ReleaseTrigger", R"(, "CameraTriggerInterval": -1)", "CameraTriggerInterval out of range: -1 (0 to 10000)"},
-      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 10001)",
-       "CameraTriggerInterval out of range: 10001 (0 to 10000)"},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": -1)", "CameraTriggerInterval out of range: -1 (0 to 999999)"},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 30000)", ""},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 1000000)",
+       "CameraTriggerInterval out of range: 1000000 (0 to 999999)"},
       {"SetCameraTriggerIndex", all + R"(, "CameraTriggerIndex": -2)",
        "CameraTriggerIndex out of range: -2 (-1 to 99)"},
       {"SetCameraTriggerIndex", all + R"(, "CameraTriggerIndex": 100)",
@@ -213,12 +217,13 @@ TEST_F(ApiTest, NumbersOutsideTheirRangeFailNamingTheRange) {
   EXPECT_EQ(grid_batch_num(*grid_), 1u);
 }
 
-// Engagements, releases and imports that would act on nothing fail with "no
-// camera took part": no selected camera is connected, none has a trigger
-// index, or nothing is engaged (a release or cancel of a latch no camera waits
-// on, also while the trigger holds others). Once something is, they are
-// carried out, and a second release or cancel finds nothing again.
-TEST_F(ApiTest, EngagementsReleasesAndImportsOfNothingFail) {
+// Engagements and imports that would act on nothing fail with "no camera took
+// part": no selected camera is connected, or none has a trigger index.
+// Releases and cancels are not judged here: which cameras wait on a latch is
+// the camera threads' own state (a timed release keeps them waiting after its
+// reply), so each goes to every camera thread, whatever this computer's
+// engagements did, and only a bad index or interval fails.
+TEST_F(ApiTest, EngagementsAndImportsOfNothingFailWhileReleasesAndCancelsReachTheCameraThreads) {
   grid_install_command_handlers(*grid_);
   const int64_t local = grid_local_node_id(*grid_);
   const int64_t off = camera("Nikon|Z 6 II|OFF", "Disconnected", local);
@@ -233,45 +238,35 @@ TEST_F(ApiTest, EngagementsReleasesAndImportsOfNothingFail) {
     bool result;
   } steps[] = {
       {"EngageTrigger", all, false},  // OFF has an index but no session, READY none
-      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", false},
-      {"ReleaseLatch", R"(, "CameraLatchIndex": 3)", false},
       {"EngageLatch", off_only + R"(, "CameraLatchIndex": 3)", false},
       {"ImportPhotos", off_only, false},
       {"ImportPhotos", all, true},
-      {"EngageLatch", all + R"(, "CameraLatchIndex": 3)", true},
-      {"ReleaseLatch", R"(, "CameraLatchIndex": 4)", false},
+      // Nothing is engaged: each still goes to the camera thread.
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", true},
       {"ReleaseLatch", R"(, "CameraLatchIndex": 3)", true},
-      {"ReleaseLatch", R"(, "CameraLatchIndex": 3)", false},
-      {"EngageLatch", all + R"(, "CameraLatchIndex": 5)", true},
-      {"CancelLatch", R"(, "CameraLatchIndex": 5)", true},
-      {"ReleaseLatch", R"(, "CameraLatchIndex": 5)", false},
+      {"CancelLatch", R"(, "CameraLatchIndex": 3)", true},
+      {"CancelTrigger", "", true},
+      {"EngageLatch", all + R"(, "CameraLatchIndex": 3)", true},
+      {"ReleaseLatch", R"(, "CameraLatchIndex": 3)", true},
       {"SetCameraTriggerIndex", R"(, "CameraSelection": "Single", "CameraKey": "Nikon|Z 6 II|READY", "CameraTriggerIndex": 2)", true},
       {"EngageTrigger", all, true},
-      // Only the trigger is engaged: READY waits on latch 2, none on 50,
-      // and OFF, without a session, on none.
-      {"ReleaseLatch", R"(, "CameraLatchIndex": 50)", false},
-      {"ReleaseLatch", R"(, "CameraLatchIndex": 1)", false},
-      {"CancelLatch", R"(, "CameraLatchIndex": 50)", false},
-      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", true},
-      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 0)", false},
-      // Cancels of nothing engaged let nothing go.
-      {"CancelTrigger", "", false},
-      {"CancelLatch", R"(, "CameraLatchIndex": 3)", false},
-      {"EngageTrigger", all, true},
-      {"ReleaseLatch", R"(, "CameraLatchIndex": 2)", true},
+      // A timed release leaves its later latches waiting: a cancel after it
+      // still reaches them, and so does a second release.
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 10000)", true},
+      {"CancelLatch", R"(, "CameraLatchIndex": 2)", true},
+      {"ReleaseTrigger", R"(, "CameraTriggerInterval": 10000)", true},
       {"CancelTrigger", "", true},
-      {"CancelTrigger", "", false},
-      {"EngageLatch", all + R"(, "CameraLatchIndex": 6)", true},
-      {"CancelTrigger", "", true},
-      {"CancelLatch", R"(, "CameraLatchIndex": 6)", false},
   };
   uint32_t seq = 100;
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.id) + s.fields);
+    const size_t sent = camera_->requests().size();
     const Reply r = ask(request_json(s.id, ++seq, 0, s.fields));
     ASSERT_TRUE(r.parsed) << r.raw;
     EXPECT_EQ(r.result, s.result) << r.raw;
     EXPECT_EQ(r.error, s.result ? "" : "no camera took part") << r.raw;
+    const bool release = std::string(s.id).find("Release") == 0 || std::string(s.id).find("Cancel") == 0;
+    if (release) EXPECT_EQ(camera_->requests().size(), sent + 1) << "the camera thread got it";
   }
 }
 

@@ -196,6 +196,11 @@ TEST_F(ApiTest, ListsPastTheirBoundAreRefusedNamingThem) {
        "PhotoKeys holds " + past + " elements (at most " + bound + ")"},
       {"RemoveNode", R"("NodeSelection": "Multiple", "NodeKeys": )" + keys(ob::API_MAX_LIST_ELEMENTS + 1),
        "NodeKeys holds " + past + " elements (at most " + bound + ")"},
+      // Every list counts, one no request reads and one inside another too.
+      {"GetCamera", R"("CameraSelection": "All", "Unread": )" + keys(5 * ob::API_MAX_LIST_ELEMENTS),
+       "Unread holds " + std::to_string(5 * ob::API_MAX_LIST_ELEMENTS) + " elements (at most " + bound + ")"},
+      {"GetCamera", R"("CameraSelection": "All", "Nested": {"inner": [1, )" + keys(ob::API_MAX_LIST_ELEMENTS + 1) + "]}",
+       "inner holds " + past + " elements (at most " + bound + ")"},
       // At the bound: read, and found to name nothing this program knows.
       {"GetCamera", R"("CameraSelection": "Multiple", "CameraKeys": )" + keys(ob::API_MAX_LIST_ELEMENTS),
        "none of the selected cameras is known"},

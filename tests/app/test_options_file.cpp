@@ -59,6 +59,7 @@ TEST_F(OptionsFileTest, ValuesOfTheWrongTypeOrRangeReadAsTheRulesSay) {
       {R"({"sequenceNum": -99})", [](const Options& o) { EXPECT_EQ(o.sequenceNum, 1u); }},
       {R"({"triggerInterval": -12.9})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, 0); }},
       {R"({"triggerInterval": 12.9})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, 12); }},
+      {R"({"triggerInterval": 30000})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, 30000); }},
       {R"({"networkPort": 4294967296})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
       {R"({"networkPort": 4294967297})", [](const Options& o) { EXPECT_EQ(o.networkPort, 54442); }},
       {R"({"triggerInterval": 4294967297})", [](const Options& o) { EXPECT_EQ(o.triggerInterval, 0); }},
@@ -308,7 +309,7 @@ TEST_F(OptionsFileTest, EveryNumberOptionKeepsItsRange) {
       {"networkTransferSize", [](const Options& o) { return o.networkTransferSize; }, 65536, 999 * 1048576.0,
        50 * 1048576.0},
       // The longest delay a timed release takes.
-      {"triggerInterval", [](const Options& o) { return o.triggerInterval; }, 0, 10000, 0},
+      {"triggerInterval", [](const Options& o) { return o.triggerInterval; }, 0, 999999, 0},
       {"nodeTimeout", [](const Options& o) { return o.nodeTimeout; }, 5, 300, 20},
       {"sessionNum", [](const Options& o) { return o.sessionNum; }, 0, 99999999, 1},
       {"sequenceNum", [](const Options& o) { return o.sequenceNum; }, 1, 99999999, 1},

@@ -278,11 +278,11 @@ TEST_F(ServerPhotos, RequestsNoCameraCouldTakeFailNamingTheirReason) {
       {"Shoot a camera that is gone", GRIDMSG_Shoot, single("Nikon|Z 6 II|GONE"),
        "camera not found here (lost or unplugged): Nikon|Z 6 II|GONE"},
       {"ReleaseTrigger out of range", GRIDMSG_ReleaseTrigger,
-       [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 10001); },
-       "trigger interval out of range: 10001 ms (0 to 10000)"},
+       [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 1000000); },
+       "trigger interval out of range: 1000000 ms (0 to 999999)"},
       {"ReleaseTrigger below range", GRIDMSG_ReleaseTrigger,
        [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, -1); },
-       "trigger interval out of range: -1 ms (0 to 10000)"},
+       "trigger interval out of range: -1 ms (0 to 999999)"},
       {"a failure no step named", GRIDMSG_EngageLatch, [](msgbuilder_t&) { return true; },
        "EngageLatch failed on the cameras of this node"},
   };
@@ -468,6 +468,7 @@ TEST_F(ServerPhotos, RequestsThatNeedASessionFailForACameraWithoutOne) {
       if (session && !c.with_session) continue;
       SCOPED_TRACE(std::string(c.what) + (session ? ", connected" : ", disconnected"));
       if (session && !mtp.connected) ASSERT_TRUE(mtpdevice_connect(mtp));
+      mtp.camera.powerzoom.is_supported = true;  // a lens with a zoom to stop
       if (!session && mtp.connected) mtpdevice_disconnect(mtp);
       mtp.camera.liveview.fps = 30;
       const uint32_t seq = send(c.id, c.params);
@@ -491,6 +492,27 @@ TEST_F(ServerPhotos, RequestsThatNeedASessionFailForACameraWithoutOne) {
   ASSERT_EQ(replies_to(seq).size(), 1u);
   EXPECT_TRUE(replies_to(seq)[0].nack);
   EXPECT_EQ(replies_to(seq)[0].error, key + ": no memory card to format");
+}
+
+// A camera without power zoom has no zoom to stop: PowerZoomStop fails naming
+// it, while one with power zoom and nothing moving is carried out.
+TEST_F(ServerPhotos, PowerZoomStopFailsForACameraWithoutPowerZoom) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  ASSERT_TRUE(mtpdevice_connect(mtp));
+  for (const char* mode : {"Single", "All"}) {
+    for (const bool zoom : {false, true}) {
+      SCOPED_TRACE(std::string(mode) + (zoom ? ", with power zoom" : ", without"));
+      mtp.camera.powerzoom.is_supported = zoom;
+      const uint32_t seq = send(GRIDMSG_PowerZoomStop, [&](msgbuilder_t& b) {
+        return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, mode) &&
+               (std::string(mode) == "All" || msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str()));
+      });
+      pump();
+      ASSERT_EQ(replies_to(seq).size(), 1u);
+      EXPECT_EQ(replies_to(seq)[0].nack, !zoom);
+      EXPECT_EQ(replies_to(seq)[0].error, zoom ? std::string() : key + ": camera has no power zoom");
+    }
+  }
 }
 
 // What one device pass publishes for the change bits its session reports.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "ob_test/log_capture.h"
 #include "server_harness.h"
@@ -223,6 +225,76 @@ TEST_F(ServerThread, PhotoRequestsForAnEngagedCameraFailNamingTheLatchUntilItIsB
   ASSERT_TRUE(wait_for([&] { return published_since(events, mark).count(camera) == 1; }));
   EXPECT_EQ(request(GRIDMSG_Download, one_photo(photo)), 1);
   EXPECT_EQ(request(GRIDMSG_RenamePhoto, renamed), 1);
+}
+
+void set_trigger_indexes(const std::vector<std::pair<std::string, int32_t>>& indexes) {
+  ob::SchemaContext schema(true);
+  ob::DbTransaction tr = schema.beginTransaction();
+  for (const auto& [key, index] : indexes) {
+    String k(key.c_str());
+    ob::CameraMetadataRecord meta = schema.findCameraMetadataByCameraUuid(k);
+    ASSERT_TRUE(meta.id.isValid()) << key;
+    meta.trigger_index = index;
+    ASSERT_TRUE(schema.updateCameraMetadata(tr, meta).isValid());
+  }
+  ASSERT_TRUE(tr.commit());
+}
+
+// A timed release schedules its latches; until each fires its cameras are
+// engaged (a Disconnect fails naming the latch) and a cancel takes them off.
+// Releases and cancels answer true for any latch index, and say in the log
+// when no camera here was waiting.
+TEST_F(ServerThread, ACancelTakesTheCamerasATimedReleaseScheduledOff) {
+  start(4);
+  connect_all(4);
+  const std::set<std::string> ready = cameras_with_status("Ready");
+  ASSERT_EQ(ready.size(), 4u);
+  const std::vector<std::string> keys(ready.begin(), ready.end());
+  set_trigger_indexes({{keys[0], 0}, {keys[1], 1}, {keys[2], 2}, {keys[3], 99}});
+  ob_test::LogCapture log;
+  ASSERT_EQ(request(GRIDMSG_EngageTrigger, all_cameras()), 1);
+  ASSERT_EQ(request(GRIDMSG_ReleaseTrigger,
+                    [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 10000); }),
+            1);
+  // Latch 0 goes at once; latch 99 is due in 990 s.
+  ASSERT_TRUE(wait_for([&] { return saved_photos().size() == 1; }));
+  uint32_t seq = 0;
+  ASSERT_TRUE(send(GRIDMSG_Disconnect, one_camera(keys[3]), seq));
+  ASSERT_TRUE(wait_for([&] { return !replies_to(seq).empty(); }));
+  EXPECT_TRUE(replies_to(seq)[0].nack);
+  EXPECT_EQ(replies_to(seq)[0].error,
+            "camera engaged on trigger latch 99 (release or cancel the latch first): " + keys[3]);
+  const size_t mark = events.size();
+  ASSERT_EQ(request(GRIDMSG_CancelTrigger, nullptr), 1);
+  EXPECT_EQ(log.count_containing("no camera was waiting"), 0u);
+  ASSERT_TRUE(wait_for([&] {
+    const std::set<std::string> back = published_since(events, mark);
+    return back.count(keys[1]) == 1 && back.count(keys[2]) == 1 && back.count(keys[3]) == 1;
+  }));
+  EXPECT_EQ(request(GRIDMSG_Disconnect, one_camera(keys[3])), 1);
+  EXPECT_EQ(log.count_containing("latch released at"), 1u);
+  // Nothing waits now: each request is still carried out, with its Warning.
+  const struct {
+    uint16_t id;
+    int32_t latch;  // -1: the request has none
+    const char* warning;
+  } none_waiting[] = {
+      {GRIDMSG_ReleaseLatch, 3, "releasing trigger latch 3: no camera was waiting"},
+      {GRIDMSG_CancelLatch, 99, "cancelling trigger latch 99: no camera was waiting"},
+      {GRIDMSG_CancelTrigger, -1, "cancelling trigger latches: no camera was waiting"},
+      {GRIDMSG_ReleaseTrigger, -1, "releasing trigger latches: no camera was waiting"},
+  };
+  for (const auto& c : none_waiting) {
+    SCOPED_TRACE(c.warning);
+    Params params = nullptr;
+    if (c.id == GRIDMSG_ReleaseTrigger)
+      params = [](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, 0); };
+    else if (c.latch >= 0)
+      params = latch(c.latch);
+    ob_test::LogCapture each;
+    EXPECT_EQ(request(c.id, params), 1);
+    EXPECT_EQ(each.count(c.warning), 1u);
+  }
 }
 
 TEST_F(ServerThread, FewerSimulatedCamerasCloseTheRestAsLost) {

@@ -205,7 +205,8 @@ TEST_F(TransportContextTest, TriggerIntervalOutsideItsRangeIsRefused) {
       EXPECT_TRUE(ctx.waitLatch(0)) << c.interval_ms;
     }
     EXPECT_EQ(ctx.isLatchActive(0), !c.accepted) << c.interval_ms;
-    EXPECT_EQ(log.count("trigger interval out of range: " + std::to_string(c.interval_ms) + " ms (0 to 10000)"),
+    EXPECT_EQ(log.count("trigger interval out of range: " + std::to_string(c.interval_ms) + " ms (0 to " +
+                        std::to_string(ob::TRANSPORT_MAX_TRIGGER_INTERVAL_MS) + ")"),
               c.accepted ? 0u : 1u);
   }
 }

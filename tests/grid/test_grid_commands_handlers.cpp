@@ -248,12 +248,13 @@ TEST_F(GridHandlerTest, GetCameraAnswersWithTheRecordsOfTheSelection) {
     return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "X");
   }));
   EXPECT_EQ(answers(), std::vector<bool>{false});
-  // An empty group: an empty list.
+  // A group no camera is in names nothing known: the failure reply too.
   receive(request(GRIDMSG_GetCamera, [](msgbuilder_t& b) {
     return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Group") && msgbuilder_add_cstr(b, MSGPARAM_CameraGroup, "X");
   }));
   ASSERT_NE(last_reply(), nullptr);
-  EXPECT_EQ(dump_msg(last_reply()), "GetCamera(CameraInfo=[])");
+  EXPECT_TRUE(msg_is_nack(last_reply()));
+  EXPECT_EQ(dump_msg(last_reply()), "GetCamera(ErrorText=\"unknown camera group: X\")");
 }
 
 }  // namespace

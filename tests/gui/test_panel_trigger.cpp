@@ -170,12 +170,12 @@ TEST_F(TriggerPanelTest, ButtonsAndSpinBoxesReachTheirCommands) {
   ob::Options& options = ctx().options();
   const int64_t applied = options.changeStamp.counter.load();
   // The longest delay every release takes: the box offers no more.
-  child<QSpinBox>("spin_cameraTriggerInterval")->setValue(999999);
-  EXPECT_EQ(options.triggerInterval, 10000);
-  EXPECT_EQ(actions().triggerInterval(), 10000);
+  child<QSpinBox>("spin_cameraTriggerInterval")->setValue(1000000);
+  EXPECT_EQ(options.triggerInterval, 999999);
+  EXPECT_EQ(actions().triggerInterval(), 999999);
   EXPECT_EQ(options.changeStamp.counter.load(), applied) << "the delay is not published";
   child<QPushButton>("button_cameraReleaseTrigger")->click();
-  EXPECT_EQ(grid_.take(), Lines{"release_trigger 10000"});
+  EXPECT_EQ(grid_.take(), Lines{"release_trigger 999999"});
 
   child<QSpinBox>("spin_cameraLatchIndex")->setValue(7);
   child<QPushButton>("button_cameraEngageLatch")->click();

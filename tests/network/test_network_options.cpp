@@ -71,6 +71,45 @@ TEST_F(OptionsFromPeer, NumbersOutsideTheirRangesFallBackToTheDefaultWithOneWarn
   }
 }
 
+// An enumerated option whose value is none of its names would be handed to
+// every camera as a default no camera can set: it takes the option's default,
+// with one Warning naming the key.
+TEST_F(OptionsFromPeer, NamesOutsideTheirOptionsFallBackToTheDefaultWithOneWarningEach) {
+  struct Case {
+    uint16_t param;
+    const char* sent;
+    String gridoptions_t::*field;
+    const char* kept;
+    const char* warning;  // null: one of its names, kept without a word
+  } cases[] = {
+      {MSGPARAM_DefaultStorage, "Floppy", &gridoptions_t::default_storage, "Disk",
+       "option defaultStorage: \"Floppy\" is not one of its names, using Disk"},
+      {MSGPARAM_DefaultStorage, "Card", &gridoptions_t::default_storage, "Card", nullptr},
+      {MSGPARAM_DefaultFocusMode, "Sideways", &gridoptions_t::default_focus_mode, "Not set",
+       "option defaultFocusMode: \"Sideways\" is not one of its names, using Not set"},
+      {MSGPARAM_DefaultFocusMode, "AF Continuous", &gridoptions_t::default_focus_mode, "AF Continuous", nullptr},
+      {MSGPARAM_DefaultControlMode, "", &gridoptions_t::default_control_mode, "Both",
+       "option defaultControlMode: \"\" is not one of its names, using Both"},
+      {MSGPARAM_DefaultControlMode, "App", &gridoptions_t::default_control_mode, "App", nullptr},
+  };
+  // The others hold names of theirs, so only the one sent is looked at.
+  grid_->options.default_storage = "Disk";
+  grid_->options.default_focus_mode = "MF";
+  grid_->options.default_control_mode = "Both";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent);
+    // From a name other than the one kept, so the options change each time.
+    grid_->options.*c.field = c.field == &gridoptions_t::default_control_mode ? "Camera" : "JPEG";
+    sent_.clear();
+    ob_test::LogCapture log;
+    peer_sets([&](msgbuilder_t& b) { return msgbuilder_add_cstr(b, c.param, c.sent); });
+    EXPECT_EQ(peer_replies(sent_), std::vector<bool>{true});
+    EXPECT_STREQ((grid_->options.*c.field).c_str(), c.kept);
+    EXPECT_EQ(log.count_containing("is not one of its names"), c.warning != nullptr ? 1u : 0u);
+    if (c.warning != nullptr) EXPECT_EQ(log.count(c.warning), 1u);
+  }
+}
+
 // The checked copy is what leaves: the camera service of this computer gets
 // the number inside its range, never the peer's.
 TEST_F(OptionsFromPeer, TheLocalCameraServiceGetsTheCheckedNumbers) {

@@ -60,7 +60,8 @@ REQUESTS = [
         ("SetShutterButton", "camera selection, CameraShutterButton", "plain", "Holds the shutter button half or fully down, or lets it go."),
         ("PowerZoomPosition", "camera selection, CameraPowerZoomPosition", "plain", "Drives a power zoom lens to a position."),
         ("PowerZoomDirection", "camera selection, CameraPowerZoomDirection", "plain", "Starts a power zoom towards tele or wide at one of three speeds."),
-        ("PowerZoomStop", "camera selection", "plain", "Stops a power zoom."),
+        ("PowerZoomStop", "camera selection", "plain",
+         "Stops a power zoom; fails for a camera without power zoom."),
     ]),
     ("Live view and video", [
         ("EnableLiveview", "camera selection, Enable", "plain",
@@ -79,12 +80,15 @@ REQUESTS = [
          "Half-presses the selected cameras for a synchronised release; until it ends, a request that selects "
          "one of them fails naming its latch."),
         ("ReleaseTrigger", "CameraTriggerInterval", "plain",
-         "Releases every engaged camera, one after another by trigger index, the interval (ms) apart."),
-        ("CancelTrigger", "", "plain", "Lets every engaged camera go without a release."),
+         "Releases every engaged camera, one after another by trigger index, the interval (0 to 999999 ms) "
+         "apart; until its latch goes, a camera stays engaged."),
+        ("CancelTrigger", "", "plain",
+         "Lets every engaged camera go without a release, those a timed release has not reached yet too."),
         ("EngageLatch", "camera selection, CameraLatchIndex", "plain",
          "Holds the selected cameras on a numbered latch; until it is released or cancelled, a request that "
          "selects one of them fails naming the latch."),
-        ("ReleaseLatch", "CameraLatchIndex", "plain", "Releases every camera held on the latch together."),
+        ("ReleaseLatch", "CameraLatchIndex", "plain", "Releases every camera held on the latch together, "
+         "those of a timed release it has not reached yet too."),
         ("CancelLatch", "CameraLatchIndex", "plain", "Lets the latch's cameras go without a release."),
     ]),
     ("Photos", [

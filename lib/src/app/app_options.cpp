@@ -249,9 +249,9 @@ void Options::setDefaults() {
   lastVersion = "";
   noticeID = "";
   noticeShownDate = "";
-  defaultStorage = "Disk";
-  defaultFocusMode = "Not set";
-  defaultControlMode = "Both";
+  defaultStorage = OPTIONS_DEFAULT_STORAGE;
+  defaultFocusMode = OPTIONS_DEFAULT_FOCUS_MODE;
+  defaultControlMode = OPTIONS_DEFAULT_CONTROL_MODE;
   networkAddress = "";
   networkMACAddress = "";
   networkDiscoveryMode = "Broadcast";

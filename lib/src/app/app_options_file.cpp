@@ -756,11 +756,37 @@ void Options::checkRanges() {
   visit_options(checker, *this);
 }
 
+namespace {
+
+// An enumerated option holding none of its names takes its default, with one
+// Warning naming the key: every camera would be handed a value it cannot set.
+void option_is_named(const char* key, String& value, bool named, const char* fallback) {
+  if (named) return;
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "option %s: \"%s\" is not one of its names, using %s", key,
+             log_cut(value).c_str(), fallback);
+  value = fallback;
+}
+
+bool is_focus_mode(const String& value) {
+  for (const char* mode : CAMERA_FOCUS_MODES)
+    if (std::strcmp(value.c_str(), mode) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 void Options::checkGridRanges(gridoptions_t& options) {
   // The walk wants a record to walk; only its keys and ranges are read.
   Options keys;
   GridRangeChecker checker(options);
   visit_options(checker, keys);
+  option_is_named("defaultStorage", options.default_storage,
+                  CameraStorage_is_valid(CameraStorage_from_string(options.default_storage)), OPTIONS_DEFAULT_STORAGE);
+  option_is_named("defaultFocusMode", options.default_focus_mode, is_focus_mode(options.default_focus_mode),
+                  OPTIONS_DEFAULT_FOCUS_MODE);
+  option_is_named("defaultControlMode", options.default_control_mode,
+                  CameraControlMode_is_valid(CameraControlMode_from_string(options.default_control_mode)),
+                  OPTIONS_DEFAULT_CONTROL_MODE);
 }
 
 bool Options::toText(String& out) {

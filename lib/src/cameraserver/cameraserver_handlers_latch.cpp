@@ -34,16 +34,48 @@ bool CameraServer::engageLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
   return ok;
 }
 
+namespace {
+
+// This computer's cameras waiting on the latch (on any latch for -1): engaged
+// and neither released nor cancelled yet, those a timed release has scheduled
+// included. Counted before the request acts, from the cameras' own state.
+uint32_t num_waiting(trmanager_t& manager, int32_t latch) {
+  uint32_t count = 0;
+  each_device(manager, [&](trdevice_t& device) {
+    const int32_t engaged = trdevice_engaged_latch(device);
+    if (engaged >= 0 && (latch < 0 || engaged == latch)) ++count;
+  });
+  return count;
+}
+
+// A release or cancel of a latch is carried out whether or not a camera here
+// waits on it (a peer's may); the log says when none did.
+void warn_none_waiting(uint32_t waiting, const char* verb, int32_t latch) {
+  if (waiting != 0) return;
+  if (latch < 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "%s trigger latches: no camera was waiting", verb);
+  else
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "%s trigger latch %d: no camera was waiting", verb, latch);
+}
+
+}  // namespace
+
 bool CameraServer::releaseLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
   int32_t index = 0;
   if (!request_s32(msg, MSGPARAM_CameraLatchIndex, index)) return false;
-  return TransportContext(true).releaseLatch(index);
+  const uint32_t waiting = num_waiting(manager, index);
+  if (!TransportContext(true).releaseLatch(index)) return false;
+  warn_none_waiting(waiting, "releasing", index);
+  return true;
 }
 
 bool CameraServer::cancelLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
   int32_t index = 0;
   if (!request_s32(msg, MSGPARAM_CameraLatchIndex, index)) return false;
-  return TransportContext(true).cancelLatch(index);
+  const uint32_t waiting = num_waiting(manager, index);
+  if (!TransportContext(true).cancelLatch(index)) return false;
+  warn_none_waiting(waiting, "cancelling", index);
+  return true;
 }
 
 bool CameraServer::engageTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
@@ -69,17 +101,23 @@ bool CameraServer::releaseTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
     noteError("the request names no CameraTriggerInterval");
     return false;
   }
-  if (interval < 0 || interval > TRANSPORT_MAX_TRIGGER_INTERVAL_MS) {
+  if (!range_trigger_interval_is_valid(interval)) {
     noteError("trigger interval out of range: " + std::to_string(interval) + " ms (0 to " +
               std::to_string(TRANSPORT_MAX_TRIGGER_INTERVAL_MS) + ")");
     return false;
   }
   // The sequence runs on the transport context's own thread: this pass goes on.
-  return TransportContext(true).releaseAllLatches(interval);
+  const uint32_t waiting = num_waiting(manager, -1);
+  if (!TransportContext(true).releaseAllLatches(interval)) return false;
+  warn_none_waiting(waiting, "releasing", -1);
+  return true;
 }
 
+// Every waiting camera gives up, those a timed release has scheduled too.
 bool CameraServer::cancelTrigger(msgnode_t&, const msg_t*, cameratask_t*) {
+  const uint32_t waiting = num_waiting(manager, -1);
   TransportContext(true).cancelAllLatches();
+  warn_none_waiting(waiting, "cancelling", -1);
   return true;
 }
 

@@ -277,7 +277,7 @@ bool TransportContext::cancelLatch(int32_t index) {
 }
 
 bool TransportContext::releaseAllLatches(int64_t interval_ms) {
-  if (interval_ms < 0 || interval_ms > TRANSPORT_MAX_TRIGGER_INTERVAL_MS) {
+  if (!range_trigger_interval_is_valid(interval_ms)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "trigger interval out of range: %lld ms (0 to %lld)",
                static_cast<long long>(interval_ms), static_cast<long long>(TRANSPORT_MAX_TRIGGER_INTERVAL_MS));
     return false;
@@ -339,7 +339,12 @@ bool TransportContext::waitLatch(int32_t index) {
     signal = m_gbl->latches[index].signal;
   }
   uint8_t value = 0;
-  return trsignal_wait(signal, 1, TIMEUNIT_Hours, value) && value == 1;
+  for (;;) {
+    if (trsignal_wait(signal, 1, TIMEUNIT_Hours, value)) return value == 1;
+    // A sequenced release may have this latch due more than an hour on.
+    std::lock_guard<std::mutex> lock(m_gbl->mutex);
+    if (!m_gbl->isOpen || !m_gbl->latches[index].isScheduled) return false;
+  }
 }
 
 uint32_t TransportContext::pinDevice(void* device, const trpinops_t& ops) {

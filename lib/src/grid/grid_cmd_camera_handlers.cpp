@@ -67,36 +67,10 @@ bool counts_cameras(const grid_t& grid, const CameraSelection& s) {
   return s.mode != CAMERASELECTIONMODE_Single && (from == nullptr || !from->is_network);
 }
 
-// The latches a timed release engages for the selection: each camera that
-// takes part waits on the latch of its trigger index.
-void note_trigger_latches(grid_t& grid, const CameraSelection& s) {
-  std::vector<int64_t> ids;
-  grid_camera_ids(grid, s, ids);
-  ob::SchemaContext schema(true);
-  for (int64_t id : ids) {
-    const ob::CameraRecord camera = schema.getCamera(ob::CameraId(id));
-    if (!camera.id.isValid() || !CameraStatus_is_connected(camera.status)) continue;
-    const int32_t index = schema.findCameraMetadataByCameraId(camera.id).trigger_index;
-    if (index >= 0 && index < VOCAB_NUM_LATCHES) grid.latches_engaged.set(size_t(index));
-  }
-}
-
 bool selects_no_camera(grid_t& grid, const CameraSelection& s) {
   std::vector<int64_t> ids;
   grid_camera_ids(grid, s, ids);
   return ids.empty();
-}
-
-// What an engagement leaves engaged, for the release that follows.
-void note_engaged(grid_t& grid, const msg_t* request, const msgdata_t* root, const CameraSelection& s) {
-  int32_t latch = 0;
-  if (msg_id(request) == GRIDMSG_EngageTrigger) {
-    grid.trigger_engaged = true;
-    note_trigger_latches(grid, s);
-  } else if (msg_id(request) == GRIDMSG_EngageLatch && msgdata_find_s32(root, nullptr, MSGPARAM_CameraLatchIndex, latch) &&
-             latch >= 0 && latch < VOCAB_NUM_LATCHES) {
-    grid.latches_engaged.set(size_t(latch));
-  }
 }
 
 // A command with a camera selection: `issue` reads the other values and issues
@@ -129,7 +103,6 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
     // holds no camera.
     if (!camera && string_is_empty(error) && counts_cameras(grid, s) && selects_no_camera(grid, s))
       error = "no camera took part";
-    if (string_is_empty(error)) note_engaged(grid, request, root, s);
   }
   return grid_handler_finish(grid, task, error);
 }
@@ -357,50 +330,35 @@ bool on_detect_cameras(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task
   return true;
 }
 
-// A release or cancel of this computer's with nothing engaged would do
-// nothing; a peer's is its sender's to judge. A latch is engaged by an
-// engagement of it, or by a timed release's engagement of a camera whose
-// trigger index it is.
-bool nothing_engaged(grid_t& grid, bool engaged, String& error) {
-  const gridnode_t* from = grid.handler_requestnode;
-  if (engaged || (from != nullptr && from->is_network)) return false;
-  error = "no camera took part";
-  return true;
-}
-
+// Releases and cancels go to every node: which cameras wait on a latch is the
+// camera threads' own state, and each says in its log when none of its
+// cameras did. They fail only for a latch index or interval out of range.
 bool on_release_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!latch_index(error, root, latch) || nothing_engaged(grid, grid.latches_engaged.test(size_t(latch)), error))
-      return;
-    grid_release_latch(grid, latch);
+    if (latch_index(error, root, latch)) grid_release_latch(grid, latch);
   });
 }
 
 bool on_cancel_latch(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int32_t latch = 0;
-    if (!latch_index(error, root, latch) || nothing_engaged(grid, grid.latches_engaged.test(size_t(latch)), error))
-      return;
-    grid_task_cancel_latch(grid, latch);
+    if (latch_index(error, root, latch)) grid_task_cancel_latch(grid, latch);
   });
 }
 
 bool on_release_trigger(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
   return without_selection(grid, request, task, [&](const msgdata_t* root, String& error) {
     int64_t interval = 0;
-    if (!grid_handler_number(error, root, MSGPARAM_CameraTriggerInterval, "CameraTriggerInterval", 0,
-                             VOCAB_MAX_TRIGGER_INTERVAL_MS, interval) ||
-        nothing_engaged(grid, grid.trigger_engaged || grid.latches_engaged.any(), error))
-      return;
-    grid_release_trigger(grid, static_cast<int32_t>(interval));
+    if (grid_handler_number(error, root, MSGPARAM_CameraTriggerInterval, "CameraTriggerInterval", 0,
+                            VOCAB_MAX_TRIGGER_INTERVAL_MS, interval))
+      grid_release_trigger(grid, static_cast<int32_t>(interval));
   });
 }
 
 bool on_cancel_trigger(grid_t& grid, gridnode_t&, const msg_t*, gridtask_t* task) {
-  String error;
-  if (!nothing_engaged(grid, grid.trigger_engaged || grid.latches_engaged.any(), error)) grid_cancel_trigger(grid);
-  return grid_handler_finish(grid, task, error);
+  grid_cancel_trigger(grid);
+  return grid_handler_finish(grid, task, String());
 }
 
 // The query of API clients: the selected cameras' full records, each with this
@@ -413,6 +371,13 @@ bool on_get_camera(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* 
   }
   std::vector<int64_t> ids;
   grid_camera_ids(grid, s, ids);
+  // A group no camera is in names nothing the program knows.
+  if (ids.empty() && s.mode == CAMERASELECTIONMODE_Group) {
+    String error;
+    grid_handler_error(error, "unknown camera group", s.groupName);
+    grid_task_fail(grid, task, error);
+    return false;
+  }
   const int64_t local = grid_local_node_id(grid);
   ob::SchemaContext schema(true);
   return grid_answer(grid, request, task, 0, [&](msgbuilder_t& b) {

@@ -45,11 +45,9 @@ void grid_enable_video(grid_t& grid, const CameraSelection& s, bool enable) {
 }
 void grid_engage_latch(grid_t& grid, const CameraSelection& s, int32_t latch) {
   with_copy(s, [&](const CameraSelection& c) { grid_task_engage_latch(grid, c, latch); });
-  if (latch >= 0 && latch < VOCAB_NUM_LATCHES) grid.latches_engaged.set(size_t(latch));
 }
 void grid_engage_trigger(grid_t& grid, const CameraSelection& s) {
   with_copy(s, [&](const CameraSelection& c) { grid_task_engage_trigger(grid, c); });
-  grid.trigger_engaged = true;
 }
 void grid_format(grid_t& grid, const CameraSelection& s) {
   with_copy(s, [&](const CameraSelection& c) { grid_task_format(grid, c); });

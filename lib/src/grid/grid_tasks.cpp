@@ -155,26 +155,19 @@ void grid_task_transfer_log(grid_t& grid, const NodeSelection& s) {
 void grid_detect_cameras(grid_t& grid) {
   to_everyone(grid, GRIDMSG_DetectCameras, [](msgbuilder_t&) { return true; });
 }
-// A release or cancel leaves its latches free: a second release does nothing.
 void grid_task_cancel_latch(grid_t& grid, int32_t latch) {
-  if (latch >= 0 && latch < VOCAB_NUM_LATCHES) grid.latches_engaged.reset(size_t(latch));
   to_everyone(grid, GRIDMSG_CancelLatch, [&](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, latch); });
 }
 void grid_release_latch(grid_t& grid, int32_t latch) {
-  if (latch >= 0 && latch < VOCAB_NUM_LATCHES) grid.latches_engaged.reset(size_t(latch));
   to_everyone(grid, GRIDMSG_ReleaseLatch,
               [&](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraLatchIndex, latch); });
 }
 // Every engaged latch goes, whoever engaged it.
 void grid_release_trigger(grid_t& grid, int32_t interval) {
-  grid.trigger_engaged = false;
-  grid.latches_engaged.reset();
   to_everyone(grid, GRIDMSG_ReleaseTrigger,
               [&](msgbuilder_t& b) { return msgbuilder_add_s32(b, MSGPARAM_CameraTriggerInterval, interval); });
 }
 void grid_cancel_trigger(grid_t& grid) {
-  grid.trigger_engaged = false;
-  grid.latches_engaged.reset();
   to_everyone(grid, GRIDMSG_CancelTrigger, [](msgbuilder_t&) { return true; });
 }
 

@@ -557,7 +557,12 @@ void mtpdevice_autofocus_completed(mtpdevice_t& obj, bool ok) {
   if (obj.task_pending) mtpdevice_task_completed(obj, ok);
 }
 
+// A camera without power zoom has nothing to stop: it did not do it.
 bool mtpdevice_powerzoom_stop(mtpdevice_t& obj) {
+  if (!obj.camera.powerzoom.is_supported) {
+    mtpdevice_note_failure(obj, "camera has no power zoom");
+    return false;
+  }
   if (!obj.camera.powerzoom.is_pending) return true;
   return obj.hooks.powerzoom_stop != nullptr && obj.hooks.powerzoom_stop(obj);
 }

@@ -49,6 +49,11 @@ constexpr uint32_t OPTIONS_NUM_LIVEVIEWS = 4;
 
 // The file-name expression that stands in for an empty one.
 constexpr const char* OPTIONS_DEFAULT_FILENAME_EXPRESSION = "QNP_[S]";
+// The defaults of the enumerated camera options: a value that is none of an
+// option's names falls back to them.
+constexpr const char* OPTIONS_DEFAULT_STORAGE = "Disk";
+constexpr const char* OPTIONS_DEFAULT_FOCUS_MODE = "Not set";
+constexpr const char* OPTIONS_DEFAULT_CONTROL_MODE = "Both";
 
 struct PreviewOptions {
   bool showInfo = true;

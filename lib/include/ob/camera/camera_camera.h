@@ -15,6 +15,10 @@
 // it (0 shows no frames; a rate past it would fetch frames without a pause).
 constexpr uint32_t CAMERA_MAX_LIVEVIEW_FPS = 100;
 
+// The focus modes the option DefaultFocusMode may give every camera; "Not
+// set", the first, leaves each camera its own.
+constexpr const char* CAMERA_FOCUS_MODES[] = {"Not set", "AF Single", "AF Continuous", "AF Auto", "MF"};
+
 // Appends the groups selected by `flags` (CAMERAUPDATEFLAG_* bits) to the open
 // message; with the property bits, the properties named by the two masks. The
 // caller has opened the root object. False when the builder fails.

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "ob/core/core_ranges.h"
 #include "ob/core/core_vocab.h"
 
 // --- signals ---------------------------------------------------------------------------
@@ -67,7 +68,8 @@ namespace ob {
 
 constexpr int32_t TRANSPORT_NUM_LATCHES = VOCAB_NUM_LATCHES;
 // The longest interval of a sequenced release: the last of 100 latches then
-// goes 16.5 minutes after the first, well inside a latch wait's hour.
+// goes about 27.5 hours after the first, so a latch wait outlasts its hour
+// while its latch is scheduled.
 constexpr int64_t TRANSPORT_MAX_TRIGGER_INTERVAL_MS = VOCAB_MAX_TRIGGER_INTERVAL_MS;
 
 class TransportContext {
@@ -92,7 +94,8 @@ class TransportContext {
   bool releaseAllLatches(int64_t interval_ms);
   void cancelAllLatches();
   void resetLatches();  // cancel all, silently; only when open
-  // Waits at most an hour: true when released, false when cancelled or timed out.
+  // Waits an hour, or longer while a sequenced release has the latch
+  // scheduled: true when released, false when cancelled or timed out.
   bool waitLatch(int32_t index);
   bool isLatchActive(int32_t index);
 

@@ -25,3 +25,9 @@ constexpr int32_t RANGE_NO_TRIGGER_INDEX = -1;
 constexpr bool range_photo_number_is_valid(int64_t number) {
   return number >= RANGE_MIN_PHOTO_NUMBER && number <= VOCAB_MAX_PHOTO_NUMBER;
 }
+
+// Whether a trigger interval is one the panel, the options file, requests,
+// peers and the camera threads all accept.
+constexpr bool range_trigger_interval_is_valid(int64_t interval_ms) {
+  return interval_ms >= 0 && interval_ms <= VOCAB_MAX_TRIGGER_INTERVAL_MS;
+}

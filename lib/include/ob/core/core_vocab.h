@@ -46,4 +46,4 @@ int32_t msg_field_datatype(uint32_t field);
 // latches.
 constexpr int64_t VOCAB_MAX_PHOTO_NUMBER = 99999999;
 constexpr int32_t VOCAB_NUM_LATCHES = 100;
-constexpr int64_t VOCAB_MAX_TRIGGER_INTERVAL_MS = 10000;
+constexpr int64_t VOCAB_MAX_TRIGGER_INTERVAL_MS = 999999;

@@ -7,7 +7,6 @@
 //   grid_t grid;  grid_open(grid);          // database open before
 //   every tick:   grid_update(grid);
 //   at the end:   grid_close(grid);          // nodes detached before
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -196,10 +195,6 @@ class grid_t {
   bool count_connected = false;
   bool count_triggerable = false;
   uint32_t cameras_reached = 0;
-  // What this computer's requests (and its peers') engaged and have not yet
-  // released or cancelled: a release with nothing engaged does nothing.
-  std::bitset<VOCAB_NUM_LATCHES> latches_engaged;
-  bool trigger_engaged = false;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   // Photos being pulled from network nodes, by PhotoId (in id order, so the

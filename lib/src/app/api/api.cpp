@@ -124,13 +124,37 @@ void api_check_types(const jsondoc_t& doc, string_t& error) {
                   expected);
 }
 
+namespace {
+
+// The first array inside `node`, itself included, longer than the bound;
+// `name` is the member that holds it (an element of an array is named by
+// the array's member).
+const jsonnode_t* find_long_list(const jsonnode_t* node, const string_t*& name) {
+  const string_t* own = name;
+  if (json_type(node) == JSONTYPE_Array && json_size(node) > API_MAX_LIST_ELEMENTS) return node;
+  if (json_type(node) != JSONTYPE_Array && json_type(node) != JSONTYPE_Object) return nullptr;
+  for (const jsonnode_t* m = json_next(node, nullptr); m != nullptr; m = json_next(node, m)) {
+    name = json_type(node) == JSONTYPE_Object ? &json_name(m) : own;
+    const jsonnode_t* found = find_long_list(m, name);
+    if (found != nullptr) return found;
+  }
+  name = own;
+  return nullptr;
+}
+
+}  // namespace
+
+// Every list a request carries, read or not, known member or not.
 void api_check_lists(const jsonnode_t* root, string_t& error) {
   string_clear(error);
+  const string_t* name = nullptr;
+  if (root == nullptr || json_type(root) != JSONTYPE_Object) return;
   for (const jsonnode_t* m = json_next(root, nullptr); m != nullptr; m = json_next(root, m)) {
-    if (json_type(m) != JSONTYPE_Array || json_size(m) <= API_MAX_LIST_ELEMENTS) continue;
-    if (msg_field_from_name(json_name(m)) == 0) continue;  // not read at all
-    string_printf(error, "%s holds %u elements (at most %u)", log_cut(json_name(m), API_ECHO_BYTES).c_str(),
-                  json_size(m), API_MAX_LIST_ELEMENTS);
+    name = &json_name(m);
+    const jsonnode_t* list = find_long_list(m, name);
+    if (list == nullptr) continue;
+    string_printf(error, "%s holds %u elements (at most %u)", log_cut(*name, API_ECHO_BYTES).c_str(),
+                  json_size(list), API_MAX_LIST_ELEMENTS);
     return;
   }
 }

@@ -56,8 +56,6 @@ constexpr const char* kCameraColumnNames[CameraGridModel::ColumnCount] = {
 constexpr uint8_t kStatusOrder[] = {CAMERASTATUS_Ready, CAMERASTATUS_Busy, CAMERASTATUS_Disconnected,
                                     CAMERASTATUS_Lost,  CAMERASTATUS_Error, CAMERASTATUS_Absent};
 
-constexpr const char* kFocusModes[] = {"Not set", "AF Single", "AF Continuous", "AF Auto", "MF"};
-
 QString vocab(const string_t& text) { return qstring_from_string(text); }
 
 QPushButton* push(const QString& text, const char* name, QWidget* parent) {
@@ -270,7 +268,7 @@ CameraDBWidget::CameraDBWidget(QWidget* parent)
     m_comboDefaultStorage->addItem(vocab(CameraStorage_to_string(storage)));
   for (uint8_t mode = CAMERACONTROLMODE_Camera; mode <= CAMERACONTROLMODE_Both; ++mode)
     m_comboDefaultControlMode->addItem(vocab(CameraControlMode_to_string(mode)));
-  for (const char* mode : kFocusModes) m_comboDefaultFocusMode->addItem(QLatin1String(mode));
+  for (const char* mode : CAMERA_FOCUS_MODES) m_comboDefaultFocusMode->addItem(QLatin1String(mode));
   for (QComboBox* combo : {m_comboDefaultStorage, m_comboDefaultControlMode, m_comboDefaultFocusMode})
     combo->setCurrentIndex(0);
 
