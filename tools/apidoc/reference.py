@@ -86,7 +86,9 @@ REQUESTS = [
         ("CancelLatch", "CameraLatchIndex", "plain", "Lets the latch's cameras go without a release."),
     ]),
     ("Photos", [
-        ("Download", "photo selection", "plain", "Downloads photos that are still on the camera."),
+        ("Download", "photo selection", "plain",
+         "Downloads photos that are still on the camera. `\"All\"` leaves out a photo deleted from its camera; "
+         "naming such a photo fails with `\"the photo is no longer on its camera: <key>\"`."),
         ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          'Deletes photos: a camera here that holds one deletes it from its card (a photo no camera here holds, '
