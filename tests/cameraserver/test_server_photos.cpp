@@ -87,6 +87,18 @@ class ServerPhotos : public ServerFixture {
     EXPECT_TRUE(ok);
     return seq;
   }
+  // A request for every photo here (PhotoSelection All).
+  uint32_t send_for_all_photos(uint16_t id) {
+    msgbuilder_lock(builder);
+    msg_t* msg = nullptr;
+    const uint32_t seq = grid.request_seq_num;
+    const bool ok = msgbuilder_begin(builder, id, MSGDATATYPE_Object) &&
+                    msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "All") && msgbuilder_end(builder, &msg) &&
+                    msgnode_send_request(grid, node.id, 0, msg);
+    msgbuilder_unlock(builder);
+    EXPECT_TRUE(ok);
+    return seq;
+  }
   void pump() {
     for (int i = 0; i < 4; ++i) msg_dispatch(0, TIMEUNIT_Milliseconds);
   }
@@ -295,6 +307,55 @@ TEST_F(ServerPhotos, RequestsNoCameraCouldTakeFailNamingTheirReason) {
     EXPECT_EQ(replies_to(seq)[0].error, c.error);
   }
   trdevice_set_available(device, true);
+}
+
+// A photo deleted from its card is no longer on the camera. Download All names
+// the photos the cameras hold, so it leaves the deleted one out and succeeds
+// (it used to queue it, and every later Download All failed on it); a Download
+// that names the deleted photo itself fails saying why.
+TEST_F(ServerPhotos, DownloadAllLeavesOutAPhotoDeletedFromTheCard) {
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  ASSERT_FALSE(photo->in_memory);
+  const uint32_t deleted = send(GRIDMSG_Delete, [](msgbuilder_t&) { return true; });
+  pump();
+  ASSERT_EQ(replies_to(deleted).size(), 1u);
+  ASSERT_FALSE(replies_to(deleted)[0].nack) << replies_to(deleted)[0].error;
+  ASSERT_FALSE(photo->exists);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const uint32_t all = send_for_all_photos(GRIDMSG_Download);
+    pump();
+    ASSERT_EQ(replies_to(all).size(), 1u);
+    EXPECT_FALSE(replies_to(all)[0].nack) << replies_to(all)[0].error;
+  }
+  EXPECT_TRUE(array_is_empty(trdevice_mtp(device).pending_downloads));
+  const uint32_t single = send(GRIDMSG_Download, [](msgbuilder_t&) { return true; });
+  pump();
+  ASSERT_EQ(replies_to(single).size(), 1u);
+  EXPECT_TRUE(replies_to(single)[0].nack);
+  EXPECT_EQ(replies_to(single)[0].error, "the photo is no longer on its camera: " + photo_key);
+}
+
+// A clean asked while the camera cannot drop its photos (not connected, or
+// busy) waits for it, and a pass that publishes a photo meanwhile puts it in
+// the photo store again. The session then freed its photos while the store
+// still handed them out, and the next Download All queued freed memory (the
+// download queue's ownership check fired). They leave the store first now.
+TEST_F(ServerPhotos, ACleanThatWaitedTakesThePhotosOutOfTheStoreBeforeFreeingThem) {
+  trmanager_clean_objects(server->manager);
+  EXPECT_TRUE(trmanager_objects(server->manager).empty());
+  trmanager_add_object(server->manager, device, photo);  // published again
+  ASSERT_EQ(trmanager_objects(server->manager).size(), 1u);
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  server->publishDevice(node, device);
+  pump();
+  ASSERT_TRUE(array_is_empty(trdevice_mtp(device).objects_list)) << "the clean did not run";
+  photo = nullptr;
+  EXPECT_TRUE(trmanager_objects(server->manager).empty());
+  const uint32_t all = send_for_all_photos(GRIDMSG_Download);
+  pump();
+  ASSERT_EQ(replies_to(all).size(), 1u);
+  EXPECT_FALSE(replies_to(all)[0].nack) << replies_to(all)[0].error;
 }
 
 // A camera engaged on a trigger latch waits on its latch thread until a

@@ -290,6 +290,42 @@ TEST_F(ServerTasks, ShootOnACameraUnpluggedUnderItNamesTheUnplug) {
   ob::MtpContext(false).close();
 }
 
+// Two cameras unplugged under one Shoot: the reply names each of them, not
+// only the first that failed.
+TEST_F(ServerTasks, ShootThatLosesTwoCamerasNamesBoth) {
+  ob_test::FakeClock clock;
+  ob_test::FakeUsb usb;
+  ob_test::PtpPersonality one, two;
+  one.serial = "LOST0001";
+  two.serial = "LOST0002";
+  ob_test::PtpResponder first(one), second(two);
+  ob_test::FakeUsbDevice a, b;
+  a.camera = &first;
+  b.camera = &second;
+  b.address = 19;
+  b.port_path = {1, 4};
+  ob_test::FakeUsbDevice* devices[] = {&usb.add(a), &usb.add(b)};
+  trmanager_open(server->manager);
+  ASSERT_TRUE(trmanager_detect(server->manager));
+  ASSERT_EQ(trmanager_devices(server->manager).size(), 2u);
+  const Params all = cstr(MSGPARAM_CameraSelection, "All");
+  const std::vector<Reply> connected = answer(GRIDMSG_Connect, all);
+  ASSERT_EQ(connected.size(), 1u);
+  ASSERT_FALSE(connected[0].nack) << connected[0].error;
+  for (ob_test::FakeUsbDevice* d : devices)
+    d->phase_faults[0x100E] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Command,
+                                                      ob_test::FakePhaseFault::Unplug, 0};
+  const std::vector<Reply> shot = answer(GRIDMSG_Shoot, all);
+  ASSERT_EQ(shot.size(), 1u);
+  EXPECT_TRUE(shot[0].nack);
+  for (const auto& entry : trmanager_devices(server->manager))
+    EXPECT_NE(shot[0].error.find(entry.first + ": camera unplugged during InitiateCapture(0,0)"), std::string::npos)
+        << shot[0].error;
+  for (ob_test::FakeUsbDevice* d : devices) EXPECT_TRUE(d->gone);
+  trmanager_close(server->manager);
+  ob::MtpContext(false).close();
+}
+
 // Without a task for it a request used to get no reply at all, and its
 // requester waited for ever; now it is refused.
 TEST_F(ServerTasks, ARequestWithoutATaskIsRefused) {

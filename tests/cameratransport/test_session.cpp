@@ -310,13 +310,14 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
   mtpdevice_set_session_settings(nullptr);
 }
 
-// A camera that stalls, answers late or is unplugged at one phase (command,
-// data, response) of the three transactions of a shot: InitiateCapture, the
-// new photo's GetObjectInfo and its GetObject. Each case runs on a camera
-// plugged in afresh. A stall or a late answer costs time but no photo: the
-// shot succeeds, its photo is saved whole with the shot's origin and no
-// failed download left counted, the camera's transaction ids stay in step and
-// its communication is never judged broken. An unplug is named as one, and
+// A camera that stalls, answers late, halts its endpoint or is unplugged at
+// one phase (command, data, response) of the three transactions of a shot:
+// InitiateCapture, the new photo's GetObjectInfo and its GetObject. Each case
+// runs on a camera plugged in afresh. A stall, a late answer or a halt the
+// host clears costs time but no photo: the shot succeeds, its photo is saved
+// whole with the shot's origin and no failed download left counted, the
+// camera's transaction ids stay in step and its communication is never judged
+// broken. An unplug is named as one, and
 // nothing more is sent to the device once it is gone.
 TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
   using Fault = ob_test::FakePhaseFault;
@@ -355,6 +356,10 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
       // tail comes before the next answer.
       {"GetObject: data stalls 10 s after its first packet", 0x1009, {Fault::Data, Fault::Stall, 10000}, 1, true, ""},
       {"GetObject: response 3.5 s late", 0x1009, {Fault::Response, Fault::Late, 3500}, 1, true, ""},
+      // A halted endpoint, cleared by the host: the answer goes on.
+      {"GetObjectInfo: endpoint halts at the response", 0x1008, {Fault::Response, Fault::Halt, 0}, 1, true, ""},
+      {"GetObject: data endpoint halts after its first packet", 0x1009, {Fault::Data, Fault::Halt, 0}, 1, true, ""},
+      {"GetObject: endpoint halts at the response", 0x1009, {Fault::Response, Fault::Halt, 0}, 1, true, ""},
       // The photo is taken but stays on the card; the shot, not yet complete, fails.
       {"GetObject: unplugged at the command", 0x1009, {Fault::Command, Fault::Unplug, 0}, 0, false, "camera unplugged"},
       {"GetObject: unplugged at the data", 0x1009, {Fault::Data, Fault::Unplug, 0}, 0, false, "camera unplugged"},
@@ -386,7 +391,7 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
     device.event_offset = 0;
     device.out_queue.clear();
     device.out_offset = 0;
-    device.pending_zlp = device.has_command = device.has_armed = false;
+    device.pending_zlp = device.has_command = device.has_armed = device.halted_in = false;
     device.hold_until = device.out_hold_until = 0;
     device.late_ops.clear();
     trdriver_update(drivers);
@@ -402,6 +407,7 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
     ++task;
     device.phase_faults[c.op] = c.fault;
     device.calls_while_gone = 0;
+    const int halts_cleared = device.halts_cleared;
     ob_test::LogCapture log;
     bool judged_broken = false;
     uint32_t left = 0;
@@ -417,6 +423,7 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
       judged_broken = mtpdevice_check_communication(dev) || judged_broken;
     }
     EXPECT_EQ(device.phase_faults.count(c.op), 0u) << "the fault was not reached";
+    if (c.fault.kind == Fault::Halt) EXPECT_EQ(device.halts_cleared - halts_cleared, 1) << "no halt was cleared";
     if (c.result == 0 && !started) {
       EXPECT_TRUE(array_is_empty(dev.completed_tasks) ||
                   (array_size(dev.completed_tasks) == 1 && array_get(dev.completed_tasks, 0)->result == 0));

@@ -1,7 +1,7 @@
 // Photos straight from cameras and cards are outside input: damaged files must
 // fail cleanly. Seeded mutations of CR3 box trees, JPEG (baseline and
-// progressive), PNG and TIFF files run through the CR3 walker and the whole
-// decoder chain. Under the sanitizers this shows that no input reads out of
+// progressive), PNG, TIFF, BMP, PNM and WebP files run through the CR3 walker
+// and the whole decoder chain. Under the sanitizers this shows that no input reads out of
 // bounds; in any build it checks that every result is consistent: found
 // pictures lie inside the data, decoded images hold exactly their pixels.
 #include <gtest/gtest.h>
@@ -167,6 +167,11 @@ TEST_F(ImageFuzzTest, MutatedFilesDecodeSafely) {
       image_test::encode(".jpg", grey),
       image_test::encode(".png", picture),
       image_test::encode(".tif", picture),
+      image_test::encode(".bmp", picture),
+      image_test::encode(".ppm", picture),
+      image_test::encode(".pgm", grey),
+      image_test::encode(".webp", picture, {cv::IMWRITE_WEBP_QUALITY, 101}),
+      image_test::encode(".webp", picture, {cv::IMWRITE_WEBP_QUALITY, 80}),
       dng_test::tiff_file(Bytes(6 * 4 * 3, 0x80), 6, 4, 3, 6),  // OpenCV turns it by its tag
       cr3_test::cr3_file({jpeg}, {}),
   };

@@ -96,7 +96,9 @@ REQUESTS = [
          "Downloads photos that are still on the camera (one saved already needs nothing). A Multiple or All "
          "selection goes to every computer, and the photos held go on downloading; the reply fails naming the "
          'photos no computer holds (`"not downloaded, no computer holds these photos: <keys>"`: deleted, on a '
-         "camera or computer that is gone, or an unknown key); All leaves out the photos deleted on purpose."),
+         "camera or computer that is gone, or an unknown key); All leaves out the photos deleted on purpose. "
+         "Naming a photo deleted from its camera and never saved fails with "
+         "`\"the photo is no longer on its camera: <key>\"`."),
         ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          'Deletes photos: a camera here that holds one deletes it from its card (a photo no camera here holds, '

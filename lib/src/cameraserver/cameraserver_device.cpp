@@ -288,7 +288,8 @@ void trdevice_set_shutterbutton(trdevice_t& obj, uint32_t task_id, uint8_t state
   if (trdevice_is_available(obj)) trdevice_run_urgent_tasks(obj);
 }
 
-void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_t task_id) {
+void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_t task_id,
+                              bool left_out_when_gone) {
   if (!OB_ASSERT(trobject_is_valid(object))) {
     array_push(obj.impl->failed_tasks, task_id);
     return;
@@ -302,6 +303,7 @@ void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_
   trpendingdownload_t entry;
   entry.task_id = task_id;
   entry.object = mtp;
+  entry.left_out_when_gone = left_out_when_gone;
   if (!array_push(rec.pending_downloads, entry)) {
     array_push(rec.failed_tasks, task_id);
     return;
@@ -387,8 +389,10 @@ void trdevice_start_downloads(trdevice_t& obj) {
   OB_ASSERT(rec.is_available);
   for (uint64_t i = 0; i < array_size(rec.pending_downloads); ++i) {
     const trpendingdownload_t entry = *array_get(rec.pending_downloads, i);
-    if (entry.object->is_saved)
+    if (entry.object->is_saved || (!entry.object->exists && entry.left_out_when_gone))
       array_push(rec.completed_tasks, entry.task_id);
+    else if (!entry.object->exists)
+      array_push(rec.failed_tasks, entry.task_id);
     else if (!mtpdevice_request_download(rec.mtp, entry.object, entry.task_id))
       array_push(rec.failed_tasks, entry.task_id);
   }
@@ -451,7 +455,12 @@ void trdevice_end_update(trdevice_t& obj, trmanager_t& manager) {
     return;
   }
   OB_ASSERT(array_is_empty(rec.pending_downloads));
-  if (rec.clean_requested && mtpdevice_clear_objects(rec.mtp)) rec.clean_requested = false;
+  if (rec.clean_requested && mtpdevice_is_idle(rec.mtp)) {
+    // A clean that waited for the camera: photos published meanwhile are in
+    // the store again, and go from it before the session frees them.
+    trmanager_forget_objects(manager, obj);
+    if (mtpdevice_clear_objects(rec.mtp)) rec.clean_requested = false;
+  }
 }
 
 int64_t trdevice_quiet_millis(trdevice_t& obj, int64_t limit) {

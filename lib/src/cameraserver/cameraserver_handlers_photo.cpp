@@ -4,6 +4,7 @@
 // A camera's pass, run for an earlier photo of the list, may free a saved
 // photo that has left the camera: each photo is checked when its turn comes.
 #include "cameraserver/cameraserver_handlers.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/mtp/mtp_generic.h"
 
@@ -75,16 +76,24 @@ void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
 
 bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
   PhotoList list(manager);
-  const bool ok = list.select(msg, false);
+  bool ok = list.select(msg, false);
   if (!ok) noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
     if (!trobject_is_valid(object)) continue;  // saved, and gone from the camera
     trdevice_t& device = trobject_device(object);
+    // A photo deleted from its camera, named by the request: nothing to fetch.
+    // (All leaves it out, also on a camera that is away: see the device.)
+    const mtpobject_t* mtp = trdevice_is_available(device) ? trobject_mtp(object) : nullptr;
+    if (!list.m_all && mtp != nullptr && !mtp->exists && !mtp->is_saved) {
+      noteError(std::string("the photo is no longer on its camera: ") + log_cut(trobject_key(object), 256).c_str());
+      ok = false;
+      continue;
+    }
     task_add_pending(task);
     // Queued on the record when the camera is away; answered once it is back
     // and the download has ended.
-    trdevice_download_object(device, object, task_mapping(task));
+    trdevice_download_object(device, object, task_mapping(task), list.m_all);
     if (trdevice_is_available(device)) publishDevice(node, device);
   }
   return ok;

@@ -202,6 +202,7 @@ bool PhotoList::select(const msg_t* request, bool require_available) {
       ok = selectMultiple(data, require_available);
       break;
     case PHOTOSELECTIONMODE_All:
+      m_all = true;
       ok = selectAll(require_available);
       break;
     default:

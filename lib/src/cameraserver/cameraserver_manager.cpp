@@ -271,7 +271,10 @@ void trmanager_close(trmanager_t& obj) {
     pool_reset(pool);
   }
 
-  for (auto& entry : m.objects) trobject_release(entry.second);
+  for (auto& entry : m.objects) {
+    if (trobject_is_valid(entry.second)) trobject_orphan(entry.second);
+    trobject_release(entry.second);
+  }
   m.objects.clear();
   for (uint64_t i = 0; i < array_size(m.lost_devices); ++i) trdevice_release(*array_at(m.lost_devices, i));
   array_clear(m.lost_devices);
@@ -535,6 +538,11 @@ void trmanager_clean_objects(trmanager_t& obj) {
   for (auto& entry : m.objects) trobject_release(entry.second);
   m.objects.clear();
   for (auto& entry : m.devices) trdevice_request_clean(entry.second);
+}
+
+void trmanager_forget_objects(trmanager_t& obj, trdevice_t& device) {
+  if (!OB_ASSERT(obj.impl != nullptr) || !OB_ASSERT(trdevice_is_available(device))) return;
+  remove_objects(block(obj), device);
 }
 
 uint32_t trmanager_node_id(const trmanager_t& obj) { return obj.impl != nullptr ? msgnode_id(obj.impl->node) : 0; }

@@ -3,6 +3,7 @@
 #include "ob/cameraserver/cameraserver.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "cameraserver/cameraserver_handlers.h"
@@ -248,6 +249,44 @@ void CameraServer::noteTaskError(uint32_t id, const string_t& reason) {
   task_errors.emplace(id, log_cut(reason));
 }
 
+namespace {
+
+// Whether the text names the camera: its key ends the text or a part of it.
+bool names_camera(std::string_view text, std::string_view key) {
+  for (size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+    const size_t end = at + key.size();
+    if (end == text.size() || text[end] == ';' || text[end] == ':') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CameraServer::noteCameraError(uint32_t id, const string_t& key, const string_t& reason) {
+  auto it = task_errors.find(id);
+  if (it == task_errors.end()) {
+    noteTaskError(id, reason);
+    return;
+  }
+  // Every camera that failed the request is named, each once (its first
+  // reason is the one that says most), up to a bound on the whole text: a
+  // request may select dozens of cameras.
+  constexpr uint64_t kMaxErrorBytes = 4096;
+  constexpr std::string_view kMore = "; ...";
+  string_t& text = it->second;
+  const std::string_view all(string_cstr(text), string_length(text));
+  if (names_camera(all, std::string_view(string_cstr(key), string_length(key))) ||
+      (all.size() >= kMore.size() && all.substr(all.size() - kMore.size()) == kMore))
+    return;
+  const String cut = log_cut(reason);
+  if (all.size() + 2 + string_length(cut) > kMaxErrorBytes) {
+    string_append_n(text, kMore.data(), kMore.size());
+    return;
+  }
+  string_append_n(text, "; ", 2);
+  string_append(text, cut);
+}
+
 void CameraServer::noteError(const std::string& reason) {
   if (handling_task == 0 || reason.empty()) return;
   String text(reason.c_str());
@@ -272,7 +311,7 @@ void CameraServer::noteDeviceError(uint32_t id, trdevice_t& device, bool refused
     string_printf(reason, "camera busy: %s", key);
   else
     string_printf(reason, "the camera did not do it: %s", key);
-  noteTaskError(id, reason);
+  noteCameraError(id, mtp.camera.key, reason);
 }
 
 void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {

@@ -30,3 +30,8 @@ bool rawthumb_info(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, ImageF
 // orientation tag comes already turned upright by OpenCV (orientation None);
 // anything else as stored (orientation not known).
 bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels);
+
+// The picture size a JPEG, PNG, TIFF (first directory), BMP, WebP or PNM
+// header declares, read without decoding. False when the header is not one of
+// these, is cut, or declares no pixels.
+bool imageheader_size(const uint8_t* bytes, uint64_t count, uint32_t* width, uint32_t* height);

@@ -85,6 +85,8 @@ void format_rounded(string_t& text, float value) {
 // --- TIFF directories ----------------------------------------------------------
 
 enum : uint16_t {
+  TAG_ImageWidth = 0x0100,
+  TAG_ImageLength = 0x0101,
   TAG_Orientation = 0x0112,
   TAG_Rating = 0x4746,
   TAG_ExposureTime = 0x829A,
@@ -453,6 +455,25 @@ bool exif_read_tiff(exif_t& obj, const uint8_t* data, uint64_t count) {
   uint64_t exif_ifd = 0;
   if (walk_ifd(obj, t, t.u32(4), false, &exif_ifd) && exif_ifd != 0) walk_ifd(obj, t, exif_ifd, true, nullptr);
   return true;
+}
+
+bool exif_tiff_size(const uint8_t* data, uint64_t count, uint32_t* width, uint32_t* height) {
+  tiff_t t;
+  if (!tiff_open(t, data, count)) return false;
+  const uint64_t ifd = t.u32(4);
+  if (ifd > t.size || t.size - ifd < 2) return false;
+  uint32_t found[2] = {0, 0};
+  const uint32_t entries = t.u16(ifd);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
+    if (at > t.size || t.size - at < 12) break;
+    entry_t e;
+    if (!entry_locate(t, at, &e) || (e.tag != TAG_ImageWidth && e.tag != TAG_ImageLength)) continue;
+    if (!entry_unsigned(t, e, &found[e.tag - TAG_ImageWidth])) return false;
+  }
+  *width = found[0];
+  *height = found[1];
+  return found[0] != 0 && found[1] != 0;
 }
 
 bool exif_find_tiff(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {

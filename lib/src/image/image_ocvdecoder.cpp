@@ -98,6 +98,16 @@ bool is_expected_format(const uint8_t* s, uint64_t n) {
 bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
   image.format = IMAGEFORMAT_Unknown;
   if (bytes == nullptr || count > uint64_t(INT32_MAX) || !is_expected_format(bytes, count)) return false;
+  // OpenCV's own pixel bound is read once when the library loads and knows
+  // nothing of this thread's: its codecs would take the memory of whatever
+  // size the header declares. A header without a readable size is refused
+  // for the same reason.
+  uint32_t width = 0, height = 0;
+  if (!imageheader_size(bytes, count, &width, &height)) return false;
+  if (uint64_t(width) * height > imagestate_max_pixels()) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "picture of %ux%u pixels is too large to decode", width, height);
+    return false;
+  }
   try {
     return decode_picture(bytes, count, image, pixels);
   } catch (const std::exception&) {

@@ -43,6 +43,15 @@ bool rawthumb_decode(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, imag
     if (obj.raw != nullptr) libraw_recycle(obj.raw);
     return false;
   }
+  // LibRaw takes the thumbnail's memory by the sizes the file declares (a
+  // bitmap thumbnail by its width and height) before anything checks them.
+  const libraw_thumbnail_t& declared = obj.raw->thumbnail;
+  if (uint64_t(declared.twidth) * declared.theight > imagestate_max_pixels() || declared.tlength > count) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "raw thumbnail of %ux%u pixels is too large to decode",
+               unsigned(declared.twidth), unsigned(declared.theight));
+    libraw_recycle(obj.raw);
+    return false;
+  }
   bool ok = false;
   if (libraw_unpack_thumb(obj.raw) == LIBRAW_SUCCESS &&
       obj.raw->thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG && obj.raw->thumbnail.thumb != nullptr) {

@@ -37,7 +37,9 @@ namespace ob_test {
 // data phase (Late: held for `ms`; Unplug: gone instead).
 struct FakePhaseFault {
   enum Phase { Command, Data, Response };
-  enum Kind { Late, Stall, Unplug };
+  // Halt: the bulk-in endpoint halts at the phase and fails every transfer
+  // with LIBUSB_ERROR_PIPE until the host clears it; then the answer goes on.
+  enum Kind { Late, Stall, Unplug, Halt };
   Phase phase = Command;
   Kind kind = Late;
   int64_t ms = 0;
@@ -87,7 +89,7 @@ struct FakeUsbDevice {
   // What happened.
   std::vector<std::vector<uint8_t>> sent;  // bulk-out containers as received
   std::vector<int> read_lengths;           // lengths asked by bulk-in transfers
-  int opens = 0, closes = 0, resets = 0, claims = 0, releases = 0;
+  int opens = 0, closes = 0, resets = 0, claims = 0, releases = 0, halts_cleared = 0;
   bool gone = false;
   // Bulk transfers tried while the device was gone: a host that knows its
   // camera is unplugged tries none.
@@ -106,6 +108,7 @@ struct FakeUsbDevice {
   uint32_t capture_id = 0xFFFFFFFF;
   int64_t hold_until = 0;  // clock ticks before which bulk-in sends nothing
   int64_t out_hold_until = 0;  // clock ticks before which bulk-out takes no command
+  bool halted_in = false;  // the bulk-in endpoint, until cleared
   bool has_armed = false;  // a Data or Response fault of the command under way
   FakePhaseFault armed;
   std::deque<std::vector<uint8_t>> event_queue;  // event containers

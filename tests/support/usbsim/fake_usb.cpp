@@ -159,6 +159,7 @@ int f_reset_device(libusb_device_handle* handle) {
   FakeUsbDevice* d = dev_of(handle);
   ++d->resets;
   if (d->keeps_state_on_reset) return 0;
+  d->halted_in = false;
   d->out_queue.clear();
   d->out_offset = 0;
   d->pending_zlp = false;
@@ -213,6 +214,14 @@ int f_cancel(libusb_transfer* t) {
   return LIBUSB_ERROR_NOT_FOUND;
 }
 int f_handle_events(libusb_context*, int) { return g_fake->handle_events_now(); }
+int f_clear_halt(libusb_device_handle* handle, unsigned char endpoint) {
+  std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
+  FakeUsbDevice* d = dev_of(handle);
+  if (d->gone) return LIBUSB_ERROR_NO_DEVICE;
+  if ((endpoint & LIBUSB_ENDPOINT_IN) != 0) d->halted_in = false;
+  ++d->halts_cleared;
+  return 0;
+}
 
 }  // namespace
 
@@ -225,7 +234,7 @@ FakeUsb::FakeUsb() {
                         f_get_device_address, f_ref_device, f_unref_device, f_open, f_close,
                         f_reset_device, f_set_auto_detach, f_get_configuration,
                         f_set_configuration, f_claim, f_release, f_bulk, f_alloc_transfer,
-                        f_free_transfer, f_submit, f_cancel, f_handle_events};
+                        f_free_transfer, f_submit, f_cancel, f_handle_events, f_clear_halt};
   usbbackend_set(&table_);
 }
 
@@ -425,7 +434,10 @@ bool FakeUsb::phase_fault_in(FakeUsbDevice& dev) {
   }
   const bool due = (f.phase == FakePhaseFault::Data && at_data && dev.out_offset > 0) ||
                    (f.phase == FakePhaseFault::Response && at_response);
-  if (due) {
+  if (due && f.kind == FakePhaseFault::Halt) {
+    dev.has_armed = false;
+    dev.halted_in = true;
+  } else if (due) {
     dev.has_armed = false;
     dev.hold_until = time_ticks() + time_to_ticks(f.ms, TIMEUNIT_Milliseconds);
   }
@@ -490,6 +502,7 @@ int FakeUsb::bulk(FakeUsbDevice& dev, unsigned char endpoint, unsigned char* dat
       // A command without a data phase is answered when its response is read.
       if (dev.has_command && dev.out_queue.empty()) run_command(dev, nullptr, false);
       if (!phase_fault_in(dev)) return LIBUSB_ERROR_NO_DEVICE;
+      if (dev.halted_in) return LIBUSB_ERROR_PIPE;
       const int64_t now = time_ticks();
       if (now < dev.hold_until) {
         const int64_t tick_ms = time_to_ticks(1, TIMEUNIT_Milliseconds);

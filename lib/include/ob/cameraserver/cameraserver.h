@@ -103,6 +103,8 @@ class CameraServer {
   // A part of task `id` failed for `reason`; the first one given is kept for
   // the failure reply.
   void noteTaskError(uint32_t id, const string_t& reason);
+  // A camera's failure of the task: added to the reasons of other cameras.
+  void noteCameraError(uint32_t id, const string_t& key, const string_t& reason);
   // The reason of the request being handled now (handleRequest sets it).
   void noteError(const std::string& reason);
   // A part failed on `device`: its first cause. A part that ran names what

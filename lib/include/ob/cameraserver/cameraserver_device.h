@@ -52,6 +52,7 @@ inline int array_compare(const trurgenttask_t& a, const trurgenttask_t& b) {
 struct trpendingdownload_t {
   uint32_t task_id = 0;
   mtpobject_t* object = nullptr;
+  bool left_out_when_gone = false;  // see trdevice_download_object
 };
 inline int array_compare(const trpendingdownload_t& a, const trpendingdownload_t& b) {
   return a.task_id < b.task_id ? -1 : a.task_id > b.task_id ? 1 : 0;
@@ -139,9 +140,13 @@ void trdevice_set_batchnum(trdevice_t& obj, uint32_t num);
 void trdevice_apply_batchnum(trdevice_t& obj);
 void trdevice_disconnect(trdevice_t& obj, uint32_t task_id);
 void trdevice_set_shutterbutton(trdevice_t& obj, uint32_t task_id, uint8_t state);
-// The object must be valid (see trobject_is_valid).
+// The object must be valid (see trobject_is_valid). A photo no longer on its
+// camera and never saved (deleted from its card) has nothing to download: it
+// fails the task, or, with left_out_when_gone (a selection of all photos, which
+// names what the cameras still hold), completes it without a transfer.
 struct trobject_t;
-void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_t task_id);
+void trdevice_download_object(trdevice_t& obj, const trobject_t& object, uint32_t task_id,
+                              bool left_out_when_gone = false);
 void trdevice_request_clean(trdevice_t& obj);
 // The database holds the row of the saved photo `key` (mtpdevice_photo_kept),
 // now or once the camera is back from its transfer thread.

@@ -89,6 +89,8 @@ class PhotoList {
   EngagedCameras m_engaged;
   // A Single photo no camera here holds is left out instead of failing.
   bool m_skip_unknown = false;
+  // The selection was All: every photo the cameras hold, whatever is left.
+  bool m_all = false;
 };
 
 }  // namespace ob

@@ -146,7 +146,11 @@ void trmanager_add_object(trmanager_t& obj, const trdevice_t& device, mtpobject_
 // are orphaned for whoever still holds one. Returns how many went.
 uint64_t trmanager_retire_objects(trmanager_t& obj, trdevice_t& device);
 // Empties the photo store and asks every device to drop its objects when idle.
+// Holders of the store's handles see them orphaned.
 void trmanager_clean_objects(trmanager_t& obj);
+// Takes every object of the available device's session out of the photo
+// store, orphaned for whoever still holds one: before the session frees them.
+void trmanager_forget_objects(trmanager_t& obj, trdevice_t& device);
 uint32_t trmanager_node_id(const trmanager_t& obj);
 
 // --- lending devices to transfer threads ----------------------------------------------

@@ -52,6 +52,8 @@ struct usbbackend_t {
   // Runs completions (and hot-plug callbacks) that are due; a zero time-out
   // does not block.
   int (*handle_events)(libusb_context* ctx, int timeout_ms);
+  // Clears a halt (stall) of an endpoint.
+  int (*clear_halt)(libusb_device_handle* handle, unsigned char endpoint);
 };
 
 // The backend in use: libusb unless a test installed another.

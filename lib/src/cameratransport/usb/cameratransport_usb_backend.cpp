@@ -57,6 +57,7 @@ const usbbackend_t k_libusb = {
     libusb_submit_transfer,
     libusb_cancel_transfer,
     lib_handle_events,
+    libusb_clear_halt,
 };
 
 std::atomic<const usbbackend_t*> g_backend{&k_libusb};

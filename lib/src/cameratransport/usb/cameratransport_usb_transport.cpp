@@ -23,6 +23,8 @@ constexpr uint32_t k_command_timeout_ms = 1000;
 constexpr uint32_t k_data_timeout_ms = 3000;
 constexpr int k_write_tries = 3;
 constexpr int k_chunk_tries = 3;
+// Halts of an endpoint cleared in one phase of a container before it fails.
+constexpr int k_halt_clears = 2;
 constexpr uint64_t k_header_bytes = 12;
 // Responses carry at most 8 parameters; anything longer than this is not a response.
 constexpr uint64_t k_max_small_container_bytes = 1024;
@@ -76,6 +78,19 @@ void read_settings(usbtransport_t& obj, bool always) {
     obj.async_transfers = setting_int(obj.async_transfers_setting, 8);
 }
 
+// A camera halts (stalls) an endpoint on a fault of its own; the endpoint
+// stays halted, failing every transfer, until the host clears it. Cleared, a
+// transfer goes on where it stopped, so the transaction need not fail.
+bool clear_halt(usbtransport_t& obj, const libusb_endpoint_descriptor* ep, int& clears) {
+  if (clears >= k_halt_clears) return false;
+  ++clears;
+  const int rc = usbbackend().clear_halt(obj.handle, ep->bEndpointAddress);
+  if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+  log_printf(rc == 0 ? LOGLEVEL_Warning : LOGLEVEL_Error, LOGCATEGORY_Camera, "USB endpoint %02x halted: %s",
+             unsigned(ep->bEndpointAddress), rc == 0 ? "cleared" : libusb_error_name(rc));
+  return rc == 0;
+}
+
 void clear_device(usbtransport_t& obj) {
   if (obj.ptp.config != nullptr) usbbackend().free_config_descriptor(obj.ptp.config);
   obj.ptp = usbptpinterface_t();
@@ -111,6 +126,7 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
   int rc = 0;
   bool waited = false;
   int64_t released_at = 0;
+  int clears = 0;
   for (int attempt = 0; attempt < k_write_tries; ++attempt) {
     if (latch >= 0) {
       ob::TransportContext context(true);
@@ -125,6 +141,8 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
                                     timeout_ms);
     log_printf(LOGLEVEL_Trace, LOGCATEGORY_Camera, "USB transfer[OUT]: %d bytes (%d %s)", moved, rc,
                libusb_error_name(rc));
+    // Nothing of a container is taken by a halted endpoint: it goes again whole.
+    if (rc == LIBUSB_ERROR_PIPE && moved == 0 && clear_halt(obj, obj.ptp.endpoint_out, clears)) continue;
     if (rc != LIBUSB_ERROR_TIMEOUT) break;
     time_wait(10, TIMEUNIT_Milliseconds);
   }
@@ -592,6 +610,7 @@ bool read_header(usbtransport_t& obj, mtpbuffer_t& buffer, stopwatch_t& deadline
   total = 0;
   int retries = 0;
   int empty_reads = 0;
+  int clears = 0;
   int rc = 0;
   for (;;) {
     uint8_t* room = nullptr;
@@ -606,6 +625,7 @@ bool read_header(usbtransport_t& obj, mtpbuffer_t& buffer, stopwatch_t& deadline
     mtpbuffer_commit(buffer, uint64_t(moved));
     total += uint64_t(moved);
     if (total >= k_header_bytes) break;
+    if (rc == LIBUSB_ERROR_PIPE && clear_halt(obj, ep, clears)) continue;
     if (rc < 0 && rc != LIBUSB_ERROR_IO && rc != LIBUSB_ERROR_TIMEOUT) break;
     if (!timer_update(deadline)) break;
     ++retries;
@@ -664,6 +684,7 @@ bool read_body(usbtransport_t& obj, mtpbuffer_t& buffer, uint64_t length, uint64
   while (ok && total < length) {
     const uint64_t chunk_start = total;
     int tries = 0;
+    int clears = 0;
     for (;;) {
       const uint64_t remaining = length - total;
       const uint64_t want = std::min(chunk, remaining);
@@ -689,6 +710,7 @@ bool read_body(usbtransport_t& obj, mtpbuffer_t& buffer, uint64_t length, uint64
       mtpbuffer_commit(buffer, keep ? uint64_t(moved) : 0);
       total += uint64_t(moved);
       if (uint64_t(moved) == expected) break;
+      if (rc == LIBUSB_ERROR_PIPE && clear_halt(obj, ep, clears)) continue;
       if (rc == 0 || rc == LIBUSB_ERROR_IO || rc == LIBUSB_ERROR_TIMEOUT) {
         if (++tries >= k_chunk_tries) break;
         time_wait(10, TIMEUNIT_Milliseconds);
