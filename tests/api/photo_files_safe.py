@@ -13,7 +13,8 @@ write past the limit fail as a full disk would. Checked:
   copies into the new folder;
 - a Backup that fails on a full disk replies false naming why, keeps the
   earlier backup of that name whole and leaves no other file; a copy cut short
-  by an older run does not make the next backup fail.
+  by an older run does not make the next backup fail;
+- SetOptions refuses the download folder, or a link to it, as the backup folder.
 
 Usage: photo_files_safe.py <path to quillon>
 """
@@ -129,9 +130,10 @@ def main():
 
         r = backup_in(backups[0])
         check("Backup replies true", r.get("msg_result") is True, json.dumps(r)[:300])
-        # The backup's name inside the folder: the computed name, made safe.
+        # The backup's name inside the folder: the file's path below the download folder.
         copied = files_below(backups[0])
-        check("one file in the backup folder", len(copied) == 1, str(copied))
+        check("one file in the backup folder, named as below the download folder",
+              copied == [os.path.relpath(filename, out_folder)], str(copied))
         computed = copied[0] if copied else computed
         target = os.path.join(backups[0], computed)
         check("once the whole copy is there", os.path.exists(target) and filecmp.cmp(target, filename, False))
@@ -164,6 +166,17 @@ def main():
             f.write(rated[:len(rated) // 3])
         r = backup_in(backups[3], OverwriteBackup=False)
         check("a cut-off copy is replaced", r.get("msg_result") is True and read(target) == rated, json.dumps(r)[:300])
+
+        # --- a backup folder where the photos are -----------------------------------------------
+        linked = os.path.join(root, "to-download")
+        os.symlink(out_folder, linked)
+        for what, folder in (("the download folder", out_folder), ("a link to it", linked)):
+            r = ask("SetOptions", BackupPath=folder)
+            check("SetOptions refuses %s as the backup folder, naming the field" % what,
+                  r.get("msg_result") is False and "BackupPath" in r.get("msg_error", ""), json.dumps(r)[:300])
+        r = ask("Backup", PhotoSelection="Single", PhotoKey=key)
+        check("the backup folder stays as it was", r.get("msg_result") is True and read(target) == rated,
+              json.dumps(r)[:300])
 
         print("photo %d bytes, rated %d bytes; backups: %s" % (len(photo), len(rated),
                                                                [files_below(b) for b in backups]))

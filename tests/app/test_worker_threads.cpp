@@ -82,10 +82,11 @@ Built scan_missing(const std::string& file) {
   });
 }
 
-Built backup_of(const std::string& file, const std::string& folder, bool overwrite = false) {
+Built backup_of(const std::string& file, const std::string& folder, bool overwrite = false,
+                const char* name = "a/IMG.jpg") {
   return build(GRIDMSG_Backup, [&](msgbuilder_t& b) {
     return msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "k") && msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, file.c_str()) &&
-           msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "a/IMG.jpg") &&
+           msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, name) &&
            msgbuilder_add_cstr(b, MSGPARAM_BackupPath, folder.c_str()) &&
            msgbuilder_add_bool(b, MSGPARAM_OverwriteBackup, overwrite);
   });
@@ -264,6 +265,48 @@ TEST_F(WorkerThreads, TheBackupThreadCopiesWholePhotosOrNothing) {
         << c.what;
   }
   std::signal(SIGXFSZ, previous);
+}
+
+// A backup folder that is the photo's own folder, or leads there, holds no
+// second copy: whatever the overwrite option says, the backup fails naming why
+// and the photo stays as it was.
+TEST_F(WorkerThreads, TheBackupThreadNeverTakesThePhotoForItsOwnBackup) {
+  const std::string download = home_->path() + "/download", photo = download + "/s1/IMG.jpg";
+  const std::string bytes = "the photo's bytes";
+  fs::create_directories(download + "/s1");
+  std::ofstream(photo, std::ios::binary) << bytes;
+  fs::create_directory_symlink(download, home_->path() + "/linked");
+  fs::create_directories(home_->path() + "/links/s1");
+  fs::create_symlink(photo, home_->path() + "/links/s1/IMG.jpg");
+  fs::create_directories(home_->path() + "/hard/s1");
+  fs::create_hard_link(photo, home_->path() + "/hard/s1/IMG.jpg");
+  struct Case {
+    const char* what;
+    std::string folder;
+  } cases[] = {
+      {"the download folder", download},
+      {"the download folder, with a trailing separator", download + "/"},
+      {"a link leading to the download folder", home_->path() + "/linked"},
+      {"a link to the photo at its name", home_->path() + "/links"},
+      {"a hard link of the photo at its name", home_->path() + "/hard"},
+  };
+  BackupThread backup;
+  ASSERT_TRUE(backup.start());
+  for (const Case& c : cases) {
+    for (bool overwrite : {false, true}) {
+      Client client;
+      Built request = backup_of(photo, c.folder, overwrite, "s1/IMG.jpg");
+      ASSERT_TRUE(msgnode_send_request(client.node, msgnode_id(backup.node), 0, request.get())) << c.what;
+      client.wait_for(1);
+      ASSERT_EQ(client.answers.size(), 1u) << c.what;
+      EXPECT_FALSE(client.answers[0]) << c.what << (overwrite ? ", overwrite" : "");
+      EXPECT_EQ(client.reasons[0].rfind("the backup would be the photo's own file", 0), 0u) << client.reasons[0];
+      EXPECT_EQ(bytes_of(photo), bytes) << c.what;
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(download + "/s1")) names.push_back(entry.path().filename());
+      EXPECT_EQ(names, std::vector<std::string>{"IMG.jpg"}) << c.what;
+    }
+  }
 }
 
 // --- starters and the backup controller, against a real grid and database ---------

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ob/app/app_workers.h"
+#include "ob/grid/grid_backup.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/core/core_resource_types.h"
@@ -406,7 +407,7 @@ TEST_F(BackupTarget, StaysInsideTheBackupFolder) {
   };
   for (const Case& c : cases) {
     String out;
-    const bool ok = backup_target_path(String(c.folder), String(c.name), out);
+    const bool ok = grid_backup_target(String(c.folder), String(c.name), out);
     EXPECT_EQ(ok, c.target != nullptr) << c.folder << " + " << c.name;
     EXPECT_EQ(std::string(out.c_str()), c.target ? c.target : "") << c.folder << " + " << c.name;
   }

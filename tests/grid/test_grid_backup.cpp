@@ -1,5 +1,8 @@
 // Photo backup: one photo at a time to the backup node, photos of other
 // computers handed to them, cancelling, and photos left In Progress by a crash.
+#include <filesystem>
+#include <map>
+
 #include "grid_transfer_fixture.h"
 #include "ob/grid/grid_commands.h"
 #include "ob_test/fake_backup.h"
@@ -301,6 +304,188 @@ TEST_F(GridBackupTest, WithoutAValidFolderPhotosSavedHereAreLeftAndTheRequestFai
   grid_->options.backup_path = backup_dir_.c_str();
   EXPECT_TRUE(grid_task_backup(*grid_, photos({db().findPhotoIdByUuid(String("m1")).value})));
   EXPECT_EQ(query("SELECT backup_status FROM photos WHERE uuid = 'm1'"), "Pending");
+}
+
+// Each photo's backup takes its file's name below its download or fallback
+// folder. Photos whose computed names meet keep a backup each, a renamed photo
+// keeps its extension, and no backup replaces another photo's Complete backup
+// whatever the overwrite option says; the photo's own earlier backup and a file
+// that is no photo's backup follow the option.
+TEST_F(GridBackupTest, EachPhotoHasABackupOfItsOwn) {
+  struct Photo {
+    const char* uuid;
+    const char* file;  // below the download folder, or below the fallback folder after "fallback:"
+    const char* computed;
+    const char* before;  // its backup status; then the photos are backed up one after another
+    const char* after;
+  };
+  struct Case {
+    const char* what;
+    bool overwrite;
+    std::vector<Photo> photos;
+    std::map<std::string, std::string> existing;  // in the backup folder; "@uuid": that photo's bytes
+    std::map<std::string, std::string> left;      // every file there afterwards
+    const char* refusal;                          // a line logged once, or ""
+  };
+  const char* kTaken = "skipping backup, the backup folder's file of that name is the backup of another photo, ";
+  const std::vector<Case> cases = {
+      {"a number taken twice",
+       true,
+       {{"q1", "QNP_1.JPG", "QNP_1.JPG", "None", "Complete"}, {"q2", "QNP_1_1.JPG", "QNP_1.JPG", "None", "Complete"}},
+       {},
+       {{"QNP_1.JPG", "@q1"}, {"QNP_1_1.JPG", "@q2"}},
+       ""},
+      {"a number taken twice, overwrite off",
+       false,
+       {{"q1", "QNP_1.JPG", "QNP_1.JPG", "None", "Complete"}, {"q2", "QNP_1_1.JPG", "QNP_1.JPG", "None", "Complete"}},
+       {},
+       {{"QNP_1.JPG", "@q1"}, {"QNP_1_1.JPG", "@q2"}},
+       ""},
+      {"a renamed photo keeps its session folder and extension",
+       false,
+       {{"h1", "2026-12-16/Hero_shot.jpg", "Hero_shot", "None", "Complete"}},
+       {},
+       {{"2026-12-16/Hero_shot.jpg", "@h1"}},
+       ""},
+      {"one name in two folders",
+       true,
+       {{"d1", "s/X.JPG", "X.JPG", "None", "Complete"}, {"f1", "fallback:s/X.JPG", "X.JPG", "None", "Failed"}},
+       {},
+       {{"s/X.JPG", "@d1"}},
+       "X.JPG (d1)"},
+      {"one name in two folders, overwrite off",
+       false,
+       {{"d1", "s/X.JPG", "X.JPG", "None", "Complete"}, {"f1", "fallback:s/X.JPG", "X.JPG", "None", "Failed"}},
+       {},
+       {{"s/X.JPG", "@d1"}},
+       "X.JPG (d1)"},
+      {"a Complete row whose backup is not there does not hold the name",
+       false,
+       {{"f2", "fallback:E.JPG", "E.JPG", "None", "Complete"}, {"e1", "E.JPG", "E.JPG", "Complete", "Failed"}},
+       {},
+       {{"E.JPG", "@f2"}},
+       "E.JPG (f2)"},
+      {"its own earlier backup, overwrite on",
+       true,
+       {{"o1", "O.JPG", "O.JPG", "Complete", "Complete"}},
+       {{"O.JPG", "old"}},
+       {{"O.JPG", "@o1"}},
+       ""},
+      {"its own earlier backup, overwrite off",
+       false,
+       {{"o1", "O.JPG", "O.JPG", "Complete", "Failed"}},
+       {{"O.JPG", "old"}},
+       {{"O.JPG", "old"}},
+       ""},
+      {"no photo's backup, beside a Complete one of that file name",
+       true,
+       {{"m1", "a/N.JPG", "N.JPG", "Complete", "Complete"}, {"n1", "N.JPG", "N.JPG", "None", "Complete"}},
+       {{"N.JPG", "stray"}, {"a/N.JPG", "@m1"}},
+       {{"N.JPG", "@n1"}, {"a/N.JPG", "@m1"}},
+       ""},
+  };
+  const auto bytes = [](const std::string& text) { return text[0] == '@' ? "bytes of " + text.substr(1) : text; };
+  for (const Case& c : cases) {
+    exec("DELETE FROM photos;");
+    for (const std::string& folder : {backup_dir_, download_, fallback_}) std::filesystem::remove_all(folder);
+    grid_->options.overwrite_backup = c.overwrite;
+    for (const auto& [name, text] : c.existing) write_bytes(backup_dir_ + "/" + name, bytes(text));
+    std::vector<int64_t> ids;
+    for (const Photo& p : c.photos) {
+      std::string file = p.file;
+      file = file.rfind("fallback:", 0) == 0 ? fallback_ + "/" + file.substr(9) : download_ + "/" + file;
+      write_bytes(file, bytes(std::string("@") + p.uuid));
+      ids.push_back(photo(p.uuid, grid_local_node_id(*grid_), "Local Disk", true,
+                          file.substr(file.find_last_of('/') + 1), file));
+      exec(std::string("UPDATE photos SET computed_name = '") + p.computed + "', backup_status = '" + p.before +
+           "' WHERE uuid = '" + p.uuid + "';");
+    }
+    ob_test::LogCapture log;
+    for (int64_t id : ids) {
+      grid_task_backup(*grid_, photos({id}), nullptr, true);
+      run();
+    }
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(status(ids[i]), c.photos[i].after) << c.what << ": " << c.photos[i].uuid;
+    std::vector<std::string> names;
+    for (const auto& [name, text] : c.left) {
+      names.push_back(name);
+      EXPECT_EQ(read(backup_dir_ + "/" + name), bytes(text)) << c.what << ": " << name;
+    }
+    EXPECT_EQ(files_in(backup_dir_), names) << c.what;
+    EXPECT_EQ(log.count_containing(*c.refusal != 0 ? kTaken + std::string(c.refusal) : "backup of another photo"),
+              *c.refusal != 0 ? 1u : 0u)
+        << c.what;
+  }
+}
+
+// A renamed photo's backup is under its old name: it is no longer Complete,
+// the old copy is no photo's backup, and the photo is backed up again under
+// its new name, extension kept.
+TEST_F(GridBackupTest, ARenamedPhotoIsBackedUpAgainUnderItsNewName) {
+  grid_->options.overwrite_backup = true;
+  const int64_t renamed = saved_photo("r1", "QNP_1.JPG");
+  write_bytes(download_ + "/QNP_1.JPG", "first photo");
+  grid_task_backup(*grid_, photos({renamed}));
+  run();
+  ASSERT_EQ(status(renamed), "Complete");
+  ASSERT_TRUE(grid_task_rename_photo(*grid_, renamed, String("Hero_shot")));
+  EXPECT_EQ(row(renamed, "filename"), download_ + "/Hero_shot.jpg");
+  EXPECT_EQ(status(renamed), "None");
+  const int64_t next = saved_photo("n1", "QNP_1.JPG");  // the name is free again
+  write_bytes(download_ + "/QNP_1.JPG", "next photo");
+  for (int64_t id : {next, renamed}) {
+    grid_task_backup(*grid_, photos({id}));
+    run();
+    EXPECT_EQ(status(id), "Complete");
+  }
+  EXPECT_EQ(files_in(backup_dir_), (std::vector<std::string>{"Hero_shot.jpg", "QNP_1.JPG"}));
+  EXPECT_EQ(read(backup_dir_ + "/Hero_shot.jpg"), "first photo");
+  EXPECT_EQ(read(backup_dir_ + "/QNP_1.JPG"), "next photo");
+}
+
+// SetOptions takes no backup folder that is the download or the fallback
+// folder, links resolved, as the request would leave the three; the options
+// as they are (a file may hold anything) are no request's business.
+TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
+  std::filesystem::create_directories(download_);
+  std::filesystem::create_directories(fallback_);
+  std::filesystem::create_directory_symlink(download_, home_ + "/to-download");
+  const std::string kDownload = "invalid value for BackupPath: the same folder as DownloadPath (links resolved)";
+  const std::string kFallback = "invalid value for BackupPath: the same folder as FallbackPath (links resolved)";
+  struct Case {
+    std::vector<std::pair<uint16_t, std::string>> values;
+    std::string error;  // empty: taken
+  } cases[] = {
+      {{{MSGPARAM_BackupPath, download_}}, kDownload},
+      {{{MSGPARAM_BackupPath, download_ + "/"}}, kDownload},
+      {{{MSGPARAM_BackupPath, fallback_}}, kFallback},
+      {{{MSGPARAM_BackupPath, home_ + "/to-download"}}, kDownload},
+      {{{MSGPARAM_DownloadPath, backup_dir_}}, kDownload},
+      {{{MSGPARAM_FallbackPath, home_ + "/to-download"}, {MSGPARAM_BackupPath, download_}}, kDownload},
+      {{{MSGPARAM_DownloadPath, home_ + "/elsewhere"}, {MSGPARAM_BackupPath, download_}}, ""},
+      {{{MSGPARAM_BackupPath, download_ + "/backup"}}, ""},
+      {{{MSGPARAM_BackupPath, ""}, {MSGPARAM_FallbackPath, ""}}, ""},
+      {{{MSGPARAM_FilenameExpression, "Shot"}}, ""},
+  };
+  for (const Case& c : cases) {
+    const Words request = build(GRIDMSG_SetOptions, MSGTYPE_Request, [&](msgbuilder_t& b) {
+      bool ok = true;
+      for (const auto& [id, value] : c.values) ok = ok && msgbuilder_add_cstr(b, id, value.c_str());
+      return ok;
+    });
+    String error;
+    EXPECT_EQ(grid_backup_folder_clashes(grid_->options, msg_data(as_msg(request)), error), !c.error.empty())
+        << c.values.back().second;
+    EXPECT_EQ(std::string(error.c_str()), c.error) << c.values.back().second;
+  }
+  // Options that already clash (as the options file stored them) hold back
+  // no request that sets none of the folders; the copy refuses them.
+  grid_->options.backup_path = download_.c_str();
+  const Words other = build(GRIDMSG_SetOptions, MSGTYPE_Request, [](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_FilenameExpression, "Shot");
+  });
+  String error;
+  EXPECT_FALSE(grid_backup_folder_clashes(grid_->options, msg_data(as_msg(other)), error));
 }
 
 // Statuses left by a run that ended during a backup.

@@ -274,6 +274,12 @@ bool file_is_regular(const string_t& path) {
   return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool file_is_same(const string_t& a, const string_t& b) {
+  struct stat x {}, y {};
+  return !string_is_empty(a) && !string_is_empty(b) && ::stat(string_cstr(a), &x) == 0 &&
+         ::stat(string_cstr(b), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
 bool file_resolves_inside(const string_t& folder, const string_t& path) {
   const std::string text(string_cstr(path), string_length(path));
   const size_t slash = text.find_last_of('/');

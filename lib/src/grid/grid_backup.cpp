@@ -6,12 +6,15 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_datetime.h"
+#include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob/core/core_path.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
+#include "ob/image/image_photofile.h"
 
 using ob::PhotoRecord;
 using ob::SchemaContext;
@@ -20,7 +23,7 @@ namespace {
 
 // Builds Backup for the photo (with the file values when it is saved here) and
 // sends it; `built` tells whether the message could be made at all.
-bool send_backup(grid_t& grid, gridnode_t* node, const PhotoRecord& p, bool with_file, bool& built) {
+bool send_backup(grid_t& grid, gridnode_t* node, const PhotoRecord& p, const string_t* name, bool& built) {
   ob::PhotoSelection single;
   single.mode = PHOTOSELECTIONMODE_Single;
   single.photoId = p.id.value;
@@ -28,9 +31,9 @@ bool send_backup(grid_t& grid, gridnode_t* node, const PhotoRecord& p, bool with
   msgbuilder_lock(b);
   msg_t* msg = nullptr;
   built = grid_msg_begin(grid, b, GRIDMSG_Backup) && grid_write_photo_selection(grid, b, single);
-  if (built && with_file)
+  if (built && name != nullptr)
     built = msgbuilder_add_str(b, MSGPARAM_PhotoFilename, p.filename) &&
-            msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, p.computed_name) &&
+            msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, *name) &&
             msgbuilder_add_str(b, MSGPARAM_BackupPath, grid.options.backup_path) &&
             msgbuilder_add_bool(b, MSGPARAM_OverwriteBackup, grid.options.overwrite_backup);
   built = built && grid_msg_end(grid, b, MSGTYPE_Request, &msg);
@@ -64,6 +67,35 @@ bool grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool 
   if (!tr.run(op) || !tr.commit()) return false;
   grid_publish_photo_updated(grid, photoId, publish);
   return true;
+}
+
+bool grid_backup_target(const string_t& folder, const string_t& name, string_t& out) {
+  string_clear(out);
+  folder_t base;
+  folder_init(base);
+  folder_set(base, folder);
+  String relative;
+  bool ok = folder_has_text(base) && photo_name_sanitize(name, relative);
+  if (ok) {
+    const std::string joined = path_lexical_join(folder_cstr(base), relative.c_str());
+    String target(joined.c_str());
+    // The name may come from another computer: whatever it holds, the copy
+    // must land inside the backup folder.
+    ok = photo_path_is_under(folder_string(base), target);
+    if (ok) string_copy(out, target);
+  }
+  folder_free(base);
+  return ok;
+}
+
+void grid_backup_name(grid_t& grid, const string_t& filename, string_t& out) {
+  const std::string path(string_cstr(filename), string_length(filename));
+  String folder;
+  if (grid_photo_folder(grid, filename, folder)) {
+    string_set_std(out, path.substr(string_length(folder) + 1));
+  } else {
+    string_set_std(out, path.substr(path.find_last_of('/') + 1));
+  }
 }
 
 bool grid_backup_folder_is_valid(const string_t& folder) {
@@ -105,7 +137,7 @@ queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& wh
     gridnode_t* node = grid_find_node(grid, p.node_id.value);
     bool built = false;
     if (node != nullptr && !grid_is_local(node) && !grid_is_local_node_id(grid, node->nodeId))
-      send_backup(grid, node, p, false, built);
+      send_backup(grid, node, p, nullptr, built);
     if (!built) status = BACKUPSTATUS_Failed;
   }
   // A status the row cannot take would leave the photo as it was: nothing
@@ -158,6 +190,32 @@ void check_waits(grid_t& grid, uint64_t photos) {
   }
 }
 
+// True, naming it in `why`, when the file at the photo's name in the backup
+// folder is the Complete backup of another photo saved here (photos of two
+// download or fallback folders can share a name there): whatever the overwrite
+// option says, no backup replaces another photo's.
+bool backup_of_another(grid_t& grid, const PhotoRecord& p, const string_t& name, String& why) {
+  String target;
+  ob::DbStatement& st = grid.statements.select_complete_backups_ending;
+  if (!grid_backup_target(grid.options.backup_path, name, target) || !file_exists(target) || !st.isPrepared())
+    return false;
+  const std::string file(string_cstr(p.filename), string_length(p.filename));
+  ob::DbOperation op = st.operation();
+  op.bindInt64(1, p.id.value);
+  op.bindText(2, String(("/" + file.substr(file.find_last_of('/') + 1)).c_str()));
+  for (;;) {
+    ob::Result<ob::DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != ob::DbOperation::Row) return false;
+    String theirs, their_target;
+    grid_backup_name(grid, op.columnString(3).value(), theirs);
+    if (!grid_backup_target(grid.options.backup_path, theirs, their_target) || !string_eq(their_target, target))
+      continue;
+    string_printf(why, "the backup folder's file of that name is the backup of another photo, %s (%s)",
+                  log_cut(op.columnString(2).value()).c_str(), log_cut(op.columnString(1).value()).c_str());
+    return true;
+  }
+}
+
 }  // namespace
 
 bool grid_queue_backup(grid_t& grid, int64_t photoId, bool again, String* why) {
@@ -195,8 +253,19 @@ void grid_start_backup(grid_t& grid, int64_t photoId) {
   if (grid.backup_node == nullptr) return;  // stays Pending until there is one
   const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
   if (!p.id.isValid()) return;
+  String name;
+  if (p.is_saved) {
+    grid_backup_name(grid, p.filename, name);
+    String why;
+    if (backup_of_another(grid, p, name, why)) {
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "skipping backup, %s: %s", why.c_str(), log_cut(p.filename).c_str());
+      grid_set_backup_status(grid, photoId, BACKUPSTATUS_Failed, true);
+      answer_waits(grid, photoId, false, why);
+      return;
+    }
+  }
   bool built = false;
-  if (send_backup(grid, grid.backup_node, p, p.is_saved, built))
+  if (send_backup(grid, grid.backup_node, p, p.is_saved ? &name : nullptr, built))
     grid_set_backup_status(grid, photoId, BACKUPSTATUS_InProgress, true);
 }
 

@@ -131,6 +131,8 @@ bool on_set_options(grid_t& grid, gridnode_t& node, const msg_t* request, gridta
     error = "missing options";
   } else if (!options_accepted_from(node)) {
     error = "options are taken only from a Master computer";
+  } else if (!node.is_network && grid_backup_folder_clashes(grid.options, root, error)) {
+    // Nothing is taken: a backup folder where the photos are backs up nothing.
   } else {
     grid_take_options(grid, node, root);
   }

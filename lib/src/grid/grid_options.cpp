@@ -1,6 +1,7 @@
 // The options the grid distributes: taken over from the application and handed
 // to every node.
 #include "grid_photo_file.h"
+#include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_vocab.h"
@@ -45,6 +46,35 @@ void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]) 
                log_cut(value).c_str(), log_cut(before[i]).c_str());
     value = before[i];
   }
+}
+
+bool grid_backup_folder_clashes(const gridoptions_t& options, const msgdata_t* data, string_t& error) {
+  String folders[3];
+  grid_folders_of(options, folders);
+  bool asked = false;
+  for (size_t i = 0; i < 3; ++i) {
+    String value;
+    if (data != nullptr && msgdata_find_str(data, nullptr, kFolderOptions[i].id, value)) {
+      folders[i] = value;
+      asked = true;
+    }
+    folder_t normal;
+    folder_init(normal);
+    folder_set(normal, folders[i]);
+    string_copy(folders[i], folder_string(normal));
+    folder_free(normal);
+  }
+  // Folders loaded as stored, from the options file, are left to the copy
+  // to refuse: a request that sets none of them is not held back by them.
+  const String& backup = folders[2];
+  if (!asked || string_is_empty(backup)) return false;
+  for (size_t i = 0; i < 2; ++i) {
+    if (string_is_empty(folders[i]) || (!string_eq(folders[i], backup) && !file_is_same(folders[i], backup))) continue;
+    string_printf(error, "invalid value for %s: the same folder as %s (links resolved)", kFolderOptions[2].name,
+                  kFolderOptions[i].name);
+    return true;
+  }
+  return false;
 }
 
 void grid_folders_of(const gridoptions_t& options, String (&out)[3]) {

@@ -300,6 +300,10 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
     p.filename = old_filename;
     return fail("the photo row could not be written", &p);
   }
+  // Its backup is under the old name: Complete no longer says that the photo's
+  // file is in the backup folder, and the old copy holds no name of a photo.
+  if (moved && p.backup_status == BACKUPSTATUS_Complete)
+    grid_set_backup_status(grid, p.id.value, BACKUPSTATUS_None, false);
   photo_command(grid, GRIDMSG_RenamePhoto, p.id.value,
                 [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); });
   grid_publish_photo_updated(grid, p.id.value, true);

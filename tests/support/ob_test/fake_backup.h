@@ -1,9 +1,10 @@
 #pragma once
 // A stand-in for the application's backup thread: a message node of the
 // calling thread that answers Backup requests as the backup thread does. It
-// needs the photo's key, file, computed name, backup folder and overwrite flag;
-// it creates the folder and copies the file to the computed name inside it,
-// unless a copy exists and overwriting is off. Success only when it copied;
+// needs the photo's key, file, name in the backup folder (PhotoComputedName),
+// backup folder and overwrite flag; it creates the folders and copies the file
+// to that name inside the backup folder, unless a copy exists and overwriting
+// is off. Success only when it copied;
 // every answer to a complete request carries the photo's Single selection and
 // key (an incomplete one gets a bare failure), and a failure its reason. With
 // `hold` set
@@ -66,7 +67,7 @@ class FakeBackup {
     bool ok = complete && !string_is_empty(folder);
     if (ok) {
       const std::string target = std::string(folder.c_str()) + "/" + name.c_str();
-      file_mkdir(folder);
+      file_mkdir(String(target.substr(0, target.find_last_of('/')).c_str()));
       ok = file_exists(folder) && (overwrite || !file_exists(String(target.c_str()))) &&
            file_copy(String(target.c_str()), file);
       if (ok) copied.push_back(target);

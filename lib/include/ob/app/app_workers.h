@@ -112,10 +112,5 @@ uint64_t scriptworker_num_queued(const scriptworker_t& obj);
 
 // --- backup worker ----------------------------------------------------------------
 
-// The backup copy's target: the backup folder and the photo's computed name
-// with empty, "." and ".." components removed. False (out empty) when nothing
-// of the name remains or the result would not lie under the folder.
-bool backup_target_path(const string_t& folder, const string_t& computed_name, string_t& out);
-
 // Handles one Backup request synchronously and answers it from the node.
 void backup_handle_request(msgnode_t& node, msgbuilder_t& builder, const msg_t* request);

@@ -149,6 +149,9 @@ enum FileInside : uint8_t {
 // True when `path` names a regular file itself: not a link to one, not a
 // folder nor a device.
 bool file_is_regular(const string_t& path);
+// True when both paths exist and, every link resolved, are one file or folder
+// (hard links to one file too).
+bool file_is_same(const string_t& a, const string_t& b);
 // True when the path's own folder, every link resolved, is `folder` (resolved
 // too) or lies below it: a linked sub-folder that leads out of `folder` does
 // not make what it leads to a file inside it.

@@ -399,6 +399,10 @@ bool grid_folder_option_is_valid(uint16_t id, const string_t& value);
 // earlier value of each that changed to one that is not valid.
 void grid_folders_of(const gridoptions_t& options, String (&out)[3]);
 void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]);
+// True, naming the fields in `error`, when the backup folder of the options as
+// the request `data` would leave them is the download or the fallback folder
+// (links resolved): a backup there would be the photo itself.
+bool grid_backup_folder_clashes(const gridoptions_t& options, const msgdata_t* data, string_t& error);
 // SetOptions to the local node (with its folders) and to the other nodes, then
 // OptionsUpdated; notify calls the options listeners.
 void grid_send_options(grid_t& grid, bool notify);

@@ -35,6 +35,14 @@ struct gridbackupwaits_t {
   uint64_t photos = 0;  // the photos table's commit count when they were last checked
 };
 
+// The backup copy's target: the backup folder and the photo's name there with
+// empty, "." and ".." components removed. False (out empty) when nothing of
+// the name remains or the result would not lie under the folder.
+bool grid_backup_target(const string_t& folder, const string_t& name, string_t& out);
+// The photo's name in the backup folder: its file's path below the download or
+// fallback folder that holds it (session folders and extension kept), else the
+// file's own name. Two photos saved here never share it within one folder.
+void grid_backup_name(grid_t& grid, const string_t& filename, string_t& out);
 // A backup folder copies can go to: set, and absolute.
 bool grid_backup_folder_is_valid(const string_t& folder);
 // Why a folder that is not valid cannot take backups, in words for a reply.

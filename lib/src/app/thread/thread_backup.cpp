@@ -11,27 +11,7 @@
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/grid/grid_backup.h"
-#include "ob/image/image_photofile.h"
 #include "thread_common.h"
-
-bool backup_target_path(const string_t& folder, const string_t& computed_name, string_t& out) {
-  string_clear(out);
-  folder_t base;
-  folder_init(base);
-  folder_set(base, folder);
-  String relative;
-  bool ok = folder_has_text(base) && photo_name_sanitize(computed_name, relative);
-  if (ok) {
-    const std::string joined = path_lexical_join(folder_cstr(base), relative.c_str());
-    String target(joined.c_str());
-    // The name comes from another computer: whatever it holds, the copy
-    // must land inside the backup folder.
-    ok = photo_path_is_under(folder_string(base), target);
-    if (ok) string_copy(out, target);
-  }
-  folder_free(base);
-  return ok;
-}
 
 namespace {
 
@@ -74,7 +54,7 @@ bool copy_photo(const string_t& source, const string_t& folder, const string_t& 
     return false;
   }
   String target;
-  if (!backup_target_path(folder, name, target)) {
+  if (!grid_backup_target(folder, name, target)) {
     why = "the photo's name is not valid in the backup folder";
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, name not valid: %s", log_cut(name).c_str());
     return false;
@@ -98,6 +78,14 @@ bool copy_photo(const string_t& source, const string_t& folder, const string_t& 
 
   const bool existed = file_query(info, target);
   if (existed) {
+    // A backup folder that is (or leads to) the photo's own folder holds no
+    // second copy: the photo is not backed up.
+    if (file_is_same(target, source)) {
+      why = "the backup would be the photo's own file (the backup folder leads to the photo's folder)";
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, the target is the photo itself: %s",
+                 log_cut(target).c_str());
+      return false;
+    }
     const existing_t existing = info.is_dir ? EXISTING_Different : compare_existing(target, source);
     if (existing == EXISTING_Same) {
       log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "photo already backed up: %s", log_cut(target).c_str());
