@@ -1,6 +1,6 @@
 // Frames per second of a dashboard-like scene: 200 photo tiles, each with its
 // picture, a frame, a label and a histogram. The drawing library over OpenGL
-// (run it under Xvfb, e.g. xvfb-run -a -s "-screen 0 1280x1024x24"), with its
+// (run it under Xvfb, e.g. scripts/with_xvfb.sh 1280x1024x24), with its
 // draw calls batched and one by one, against the same scene painted by QPainter
 // into a QImage in the same run. The OpenGL runs count the draw calls and
 // vertices a frame sends to the driver.
@@ -156,7 +156,7 @@ void draw_scene_qpainter(QPainter& painter) {
 void draw_scene_gl(benchmark::State& state, bool batching) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
-    state.SkipWithError("no display: run under xvfb-run");
+    state.SkipWithError("no display: run under scripts/with_xvfb.sh");
     return;
   }
   QSurfaceFormat format;

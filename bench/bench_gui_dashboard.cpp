@@ -251,7 +251,7 @@ void set_counters(benchmark::State& state) {
 void run_gl(benchmark::State& state, bool newPictures, bool ticks = false) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
-    state.SkipWithError("no display: run under xvfb-run");
+    state.SkipWithError("no display: run under scripts/with_xvfb.sh");
     return;
   }
   // The process-wide OpenGL context every drawing widget draws through, with a

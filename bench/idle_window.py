@@ -5,7 +5,7 @@ window of wall-clock time, read from /proc/<pid>/stat, against `sleep` (the
 baseline: a process that does nothing) in the same run.
 
 - window: `quillon -r scripts/demo.py` (eight simulated cameras, one photo
-  each) on the X display this runs on (under xvfb-run and
+  each) on the X display this runs on (under scripts/with_xvfb.sh and
   tests/gui/with_openbox.sh), measured once the demo's photos are saved and
   the program has settled; then again with the main window minimised;
 - headless: `quillon --cli -r scripts/demo.py` (the same eight simulated
@@ -33,7 +33,7 @@ frame (load 40 to 48, 10 s, old and new alternating): 0.9, 1.3, 0.9 % against
 
 Usage: idle_window.py <quillon> <demo.py> [--headless] [seconds, default 30]
   (--headless: only the headless figures, no display needed)
-  xvfb-run -a -s "-screen 0 1600x1000x24" bash tests/gui/with_openbox.sh \\
+  bash scripts/with_xvfb.sh 1600x1000x24 bash tests/gui/with_openbox.sh \\
       python3 bench/idle_window.py build/app/quillon scripts/demo.py
 """
 import json

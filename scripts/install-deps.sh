@@ -32,8 +32,9 @@ PACKAGES=(
   # (zbar-tools) reads them back; openssl signs the updater's test feeds;
   # python3-zmq is the external API's outside client.
   sqlite3 jpeginfo libjpeg-turbo-progs libimage-exiftool-perl qrencode zbar-tools openssl python3-zmq
-  # Window tests: Xvfb (xvfb-run needs xauth) with Mesa's software OpenGL, the
-  # openbox window manager, xprop (x11-utils) to see it is up, xdotool for keys
+  # Window tests: Xvfb with Mesa's software OpenGL (scripts/with_xvfb.sh gives
+  # each server its cookie with xauth), the openbox window manager, xprop
+  # (x11-utils) to see it is up, xdotool for keys
   # and clicks; ImageMagick (import, convert, compare, identify) grabs and
   # measures the screen; gocr reads drawn text from the PNM files convert writes.
   xvfb xauth libgl1-mesa-dri openbox x11-utils xdotool imagemagick gocr

@@ -27,7 +27,7 @@ fi
 # A home of its own: no language prompt, no update check, nothing of the user's.
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config QT_QPA_PLATFORM=xcb
 unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+bash "$root/scripts/with_xvfb.sh" 1920x1080x24 bash -c '
   if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     for _ in $(seq 300); do

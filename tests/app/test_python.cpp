@@ -1,6 +1,7 @@
 // The embedded Python host: how a run ends, what a script sees (namespace,
 // parameters, sys.argv), how its output becomes log lines, and how a stop
 // request ends a script that never polls.
+#include "ob_test/assert_guard.h"
 #include "python_testing.h"
 #include "ob/core/core_log_limit.h"
 
@@ -115,6 +116,7 @@ TEST_F(PythonHost, ParametersAndArgvReachTheScript) {
 }
 
 TEST_F(PythonHost, UnpairedParameterNameIsIgnored) {
+  ob_test::ExpectAssert unpaired("count % 2 == 0");
   const ob_test::ScriptRun run =
       run_text("print('seen', 'a' in globals(), 'b' in globals())\n", {}, {"a", "1", "b"});
   EXPECT_TRUE(run.ok);

@@ -185,6 +185,7 @@ TEST_F(ServerTasks, EachRequestIsAnsweredOnceInThePassThatHandledIt) {
   }
   EXPECT_TRUE(array_is_empty(tasklist_tasks(server->tasks)));
   EXPECT_EQ(log.count("invalid trigger latch: 100"), 1u);
+  EXPECT_TRUE(log.has_assert("false")) << "the request no camera service takes";
 }
 
 // A frame rate past its range fails naming it, from a peer too: never taken,

@@ -255,7 +255,10 @@ TEST_F(TransportContextTest, ClosingReturnsPinnedDevices) {
   EXPECT_TRUE(a.available);
   EXPECT_EQ(a.refs, 0);
   EXPECT_EQ(ctx.numPinned(), 0u);
-  EXPECT_EQ(ctx.pinDevice(&a, k_ops), 0u);  // asserts: closed
+  {
+    ob_test::ExpectAssert closed("m_gbl->isOpen");
+    EXPECT_EQ(ctx.pinDevice(&a, k_ops), 0u);
+  }
   ctx.open();
   EXPECT_EQ(ctx.pinDevice(&a, k_ops), 1u);
   trpin_t out;

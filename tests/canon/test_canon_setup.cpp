@@ -6,6 +6,7 @@
 #include "canon_fixture.h"
 #include "ob/mtp/mtp_codes.h"
 #include "ob/mtp/mtp_generic.h"
+#include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
 using namespace canon_test;
@@ -169,7 +170,10 @@ TEST_F(CanonSetupTest, QualityWritesTheImageFormatListGoldenBytes) {
   EXPECT_EQ(dev.camera.photos_per_capture, 2u);
 }
 
-TEST(CanonImageFormat, TextsOfPackedLists) {
+// The texts are strings of the core: an attached context holds their memory.
+class CanonImageFormat : public ob_test::ContextFixture {};
+
+TEST_F(CanonImageFormat, TextsOfPackedLists) {
   struct Case {
     uint64_t packed;
     const char* text;

@@ -439,6 +439,8 @@ TEST_F(BufferTest, FailedAllocationLeavesTheBufferUnchanged) {
   ASSERT_TRUE(buffer_set_data(b, "keep", 4));
   const buffer_t before = b;
 
+  // The allocator reports each failed allocation.
+  ob_test::ExpectAssert expect("ASSERT: ptr != nullptr");
   uint8_t* p = reinterpret_cast<uint8_t*>(&b);
   EXPECT_FALSE(buffer_lock(b, uint64_t(1) << 62, &p));
   EXPECT_EQ(p, nullptr);

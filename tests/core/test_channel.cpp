@@ -183,6 +183,7 @@ TEST_F(ChannelTest, FiveByteRecordTakesMarkerPlusEightBytes) {
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b - a, 40);
+  channel_detach(ch);
   channel_free(ch);  // start again with `get` and `put` at 0
   ASSERT_TRUE(channel_create(ch));
   channel_attach(ch);

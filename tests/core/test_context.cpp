@@ -200,9 +200,10 @@ TEST(Context, GetContextAssertsWhenDetached) {
   ob_test::LogCapture capture;
   get_context();
   EXPECT_EQ(capture.assert_expressions(), std::vector<std::string>{"ctx.ref_count > 0"});
-  // A detached thread still gets a usable record, not null.
+  // A detached thread still gets a usable record, not null, and is told so.
   tls_t& tls = get_tls();
   (void)tls.id;
+  EXPECT_EQ(capture.assert_expressions(), std::vector<std::string>(2, "ctx.ref_count > 0"));
 }
 
 TEST_F(ContextTest, NamesStartEmpty) {

@@ -404,6 +404,7 @@ TEST(LogLifecycle, ShutdownClosesSinksAndDetachedCallsAreDropped) {
 
   // Nothing is attached now: lines are dropped, assertions reach the console.
   LogCapture capture;
+  ob_test::ExpectAssert expect("detached.cpp:1: ASSERT: x");
   EXPECT_FALSE(log_is_enabled(LOGLEVEL_Error, LOGCATEGORY_General));
   CaptureStdout();
   log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "after detach");
@@ -443,6 +444,7 @@ TEST_F(LogTest, AssertionFlushesTheFile) {
   sinks.install();
   log_print(LOGLEVEL_Info, LOGCATEGORY_General, "starts the flush stopwatch");
   const int flushes = sinks.flushes;
+  ob_test::ExpectAssert expect("sinks.flushes < 0");
   OB_ASSERT(sinks.flushes < 0);
   EXPECT_EQ(sinks.flushes, flushes + 1);
 }
@@ -466,6 +468,7 @@ TEST_F(LogTest, AssertionWhileLoggingAnAssertionReachesConsoleOnly) {
   // The guard is released afterwards: the next assertion is logged again.
   OB_ASSERT(!"later");
   EXPECT_EQ(capture.lines().size(), 2u);
+  EXPECT_TRUE(capture.has_assert("!\"later\""));
 }
 
 // --- re-entrancy --------------------------------------------------------------
@@ -499,6 +502,7 @@ struct Reentry {
 };
 
 TEST_F(LogTest, CallsWhileMakingALineAreDropped) {
+  ob_test::ExpectAssert expect("ASSERT: !\"nested assertion\"");
   Reentry reentry;
   log_set_observer(&Reentry::on_line, &reentry);
   CaptureStdout();

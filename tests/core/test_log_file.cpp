@@ -240,6 +240,7 @@ TEST_F(LogFileTest, FlushPolicy) {
   EXPECT_EQ(on_disk().back(), "fourth");
   {
     LogCapture capture;
+    ob_test::ExpectAssert expect("ASSERT: !\"flushes at once\"");
     OB_ASSERT(!"flushes at once");
   }
   const std::vector<std::string> all = on_disk();

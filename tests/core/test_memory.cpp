@@ -266,6 +266,9 @@ TEST_F(MemoryTest, DamagedBlockIsNotHandedOutAgain) {
       std::memset(p + damage, 0, 4);
       memory_release(p);
       ASSERT_FALSE(capture.messages().empty());
+      if (damage < 0) {
+        EXPECT_TRUE(capture.has_assert("ref->magic_marker == MAGIC_MARKER"));
+      }
       capture.clear();
       for (int i = 0; i < 4; ++i) {
         char* q = static_cast<char*>(memory_alloc(12, 0, TAG, 0));

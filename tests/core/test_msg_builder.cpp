@@ -166,6 +166,7 @@ TEST_F(MsgBuilderTest, MisuseAssertsAndFails) {
   EXPECT_TRUE(msgbuilder_end(b_, nullptr));
   EXPECT_TRUE(log_.has_assert("msg != nullptr"));
   EXPECT_FALSE(msgbuilder_end(b_, &msg)) << "depth 0";
+  EXPECT_TRUE(log_.has_assert("obj.depth > 0"));
   msgbuilder_unlock(b_);
   msgbuilder_unlock(b_);
   EXPECT_TRUE(log_.has_assert("obj.is_locked"));

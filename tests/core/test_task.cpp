@@ -203,6 +203,7 @@ TEST_F(TaskTest, MisuseIsReportedWithoutCorruptingCounts) {
   EXPECT_TRUE(capture.has_assert("obj->num_pending > 0"));
   EXPECT_EQ(tasklist_find(list, 0), nullptr);
   EXPECT_TRUE(capture.has_assert("mapping != 0"));
+  EXPECT_TRUE(capture.has_assert("ok"));  // and no task has it
 
   task_t<PhotoId>* open = tasklist_open(list);
   tasklist_free(list);  // with tasks still open

@@ -14,6 +14,7 @@
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/grid/grid_commands.h"
+#include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -271,7 +272,9 @@ TEST_F(GridPeerTest, HostileNodeNamesStayTextInARow) {
   }
 }
 
-TEST(GridLogName, EachPartIsOneSafeComponent) {
+class GridLogName : public ob_test::ContextFixture {};
+
+TEST_F(GridLogName, EachPartIsOneSafeComponent) {
   struct Case {
     const char* prefix;
     const char* address;

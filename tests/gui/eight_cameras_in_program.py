@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Eight simulated cameras in the real program on an X server (run under
-xvfb-run and with_openbox.sh), driven as an outside client would over the
+with_xvfb.sh and with_openbox.sh), driven as an outside client would over the
 external API, and by the pointer and keys as a person would.
 
 Eight simulated cameras whose photo folder holds a magenta and a cyan photo

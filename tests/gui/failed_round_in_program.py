@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """A round whose photos never arrive, in the real program on an X server (run
-under xvfb-run and with_openbox.sh), driven over the external API.
+under with_xvfb.sh and with_openbox.sh), driven over the external API.
 
 Four simulated cameras shoot once with their photo folder in place: four
 photos arrive and no tile is marked. The folder is then moved away and they

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The start-up dialogs of the real program on an X server (run under xvfb-run
+# The start-up dialogs of the real program on an X server (run under with_xvfb.sh
 # and with_openbox.sh), in a network namespace of its own so nothing leaves
 # the machine. Each is modal for the operator but never stops the program:
 # with the first-run language prompt up, and again with the first tick's

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The keys in the real program on an X server (run under xvfb-run and
+# The keys in the real program on an X server (run under with_xvfb.sh and
 # with_openbox.sh): the demo script turns on eight simulated cameras and takes
 # one photo on each; then F7, typed into the main window by xdotool as a
 # keyboard would, takes a photo on every camera: the database holds eight more

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Live view in the real program on an X server (run under xvfb-run and
+"""Live view in the real program on an X server (run under with_xvfb.sh and
 with_openbox.sh), driven as an outside client would over the external API.
 
 Two simulated cameras whose photo folder holds one magenta photo are turned

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""New photos in the real program on an X server (run under xvfb-run and
+"""New photos in the real program on an X server (run under with_xvfb.sh and
 with_openbox.sh): every photo a round of F7 brings is drawn, in its camera's
 dashboard tile, in the filmstrip and in the preview, never left blank.
 

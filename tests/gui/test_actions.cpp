@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/assert_guard.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_preview.h"
@@ -200,6 +201,8 @@ TEST_F(ActionsTest, PrimaryCameraChangesAloneExceptAfterNoneOrMultiple) {
 }
 
 TEST_F(ActionsTest, ActivatingRowsSelectsOnlyValidBarcodesAndPhotosThatStillExist) {
+  // No main window here to show a photo in: the viewer reports its absence.
+  ob_test::ExpectAssert no_window("window != nullptr");
   struct Case {
     const char* name;
     bool photo;

@@ -9,6 +9,7 @@
 
 #include "menu_fixture.h"
 #include "ob/gui/gui_barcodemenu.h"
+#include "ob_test/assert_guard.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ TEST_F(BarcodeMenuTest, EntriesActOnTheMenusOwnSelection) {
   EXPECT_STREQ(ob::AppContext().options().barcode.c_str(), "AB12");
   grid_.take();
   QSignalSpy viewed(&actions, &ob::Actions::viewPhoto);
+  // No main window here to show the photo in: the viewer reports its absence.
+  ob_test::ExpectAssert no_window("window != nullptr");
   entry(menu, "View photo")->trigger();
   ASSERT_EQ(viewed.count(), 1);
   EXPECT_EQ(viewed.first().first().value<ob::PhotoId>().value, 1);

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 
+#include "ob_test/assert_guard.h"
 #include "menu_fixture.h"
 #include "ob/gui/gui_cameramenu.h"
 #include "ob/gui/gui_phototext.h"
@@ -171,6 +172,8 @@ TEST_F(CameraMenuTest, PresetsSubmenuIsRebuiltOnlyWhenThePresetsChangedAndSortsB
 }
 
 TEST_F(CameraMenuTest, EntriesActOnTheMenusOwnSelection) {
+  // No main window here to show a photo in: the viewer reports its absence.
+  ob_test::ExpectAssert no_window("window != nullptr");
   appActions().selectCamera(CameraId(14));
   setFlags(12, true, false);
   tick();

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "ob/gui/gui_dashboard_layout.h"
+#include "ob_test/context_fixture.h"
 
 namespace {
+
+// The header's text is a string of the core: an attached context holds its memory.
+class DashboardLayout : public ob_test::ContextFixture {};
 
 std::string header(int32_t count, int32_t ready, bool* alert) {
   String text;
@@ -22,7 +26,7 @@ void expect_rect(const rect& r, float x0, float y0, float x1, float y1, const st
   EXPECT_NEAR(r.right_bottom.y, y1, 1e-3) << what;
 }
 
-TEST(DashboardLayout, GridGrowsSquareRowByRow) {
+TEST_F(DashboardLayout, GridGrowsSquareRowByRow) {
   struct Case {
     int32_t count, cols, rows;
   } cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 2, 1}, {3, 2, 2}, {4, 2, 2}, {5, 3, 2},
@@ -35,7 +39,7 @@ TEST(DashboardLayout, GridGrowsSquareRowByRow) {
   }
 }
 
-TEST(DashboardLayout, TilesSpacingAndSmallTiles) {
+TEST_F(DashboardLayout, TilesSpacingAndSmallTiles) {
   struct Case {
     int32_t count;
     float width, height;
@@ -67,7 +71,7 @@ TEST(DashboardLayout, TilesSpacingAndSmallTiles) {
   }
 }
 
-TEST(DashboardLayout, HeaderTextAndColour) {
+TEST_F(DashboardLayout, HeaderTextAndColour) {
   struct Case {
     int32_t count, ready;
     const char* text;
@@ -89,7 +93,7 @@ TEST(DashboardLayout, HeaderTextAndColour) {
   expect_rect(dashboardlayout_header(l), 10, 10, 990, 36, "header");
 }
 
-TEST(DashboardLayout, EnlargedCopyFlipsLeftAndMovesUpAtTheEdges) {
+TEST_F(DashboardLayout, EnlargedCopyFlipsLeftAndMovesUpAtTheEdges) {
   dashboardlayout_t l;
   dashboardlayout_compute(l, 400, 600, 436);
   // s = 200 / 400 = 0.5: 300 x 200, narrowed to 4:3.
@@ -118,7 +122,7 @@ TEST(DashboardLayout, EnlargedCopyFlipsLeftAndMovesUpAtTheEdges) {
 // The information box takes its parts by importance while they fit: a tile
 // of 170 x 90 keeps the camera and photo names and the batch, and gives the
 // live-view label its band only where the box still fits above it.
-TEST(DashboardLayout, InfoBoxKeepsWhatFitsByImportance) {
+TEST_F(DashboardLayout, InfoBoxKeepsWhatFitsByImportance) {
   const uint32_t all = DASHBOARDINFO_Name | DASHBOARDINFO_Batch | DASHBOARDINFO_Exposure | DASHBOARDINFO_Iso |
                        DASHBOARDINFO_Power | DASHBOARDINFO_Photo;
   const uint32_t live = all | DASHBOARDINFO_Label;

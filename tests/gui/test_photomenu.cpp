@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "menu_fixture.h"
+#include "ob_test/assert_guard.h"
 #include "ob/app/app_shell.h"
 #include "ob/gui/gui_photomenu.h"
 
@@ -115,6 +116,8 @@ TEST_F(PhotoMenuTest, KeepsTheEntriesWhileTheSixValuesStay) {
 }
 
 TEST_F(PhotoMenuTest, EntriesActOnTheMenusOwnSelection) {
+  // No main window here to show a photo in: the viewer reports its absence.
+  ob_test::ExpectAssert no_window("window != nullptr");
   ob::AppContext().options().confirmDeleteOperations = false;
   ob::AppContext().options().deleteFilesFromDisk = false;
   appActions().selectPhoto(PhotoId(4));

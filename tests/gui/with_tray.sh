@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command with a system tray (trayer) on the X display that xvfb-run
+# Runs a command with a system tray (trayer) on the X display that with_xvfb.sh
 # made, under openbox, so that tray icons are real embedded windows as on a
 # desktop. Usage: with_tray.sh <command> [args...]
 set -u

@@ -343,6 +343,7 @@ TEST_F(CacheTest, LevelsFromBytesMatchLevelsFromTheFullPicture) {
     folder_t other;
     folder_init(other);
     folder_set(other, String((home_->path() + "/reference").c_str()));
+    fs::remove_all(home_->path() + "/reference");  // the last case's levels
     cachedimage_create(reference, other, full, String("r"), c.max);
 
     fs::remove_all(home_->path() + "/cache");

@@ -4,6 +4,7 @@
 // settable ranges (with the records their writes send).
 #include <cmath>
 
+#include "ob_test/context_fixture.h"
 #include "sigma_fixture.h"
 
 using namespace sigma_test;
@@ -33,7 +34,10 @@ std::string text_of(uint8_t type, uint8_t code) {
 
 // --- codes -------------------------------------------------------------------------------
 
-TEST(SigmaCodes, ApexBothWays) {
+// The texts are strings of the core: an attached context holds their memory.
+class SigmaCodes : public ob_test::ContextFixture {};
+
+TEST_F(SigmaCodes, ApexBothWays) {
   struct Case {
     uint8_t code;
     int offset;
@@ -61,7 +65,7 @@ TEST(SigmaCodes, ApexBothWays) {
   EXPECT_NEAR(mtpsigma_code_to_apex(0x27, MTPSIGMA_APEX_Av), 3.0, 1e-9);
 }
 
-TEST(SigmaCodes, ValueTexts) {
+TEST_F(SigmaCodes, ValueTexts) {
   struct Case {
     uint8_t type;
     uint8_t code;
@@ -91,7 +95,7 @@ TEST(SigmaCodes, ValueTexts) {
     EXPECT_EQ(text_of(c.type, c.code), c.text) << int(c.type) << " 0x" << std::hex << int(c.code);
 }
 
-TEST(SigmaCodes, NearestStandardValues) {
+TEST_F(SigmaCodes, NearestStandardValues) {
   String s;
   struct Case {
     double seconds;
@@ -107,7 +111,7 @@ TEST(SigmaCodes, NearestStandardValues) {
   EXPECT_EQ(mtpsigma_nearest(4, table, 2), 0u);
 }
 
-TEST(SigmaCodes, DriveModeComposite) {
+TEST_F(SigmaCodes, DriveModeComposite) {
   struct Case {
     uint8_t drive;
     uint8_t speed;
@@ -130,7 +134,7 @@ TEST(SigmaCodes, DriveModeComposite) {
   EXPECT_FALSE(mtpsigma_drive_codes(7, &d, &sp));
 }
 
-TEST(SigmaCodes, ColourTemperatureSpacing) {
+TEST_F(SigmaCodes, ColourTemperatureSpacing) {
   struct Case {
     int32_t min, max, step;
     bool ok;

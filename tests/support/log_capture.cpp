@@ -4,6 +4,7 @@
 
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob_test/assert_guard.h"
 
 namespace ob_test {
 
@@ -24,12 +25,12 @@ std::string log_line_message(const std::string& line) {
 
 LogCapture::LogCapture() {
   log_set_observer(&LogCapture::on_line, this);
-  assert_set_observer(&LogCapture::on_assert, this);
+  assert_guard_forward(&LogCapture::on_assert, this);
 }
 
 LogCapture::~LogCapture() {
   log_set_observer(nullptr, nullptr);
-  assert_set_observer(nullptr, nullptr);
+  assert_guard_forward(nullptr, nullptr);
 }
 
 void LogCapture::on_line(const char* text, size_t length, void* user) {
@@ -41,7 +42,7 @@ void LogCapture::on_line(const char* text, size_t length, void* user) {
 void LogCapture::on_assert(const char* text, size_t length, void* user) {
   auto* self = static_cast<LogCapture*>(user);
   std::lock_guard<std::mutex> lock(self->mutex_);
-  self->asserts_.emplace_back(text, length);
+  self->asserts_.push_back({std::string(text, length)});
 }
 
 std::vector<std::string> LogCapture::lines() const {
@@ -55,20 +56,40 @@ std::vector<std::string> LogCapture::messages() const {
   return out;
 }
 
-std::vector<std::string> LogCapture::asserts() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return asserts_;
+namespace {
+
+std::string assert_expression(std::string text) {
+  static const std::string marker = ": ASSERT: ";
+  const size_t at = text.find(marker);
+  if (at != std::string::npos) text.erase(0, at + marker.size());
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
 }
+
+}  // namespace
+
+std::vector<std::string> LogCapture::read_asserts(const std::string* expression) const {
+  std::vector<std::string> all;
+  std::vector<std::string> newly_read;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Assertion& a : asserts_) {
+      all.push_back(a.text);
+      if (a.read || (expression != nullptr && assert_expression(a.text) != *expression)) continue;
+      a.read = true;
+      newly_read.push_back(a.text);
+    }
+  }
+  // Outside the capture's lock: the guard calls the capture under its own.
+  for (const std::string& text : newly_read) assert_guard_accept(text);
+  return all;
+}
+
+std::vector<std::string> LogCapture::asserts() const { return read_asserts(nullptr); }
 
 std::vector<std::string> LogCapture::assert_expressions() const {
   std::vector<std::string> out;
-  static const std::string marker = ": ASSERT: ";
-  for (std::string text : asserts()) {
-    const size_t at = text.find(marker);
-    if (at != std::string::npos) text.erase(0, at + marker.size());
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    out.push_back(text);
-  }
+  for (const std::string& text : read_asserts(nullptr)) out.push_back(assert_expression(text));
   return out;
 }
 
@@ -84,8 +105,9 @@ size_t LogCapture::count_containing(const std::string& part) const {
 }
 
 bool LogCapture::has_assert(const std::string& expression) const {
-  const std::vector<std::string> all = assert_expressions();
-  return std::find(all.begin(), all.end(), expression) != all.end();
+  const std::vector<std::string> all = read_asserts(&expression);
+  return std::any_of(all.begin(), all.end(),
+                     [&expression](const std::string& text) { return assert_expression(text) == expression; });
 }
 
 void LogCapture::clear() {

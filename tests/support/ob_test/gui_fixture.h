@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ob/app/app_context.h"
+#include "ob/app/app_logic.h"
 #include "ob/core/core_args.h"
 #include "ob/db/db_operation.h"
 #include "ob/db/db_statement.h"
@@ -66,6 +67,12 @@ class GuiFixture : public ContextFixture {
     }
     app_.reset();
     if (block_ != nullptr) {
+      // The threads the window started (the image thread) end as the
+      // program's shutdown ends them, before the logic that holds their
+      // records goes with the block.
+      ob::AppLogic& logic = ob::AppContext().logic();
+      logic.stopWorkers();
+      logic.joinWorkers();
       ob::AppContext().db().close();
       app_context_set_block(nullptr);
       app_context_release(block_);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ob_test/assert_guard.h"
+
 namespace ob_test {
 
 class LogCapture {
@@ -21,6 +23,8 @@ class LogCapture {
   // final line feed.
   std::vector<std::string> messages() const;
   // Assertion texts as raised ("<file>:<line>: ASSERT: <expression>\n").
+  // Reading them (as a whole here, or by expression with has_assert) takes
+  // them off the test program's assertion guard: the test judges them.
   std::vector<std::string> asserts() const;
   // Just the expressions of the assertions ("ptr != nullptr").
   std::vector<std::string> assert_expressions() const;
@@ -37,9 +41,16 @@ class LogCapture {
   static void on_line(const char* text, size_t length, void* user);
   static void on_assert(const char* text, size_t length, void* user);
 
+  struct Assertion {
+    std::string text;
+    bool read = false;  // taken off the guard
+  };
+  // The assertions (all, or those of the expression) marked read.
+  std::vector<std::string> read_asserts(const std::string* expression) const;
+
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
-  std::vector<std::string> asserts_;
+  mutable std::vector<Assertion> asserts_;
 };
 
 // The text of a log line without its prefix and final line feed.
