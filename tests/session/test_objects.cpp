@@ -903,6 +903,11 @@ TEST_F(ReshootTest, FailedDownloadOfAReshootKeepsTheOldFile) {
   EXPECT_EQ(read_file(old0), old_bytes0);
   EXPECT_EQ(read_file(old1), old_bytes1);
   EXPECT_EQ(downloads().size(), 2u);
+  // The Reshoot failed; the photos still name their earlier files.
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(str(object(0)->photo.filename), old0);
+  EXPECT_EQ(str(object(1)->photo.filename), old1);
 
   // The next try saves them: each takes its old file's place.
   cam->clear_faults();
