@@ -962,6 +962,29 @@ TEST_F(ReshootTest, ReshootWhoseNewFilesCannotBeSavedFailsAndKeepsTheEarlierFile
   }
 }
 
+// Two Reshoots, the second before the first one's files came: each gets its
+// one answer, the first failed (its shot was replaced before it was saved),
+// the second true once its files are saved.
+TEST_F(ReshootTest, ReshootBeforeTheLastOnesFilesCameAnswersBoth) {
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
+  const std::string old0 = str(object(0)->photo.filename);
+  mtpdevice_clear_changes(dev);
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 2));
+  mtpdevice_update(dev);
+  EXPECT_TRUE(array_is_empty(dev.completed_tasks));
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 3));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_EQ(array_size(dev.completed_tasks), 2u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 2u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(array_at(dev.completed_tasks, 1)->task_id, 3u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 1)->result, 1);
+  ASSERT_EQ(num_objects(), 2u);
+  EXPECT_EQ(str(object(0)->photo.filename), old0);
+  EXPECT_EQ(read_file(old0), cam->objects[mtpobject_handle(*object(0))].data);
+}
+
 // A re-shot photo whose earlier file is reached through a linked folder that
 // leads out of the download folder: the file out there is not the program's
 // to replace or remove. One earlier name has the new file's extension (it

@@ -1,6 +1,8 @@
 // The answer to a Reshoot: true only once its new files are on the disk. The
 // capture marks the files it replaces with its task (mtpobject_set); their
 // downloads, which may run before or after the capture ends, decide the answer.
+#include <algorithm>
+
 #include "ob/core/core_string.h"
 #include "ob/mtp/mtp_device.h"
 #include "ob/mtp/mtp_object.h"
@@ -28,17 +30,9 @@ bool waits(mtpdevice_t& obj, uint32_t task, bool forget, bool all) {
   return found;
 }
 
-void answer(mtpdevice_t& obj) {
-  const bool ok = obj.reshoot_failed_task != obj.reshoot_task_id;
-  if (!ok) {
-    obj.last_failure = obj.reshoot_failure;
-    obj.reshoot_failed_task = 0;
-    obj.reshoot_failure.clear();
-  }
-  waits(obj, obj.reshoot_task_id, true, true);
-  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
-  array_push(obj.completed_tasks, mtpdevice_task_t{obj.reshoot_task_id, uint8_t(ok ? 1 : 0)});
-  obj.reshoot_task_id = 0;
+std::vector<mtpdevice_t::reshoot_t>::iterator find(mtpdevice_t& obj, uint32_t task) {
+  return std::find_if(obj.reshoots.begin(), obj.reshoots.end(),
+                      [task](const mtpdevice_t::reshoot_t& r) { return r.task_id == task; });
 }
 
 }  // namespace
@@ -46,18 +40,18 @@ void answer(mtpdevice_t& obj) {
 bool mtpdevice_reshoot_hold(mtpdevice_t& obj, bool& ok) {
   const uint32_t task = obj.task_id;
   if (task == 0) return false;
-  if (obj.reshoot_failed_task == task) {
+  auto it = find(obj, task);
+  if (it != obj.reshoots.end() && !it->failure.empty()) {
     ok = false;
-    obj.last_failure = obj.reshoot_failure;
-    obj.reshoot_failed_task = 0;
-    obj.reshoot_failure.clear();
+    obj.last_failure = it->failure;
   }
   // A file the storage policy leaves on the camera has nothing to wait for.
-  if (!waits(obj, task, true, !ok)) return false;
-  // One answer waits at a time: an earlier Reshoot still waiting is answered
-  // as its files stand.
-  if (obj.reshoot_task_id != 0) answer(obj);
-  obj.reshoot_task_id = task;
+  if (!waits(obj, task, true, !ok)) {
+    if (it != obj.reshoots.end()) obj.reshoots.erase(it);
+    return false;
+  }
+  if (it == obj.reshoots.end()) it = obj.reshoots.insert(obj.reshoots.end(), mtpdevice_t::reshoot_t{task, false, {}});
+  it->held = true;
   return true;
 }
 
@@ -66,13 +60,18 @@ void mtpdevice_reshoot_downloaded(mtpdevice_t& obj, mtpobject_t& object, bool ok
   const uint32_t task = object.reshoot_task;
   if (task == 0) return;
   object.reshoot_task = 0;
-  if (!ok && obj.reshoot_failed_task != task) {
-    obj.reshoot_failed_task = task;
-    obj.reshoot_failure = string_has_text(object.replaced_filename)
-                              ? "re-shot photo not saved, its earlier file kept: "
-                              : "re-shot photo not saved: ";
-    obj.reshoot_failure.append(string_cstr(object.photo.computed_name), string_length(object.photo.computed_name));
+  auto it = find(obj, task);
+  if (it == obj.reshoots.end()) it = obj.reshoots.insert(obj.reshoots.end(), mtpdevice_t::reshoot_t{task, false, {}});
+  if (!ok && it->failure.empty()) {
+    it->failure = string_has_text(object.replaced_filename) ? "re-shot photo not saved, its earlier file kept: "
+                                                            : "re-shot photo not saved: ";
+    it->failure.append(string_cstr(object.photo.computed_name), string_length(object.photo.computed_name));
   }
   // Before the capture ends, the capture's end answers.
-  if (task == obj.reshoot_task_id && !waits(obj, task, false, false)) answer(obj);
+  if (!it->held || waits(obj, task, false, false)) return;
+  const bool saved = it->failure.empty();
+  if (!saved) obj.last_failure = it->failure;
+  obj.reshoots.erase(it);
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
+  array_push(obj.completed_tasks, mtpdevice_task_t{task, uint8_t(saved ? 1 : 0)});
 }

@@ -138,6 +138,8 @@ void mtpobject_split_filename(const string_t& camera_name, string_t& name, strin
 void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t& info,
                    bool in_memory, bool replace, bool relink) {
   ob::PhotoRecord& p = obj.photo;
+  // Re-shot again before the earlier Reshoot's file came: that one is not saved.
+  if (obj.reshoot_task != 0) mtpdevice_reshoot_downloaded(device, obj, false);
   // The saved file stays until its replacement is saved (mtpobject_file_saved):
   // a download that fails leaves it, and its row, as they were.
   if (replace && obj.is_saved && string_has_text(p.filename)) {

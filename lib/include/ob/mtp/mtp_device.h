@@ -205,12 +205,15 @@ struct mtpdevice_t {
   bool device_gone = false;
   uint8_t storage = 4;  // CameraStorage; 4 = not set
   mtpobject_t* reshoot_object = nullptr;
-  // A Reshoot whose capture has ended, answered once its new files are
-  // downloaded and saved; and the first Reshoot one of whose files was not,
-  // with why.
-  uint32_t reshoot_task_id = 0;
-  uint32_t reshoot_failed_task = 0;
-  std::string reshoot_failure;
+  // Reshoots whose new files are still being downloaded: held once their
+  // capture has ended, answered when the last file is saved or has failed
+  // (`failure` says why, empty while none has).
+  struct reshoot_t {
+    uint32_t task_id = 0;
+    bool held = false;
+    std::string failure;
+  };
+  std::vector<reshoot_t> reshoots;
   string_t saved_drivemode;
   array_t<uint16_t> refresh_codes;
   array_t<mtpevent_t> event_queue;
