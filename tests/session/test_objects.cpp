@@ -870,9 +870,12 @@ TEST_F(ReshootTest, ReshootOfARawJpegGroupReplacesBothFilesInOrder) {
   EXPECT_EQ(read_file(old1), old_bytes1);
   EXPECT_EQ(dev.camera.batch_num, batch);
   EXPECT_EQ(dev.reshoot_object, nullptr);
-  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
-  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
+  // Answered once the new files are saved, not when the capture ends.
+  EXPECT_TRUE(array_is_empty(dev.completed_tasks));
   drain();
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 2u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
   EXPECT_TRUE(object(0)->is_saved);
   EXPECT_TRUE(object(1)->is_saved);
   // Each new file took its old one's name: the old bytes are gone, nothing beside them.
@@ -900,6 +903,11 @@ TEST_F(ReshootTest, FailedDownloadOfAReshootKeepsTheOldFile) {
   EXPECT_EQ(read_file(old0), old_bytes0);
   EXPECT_EQ(read_file(old1), old_bytes1);
   EXPECT_EQ(downloads().size(), 2u);
+  // The Reshoot failed; the photos still name their earlier files.
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(str(object(0)->photo.filename), old0);
+  EXPECT_EQ(str(object(1)->photo.filename), old1);
 
   // The next try saves them: each takes its old file's place.
   cam->clear_faults();
@@ -911,6 +919,70 @@ TEST_F(ReshootTest, FailedDownloadOfAReshootKeepsTheOldFile) {
   EXPECT_EQ(read_file(old0), cam->objects[mtpobject_handle(*object(0))].data);
   EXPECT_EQ(read_file(old1), cam->objects[mtpobject_handle(*object(1))].data);
   EXPECT_EQ(downloads().size(), 2u);
+}
+
+// A Reshoot whose new files cannot be saved (no folder can be made: a file
+// stands where they should be) fails naming why, and each photo's record, as
+// its row gets it, still names its earlier file, which is kept as it was.
+TEST_F(ReshootTest, ReshootWhoseNewFilesCannotBeSavedFailsAndKeepsTheEarlierFiles) {
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
+  struct Earlier {
+    std::string filename, name, hash;
+    uint64_t num_bytes;
+    std::vector<uint8_t> bytes;
+  } earlier[2];
+  for (int i = 0; i < 2; ++i) {
+    const ob::PhotoRecord& p = object(i)->photo;
+    earlier[i] = {str(p.filename), str(p.name), str(p.hash), p.num_bytes, read_file(str(p.filename))};
+    ASSERT_FALSE(earlier[i].hash.empty());
+  }
+  const std::string blocked = TestFolders::download() + "/../blocked";
+  std::ofstream(blocked) << "not a folder";
+  TestFolders::download() = blocked + "/photos";
+  TestFolders::fallback() = blocked + "/fallback";
+  mtpdevice_clear_changes(dev);
+
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 2));
+  mtpdevice_update(dev);
+  EXPECT_TRUE(array_is_empty(dev.completed_tasks));
+  drain();
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 2u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_NE(dev.last_failure.find("re-shot photo not saved"), std::string::npos) << dev.last_failure;
+  for (int i = 0; i < 2; ++i) {
+    const ob::PhotoRecord& p = object(i)->photo;
+    EXPECT_FALSE(object(i)->is_saved);
+    EXPECT_EQ(p.location, PHOTOLOCATION_LocalDisk) << i;
+    EXPECT_EQ(str(p.filename), earlier[i].filename) << i;
+    EXPECT_EQ(str(p.name), earlier[i].name) << i;
+    EXPECT_EQ(str(p.hash), earlier[i].hash) << i;
+    EXPECT_EQ(p.num_bytes, earlier[i].num_bytes) << i;
+    EXPECT_EQ(read_file(earlier[i].filename), earlier[i].bytes) << i;
+  }
+}
+
+// Two Reshoots, the second before the first one's files came: each gets its
+// one answer, the first failed (its shot was replaced before it was saved),
+// the second true once its files are saved.
+TEST_F(ReshootTest, ReshootBeforeTheLastOnesFilesCameAnswersBoth) {
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
+  const std::string old0 = str(object(0)->photo.filename);
+  mtpdevice_clear_changes(dev);
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 2));
+  mtpdevice_update(dev);
+  EXPECT_TRUE(array_is_empty(dev.completed_tasks));
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 3));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_EQ(array_size(dev.completed_tasks), 2u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 2u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(array_at(dev.completed_tasks, 1)->task_id, 3u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 1)->result, 1);
+  ASSERT_EQ(num_objects(), 2u);
+  EXPECT_EQ(str(object(0)->photo.filename), old0);
+  EXPECT_EQ(read_file(old0), cam->objects[mtpobject_handle(*object(0))].data);
 }
 
 // A re-shot photo whose earlier file is reached through a linked folder that

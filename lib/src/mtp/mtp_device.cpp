@@ -354,6 +354,7 @@ void mtpdevice_reset(mtpdevice_t& obj) {
   obj.last_transaction_id = 0;
   obj.storage = 4;
   obj.reshoot_object = nullptr;
+  obj.reshoots.clear();
   timer_stop(obj.capture_timer);
   obj.capture_objects = 0;
   string_clear(obj.saved_drivemode);

@@ -341,6 +341,7 @@ void mtpdevice_download_step(mtpdevice_t& obj) {
     } else {
       ok = mtpdevice_download(obj, entry);
     }
+    mtpdevice_reshoot_downloaded(obj, *entry.object, ok);
     // A card photo whose bytes did not come (an answer too late) is still on
     // the card: the next poll queues it again.
     const mtpobject_t& object = *entry.object;
@@ -478,6 +479,7 @@ void mtpdevice_flush_downloads(mtpdevice_t& obj) {
       mtpdevice_task_completed(obj, false);
     if (entry.object == nullptr) continue;
     mtpdevice_release_object(obj, *entry.object, false);
+    mtpdevice_reshoot_downloaded(obj, *entry.object, false);
     object_changed(obj, entry.object);
   }
   array_clear(obj.pending_downloads);
@@ -499,7 +501,9 @@ bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object) {
     return false;
   object->exists = false;
   obj.objects_left = true;
-  if (!object->is_saved) object->photo.location = PHOTOLOCATION_Deleted;
+  // A re-shot photo's earlier file still stands for it.
+  if (!object->is_saved && string_is_empty(object->replaced_filename))
+    object->photo.location = PHOTOLOCATION_Deleted;
   object_changed(obj, object);
   return true;
 }

@@ -505,6 +505,8 @@ void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok) {
   obj.identify_pending = false;
   obj.reshoot_object = nullptr;
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Capture);
+  // A Reshoot's answer waits for its new files: the task ends, unanswered.
+  if (obj.task_pending && mtpdevice_reshoot_hold(obj, ok)) obj.task_id = 0;
   if (obj.task_pending) mtpdevice_task_completed(obj, ok);
 }
 

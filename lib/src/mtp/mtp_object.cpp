@@ -95,6 +95,9 @@ void mtpobject_init(mtpobject_t& obj) {
   obj.delete_when_kept = false;
   string_clear(obj.replaced_filename);
   string_clear(obj.replaced_name);
+  string_clear(obj.replaced_hash);
+  obj.replaced_num_bytes = 0;
+  obj.reshoot_task = 0;
 }
 
 void mtpobject_free(mtpobject_t& obj) {
@@ -104,6 +107,7 @@ void mtpobject_free(mtpobject_t& obj) {
   string_clear(obj.partial_filename);
   string_clear(obj.replaced_filename);
   string_clear(obj.replaced_name);
+  string_clear(obj.replaced_hash);
 }
 
 void mtpobject_destroy(mtpobject_t* obj) {
@@ -134,12 +138,17 @@ void mtpobject_split_filename(const string_t& camera_name, string_t& name, strin
 void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t& info,
                    bool in_memory, bool replace, bool relink) {
   ob::PhotoRecord& p = obj.photo;
+  // Re-shot again before the earlier Reshoot's file came: that one is not saved.
+  if (obj.reshoot_task != 0) mtpdevice_reshoot_downloaded(device, obj, false);
   // The saved file stays until its replacement is saved (mtpobject_file_saved):
   // a download that fails leaves it, and its row, as they were.
   if (replace && obj.is_saved && string_has_text(p.filename)) {
     string_assign(obj.replaced_filename, p.filename);
     string_assign(obj.replaced_name, p.name);
+    string_assign(obj.replaced_hash, p.hash);
+    obj.replaced_num_bytes = p.num_bytes;
   }
+  obj.reshoot_task = replace ? device.task_id : 0;
   obj.delete_when_kept = false;
 
   obj.exists = true;
@@ -220,6 +229,17 @@ void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t&
   }
   string_clear(p.name);
   string_clear(p.filename);
+  if (replace) mtpobject_keep_replaced(obj);
+}
+
+void mtpobject_keep_replaced(mtpobject_t& obj) {
+  if (obj.is_saved || string_is_empty(obj.replaced_filename)) return;
+  ob::PhotoRecord& p = obj.photo;
+  p.location = PHOTOLOCATION_LocalDisk;
+  string_assign(p.filename, obj.replaced_filename);
+  string_assign(p.name, obj.replaced_name);
+  string_assign(p.hash, obj.replaced_hash);
+  p.num_bytes = obj.replaced_num_bytes;
 }
 
 // --- finishing downloads ----------------------------------------------------------
@@ -374,11 +394,11 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
     p.location = PHOTOLOCATION_LocalDisk;
     mtpobject_file_saved(obj);
     if (p.is_image) photo_hash_file(p.hash, p.filename);
-    if (info.size != p.num_bytes) {
+    // Against the camera's size: a re-shot photo's record held its earlier file's.
+    if (info.size != obj.objectinfo.num_bytes)
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",
-                 (unsigned long long)info.size, (unsigned long long)p.num_bytes);
-      p.num_bytes = info.size;
-    }
+                 (unsigned long long)info.size, (unsigned long long)obj.objectinfo.num_bytes);
+    p.num_bytes = info.size;
   } else {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                "PTP download failed, removing partial file (%llu bytes): %s",

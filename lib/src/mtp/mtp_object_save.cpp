@@ -114,11 +114,11 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
   OB_ASSERT(obj.is_saved == false);
   ob::PhotoRecord& p = obj.photo;
   const uint64_t n = bytes.data != nullptr ? bytes.num_bytes : 0;
-  if (n != p.num_bytes) {
+  // Against the camera's size: a re-shot photo's record holds its earlier file's.
+  if (n != obj.objectinfo.num_bytes)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "PTP download size mismatch: %llu (expected %llu)",
-               (unsigned long long)n, (unsigned long long)p.num_bytes);
-    p.num_bytes = n;
-  }
+               (unsigned long long)n, (unsigned long long)obj.objectinfo.num_bytes);
+  p.num_bytes = n;
   mtpphoto_probe(p, bytes);
 
   // Decoded into the thread's scratch image when it keeps one (transfer

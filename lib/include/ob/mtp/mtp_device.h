@@ -205,6 +205,15 @@ struct mtpdevice_t {
   bool device_gone = false;
   uint8_t storage = 4;  // CameraStorage; 4 = not set
   mtpobject_t* reshoot_object = nullptr;
+  // Reshoots whose new files are still being downloaded: held once their
+  // capture has ended, answered when the last file is saved or has failed
+  // (`failure` says why, empty while none has).
+  struct reshoot_t {
+    uint32_t task_id = 0;
+    bool held = false;
+    std::string failure;
+  };
+  std::vector<reshoot_t> reshoots;
   string_t saved_drivemode;
   array_t<uint16_t> refresh_codes;
   array_t<mtpevent_t> event_queue;
@@ -423,6 +432,12 @@ void mtpdevice_photo_flushed(mtpdevice_t& obj, const string_t& key, bool ok);
 // idle (each mtpdevice_update tries).
 void mtpdevice_delete_kept_photos(mtpdevice_t& obj);
 bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id);
+// A Reshoot is answered when its new files are saved, not when its capture
+// ends: at the end of the capture (`ok` its result, made false when a new
+// file already failed) true when the answer waits for downloads, which then
+// give it (mtpdevice_reshoot_downloaded, with each download's result).
+bool mtpdevice_reshoot_hold(mtpdevice_t& obj, bool& ok);
+void mtpdevice_reshoot_downloaded(mtpdevice_t& obj, mtpobject_t& object, bool ok);
 bool mtpdevice_clear_objects(mtpdevice_t& obj);
 // Frees the objects that nothing here needs any more: saved, no longer on the
 // camera (deleted after the download, or an in-memory object released), not

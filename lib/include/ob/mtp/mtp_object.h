@@ -54,6 +54,13 @@ struct mtpobject_t {
   // the new file is saved, which then takes its place (mtpobject_file_saved).
   String replaced_filename;
   String replaced_name;
+  // The earlier file's hash and size: until the new file is saved the record
+  // names the earlier file (mtpobject_keep_replaced).
+  String replaced_hash;
+  uint64_t replaced_num_bytes = 0;
+  // A new file of a Reshoot (its task id) whose answer waits for this file's
+  // download; 0 otherwise.
+  uint32_t reshoot_task = 0;
 };
 
 // One queued download.
@@ -80,6 +87,9 @@ void mtpobject_destroy(mtpobject_t* obj);
 // device session for numbering. Relink leaves numbering and names empty.
 void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t& info,
                    bool in_memory, bool replace, bool relink);
+// A re-shot photo whose new file is not saved (yet): its record names the
+// earlier file again (name, path, hash, size, saved), as its row must.
+void mtpobject_keep_replaced(mtpobject_t& obj);
 inline const mtpobjectinfo_t& mtpobject_objectinfo(const mtpobject_t& obj) { return obj.objectinfo; }
 inline uint32_t mtpobject_handle(const mtpobject_t& obj) { return obj.objectinfo.handle; }
 
