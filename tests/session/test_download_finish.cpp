@@ -14,10 +14,12 @@
 #include "ob/core/core_pixels.h"
 #include "ob/image/image_context.h"
 #include "ob/image/image_photofile.h"
+#include "ob/mtp/mtp_budget.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_object.h"
 #include "ob/mtp/mtp_ptpcodes.h"
 #include "barcode_test_util.h"
+#include "ob_test/log_capture.h"
 #include "session_fixture.h"
 
 using namespace session_test;
@@ -34,15 +36,15 @@ bool contains(const std::vector<uint8_t>& bytes, const std::string& text) {
   return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
 }
 
-// A JPEG of 256 x 192 pixels.
-std::vector<uint8_t> jpeg() {
+// A JPEG of 256 x 192 pixels (or another size).
+std::vector<uint8_t> jpeg(uint32_t width = 256, uint32_t height = 192) {
   pixels_t px;
   pixels_init(px);
   uint32_t stride = 0;
   uint8_t* p = nullptr;
   std::vector<uint8_t> out;
-  if (pixels_alloc(px, 256, 192, PIXELFORMAT_RGBA, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p)) {
-    for (uint32_t i = 0; i < stride * 192; ++i) p[i] = uint8_t(i * 7);
+  if (pixels_alloc(px, width, height, PIXELFORMAT_RGBA, ORIENTATION_None) && pixels_lock(px, nullptr, &stride, &p)) {
+    for (uint32_t i = 0; i < stride * height; ++i) p[i] = uint8_t(i * 7);
     pixels_unlock(px);
     buffer_t b;
     buffer_init(b);
@@ -224,6 +226,70 @@ TEST_F(DownloadFinish, PreviewLevelsFollowTheCacheSettingOrTheScansDecodedImage)
     EXPECT_EQ(o->photo.barcode_location.right_bottom.x, 3.0f);
     EXPECT_EQ(Service::renames(), 1);
     EXPECT_EQ(str(o->photo.name), "CODE_A-123.JPG");
+  }
+}
+
+// A photo saved again under its uuid finds the levels of its earlier file:
+// downloaded again after its file went, or re-shot (the camera's new file
+// takes the photo's place). Those go first, so the new pyramid is built
+// afresh and none of the earlier levels stays beside it; a photo streamed to
+// its file keeps none of them for the display to show.
+TEST_F(DownloadFinish, APhotoSavedAgainDropsTheLevelsOfItsEarlierFile) {
+  struct Case {
+    const char* what;
+    bool reshoot;
+    uint32_t width, height;  // of the new file
+    bool streamed;
+    bool level2;  // 256 x 192 has levels 1 and 2, 128 x 96 only level 1
+  } cases[] = {
+      {"downloaded again", false, 256, 192, false, true},
+      {"re-shot, a smaller photo", true, 128, 96, false, false},
+      {"re-shot, streamed to its file", true, 256, 192, true, false},
+  };
+  connect();
+  dev.download_chunk = 1000;
+  cache_images.set("true"_str);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mtpobject_t* o = download("IMG_" + std::to_string(++n) + ".JPG", jpeg());
+    ASSERT_TRUE(o->is_saved);
+    ASSERT_TRUE(cached(*o));
+    const std::string uuid = str(o->photo.uuid);
+    const fs::path level1 = cache / "1" / (uuid + "_1.jpeg"), level2 = cache / "2" / (uuid + "_2.jpeg");
+    const std::vector<uint8_t> earlier = read_file(level1.string());
+    ASSERT_TRUE(fs::exists(level2));
+
+    ob_test::LogCapture log;
+    if (c.streamed) {
+      mtpbudget_set_limit(1000);
+      ASSERT_TRUE(mtpbudget_try_acquire(1000));
+    }
+    if (c.reshoot) {
+      dev.reshoot_object = o;
+      const uint32_t h = cam->add_object("IMG_" + std::to_string(++n) + ".JPG", jpeg(c.width, c.height));
+      ASSERT_TRUE(mtpdevice_add_object(dev, h, false));
+    } else {
+      fs::remove(str(o->photo.filename));
+      ASSERT_TRUE(mtpdevice_request_download(dev, o, 0));
+    }
+    for (int i = 0; i < 8 && !array_is_empty(dev.pending_downloads); ++i) mtpdevice_download_step(dev);
+    if (c.streamed) {
+      mtpbudget_release(1000);
+      mtpbudget_set_limit(0);
+    }
+    ASSERT_TRUE(o->is_saved);
+    EXPECT_EQ(str(o->photo.uuid), uuid);
+    EXPECT_TRUE(log.asserts().empty()) << log.asserts().front();
+    if (c.streamed) {
+      EXPECT_FALSE(fs::exists(level1));
+      EXPECT_FALSE(fs::exists(level2));
+      EXPECT_FALSE(fs::exists(cache / "histogram" / (uuid + "_h.json")));
+      continue;
+    }
+    EXPECT_TRUE(cached(*o));
+    EXPECT_EQ(fs::exists(level2), c.level2);
+    if (c.reshoot) EXPECT_NE(read_file(level1.string()), earlier);
   }
 }
 

@@ -352,6 +352,26 @@ void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_
   make_cache(obj, image, image_pixelinfo(image).width, image_pixelinfo(image).height);
 }
 
+void cachedimage_drop(const folder_t& folder, const string_t& name) {
+  cachedimage_t job;
+  cachedimage_init(job);
+  store(job, folder, name, OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE);
+  path_t path;
+  path_init(path);
+  // Level 1 first: a reader never meets a level-1 file without the rest.
+  cachedimage_level_path(job, 1, path);
+  path_delete(path);
+  for (uint32_t level = 0; level < OBIMAGE_MAX_LEVELS; ++level) {
+    if (level == 1) continue;
+    cachedimage_level_path(job, level, path);
+    path_delete(path);
+  }
+  cachedimage_histogram_path(job, path);
+  path_delete(path);
+  path_free(path);
+  cachedimage_free(job);
+}
+
 namespace {
 
 // The planes of the slots from `slot` on (the thread's scratch), else the

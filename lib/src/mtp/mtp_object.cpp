@@ -15,8 +15,10 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/image/image_cache.h"
 #include "ob/image/image_photofile.h"
 #include "ob/mtp/mtp_codes.h"
+#include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_device.h"
 
 namespace {
@@ -323,9 +325,8 @@ std::string extension_of(const std::string& path) {
   return path.substr(dot);
 }
 
-}  // namespace
-
-void mtpobject_file_saved(mtpobject_t& obj) {
+// A re-shot photo's earlier file gives way to the one just saved.
+void replace_earlier_file(mtpobject_t& obj) {
   if (string_is_empty(obj.replaced_filename)) return;
   ob::PhotoRecord& p = obj.photo;
   const std::string earlier = text(obj.replaced_filename), saved = text(p.filename);
@@ -370,6 +371,16 @@ void mtpobject_file_saved(mtpobject_t& obj) {
   else
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to remove the re-shot photo's earlier file: %s",
                earlier.c_str());
+}
+
+}  // namespace
+
+void mtpobject_file_saved(mtpobject_t& obj) {
+  replace_earlier_file(obj);
+  // Once the earlier file is gone, so that a display request in between
+  // builds nothing from it.
+  ob::MtpContext context(true);
+  if (folder_has_text(context.cacheFolder())) cachedimage_drop(context.cacheFolder(), obj.photo.uuid);
 }
 
 void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {

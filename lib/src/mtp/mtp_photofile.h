@@ -27,4 +27,6 @@ void mtpobject_folders(String& download, String& fallback);
 // to it. The new file takes the earlier name when the two share an extension
 // (one rename, so the name always holds a whole photo); otherwise the earlier
 // file is removed. Only a regular file is touched, never a link or a folder.
+// The photo's preview levels in the thread's cache folder, made from an
+// earlier file of it, are dropped then: they are made again from the new one.
 void mtpobject_file_saved(mtpobject_t& obj);

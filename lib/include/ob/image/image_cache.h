@@ -82,6 +82,12 @@ void cachedimage_create(cachedimage_t& obj, const folder_t& folder, const image_
 // False, logged, when the bytes do not decode (nothing written).
 bool cachedimage_create_from_bytes(cachedimage_t& obj, const folder_t& folder, const buffer_t& bytes,
                                    const string_t& name, uint32_t max_texture_size);
+// Drops a photo's cache files: its level-1 file first, so the photo no longer
+// counts as cached while the rest goes, then the other levels and the
+// histogram. For a photo saved again (a reshoot, a new download of it): the
+// files made from its earlier bytes must not stand for the new ones, nor be
+// left beside a new pyramid with fewer levels.
+void cachedimage_drop(const folder_t& folder, const string_t& name);
 // A level as a pinned image resource (0: none). Level 0 falls back to the photo
 // itself when it has no level 0.
 uint64_t cachedimage_level(cachedimage_t& obj, uint32_t level);
