@@ -93,6 +93,12 @@ def main():
         check("Shoot", ask("Shoot", CameraSelection="All").get("msg_result") is True)
         check("photo saved", wait_for(lambda: query(db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1 AND "
                                                         "location = 'Local Disk'") == [(1,)], 90))
+        # The camera thread's last word on the photo is its removal from the camera,
+        # once the row and the flushed file are kept; the ratings below come after it.
+        def removed():
+            with open(out, "rb") as f:
+                return b"photo removed from camera" in f.read()
+        check("photo removed from its camera", wait_for(removed, 90))
         rows = query(db, "SELECT uuid, filename, computed_name, num_bytes, rating FROM photos")
         if len(rows) != 1:
             check("one photo row", False, str(rows))

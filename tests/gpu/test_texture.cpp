@@ -83,6 +83,7 @@ TEST_F(TextureTest, FailuresLeaveTheTextureEmpty) {
   Picture abgr(4, 4, PIXELFORMAT_ABGR, 1);
   EXPECT_FALSE(ob::gputexture_upload(tex, rc.ctx, abgr.image));
   EXPECT_FALSE(ob::gputexture_is_loaded(tex));
+  EXPECT_TRUE(log.has_assert("!\"pixel format without a texture form\""));
   rc.rec.fail_textures = true;
   Picture rgba(4, 4, PIXELFORMAT_RGBA, 1);
   EXPECT_FALSE(ob::gputexture_upload(tex, rc.ctx, rgba.image));
