@@ -2,6 +2,8 @@
 // route seam, datagrams from a stand-in peer socket, and what is sent when.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "net_fixture.h"
 #include "ob_test/log_capture.h"
 // Qt keywords are macros: after the grid harness.
@@ -21,11 +23,14 @@ class DiscoveryTest : public NetTest {
     discovery_ = std::make_unique<ob::DiscoveryManager>(*net_, *grid_);
     // Datagrams of this computer go back to its own listener only.
     discovery_->setRoute(QHostAddress("127.0.0.1"), {QHostAddress("127.0.0.1")});
-    settings_.enabled = true;
-    settings_.port = port_;
+    // Its texts need the context, which the base set-up attaches.
+    settings_.emplace();
+    settings_->enabled = true;
+    settings_->port = port_;
   }
   void TearDown() override {
     discovery_.reset();
+    settings_.reset();
     NetTest::TearDown();
   }
   // Sends the bytes from a stand-in peer socket; loopback queues a datagram
@@ -51,19 +56,19 @@ class DiscoveryTest : public NetTest {
   }
 
   std::unique_ptr<ob::DiscoveryManager> discovery_;
-  ob::DiscoverySettings settings_;
+  std::optional<ob::DiscoverySettings> settings_;
 };
 
 TEST_F(DiscoveryTest, ManualModeOpensNoSocketAndSendsNothing) {
-  settings_.mode = NETWORKDISCOVERYMODE_Manual;
-  discovery_->updateSettings(settings_);
+  settings_->mode = NETWORKDISCOVERYMODE_Manual;
+  discovery_->updateSettings(*settings_);
   discovery_->update();
   EXPECT_FALSE(discovery_->isListening());
   EXPECT_EQ(discovery_->datagramsSent(), 0u);
 }
 
 TEST_F(DiscoveryTest, ADatagramFromAPeerConnectsItAndBrokenOnesAreDroppedWithOneLine) {
-  discovery_->updateSettings(settings_);
+  discovery_->updateSettings(*settings_);
   ASSERT_TRUE(discovery_->isListening());
   ob_test::LogCapture log;
   from_peer(datagram("127.0.0.2"));
@@ -104,9 +109,9 @@ TEST_F(DiscoveryTest, SendingStopsOnceConnectedToOthersExceptForAMaster) {
       {"sending switched off: still listening", GRIDNETWORKMODE_P2P, false, 1, false},
   };
   for (const Case& c : cases) {
-    settings_.network_mode = c.mode;
-    settings_.send = c.send_option;
-    discovery_->updateSettings(settings_);
+    settings_->network_mode = c.mode;
+    settings_->send = c.send_option;
+    discovery_->updateSettings(*settings_);
     grid_->summary.nodes_connected = c.nodes_connected;
     const uint32_t before = discovery_->datagramsSent();
     clock_->advance(6, TIMEUNIT_Seconds);  // the send timer has run out
@@ -122,19 +127,19 @@ TEST_F(DiscoveryTest, SendingStopsOnceConnectedToOthersExceptForAMaster) {
 }
 
 TEST_F(DiscoveryTest, TheListenerFollowsTheNetworkAndTheGroupOnlyInMulticast) {
-  discovery_->updateSettings(settings_);
+  discovery_->updateSettings(*settings_);
   ASSERT_TRUE(discovery_->isListening());
   // A group change in Broadcast mode changes nothing.
   ob_test::LogCapture log;
-  settings_.group = "239.1.1.1";
-  discovery_->updateSettings(settings_);
+  settings_->group = "239.1.1.1";
+  discovery_->updateSettings(*settings_);
   EXPECT_EQ(log.count("stopped listener for GRID node broadcast"), 0u);
   // The network going down stops the listener at the next tick.
   net_->close();
   discovery_->update();
   EXPECT_FALSE(discovery_->isListening());
-  settings_.enabled = false;
-  discovery_->updateSettings(settings_);
+  settings_->enabled = false;
+  discovery_->updateSettings(*settings_);
   EXPECT_FALSE(discovery_->isListening());
 }
 

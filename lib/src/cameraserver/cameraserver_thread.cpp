@@ -128,9 +128,10 @@ bool trthread_download(msgbuilder_t& builder, msgnode_t& node, const msg_t* requ
   trdevice_t device;
   device.impl = static_cast<trdevicerecord_t*>(pin.device);
   trdevice_download(device);
-  const bool ok = answer(builder, node, request, true, pin_id, true);
+  // The reference goes before the answer: once answered, the camera thread may
+  // drop its own, and the device must never be freed on this thread.
   trdevice_release(device);
-  return ok;
+  return answer(builder, node, request, true, pin_id, true);
 }
 
 bool trthread_latch(msgbuilder_t& builder, msgnode_t& node, const msg_t* request) {
@@ -151,7 +152,6 @@ bool trthread_latch(msgbuilder_t& builder, msgnode_t& node, const msg_t* request
   device.impl = static_cast<trdevicerecord_t*>(pin.device);
   // The session records the capture's success or failure itself.
   trdevice_capture_latched(device, latch);
-  const bool ok = answer(builder, node, request, true, pin_id, true);
-  trdevice_release(device);
-  return ok;
+  trdevice_release(device);  // before the answer, as for a download
+  return answer(builder, node, request, true, pin_id, true);
 }
