@@ -741,6 +741,9 @@ def main():
         text, r = client.ask(request("SetConfig", 25, 26, ConfigKey="k" * 800000, ConfigValue="v"))
         check("SetConfig with a huge unknown key refused", r is not None and r["msg_result"] is False and
               r["msg_error"] == "ConfigKey holds a text of 800000 bytes (at most 256)", text[:200])
+        # That refusal took this sender's one rejection line of the second: the
+        # empty frame below has a line of its own only in a later second.
+        refused_at = time.monotonic()
 
         # A frame over the 64 MiB cap: ZeroMQ cuts the client off without a
         # reply (the socket monitor says when), and the server serves others.
@@ -760,6 +763,7 @@ def main():
         monitor.close(linger=0)
         over.close(linger=0)
 
+        time.sleep(max(0.0, 1.1 - (time.monotonic() - refused_at)))
         check("0-byte frame gets the fallback reply", client.frames(b"") == FALLBACK)
         check("several frames get the fallback reply", client.frames(b'{"msg_id": "Shutdown"}', b"") == FALLBACK)
         text, r = client.ask(request("SetConfig", 17, 18, ConfigKey="ob.resource_cache", ConfigValue="5"))
