@@ -63,6 +63,14 @@ def run_env(root):
     return env
 
 
+def run_folders(root):
+    """Makes a run's data folder, photo folder and simulated cameras' folder."""
+    folders = (os.path.join(root, "data", "Quillon 6"), os.path.join(root, "photos"), os.path.join(root, "sim"))
+    for folder in folders:
+        os.makedirs(folder)
+    return folders
+
+
 def write_options(data, server, publisher, **options):
     """The run's options file in its data folder: the API on the two loopback
     ports, and the other options given."""

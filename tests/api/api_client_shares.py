@@ -26,7 +26,8 @@ import tempfile
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import check, end_run, failures, free_port, keep_logs, request, run_env, start_run, wait_for, write_options  # noqa: E402
+from api_client import (check, end_run, failures, free_port, keep_logs, request, run_env, run_folders,  # noqa: E402
+                        start_run, wait_for, write_options)
 
 CAMERAS = 4
 HANG_GUARD_MS = 60000
@@ -171,11 +172,7 @@ def main():
     proc = None
     out = os.path.join(root, "out.txt")
     try:
-        data = os.path.join(root, "data", "Quillon 6")
-        photos = os.path.join(root, "photos")
-        sim = os.path.join(root, "sim")
-        for folder in (data, photos, sim):
-            os.makedirs(folder)
+        data, photos, sim = run_folders(root)
         # Noise keeps the JPEG large: each download takes a while.
         subprocess.run(["convert", "-size", "2400x1600", "xc:gray", "-attenuate", "0.5", "+noise", "Gaussian",
                         "-quality", "95", os.path.join(sim, "shot.jpg")], check=True, timeout=120)

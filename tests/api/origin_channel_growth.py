@@ -21,7 +21,7 @@ import tempfile
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, request, run_env,  # noqa: E402
+from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, request, run_env, run_folders,  # noqa: E402
                         sample_jpeg, start_run, subscriber, wait_for, write_options)
 
 ORIGIN = "origin-of-the-shot-in-flight"
@@ -36,11 +36,7 @@ def main():
     proc = None
     out = os.path.join(root, "out.txt")
     try:
-        data = os.path.join(root, "data", "Quillon 6")
-        photos = os.path.join(root, "photos")
-        sim = os.path.join(root, "sim")
-        for folder in (data, photos, sim):
-            os.makedirs(folder)
+        data, photos, sim = run_folders(root)
         with open(os.path.join(sim, "shot.jpg"), "wb") as f:
             f.write(sample_jpeg())
         server, publisher = free_port(), free_port()
