@@ -88,6 +88,14 @@ def start_run(exe, env, out, seconds=60, **popen):
     return proc, wait_for_line(out, LISTENING, proc, seconds)
 
 
+def exit_code(proc, seconds):
+    """The run's exit code, or None when it is still going after `seconds` (a hang guard)."""
+    try:
+        return proc.wait(seconds)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def end_run(proc, root):
     """Kills a run still going and removes its folders: the end of every test."""
     if proc is not None and proc.poll() is None:
@@ -779,10 +787,7 @@ def main():
 
         text, r = client.ask(request("Shutdown", 19, 20))
         check("Shutdown answered", r is not None and r["msg_result"] is True and r["msg_id"] == "Shutdown", text)
-        try:
-            code = proc.wait(60)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = exit_code(proc, 60)
         check("the run ends with 0 after Shutdown", code == 0, str(code))
         restart_keeps_lookalikes(exe, env, root, data, server)
         with open(out, "rb") as f:

@@ -26,7 +26,7 @@ import tempfile
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (check, end_run, failures, free_port, keep_logs, request, run_env, run_folders,  # noqa: E402
+from api_client import (check, end_run, exit_code, failures, free_port, keep_logs, request, run_env, run_folders,  # noqa: E402
                         start_run, wait_for, write_options)
 
 CAMERAS = 4
@@ -157,10 +157,7 @@ def stop_under_load(ctx, endpoint, proc):
     first = reply(d)
     check("the first of the queued Shoots is answered", first is not None)
     proc.send_signal(signal.SIGTERM)
-    try:
-        code = proc.wait(STOP_GUARD_S)
-    except subprocess.TimeoutExpired:
-        code = None
+    code = exit_code(proc, STOP_GUARD_S)
     check("a SIGTERM with %d Shoots queued ends the run (hang guard %d s)" % (STOP_SHOOTS, STOP_GUARD_S),
           code == 0, str(code))
     d.close(linger=0)

@@ -14,14 +14,13 @@ Usage: api_engaged.py <path to quillon>
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import check, end_run, failures, free_port, request, run_env, sample_jpeg, start_run, wait_for, wait_for_line, write_options  # noqa: E402
+from api_client import check, end_run, exit_code, failures, free_port, request, run_env, sample_jpeg, start_run, wait_for, wait_for_line, write_options  # noqa: E402
 
 HANG_GUARD_MS = 60000
 
@@ -186,10 +185,7 @@ def main():
 
         r = a.ask(request("Shutdown", 40, 0))
         check("Shutdown answered", r is not None and r["msg_result"] is True, str(r))
-        try:
-            code = proc.wait(60)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = exit_code(proc, 60)
         check("the run ends with 0 after Shutdown", code == 0, str(code))
         ctx.destroy(linger=0)
         if failures:

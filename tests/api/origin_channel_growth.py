@@ -14,14 +14,13 @@ Usage: origin_channel_growth.py <path to quillon>
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
 
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, request, run_env, run_folders,  # noqa: E402
+from api_client import (Client, check, end_run, exit_code, failures, free_port, keep_logs, query, request, run_env, run_folders,  # noqa: E402
                         sample_jpeg, start_run, subscriber, wait_for, write_options)
 
 ORIGIN = "origin-of-the-shot-in-flight"
@@ -92,10 +91,7 @@ def main():
 
         _, r = a.ask(request("Shutdown", next(seq), 0))
         check("Shutdown answered", r is not None and r["msg_result"] is True, str(r))
-        try:
-            code = proc.wait(120)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = exit_code(proc, 120)
         check("the run ends with 0", code == 0, str(code))
         ctx.destroy(linger=0)
         with open(out, "rb") as f:

@@ -30,7 +30,7 @@ import tempfile
 
 import zmq
 
-from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
+from api_client import Client, check, end_run, exit_code, failures, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
 
 
 def files_below(folder):
@@ -189,10 +189,7 @@ def main():
         check("Shutdown", ask("Shutdown").get("msg_result") is True)
         client.req.close(linger=0)
         ctx.term()
-        try:
-            code = proc.wait(120)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = exit_code(proc, 120)
         proc = None
         check("the run ends with 0", code == 0, str(code))
         with open(out, "rb") as f:

@@ -26,7 +26,7 @@ import time
 
 import zmq
 
-from api_client import Client, check, end_run, failures, free_port, keep_logs, query, request, run_env, start_run, subscriber, wait_for, write_options
+from api_client import Client, check, end_run, exit_code, failures, free_port, keep_logs, query, request, run_env, start_run, subscriber, wait_for, write_options
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
@@ -90,10 +90,7 @@ def one_run(exe, photo, how, offset):
             _, r = stopper.ask(request("Shutdown", next(seq), 0))
             check(name + ": Shutdown answered", r is not None and r["msg_result"] is True)
             stopper.req.close(linger=0)
-        try:
-            code = proc.wait(120)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = exit_code(proc, 120)
         proc = None
         client.req.close(linger=0)
         sub.close(linger=0)
