@@ -405,6 +405,8 @@ void ExternalApi::update() {
     if (startNext()) progressed = true;
     if (!progressed || time_ticks() >= end) break;
   }
+  // The last frame read may hold a NUL: emptied, not freed as a C text.
+  string_clear(text);
 }
 
 bool ExternalApi::sendReply(const string_t& text, uint32_t ticket) {
