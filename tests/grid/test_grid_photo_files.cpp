@@ -4,6 +4,7 @@
 // file it kept, and a Download of several names the photos no computer holds.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -100,6 +101,47 @@ TEST_F(GridPhotoFilesTest, PhotosOfEarlierFoldersAreStillThisComputers) {
   EXPECT_FALSE(grid_task_rename_photo(*grid_, out, String("Other")));
   EXPECT_TRUE(file_bytes(outside_ + "/IMG_3.jpg") == jpeg);
   EXPECT_EQ(row("rating, location", "c"), "0|Local Disk");
+}
+
+// The file beside the database gets only folders it reads back: photos saved
+// into a download folder whose name holds a control character are this
+// computer's for the run, but the folder is not written as a line.
+TEST_F(GridPhotoFilesTest, AFolderTheFileCannotListIsNotWrittenToIt) {
+  const std::string odd = home_ + "/job\t2";
+  std::filesystem::create_directories(odd);
+  gridoptions_t o;
+  o.assign(grid_->options);
+  o.download_path = odd.c_str();
+  grid_set_options(*grid_, o);
+  write_file(odd + "/IMG_1.jpg", "jpeg");
+  ob_test::LogCapture log;
+  saved_by_thread("a", odd + "/IMG_1.jpg");
+  EXPECT_EQ(row("is_saved", "a"), "1");
+  EXPECT_EQ(file_bytes(dbPath() + ".folders").find("job\t2"), std::string::npos);
+  EXPECT_EQ(log.count_containing("folder of saved photos not noted"), 1u);
+}
+
+// A folders file that is no regular file is not read, whatever it leads to:
+// a link is not followed, and a pipe no one writes to does not hold the grid.
+TEST_F(GridPhotoFilesTest, AFoldersFileThatIsNoRegularFileIsNotRead) {
+  const std::string file = dbPath() + ".folders", elsewhere = home_ + "/elsewhere";
+  write_file(elsewhere, outside_ + "\n");
+  for (const char* kind : {"link", "pipe"}) {
+    std::filesystem::remove(file);
+    if (std::string(kind) == "link") {
+      ASSERT_EQ(symlink(elsewhere.c_str(), file.c_str()), 0);
+    } else {
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    }
+    grid_->photo_folders.clear();
+    grid_->photo_folders_file.clear();
+    ob_test::LogCapture log;
+    std::vector<String> folders;
+    grid_photo_folders(*grid_, folders);
+    EXPECT_EQ(folders.size(), 2u) << kind;  // the download and fallback folders
+    for (const String& f : folders) EXPECT_NE(std::string(f.c_str()), outside_) << kind;
+    EXPECT_EQ(log.count_containing("photo folders file is not a regular file"), 1u) << kind;
+  }
 }
 
 // A rating is in the photo's file, or in its row alone only when the photo has
