@@ -80,15 +80,21 @@ def main():
 
         os.rename(moved, program.photos)
         # After a failed capture the cameras are busy for a moment (their
-        # transports are opened again): as an operator would, shoot once they
-        # take it.
-        ready = "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'"
+        # transports are opened again): as an operator would, shoot each camera
+        # once it takes it. A Shoot of all of them while one is still busy
+        # triggers the others and answers false, so it is never repeated whole:
+        # the round is one photo a camera.
+        keys = sql(db, "SELECT uuid FROM cameras").splitlines()
+        waiting = set(keys)
 
         def shot():
-            if sql(db, ready) != str(CAMERAS):
-                return False
-            return client.ask("Shoot", CameraSelection="All").get("msg_result") is True
-        check("the cameras take the next round", wait_for(shot, 60))
+            for key in sorted(waiting):
+                if sql(db, "SELECT status FROM cameras WHERE uuid = '%s'" % key.replace("'", "''")) != "Ready":
+                    continue
+                if client.ask("Shoot", CameraSelection="Single", CameraKey=key).get("msg_result") is True:
+                    waiting.discard(key)
+            return not waiting
+        check("the cameras take the next round", len(keys) == CAMERAS and wait_for(shot, 60), sorted(waiting))
 
         # The failed round's photos wait on the cards and are tried again at the
         # next polls: each either arrives late or is given up ("left on the card")
