@@ -14,7 +14,9 @@ write past the limit fail as a full disk would. Checked:
 - a Backup that fails on a full disk replies false naming why, keeps the
   earlier backup of that name whole and leaves no other file; a copy cut short
   by an older run does not make the next backup fail;
-- SetOptions refuses the download folder, or a link to it, as the backup folder.
+- SetOptions refuses the download folder, or a link to it, as the backup folder;
+- a rating that rewrites a backed-up photo leaves its backup no longer
+  Complete, and the next Backup copies the rated file.
 
 Usage: photo_files_safe.py <path to quillon>
 """
@@ -183,6 +185,19 @@ def main():
         r = ask("Backup", PhotoSelection="Single", PhotoKey=key)
         check("the backup folder stays as it was", r.get("msg_result") is True and read(target) == rated,
               json.dumps(r)[:300])
+
+        # --- a rating after the backup ------------------------------------------------------
+        check("the photo is backed up", query(db, "SELECT backup_status FROM photos") == [("Complete",)])
+        r = ask("SetPhotoRating", PhotoSelection="Single", PhotoKey=key, PhotoRating=2)
+        rerated = read(filename)
+        check("a rating after the backup rewrites the photo", r.get("msg_result") is True and rerated != rated,
+              json.dumps(r)[:300])
+        check("and the backup, with the bytes from before, is no longer Complete",
+              query(db, "SELECT backup_status FROM photos") == [("None",)],
+              str(query(db, "SELECT backup_status FROM photos")))
+        r = backup_in(backups[3], OverwriteBackup=True)
+        check("backed up again, with the rating", r.get("msg_result") is True and read(target) == rerated and
+              query(db, "SELECT backup_status FROM photos") == [("Complete",)], json.dumps(r)[:300])
 
         print("photo %d bytes, rated %d bytes; backups: %s" % (len(photo), len(rated),
                                                                [files_below(b) for b in backups]))

@@ -126,6 +126,12 @@ class ServerPhotos : public ServerFixture {
       self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), str(error)});
     }
     if (msg_type(msg) == MSGTYPE_Event) self->events.push_back(msg_id(msg));
+    if (msg_type(msg) == MSGTYPE_Event && msg_id(msg) == GRIDMSG_PhotoUpdated) {
+      string_t file;
+      string_init(file);
+      msgdata_find_str(msg_data(msg), nullptr, MSGPARAM_PhotoFilename, file);
+      self->photo_files.push_back(str(file));
+    }
   }
 
   msgbuilder_t builder;
@@ -138,6 +144,7 @@ class ServerPhotos : public ServerFixture {
   std::string photo_key;
   std::vector<Reply> replies;
   std::vector<uint16_t> events;
+  std::vector<std::string> photo_files;  // PhotoFilename of each PhotoUpdated; empty: none
 };
 
 std::function<bool(msgbuilder_t&)> named(const char* name) {
@@ -701,6 +708,51 @@ TEST_F(ServerPublish, TheWordThatARowIsKeptWaitsForTheCameraToComeBack) {
   EXPECT_EQ(log.count_containing("photo removed from camera"), 1u);
   EXPECT_GE(count(GRIDMSG_PhotoUpdated), 1u);
 
+  trdevice_release(trmanager_devices(server->manager)[key]);
+  trmanager_devices(server->manager).erase(key);
+  trmanager_close(server->manager);
+}
+
+// The record that publishes a save names the saved file; the thread's later
+// records of the photo do not (from then on the grid rates, renames and backs
+// up that file, and what the thread remembers of it would undo that). The
+// object keeps its file, and a save again names its file again.
+TEST_F(ServerPublish, OnlyTheRecordOfASaveNamesTheFile) {
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  const auto naming = [&](const std::string& file) {
+    size_t n = 0;
+    for (const std::string& f : photo_files) n += f == file ? 1 : 0;
+    return n;
+  };
+  ASSERT_NO_FATAL_FAILURE(lend_for_download());
+  for (int save = 0; save < 2; ++save) {
+    photo_files.clear();
+    if (save == 0) {
+      server->finishDownloads(node);
+    } else {
+      // On this thread, as the transfer thread would.
+      ASSERT_TRUE(mtpdevice_queue_download(mtp, photo, 0, false));
+      mtpdevice_download_step(mtp);
+      server->publishDevice(node, device);
+    }
+    pump();
+    ASSERT_TRUE(photo->is_saved) << save;
+    const std::string file = str(photo->photo.filename);
+    ASSERT_FALSE(file.empty()) << save;
+    EXPECT_EQ(naming(file), 1u) << save;
+    EXPECT_EQ(naming(file) + naming(""), photo_files.size()) << save;
+    // A later record of the photo (it leaves its card, a Download of it
+    // again) names no file.
+    photo_files.clear();
+    mtpdevice_set_changed(mtp, CAMERAUPDATEFLAG_Photo);
+    ASSERT_TRUE(array_push(mtp.changed_objects, photo));
+    server->publishDevice(node, device);
+    pump();
+    EXPECT_EQ(photo_files, std::vector<std::string>{""}) << save;
+    EXPECT_EQ(str(photo->photo.filename), file) << save;
+    // The file goes: a download again saves it anew.
+    ASSERT_TRUE(file_delete(String(file.c_str())));
+  }
   trdevice_release(trmanager_devices(server->manager)[key]);
   trmanager_devices(server->manager).erase(key);
   trmanager_close(server->manager);

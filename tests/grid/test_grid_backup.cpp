@@ -443,6 +443,58 @@ TEST_F(GridBackupTest, ARenamedPhotoIsBackedUpAgainUnderItsNewName) {
   EXPECT_EQ(read(backup_dir_ + "/QNP_1.JPG"), "next photo");
 }
 
+// A rating that rewrites the photo's file leaves its backup with the bytes
+// from before: the photo is no longer Complete, and is backed up again with
+// the rating (as after a rename). A rating its file does not take (a format
+// that carries none, the rating it already has) leaves the backup Complete.
+TEST_F(GridBackupTest, ARatingThatRewritesTheFileUndoesItsCompleteBackup) {
+  grid_->options.overwrite_backup = true;
+  const std::string jpeg = jpeg_with_padding(0);
+  ASSERT_FALSE(jpeg.empty());
+  struct Case {
+    const char* key;
+    const char* name;
+    std::string bytes;
+    bool by_peer;  // a copy of a peer's photo, rated by that peer's record
+    uint32_t rating;
+    const char* status;  // after the rating
+  } cases[] = {
+      {"rated", "R1.jpg", jpeg, false, 3, "None"},
+      {"peer-rated", "P1.jpg", jpeg, true, 4, "None"},
+      {"carries-none", "N1.txt", "plain text", false, 3, "Complete"},
+      {"same-rating", "S1.jpg", jpeg, false, 0, "Complete"},
+  };
+  for (const Case& c : cases) {
+    const int64_t id = c.by_peer ? photo(c.key, peer_->nodeId, "Local Disk", true, c.name, download_ + "/" + c.name)
+                                 : saved_photo(c.key, c.name);
+    const std::string file = download_ + "/" + c.name;
+    write_bytes(file, c.bytes);
+    exec("UPDATE photos SET computed_name = name;");
+    grid_task_backup(*grid_, photos({id}));
+    run();
+    ASSERT_EQ(status(id), "Complete") << c.key;
+    if (c.by_peer) {
+      from_peer(peer_, build(GRIDMSG_PhotoUpdated, MSGTYPE_Event, [&](msgbuilder_t& b) {
+                  return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                         msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, c.key) &&
+                         msgbuilder_add_u32(b, MSGPARAM_PhotoRating, c.rating);
+                }));
+      pump();
+      grid_update(*grid_);
+    } else {
+      EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, c.rating)) << c.key;
+    }
+    EXPECT_EQ(row(id, "rating"), std::to_string(c.rating)) << c.key;
+    EXPECT_EQ(status(id), c.status) << c.key;
+    grid_task_backup(*grid_, photos({id}));
+    run();
+    EXPECT_EQ(status(id), "Complete") << c.key;
+    EXPECT_TRUE(read(backup_dir_ + "/" + c.name) == read(file)) << c.key;
+  }
+  EXPECT_NE(read(backup_dir_ + "/R1.jpg").find("Rating"), std::string::npos);
+  EXPECT_NE(read(backup_dir_ + "/P1.jpg").find("Rating"), std::string::npos);
+}
+
 // SetOptions takes no backup folder that is the download or the fallback
 // folder, links resolved, as the request would leave the three; the options
 // as they are (a file may hold anything) are no request's business.

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "grid_task_fixture.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/grid/grid_backup.h"
 #include "ob/grid/grid_commands.h"
 #include "ob_test/log_capture.h"
 
@@ -195,6 +197,84 @@ TEST_F(GridPhotoFilesTest, ARatingIsInTheFileOrFailsNamingWhy) {
   EXPECT_NE(file_bytes(download_ + "/IMG_1.jpg").find("Rating"), std::string::npos);
   EXPECT_EQ(file_bytes(download_ + "/notes.txt"), "plain text");
   EXPECT_TRUE(file_bytes(download_ + "/target.jpg") == jpeg);
+}
+
+// The camera thread's records of a photo it saved here. The one that saves the
+// file names it, with the size, hash and rating the thread read; a later one
+// (the photo leaving its card, a Download of a photo already saved, one built
+// before a change here) no longer names the file, and carries the rest as the
+// thread last knew it. Such a record never undoes what this computer changed
+// since (a rating that rewrote the file, a rename, a failed backup, a rating
+// of a photo still on its camera); a record naming a file saved again (a
+// download after the file was gone) is the file's truth.
+TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChanged) {
+  const std::string jpeg = jpeg_with_padding(0);
+  ASSERT_FALSE(jpeg.empty());
+  const std::string size = std::to_string(jpeg.size());
+  // A record of the camera thread; `file` empty: one that names no file.
+  const auto thread_says = [&](const char* key, const char* location, const std::string& file, uint32_t rating,
+                               const char* hash) {
+    thread_->emit(GRIDMSG_PhotoUpdated, [&](msgbuilder_t& b) {
+      bool ok = msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+                msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, key) &&
+                msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, location) &&
+                msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "IMG") &&
+                msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG") &&
+                msgbuilder_add_u64(b, MSGPARAM_PhotoFilesize, jpeg.size()) &&
+                msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating) &&
+                msgbuilder_add_cstr(b, MSGPARAM_PhotoBackupStatus, "None");
+      if (ok && !file.empty())
+        ok = msgbuilder_add_cstr(b, MSGPARAM_PhotoName, file.substr(file.rfind('/') + 1).c_str()) &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, file.c_str()) &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoHash, hash);
+      return ok;
+    });
+    pump();
+    grid_update(*grid_);
+  };
+  const char* columns = "rating, num_bytes, hash, computed_name, name, filename, backup_status";
+  struct Case {
+    const char* key;
+    std::function<void(int64_t)> change;  // what this computer does after the save
+    bool saved_again;                     // the thread's next record names the file saved again
+  } cases[] = {
+      {"rated", [&](int64_t id) { EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, 3)); }, false},
+      {"renamed", [&](int64_t id) { EXPECT_TRUE(grid_task_rename_photo(*grid_, id, String("Hero"))); }, false},
+      {"backup-failed", [&](int64_t id) { grid_set_backup_status(*grid_, id, BACKUPSTATUS_Failed, false); }, false},
+      {"rated-then-saved-again", [&](int64_t id) { EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, 3)); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::string file = download_ + "/" + c.key + ".jpg";
+    write_file(file, jpeg);
+    thread_says(c.key, "Local Disk", file, 0, "CAFE0001");
+    const int64_t id = id_of(c.key);
+    ASSERT_EQ(row("rating, num_bytes, hash, is_saved", c.key), "0|" + size + "|CAFE0001|1") << c.key;
+    c.change(id);
+    const std::string changed = row(columns, c.key);
+    ASSERT_NE(changed, "0|" + size + "|CAFE0001|IMG|" + c.key + ".jpg|" + file + "|None") << c.key;
+    if (!c.saved_again) {
+      thread_says(c.key, "Local Disk", "", 0, "");
+      EXPECT_EQ(row(columns, c.key), changed) << c.key;
+      continue;
+    }
+    // The file went and the thread downloaded it again: the camera's bytes.
+    write_file(file, jpeg);
+    thread_says(c.key, "Local Disk", file, 0, "CAFE0002");
+    EXPECT_EQ(row("rating, num_bytes, hash, filename", c.key), "0|" + size + "|CAFE0002|" + file) << c.key;
+  }
+  EXPECT_EQ(row(("rating, num_bytes != " + size + ", filename").c_str(), "rated"), "3|1|" + download_ + "/rated.jpg");
+  EXPECT_EQ(row("computed_name, filename", "renamed"), "Hero|" + download_ + "/Hero.jpg");
+  EXPECT_EQ(row("backup_status", "backup-failed"), "Failed");
+
+  // Rated while still on its camera: a download that failed says nothing of
+  // the rating; the save takes the one read from the file.
+  thread_says("on-card", "Camera", "", 0, "");
+  ASSERT_TRUE(grid_task_set_photo_rating(*grid_, id_of("on-card"), 4));
+  thread_says("on-card", "Camera", "", 0, "");
+  EXPECT_EQ(row("rating", "on-card"), "4");
+  write_file(download_ + "/on-card.jpg", jpeg);
+  thread_says("on-card", "Local Disk", download_ + "/on-card.jpg", 2, "CAFE0003");
+  EXPECT_EQ(row("rating, is_saved, hash", "on-card"), "2|1|CAFE0003");
 }
 
 // The Delete reaches the camera threads before the file here goes: a file that

@@ -417,14 +417,28 @@ bool CameraServer::sendLiveviewUpdated(msgnode_t& node, trdevice_t& device) {
   return ok;
 }
 
-bool CameraServer::sendPhotoUpdated(msgnode_t& node, trdevice_t&, const mtpobject_t& object) {
+bool CameraServer::sendPhotoUpdated(msgnode_t& node, trdevice_t&, mtpobject_t& object) {
+  // Once its save is published the file is the grid's: a rating rewrites it
+  // (size, hash and rating change), a rename moves it. What this thread still
+  // remembers of it would undo that, so later records do not name the file,
+  // and the grid keeps its own values; the next save names its file again.
+  ob::PhotoRecord unnamed;
+  const ob::PhotoRecord* record = &object.photo;
+  if (object.save_published) {
+    unnamed = object.photo;
+    string_clear(unnamed.name);
+    string_clear(unnamed.filename);
+    string_clear(unnamed.hash);
+    record = &unnamed;
+  }
   msgbuilder_lock(builder);
   msg_t* msg = nullptr;
   // The record's writer begins with PhotoSelection "Single" and PhotoKey.
   bool ok = msgbuilder_begin(builder, GRIDMSG_PhotoUpdated, MSGDATATYPE_Object) &&
-            photo_write(object.photo, builder) && msgbuilder_end(builder, &msg);
+            photo_write(*record, builder) && msgbuilder_end(builder, &msg);
   if (ok) ok = msgnode_send_event(node, msg);
   msgbuilder_unlock(builder);
+  if (ok && object.is_saved) object.save_published = true;
   return ok;
 }
 

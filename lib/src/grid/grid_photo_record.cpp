@@ -63,12 +63,22 @@ bool grid_write_photo(grid_t& grid, msgbuilder_t& b, const ob::PhotoRecord& p) {
   return true;
 }
 
-bool grid_read_photo(grid_t& grid, ob::PhotoRecord& p, const msgdata_t* d, bool local) {
+namespace {
+
+// What a record may change of a row.
+struct PhotoTake {
+  // The file's values: name, filename, computed name, size, hash, what was
+  // read from its pixels (barcode), and the backup of it.
+  bool file = true;
+  bool rating = true;
+};
+
+bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake take) {
   bool c = false;
   msgdata_update_str(d, nullptr, MSGPARAM_CameraKey, c, p.owner);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoOriginalName, c, p.original_name);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoOriginalPath, c, p.original_path);
-  msgdata_update_str(d, nullptr, MSGPARAM_PhotoComputedName, c, p.computed_name);
+  if (take.file) msgdata_update_str(d, nullptr, MSGPARAM_PhotoComputedName, c, p.computed_name);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoSessionName, c, p.session_name);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoDateCaptured, c, p.date_captured);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoOrigin, c, p.origin);
@@ -77,31 +87,36 @@ bool grid_read_photo(grid_t& grid, ob::PhotoRecord& p, const msgdata_t* d, bool 
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoISO, c, p.iso);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoFocalLength, c, p.focal_length);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoPersistentID, c, p.persistent_id);
-  msgdata_update_str(d, nullptr, MSGPARAM_PhotoHash, c, p.hash);
-  msgdata_update_str(d, nullptr, MSGPARAM_PhotoBarcode, c, p.barcode_info);
-  msgdata_update_str(d, nullptr, MSGPARAM_PhotoBarcodeFormat, c, p.barcode_format);
-  // Name and file are this computer's own business unless the photo is ours.
-  if (local) msgdata_update_str(d, nullptr, MSGPARAM_PhotoName, c, p.name);
+  if (take.file) {
+    msgdata_update_str(d, nullptr, MSGPARAM_PhotoHash, c, p.hash);
+    msgdata_update_str(d, nullptr, MSGPARAM_PhotoBarcode, c, p.barcode_info);
+    msgdata_update_str(d, nullptr, MSGPARAM_PhotoBarcodeFormat, c, p.barcode_format);
+    // Name and file are this computer's own business unless the photo is ours.
+    if (local) msgdata_update_str(d, nullptr, MSGPARAM_PhotoName, c, p.name);
+  }
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoStorageID, c, p.storage_id);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoWidth, c, p.width);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoHeight, c, p.height);
   // The database keeps sizes as signed 64-bit numbers: a larger one is no size.
   uint64_t size = 0;
-  if (msgdata_find_u64(d, nullptr, MSGPARAM_PhotoFilesize, size) && size <= uint64_t(INT64_MAX) && size != p.num_bytes) {
+  if (take.file && msgdata_find_u64(d, nullptr, MSGPARAM_PhotoFilesize, size) && size <= uint64_t(INT64_MAX) &&
+      size != p.num_bytes) {
     p.num_bytes = size;
     c = true;
   }
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsImage, c, p.is_image);
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
-  msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsScanned, c, p.is_scanned);
+  if (take.file) msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsScanned, c, p.is_scanned);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoSequenceNum, c, p.sequence_num);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoBatchNum, c, p.batch_num);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoSessionNum, c, p.session_num);
-  msgdata_update_u32(d, nullptr, MSGPARAM_PhotoRating, c, p.rating);
-  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationLeft, c, p.barcode_location.left_top.x);
-  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationTop, c, p.barcode_location.left_top.y);
-  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationRight, c, p.barcode_location.right_bottom.x);
-  msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationBottom, c, p.barcode_location.right_bottom.y);
+  if (take.rating) msgdata_update_u32(d, nullptr, MSGPARAM_PhotoRating, c, p.rating);
+  if (take.file) {
+    msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationLeft, c, p.barcode_location.left_top.x);
+    msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationTop, c, p.barcode_location.left_top.y);
+    msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationRight, c, p.barcode_location.right_bottom.x);
+    msgdata_update_f32(d, nullptr, MSGPARAM_PhotoBarcodeLocationBottom, c, p.barcode_location.right_bottom.y);
+  }
   String name;
   if (msgdata_find_str(d, nullptr, MSGPARAM_PhotoFormat, name)) {
     const ImageFormat f = ImageFormat_from_string(name);
@@ -124,19 +139,25 @@ bool grid_read_photo(grid_t& grid, ob::PhotoRecord& p, const msgdata_t* d, bool 
       c = true;
     }
   }
-  if (msgdata_find_str(d, nullptr, MSGPARAM_PhotoBackupStatus, name)) {
+  if (take.file && msgdata_find_str(d, nullptr, MSGPARAM_PhotoBackupStatus, name)) {
     const BackupStatus s = BackupStatus_from_string(name);
     // Another computer's "None" never undoes a backup that is under way or done here.
-    const bool take = BackupStatus_is_valid(s) &&
-                      (s != BACKUPSTATUS_None || p.backup_status == BACKUPSTATUS_Failed ||
-                       p.backup_status == BACKUPSTATUS_None);
-    if (take && s != p.backup_status) {
+    const bool taken = BackupStatus_is_valid(s) &&
+                       (s != BACKUPSTATUS_None || p.backup_status == BACKUPSTATUS_Failed ||
+                        p.backup_status == BACKUPSTATUS_None);
+    if (taken && s != p.backup_status) {
       p.backup_status = s;
       c = true;
     }
   }
-  if (local) msgdata_update_str(d, nullptr, MSGPARAM_PhotoFilename, c, p.filename);
+  if (take.file && local) msgdata_update_str(d, nullptr, MSGPARAM_PhotoFilename, c, p.filename);
   return c;
+}
+
+}  // namespace
+
+bool grid_read_photo(grid_t& grid, ob::PhotoRecord& p, const msgdata_t* d, bool local) {
+  return read_photo(p, d, local, PhotoTake());
 }
 
 bool grid_upsert_photo_row(grid_t& grid, ob::PhotoRecord& p) {
@@ -203,7 +224,21 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   // took off its card comes after the row was marked, and must not bring the
   // row back over a file the user kept or that is gone.
   const bool deleted = !is_new && p.location == PHOTOLOCATION_Deleted;
-  if (grid_read_photo(grid, p, d, local)) {
+  // This computer's camera thread speaks for a photo's file only in the
+  // record that names a file it has just saved (the first save, a reshoot, a
+  // download again after the file was gone). After that the file is this
+  // computer's: a rating rewrites it (rating, size, hash), a rename or a
+  // barcode scan moves it, a backup copies it, and the thread's later records
+  // (the photo leaving its card, one built before such a change) still carry
+  // what it last knew. Its rating is one read from a saved file: before the
+  // file it says nothing of the user's.
+  PhotoTake take;
+  if (local && !is_new && source != nullptr && source->is_local &&
+      msgdata_find(d, nullptr, MSGPARAM_PhotoFilename) == nullptr) {
+    take.file = !p.is_saved;
+    take.rating = false;
+  }
+  if (read_photo(p, d, local, take)) {
     changed = true;
     if (deleted) p.location = PHOTOLOCATION_Deleted;
     if (p.location == PHOTOLOCATION_LocalDisk && local && !p.is_saved) {

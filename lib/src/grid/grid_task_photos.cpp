@@ -342,6 +342,9 @@ bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewrit
   if (file_query(info, p.filename) && !info.is_dir) p.num_bytes = info.size;
   if (!string_is_empty(p.hash) && !photo_hash_file(p.hash, p.filename))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to hash rewritten photo: %s", log_cut(p.filename).c_str());
+  // Its backup holds the bytes from before: Complete no longer says that the
+  // photo's file is in the backup folder (as after a rename that moves it).
+  if (p.backup_status == BACKUPSTATUS_Complete) p.backup_status = BACKUPSTATUS_None;
   return true;
 }
 

@@ -100,6 +100,7 @@ void mtpobject_init(mtpobject_t& obj) {
   string_clear(obj.replaced_hash);
   obj.replaced_num_bytes = 0;
   obj.reshoot_task = 0;
+  obj.save_published = false;
 }
 
 void mtpobject_free(mtpobject_t& obj) {
@@ -402,6 +403,7 @@ void mtpobject_file_complete(mtpobject_t& obj, FILE*& file, bool success) {
   const bool present = string_has_text(temp) && file_query(info, temp) && info.exists && info.is_dir == false;
   if (success && present && publish_file(p, temp)) {
     obj.is_saved = true;
+    obj.save_published = false;
     p.location = PHOTOLOCATION_LocalDisk;
     mtpobject_file_saved(obj);
     if (p.is_image) photo_hash_file(p.hash, p.filename);

@@ -141,6 +141,7 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
   const bool saved = photo_save(download, fallback, stem, ext, true, p.name, p.filename, file);
   if (saved) {
     obj.is_saved = true;
+    obj.save_published = false;
     p.location = PHOTOLOCATION_LocalDisk;
     mtpobject_file_saved(obj);
     mtpobject_cache_preview(obj, decoded, file);

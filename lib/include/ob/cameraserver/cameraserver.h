@@ -132,7 +132,9 @@ class CameraServer {
   bool sendCameraUpdated(msgnode_t& node, trdevice_t& device, uint32_t flags, uint32_t value_mask,
                          uint32_t range_mask);
   bool sendLiveviewUpdated(msgnode_t& node, trdevice_t& device);
-  bool sendPhotoUpdated(msgnode_t& node, trdevice_t& device, const mtpobject_t& object);
+  // A record after the one that published the photo's save leaves out the
+  // file's name, path and hash (mtpobject_t::save_published).
+  bool sendPhotoUpdated(msgnode_t& node, trdevice_t& device, mtpobject_t& object);
 
   // Renames of photos whose camera was away, applied when it is back.
   void applyRenames(msgnode_t& node, trdevice_t& device);

@@ -61,6 +61,10 @@ struct mtpobject_t {
   // A new file of a Reshoot (its task id) whose answer waits for this file's
   // download; 0 otherwise.
   uint32_t reshoot_task = 0;
+  // The record of the latest save has been published. From then on the file
+  // is the grid's to change (a rating rewrites it, a rename moves it), so the
+  // records that follow no longer name it; the next save names its file again.
+  bool save_published = false;
 };
 
 // One queued download.
