@@ -72,6 +72,7 @@ void PhotoGridModel::startPass() {
 }
 
 void PhotoGridModel::land(std::shared_ptr<PhotoPassRows> pass) {
+  (void)pass->published.load(std::memory_order_acquire);  // pairs with the worker's store
   // An older pass that slipped through before its replacement started.
   if (pass->generation != m_passGeneration) {
     m_pass->discard(std::move(pass));

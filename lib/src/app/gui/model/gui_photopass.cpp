@@ -88,7 +88,10 @@ void PhotoPass::run() {
     rows->generation = generation;
     read(path, *rows, generation);
     // A pass that a newer one replaced is dropped here, never delivered.
-    if (m_current.load() == generation) m_deliver(std::move(rows));
+    if (m_current.load() == generation) {
+      rows->published.store(true, std::memory_order_release);
+      m_deliver(std::move(rows));
+    }
     rows.reset();
     lock.lock();
   }

@@ -29,6 +29,11 @@ namespace ob {
 
 // The rows of one pass, and their ids in the order the query gave them.
 struct PhotoPassRows {
+  // Set by the worker just before delivery and read by the owner before it
+  // reads anything else: the queued call's own hand-over happens under Qt's
+  // lock, which the thread sanitizer cannot see, and the rows are read long
+  // after the call (a sanitized run reported the model's reads as racing).
+  std::atomic<bool> published{false};
   uint64_t generation = 0;
   // The file could not be read: the owner reads on its own connection.
   bool failed = false;
