@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ob/core/core_msgbuilder.h"
 #include "ob/core/core_vocab.h"
@@ -128,9 +129,14 @@ TEST_F(ThreadTest, ShotUnderWayStartsTheDownloadThreadAhead) {
     trdevice_t a = camera(n);  // ports 0 and 1: a pool each
     camera_t& cam = trdevice_mtp(a).camera;
     bool& pending = c.focusing ? cam.autofocus.is_pending : cam.capture.is_pending;
-    pending = true;
-    step();
-    pending = false;
+    // A poll due in this pass ends a focus at once (the simulated camera is
+    // always ready), before the pass sees the shot under way: then the shot
+    // is made again, now a whole poll interval before the next poll.
+    ASSERT_TRUE(ob_test::wait_until([&] {
+      pending = true;
+      step();
+      return std::exchange(pending, false);
+    })) << c.name;
     int32_t pool = -1, index = -1;
     ASSERT_TRUE(trdevice_download_thread(a, pool, index)) << c.name;
     trthread_t& slot = manager.impl->threadpools[pool].threads[index];
