@@ -205,7 +205,7 @@ def saved_rows(data):
         return db.execute("SELECT COUNT(*) FROM photos WHERE is_saved = 1").fetchone()[0]
 
 
-def reply_checks(client, key, cameras_ready):
+def reply_checks(client, key, cameras_ready, data, num_cameras):
     """Requests that would do nothing fail saying why; msg_type is a request's or absent."""
     def fails(what, message, error):
         text, r = client.ask(message)
@@ -220,8 +220,12 @@ def reply_checks(client, key, cameras_ready):
           "unknown network mode: Boss")
     # Only "msg_type": "Request" is answered here; any other or none goes to
     # the grid as a request.
+    saved_before = saved_rows(data)
     succeeds("a Shoot that says it is an event is carried out as a request",
              dict(request("Shoot", 62, 63, CameraSelection="All"), msg_type="Event"))
+    # A camera is away on its download thread until its photo is saved, and an
+    # engagement below would fail on a camera that is away.
+    check("the Shoot's photos are saved", wait_for(lambda: saved_rows(data) == saved_before + num_cameras))
     fails("SetActiveCamera without msg_type goes to the grid",
           {"msg_id": "SetActiveCamera", "msg_seq_num": 64, "CameraKey": key},
           "not a request this computer's grid carries out: SetActiveCamera")
@@ -671,7 +675,7 @@ def main():
             cameras = (r or {}).get("CameraInfo", [])
             return len(cameras) == 2 and all(c.get("CameraStatus") == "Ready" for c in cameras)
         check("every camera is ready again after the reconnection", wait_for(all_ready))
-        reply_checks(client, key, all_ready)
+        reply_checks(client, key, all_ready, data, 2)
 
         # A misspelt field is ignored, and the log says so once.
         for seq in (47, 49):

@@ -20,7 +20,7 @@ import tempfile
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import check, end_run, exit_code, failures, free_port, request, run_env, sample_jpeg, start_run, wait_for, wait_for_line, write_options  # noqa: E402
+from api_client import check, end_run, exit_code, failures, free_port, keep_logs, request, run_env, sample_jpeg, saved_rows, start_run, wait_for, wait_for_line, write_options  # noqa: E402
 
 HANG_GUARD_MS = 60000
 
@@ -68,13 +68,13 @@ def ping_while(a, b, message, what):
 def main():
     exe = sys.argv[1]
     root = tempfile.mkdtemp()
+    out = os.path.join(root, "out.txt")
     proc = None
     try:
         data = os.path.join(root, "data", "Quillon 6")
         os.makedirs(data)
         server, publisher = free_port(), free_port()
         write_options(data, server, publisher)
-        out = os.path.join(root, "out.txt")
         proc, listening = start_run(exe, run_env(root), out)
         check("server listening", listening)
 
@@ -168,6 +168,10 @@ def main():
         r = a.ask(request("Connect", 65, 0, CameraSelection="Single", CameraKey=keys[3]))
         check("Connect of the camera of latch 99 again", r is not None and r["msg_result"] is True, str(r))
         check("every camera ready again after the timed release", wait_for(all_ready))
+        # The camera on latch 0 took its photo: until the photo is saved it may
+        # still be away on its download thread, and an engagement of every
+        # camera leaves out a camera that is away.
+        check("the timed release's photo is saved", wait_for(lambda: saved_rows(data) == 1))
 
         # A second engagement of engaged cameras fails and engages nothing: a
         # release of its latch is carried out, with a warning.
@@ -192,6 +196,7 @@ def main():
             with open(out, "rb") as f:
                 print(f.read().decode(errors="replace")[-4000:])
     finally:
+        keep_logs(failures, out)
         end_run(proc, root)
     return 1 if failures else 0
 

@@ -28,7 +28,7 @@ bool CameraServer::engageLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
     trdevice_t& device = *array_at(list.m_devices, i);
     if (takes_part(*this, msg, trdevice_mtp(device), nullptr, ok)) armed.push_back(&device);
   }
-  if (armed.empty()) return ok;
+  if (armed.empty()) return !none_took_part(*this, list, 0) && ok;
   if (!TransportContext(true).engageLatch(index)) return false;
   for (trdevice_t* device : armed) ok = trdevice_engage_latch(*device, manager, index) && ok;
   return ok;
@@ -86,13 +86,15 @@ bool CameraServer::engageTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
   // Each camera on its own latch (its trigger index); cameras with equal
   // indexes share one and fire together. A camera with index -1 takes no
   // part in a timed release.
+  uint32_t took_part = 0;
   for (uint64_t i = 0; i < array_size(list.m_devices); ++i) {
     trdevice_t& device = *array_at(list.m_devices, i);
     const int32_t index = trdevice_trigger_index(device);
     if (!takes_part(*this, msg, trdevice_mtp(device), index < 0 ? "camera has no trigger index" : nullptr, ok)) continue;
+    ++took_part;
     ok = context.engageLatch(index) && trdevice_engage_latch(device, manager, index) && ok;
   }
-  return ok;
+  return !none_took_part(*this, list, took_part) && ok;
 }
 
 bool CameraServer::releaseTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
