@@ -168,9 +168,10 @@ def main():
         r = a.ask(request("Connect", 65, 0, CameraSelection="Single", CameraKey=keys[3]))
         check("Connect of the camera of latch 99 again", r is not None and r["msg_result"] is True, str(r))
         check("every camera ready again after the timed release", wait_for(all_ready))
-        # The camera on latch 0 took its photo: until the photo is saved it may
-        # still be away on its download thread, and an engagement of every
-        # camera leaves out a camera that is away.
+        # The camera on latch 0 took its photo (latch 0 goes with the release
+        # itself): until the photo is saved it may still be away on its
+        # download thread, and an engagement of every camera leaves out a
+        # camera that is away.
         check("the timed release's photo is saved", wait_for(lambda: saved_rows(data) == 1))
 
         # A second engagement of engaged cameras fails and engages nothing: a

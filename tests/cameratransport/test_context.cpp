@@ -116,7 +116,7 @@ TEST_P(LatchWake, EveryWaiterOfALatchWakesWithItsOutcome) {
     c.release ? ctx.releaseLatch(7) : ctx.cancelLatch(7);
     for (auto& t : threads) t.join();
   });
-  ASSERT_TRUE(guard.finish([&] { ctx.cancelAllLatches(); })) << c.what;
+  ASSERT_TRUE(guard.finish([&] { ctx.resetLatches(); })) << c.what;
   EXPECT_EQ(released.load(), c.release ? 4 : 0) << c.what;
   EXPECT_EQ(cancelled.load(), c.release ? 0 : 4) << c.what;
 }
@@ -140,7 +140,7 @@ TEST_F(TransportContextTest, NeverEngagedLatchBlocksUntilReleased) {
     ctx.releaseLatch(11);
     waiter.join();
   });
-  ASSERT_TRUE(guard.finish([&] { ctx.cancelAllLatches(); }));
+  ASSERT_TRUE(guard.finish([&] { ctx.resetLatches(); }));
   EXPECT_TRUE(result.load());
 }
 
@@ -185,7 +185,28 @@ TEST_F(TransportContextTest, ALongSequenceHoldsNeitherTheCallerNorTheBlock) {
     EXPECT_TRUE(ctx.waitLatch(7));
     EXPECT_FALSE(ctx.isLatchActive(2));
   });
-  ASSERT_TRUE(guard.finish([&] { ctx.cancelAllLatches(); }));
+  ASSERT_TRUE(guard.finish([&] { ctx.resetLatches(); }));
+}
+
+// Latch 0 of a sequence is due at its start: the release itself lets it go,
+// and a cancel that comes right after stops only the latches still engaged
+// (it used to set the signal of every latch, so waiters that had not run yet
+// saw a release as a cancel).
+TEST_F(TransportContextTest, ASequencesFirstLatchGoesBeforeTheReleaseReturns) {
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_TRUE(ctx.engageLatch(0));
+    ASSERT_TRUE(ctx.engageLatch(1));
+    ASSERT_TRUE(ctx.releaseAllLatches(10000));
+    EXPECT_FALSE(ctx.isLatchActive(0)) << round;
+    ctx.cancelAllLatches();
+    EXPECT_TRUE(ctx.waitLatch(0)) << round;
+    EXPECT_FALSE(ctx.waitLatch(1)) << round;
+  }
+  // Nor does a cancel of the one latch take back its release.
+  ASSERT_TRUE(ctx.engageLatch(6));
+  ASSERT_TRUE(ctx.releaseLatch(6));
+  ASSERT_TRUE(ctx.cancelLatch(6));
+  EXPECT_TRUE(ctx.waitLatch(6));
 }
 
 // The interval comes from outside; what no sequence could sensibly use is

@@ -153,6 +153,13 @@ void cancel(TransportContext::Block::Latch& latch) {
   trsignal_set(latch.signal, 0);
 }
 
+// A cancel asked for stops only what still waits for its release: a latch
+// released a moment ago may have waiters that have not run yet, and setting
+// its signal to 0 would take back shots the release already sent.
+void cancel_engaged(TransportContext::Block::Latch& latch) {
+  if (latch.isActive) cancel(latch);
+}
+
 // The sequencer thread. It holds the block's mutex only to look at the latches
 // and to release one: the coarse part of each wait sleeps on the condition
 // (mutex let go, woken by a new sequence or the block closing), the last few
@@ -272,7 +279,7 @@ bool TransportContext::cancelLatch(int32_t index) {
   OB_ASSERT(m_gbl->isOpen);
   if (!valid_latch(index)) return false;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelling trigger latch: %d", index);
-  cancel(m_gbl->latches[index]);
+  cancel_engaged(m_gbl->latches[index]);
   return true;
 }
 
@@ -282,6 +289,7 @@ bool TransportContext::releaseAllLatches(int64_t interval_ms) {
                static_cast<long long>(interval_ms), static_cast<long long>(TRANSPORT_MAX_TRIGGER_INTERVAL_MS));
     return false;
   }
+  bool released_now = false;
   {
     std::lock_guard<std::mutex> lock(m_gbl->mutex);
     OB_ASSERT(m_gbl->isOpen);
@@ -289,20 +297,29 @@ bool TransportContext::releaseAllLatches(int64_t interval_ms) {
     m_gbl->sequence += 1;
     if (interval_ms == 0) {
       m_gbl->sequenceDone = m_gbl->sequence;
-      for (auto& latch : m_gbl->latches)
-        if (latch.isActive) release(latch);
+      for (auto& latch : m_gbl->latches) {
+        if (!latch.isActive) continue;
+        release(latch);
+        released_now = true;
+      }
     } else {
       // Latch k goes k × interval after the call, whatever other latches are
       // active, so the start is now.
       m_gbl->sequenceStart = time_ticks();
       m_gbl->sequenceInterval = time_to_ticks(interval_ms, TIMEUNIT_Milliseconds);
       for (auto& latch : m_gbl->latches) latch.isScheduled = latch.isActive;
+      // Latch 0 is due now: it goes here, before the caller answers, so that
+      // a cancel right after the release cannot stop the first shot.
+      if (m_gbl->latches[0].isActive) {
+        release(m_gbl->latches[0]);
+        released_now = true;
+      }
       if (!m_gbl->sequencer.joinable()) m_gbl->sequencer = std::thread(sequencer_main, m_gbl);
     }
   }
   m_gbl->sequencerWake.notify_all();
   // Back to back, the woken waiters run once the whole set is out.
-  if (interval_ms == 0) std::this_thread::yield();
+  if (released_now) std::this_thread::yield();
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "releasing all trigger latches with interval: %lld ms",
              static_cast<long long>(interval_ms));
   return true;
@@ -312,7 +329,7 @@ void TransportContext::cancelAllLatches() {
   std::lock_guard<std::mutex> lock(m_gbl->mutex);
   OB_ASSERT(m_gbl->isOpen);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "cancelling all trigger latches");
-  for (auto& latch : m_gbl->latches) cancel(latch);
+  for (auto& latch : m_gbl->latches) cancel_engaged(latch);
 }
 
 void TransportContext::resetLatches() {

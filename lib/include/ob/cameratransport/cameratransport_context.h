@@ -84,10 +84,13 @@ class TransportContext {
 
   bool engageLatch(int32_t index);
   bool releaseLatch(int32_t index);
+  // A cancel stops only a latch still engaged: one already released stays
+  // released, its waiters fire even if they have not run yet.
   bool cancelLatch(int32_t index);
   // Releases the active latches in index order, latch k about k × interval ms
   // after the call. With interval 0 all go before the call returns; otherwise
-  // the sequencer thread releases them and the call returns at once. A later
+  // latch 0 goes before the call returns and the sequencer thread releases
+  // the others, the call returning at once. A later
   // release, cancel or engage of a latch takes it out of the sequence; a new
   // sequence replaces one still under way. An interval below 0 or above
   // TRANSPORT_MAX_TRIGGER_INTERVAL_MS is refused (false, nothing released).
