@@ -109,11 +109,20 @@ void settings_rename_with_barcode(camera_t& camera, PhotoRecord& photo) {
   CameraContext(false).renamePhotoWithBarcode(camera, photo);
 }
 
+bool settings_photo_file(const string_t& uuid, string_t& name, string_t& filename) {
+  const PhotoRecord p = SchemaContext(true).findPhotoByUuid(uuid);
+  if (!p.id.isValid() || !p.is_saved || p.location == PHOTOLOCATION_Deleted || string_is_empty(p.filename))
+    return false;
+  string_assign(name, p.name);
+  string_assign(filename, p.filename);
+  return true;
+}
+
 const mtpsessionsettings_t kSessionSettings = {
     settings_auto_connect,      settings_batch_num, settings_liveview_fps,  settings_video_fps,
     settings_property_default,  settings_auto_sync, settings_auto_import,   settings_assign_photo_name,
     settings_download_path,     settings_fallback_path, settings_add_metadata, settings_metadata_mapping,
-    settings_expand_metadata,   settings_barcode_scan,  settings_rename_with_barcode,
+    settings_expand_metadata,   settings_barcode_scan,  settings_rename_with_barcode, settings_photo_file,
 };
 
 }  // namespace
