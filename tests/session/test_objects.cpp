@@ -1049,7 +1049,7 @@ TEST_F(ReshootTest, ReshootReplacesOnlyTheFileTheRowNames) {
   EXPECT_NE(new1, old1);
   EXPECT_EQ(read_file(old1), old_bytes1);
   EXPECT_EQ(read_file(new1), cam->objects[mtpobject_handle(*object(1))].data);
-  EXPECT_EQ(log.count("re-shot photo kept under its own name, no row of it names its earlier file any more: " + new1 +
+  EXPECT_EQ(log.count("re-shot photo kept under its own name, its earlier file is no longer its own alone: " + new1 +
                       " (earlier " + old1 + ")"),
             1u);
   std::vector<std::string> files;

@@ -368,10 +368,11 @@ void replace_earlier_file(mtpobject_t& obj) {
   string_assign(earlier_path, obj.replaced_filename);
   string_clear(obj.replaced_name);
   string_clear(obj.replaced_filename);
+  // No row of the photo names a file, or another photo's row names it too.
   const mtpsessionsettings_t* s = mtpdevice_session_settings();
   if (s != nullptr && s->photo_file != nullptr && !s->photo_file(p.uuid, earlier_name, earlier_path)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
-               "re-shot photo kept under its own name, no row of it names its earlier file any more: %s (earlier %s)",
+               "re-shot photo kept under its own name, its earlier file is no longer its own alone: %s (earlier %s)",
                saved.c_str(), remembered.c_str());
     return;
   }

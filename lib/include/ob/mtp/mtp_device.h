@@ -499,8 +499,9 @@ struct mtpsessionsettings_t {
   void (*rename_with_barcode)(camera_t& camera, ob::PhotoRecord& photo);
   // The file this computer's row of the photo names now: its name, relative to
   // the folder it was saved into, and its path (a rename moves both). False,
-  // with both left as they were, when no row of the photo names a file. With
-  // none installed the camera's own record is taken for it.
+  // with both left as they were, when no row of the photo names a file or
+  // another photo's row names that file too. With none installed the camera's
+  // own record is taken for it.
   bool (*photo_file)(const string_t& uuid, string_t& name, string_t& filename);
 };
 void mtpdevice_set_session_settings(const mtpsessionsettings_t* settings);
