@@ -15,6 +15,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/image/image_cache.h"
 #include "ob/image/image_photofile.h"
 #include "ob/mtp/mtp_codes.h"
@@ -345,6 +346,9 @@ std::string extension_of(const std::string& path) {
   return path.substr(dot);
 }
 
+// A path as it may be logged (the name may come from a barcode).
+String cut(const std::string& path) { return log_cut(path.data(), path.size()); }
+
 // The folder a saved file's name is relative to: its path without the name.
 bool saved_folder(const std::string& filename, const std::string& name, String& folder) {
   if (name.empty() || filename.size() <= name.size() + 1 ||
@@ -373,13 +377,13 @@ void replace_earlier_file(mtpobject_t& obj) {
   if (s != nullptr && s->photo_file != nullptr && !s->photo_file(p.uuid, earlier_name, earlier_path)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                "re-shot photo kept under its own name, its earlier file is no longer its own alone: %s (earlier %s)",
-               saved.c_str(), remembered.c_str());
+               cut(saved).c_str(), cut(remembered).c_str());
     return;
   }
   const std::string earlier = text(earlier_path);
   if (earlier != remembered)
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo's earlier file was renamed meanwhile: %s (was %s)",
-               earlier.c_str(), remembered.c_str());
+               cut(earlier).c_str(), cut(remembered).c_str());
   // A link or a folder the user put under the name is not the saved photo,
   // and a file whose folder leads out of the folder it was saved into (a
   // linked session folder) is not this program's to replace. That folder may
@@ -396,31 +400,31 @@ void replace_earlier_file(mtpobject_t& obj) {
     if (earlier != saved)
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
                  "re-shot photo kept under its own name, its earlier file is not one of the photo folders: %s (earlier %s)",
-                 saved.c_str(), earlier.c_str());
+                 cut(saved).c_str(), cut(earlier).c_str());
     return;
   }
   // The earlier file goes only once the new one is on the disk (a download
   // does not wait for it).
   if (!file_flush(p.filename)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file, not yet on the disk: %s (earlier %s)",
-               saved.c_str(), earlier.c_str());
+               cut(saved).c_str(), cut(earlier).c_str());
     return;
   }
   if (extension_of(earlier) == extension_of(saved)) {
     if (std::rename(saved.c_str(), earlier.c_str()) == 0) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo replaces its earlier file: %s", earlier.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo replaces its earlier file: %s", cut(earlier).c_str());
       string_set_std(p.filename, earlier);
       string_assign(p.name, earlier_name);
       return;
     }
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file: %s (earlier %s) - %s",
-               saved.c_str(), earlier.c_str(), strerror(errno));
+               cut(saved).c_str(), cut(earlier).c_str(), strerror(errno));
   }
   if (file_delete_inside(folder, earlier_path) == FILEINSIDE_Removed)
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo saved, earlier file removed: %s", earlier.c_str());
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo saved, earlier file removed: %s", cut(earlier).c_str());
   else
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to remove the re-shot photo's earlier file: %s",
-               earlier.c_str());
+               cut(earlier).c_str());
 }
 
 }  // namespace
