@@ -144,6 +144,62 @@ TEST_F(CameraContextTest, DownloadsUseTheContextsFolderAndNaming) {
   mtpdevice_free(dev);
 }
 
+// The file a photo's row names, as a Reshoot asks for it: only a saved row's
+// own file, and not one that another photo's row (a deleted one aside) names
+// as well.
+TEST_F(CameraContextTest, PhotoFileIsTheRowsOwnFile) {
+  const struct {
+    const char* name;
+    PhotoLocation location;
+    bool is_saved;
+    const char* other_file;  // another photo's row naming this file; none when null
+    PhotoLocation other_location;
+    bool found;
+  } cases[] = {
+      {"saved, its own", PHOTOLOCATION_LocalDisk, true, nullptr, PHOTOLOCATION_LocalDisk, true},
+      {"not saved", PHOTOLOCATION_Camera, false, nullptr, PHOTOLOCATION_LocalDisk, false},
+      {"deleted", PHOTOLOCATION_Deleted, true, nullptr, PHOTOLOCATION_LocalDisk, false},
+      {"another row names it too", PHOTOLOCATION_LocalDisk, true, "/p/QNP_1.jpg", PHOTOLOCATION_LocalDisk, false},
+      {"a deleted photo's row names it", PHOTOLOCATION_LocalDisk, true, "/p/QNP_1.jpg", PHOTOLOCATION_Deleted, true},
+      {"another row names another file", PHOTOLOCATION_LocalDisk, true, "/p/QNP_2.jpg", PHOTOLOCATION_LocalDisk, true},
+  };
+  const mtpsessionsettings_t* settings = mtpdevice_session_settings();
+  ASSERT_TRUE(settings != nullptr && settings->photo_file != nullptr);
+  int n = 0;
+  for (const auto& c : cases) {
+    PhotoRecord p;
+    p.uuid = ("00000000-0000-4000-8000-0000000000" + std::to_string(10 + n++)).c_str();
+    p.name = "QNP_1.jpg";
+    p.filename = "/p/QNP_1.jpg";
+    p.location = c.location;
+    p.is_saved = c.is_saved;
+    PhotoRecord other;
+    other.uuid = ("00000000-0000-4000-8000-0000000001" + std::to_string(10 + n)).c_str();
+    other.name = "x.jpg";
+    other.filename = c.other_file != nullptr ? c.other_file : "";
+    other.location = c.other_location;
+    other.is_saved = true;
+    {
+      SchemaContext schema(true);
+      DbTransaction tr = schema.beginTransaction();
+      ASSERT_TRUE(schema.insertPhoto(tr, p).isValid()) << c.name;
+      if (c.other_file != nullptr) ASSERT_TRUE(schema.insertPhoto(tr, other).isValid()) << c.name;
+      ASSERT_TRUE(tr.commit()) << c.name;
+    }
+    String name = "before", filename = "before";
+    EXPECT_EQ(settings->photo_file(p.uuid, name, filename), c.found) << c.name;
+    EXPECT_EQ(str(filename), c.found ? "/p/QNP_1.jpg" : "before") << c.name;
+    EXPECT_EQ(str(name), c.found ? "QNP_1.jpg" : "before") << c.name;
+    // The next case's rows start from none naming the file.
+    SchemaContext schema(true);
+    DbTransaction tr = schema.beginTransaction();
+    p.location = other.location = PHOTOLOCATION_Deleted;
+    schema.insertPhoto(tr, p);
+    if (c.other_file != nullptr) schema.insertPhoto(tr, other);
+    ASSERT_TRUE(tr.commit());
+  }
+}
+
 // Outside values in the expression (here the barcode option) may make
 // sub-folders but never lead out of the download folder.
 TEST_F(CameraContextTest, DownloadNamesWithSubFoldersStayInsideTheDownloadFolder) {

@@ -180,6 +180,44 @@ TEST_F(ServerPhotos, RenameOfAPhotoHereIsDoneAtOnce) {
   EXPECT_EQ(str(photo->photo.computed_name), "front_01");
 }
 
+// The grid renames file and row before it asks: a photo no camera here holds
+// (its card copy taken off, its camera gone, known from before a restart) has
+// no record to change here, and the rename that was done is not failed for it.
+TEST_F(ServerPhotos, RenameOfAPhotoNoCameraHoldsSucceeds) {
+  photo_key = "00000000-0000-4000-8000-00000000abcd";
+  const uint32_t seq = send(GRIDMSG_RenamePhoto, named("front_01"));
+  pump();
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_FALSE(replies_to(seq)[0].nack) << replies_to(seq)[0].error;
+}
+
+// Once the grid renamed the saved photo's file, the camera's record names the
+// file the row names: a later Reshoot replaces that file and no other.
+TEST_F(ServerPhotos, RenameMakesTheRecordNameTheRowsFile) {
+  static std::string row_file;
+  struct Rows {
+    static bool photo_file(const string_t&, string_t& name, string_t& filename) {
+      string_set_cstr(name, "front_01.jpg");
+      string_set_cstr(filename, row_file.c_str());
+      return true;
+    }
+  };
+  static const mtpsessionsettings_t table = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             Folders::name, Folders::download_path, Folders::fallback_path,
+                                             nullptr, nullptr, nullptr, nullptr, nullptr, Rows::photo_file};
+  mtpdevice_set_session_settings(&table);
+  row_file = root + "/photos/front_01.jpg";
+  photo->is_saved = true;
+  string_set_cstr(photo->photo.name, "TEST_1.jpg");
+  string_set_cstr(photo->photo.filename, (root + "/photos/TEST_1.jpg").c_str());
+  const uint32_t seq = send(GRIDMSG_RenamePhoto, named("front_01"));
+  pump();
+  mtpdevice_set_session_settings(Folders::table());
+  ASSERT_EQ(replies_to(seq).size(), 1u);
+  EXPECT_EQ(str(photo->photo.filename), row_file);
+  EXPECT_EQ(str(photo->photo.name), "front_01.jpg");
+}
+
 // The download thread that holds the camera writes the photo records of that
 // camera (its computed name too, after a barcode read). A rename used to
 // write the record at once, under the thread's feet; it now waits for the

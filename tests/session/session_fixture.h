@@ -3,8 +3,10 @@
 // main thread, the fake clock, one PTP responder and one device session.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "db/db_test_util.h"
 #include "ob/mtp/mtp_context.h"
@@ -41,6 +43,26 @@ struct TestFolders {
                                            name, download_path, fallback_path};
     return &t;
   }
+  // The photos' rows as the database would give them: uuid -> the name and
+  // path its row names. A photo without an entry has no row naming a file.
+  static std::map<std::string, std::pair<std::string, std::string>>& rows() {
+    static std::map<std::string, std::pair<std::string, std::string>> m;
+    return m;
+  }
+  static bool photo_file(const string_t& uuid, string_t& name, string_t& filename) {
+    const auto it = rows().find(str(uuid));
+    if (it == rows().end()) return false;
+    string_set_cstr(name, it->second.first.c_str());
+    string_set_cstr(filename, it->second.second.c_str());
+    return true;
+  }
+  // The table above with the rows installed.
+  static const mtpsessionsettings_t* table_with_rows() {
+    static const mtpsessionsettings_t t = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           name,    download_path, fallback_path, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, photo_file};
+    return &t;
+  }
 };
 
 class SessionFixture : public ob_test::DbFileFixture {
@@ -54,6 +76,7 @@ class SessionFixture : public ob_test::DbFileFixture {
     TestFolders::download() = root + "/photos";
     TestFolders::fallback() = root + "/fallback";
     TestFolders::sequence() = 1;
+    TestFolders::rows().clear();
     mtpdevice_set_session_settings(TestFolders::table());
   }
   void TearDown() override {

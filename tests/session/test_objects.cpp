@@ -5,6 +5,7 @@
 // release, card enumeration, import, relink and reshoot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1014,6 +1015,100 @@ TEST_F(ReshootTest, EarlierFileThroughALinkOutOfTheDownloadFolderIsKept) {
     EXPECT_EQ(saved.find("/linked/"), std::string::npos) << saved;
     EXPECT_EQ(read_file(saved), cam->objects[mtpobject_handle(*object(i))].data);
   }
+}
+
+// A re-shot photo's file was renamed since the Reshoot's record was made (the
+// grid renames file and row): its old name is now another photo's file. The
+// new shot replaces the file the photo's row names, and nothing else; a photo
+// whose row names no file any more keeps the earlier file as it is, and its
+// new shot a name of its own, with a warning naming both.
+TEST_F(ReshootTest, ReshootReplacesOnlyTheFileTheRowNames) {
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
+  const std::string folder = TestFolders::download();
+  const std::string old0 = str(object(0)->photo.filename), old1 = str(object(1)->photo.filename);
+  const std::vector<uint8_t> old_bytes1 = read_file(old1);
+  const std::string renamed0 = folder + "/Renamed.CR2";
+  fs::rename(old0, renamed0);
+  const std::vector<uint8_t> another(77, 0xAB);
+  std::ofstream(old0, std::ios::binary).write((const char*)another.data(), another.size());
+  TestFolders::rows()[str(object(0)->photo.uuid)] = {"Renamed.CR2", renamed0};
+  mtpdevice_set_session_settings(TestFolders::table_with_rows());
+  mtpdevice_clear_changes(dev);
+  ob_test::LogCapture log;
+
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 2));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_TRUE(object(0)->is_saved);
+  ASSERT_TRUE(object(1)->is_saved);
+  EXPECT_EQ(read_file(old0), another);
+  EXPECT_EQ(str(object(0)->photo.filename), renamed0);
+  EXPECT_EQ(str(object(0)->photo.name), "Renamed.CR2");
+  EXPECT_EQ(read_file(renamed0), cam->objects[mtpobject_handle(*object(0))].data);
+  const std::string new1 = str(object(1)->photo.filename);
+  EXPECT_NE(new1, old1);
+  EXPECT_EQ(read_file(old1), old_bytes1);
+  EXPECT_EQ(read_file(new1), cam->objects[mtpobject_handle(*object(1))].data);
+  EXPECT_EQ(log.count("re-shot photo kept under its own name, its earlier file is no longer its own alone: " + new1 +
+                      " (earlier " + old1 + ")"),
+            1u);
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> expected = {old0, old1, new1, renamed0};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files, expected);
+}
+
+// A photo saved into an earlier download folder: its re-shot file, saved in
+// the folder of today, replaces the earlier file where the row names it.
+TEST_F(ReshootTest, ReshootReplacesTheFileInAnEarlierDownloadFolder) {
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
+  const std::string earlier_folder = TestFolders::download();
+  for (int i = 0; i < 2; ++i)
+    TestFolders::rows()[str(object(i)->photo.uuid)] = {str(object(i)->photo.name), str(object(i)->photo.filename)};
+  const std::string old0 = str(object(0)->photo.filename), old1 = str(object(1)->photo.filename);
+  TestFolders::download() = earlier_folder + "/../today";
+  mtpdevice_set_session_settings(TestFolders::table_with_rows());
+  mtpdevice_clear_changes(dev);
+
+  ASSERT_TRUE(mtpdevice_reshoot(dev, object(0), 2));
+  mtpdevice_update(dev);
+  drain();
+  ASSERT_TRUE(object(0)->is_saved);
+  ASSERT_TRUE(object(1)->is_saved);
+  EXPECT_EQ(str(object(0)->photo.filename), old0);
+  EXPECT_EQ(str(object(1)->photo.filename), old1);
+  EXPECT_EQ(read_file(old0), cam->objects[mtpobject_handle(*object(0))].data);
+  EXPECT_EQ(read_file(old1), cam->objects[mtpobject_handle(*object(1))].data);
+  size_t left = 0;
+  if (fs::exists(TestFolders::download()))
+    for (const auto& e : fs::recursive_directory_iterator(TestFolders::download())) left += e.is_regular_file();
+  EXPECT_EQ(left, 0u);
+}
+
+// After a rename of its file the record, and a Reshoot under way, name the
+// file the row names.
+TEST_F(ReshootTest, RecordFollowsTheRowAfterARename) {
+  ASSERT_NO_FATAL_FAILURE(shoot_pair());
+  const std::string renamed = TestFolders::download() + "/Renamed.CR2";
+  TestFolders::rows()[str(object(0)->photo.uuid)] = {"Renamed.CR2", renamed};
+  mtpdevice_set_session_settings(TestFolders::table_with_rows());
+  mtpobject_follow_row(*object(0));
+  EXPECT_EQ(str(object(0)->photo.filename), renamed);
+  EXPECT_EQ(str(object(0)->photo.name), "Renamed.CR2");
+  object(0)->is_saved = false;
+  string_set_cstr(object(0)->replaced_filename, "elsewhere.CR2");
+  string_set_cstr(object(0)->replaced_name, "elsewhere.CR2");
+  TestFolders::rows()[str(object(0)->photo.uuid)] = {"Again.CR2", TestFolders::download() + "/Again.CR2"};
+  mtpobject_follow_row(*object(0));
+  EXPECT_EQ(str(object(0)->replaced_filename), TestFolders::download() + "/Again.CR2");
+  EXPECT_EQ(str(object(0)->replaced_name), "Again.CR2");
+  EXPECT_EQ(str(object(0)->photo.filename), TestFolders::download() + "/Again.CR2");
+  object(0)->is_saved = true;
+  string_clear(object(0)->replaced_filename);
+  string_clear(object(0)->replaced_name);
 }
 
 // --- closing with queued downloads --------------------------------------------------

@@ -119,7 +119,8 @@ REQUESTS = [
          "the download and fallback folders this computer saved photos into, or the move fails) file and row "
          "keep the old name and the request fails "
          "naming why; a photo with no file here (on a camera, on another computer) is renamed in its row. "
-         "The file keeps its extension when the new name gives none."),
+         "The file keeps its extension when the new name gives none. Once file and row took the name the "
+         "reply is true, also for a photo no camera holds any more (its card copy taken off, its camera gone)."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain",
          "Rates one photo (a Single selection): its file on this computer takes the rating first, through a "
          "temporary file renamed over it, then its row. Only a photo with no file here (on a camera, on another "

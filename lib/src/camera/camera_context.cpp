@@ -9,8 +9,11 @@
 
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_regex.h"
 #include "ob/core/core_vocab.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
 #include "ob/image/image_photoname.h"
 #include "ob/mtp/mtp_device.h"
@@ -109,11 +112,41 @@ void settings_rename_with_barcode(camera_t& camera, PhotoRecord& photo) {
   CameraContext(false).renamePhotoWithBarcode(camera, photo);
 }
 
+// Whether a photo row other than the one of `uuid` (a deleted photo's aside)
+// names the file; a failed query counts as one.
+bool file_named_by_another_row(SchemaContext& schema, const string_t& uuid, const string_t& filename) {
+  DbStatement st(schema.connection(),
+                 "SELECT uuid FROM photos WHERE filename = ?1 AND uuid != ?2 AND location != ?3 LIMIT 1"_str);
+  if (!st.isPrepared()) return true;
+  DbOperation op = st.operation();
+  if (!op.bindText(1, filename) || !op.bindText(2, uuid) ||
+      !op.bindText(3, String(PhotoLocation_to_string(PHOTOLOCATION_Deleted))))
+    return true;
+  const Result<DbOperation::State> r = op.step();
+  return !r.isValid() || r.value() == DbOperation::Row;
+}
+
+// The file this photo's row names, when no other photo's row names it too.
+bool settings_photo_file(const string_t& uuid, string_t& name, string_t& filename) {
+  SchemaContext schema(true);
+  const PhotoRecord p = schema.findPhotoByUuid(uuid);
+  if (!p.id.isValid() || !p.is_saved || p.location == PHOTOLOCATION_Deleted || string_is_empty(p.filename))
+    return false;
+  if (file_named_by_another_row(schema, uuid, p.filename)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo file named by another photo's row as well: %s",
+               log_cut(p.filename).c_str());
+    return false;
+  }
+  string_assign(name, p.name);
+  string_assign(filename, p.filename);
+  return true;
+}
+
 const mtpsessionsettings_t kSessionSettings = {
     settings_auto_connect,      settings_batch_num, settings_liveview_fps,  settings_video_fps,
     settings_property_default,  settings_auto_sync, settings_auto_import,   settings_assign_photo_name,
     settings_download_path,     settings_fallback_path, settings_add_metadata, settings_metadata_mapping,
-    settings_expand_metadata,   settings_barcode_scan,  settings_rename_with_barcode,
+    settings_expand_metadata,   settings_barcode_scan,  settings_rename_with_barcode, settings_photo_file,
 };
 
 }  // namespace

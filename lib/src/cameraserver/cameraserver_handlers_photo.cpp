@@ -12,9 +12,15 @@ namespace ob {
 
 namespace {
 
+// The grid has renamed the photo's file and row (a rename of this computer)
+// or its own copy (another computer's): the record takes the new computed
+// name, and the file this computer's row names, so that a Reshoot replaces
+// that file and no other.
 void set_computed_name(trobject_t& object, const string_t& name) {
   mtpobject_t* mtp = trobject_mtp(object);
-  if (mtp != nullptr) mtp->photo.computed_name = name;
+  if (mtp == nullptr) return;
+  mtp->photo.computed_name = name;
+  mtpobject_follow_row(*mtp);
 }
 
 }  // namespace
@@ -23,15 +29,16 @@ bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* 
   string_t name;
   if (!request_str(msg, MSGPARAM_PhotoComputedName, name)) return false;
   PhotoList list(manager);
+  // The grid renamed the file and the row before it asked: what is left here
+  // is the record of a photo a camera still holds. One no camera here holds
+  // (saved and taken off its card, its camera gone, known from before a
+  // restart) has no record to change, which fails nothing.
+  list.m_skip_unknown = true;
   const bool ok = list.select(msg, false);
   if (!ok) noteError(list.m_reason);
-  bool renamed = ok;
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
-    if (!trobject_is_valid(object)) {
-      renamed = false;
-      continue;
-    }
+    if (!trobject_is_valid(object)) continue;
     trdevice_t& device = trobject_device(object);
     if (trdevice_is_available(device)) {
       applyRenames(node, device);  // older renames of the camera first
@@ -53,7 +60,7 @@ bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* 
     }
     task_add_pending(task);
   }
-  return renamed;
+  return ok;
 }
 
 void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
@@ -69,8 +76,8 @@ void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
     if (valid) set_computed_name(r.object, r.name);
     trobject_release(r.object);
     string_free(r.name);
-    // A photo that went with its camera cannot be renamed any more.
-    completeTask(node, r.task_id, valid);
+    // A photo that went with its camera meanwhile has no record left to change.
+    completeTask(node, r.task_id, true);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/image/image_cache.h"
 #include "ob/image/image_photofile.h"
 #include "ob/mtp/mtp_codes.h"
@@ -245,6 +246,25 @@ void mtpobject_keep_replaced(mtpobject_t& obj) {
   p.num_bytes = obj.replaced_num_bytes;
 }
 
+void mtpobject_follow_row(mtpobject_t& obj) {
+  const mtpsessionsettings_t* s = mtpdevice_session_settings();
+  if (s == nullptr || s->photo_file == nullptr) return;
+  String name, filename;
+  if (!s->photo_file(obj.photo.uuid, name, filename)) return;
+  ob::PhotoRecord& p = obj.photo;
+  if (string_has_text(obj.replaced_filename)) {
+    // A Reshoot under way: until its new file is saved the record names the
+    // earlier one (mtpobject_keep_replaced).
+    string_assign(obj.replaced_filename, filename);
+    string_assign(obj.replaced_name, name);
+    if (obj.is_saved) return;
+  } else if (!obj.is_saved) {
+    return;
+  }
+  string_assign(p.filename, filename);
+  string_assign(p.name, name);
+}
+
 // --- finishing downloads ----------------------------------------------------------
 
 bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {
@@ -326,52 +346,85 @@ std::string extension_of(const std::string& path) {
   return path.substr(dot);
 }
 
-// A re-shot photo's earlier file gives way to the one just saved.
+// A path as it may be logged (the name may come from a barcode).
+String cut(const std::string& path) { return log_cut(path.data(), path.size()); }
+
+// The folder a saved file's name is relative to: its path without the name.
+bool saved_folder(const std::string& filename, const std::string& name, String& folder) {
+  if (name.empty() || filename.size() <= name.size() + 1 ||
+      filename.compare(filename.size() - name.size(), name.size(), name) != 0 ||
+      filename[filename.size() - name.size() - 1] != '/')
+    return false;
+  string_set_std(folder, filename.substr(0, filename.size() - name.size() - 1));
+  return true;
+}
+
+// A re-shot photo's earlier file gives way to the one just saved. The earlier
+// file is the one the photo's row names now, not the one remembered when the
+// Reshoot began: a rename since may have moved it, and given the remembered
+// name to another photo's file.
 void replace_earlier_file(mtpobject_t& obj) {
   if (string_is_empty(obj.replaced_filename)) return;
   ob::PhotoRecord& p = obj.photo;
-  const std::string earlier = text(obj.replaced_filename), saved = text(p.filename);
-  String earlier_name;
+  const std::string remembered = text(obj.replaced_filename), saved = text(p.filename);
+  String earlier_name, earlier_path;
   string_assign(earlier_name, obj.replaced_name);
+  string_assign(earlier_path, obj.replaced_filename);
   string_clear(obj.replaced_name);
-  // A link or a folder the user put under the name is not the saved photo,
-  // and a file whose folder leads out of the download folders (a linked
-  // session folder) is not this program's to replace.
-  String download, fallback, folder;
-  mtpobject_folders(download, fallback);
-  for (const String* f : {&download, &fallback}) {
-    if (string_is_empty(folder) && file_resolves_inside(*f, obj.replaced_filename)) string_assign(folder, *f);
-  }
-  if (earlier == saved || !file_is_regular(obj.replaced_filename) || string_is_empty(folder)) {
-    if (earlier != saved)
-      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo's earlier file kept (not a file of the download folders): %s",
-                 earlier.c_str());
-    string_clear(obj.replaced_filename);
+  string_clear(obj.replaced_filename);
+  // No row of the photo names a file, or another photo's row names it too.
+  const mtpsessionsettings_t* s = mtpdevice_session_settings();
+  if (s != nullptr && s->photo_file != nullptr && !s->photo_file(p.uuid, earlier_name, earlier_path)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+               "re-shot photo kept under its own name, its earlier file is no longer its own alone: %s (earlier %s)",
+               cut(saved).c_str(), cut(remembered).c_str());
     return;
   }
-  string_clear(obj.replaced_filename);
+  const std::string earlier = text(earlier_path);
+  if (earlier != remembered)
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo's earlier file was renamed meanwhile: %s (was %s)",
+               cut(earlier).c_str(), cut(remembered).c_str());
+  // A link or a folder the user put under the name is not the saved photo,
+  // and a file whose folder leads out of the folder it was saved into (a
+  // linked session folder) is not this program's to replace. That folder may
+  // be an earlier download folder: the row's name is relative to it.
+  String download, fallback, own, folder;
+  mtpobject_folders(download, fallback);
+  const bool has_own = saved_folder(earlier, text(earlier_name), own);
+  for (const String* f : {&own, &download, &fallback}) {
+    if (f == &own && !has_own) continue;
+    if (string_is_empty(folder) && string_has_text(*f) && file_resolves_inside(*f, earlier_path))
+      string_assign(folder, *f);
+  }
+  if (earlier == saved || !file_is_regular(earlier_path) || string_is_empty(folder)) {
+    if (earlier != saved)
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+                 "re-shot photo kept under its own name, its earlier file is not one of the photo folders: %s (earlier %s)",
+                 cut(saved).c_str(), cut(earlier).c_str());
+    return;
+  }
   // The earlier file goes only once the new one is on the disk (a download
   // does not wait for it).
   if (!file_flush(p.filename)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file, not yet on the disk: %s",
-               saved.c_str());
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file, not yet on the disk: %s (earlier %s)",
+               cut(saved).c_str(), cut(earlier).c_str());
     return;
   }
   if (extension_of(earlier) == extension_of(saved)) {
     if (std::rename(saved.c_str(), earlier.c_str()) == 0) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo replaces its earlier file: %s", earlier.c_str());
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo replaces its earlier file: %s", cut(earlier).c_str());
       string_set_std(p.filename, earlier);
       string_assign(p.name, earlier_name);
       return;
     }
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file: %s - %s",
-               saved.c_str(), strerror(errno));
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "re-shot photo kept beside its earlier file: %s (earlier %s) - %s",
+               cut(saved).c_str(), cut(earlier).c_str(), strerror(errno));
   }
-  if (file_delete_inside(folder, String(earlier.c_str())) == FILEINSIDE_Removed)
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo saved, earlier file removed: %s", earlier.c_str());
+  if (file_delete_inside(folder, earlier_path) == FILEINSIDE_Removed)
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "re-shot photo saved, earlier file removed: %s", cut(earlier).c_str());
   else
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to remove the re-shot photo's earlier file: %s",
-               earlier.c_str());
+               cut(earlier).c_str());
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ struct PhotoBarcodeNaming {
 // inserts a barcodes row (origin PHOTO, this photo and its camera) in the same
 // transaction. Without one: logs "no barcode found: %s" with the photo's name.
 // False, logged, when the photo does not exist or the rows cannot be written;
-// the barcode id is returned through `barcode` when given.
+// the barcode id is returned through `barcode` when given. The program's
+// scans go through the grid instead (grid_set_photo_barcode), which also tells
+// the camera threads of the rename; a Reshoot asks the row for its file either
+// way.
 bool photo_set_barcode(SchemaContext& db, PhotoId id, const barcodefind_t* find, const PhotoBarcodeNaming& naming,
                        BarcodeId* barcode = nullptr);
 

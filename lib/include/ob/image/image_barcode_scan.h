@@ -7,8 +7,9 @@
 // the worker hands every request to barcode_handle_scan_request with its own
 // scanner; the reply carries text, format and location, or is a failed reply
 // when nothing was found or the photo could not be read. The requester reads it
-// with barcode_read_scan_reply and stores the result with photo_set_barcode
-// (image_barcode_photo.h).
+// with barcode_read_scan_reply; the program stores the result through the
+// grid (grid_set_photo_barcode), which renames file and row and tells the
+// camera threads.
 #include "ob/core/core_buffer.h"
 #include "ob/core/core_geometry.h"
 #include "ob/core/core_msg.h"

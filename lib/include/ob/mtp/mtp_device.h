@@ -497,6 +497,12 @@ struct mtpsessionsettings_t {
   // formats), and the new name of a photo once its barcode is known.
   bool (*barcode_scan_settings)(const camera_t& camera, bool& restrict_formats, string_t& formats);
   void (*rename_with_barcode)(camera_t& camera, ob::PhotoRecord& photo);
+  // The file this computer's row of the photo names now: its name, relative to
+  // the folder it was saved into, and its path (a rename moves both). False,
+  // with both left as they were, when no row of the photo names a file or
+  // another photo's row names that file too. With none installed the camera's
+  // own record is taken for it.
+  bool (*photo_file)(const string_t& uuid, string_t& name, string_t& filename);
 };
 void mtpdevice_set_session_settings(const mtpsessionsettings_t* settings);
 const mtpsessionsettings_t* mtpdevice_session_settings();

@@ -94,6 +94,9 @@ void mtpobject_set(mtpobject_t& obj, mtpdevice_t& device, const mtpobjectinfo_t&
 // A re-shot photo whose new file is not saved (yet): its record names the
 // earlier file again (name, path, hash, size, saved), as its row must.
 void mtpobject_keep_replaced(mtpobject_t& obj);
+// After a rename of the photo's file (the grid's, which owns the row): the
+// record, and a Reshoot's earlier file, name the file the row names now.
+void mtpobject_follow_row(mtpobject_t& obj);
 inline const mtpobjectinfo_t& mtpobject_objectinfo(const mtpobject_t& obj) { return obj.objectinfo; }
 inline uint32_t mtpobject_handle(const mtpobject_t& obj) { return obj.objectinfo.handle; }
 
