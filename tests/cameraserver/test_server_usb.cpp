@@ -265,4 +265,52 @@ TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCut
   EXPECT_EQ(saved.size(), 2u);
 }
 
+// The bulk-in endpoint halts in the middle of the shot's photo and a clear
+// does not take. The transport is reopened (its reset ends the halt on most
+// cameras): the shot waits for its photo over the reopen and succeeds once
+// it is saved. Where even the reset leaves the halt, the shot fails naming
+// it. Either way the camera's counts say what the reply says.
+TEST_F(ServerUsb, AShotWhoseEndpointStaysHaltedSucceedsWhenItsPhotoIsSavedElseNamesTheHalt) {
+  const struct {
+    const char* what;
+    bool reset_ends_it;
+  } cases[] = {{"a reset ends the halt", true}, {"nothing ends the halt", false}};
+  uint8_t port = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string serial = "HALT000" + std::to_string(port);
+    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
+    ++port;
+    device.keeps_state_on_reset = !c.reset_ends_it;
+    if (c.reset_ends_it) options();
+    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+    const std::string key = key_for(serial);
+    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+    ASSERT_EQ(status[key], "Ready");
+    const size_t saved_before = saved.size();
+    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
+                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
+    for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
+    trdevice_t open;
+    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
+    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
+    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
+    trdevice_release(open);
+    EXPECT_GE(device.halts_cleared, 2);
+    if (c.reset_ends_it) {
+      EXPECT_FALSE(shot.nack) << shot.error;
+      EXPECT_EQ(saved.size(), saved_before + 1);
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(failed, 0);
+    } else {
+      EXPECT_TRUE(shot.nack);
+      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
+      EXPECT_EQ(saved.size(), saved_before);
+      EXPECT_EQ(taken, 0);
+      EXPECT_EQ(failed, 1);
+    }
+  }
+}
+
 }  // namespace

@@ -392,7 +392,7 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
     device.event_offset = 0;
     device.out_queue.clear();
     device.out_offset = 0;
-    device.pending_zlp = device.has_command = device.has_armed = device.halted_in = false;
+    device.pending_zlp = device.has_command = device.has_armed = device.halted_in = device.halt_stays = false;
     device.hold_until = device.out_hold_until = 0;
     device.late_ops.clear();
     trdriver_update(drivers);
