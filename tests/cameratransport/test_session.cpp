@@ -321,7 +321,7 @@ TEST_F(TransportSession, PhotoLeftOnTheCardAfterALateAnswerIsFetchedByALaterPoll
 // nothing more is sent to the device once it is gone.
 TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
   using Fault = ob_test::FakePhaseFault;
-  ob_test::FakeUsbDevice& device = plug_in_saving_photos();
+  ob_test::FakeUsbDevice* plugged = &plug_in_saving_photos();
   struct Case {
     const char* what;
     uint16_t op;
@@ -371,8 +371,8 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
     SCOPED_TRACE(c.what);
     // A camera plugged in afresh (one just unplugged included): a new session.
     if (transport_is_open(tr)) {
-      if (device.gone) transport_set_lost(tr);
-      mtpdevice_close(dev, device.gone);
+      if (plugged->gone) transport_set_lost(tr);
+      mtpdevice_close(dev, plugged->gone);
       transport_close(tr);
     }
     array_clear(tr.events);
@@ -382,7 +382,8 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
     array_clear(dev.pending_downloads);
     mtpdevice_free(dev);
     mtpdevice_init(dev);
-    if (device.gone) usb->plug(device);
+    plugged = &usb->plug(*plugged);
+    ob_test::FakeUsbDevice& device = *plugged;
     // Powered afresh: nothing of the last case is queued on the camera or the bus.
     camera->session_open = false;
     camera->clear_faults();
@@ -391,7 +392,7 @@ TEST_F(TransportSession, StallsLateAnswersAndUnplugsAtEachPhaseOfAShot) {
     device.event_offset = 0;
     device.out_queue.clear();
     device.out_offset = 0;
-    device.pending_zlp = device.has_command = device.has_armed = device.halted_in = false;
+    device.pending_zlp = device.has_command = device.has_armed = device.halted_in = device.halt_stays = false;
     device.hold_until = device.out_hold_until = 0;
     device.late_ops.clear();
     trdriver_update(drivers);

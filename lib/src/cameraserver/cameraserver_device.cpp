@@ -144,6 +144,10 @@ bool trdevice_reopen(trdevice_t& obj) {
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "%s] attempting to reopen transport: %s", prefix(rec),
              string_cstr(rec.transport.info.name));
   const bool was_connected = rec.mtp.connected;
+  // A shot whose photo is still on the card waits for it over the reopen
+  // rather than failing with the old session.
+  mtpheldcapture_t held;
+  mtpdevice_hold_capture(rec.mtp, held);
   close_session(rec);
   transport_close(rec.transport);
   // transport_open copies the info into the transport, so open from a copy.
@@ -158,6 +162,7 @@ bool trdevice_reopen(trdevice_t& obj) {
   } else {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to reopen transport: %s", string_cstr(info.name));
   }
+  mtpdevice_resume_capture(rec.mtp, held, ok);
   transportinfo_free(info);
   return ok;
 }

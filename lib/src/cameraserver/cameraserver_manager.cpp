@@ -463,6 +463,14 @@ bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& ou
   return true;
 }
 
+bool trmanager_is_superseded(trmanager_t& obj, const trdevice_t& device) {
+  if (!OB_ASSERT(obj.impl != nullptr) || device.impl == nullptr) return false;
+  const string_t& key = trdevice_key(device);
+  if (!string_has_text(key)) return false;
+  auto it = block(obj).devices.find(key_of(key));
+  return it != block(obj).devices.end() && it->second.impl != device.impl;
+}
+
 trobjectmap_t& trmanager_objects(trmanager_t& obj) {
   OB_ASSERT(obj.impl != nullptr);
   return block(obj).objects;

@@ -361,8 +361,14 @@ void CameraServer::publishDevice(msgnode_t& node, trdevice_t& device) {
   const uint32_t flags = trdevice_update(device, manager);
   if (flags != 0) {
     mtpdevice_t& mtp = trdevice_mtp(device);
-    sendCameraUpdated(node, device, flags, mtp.updated_propertyvalue, mtp.updated_propertyrange);
-    if ((flags & CAMERAUPDATEFLAG_LiveviewImage) != 0) sendLiveviewUpdated(node, device);
+    // A camera back on a new transport is what that transport says: the old
+    // one's last state (Lost, as it closes) would come after the new one's
+    // and leave the camera unusable. Its photos and task results still go.
+    const uint32_t state = trmanager_is_superseded(manager, device)
+                               ? flags & ~(CAMERASERVER_CAMERA_STATE_MASK | CAMERAUPDATEFLAG_LiveviewImage)
+                               : flags;
+    sendCameraUpdated(node, device, state, mtp.updated_propertyvalue, mtp.updated_propertyrange);
+    if ((state & CAMERAUPDATEFLAG_LiveviewImage) != 0) sendLiveviewUpdated(node, device);
     if ((flags & CAMERAUPDATEFLAG_Photo) != 0) {
       for (uint64_t i = 0; i < array_size(mtp.changed_objects); ++i) {
         sendPhotoUpdated(node, device, **array_at(mtp.changed_objects, i));

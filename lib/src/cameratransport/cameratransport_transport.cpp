@@ -177,6 +177,13 @@ void note_unanswered(transport_t& obj, uint16_t code) {
     obj.session->last_unanswered = true;
 }
 
+// A USB transaction that failed on an endpoint its clears could not free:
+// its session names that, not the general error the transport returns.
+void note_halt(transport_t& obj, uint16_t code) {
+  if (code != MTPRESPONSE_OK && obj.session != nullptr && obj.info.type == TRANSPORTTYPE_USB && obj.usb.halt_stuck)
+    obj.session->last_halt_stuck = true;
+}
+
 // A device found unplugged (a USB transfer said so, or detection no longer
 // lists it): its session sends nothing more and names the unplug.
 void note_gone(transport_t& obj) {
@@ -207,6 +214,7 @@ uint16_t dispatch(void* user, Usb usb, Test test, Pd pd) {
   }
   check_hang(obj, code);
   note_unanswered(obj, code);
+  note_halt(obj, code);
   if (code != MTPRESPONSE_OK) note_gone(obj);
   return code;
 }

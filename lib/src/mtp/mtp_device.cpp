@@ -84,7 +84,7 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
       (kind == KIND_Write && obj.write == nullptr))
     return false;
   response = mtpparams_t();
-  obj.last_unanswered = false;
+  obj.last_unanswered = obj.last_halt_stuck = false;
   if (obj.device_gone) {
     // Unplugged: nothing is sent to a device that is not there.
     mtpdevice_note_failure(obj, "camera unplugged");
@@ -181,7 +181,11 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
                   string_cstr(text), ms, int(obj.unanswered_in_row));
     return false;
   }
-  {
+  if (obj.last_halt_stuck) {
+    // The transport's general error says nothing: the camera halted the
+    // transfer and the host could not clear the halt.
+    mtpdevice_note_failure(obj, std::string(text_chars) + " - the camera's endpoint halted and could not be cleared");
+  } else {
     String rname;
     mtpdevice_note_failure(obj, std::string(text_chars) + " - " + response_name(obj, rc, rname));
   }

@@ -334,6 +334,13 @@ void mtpdevice_download_step(mtpdevice_t& obj) {
     if (entry.task_id != 0) {
       if (mtpdevice_start_task(obj, entry.task_id, ""_str)) {
         ok = mtpdevice_download(obj, entry);
+        if (entry.ends_capture) {
+          // A capture held over a reopen: its photo is taken once saved.
+          if (ok)
+            obj.camera.num_photos_taken += 1;
+          else
+            obj.camera.num_photos_failed += 1;
+        }
         mtpdevice_task_completed(obj, ok);
       } else {
         mtpdevice_release_object(obj, *entry.object, false);

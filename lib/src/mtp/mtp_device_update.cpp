@@ -510,6 +510,53 @@ void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok) {
   if (obj.task_pending) mtpdevice_task_completed(obj, ok);
 }
 
+bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
+  held = mtpheldcapture_t();
+  // One photo of a plain capture, announced and read, that failed to come:
+  // the camera took it, and a new session can still fetch it.
+  if (!obj.camera.capture.is_pending || !obj.task_pending || obj.task_id == 0 || obj.identify_pending ||
+      obj.reshoot_object != nullptr || obj.capture_objects != 1 || obj.capture_unread != 0 ||
+      obj.waiting_photos.size() != 1 || !array_is_empty(obj.pending_downloads))
+    return false;
+  const mtpobject_t* object = mtpdevice_find_object(obj, obj.waiting_photos.front().handle);
+  if (object == nullptr || object->is_saved || !object->exists || object->in_memory) return false;
+  held.task_id = obj.task_id;
+  held.handle = obj.waiting_photos.front().handle;
+  held.failure = obj.last_failure;
+  restore_drivemode(obj);
+  timer_stop(obj.capture_timer);
+  obj.camera.capture.is_pending = false;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Capture);
+  obj.task_id = 0;  // ended below without a report: the held task goes on
+  mtpdevice_task_completed(obj, true);
+  mtpdevice_log(obj, LOGLEVEL_Warning, "capture held over the reopen: its photo %08x is still on the card",
+                held.handle);
+  return true;
+}
+
+void mtpdevice_resume_capture(mtpdevice_t& obj, const mtpheldcapture_t& held, bool reopened) {
+  if (held.task_id == 0) return;
+  mtpobject_t* object = reopened && obj.connected ? mtpdevice_find_object(obj, held.handle) : nullptr;
+  if (object != nullptr && object->exists && !object->is_saved) {
+    mtpdownload_t entry;
+    entry.task_id = held.task_id;
+    entry.object = object;
+    entry.ends_capture = true;
+    if (array_push(obj.pending_downloads, entry)) {
+      mtpdevice_set_status(obj, CAMERASTATUS_Busy);
+      mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PendingDownload);
+      return;
+    }
+  }
+  // Nothing can fetch the photo now: the capture fails.
+  mtpdevice_log(obj, LOGLEVEL_Error, "capture failed: its photo %08x could not be fetched after the reopen",
+                held.handle);
+  obj.camera.num_photos_failed += 1;
+  if (!held.failure.empty()) obj.last_failure = held.failure;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_TaskComplete);
+  array_push(obj.completed_tasks, mtpdevice_task_t{held.task_id, 0});
+}
+
 bool mtpdevice_capture_bulb(mtpdevice_t& obj, const string_t& origin, int64_t count, uint8_t unit,
                             uint32_t task_id) {
   if (!mtpdevice_start_task(obj, task_id, origin)) return false;

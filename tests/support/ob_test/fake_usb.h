@@ -39,7 +39,9 @@ struct FakePhaseFault {
   enum Phase { Command, Data, Response };
   // Halt: the bulk-in endpoint halts at the phase and fails every transfer
   // with LIBUSB_ERROR_PIPE until the host clears it; then the answer goes on.
-  enum Kind { Late, Stall, Unplug, Halt };
+  // HaltStays: the same, but a clear does not take (it answers success and
+  // the endpoint stays halted); only a reset of the device ends it.
+  enum Kind { Late, Stall, Unplug, Halt, HaltStays };
   Phase phase = Command;
   Kind kind = Late;
   int64_t ms = 0;
@@ -109,6 +111,7 @@ struct FakeUsbDevice {
   int64_t hold_until = 0;  // clock ticks before which bulk-in sends nothing
   int64_t out_hold_until = 0;  // clock ticks before which bulk-out takes no command
   bool halted_in = false;  // the bulk-in endpoint, until cleared
+  bool halt_stays = false;  // a clear leaves it halted (HaltStays)
   bool has_armed = false;  // a Data or Response fault of the command under way
   FakePhaseFault armed;
   std::deque<std::vector<uint8_t>> event_queue;  // event containers
@@ -127,7 +130,11 @@ class FakeUsb {
   FakeUsbDevice& add(FakeUsbDevice device = FakeUsbDevice());
   // Plugs or pulls a device; the hot-plug callback runs at the next event handling.
   void unplug(FakeUsbDevice& device);
-  void plug(FakeUsbDevice& device);
+  // A device pulled out comes back as a real bus brings it: a new device with
+  // the next free address, the same camera and descriptor, nothing queued and
+  // no fault armed; the old one stays gone for whoever still holds it.
+  // Returns the device now on the bus (the same one if it was not gone).
+  FakeUsbDevice& plug(FakeUsbDevice& device);
   // Raw bytes sent as one event container (split into interrupt packets).
   void inject_event(FakeUsbDevice& device, std::vector<uint8_t> bytes);
   // A well-formed event container.

@@ -159,7 +159,7 @@ int f_reset_device(libusb_device_handle* handle) {
   FakeUsbDevice* d = dev_of(handle);
   ++d->resets;
   if (d->keeps_state_on_reset) return 0;
-  d->halted_in = false;
+  d->halted_in = d->halt_stays = false;
   d->out_queue.clear();
   d->out_offset = 0;
   d->pending_zlp = false;
@@ -218,7 +218,7 @@ int f_clear_halt(libusb_device_handle* handle, unsigned char endpoint) {
   std::lock_guard<std::recursive_mutex> lock(g_fake->mutex);
   FakeUsbDevice* d = dev_of(handle);
   if (d->gone) return LIBUSB_ERROR_NO_DEVICE;
-  if ((endpoint & LIBUSB_ENDPOINT_IN) != 0) d->halted_in = false;
+  if ((endpoint & LIBUSB_ENDPOINT_IN) != 0 && !d->halt_stays) d->halted_in = false;
   ++d->halts_cleared;
   return 0;
 }
@@ -254,10 +254,42 @@ void FakeUsb::unplug(FakeUsbDevice& device) {
   gone_now(device);
 }
 
-void FakeUsb::plug(FakeUsbDevice& device) {
+FakeUsbDevice& FakeUsb::plug(FakeUsbDevice& device) {
   std::lock_guard<std::recursive_mutex> lock(mutex);
-  device.gone = false;
-  hotplug_pending.emplace_back(&device, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+  if (!device.gone) return device;
+  FakeUsbDevice fresh;
+  fresh.bus = device.bus;
+  fresh.port_path = device.port_path;
+  fresh.vendor = device.vendor;
+  fresh.product = device.product;
+  fresh.iface_class = device.iface_class;
+  fresh.iface_subclass = device.iface_subclass;
+  fresh.iface_protocol = device.iface_protocol;
+  fresh.num_endpoints = device.num_endpoints;
+  fresh.packet_in = device.packet_in;
+  fresh.packet_out = device.packet_out;
+  fresh.packet_event = device.packet_event;
+  fresh.attributes_in = device.attributes_in;
+  fresh.attributes_out = device.attributes_out;
+  fresh.attributes_event = device.attributes_event;
+  fresh.zlp = device.zlp;
+  fresh.data_in_ops = device.data_in_ops;
+  fresh.keeps_state_on_reset = device.keeps_state_on_reset;
+  fresh.camera = device.camera;
+  // The bus numbers devices on, never handing out one in use.
+  std::set<uint8_t> used;
+  for (const auto& d : devices) used.insert(d->address);
+  uint8_t address = device.address;
+  do {
+    address = uint8_t(address % 127 + 1);
+  } while (used.count(address) != 0 && address != device.address);
+  fresh.address = address;
+  // The camera's PTP side starts afresh with its link: no session.
+  if (fresh.camera != nullptr) fresh.camera->session_open = false;
+  devices.push_back(std::make_unique<FakeUsbDevice>(std::move(fresh)));
+  FakeUsbDevice& plugged = *devices.back();
+  hotplug_pending.emplace_back(&plugged, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+  return plugged;
 }
 
 void FakeUsb::inject_event(FakeUsbDevice& device, std::vector<uint8_t> bytes) {
@@ -434,9 +466,10 @@ bool FakeUsb::phase_fault_in(FakeUsbDevice& dev) {
   }
   const bool due = (f.phase == FakePhaseFault::Data && at_data && dev.out_offset > 0) ||
                    (f.phase == FakePhaseFault::Response && at_response);
-  if (due && f.kind == FakePhaseFault::Halt) {
+  if (due && (f.kind == FakePhaseFault::Halt || f.kind == FakePhaseFault::HaltStays)) {
     dev.has_armed = false;
     dev.halted_in = true;
+    dev.halt_stays = f.kind == FakePhaseFault::HaltStays;
   } else if (due) {
     dev.has_armed = false;
     dev.hold_until = time_ticks() + time_to_ticks(f.ms, TIMEUNIT_Milliseconds);

@@ -132,6 +132,11 @@ void trmanager_align_polls(trmanager_t& obj);
 trdevicemap_t& trmanager_devices(trmanager_t& obj);
 // True with a new reference in `out` when the key is in the table.
 bool trmanager_find_device(trmanager_t& obj, const string_t& key, trdevice_t& out);
+// True when the devices table holds another device under this device's
+// camera key: the camera came back on a new transport while this one was
+// still to be closed (or away on a transfer thread). What such a device
+// says of the camera's state is older than what the open one says.
+bool trmanager_is_superseded(trmanager_t& obj, const trdevice_t& device);
 trobjectmap_t& trmanager_objects(trmanager_t& obj);
 bool trmanager_find_object(trmanager_t& obj, const string_t& key, trobject_t& out);
 // Hands the flusher's finished flushes to their devices (trdevice_photo_flushed);

@@ -111,6 +111,9 @@ struct usbtransport_t {
   // transaction began: the camera may still carry the command out and answer
   // late (that answer is dropped by a later read).
   bool unanswered = false;
+  // The transaction failed on an endpoint that stayed halted after the host
+  // cleared it: the camera's own fault, which only a reset of it ends.
+  bool halt_stuck = false;
   // Bytes of a data container that a time-out cut short: the camera still
   // owes them, and they are read and dropped before the next container, so
   // that their tail is never taken for a header.

@@ -197,6 +197,9 @@ struct mtpdevice_t {
   // command went out: the camera may still carry it out. Cleared by every
   // transaction, raised by the transport.
   bool last_unanswered = false;
+  // The last transaction failed on a camera endpoint that stayed halted after
+  // it was cleared. Cleared by every transaction, raised by the transport.
+  bool last_halt_stuck = false;
   // Transactions in a row without an answer in time: a few are a slow camera
   // (the transport drops its late answers), more one that stopped answering.
   int32_t unanswered_in_row = 0;
@@ -350,6 +353,22 @@ bool mtpdevice_powerzoom_position(mtpdevice_t& obj, int32_t target, uint32_t tas
 bool mtpdevice_powerzoom_direction(mtpdevice_t& obj, uint8_t direction);
 bool mtpdevice_powerzoom_stop(mtpdevice_t& obj);
 void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok);
+// A capture whose photo the camera announced but whose download failed, held
+// over a reopen of the camera's transport: the photo is still on the card,
+// and the task waits for it instead of failing with the old session.
+struct mtpheldcapture_t {
+  uint32_t task_id = 0;
+  uint32_t handle = 0;  // the photo waiting on the card
+  std::string failure;  // why its download failed, for the reply when it fails
+};
+// Takes such a capture out of the session before its transport is closed for
+// a reopen (its task then fails nothing at the close); false, taking
+// nothing, for any other state of the session.
+bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held);
+// After the reopen: the held task's photo is downloaded with the task, which
+// ends with that download (the photo counted taken when saved, failed when
+// not); when the reopen failed (`reopened` false) the task fails now.
+void mtpdevice_resume_capture(mtpdevice_t& obj, const mtpheldcapture_t& held, bool reopened);
 void mtpdevice_bulb_completed(mtpdevice_t& obj, bool ok);
 void mtpdevice_autofocus_completed(mtpdevice_t& obj, bool ok);
 void mtpdevice_powerzoom_completed(mtpdevice_t& obj, bool ok);

@@ -72,6 +72,9 @@ struct mtpdownload_t {
   uint32_t task_id = 0;
   mtpobject_t* object = nullptr;
   bool delete_after = false;
+  // The download ends a capture held over a reopen of its transport
+  // (mtpdevice_hold_capture): its result counts the photo taken or failed.
+  bool ends_capture = false;
 };
 // The queue keeps its own order; the comparison only serves the array's
 // bookkeeping.

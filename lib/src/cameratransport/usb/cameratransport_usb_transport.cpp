@@ -81,11 +81,19 @@ void read_settings(usbtransport_t& obj, bool always) {
 // A camera halts (stalls) an endpoint on a fault of its own; the endpoint
 // stays halted, failing every transfer, until the host clears it. Cleared, a
 // transfer goes on where it stopped, so the transaction need not fail.
+// An endpoint still halted after its clears (or one the clear failed on)
+// fails the transaction naming it (`halt_stuck`).
 bool clear_halt(usbtransport_t& obj, const libusb_endpoint_descriptor* ep, int& clears) {
-  if (clears >= k_halt_clears) return false;
+  if (clears >= k_halt_clears) {
+    obj.halt_stuck = true;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "USB endpoint %02x halted and could not be cleared",
+               unsigned(ep->bEndpointAddress));
+    return false;
+  }
   ++clears;
   const int rc = usbbackend().clear_halt(obj.handle, ep->bEndpointAddress);
   if (rc == LIBUSB_ERROR_NO_DEVICE) obj.status.fetch_or(USBSTATUS_NoDevice);
+  else if (rc != 0) obj.halt_stuck = true;
   log_printf(rc == 0 ? LOGLEVEL_Warning : LOGLEVEL_Error, LOGCATEGORY_Camera, "USB endpoint %02x halted: %s",
              unsigned(ep->bEndpointAddress), rc == 0 ? "cleared" : libusb_error_name(rc));
   return rc == 0;
@@ -166,6 +174,7 @@ uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const 
                       uint32_t transaction_id, int32_t latch) {
   // Every transaction begins here: what the last one left unanswered is not its.
   obj.unanswered = false;
+  obj.halt_stuck = false;
   mtpbuffer_reset(obj.buffer);
   const uint32_t count = std::min<uint32_t>(command.count, 5);
   for (uint32_t i = 0; i < count; ++i) mtpbuffer_write_uint32(obj.buffer, command.values[i]);
@@ -530,7 +539,7 @@ namespace {
 bool is_gone(usbtransport_t& obj, uint8_t protocol, uint16_t op, uint32_t& transaction_id) {
   if ((obj.status.load() & USBSTATUS_NoDevice) == 0) return false;
   transaction_id = 0;
-  obj.unanswered = false;
+  obj.unanswered = obj.halt_stuck = false;
   obj.latch = -1;
   log_printf(LOGLEVEL_Verbose, LOGCATEGORY_Camera, "USB device gone: %s not sent", op_name(protocol, op).text());
   return true;
