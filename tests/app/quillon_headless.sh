@@ -2,8 +2,9 @@
 # The headless product end to end: `quillon --cli -r demo.py` in an empty HOME.
 # The script, through apphooks alone, points eight simulated cameras at sample
 # photos, detects them, shoots once on all and waits for the PhotoUpdated
-# events; the photos must land in the download folder and the database, and
-# SIGTERM must end the run with every worker joined and no leaked block. A second run reuses the samples, adds
+# events; the photos must land in the download folder and the database, the
+# output hold nothing but log lines, and SIGTERM must end the run with every
+# worker joined and no leaked block. A second run reuses the samples, adds
 # nothing to the temporary folder, and a Shoot after the script still saves.
 # Usage: quillon_headless.sh <path to quillon> <path to demo.py>
 set -u
@@ -34,6 +35,10 @@ check "script completed" 'wait_for_line "$out" "script completed"'
 samples=$(sed -n 's/.*sample photos in: //p' "$out" | head -1)
 check "samples in the demo's own private folder (got $samples)" \
   '[ "$samples" = "$data/demo_samples" ] && [ "$(stat -c %a "$samples")" = 700 ]'
+# A first start says nothing a user must wonder about: no line but the log's
+# own (Qt's warnings are not), nothing at the Warning or Error level.
+check "only log lines in the output" '! grep -v -e "^\[" -e "^ " "$out"'
+check "no warning or error logged" '! grep -E "^\[[^]]* (Warning|Error):" "$out"'
 temporary=$(ls -A "$TMPDIR")
 
 photos=$(find "$root/Pictures" -type f -name '*.jpg' 2>/dev/null | wc -l)
