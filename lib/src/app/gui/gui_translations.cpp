@@ -76,7 +76,8 @@ void Translations::install(const QString& overrideLanguage) {
   QCoreApplication::removeTranslator(&m_appTranslator);
   QCoreApplication::removeTranslator(&m_qtTranslator);
   // The texts are written in English: nothing is missing, nothing to load.
-  if (base == "en") {
+  // "C" is the system's locale when none is set (LANG unset), untranslated.
+  if (base == "en" || locale == "C") {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "locale '%s': the program's own English texts", name.constData());
     return;
   }
