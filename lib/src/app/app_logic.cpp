@@ -122,9 +122,10 @@ AppLogic::~AppLogic() {
 }
 
 int AppLogic::run() {
-  if (!init()) return 1;
-  // Before any Qt application object, which looks for the folder as it starts.
+  // Before any Qt application object, which looks for the folder as it
+  // starts, and before init starts threads that may read the environment.
   app_runtime_folder_default();
+  if (!init()) return 1;
   int code;
   if (args_test()) {
     code = runSelfTest();
