@@ -70,7 +70,7 @@ class Home:
         os.makedirs(self.data)
         with open(os.path.join(self.data, "quillon6_options.json"), "w") as f:
             json.dump({"language": "en"}, f)
-        # TMPDIR: the demo's sample photos go with the home folder.
+        # TMPDIR: whatever a run leaves there goes with the home folder.
         self.env = dict(os.environ, HOME=self.root, TMPDIR=self.root)
         for k in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"):
             self.env.pop(k, None)

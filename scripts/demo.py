@@ -5,7 +5,7 @@
     "ui": [
         {"name": "cameras", "label": "Simulated cameras", "type": "integer", "min": 1, "max": 200, "value": 8},
         {"name": "folder", "label": "Folder for the sample photos", "value": "",
-         "description": "Empty: a new private folder in the temp folder, which no other user or run can change"}
+         "description": "Empty: the demo's own folder in the program's data folder, which every run reuses"}
     ]
 }
 """
@@ -20,13 +20,15 @@
 import base64
 import json
 import os
-import tempfile
 import time
 
 import apphooks
 
-# A small JPEG (a colour gradient); each sample gets its own comment so the
-# photos differ byte for byte.
+# A small JPEG (a colour gradient); each sample gets its own comment, so the
+# samples differ byte for byte. A simulated camera picks the sample by the
+# number of its photo on the card (that number modulo the number of samples,
+# in name order), and every camera numbers its photos from 1: the cameras of
+# one Shoot all take the same sample, and each camera's next shot the next one.
 SAMPLE_JPEG = base64.b64decode("""
 /9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAA0JCgsKCA0LCgsODg0PEyAVExISEyccHhcgLikxMC4p
 LSwzOko+MzZGNywtQFdBRkxOUlNSMj5aYVpQYEpRUk//2wBDAQ4ODhMREyYVFSZPNS01T09PT09P
@@ -108,16 +110,37 @@ def photo_saved(event):
     return None
 
 
+def data_folder():
+    """The program's data folder, found as the program finds it."""
+    base = os.environ.get("XDG_DATA_HOME", "")
+    if not base.startswith("/"):
+        base = os.path.join(os.path.expanduser("~"), ".local", "share")
+    return os.path.join(base, "Quillon 6")
+
+
+def write_samples(folder, count):
+    """One sample a camera. The simulated cameras read the folder for as long
+    as the program runs, so it stays, and a later run finds it as it was:
+    only a sample that differs is written."""
+    for i in range(count):
+        path = os.path.join(folder, "sample_%02d.jpg" % (i + 1))
+        data = sample_photo(i + 1)
+        try:
+            with open(path, "rb") as f:
+                if f.read() == data:
+                    continue
+        except OSError:
+            pass
+        with open(path, "wb") as f:
+            f.write(data)
+
+
 def main():
     cameras = int(globals().get("cameras", "8"))
-    folder = globals().get("folder", "")
-    if folder:
-        os.makedirs(folder, exist_ok=True)
-    else:
-        folder = tempfile.mkdtemp(prefix="quillon_samples_")
-    for i in range(cameras):
-        with open(os.path.join(folder, "sample_%02d.jpg" % (i + 1)), "wb") as f:
-            f.write(sample_photo(i + 1))
+    folder = globals().get("folder", "") or os.path.join(data_folder(), "demo_samples")
+    # Private: only this user's runs change what the cameras deliver.
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    write_samples(folder, cameras)
     print("sample photos in: %s" % folder)
 
     request("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=folder)

@@ -2,8 +2,10 @@
 # The headless product end to end: `quillon --cli -r demo.py` in an empty HOME.
 # The script, through apphooks alone, points eight simulated cameras at sample
 # photos, detects them, shoots once on all and waits for the PhotoUpdated
-# events; the photos must land in the download folder and the database, and
-# SIGTERM must end the run with every worker joined and no leaked block.
+# events; the photos must land in the download folder and the database, the
+# output hold nothing but log lines, and SIGTERM must end the run with every
+# worker joined and no leaked block. A second run reuses the samples, adds
+# nothing to the temporary folder, and a Shoot after the script still saves.
 # Usage: quillon_headless.sh <path to quillon> <path to demo.py>
 set -u
 exe=$1
@@ -31,8 +33,13 @@ check "eight cameras detected" 'wait_for_line "$out" "cameras detected: 8"'
 check "eight photos saved" 'wait_for_line "$out" "photos saved: 8"'
 check "script completed" 'wait_for_line "$out" "script completed"'
 samples=$(sed -n 's/.*sample photos in: //p' "$out" | head -1)
-check "samples in a private folder of their own (got $samples)" \
-  '[ -n "$samples" ] && [ "$samples" != "$TMPDIR/quillon_samples" ] && [ "$(stat -c %a "$samples")" = 700 ]'
+check "samples in the demo's own private folder (got $samples)" \
+  '[ "$samples" = "$data/demo_samples" ] && [ "$(stat -c %a "$samples")" = 700 ]'
+# A first start says nothing a user must wonder about: no line but the log's
+# own (Qt's warnings are not), nothing at the Warning or Error level.
+check "only log lines in the output" '! grep -v -e "^\[" -e "^ " "$out"'
+check "no warning or error logged" '! grep -E "^\[[^]]* (Warning|Error):" "$out"'
+temporary=$(ls -A "$TMPDIR")
 
 photos=$(find "$root/Pictures" -type f -name '*.jpg' 2>/dev/null | wc -l)
 check "8 photos in the download folder (found $photos)" '[ "$photos" -eq 8 ]'
@@ -53,6 +60,47 @@ check "no unanswered requests at shutdown" '! grep -q "unanswered" "$out"'
 check "model list kept for Verbose" '! grep -qF "Canon.Inc Canon EOS 1000D" "$out" && grep -qF "supported camera models: 221" "$out"'
 check "object infos kept for Verbose" '! grep -qF "PTP object info" "$out"'
 [ $fail -eq 0 ] || tail -60 "$out"
+
+# A second run of the demo reuses its samples and adds nothing to the
+# temporary folder; the samples stay after the script, so a Shoot over the API
+# once it has ended still saves a photo on every camera.
+read -r server publisher < <(/usr/bin/python3 -c '
+import socket
+ports = []
+for _ in range(2):
+    s = socket.socket(); s.bind(("127.0.0.1", 0)); ports.append(s.getsockname()[1]); s.close()
+print(*ports)')
+/usr/bin/python3 - "$data/quillon6_options.json" "$server" "$publisher" <<'PY'
+import json, sys
+path, server, publisher = sys.argv[1:]
+with open(path, encoding="utf-8-sig") as f:
+    options = json.load(f)
+options.update(apiServerEndpoint="tcp://127.0.0.1:" + server, apiPublisherEndpoint="tcp://127.0.0.1:" + publisher)
+with open(path, "w", encoding="utf-8-sig") as f:
+    json.dump(options, f)
+PY
+again="$root/again.txt"
+"$exe" --cli --api -r "$script" >"$again" 2>&1 &
+pid=$!
+check "second run: eight photos saved" 'wait_for_line "$again" "photos saved: 8"'
+check "second run: the same samples" 'grep -qF "sample photos in: $samples" "$again"'
+check "second run: nothing added to the temporary folder" '[ "$(ls -A "$TMPDIR")" = "$temporary" ]'
+shoot=$(/usr/bin/python3 - "tcp://127.0.0.1:$server" <<'PY'
+import json, sys, zmq
+s = zmq.Context().socket(zmq.REQ)
+s.setsockopt(zmq.LINGER, 0)
+s.connect(sys.argv[1])
+s.send_string(json.dumps({"msg_type": "Request", "msg_id": "Shoot", "CameraSelection": "All"}))
+print(json.loads(s.recv_string()).get("msg_result") if s.poll(60000) else "no reply")  # hang guard
+PY
+)
+check "Shoot after the demo answered true (got $shoot)" '[ "$shoot" = True ]'
+saved() { sqlite3 "$data/quillon6_db.sqlite" "SELECT COUNT(*) FROM photos WHERE location = 'Local Disk';" 2>/dev/null; }
+for _ in $(seq 600); do [ "$(saved)" = 24 ] && break; sleep 0.1; done  # a hang guard, not a time limit
+check "Shoot after the demo saved a photo on each camera ($(saved) of 24)" '[ "$(saved)" = 24 ]'
+kill -TERM $pid; wait $pid; rc=$?
+check "second run: SIGTERM ends it with 0 (rc $rc)" '[ $rc -eq 0 ]'
+[ $fail -eq 0 ] || tail -60 "$again"
 
 # A script that does not exist is reported once and the run goes on.
 "$exe" --cli -r "$root/missing.py" >"$root/missing.txt" 2>&1 &

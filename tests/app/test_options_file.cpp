@@ -536,8 +536,16 @@ TEST_F(OptionsFileTest, AMissingOrBrokenFileKeepsTheValues) {
   {
     ob_test::LogCapture capture;
     EXPECT_FALSE(options.load());
-    EXPECT_EQ(capture.count("unable to load options"), 1u);
+    EXPECT_EQ(capture.count_containing("no options file yet"), 1u) << "a first start";
+    EXPECT_EQ(capture.count("unable to load options"), 0u) << "a first start is no fault";
   }
+  fs::create_directory(optionsPath());
+  {
+    ob_test::LogCapture capture;
+    EXPECT_FALSE(options.load());
+    EXPECT_EQ(capture.count("unable to load options"), 1u) << "a file there that cannot be read";
+  }
+  fs::remove(optionsPath());
   ob_test::write_file(optionsPath(), "{\"networkPort\": 5,");
   {
     ob_test::LogCapture capture;

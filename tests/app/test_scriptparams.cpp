@@ -2,6 +2,7 @@
 // and its JSON file (merging loads, sorted saves, deletion when empty).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,14 @@ TEST_F(ScriptParams, MissingOrMalformedFileIsLoggedAndChangesNothing) {
   {
     ob_test::LogCapture log;
     params.load(String(path("absent.json").c_str()));
-    EXPECT_TRUE(log.has("unable to load script parameters"));
+    EXPECT_TRUE(log.has("no script parameters saved yet: " + path("absent.json"))) << "none saved is no fault";
+    EXPECT_FALSE(log.has("unable to load script parameters"));
+  }
+  {
+    std::filesystem::create_directory(path("folder.json"));
+    ob_test::LogCapture log;
+    params.load(String(path("folder.json").c_str()));
+    EXPECT_TRUE(log.has("unable to load script parameters")) << "a file there that cannot be read";
   }
   {
     write(path("bad.json"), "{not json");

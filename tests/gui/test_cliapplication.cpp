@@ -1,10 +1,12 @@
 // The headless application object on the offscreen platform: its tray menu
-// (entries, order, header, tool tip), "Exit" ending the event loop and
-// stopping the tick, "Browse Photos" making a missing photo folder before
-// opening it, and "Locate Log File" opening the folder of the log files.
+// (entries, order, header, tool tip), the icon hidden there without a word
+// from Qt, "Exit" ending the event loop and stopping the tick, "Browse
+// Photos" making a missing photo folder before opening it, and "Locate Log
+// File" opening the folder of the log files.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -82,7 +84,6 @@ TEST_F(CliApp, TrayMenuHasTheHeaderTheEntriesInOrderAndTheProductAsToolTip) {
   EXPECT_EQ(app_->trayIcon(), icon) << "built once";
   EXPECT_EQ(icon->parent(), app_.get());
   EXPECT_EQ(icon->toolTip(), QStringLiteral("Quillon 6"));
-  EXPECT_TRUE(icon->isVisible());
   EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
 
   const std::vector<QAction*> actions = entries();
@@ -101,6 +102,24 @@ TEST_F(CliApp, TrayMenuHasTheHeaderTheEntriesInOrderAndTheProductAsToolTip) {
   }
   EXPECT_EQ(texts, (std::vector<QString>{"", "Browse Photos", "Locate Log File", "", "Exit"}));
   EXPECT_EQ(separators, (std::vector<bool>{true, false, false, true, false}));
+}
+
+// The offscreen platform of a start without a display has no tray: the icon
+// keeps its menu but is not shown, and Qt prints nothing about it (its tray
+// used to look there for a signal only the X11 platform has, and said so).
+// Where a tray can show, the icon is shown (gui_window_tray).
+TEST_F(CliApp, WithoutATrayTheIconStaysHiddenAndQtSaysNothing) {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+  static QStringList said;
+  said.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { said.append(text); });
+  app_->createTrayIcon();
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(said, QStringList());
+  ASSERT_NE(app_->trayIcon(), nullptr);
+  EXPECT_FALSE(app_->trayIcon()->isVisible());
+  EXPECT_EQ(entries().size(), 6u);
 }
 
 TEST_F(CliApp, ExitEndsTheEventLoopAndStopsTheTick) {

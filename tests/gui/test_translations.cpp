@@ -50,7 +50,7 @@ TEST_F(TranslationsTest, ChosenByOverrideOptionOrSystem) {
   } cases[] = {
       {"system en_US: no Qt translation", "", "", "en_US",
        {"installing translators: locale=en_US, source=system, dir=" + dir,
-        "no app translation for locale 'en_US' (falling back to English)"},
+        "locale 'en_US': the program's own English texts"},
        "Language", "Open"},
       {"option de", "de", "", "de",
        {"installing translators: locale=de, source=options, dir=" + dir, "loaded app translation: oblib_de.qm",
@@ -60,6 +60,10 @@ TEST_F(TranslationsTest, ChosenByOverrideOptionOrSystem) {
        {"installing translators: locale=pt_BR, source=options, dir=" + dir, "loaded app translation: oblib_pt_BR.qm",
         "no Qt translation for locale 'pt_BR' (falling back to English)"},
        "Idioma", "Open"},
+      {"override C (a system without LANG): no translation either", "", "C", "C",
+       {"installing translators: locale=C, source=override, dir=" + dir,
+        "locale 'C': the program's own English texts"},
+       "Language", "Open"},
       {"override de over option fr", "fr", "de", "de",
        {"installing translators: locale=de, source=override, dir=" + dir, "loaded app translation: oblib_de.qm",
         "loaded Qt translation: qtbase_de.qm"},
@@ -75,7 +79,7 @@ TEST_F(TranslationsTest, ChosenByOverrideOptionOrSystem) {
        "Language", "Open"},
       {"English removes Qt's German", "de", "en", "en",
        {"installing translators: locale=en, source=override, dir=" + dir,
-        "no app translation for locale 'en' (falling back to English)"},
+        "locale 'en': the program's own English texts"},
        "Language", "Open"},
   };
   ob::Translations translations;

@@ -2,8 +2,8 @@
 // primary screen 1499 pixels wide and once 1500 (OB_SCREEN_WIDTH says which):
 // the docks open and raised by default, the first show fitting the window on
 // the screen, a saved geometry larger than the screen shrunk on the first
-// show, full screen and back to normal or maximised, and the photo cases of
-// handleViewPhoto.
+// show, full screen and back to normal or maximised, the photo cases of
+// handleViewPhoto, and the current central tab after a restart.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -176,6 +176,30 @@ TEST_F(Window, ViewingAPhotoTakesOnlyImagesAndKeepsAClosedPreviewClosed) {
   w->findDock("Dashboard")->raiseDock();
   w->handleViewPhoto(ob::PhotoId(1));
   EXPECT_TRUE(w->preview()->isVisible()) << "an open preview is raised";
+}
+
+// The central group's tab that was current when the window closed is current
+// again after a restart, while the photo viewed then comes back into the
+// preview behind it.
+TEST_F(Window, CurrentCentralTabSurvivesARestart) {
+  {
+    ob::MainWindow* first = build();
+    exec("INSERT INTO photos (id, uuid, is_image) VALUES (1, 'image', 1);");
+    first->handleViewPhoto(ob::PhotoId(1));
+    first->findDock("Photos")->raiseDock();
+    settle();
+    ASSERT_TRUE(first->findDock("Photos")->content()->isVisible());
+    first->close();  // saves the arrangement and the viewed photo
+    app_.reset();
+  }
+  ob::MainWindow* w = build();
+  settle();
+  EXPECT_EQ(w->preview()->photo(), ob::PhotoId(1)) << "the viewed photo is back in the preview";
+  const Names seen = seenDocks(w);
+  const auto shown = [&seen](const char* title) { return std::find(seen.begin(), seen.end(), title) != seen.end(); };
+  EXPECT_TRUE(shown("Photos") && !shown("Preview")) << "the current tabs after the restart: " << testing::PrintToString(seen);
+  // OB_GRAB=<file> keeps a picture of the window after the restart.
+  if (const char* grab = std::getenv("OB_GRAB")) w->grab().save(QString::fromLocal8Bit(grab));
 }
 
 // The client windows from bottom to top, as the window manager stacks them.

@@ -3,9 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <clocale>
 #include <zmq.h>
@@ -118,6 +122,9 @@ AppLogic::~AppLogic() {
 }
 
 int AppLogic::run() {
+  // Before any Qt application object, which looks for the folder as it
+  // starts, and before init starts threads that may read the environment.
+  app_runtime_folder_default();
   if (!init()) return 1;
   int code;
   if (args_test()) {
@@ -492,6 +499,26 @@ void app_set_selftest_runner(app_selftest_runner_fn runner) { ob::g_selftest_run
 void app_set_gui_runner(const appguirunner_t* runner) { ob::g_gui_runner = runner; }
 
 const appguirunner_t* app_gui_runner() { return ob::g_gui_runner; }
+
+void app_runtime_folder_default() {
+  const char* set = std::getenv("XDG_RUNTIME_DIR");
+  if (set != nullptr && set[0] != '\0') return;
+  const uid_t uid = geteuid();
+  const passwd* entry = getpwuid(uid);
+  if (entry == nullptr || entry->pw_name == nullptr || entry->pw_name[0] == '\0') return;
+  // The folder Qt itself would take, on the terms it takes it on: ours and
+  // private, else Qt is left to say what is wrong with it.
+  const QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
+                                              QString::fromLocal8Bit(entry->pw_name));
+  mkdir(folder.constData(), 0700);
+  struct stat info;
+  if (lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != uid ||
+      (info.st_mode & 07777) != 0700) {
+    return;
+  }
+  setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "XDG_RUNTIME_DIR was not set: using %s", folder.constData());
+}
 
 bool app_display_available() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {

@@ -700,6 +700,12 @@ void keep_damaged_file(const path_t& file) {
 }  // namespace
 
 bool Options::load() {
+  fileinfo_t info;
+  if (!file_query(info, optionsFile.path)) {
+    // A first start: nothing was saved yet, nothing is wrong.
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no options file yet, the defaults hold: %s", path_cstr(optionsFile));
+    return false;
+  }
   textfile_t file;
   textfile_init(file);
   if (!textfile_load_path(file, optionsFile)) {

@@ -78,6 +78,11 @@ bool ScriptParameters::set(const string_t& scriptPath, const string_t& name, boo
 }
 
 void ScriptParameters::load(const string_t& path) {
+  if (!file_exists(path)) {
+    // No script has kept a value yet.
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "no script parameters saved yet: %s", path.cstr);
+    return;
+  }
   String text;
   if (!file_load_text(path, text, nullptr)) {
     log_print(LOGLEVEL_Info, LOGCATEGORY_App, "unable to load script parameters");

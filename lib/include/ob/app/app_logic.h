@@ -227,6 +227,11 @@ struct appguirunner_t {
 };
 // Not copied: the record must outlive the run. Null removes it.
 void app_set_gui_runner(const appguirunner_t* runner);
+// A start from cron, a service or su has no XDG_RUNTIME_DIR. Qt then takes
+// a private folder in the temporary folder and prints a warning each start;
+// this sets the variable to that same folder when it is ours and private
+// (making it if need be), so Qt starts without a word.
+void app_runtime_folder_default();
 // Whether a window can be shown at all: DISPLAY, WAYLAND_DISPLAY or
 // QT_QPA_PLATFORM is set. Without one Qt would abort; runGui says so instead.
 bool app_display_available();

@@ -164,9 +164,10 @@ class Options {
 
   // Every default; customEditor, language and skippedUpdateVersion keep theirs.
   void setDefaults();
-  // Reads optionsFile over the current values. False when the file cannot be
-  // read ("unable to load options") or is no JSON ("unable to read options");
-  // the values stay as they were then.
+  // Reads optionsFile over the current values. False when there is no file
+  // yet (a first start, said at the Info level), when it cannot be read
+  // ("unable to load options") or is no JSON ("unable to read options"); the
+  // values stay as they were then.
   bool load();
   // The same from a text already in memory (what load does after reading the
   // file): every known key, the legacy keys, then the post-processing

@@ -56,6 +56,11 @@ class MainWindow : public QMainWindow {
   QAction* switchWorkspaceAction() const { return m_switchWorkspaceAction; }
   // Rebuilds the "Switch Workspace" submenu and what is enabled with it.
   void updateWorkspaceMenu();
+  // Puts an image photo into the preview without raising it: the start brings
+  // back the photo viewed at the last close, and the restored arrangement
+  // keeps the tab that was current then. False (nothing changes) for a photo
+  // that is no image or not there. handleViewPhoto also raises the preview.
+  bool restoreViewedPhoto(ob::PhotoId photoId);
 
   // Opens the dock, raises it and focuses its content.
   static void showDock(DockWidget* dock);

@@ -187,7 +187,8 @@ bool GUIApplication::build() {
   } else {
     m_window->show();
   }
-  // The photo the user had selected and the one shown when the window last closed.
+  // The photo the user had selected and the one shown when the window last
+  // closed; the preview takes it behind whichever tab was current then.
   SchemaContext schema(true);
   if (!string_is_empty(options.selectedPhotoUuid)) {
     const PhotoId id = schema.findPhotoIdByUuid(options.selectedPhotoUuid);
@@ -195,7 +196,7 @@ bool GUIApplication::build() {
   }
   if (!string_is_empty(options.viewedPhotoUuid)) {
     const PhotoId id = schema.findPhotoIdByUuid(options.viewedPhotoUuid);
-    if (id.isValid()) m_window->handleViewPhoto(id);
+    if (id.isValid()) m_window->restoreViewedPhoto(id);
   }
   if (m_firstTickPending) {
     m_firstTickPending = false;

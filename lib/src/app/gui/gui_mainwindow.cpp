@@ -256,11 +256,15 @@ void MainWindow::exitFullScreen() {
 }
 
 void MainWindow::handleViewPhoto(PhotoId photoId) {
-  if (m_preview == nullptr || !photoId.isValid()) return;
+  if (restoreViewedPhoto(photoId)) raiseDock(m_dockPreview);
+}
+
+bool MainWindow::restoreViewedPhoto(PhotoId photoId) {
+  if (m_preview == nullptr || !photoId.isValid()) return false;
   const PhotoRecord photo = SchemaContext(true).getPhoto(photoId);
-  if (!photo.id.isValid() || !photo.is_image) return;
+  if (!photo.id.isValid() || !photo.is_image) return false;
   m_preview->viewPhoto(photoId);
-  raiseDock(m_dockPreview);
+  return true;
 }
 
 void MainWindow::gotoBarcodeField() {

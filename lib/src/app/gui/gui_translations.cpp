@@ -75,6 +75,12 @@ void Translations::install(const QString& overrideLanguage) {
              name.constData(), source, folder.toUtf8().constData());
   QCoreApplication::removeTranslator(&m_appTranslator);
   QCoreApplication::removeTranslator(&m_qtTranslator);
+  // The texts are written in English: nothing is missing, nothing to load.
+  // "C" is the system's locale when none is set (LANG unset), untranslated.
+  if (base == "en" || locale == "C") {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "locale '%s': the program's own English texts", name.constData());
+    return;
+  }
   // Qt tries the name cut back at each "_" too: "oblib_pt_BR", "oblib_pt".
   if (m_appTranslator.load("oblib_" + locale, folder)) {
     QCoreApplication::installTranslator(&m_appTranslator);
@@ -83,7 +89,6 @@ void Translations::install(const QString& overrideLanguage) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "no app translation for locale '%s' (falling back to English)",
                name.constData());
   }
-  if (base == "en") return;
   if (m_qtTranslator.load("qtbase_" + locale, folder)) {
     QCoreApplication::installTranslator(&m_qtTranslator);
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "loaded Qt translation: qtbase_%s.qm", name.constData());

@@ -33,13 +33,23 @@ QMenu* tray_menu_begin(QObject* owner) {
   return menu;
 }
 
+bool tray_can_show() {
+  // The desktop's own tray (a status notifier) is the platform theme's; without
+  // one Qt falls back to the X11 tray, which may also start after the program.
+  return QSystemTrayIcon::isSystemTrayAvailable() ||
+         QGuiApplication::platformName().compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0;
+}
+
 QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu) {
   auto* icon = new QSystemTrayIcon(owner);
   const productinfo_t* product = product_info();
   if (product != nullptr && product->icon_path != nullptr) icon->setIcon(QIcon(QString::fromUtf8(product->icon_path)));
   icon->setToolTip(product_display_name());
   icon->setContextMenu(menu);
-  icon->setVisible(true);
+  // Elsewhere (the offscreen platform of a start without a display) Qt's
+  // fallback would look for the X11 platform's tray signal and print that it
+  // found none: the icon stays hidden there, with its menu.
+  icon->setVisible(tray_can_show());
   return icon;
 }
 

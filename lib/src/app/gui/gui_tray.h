@@ -11,7 +11,11 @@ namespace ob {
 // Tells Qt that no closed window ends the program, then makes the menu (no
 // parent: it lives as long as the process) with its header and a separator.
 QMenu* tray_menu_begin(QObject* owner);
-// The visible icon with the product's tool tip and the menu; parent `owner`.
+// True where a tray can show an icon: a desktop tray the platform theme
+// offers, or an X11 screen, whose tray may also come later.
+bool tray_can_show();
+// The icon with the product's tool tip and the menu, parent `owner`; shown
+// where tray_can_show().
 QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu);
 
 }  // namespace ob
