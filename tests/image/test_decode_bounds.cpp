@@ -168,6 +168,19 @@ TEST_F(DecodeBoundsTest, FewBytesDeclaringMuchAreRefusedWithoutTheirMemory) {
   }
 }
 
+// A whole 16x12 PNG with a zTXt chunk of 8 KB that inflates to 7.9 MB, just
+// under libpng's own bound on a chunk: the picture decodes, and its text never
+// reaches the decoder, nor does any chunk that is not part of the pixels.
+TEST_F(DecodeBoundsTest, PngChunksBesideThePixelsNeverReachTheDecoder) {
+  const std::vector<uint8_t> file = load_data("ztxt_7900000_16x12.png");
+  ASSERT_EQ(file.size(), 8110u);
+  size_t largest = 0;
+  ASSERT_TRUE(decode(file, &largest));
+  EXPECT_EQ(image_pixelinfo(image_).width, 16u);
+  EXPECT_EQ(image_pixelinfo(image_).height, 12u);
+  EXPECT_LT(largest, size_t(1) << 20);
+}
+
 // Each format the fallback decoder reads, cut to its first bytes: the header
 // still declares the whole picture, which is far below the pixel limit, but
 // the data left cannot hold it.
