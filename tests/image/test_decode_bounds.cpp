@@ -187,18 +187,22 @@ TEST_F(DecodeBoundsTest, PngChunksBesideThePixelsNeverReachTheDecoder) {
 TEST_F(DecodeBoundsTest, CutFilesAreRefusedBeforeTheirPixelsAreAllocated) {
   const int width = 1200, height = 1000;
   const cv::Mat bgr = smooth_bgr(width, height);
+  // A lossy WebP is asked for one bit a macroblock: 400 bytes cannot hold
+  // 75 x 63 of them, 700 could.
   struct Case {
     const char* ext;
     std::vector<int> params;
+    size_t cut;
   };
-  const Case cases[] = {{".jpg", {}}, {".jpg", {cv::IMWRITE_JPEG_PROGRESSIVE, 1}}, {".png", {}}, {".bmp", {}},
-                        {".ppm", {}}, {".webp", {cv::IMWRITE_WEBP_QUALITY, 80}}};
+  const Case cases[] = {{".jpg", {}, 700},  {".jpg", {cv::IMWRITE_JPEG_PROGRESSIVE, 1}, 700},
+                        {".png", {}, 700},  {".bmp", {}, 700},
+                        {".ppm", {}, 700},  {".webp", {cv::IMWRITE_WEBP_QUALITY, 80}, 400}};
   ob_test::LogCapture log;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.ext << " " << c.params.size());
     std::vector<uint8_t> file = encode(c.ext, bgr, c.params);
     ASSERT_GT(file.size(), 1000u);
-    file.resize(700);
+    file.resize(c.cut);
     size_t largest = 0;
     EXPECT_FALSE(decode(file, &largest));
     EXPECT_LT(largest, size_t(width) * height) << "a block of the picture's size was taken";
