@@ -4,6 +4,7 @@
 // largest block taken during a decode.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ob/core/core_file.h"
 #include "ob/image/image.h"
 #include "ob/image/image_context.h"
+#include "ob/image/image_jpeg.h"
 #include "ob_test/context_fixture.h"
 #include "ob_test/log_capture.h"
 
@@ -213,7 +215,9 @@ TEST_F(DecodeBoundsTest, CutFilesAreRefusedBeforeTheirPixelsAreAllocated) {
 // give a block's DC category and its end of block one bit each (two bits a
 // block), or, for a progressive file of DC values alone, one bit a block.
 // Components: 1 (grey) or 3 (4:2:0).
-std::vector<uint8_t> flat_jpeg(uint16_t width, uint16_t height, int components, bool progressive) {
+// Given `coded`, the scan holds that many bytes instead.
+std::vector<uint8_t> flat_jpeg(uint16_t width, uint16_t height, int components, bool progressive,
+                               size_t coded = SIZE_MAX) {
   std::vector<uint8_t> out = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
   out.insert(out.end(), 64, 1);
   const uint8_t n = uint8_t(components);
@@ -232,9 +236,33 @@ std::vector<uint8_t> flat_jpeg(uint16_t width, uint16_t height, int components, 
   const uint64_t blocks = n == 1 ? uint64_t((width + 7) / 8) * ((height + 7) / 8)
                                  : uint64_t((width + 15) / 16) * ((height + 15) / 16) * 6;
   const uint64_t bits = blocks * (progressive ? 1 : 2);
-  out.insert(out.end(), size_t(bits / 8 + 1), 0);
+  out.insert(out.end(), coded == SIZE_MAX ? size_t(bits / 8 + 1) : coded, 0);
   out.insert(out.end(), {0xFF, 0xD9});
   return out;
+}
+
+// The planes decoder of preview levels takes its three planes before it reads
+// the data: a 4:2:0 frame of 100 megapixels with 64 bytes of data is refused
+// first.
+TEST_F(DecodeBoundsTest, PlanesOfAFrameItsBytesCannotHoldAreNotAllocated) {
+  const std::vector<uint8_t> file = flat_jpeg(12288, 8192, 3, false, 64);
+  pixels_t store[3];
+  jpegplanes_t planes;
+  for (uint32_t i = 0; i < 3; ++i) {
+    pixels_init(store[i]);
+    planes.plane[i] = &store[i];
+  }
+  jpegcodec_t codec;
+  ASSERT_TRUE(jpegcodec_init(codec));
+  ob_test::LogCapture log;
+  t_largest = 0;
+  t_watching = true;
+  const bool ok = jpeg_decode_planes(codec, file.data(), file.size(), planes);
+  t_watching = false;
+  EXPECT_FALSE(ok);
+  EXPECT_LT(t_largest, size_t(4) << 20);
+  jpegcodec_free(codec);
+  for (pixels_t& p : store) pixels_free(p);
 }
 
 class FlatJpegTest : public ob_test::ContextFixture {};
