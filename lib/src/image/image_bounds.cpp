@@ -133,6 +133,7 @@ Fit tiff_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
   exif_tiff_value(s, n, 259, &compression);
   exif_tiff_value(s, n, 258, &bits);
   exif_tiff_value(s, n, 277, &samples);
+  if (bits == 0 || bits > 64 || samples == 0 || samples > 64) return FIT_Short;
   uint64_t per_byte = 0;
   switch (compression) {
     case 1: per_byte = 1; break;
@@ -216,8 +217,9 @@ bool imagebounds_jpeg(const uint8_t* s, uint64_t n) {
 }
 
 bool imagebounds_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32_t height) {
-  if (s == nullptr || n < 12) return false;
   const uint64_t pixels = uint64_t(width) * height;
+  // Far past any pixel limit; keeps the products below from overflowing.
+  if (s == nullptr || n < 12 || pixels == 0 || pixels > uint64_t(1) << 40) return false;
   Fit fit = FIT_Short;
   if (s[0] == 0xFF && s[1] == 0xD8) {
     return imagebounds_jpeg(s, n);
