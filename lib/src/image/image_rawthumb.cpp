@@ -45,12 +45,8 @@ bool rawthumb_decode(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, imag
   }
   // LibRaw takes the thumbnail's memory by the sizes the file declares (a
   // bitmap thumbnail by its width and height) before anything checks them.
-  // A bitmap thumbnail is read raw, a byte a pixel at least: its size is
-  // bounded by the file's bytes too.
   const libraw_thumbnail_t& declared = obj.raw->thumbnail;
-  const uint64_t thumb_pixels = uint64_t(declared.twidth) * declared.theight;
-  const bool bitmap = declared.tformat != LIBRAW_THUMBNAIL_JPEG && declared.tformat != LIBRAW_THUMBNAIL_UNKNOWN;
-  if (thumb_pixels > imagestate_max_pixels() || declared.tlength > count || (bitmap && thumb_pixels > count)) {
+  if (uint64_t(declared.twidth) * declared.theight > imagestate_max_pixels() || declared.tlength > count) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "raw thumbnail of %ux%u pixels is too large to decode",
                unsigned(declared.twidth), unsigned(declared.theight));
     libraw_recycle(obj.raw);
