@@ -28,7 +28,9 @@ bool rawthumb_info(rawthumb_t& obj, const uint8_t* bytes, uint64_t count, ImageF
 // PNM files only: format Unknown; 1, 3 or 4 channels become L_8, RGB_888 or
 // RGBA_8888, and deeper samples are scaled to 8 bits. A TIFF with an
 // orientation tag comes already turned upright by OpenCV (orientation None);
-// anything else as stored (orientation not known).
+// anything else as stored (orientation not known). A picture its bytes cannot
+// hold is refused first (imagebounds_fits), and a PNG reaches OpenCV with
+// its pixel chunks only.
 bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels);
 
 // The picture size a JPEG, PNG, TIFF (first directory), BMP, WebP or PNM

@@ -476,6 +476,21 @@ bool exif_tiff_size(const uint8_t* data, uint64_t count, uint32_t* width, uint32
   return found[0] != 0 && found[1] != 0;
 }
 
+bool exif_tiff_value(const uint8_t* data, uint64_t count, uint16_t tag, uint32_t* value) {
+  tiff_t t;
+  if (!tiff_open(t, data, count)) return false;
+  const uint64_t ifd = t.u32(4);
+  if (ifd > t.size || t.size - ifd < 2) return false;
+  const uint32_t entries = t.u16(ifd);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
+    if (at > t.size || t.size - at < 12) break;
+    entry_t e;
+    if (entry_locate(t, at, &e) && e.tag == tag) return entry_unsigned(t, e, value);
+  }
+  return false;
+}
+
 bool exif_find_tiff(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
   if (s == nullptr || n < 4) return false;
   if ((s[0] == 'I' && s[1] == 'I') || (s[0] == 'M' && s[1] == 'M')) {

@@ -17,6 +17,7 @@
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 
+#include "image/image_bounds.h"
 #include "image/image_state.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
@@ -148,6 +149,14 @@ bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pi
     jpeg_abort_decompress(d);
     return false;
   }
+  // libjpeg takes the picture's memory before it reads the data, and fills
+  // what is missing with grey.
+  if (!imagebounds_jpeg(bytes, count)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "JPEG of %ux%u pixels has too few bytes for its picture",
+               d->image_width, d->image_height);
+    jpeg_abort_decompress(d);
+    return false;
+  }
   // A smaller picture straight from the DCT coefficients: each output pixel
   // averages its source block, so nothing is skipped.
   d->scale_num = scale_for(d, min_width, min_height);
@@ -263,7 +272,8 @@ int decode_planes_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t cou
     jpeg_abort_decompress(d);
     return -1;
   }
-  if (!is_420(d) || uint64_t(d->image_width) * d->image_height > imagestate_max_pixels()) {
+  if (!is_420(d) || uint64_t(d->image_width) * d->image_height > imagestate_max_pixels() ||
+      !imagebounds_jpeg(bytes, count)) {
     jpeg_abort_decompress(d);
     return 0;
   }

@@ -1,11 +1,13 @@
 // OpenCV's imdecode as the last-resort decoder.
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "image/image_bounds.h"
 #include "image/image_decoders.h"
 #include "image/image_state.h"
 #include "ob/core/core_log.h"
@@ -107,6 +109,19 @@ bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pix
   if (uint64_t(width) * height > imagestate_max_pixels()) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "picture of %ux%u pixels is too large to decode", width, height);
     return false;
+  }
+  // The codecs take the picture's memory before they read its data, and
+  // libpng inflates text and profile chunks to whatever size they unpack to.
+  if (!imagebounds_fits(bytes, count, width, height)) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "picture of %ux%u pixels has too few bytes for its size", width,
+               height);
+    return false;
+  }
+  std::vector<uint8_t> png;
+  if (std::memcmp(bytes, "\x89PNG", 4) == 0) {
+    if (!imagebounds_png_pixels_only(bytes, count, png)) return false;
+    bytes = png.data();
+    count = png.size();
   }
   try {
     return decode_picture(bytes, count, image, pixels);

@@ -48,6 +48,9 @@ bool exif_read_tiff(exif_t& obj, const uint8_t* tiff, uint64_t count);
 // The width and height of a TIFF file's first directory (the picture a
 // decoder reads first). False when either is missing or zero.
 bool exif_tiff_size(const uint8_t* tiff, uint64_t count, uint32_t* width, uint32_t* height);
+// The first value of an unsigned tag (BYTE, SHORT or LONG) in the first
+// directory; false when the tag is not there.
+bool exif_tiff_value(const uint8_t* tiff, uint64_t count, uint16_t tag, uint32_t* value);
 // Where the EXIF block of a photo lies: a JPEG's first APP1 Exif segment, or
 // the whole file when it starts with a TIFF header. False when there is none.
 bool exif_find_tiff(const uint8_t* bytes, uint64_t count, uint64_t* offset, uint64_t* length);
