@@ -20,7 +20,8 @@ write past the limit fail as a full disk would. Checked:
   next one fails naming the earlier backup, which stays;
 - after the download folder moved, SetOptions refuses the folder photos were
   saved into (or a link to it) as the backup folder, and the backup folder as
-  the download folder.
+  the download folder;
+- a Reshoot of a backed-up photo leaves its backup no longer Complete.
 
 Usage: photo_files_safe.py <path to quillon>
 """
@@ -239,6 +240,19 @@ def main():
             check("the second photo's backup leaves the first one's earlier backup of that name",
                   r.get("msg_result") is False and read(target) == rerated, json.dumps(r)[:300])
         check("the first photo's file is its own", read(filename) == rated_again)
+
+        # --- a Reshoot after the backup ------------------------------------------------------
+        r = backup_in(backups[3], OverwriteBackup=True)
+        check("the first photo backed up again", r.get("msg_result") is True and
+              query(db, "SELECT backup_status FROM photos WHERE uuid = '%s'" % key) == [("Complete",)],
+              json.dumps(r)[:300])
+        hash_before = query(db, "SELECT hash FROM photos WHERE uuid = '%s'" % key)
+        check("Reshoot", ask("Reshoot", PhotoSelection="Single", PhotoKey=key).get("msg_result") is True)
+        check("the re-shot photo has another file", wait_for(
+            lambda: query(db, "SELECT hash FROM photos WHERE uuid = '%s'" % key) not in ([], hash_before), 90))
+        check("and its backup, with the bytes from before, is no longer Complete",
+              query(db, "SELECT backup_status FROM photos WHERE uuid = '%s'" % key) == [("None",)],
+              str(query(db, "SELECT backup_status, filename FROM photos WHERE uuid = '%s'" % key)))
 
         print("photo %d bytes, rated %d bytes; backups: %s" % (len(photo), len(rated),
                                                                [files_below(b) for b in backups]))
