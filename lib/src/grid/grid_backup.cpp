@@ -128,7 +128,9 @@ enum queueresult_t : uint8_t {
   QUEUE_Refused = 2,    // the reason says why
 };
 
-queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& why) {
+// `held`: why the backup folder is a folder of photos (backup_folder_holds_photos),
+// asked once for a whole selection; null when it is not.
+queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, const String* held, String& why) {
   const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
   if (photoId <= 0 || !p.id.isValid()) {
     why = "photo not found";
@@ -145,7 +147,10 @@ queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& wh
     why = (std::string("backup directory not valid, ") + grid_backup_folder_problem(grid.options.backup_path)).c_str();
     return QUEUE_Refused;
   }
-  if (p.is_saved && backup_folder_holds_photos(grid, why)) return QUEUE_Refused;
+  if (p.is_saved && held != nullptr) {
+    why = *held;
+    return QUEUE_Refused;
+  }
   uint8_t status = BACKUPSTATUS_Pending;
   if (!p.is_saved) {
     // The computer that holds the file backs it up; this one only asks.
@@ -280,7 +285,9 @@ const string_t& grid_backup_failure(const grid_t& grid) { return grid.backup_fai
 
 bool grid_queue_backup(grid_t& grid, int64_t photoId, bool again, String* why) {
   String reason;
-  if (queue_backup(grid, photoId, again, reason) == QUEUE_Done) return true;
+  String held;
+  const bool holds = backup_folder_holds_photos(grid, held);
+  if (queue_backup(grid, photoId, again, holds ? &held : nullptr, reason) == QUEUE_Done) return true;
   if (why != nullptr) *why = reason;
   return false;
 }
@@ -289,11 +296,13 @@ bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String*
   std::vector<int64_t> ids;
   grid_photo_ids(grid, selection, ids);
   string_clear(grid.backup_failure);
+  String held;
+  const bool holds = !ids.empty() && backup_folder_holds_photos(grid, held);
   size_t refused = 0;
   String first;
   for (int64_t id : ids) {
     String why;
-    const queueresult_t result = queue_backup(grid, id, again, why);
+    const queueresult_t result = queue_backup(grid, id, again, holds ? &held : nullptr, why);
     // A photo not yet downloaded is no backup's business, except when it is
     // the one photo asked for.
     if (result == QUEUE_Done || (result == QUEUE_NotOnDisk && selection.mode != PHOTOSELECTIONMODE_Single)) continue;
