@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Do této složky se ukládají nebo ukládaly fotografie (%1): zálohy do ní nelze ukládat.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Toto je složka záloh (%1): fotografie do ní nelze ukládat.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Opravdu chcete pokračovat?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>Zálohováno: %1, čeká: %2, selhalo: %3</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Poslední selhání zálohy: %1</translation>
     </message>
 </context>
 <context>

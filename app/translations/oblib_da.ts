@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Fotos gemmes eller blev gemt i denne mappe (%1): sikkerhedskopier kan ikke lægges her.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Dette er mappen til sikkerhedskopier (%1): fotos kan ikke gemmes i den.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Vil du virkelig fortsætte?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 sikkerhedskopieret, %2 venter, %3 mislykkedes</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Seneste mislykkede sikkerhedskopiering: %1</translation>
     </message>
 </context>
 <context>

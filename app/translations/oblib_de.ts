@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>In diesem Ordner werden oder wurden Fotos gespeichert (%1): Sicherungen können nicht dorthin.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Dies ist der Sicherungsordner (%1): Fotos können nicht darin gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 gesichert, %2 ausstehend, %3 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Letzter Sicherungsfehler: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>En esta carpeta se guardan o se guardaron fotos (%1): las copias de seguridad no pueden ir allí.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Esta es la carpeta de copia de seguridad (%1): no se pueden guardar fotos en ella.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 con copia de seguridad, %2 pendientes, %3 con error</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Último fallo de copia de seguridad: %1</translation>
     </message>
 </context>
 <context>

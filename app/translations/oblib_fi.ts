@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Tähän kansioon tallennetaan tai on tallennettu kuvia (%1): varmuuskopiot eivät voi mennä sinne.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Tämä on varmuuskopiokansio (%1): kuvia ei voi tallentaa siihen.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Haluatko varmasti jatkaa?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>Varmuuskopioitu %1, odottaa %2, epäonnistui %3</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Viimeisin varmuuskopioinnin virhe: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Des photos sont ou ont été enregistrées dans ce dossier (%1) : les sauvegardes ne peuvent pas y aller.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Ceci est le dossier de sauvegarde (%1) : les photos ne peuvent pas y être enregistrées.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 sauvegardées, %2 en attente, %3 en échec</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Dernier échec de sauvegarde : %1</translation>
     </message>
 </context>
 <context>

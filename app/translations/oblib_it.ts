@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>In questa cartella vengono o sono state salvate foto (%1): i backup non possono andare lì.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Questa è la cartella di backup (%1): non vi si possono salvare foto.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Vuoi davvero continuare?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 salvate nel backup, %2 in attesa, %3 non riuscite</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Ultimo errore di backup: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>このフォルダー（%1）には写真が保存されている、または保存されていました：バックアップ先にはできません。</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>これはバックアップフォルダー（%1）です：写真をここに保存することはできません。</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>バックアップ済み %1、待機中 %2、失敗 %3</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>最後のバックアップの失敗：%1</translation>
     </message>
 </context>
 <context>

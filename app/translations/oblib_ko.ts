@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>이 폴더(%1)에는 사진이 저장되고 있거나 저장되었습니다: 백업을 이곳에 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>이 폴더는 백업 폴더(%1)입니다: 사진을 이곳에 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>백업됨 %1, 대기 중 %2, 실패 %3</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>마지막 백업 실패: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>In deze map worden of werden foto&apos;s opgeslagen (%1): back-ups kunnen daar niet heen.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Dit is de back-upmap (%1): foto&apos;s kunnen er niet in worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Weet u zeker dat u wilt doorgaan?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 geback-upt, %2 in afwachting, %3 mislukt</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Laatste mislukte back-up: %1</translation>
     </message>
 </context>
 <context>

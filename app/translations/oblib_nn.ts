@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Bilete vert eller vart lagra i denne mappa (%1): tryggleikskopiar kan ikkje liggje der.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Dette er mappa for tryggleikskopiar (%1): bilete kan ikkje lagrast i henne.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Vil du verkeleg halda fram?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 tryggleikskopierte, %2 ventar, %3 mislukka</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Siste mislukka tryggleikskopiering: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>W tym folderze są lub były zapisywane zdjęcia (%1): kopie zapasowe nie mogą tam trafić.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>To jest folder kopii zapasowych (%1): nie można w nim zapisywać zdjęć.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Czy na pewno kontynuować?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>Z kopią zapasową: %1, oczekuje: %2, nieudane: %3</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Ostatni błąd kopii zapasowej: %1</translation>
     </message>
 </context>
 <context>

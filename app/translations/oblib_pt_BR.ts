@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Fotos são ou foram salvas nesta pasta (%1): os backups não podem ir para lá.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Esta é a pasta de backup (%1): fotos não podem ser salvas nela.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Deseja mesmo continuar?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 com backup, %2 pendentes, %3 com falha</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Última falha de backup: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>В эту папку сохраняются или сохранялись фотографии (%1): резервные копии туда помещать нельзя.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Это папка резервных копий (%1): сохранять в неё фотографии нельзя.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>Скопировано: %1, ожидает: %2, с ошибкой: %3</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Последняя ошибка резервного копирования: %1</translation>
     </message>
 </context>
 <context>

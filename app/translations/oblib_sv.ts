@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Foton sparas eller har sparats i den här mappen (%1): säkerhetskopior kan inte hamna där.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Det här är mappen för säkerhetskopior (%1): foton kan inte sparas i den.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 säkerhetskopierade, %2 väntar, %3 misslyckades</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Senaste misslyckade säkerhetskopiering: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>Bu klasöre fotoğraflar kaydediliyor veya kaydedildi (%1): yedekler oraya konamaz.</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>Bu, yedek klasörü (%1): fotoğraflar buraya kaydedilemez.</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Devam etmek istediğinizden emin misiniz?</translation>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>%1 yedeklendi, %2 bekliyor, %3 başarısız</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>Son yedekleme hatası: %1</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>Photos are or were saved into this folder (%1): backups cannot go there.</source>
+        <translation>照片正在或曾经保存到此文件夹（%1）：备份不能放在这里。</translation>
+    </message>
+    <message>
+        <source>This is the backup folder (%1): photos cannot be saved into it.</source>
+        <translation>这是备份文件夹（%1）：照片不能保存到其中。</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;Format Memory Card&lt;/p&gt;</source>
@@ -1780,6 +1791,10 @@ Are you sure you want to continue?</source>
     <message>
         <source>%1 backed up, %2 pending, %3 failed</source>
         <translation>已备份 %1，等待中 %2，失败 %3</translation>
+    </message>
+    <message>
+        <source>Last backup failure: %1</source>
+        <translation>上次备份失败：%1</translation>
     </message>
 </context>
 <context>

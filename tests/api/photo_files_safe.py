@@ -16,7 +16,12 @@ write past the limit fail as a full disk would. Checked:
   by an older run does not make the next backup fail;
 - SetOptions refuses the download folder, or a link to it, as the backup folder;
 - a rating that rewrites a backed-up photo leaves its backup no longer
-  Complete, and the next Backup copies the rated file.
+  Complete, and the next Backup copies the rated file; without Overwrite the
+  next one fails naming the earlier backup, which stays;
+- after the download folder moved, SetOptions refuses the folder photos were
+  saved into (or a link to it) as the backup folder, and the backup folder as
+  the download folder;
+- a Reshoot of a backed-up photo leaves its backup no longer Complete.
 
 Usage: photo_files_safe.py <path to quillon>
 """
@@ -198,6 +203,56 @@ def main():
         r = backup_in(backups[3], OverwriteBackup=True)
         check("backed up again, with the rating", r.get("msg_result") is True and read(target) == rerated and
               query(db, "SELECT backup_status FROM photos") == [("Complete",)], json.dumps(r)[:300])
+
+        # --- a rated photo's next backup without Overwrite ---------------------------------
+        r = ask("SetPhotoRating", PhotoSelection="Single", PhotoKey=key, PhotoRating=4)
+        rated_again = read(filename)
+        check("rated once more", r.get("msg_result") is True and rated_again != rerated, json.dumps(r)[:300])
+        r = backup_in(backups[3], OverwriteBackup=False)
+        check("without Overwrite its next backup fails, naming its earlier backup",
+              r.get("msg_result") is False and computed in r.get("msg_error", ""), json.dumps(r)[:300])
+        check("which stays as it was", read(target) == rerated)
+
+        # --- folders photos were saved into are no backup folders -------------------------------
+        second = os.path.join(root, "second")
+        r = ask("SetOptions", DownloadPath=second)
+        check("a second download folder", r.get("msg_result") is True, json.dumps(r)[:300])
+        ask("SetSequenceNum", PhotoSequenceNum=1)
+        check("Shoot into it", ask("Shoot", CameraSelection="All").get("msg_result") is True)
+        check("its photo saved", wait_for(lambda: query(db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1 AND "
+                                                            "filename LIKE '%s/%%'" % second) == [(1,)], 90))
+        other = query(db, "SELECT uuid, filename FROM photos WHERE filename LIKE '%s/%%'" % second)
+        check("under the first photo's name",
+              len(other) == 1 and os.path.relpath(other[0][1], second) == os.path.relpath(filename, out_folder),
+              str(other))
+        linked_first = os.path.join(root, "to-first")
+        os.symlink(out_folder, linked_first)
+        for what, folder in (("the first download folder", out_folder), ("a link to it", linked_first)):
+            r = ask("SetOptions", BackupPath=folder, OverwriteBackup=True)
+            check("SetOptions refuses %s as the backup folder, naming the field" % what,
+                  r.get("msg_result") is False and "BackupPath" in r.get("msg_error", "") and
+                  "saved photos into" in r.get("msg_error", ""), json.dumps(r)[:300])
+        r = ask("SetOptions", DownloadPath=backups[3])
+        check("SetOptions refuses the backup folder as the download folder, naming the field",
+              r.get("msg_result") is False and "DownloadPath" in r.get("msg_error", ""), json.dumps(r)[:300])
+        if len(other) == 1:
+            r = ask("Backup", PhotoSelection="Single", PhotoKey=other[0][0])
+            check("the second photo's backup leaves the first one's earlier backup of that name",
+                  r.get("msg_result") is False and read(target) == rerated, json.dumps(r)[:300])
+        check("the first photo's file is its own", read(filename) == rated_again)
+
+        # --- a Reshoot after the backup ------------------------------------------------------
+        r = backup_in(backups[3], OverwriteBackup=True)
+        check("the first photo backed up again", r.get("msg_result") is True and
+              query(db, "SELECT backup_status FROM photos WHERE uuid = '%s'" % key) == [("Complete",)],
+              json.dumps(r)[:300])
+        hash_before = query(db, "SELECT hash FROM photos WHERE uuid = '%s'" % key)
+        check("Reshoot", ask("Reshoot", PhotoSelection="Single", PhotoKey=key).get("msg_result") is True)
+        check("the re-shot photo has another file", wait_for(
+            lambda: query(db, "SELECT hash FROM photos WHERE uuid = '%s'" % key) not in ([], hash_before), 90))
+        check("and its backup, with the bytes from before, is no longer Complete",
+              query(db, "SELECT backup_status FROM photos WHERE uuid = '%s'" % key) == [("None",)],
+              str(query(db, "SELECT backup_status, filename FROM photos WHERE uuid = '%s'" % key)))
 
         print("photo %d bytes, rated %d bytes; backups: %s" % (len(photo), len(rated),
                                                                [files_below(b) for b in backups]))

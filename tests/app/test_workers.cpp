@@ -463,7 +463,10 @@ TEST_F(BackupRequest, CopiesThePhotoIntoNewFoldersAndAnswersWithItsKey) {
   ob_test::LogCapture log;
   const Reply r = roundtrip(request("2026/day1/IMG_1.jpg", false, backup_));
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(r.fields, (std::vector<uint16_t>{MSGPARAM_PhotoSelection, MSGPARAM_PhotoKey}));
+  // With what the copy holds, read back: the grid holds it against the row.
+  EXPECT_EQ(r.fields, (std::vector<uint16_t>{MSGPARAM_PhotoSelection, MSGPARAM_PhotoKey, MSGPARAM_PhotoFilesize,
+                                             MSGPARAM_PhotoHash}));
+  EXPECT_EQ(r.pins, std::vector<uint64_t>{std::string("new photo bytes").size()});
   EXPECT_EQ(read_file(backup_ + "/2026/day1/IMG_1.jpg"), "new photo bytes");
   EXPECT_TRUE(log.has("photo backed up: " + backup_ + "/2026/day1/IMG_1.jpg"));
 }

@@ -495,15 +495,26 @@ TEST_F(GridBackupTest, ARatingThatRewritesTheFileUndoesItsCompleteBackup) {
   EXPECT_NE(read(backup_dir_ + "/P1.jpg").find("Rating"), std::string::npos);
 }
 
-// SetOptions takes no backup folder that is the download or the fallback
-// folder, links resolved, as the request would leave the three; the options
-// as they are (a file may hold anything) are no request's business.
+// SetOptions takes no backup folder that is, links resolved, the download or
+// fallback folder as the request would leave them or a folder this computer
+// saved photos into, and no download or fallback folder that is the backup
+// folder; the refusal names the folder the request sets. The options as they
+// are (a file may hold anything) hold back no request that sets none of them.
 TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
+  const std::string earlier = home_ + "/earlier";
   std::filesystem::create_directories(download_);
   std::filesystem::create_directories(fallback_);
+  std::filesystem::create_directories(earlier);
+  std::filesystem::create_directories(backup_dir_);
   std::filesystem::create_directory_symlink(download_, home_ + "/to-download");
+  std::filesystem::create_directory_symlink(earlier, home_ + "/to-earlier");
+  // Photos were saved into `earlier` before the download folder moved.
+  write_bytes(dbPath() + ".folders", earlier + "\n");
+  grid_->photo_folders_file.clear();
   const std::string kDownload = "invalid value for BackupPath: the same folder as DownloadPath (links resolved)";
   const std::string kFallback = "invalid value for BackupPath: the same folder as FallbackPath (links resolved)";
+  const std::string kEarlier =
+      "invalid value for BackupPath: a folder this computer saved photos into (links resolved): " + earlier;
   struct Case {
     std::vector<std::pair<uint16_t, std::string>> values;
     std::string error;  // empty: taken
@@ -512,7 +523,13 @@ TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
       {{{MSGPARAM_BackupPath, download_ + "/"}}, kDownload},
       {{{MSGPARAM_BackupPath, fallback_}}, kFallback},
       {{{MSGPARAM_BackupPath, home_ + "/to-download"}}, kDownload},
-      {{{MSGPARAM_DownloadPath, backup_dir_}}, kDownload},
+      {{{MSGPARAM_BackupPath, earlier}}, kEarlier},
+      {{{MSGPARAM_BackupPath, home_ + "/to-earlier/"}}, kEarlier},
+      {{{MSGPARAM_DownloadPath, home_ + "/elsewhere"}, {MSGPARAM_BackupPath, earlier}}, kEarlier},
+      {{{MSGPARAM_DownloadPath, backup_dir_}},
+       "invalid value for DownloadPath: the same folder as BackupPath (links resolved)"},
+      {{{MSGPARAM_FallbackPath, backup_dir_ + "/"}},
+       "invalid value for FallbackPath: the same folder as BackupPath (links resolved)"},
       {{{MSGPARAM_FallbackPath, home_ + "/to-download"}, {MSGPARAM_BackupPath, download_}}, kDownload},
       {{{MSGPARAM_DownloadPath, home_ + "/elsewhere"}, {MSGPARAM_BackupPath, download_}}, ""},
       {{{MSGPARAM_BackupPath, download_ + "/backup"}}, ""},
@@ -526,18 +543,147 @@ TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
       return ok;
     });
     String error;
-    EXPECT_EQ(grid_backup_folder_clashes(grid_->options, msg_data(as_msg(request)), error), !c.error.empty())
+    EXPECT_EQ(grid_folder_request_refused(*grid_, msg_data(as_msg(request)), error), !c.error.empty())
         << c.values.back().second;
     EXPECT_EQ(std::string(error.c_str()), c.error) << c.values.back().second;
   }
   // Options that already clash (as the options file stored them) hold back
-  // no request that sets none of the folders; the copy refuses them.
-  grid_->options.backup_path = download_.c_str();
-  const Words other = build(GRIDMSG_SetOptions, MSGTYPE_Request, [](msgbuilder_t& b) {
-    return msgbuilder_add_cstr(b, MSGPARAM_FilenameExpression, "Shot");
-  });
-  String error;
-  EXPECT_FALSE(grid_backup_folder_clashes(grid_->options, msg_data(as_msg(other)), error));
+  // no request that sets none of the folders, nor one that sets another.
+  grid_->options.backup_path = earlier.c_str();
+  for (const auto& [id, value] : {std::pair<uint16_t, std::string>{MSGPARAM_FilenameExpression, "Shot"},
+                                  {MSGPARAM_FallbackPath, home_ + "/other"}}) {
+    const Words other = build(GRIDMSG_SetOptions, MSGTYPE_Request,
+                              [&](msgbuilder_t& b) { return msgbuilder_add_cstr(b, id, value.c_str()); });
+    String error;
+    EXPECT_FALSE(grid_folder_request_refused(*grid_, msg_data(as_msg(other)), error)) << value;
+  }
+}
+
+// Whatever the overwrite option says, a backup replaces no file that a photos
+// row names, links resolved, nor takes one for a copy already there: it fails
+// naming that photo, and the file stays. A backup folder that is a folder
+// photos were saved into (kept in an options file from before) queues nothing
+// and says why. Only a file no row names follows the option.
+TEST_F(GridBackupTest, ABackupReplacesNoPhotosFile) {
+  const std::string elsewhere = home_ + "/elsewhere", earlier = home_ + "/earlier";
+  struct Case {
+    const char* what;
+    std::string folder;                     // the backup folder
+    const char* row_of_target;              // uuid of a row naming <elsewhere>/QNP_1.JPG; "" none
+    const char* location;                   // of that row
+    std::string target_bytes;               // what <elsewhere>/QNP_1.JPG holds
+    const char* status;                     // the backed-up photo's status afterwards
+    std::string why;                        // in the log and the backup failure, or ""
+  };
+  const std::string kOther = "the backup folder's file of that name is the file of another photo, QNP_1.JPG (a1)";
+  const std::vector<Case> cases = {
+      {"another photo's file", elsewhere, "a1", "Local Disk", "their photo", "Failed", kOther},
+      {"another photo's file, the folder through a link", home_ + "/to-elsewhere", "a1", "Local Disk", "their photo",
+       "Failed", kOther},
+      {"another photo's file holding the same bytes", elsewhere, "a1", "Local Disk", "bytes of b1", "Failed", kOther},
+      {"a deleted photo's file the user kept", elsewhere, "a1", "Deleted", "their photo", "Failed", kOther},
+      {"a file no row names", elsewhere, "", "", "stray", "Complete", ""},
+      {"a folder photos were saved into", earlier, "", "", "", "None",
+       "the backup folder is a folder photos are saved into (links resolved): " + earlier},
+  };
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_directory_symlink(elsewhere, home_ + "/to-elsewhere");
+  grid_->options.overwrite_backup = true;
+  for (const Case& c : cases) {
+    exec("DELETE FROM photos;");
+    grid_->photo_folders.clear();
+    grid_->photo_folders_file.clear();
+    std::filesystem::remove(dbPath() + ".folders");
+    std::filesystem::remove(elsewhere + "/QNP_1.JPG");
+    if (c.folder == earlier) write_bytes(dbPath() + ".folders", earlier + "\n");
+    if (!c.target_bytes.empty()) write_bytes(elsewhere + "/QNP_1.JPG", c.target_bytes);
+    if (*c.row_of_target != 0)
+      photo(c.row_of_target, grid_local_node_id(*grid_), c.location, true, "QNP_1.JPG", elsewhere + "/QNP_1.JPG");
+    write_bytes(download_ + "/QNP_1.JPG", "bytes of b1");
+    const int64_t id = photo("b1", grid_local_node_id(*grid_), "Local Disk", true, "B1", download_ + "/QNP_1.JPG");
+    grid_->options.backup_path = c.folder.c_str();
+    ob_test::LogCapture log;
+    String error;
+    const bool queued = grid_task_backup(*grid_, photos({id}), &error);
+    run();
+    EXPECT_EQ(status(id), c.status) << c.what;
+    EXPECT_EQ(queued, c.status != std::string("None")) << c.what;
+    if (!c.target_bytes.empty())
+      EXPECT_EQ(read(elsewhere + "/QNP_1.JPG"), c.why.empty() ? "bytes of b1" : c.target_bytes) << c.what;
+    if (!c.why.empty()) {
+      EXPECT_EQ(log.count_containing(c.why), 1u) << c.what;
+      EXPECT_EQ(std::string(grid_backup_failure(*grid_).cstr),
+                (c.status == std::string("None") ? "" : "B1: ") + c.why)
+          << c.what;
+    } else {
+      EXPECT_STREQ(grid_backup_failure(*grid_).cstr, "") << c.what;
+    }
+  }
+}
+
+// Complete says that the photo's current file is in the backup folder. A copy
+// whose bytes are not the row's when it is answered (the file changed while it
+// was copied: a rating, a reshoot) is not Complete; a reshoot's record that
+// brings another file undoes a Complete backup, whenever it comes.
+TEST_F(GridBackupTest, ABackupOfAFileThatChangedIsNotComplete) {
+  const std::string before = "the first shot", after = "the shot taken again";
+  struct Case {
+    const char* what;
+    bool hashed;           // the row keeps a hash (a video keeps its size only)
+    bool change_in_copy;   // file and row change after the copy, before its answer
+    bool reshoot_after;    // the camera thread's record of a new file comes after the answer
+    const char* answered;  // the status the answer leaves
+    const char* last;      // after the reshoot's record
+  };
+  const Case cases[] = {
+      {"unchanged", true, false, false, "Complete", "Complete"},
+      {"changed while copied", true, true, false, "Failed", "Failed"},
+      {"changed while copied, size only", false, true, false, "Failed", "Failed"},
+      {"re-shot after the backup", true, false, true, "Complete", "None"},
+      {"re-shot after the backup, size only", false, false, true, "Complete", "None"},
+  };
+  for (const Case& c : cases) {
+    exec("DELETE FROM photos;");
+    std::filesystem::remove_all(backup_dir_);
+    const std::string file = download_ + "/S1.JPG";
+    write_bytes(file, before);
+    const int64_t id = photo("s1", grid_local_node_id(*grid_), "Local Disk", true, "S1.JPG", file);
+    exec("UPDATE photos SET num_bytes = " + std::to_string(before.size()) + ", hash = '" +
+         (c.hashed ? hash_of(before) : "") + "' WHERE id = " + std::to_string(id));
+    const auto rewrite = [&] {
+      write_bytes(file, after);
+      exec("UPDATE photos SET num_bytes = " + std::to_string(after.size()) + ", hash = '" +
+           (c.hashed ? hash_of(after) : "") + "' WHERE id = " + std::to_string(id));
+    };
+    fake().before_answer = c.change_in_copy ? std::function<void()>(rewrite) : nullptr;
+    ob_test::LogCapture log;
+    grid_task_backup(*grid_, photos({id}));
+    run();
+    fake().before_answer = nullptr;
+    EXPECT_EQ(status(id), c.answered) << c.what;
+    EXPECT_EQ(read(backup_dir_ + "/S1.JPG"), before) << c.what;
+    if (std::string(c.answered) == "Failed") {
+      EXPECT_EQ(log.count_containing("the photo's file changed while it was backed up"), 1u) << c.what;
+      EXPECT_NE(std::string(grid_backup_failure(*grid_).cstr).find("S1.JPG: the photo's file changed"),
+                std::string::npos)
+          << c.what;
+    }
+    if (c.reshoot_after) {
+      write_bytes(file, after);
+      thread_->emit(GRIDMSG_PhotoUpdated, [&](msgbuilder_t& b) {
+        return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+               msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "s1") &&
+               msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Local Disk") &&
+               msgbuilder_add_cstr(b, MSGPARAM_PhotoFilename, file.c_str()) &&
+               msgbuilder_add_u64(b, MSGPARAM_PhotoFilesize, after.size()) &&
+               (!c.hashed || msgbuilder_add_cstr(b, MSGPARAM_PhotoHash, hash_of(after).c_str())) &&
+               msgbuilder_add_cstr(b, MSGPARAM_PhotoBackupStatus, "None");
+      });
+      pump();
+      grid_update(*grid_);
+    }
+    EXPECT_EQ(status(id), c.last) << c.what;
+  }
 }
 
 // Statuses left by a run that ended during a backup.

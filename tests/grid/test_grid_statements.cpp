@@ -55,7 +55,7 @@ TEST_F(GridStatementsTest, EveryStatementPreparesOnTheSchema) {
 #include GRID_STATEMENTS_INC
 #undef GRID_STATEMENT
   EXPECT_EQ(prepared, static_cast<int>(gridstatements_count()));
-  EXPECT_EQ(gridstatements_count(), 36u);
+  EXPECT_EQ(gridstatements_count(), 37u);
   gridstatements_release(st_);
   EXPECT_FALSE(st_.delete_all_photos.isPrepared());
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -294,6 +295,30 @@ TEST_F(OptionsGeneral, AnEndpointOpenToTheNetworkAsksBeforeAnythingIsStored) {
     prompts.reset();
     dialog_->reject();
   }
+}
+
+// The backup folder typed as the download folder is refused before anything
+// is stored: the reason shows under the field and the dialog stays open.
+TEST_F(OptionsGeneral, TheBackupFolderIsRefusedAsTheDownloadFolder) {
+  const std::string backup = home().path() + "/backup";
+  ob::folder_from_qstring(options().backupPath, QString::fromStdString(backup));
+  const std::string download = str(folder_string(options().photoPath));
+  options().filenameExpression = "OLD";
+  dialog_->show();
+  QLabel* refusal = child<QLabel>("label_photoPathRefused");
+  EXPECT_FALSE(refusal->isVisibleTo(dialog_.get()));
+  child<QComboBox>("combo_photoPath")->setEditText(QString::fromStdString(backup + "/"));
+  child<QLineEdit>("text_filenameExpression")->setText("NEW");
+  click("buttonOK");
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(str(folder_string(options().photoPath)), download);
+  EXPECT_EQ(str(options().filenameExpression), "OLD") << "nothing is stored";
+  EXPECT_TRUE(refusal->isVisibleTo(dialog_.get()));
+  EXPECT_EQ(refusal->text().toStdString(), "This is the backup folder (" + backup + "): photos cannot be saved into it.");
+  child<QComboBox>("combo_photoPath")->setEditText("/home/studio");
+  click("buttonOK");
+  EXPECT_EQ(str(folder_string(options().photoPath)), "/home/studio");
+  EXPECT_EQ(str(options().filenameExpression), "NEW");
 }
 
 }  // namespace

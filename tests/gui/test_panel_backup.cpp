@@ -21,6 +21,7 @@
 #include "ob/app/app_context.h"
 #include "ob/app/app_qtconvert.h"
 #include "ob/app/app_shell.h"
+#include "ob/grid/grid_commands.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob/gui/gui_panel_backup.h"
 #include "ob/gui/gui_photomenu.h"
@@ -236,6 +237,58 @@ TEST_F(BackupPanel, SelectAppliesTheChosenFolderOnce) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], "folder Select the folder to use for backing up photos|" +
                           std::string(folder_cstr(options().photoPath)));
+}
+
+// A backup folder where this computer saves photos is refused in the panel,
+// under the field where it was typed (also with a trailing slash or through a
+// link): the field keeps the typing and the options their folder. Another
+// folder is taken and the refusal goes.
+TEST_F(BackupPanel, AFolderOfPhotosIsRefusedWhereItWasTyped) {
+  const QString download = ob::qstring_from_folder(options().photoPath);
+  ASSERT_FALSE(download.isEmpty());
+  ASSERT_TRUE(QDir().mkpath(download));
+  const QString link = QString::fromStdString(home().path() + "/to-download");
+  ASSERT_TRUE(QFile::link(download, link));
+  QLabel* refusal = panel()->findChild<QLabel*>("label_backupPathRefused");
+  ASSERT_NE(refusal, nullptr);
+  const QString expected = "Photos are or were saved into this folder (" + download + "): backups cannot go there.";
+  for (const QString& typed : {download, download + "/", link}) {
+    const int64_t before = stamp();
+    pathEdit()->setFocus();
+    pathEdit()->setText(typed);
+    QTest::keyClick(pathEdit(), Qt::Key_Return);
+    EXPECT_STREQ(folder_cstr(options().backupPath), "") << typed.toStdString();
+    EXPECT_FALSE(refusal->isHidden()) << typed.toStdString();
+    EXPECT_EQ(refusal->text(), expected) << typed.toStdString();
+    EXPECT_EQ(refusal->textFormat(), Qt::PlainText);
+    EXPECT_EQ(pathEdit()->text(), typed);
+    EXPECT_EQ(stamp(), before + 1) << "the other backup options are still stored";
+  }
+  const std::string chosen = home().path() + "/backup";
+  pathEdit()->setText(QString::fromStdString(chosen));
+  QTest::keyClick(pathEdit(), Qt::Key_Return);
+  EXPECT_EQ(std::string(folder_cstr(options().backupPath)), chosen);
+  EXPECT_TRUE(refusal->isHidden());
+}
+
+// A backup that fails says why in the panel: here the backup folder kept from
+// before is the download folder, which the grid refuses to back up into.
+TEST_F(BackupPanel, AFailedBackupShowsItsCause) {
+  photo(1, "None");
+  QLabel* failure = panel()->findChild<QLabel*>("label_backupFailure");
+  ASSERT_NE(failure, nullptr);
+  EXPECT_FALSE(failure->isVisibleTo(panel()));
+  const std::string download = folder_cstr(options().photoPath);
+  ob::folder_from_qstring(options().backupPath, QString::fromStdString(download));
+  options().apply(ob::AppContext().grid());
+  ob::PhotoSelection all;
+  all.mode = PHOTOSELECTIONMODE_All;
+  EXPECT_FALSE(grid_backup(ob::AppContext().grid(), all));
+  panel()->checkStatus();
+  EXPECT_TRUE(failure->isVisibleTo(panel()));
+  EXPECT_EQ(failure->text().toStdString(),
+            "Last backup failure: the backup folder is a folder photos are saved into (links resolved): " + download);
+  EXPECT_EQ(failure->textFormat(), Qt::PlainText);
 }
 
 }  // namespace

@@ -154,6 +154,32 @@ TEST_F(SessionPanelTest, TextFieldsCommitOnceWhenEditingFinishes) {
   EXPECT_EQ(str(stringarray_get(options().photoPathHistory, 0)), "/home/studio");
 }
 
+// The backup folder is refused as the download folder under the field where
+// it was typed: the options keep their folder and nothing is applied.
+TEST_F(SessionPanelTest, TheBackupFolderIsRefusedAsTheDownloadFolder) {
+  const std::string backup = home().path() + "/backup";
+  ob::folder_from_qstring(options().backupPath, QString::fromStdString(backup));
+  const std::string download = str(folder_string(options().photoPath));
+  build();
+  auto* folder = child<QComboBox>("comboPhotoPath");
+  auto* refusal = child<QLabel>("labelFolderRefused");
+  const int64_t before = applies();
+  for (const QString& typed : {QString::fromStdString(backup), QString::fromStdString(backup + "/")}) {
+    folder->setEditText(typed);
+    enter(folder->lineEdit());
+    EXPECT_EQ(str(folder_string(options().photoPath)), download) << typed.toStdString();
+    EXPECT_EQ(applies(), before) << typed.toStdString();
+    EXPECT_TRUE(refusal->isVisibleTo(panel_.get())) << typed.toStdString();
+    EXPECT_EQ(refusal->text().toStdString(),
+              "This is the backup folder (" + backup + "): photos cannot be saved into it.");
+    EXPECT_EQ(folder->currentText(), typed);
+  }
+  folder->setEditText("/home/studio");
+  enter(folder->lineEdit());
+  EXPECT_EQ(str(folder_string(options().photoPath)), "/home/studio");
+  EXPECT_FALSE(refusal->isVisibleTo(panel_.get()));
+}
+
 TEST_F(SessionPanelTest, TheFolderHistoryKeepsTwentyNewestFirstWithoutDuplicates) {
   build();
   auto* folder = child<QComboBox>("comboPhotoPath");

@@ -133,10 +133,12 @@ REQUESTS = [
          "folder as it now is), and replies once the copy is whole on the disk (after the backups queued before "
          "it); a copy that fails, a photo not downloaded, or no valid backup folder fail the reply naming why. "
          "The copy's name is the file's path below its download or fallback folder, session folders and "
-         "extension kept (`2026-12-16/QNP_1_1.JPG`). Another photo's Complete backup there is never replaced: "
-         "the reply fails naming that photo, `OverwriteBackup` or not; with `OverwriteBackup` the photo's own "
-         "earlier backup or a file that is no photo's backup is replaced, without it the reply fails. A backup "
-         "folder that is, or leads to, the photo's own folder fails too: the photo is no backup of itself. "
+         "extension kept (`2026-12-16/QNP_1_1.JPG`). A file that a photo's row names (links resolved) or "
+         "another photo's Complete backup there is never replaced: the reply fails naming that photo, "
+         "`OverwriteBackup` or not; with `OverwriteBackup` the photo's own earlier backup or a file that is no "
+         "photo's backup is replaced, without it the reply fails naming that file. A backup folder that is, or "
+         "leads to, a folder this computer saves or saved photos into fails too, and so does a copy whose "
+         "photo's file changed while it was copied (its size or hash then differ from the row's). "
          "A photo another computer holds is handed to it and the reply comes at once."),
         ("CancelBackup", "photo selection", "plain", "Cancels the backups waiting (an All selection)."),
     ]),
@@ -144,9 +146,10 @@ REQUESTS = [
         ("SetOptions", "any option fields", "plain",
          'Changes the options named (see the option fields below) and hands them to every camera thread; an '
          'unknown option or a value of the wrong JSON type is refused, and so is a folder that is not absolute '
-         '(a `DownloadPath` or `FallbackPath` that is the root or has "." or ".." in it too), and a '
-         '`BackupPath` that is the `DownloadPath` or the `FallbackPath` as the request leaves them (links '
-         'resolved), naming `BackupPath`.'),
+         '(a `DownloadPath` or `FallbackPath` that is the root or has "." or ".." in it too), a '
+         '`BackupPath` that is the `DownloadPath` or the `FallbackPath` as the request leaves them or a folder '
+         'this computer saved photos into (links resolved), naming `BackupPath`, and a `DownloadPath` or '
+         '`FallbackPath` that is the backup folder, naming that field.'),
         ("SetSequenceNum", "PhotoSequenceNum", "plain", "Sets the sequence number the next photo takes."),
         ("SetBatchNum", "PhotoBatchNum", "plain", "Sets the batch number the next round of photos takes."),
         ("SyncBatchNum", "", "plain", "Sets the batch number to the highest any camera has reached."),

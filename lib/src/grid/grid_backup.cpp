@@ -108,13 +108,29 @@ const char* grid_backup_folder_problem(const string_t& folder) {
 
 namespace {
 
+// True, naming it in `why`, when the backup folder is (links resolved) a
+// folder this computer saves or saved photos into: the options file may hold
+// one from before such folders were refused where they are set.
+bool backup_folder_holds_photos(grid_t& grid, String& why) {
+  String folders[3];
+  grid_folders_of(grid.options, folders);
+  const bool set[3] = {false, false, true};
+  gridfolderclash_t clash;
+  if (grid_check_folders(grid, folders, set, clash)) return false;
+  string_printf(why, "the backup folder is a folder photos are saved into (links resolved): %s",
+                log_cut(clash.folder).c_str());
+  return true;
+}
+
 enum queueresult_t : uint8_t {
   QUEUE_Done = 0,       // queued, or already on its way or done
   QUEUE_NotOnDisk = 1,  // not downloaded anywhere: nothing to copy
   QUEUE_Refused = 2,    // the reason says why
 };
 
-queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& why) {
+// `held`: why the backup folder is a folder of photos (backup_folder_holds_photos),
+// asked once for a whole selection; null when it is not.
+queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, const String* held, String& why) {
   const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
   if (photoId <= 0 || !p.id.isValid()) {
     why = "photo not found";
@@ -129,6 +145,10 @@ queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, String& wh
   // Its copy would fail at once: the photo keeps its status, the caller says why.
   if (p.is_saved && !grid_backup_folder_is_valid(grid.options.backup_path)) {
     why = (std::string("backup directory not valid, ") + grid_backup_folder_problem(grid.options.backup_path)).c_str();
+    return QUEUE_Refused;
+  }
+  if (p.is_saved && held != nullptr) {
+    why = *held;
     return QUEUE_Refused;
   }
   uint8_t status = BACKUPSTATUS_Pending;
@@ -216,11 +236,58 @@ bool backup_of_another(grid_t& grid, const PhotoRecord& p, const string_t& name,
   }
 }
 
+// True, naming it in `why`, when the file at the photo's name in the backup
+// folder is a file that a photos row names (this photo's own or another's),
+// links resolved: whatever the overwrite option says, no backup replaces a
+// photo's file, nor takes it for a backup already there.
+bool file_of_a_photo(grid_t& grid, const PhotoRecord& p, const string_t& name, String& why) {
+  String target;
+  ob::DbStatement& st = grid.statements.select_photo_files_ending;
+  if (!grid_backup_target(grid.options.backup_path, name, target) || !file_exists(target) || !st.isPrepared())
+    return false;
+  const std::string path(string_cstr(target), string_length(target));
+  ob::DbOperation op = st.operation();
+  op.bindText(1, String(path.substr(path.find_last_of('/')).c_str()));
+  for (;;) {
+    ob::Result<ob::DbOperation::State> state = op.step();
+    if (!state.isValid() || state.value() != ob::DbOperation::Row) return false;
+    const String file = op.columnString(3).value();
+    if (!string_eq(file, target) && !file_is_same(file, target)) continue;
+    if (op.columnInt64(0).value() == p.id.value) {
+      why = "the backup would be the photo's own file (the backup folder leads to the photo's folder)";
+    } else {
+      string_printf(why, "the backup folder's file of that name is the file of another photo, %s (%s)",
+                    log_cut(op.columnString(2).value()).c_str(), log_cut(op.columnString(1).value()).c_str());
+    }
+    return true;
+  }
+}
+
+// Fails the photo's backup before it starts, naming why.
+void refuse_backup(grid_t& grid, const PhotoRecord& p, const String& why) {
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "skipping backup, %s: %s", why.c_str(), log_cut(p.filename).c_str());
+  grid_note_backup_failure(grid, p, why);
+  grid_set_backup_status(grid, p.id.value, BACKUPSTATUS_Failed, true);
+  answer_waits(grid, p.id.value, false, why);
+}
+
 }  // namespace
+
+void grid_note_backup_failure(grid_t& grid, const PhotoRecord& p, const string_t& why) {
+  if (string_is_empty(p.name)) {
+    grid.backup_failure = String(why);
+  } else {
+    string_printf(grid.backup_failure, "%s: %s", log_cut(p.name).c_str(), log_cut(why).c_str());
+  }
+}
+
+const string_t& grid_backup_failure(const grid_t& grid) { return grid.backup_failure; }
 
 bool grid_queue_backup(grid_t& grid, int64_t photoId, bool again, String* why) {
   String reason;
-  if (queue_backup(grid, photoId, again, reason) == QUEUE_Done) return true;
+  String held;
+  const bool holds = backup_folder_holds_photos(grid, held);
+  if (queue_backup(grid, photoId, again, holds ? &held : nullptr, reason) == QUEUE_Done) return true;
   if (why != nullptr) *why = reason;
   return false;
 }
@@ -228,11 +295,14 @@ bool grid_queue_backup(grid_t& grid, int64_t photoId, bool again, String* why) {
 bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String* error, bool again) {
   std::vector<int64_t> ids;
   grid_photo_ids(grid, selection, ids);
+  string_clear(grid.backup_failure);
+  String held;
+  const bool holds = !ids.empty() && backup_folder_holds_photos(grid, held);
   size_t refused = 0;
   String first;
   for (int64_t id : ids) {
     String why;
-    const queueresult_t result = queue_backup(grid, id, again, why);
+    const queueresult_t result = queue_backup(grid, id, again, holds ? &held : nullptr, why);
     // A photo not yet downloaded is no backup's business, except when it is
     // the one photo asked for.
     if (result == QUEUE_Done || (result == QUEUE_NotOnDisk && selection.mode != PHOTOSELECTIONMODE_Single)) continue;
@@ -241,6 +311,7 @@ bool grid_task_backup(grid_t& grid, const ob::PhotoSelection& selection, String*
   if (refused == 0) return true;
   log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "%s; %zu photos not backed up: %s", first.c_str(), refused,
              log_cut(grid.options.backup_path).c_str());
+  grid.backup_failure = first;
   if (error != nullptr) *error = first;
   return false;
 }
@@ -257,10 +328,9 @@ void grid_start_backup(grid_t& grid, int64_t photoId) {
   if (p.is_saved) {
     grid_backup_name(grid, p.filename, name);
     String why;
-    if (backup_of_another(grid, p, name, why)) {
-      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "skipping backup, %s: %s", why.c_str(), log_cut(p.filename).c_str());
-      grid_set_backup_status(grid, photoId, BACKUPSTATUS_Failed, true);
-      answer_waits(grid, photoId, false, why);
+    if (backup_folder_holds_photos(grid, why) || file_of_a_photo(grid, p, name, why) ||
+        backup_of_another(grid, p, name, why)) {
+      refuse_backup(grid, p, why);
       return;
     }
   }
@@ -287,15 +357,46 @@ void grid_update_backup(grid_t& grid) {
   look.again_at = now + time_to_ticks(1, TIMEUNIT_Seconds);
 }
 
+namespace {
+
+// This computer's backup node tells the size and hash of the copy it made.
+// Unless they are the row's as it is now, the photo's file changed while it
+// was copied (a rating, a reshoot): the backup holds bytes from before, and
+// Complete would say otherwise. What the row does not hold (no hash for a
+// video, no size) is not compared.
+bool copy_is_current(const PhotoRecord& p, const msg_t* reply, String& why) {
+  const msgdata_t* d = msg_data(reply);
+  uint64_t size = 0;
+  String hash;
+  if (d == nullptr || !msgdata_find_u64(d, nullptr, MSGPARAM_PhotoFilesize, size)) {
+    why = "the backup node did not say what it copied";
+    return false;
+  }
+  msgdata_find_str(d, nullptr, MSGPARAM_PhotoHash, hash);
+  if ((p.num_bytes == 0 || size == p.num_bytes) && (string_is_empty(p.hash) || string_eq_nocase(hash, p.hash)))
+    return true;
+  why = "the photo's file changed while it was backed up: the copy holds its bytes from before";
+  return false;
+}
+
+}  // namespace
+
 void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply) {
-  const bool ok = !msg_is_nack(reply);
-  // A peer answers once its own backup ended; the status it reaches there
-  // comes with its photo events as well.
-  grid_set_backup_status(grid, photoId, ok ? BACKUPSTATUS_Complete : BACKUPSTATUS_Failed, !node.is_network);
+  bool ok = !msg_is_nack(reply);
+  const PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
   String reason;
   if (!ok && (msg_data(reply) == nullptr ||
               !msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) || string_is_empty(reason)))
     reason = "the backup failed";
+  // A peer answers once its own backup ended, checked there; the status it
+  // reaches there comes with its photo events as well.
+  if (ok && !node.is_network && p.id.isValid() && !copy_is_current(p, reply, reason)) {
+    ok = false;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup not complete, %s: %s", reason.c_str(),
+               log_cut(p.filename).c_str());
+  }
+  grid_set_backup_status(grid, photoId, ok ? BACKUPSTATUS_Complete : BACKUPSTATUS_Failed, !node.is_network);
+  if (!ok && p.id.isValid()) grid_note_backup_failure(grid, p, log_cut(reason));
   answer_waits(grid, photoId, ok, log_cut(reason));
 }
 

@@ -131,8 +131,8 @@ bool on_set_options(grid_t& grid, gridnode_t& node, const msg_t* request, gridta
     error = "missing options";
   } else if (!options_accepted_from(node)) {
     error = "options are taken only from a Master computer";
-  } else if (!node.is_network && grid_backup_folder_clashes(grid.options, root, error)) {
-    // Nothing is taken: a backup folder where the photos are backs up nothing.
+  } else if (!node.is_network && grid_folder_request_refused(grid, root, error)) {
+    // Nothing is taken: a backup there could replace a photo.
   } else {
     grid_take_options(grid, node, root);
   }
@@ -439,6 +439,13 @@ bool grid_take_options(grid_t& grid, gridnode_t& source, const msgdata_t* data) 
     changed = grid.options.readValues(data);
     for (int i = 0; i < 4; ++i) *fields[i] = saved[i];
   } else {
+    // Whichever message brings them, this computer's folders pass the one
+    // folder check (SetOptions has asked it already, and failed the request).
+    String refusal;
+    if (grid_folder_request_refused(grid, data, refusal)) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "options not taken, %s", refusal.c_str());
+      return false;
+    }
     String before[3];
     grid_folders_of(grid.options, before);
     changed = grid.options.readValues(data);

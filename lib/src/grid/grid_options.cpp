@@ -9,6 +9,7 @@
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob/grid/grid_backup.h"
+#include "ob/grid/grid_tasks.h"
 
 using ob::SchemaContext;
 
@@ -48,33 +49,70 @@ void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]) 
   }
 }
 
-bool grid_backup_folder_clashes(const gridoptions_t& options, const msgdata_t* data, string_t& error) {
+namespace {
+
+String normal_folder(const string_t& text) {
+  folder_t normal;
+  folder_init(normal);
+  folder_set(normal, text);
+  String out(folder_string(normal));
+  folder_free(normal);
+  return out;
+}
+
+bool same_folder(const String& a, const String& b) {
+  return !string_is_empty(a) && !string_is_empty(b) && (string_eq(a, b) || file_is_same(a, b));
+}
+
+}  // namespace
+
+bool grid_check_folders(grid_t& grid, const String (&folders)[3], const bool (&set)[3], gridfolderclash_t& clash) {
+  clash = gridfolderclash_t{};
+  String f[3];
+  for (size_t i = 0; i < 3; ++i) f[i] = normal_folder(folders[i]);
+  const String& backup = f[2];
+  if (string_is_empty(backup)) return true;
+  for (size_t i = 0; i < 2; ++i) {
+    if ((!set[i] && !set[2]) || !same_folder(f[i], backup)) continue;
+    clash.refused = set[2] ? kFolderOptions[2].id : kFolderOptions[i].id;
+    clash.with = set[2] ? kFolderOptions[i].id : kFolderOptions[2].id;
+    clash.folder = f[i];
+    return false;
+  }
+  if (!set[2] || !grid_saved_into(grid, backup, clash.folder)) return true;
+  clash.refused = kFolderOptions[2].id;
+  return false;
+}
+
+void grid_folder_clash_text(const gridfolderclash_t& clash, string_t& out) {
+  const auto name = [](uint16_t id) {
+    for (const folderoption_t& f : kFolderOptions)
+      if (f.id == id) return f.name;
+    return "";
+  };
+  if (clash.with != 0) {
+    string_printf(out, "invalid value for %s: the same folder as %s (links resolved)", name(clash.refused),
+                  name(clash.with));
+  } else {
+    string_printf(out, "invalid value for %s: a folder this computer saved photos into (links resolved): %s",
+                  name(clash.refused), log_cut(clash.folder).c_str());
+  }
+}
+
+bool grid_folder_request_refused(grid_t& grid, const msgdata_t* data, string_t& error) {
   String folders[3];
-  grid_folders_of(options, folders);
-  bool asked = false;
+  grid_folders_of(grid.options, folders);
+  bool set[3] = {false, false, false};
   for (size_t i = 0; i < 3; ++i) {
     String value;
-    if (data != nullptr && msgdata_find_str(data, nullptr, kFolderOptions[i].id, value)) {
-      folders[i] = value;
-      asked = true;
-    }
-    folder_t normal;
-    folder_init(normal);
-    folder_set(normal, folders[i]);
-    string_copy(folders[i], folder_string(normal));
-    folder_free(normal);
+    if (data == nullptr || !msgdata_find_str(data, nullptr, kFolderOptions[i].id, value)) continue;
+    folders[i] = value;
+    set[i] = true;
   }
-  // Folders loaded as stored, from the options file, are left to the copy
-  // to refuse: a request that sets none of them is not held back by them.
-  const String& backup = folders[2];
-  if (!asked || string_is_empty(backup)) return false;
-  for (size_t i = 0; i < 2; ++i) {
-    if (string_is_empty(folders[i]) || (!string_eq(folders[i], backup) && !file_is_same(folders[i], backup))) continue;
-    string_printf(error, "invalid value for %s: the same folder as %s (links resolved)", kFolderOptions[2].name,
-                  kFolderOptions[i].name);
-    return true;
-  }
-  return false;
+  gridfolderclash_t clash;
+  if (grid_check_folders(grid, folders, set, clash)) return false;
+  grid_folder_clash_text(clash, error);
+  return true;
 }
 
 void grid_folders_of(const gridoptions_t& options, String (&out)[3]) {

@@ -178,6 +178,20 @@ void grid_photo_folders(grid_t& grid, std::vector<String>& out) {
   }
 }
 
+bool grid_saved_into(grid_t& grid, const string_t& folder, String& which) {
+  const std::string wanted = folder_text(folder);
+  if (wanted.empty()) return false;
+  std::vector<std::string> all = saved_folders(grid);
+  all.insert(all.end(), grid.earlier_folders.begin(), grid.earlier_folders.end());
+  for (const std::string& f : all) {
+    const String listed(f.c_str());
+    if (f != wanted && !file_is_same(listed, String(wanted.c_str()))) continue;
+    which = listed;
+    return true;
+  }
+  return false;
+}
+
 void grid_note_photo_folder(grid_t& grid, const string_t& path) {
   std::vector<std::string> candidates = current_folders(grid);
   candidates.insert(candidates.end(), grid.earlier_folders.begin(), grid.earlier_folders.end());

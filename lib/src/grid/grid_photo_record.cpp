@@ -75,6 +75,8 @@ struct PhotoTake {
 
 bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake take) {
   bool c = false;
+  const String hash_before = p.hash;
+  const uint64_t size_before = p.num_bytes;
   msgdata_update_str(d, nullptr, MSGPARAM_CameraKey, c, p.owner);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoOriginalName, c, p.original_name);
   msgdata_update_str(d, nullptr, MSGPARAM_PhotoOriginalPath, c, p.original_path);
@@ -139,8 +141,10 @@ bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake ta
       c = true;
     }
   }
+  bool says_complete = false;
   if (take.file && msgdata_find_str(d, nullptr, MSGPARAM_PhotoBackupStatus, name)) {
     const BackupStatus s = BackupStatus_from_string(name);
+    says_complete = s == BACKUPSTATUS_Complete;
     // Another computer's "None" never undoes a backup that is under way or done here.
     const bool taken = BackupStatus_is_valid(s) &&
                        (s != BACKUPSTATUS_None || p.backup_status == BACKUPSTATUS_Failed ||
@@ -149,6 +153,16 @@ bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake ta
       p.backup_status = s;
       c = true;
     }
+  }
+  // A record that brings another file (a reshoot: another size or hash)
+  // leaves the backup with the bytes from before: Complete no longer says
+  // that the photo's file is in the backup folder (as after a rating).
+  const bool replaced = (!string_is_empty(hash_before) && !string_is_empty(p.hash) &&
+                         !string_eq_nocase(hash_before, p.hash)) ||
+                        (size_before != 0 && p.num_bytes != size_before);
+  if (take.file && replaced && p.backup_status == BACKUPSTATUS_Complete && !says_complete) {
+    p.backup_status = BACKUPSTATUS_None;
+    c = true;
   }
   if (take.file && local) msgdata_update_str(d, nullptr, MSGPARAM_PhotoFilename, c, p.filename);
   return c;

@@ -222,6 +222,8 @@ class grid_t {
   std::vector<std::string> photo_folders;
   std::string photo_folders_file;
   std::vector<std::string> earlier_folders;
+  // The cause of the latest failed backup (grid_backup_failure).
+  String backup_failure;
 };
 
 // --- object and tick ----------------------------------------------------------
@@ -399,10 +401,27 @@ bool grid_folder_option_is_valid(uint16_t id, const string_t& value);
 // earlier value of each that changed to one that is not valid.
 void grid_folders_of(const gridoptions_t& options, String (&out)[3]);
 void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]);
-// True, naming the fields in `error`, when the backup folder of the options as
-// the request `data` would leave them is the download or the fallback folder
-// (links resolved): a backup there would be the photo itself.
-bool grid_backup_folder_clashes(const gridoptions_t& options, const msgdata_t* data, string_t& error);
+// What the one check of the folder options found.
+struct gridfolderclash_t {
+  uint16_t refused = 0;  // the option refused (MSGPARAM_DownloadPath, _FallbackPath, _BackupPath); 0: none
+  uint16_t with = 0;     // the option it meets; 0: a folder photos were saved into earlier
+  String folder;         // that folder of photos
+};
+// The one check that every way of setting the download, fallback and backup
+// folders goes through (SetOptions, the backup and session panels, the options
+// dialog) and every backup before it is queued and copied. `folders` are the
+// three (download, fallback, backup) as the setter would leave them; `set`
+// tells which it sets. A backup folder set is refused where it is, links
+// resolved, the download or fallback folder or one this computer saved photos
+// into (grid_saved_into): a backup there could replace a photo. A download or
+// fallback folder set is refused where it is the backup folder. Folders the
+// setter leaves are not held against it. True when accepted.
+bool grid_check_folders(grid_t& grid, const String (&folders)[3], const bool (&set)[3], gridfolderclash_t& clash);
+// The refusal in words for a reply or a log line.
+void grid_folder_clash_text(const gridfolderclash_t& clash, string_t& out);
+// grid_check_folders for the folders a SetOptions request sets over the grid's
+// options: true, naming the refusal in `error`, when it is refused.
+bool grid_folder_request_refused(grid_t& grid, const msgdata_t* data, string_t& error);
 // SetOptions to the local node (with its folders) and to the other nodes, then
 // OptionsUpdated; notify calls the options listeners.
 void grid_send_options(grid_t& grid, bool notify);

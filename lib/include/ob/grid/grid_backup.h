@@ -13,6 +13,9 @@
 
 class grid_t;
 struct gridnode_t;
+namespace ob {
+struct PhotoRecord;
+}
 
 // When the tick last looked for the next backup: the photos table's commit
 // count and the backup node then. It looks again only once either moved, or a
@@ -68,9 +71,17 @@ bool grid_backup_needs_node(const grid_t& grid);
 void grid_update_backup(grid_t& grid);
 void grid_start_backup(grid_t& grid, int64_t photoId);
 // The answer to a Backup request: Complete on success, Failed on failure (a
-// failure names its reason in GRIDPARAM_ErrorText). The Backup requests
-// waiting for the photo are answered with it.
+// failure names its reason in GRIDPARAM_ErrorText). A success of this
+// computer's backup node names the copy's size and hash (PhotoFilesize,
+// PhotoHash): unless they are the row's as it is now, the photo's file changed
+// while it was copied and the backup is Failed. The Backup requests waiting
+// for the photo are answered with it.
 void grid_backup_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const msg_t* reply);
+// The cause of the latest failed backup with the photo's name (empty when the
+// latest backup request had none): what the backup panel shows. Each
+// grid_task_backup starts it afresh.
+const string_t& grid_backup_failure(const grid_t& grid);
+void grid_note_backup_failure(grid_t& grid, const ob::PhotoRecord& p, const string_t& why);
 // False when the row could not take it (a full disk, say): nothing changed.
 bool grid_set_backup_status(grid_t& grid, int64_t photoId, uint8_t status, bool publish);
 // CancelBackup to every network node; every Pending photo here goes back to

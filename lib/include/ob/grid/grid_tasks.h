@@ -114,6 +114,10 @@ bool grid_folder_is_safe(const string_t& folder);
 // fallback folders, then every earlier one this computer saved photos into
 // (kept beside the database), each safe (grid_folder_is_safe) and once.
 void grid_photo_folders(grid_t& grid, std::vector<String>& out);
+// True, naming it in `which` as listed, when `folder` is (links resolved) one
+// this computer saved photos into (the list beside the database) or one the
+// options named earlier in this run, where a save begun before may still land.
+bool grid_saved_into(grid_t& grid, const string_t& folder, String& which);
 // The photo folder that holds `path` (a file below it, no "." or ".." on the
 // way, and its folder inside it with links resolved); false, `folder` empty,
 // when none does.

@@ -19,7 +19,9 @@
 //
 // Apply with the external API on and an endpoint other computers can reach
 // asks first: the API takes commands from the network without authentication.
-// Declined, nothing is stored and the dialog stays open.
+// Declined, nothing is stored and the dialog stays open. A download folder the
+// folder check refuses (the backup folder) stores nothing either: the reason
+// shows under the field and the dialog stays open.
 //
 // The tab "Shortcuts" edits the keys of the user commands (the rows of
 // gui_shortcut_table.h) and the legacy single-letter keys. It keeps keys
@@ -34,6 +36,7 @@
 #include "ob/gui/gui_dialog.h"
 
 class QKeySequenceEdit;
+class QLabel;
 
 namespace Ui {
 class OptionsDialog;
@@ -96,6 +99,7 @@ class OptionsDialog : public Dialog {
   QString shortcutWarning(const QKeySequence& key) const;
 
   Ui::OptionsDialog* m_ui;
+  QLabel* m_photoPathRefused = nullptr;  // why the download folder typed was not taken
   QList<QKeySequenceEdit*> m_shortcutEdits;
   // The last accepted key of each row: what a refused edit returns to.
   QList<QKeySequence> m_shortcutKeys;

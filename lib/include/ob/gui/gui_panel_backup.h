@@ -4,7 +4,9 @@
 // with that status and the photo menu of its rows, counts them, starts a
 // backup of every photo, cancels the pending ones, opens the backup folder
 // and edits the three backup options. The folder typed in takes effect when
-// the typing is finished (Enter or focus leaving), never with each keystroke.
+// the typing is finished (Enter or focus leaving), never with each keystroke,
+// and only when the folder check takes it (its refusal shows under the
+// field). The cause of the latest failed backup shows under the counts.
 #include <QWidget>
 
 #include "ob/core/core_config.h"
@@ -58,6 +60,8 @@ class BackupWidget : public QWidget {
   QPushButton* m_buttonCancelBackup = nullptr;
   QPushButton* m_buttonBrowse = nullptr;
   QLabel* m_labelStatus = nullptr;
+  QLabel* m_labelFailure = nullptr;  // the cause of the latest failed backup
+  QLabel* m_labelRefusal = nullptr;  // why the folder typed was not taken
   QToolButton* m_buttonRefresh = nullptr;
   QTableView* m_table = nullptr;
   QWidget* m_optionsPanel = nullptr;

@@ -96,6 +96,7 @@ class SessionWidget : public QWidget {
   QComboBox* m_photoPath = nullptr;
   QPushButton* m_selectPhotoPath = nullptr;
   QLabel* m_labelFolderInUse = nullptr;
+  QLabel* m_labelFolderRefused = nullptr;  // why the download folder typed was not taken
   QString m_savedFolder;  // the folder of the latest photo saved here
   QString m_savedFor;     // the download folder set when it was saved
 };

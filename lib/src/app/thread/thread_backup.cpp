@@ -11,6 +11,7 @@
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/grid/grid_backup.h"
+#include "ob/image/image_photofile.h"
 #include "thread_common.h"
 
 namespace {
@@ -46,14 +47,15 @@ existing_t compare_existing(const string_t& target, const string_t& source) {
 
 // Copies the photo to its name in the backup folder through a temporary file
 // (file_copy): a failed copy leaves nothing behind and never touches a backup
-// already there. False with the reason in `why`.
-bool copy_photo(const string_t& source, const string_t& folder, const string_t& name, bool overwrite, String& why) {
+// already there. False with the reason in `why`; true with the copy's path in
+// `target`.
+bool copy_photo(const string_t& source, const string_t& folder, const string_t& name, bool overwrite, String& target,
+                String& why) {
   if (!grid_backup_folder_is_valid(folder)) {
     why = (std::string("backup directory not valid, ") + grid_backup_folder_problem(folder)).c_str();
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "backup directory not valid: %s", log_cut(folder).c_str());
     return false;
   }
-  String target;
   if (!grid_backup_target(folder, name, target)) {
     why = "the photo's name is not valid in the backup folder";
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, name not valid: %s", log_cut(name).c_str());
@@ -94,7 +96,10 @@ bool copy_photo(const string_t& source, const string_t& folder, const string_t& 
     // A copy cut off (by an earlier program or a full disk) is no backup: it
     // is replaced whatever the overwrite option says.
     if (existing == EXISTING_Different && !overwrite) {
-      why = "another file of that name is in the backup folder and overwriting is off";
+      // Named: it may be the photo's own earlier backup, kept with the bytes
+      // from before a rating.
+      string_printf(why, "another file of that name is in the backup folder and overwriting is off: %s",
+                    log_cut(target).c_str());
       log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "skipping backup, photo already exists: %s", log_cut(target).c_str());
       return false;
     }
@@ -149,14 +154,26 @@ void backup_handle_request(msgnode_t& node, msgbuilder_t& builder, const msg_t* 
   if (!ok) {
     msgnode_nack(node, request, nullptr);
   } else {
-    String why;
-    ok = copy_photo(file, folder, name, overwrite, why);
+    String why, target, hash;
+    ok = copy_photo(file, folder, name, overwrite, target, why);
+    // What the copy holds, read back: the grid compares it with the photo's
+    // row, whose file may have changed while it was copied.
+    fileinfo_t copied;
+    if (ok && (!file_query(copied, target) || copied.is_dir || !photo_hash_file(hash, target))) {
+      ok = false;
+      why = "the copy could not be read back";
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to back up photo, %s: %s", why.c_str(),
+                 log_cut(target).c_str());
+    }
     msgbuilder_lock(builder);
     msg_t* reply = nullptr;
     const bool built = msgbuilder_begin(builder, GRIDMSG_Backup, MSGDATATYPE_Object) &&
                        msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "Single") &&
                        msgbuilder_add_str(builder, MSGPARAM_PhotoKey, key) &&
-                       (ok || msgbuilder_add_str(builder, GRIDPARAM_ErrorText, why)) && msgbuilder_end(builder, &reply);
+                       (ok ? msgbuilder_add_u64(builder, MSGPARAM_PhotoFilesize, copied.size) &&
+                                 msgbuilder_add_str(builder, MSGPARAM_PhotoHash, hash)
+                           : msgbuilder_add_str(builder, GRIDPARAM_ErrorText, why)) &&
+                       msgbuilder_end(builder, &reply);
     msgnode_reply(node, request, built ? reply : nullptr, built && ok);
     msgbuilder_unlock(builder);
   }

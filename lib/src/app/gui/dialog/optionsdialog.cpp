@@ -14,6 +14,7 @@
 #include "ob/core/core_file.h"
 #include "ob/core/core_path.h"
 #include "ob/gui/gui_dialog_options.h"
+#include "ob/gui/gui_foldercheck.h"
 #include "ob/gui/gui_networkwarning.h"
 #include "ob/gui/gui_prompter.h"
 #include "ob/gui/gui_workingfolder.h"
@@ -32,6 +33,8 @@ constexpr const char* kProgramsFolder = "/usr/bin";
 OptionsDialog::OptionsDialog(QWidget* parent) : Dialog(parent, "Options"), m_ui(new Ui::OptionsDialog) {
   setWindowTitle(tr("%1 Options").arg(product_display_name()));
   m_ui->setupUi(this);
+  m_photoPathRefused = gui_warning_label(m_ui->groupBox, "label_photoPathRefused");
+  m_ui->verticalLayout_photoPath->addWidget(m_photoPathRefused);
   m_ui->tabs->setCurrentIndex(0);
   buildShortcutTree();
   const productinfo_t* product = product_info();
@@ -76,6 +79,7 @@ void OptionsDialog::reject() {
 }
 
 void OptionsDialog::populate(const Options& source) {
+  gui_show_warning(m_photoPathRefused, QString());
   {
     const QSignalBlocker blocker(m_ui->combo_photoPath);
     QComboBox* combo = m_ui->combo_photoPath;
@@ -128,8 +132,23 @@ bool OptionsDialog::endpointsAccepted() {
 bool OptionsDialog::apply() {
   AppContext ctx;
   if (!ctx.isValid()) return false;
-  if (!endpointsAccepted()) return false;
   Options& options = ctx.options();
+  // The backup folder is refused where it was typed, before anything is
+  // stored: the dialog stays open with the reason under the field. After a
+  // Reset there is no backup folder to meet.
+  folder_t typed;
+  folder_init(typed);
+  folder_from_qstring(typed, m_ui->combo_photoPath->currentText());
+  const QString refusal = m_resetDefaults == nullptr && folder_neq(typed, options.photoPath)
+                              ? gui_folder_refusal(&typed, nullptr, nullptr)
+                              : QString();
+  folder_free(typed);
+  gui_show_warning(m_photoPathRefused, refusal);
+  if (!refusal.isEmpty()) {
+    m_ui->tabs->setCurrentWidget(m_ui->tabPhotoDownload);
+    return false;
+  }
+  if (!endpointsAccepted()) return false;
   // A pending Reset takes effect now; the controls, filled from the defaults
   // and perhaps edited since, are stored over it.
   if (m_resetDefaults != nullptr) {

@@ -24,6 +24,7 @@
 #include "ob/grid/grid_backup.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_foldercheck.h"
 #include "ob/gui/gui_photomenu.h"
 #include "ob/gui/gui_photomodel.h"
 #include "ob/gui/gui_prompter.h"
@@ -79,6 +80,9 @@ void BackupWidget::buildForm() {
   row2->addSpacerItem(spacer());
   row2->addWidget(m_buttonRefresh);
   layout->addLayout(row2);
+  // Why the latest backup failed: the grid's words, as the log has them.
+  m_labelFailure = gui_warning_label(this, "label_backupFailure");
+  layout->addWidget(m_labelFailure);
 
   m_table = table_panel_add_table(this, layout);
 
@@ -105,7 +109,9 @@ void BackupWidget::buildForm() {
   m_buttonSelect->setObjectName(QStringLiteral("button_select"));
   selectRow->addSpacerItem(spacer());
   selectRow->addWidget(m_buttonSelect);
+  m_labelRefusal = gui_warning_label(groupLocation, "label_backupPathRefused");
   location->addWidget(m_textBackupPath);
+  location->addWidget(m_labelRefusal);
   location->addLayout(selectRow);
   options->addWidget(groupOptions);
   options->addWidget(groupLocation);
@@ -189,7 +195,10 @@ void BackupWidget::populateOptions() {
   // Not while the operator is typing there: the refill would strip what
   // the stored folder does not hold (a trailing separator).
   const QString path = qstring_from_folder(o.backupPath);
-  if (!m_textBackupPath->hasFocus() || !m_textBackupPath->isModified()) m_textBackupPath->setText(path);
+  if (!m_textBackupPath->hasFocus() || !m_textBackupPath->isModified()) {
+    m_textBackupPath->setText(path);
+    gui_show_warning(m_labelRefusal, QString());
+  }
   if (m_noFolder && grid_backup_folder_is_valid(folder_string(o.backupPath))) {
     m_noFolder = false;
     checkStatus();
@@ -202,8 +211,16 @@ void BackupWidget::commitOptions() {
   Options& o = ctx.options();
   o.autoBackup = m_checkAutoBackup->isChecked();
   o.overwriteBackup = m_checkOverwriteBackup->isChecked();
-  folder_from_qstring(o.backupPath, m_textBackupPath->text());
-  m_textBackupPath->setModified(false);
+  // A folder photos are saved into is refused here, where it was typed: it
+  // stays in the field with the reason under it, and the options keep theirs.
+  folder_t typed;
+  folder_init(typed);
+  folder_from_qstring(typed, m_textBackupPath->text());
+  const QString refusal = folder_neq(typed, o.backupPath) ? gui_folder_refusal(nullptr, nullptr, &typed) : QString();
+  gui_show_warning(m_labelRefusal, refusal);
+  if (refusal.isEmpty()) folder_copy(o.backupPath, typed);
+  folder_free(typed);
+  m_textBackupPath->setModified(!refusal.isEmpty());
   o.apply(ctx.grid());
   if (m_noFolder && grid_backup_folder_is_valid(folder_string(o.backupPath))) {
     m_noFolder = false;
@@ -212,6 +229,9 @@ void BackupWidget::commitOptions() {
 }
 
 void BackupWidget::checkStatus() {
+  AppContext ctx;
+  const QString failure = ctx.isValid() ? qstring_from_string(grid_backup_failure(ctx.grid())) : QString();
+  gui_show_warning(m_labelFailure, failure.isEmpty() ? failure : tr("Last backup failure: %1").arg(failure));
   if (m_noFolder) {
     m_labelStatus->setText(tr("No backup folder set: choose one in the backup options"));
     return;

@@ -32,6 +32,7 @@
 #include "ob/gui/gui_formnames.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_application.h"
+#include "ob/gui/gui_foldercheck.h"
 #include "ob/gui/gui_gridcalls.h"
 #include "ob/gui/gui_typedfield.h"
 
@@ -246,6 +247,8 @@ void SessionWidget::buildForm() {
   m_labelFolderInUse->setStyleSheet(QStringLiteral("color: #f48120;"));
   m_labelFolderInUse->hide();
   groupLayout->addWidget(m_labelFolderInUse);
+  m_labelFolderRefused = gui_warning_label(group, "labelFolderRefused");
+  groupLayout->addWidget(m_labelFolderRefused);
   groupLayout->addWidget(m_selectPhotoPath, 0, Qt::AlignRight);
   layout->addWidget(group);
   layout->addStretch(1);
@@ -291,6 +294,7 @@ void SessionWidget::populateOptions() {
   if (!path.isEmpty() && m_photoPath->findText(path, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
     m_photoPath->insertItem(0, path);
   m_photoPath->setEditText(typingPath ? typedPath : path);
+  if (!typingPath) gui_show_warning(m_labelFolderRefused, QString());
   m_photoPath->lineEdit()->setModified(typingPath);
   showFolderInUse();
 
@@ -353,7 +357,10 @@ void SessionWidget::updatePhotoPath(const QString& text) {
   folder_t chosen;
   folder_init(chosen);
   folder_set(chosen, string_of_qstring(text));
-  if (folder_neq(chosen, ctx.options().photoPath)) {
+  const QString refusal =
+      folder_neq(chosen, ctx.options().photoPath) ? gui_folder_refusal(&chosen, nullptr, nullptr) : QString();
+  gui_show_warning(m_labelFolderRefused, refusal);
+  if (refusal.isEmpty() && folder_neq(chosen, ctx.options().photoPath)) {
     folder_copy(ctx.options().photoPath, chosen);
     resetNumbers();
     ctx.options().apply(ctx.grid());
@@ -490,6 +497,14 @@ void SessionWidget::commitPhotoPathHistory() {
   folder_init(chosen);
   folder_set(chosen, string_of_qstring(m_photoPath->currentText()));
   const bool changed = folder_neq(chosen, options.photoPath);
+  // The backup folder is refused here, where it was typed: it stays in the
+  // field with the reason under it, and the options keep their folder.
+  const QString refusal = changed ? gui_folder_refusal(&chosen, nullptr, nullptr) : QString();
+  gui_show_warning(m_labelFolderRefused, refusal);
+  if (!refusal.isEmpty()) {
+    folder_free(chosen);
+    return;
+  }
   // Enter followed by the list's own activation, or a focus loss after it,
   // reach here twice for one choice: the second finds nothing to do.
   const bool atHead = stringarray_size(options.photoPathHistory) > 0 &&
