@@ -472,3 +472,53 @@ TEST_F(ApiTest, AFrameLongerThanTheLargestRequestIsRefusedByItsSizeUnread) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client's replies count while ZeroMQ holds them (over inproc: until the
+// client reads them). Past the bound, a long reply goes as the short failure
+// naming it, under the request's header, and a short one as it is; the
+// program warns once. Once the client has read, long replies go again.
+TEST_F(ApiTest, PastItsBoundAClientsLongRepliesAreWithheldUntilItReads) {
+  ob_test::LogCapture log;
+  hold_camera();
+  const std::string long_reply = R"({"msg_type": "Reply", "x": ")" + std::string(10000, 'y') + "\"}";
+  const uint64_t size = long_reply.size();
+  server_->setMaxHeldReplyBytes(3 * size);
+  void* d = connect(ZMQ_DEALER, server_endpoint_);
+  // Each request is held by the camera thread; the server's reply to it is
+  // the one given here.
+  auto answer = [&](uint32_t seq, const std::string& text) {
+    send(d, request_json("Shoot", seq, 9, R"(, "CameraSelection": "All")"));
+    for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+    ASSERT_EQ(held_.size(), 1u);
+    held_.clear();
+    const ob::externalapireply_t header{"Shoot", seq, 9};
+    EXPECT_TRUE(server_->sendReply(String(text.c_str()), server_->session(), &header));
+  };
+  const std::string short_reply = R"({"msg_type": "Reply", "short": true})";
+  for (uint32_t seq = 1; seq <= 5; ++seq) answer(seq, seq == 5 ? short_reply : long_reply);
+  // Three long replies, the short failure and the short reply, unread.
+  EXPECT_GT(server_->heldReplyBytes(), 3 * size + short_reply.size());
+  EXPECT_LT(server_->heldReplyBytes(), 3 * size + short_reply.size() + ob::EXTERNALAPI_SHORT_REPLY_BYTES);
+  String withheld;
+  string_printf(withheld, ob::EXTERNALAPI_WITHHELD_ERROR, static_cast<unsigned long long>(3 * size),
+                static_cast<unsigned long long>(3 * size), static_cast<unsigned long long>(size));
+  std::vector<std::string> got;
+  for (int n = 0; n < 5; ++n) got.push_back(recv_frame(d, 2000));
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(got[n], long_reply) << "reply " << n + 1 << " fits the bound";
+  const Reply refused = parse_reply(got[3]);
+  EXPECT_EQ(refused.error, withheld.c_str()) << refused.raw;
+  EXPECT_EQ(refused.id, "Shoot");
+  EXPECT_EQ(refused.seq, 4);
+  EXPECT_EQ(refused.user, 9);
+  EXPECT_FALSE(refused.result);
+  EXPECT_EQ(got[4], short_reply) << "a short reply is never withheld";
+  EXPECT_EQ(log.count_containing("replies to External API client"), 1u);
+  EXPECT_EQ(server_->heldReplyBytes(), 0u) << "read, nothing is held";
+  answer(6, long_reply);
+  EXPECT_EQ(recv_frame(d, 2000), long_reply) << "once read, long replies go again";
+  EXPECT_EQ(log.count_containing("replies to External API client"), 1u) << "said once";
+}
+
+}  // namespace
