@@ -11,11 +11,12 @@ Starts `quillon --cli --api` (no cameras), then, with pyzmq clients:
 meanwhile another client pings. The pings' median stays within 50 ms and the
 program's resident memory stays within a bound over its size before.
 
-The pings' latency is the issue's own measure: a flood used to cost each
-ping seconds (over-long frames) or half a second (unread replies). On a
-loaded machine a single ping may well wait for the scheduler, so only the
-median is held to 50 ms and the slowest to one second, far apart from what
-a flood cost. Every other wait is a hang guard on an event.
+A flood used to cost a ping seconds (over-long frames) and the program
+hundreds of MB. On a loaded machine a single ping may well wait for the
+scheduler, so only the median is held to 50 ms and the slowest to 750 ms,
+far apart from what a flood cost; under unread replies both may add the
+time one TransferLog takes alone (measured first), as a ping may wait for
+one being carried out. Every other wait is a hang guard on an event.
 
 Usage: api_floods.py <path to quillon> [--measure]
 With --measure it prints the figures and asserts nothing about them.
@@ -126,14 +127,17 @@ class Pinger(threading.Thread):
         return "median %.1f ms, slowest %.1f ms, %d of %d answered" % (statistics.median(got), max(got), len(got),
                                                                           len(self.times))
 
-    def check(self, what):
+    def check(self, what, own_ms=0.0):
+        """`own_ms`: what one request of the flood takes alone, which a ping
+        may have to wait for (the server carries out one request at a time)."""
         got = [t for t in self.times if t is not None]
         if MEASURE:
             return
         check("every ping is answered " + what, len(got) == len(self.times), self.summary())
-        check("the pings' median stays within %d ms %s" % (MEDIAN_MS, what),
-              bool(got) and statistics.median(got) <= MEDIAN_MS, self.summary())
-        check("no ping takes a second %s" % what, bool(got) and max(got) <= SLOWEST_MS, self.summary())
+        check("the pings' median stays within %d ms %s" % (MEDIAN_MS + own_ms, what),
+              bool(got) and statistics.median(got) <= MEDIAN_MS + own_ms, self.summary())
+        check("no ping takes %d ms %s" % (SLOWEST_MS + own_ms, what),
+              bool(got) and max(got) <= SLOWEST_MS + own_ms, self.summary())
 
 
 def quiet(ctx, endpoint, pid):
@@ -191,6 +195,17 @@ def grow_log(ctx, endpoint, out):
 
 
 def unread_replies(ctx, endpoint, pid, log_path):
+    # One TransferLog alone, read at once: the time a ping may wait for one
+    # being carried out (some ms here, more in a sanitizer build).
+    alone = dealer(ctx, endpoint)
+    start = time.monotonic()
+    alone.send_string(json.dumps(request("TransferLog", 999, 7, NodeSelection="All")))
+    first = reply(alone)
+    own_ms = (time.monotonic() - start) * 1000
+    check("a TransferLog read at once carries the log", first is not None and first.get("msg_result") is True,
+          str(first)[:200])
+    alone.close(linger=0)
+    print("one TransferLog alone: %.1f ms" % own_ms)
     before = rss(pid)
     pinger = Pinger(ctx, endpoint, pid)
     d = dealer(ctx, endpoint, rcvhwm=1)
@@ -200,7 +215,7 @@ def unread_replies(ctx, endpoint, pid, log_path):
     pinger.join()
     grown = max(pinger.peak, rss(pid)) - before
     print("unread TransferLog replies: pings %s; resident size grew by %.1f MiB" % (pinger.summary(), grown / MiB))
-    pinger.check("while a client leaves its TransferLog replies unread")
+    pinger.check("while a client leaves its TransferLog replies unread", own_ms)
     if not MEASURE:
         check("the resident size grows by at most %d MiB with replies unread" % (TRANSFER_RSS_BYTES // MiB),
               grown <= TRANSFER_RSS_BYTES, "%.1f MiB" % (grown / MiB))
