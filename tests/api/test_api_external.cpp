@@ -498,9 +498,8 @@ TEST_F(ApiTest, PastItsBoundAClientsLongRepliesAreWithheldUntilItReads) {
   };
   const std::string short_reply = R"({"msg_type": "Reply", "short": true})";
   for (uint32_t seq = 1; seq <= 5; ++seq) answer(seq, seq == 5 ? short_reply : long_reply);
-  // Three long replies, the short failure and the short reply, unread.
-  EXPECT_GT(server_->heldReplyBytes(), 3 * size + short_reply.size());
-  EXPECT_LT(server_->heldReplyBytes(), 3 * size + short_reply.size() + ob::EXTERNALAPI_SHORT_REPLY_BYTES);
+  // Three long replies unread (short ones are bounded by ZeroMQ's count).
+  EXPECT_EQ(server_->heldReplyBytes(), 3 * size);
   String withheld;
   string_printf(withheld, ob::EXTERNALAPI_WITHHELD_ERROR, static_cast<unsigned long long>(3 * size),
                 static_cast<unsigned long long>(3 * size), static_cast<unsigned long long>(size));

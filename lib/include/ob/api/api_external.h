@@ -32,7 +32,7 @@
 // ZeroMQ drops the client's connection, and a REQ client waits for a reply
 // that cannot come (the README tells clients to wait with a time-out). What
 // ZeroMQ holds of a client's frames not yet read is bounded by
-// EXTERNALAPI_UNREAD_FRAMES of that size; what it holds of a client's replies
+// EXTERNALAPI_UNREAD_FRAMES of that size; what it holds of a client's long replies
 // not yet sent is counted by the program itself (ZeroMQ counts only
 // messages): past EXTERNALAPI_MAX_HELD_REPLY_BYTES, a reply longer than
 // EXTERNALAPI_SHORT_REPLY_BYTES is replaced by a short failure naming the
@@ -108,7 +108,7 @@ constexpr int EXTERNALAPI_UNREAD_FRAMES = 2;
 constexpr uint64_t EXTERNALAPI_MAX_HELD_REPLY_BYTES = 32 * 1024 * 1024;
 // Replies this long or shorter (a ping's, a refusal, the failure that stands
 // for a withheld reply) are never withheld: ZeroMQ's bound of messages a
-// client (1,000) bounds their bytes.
+// client (1,000) bounds their bytes, so they go without the count.
 constexpr uint64_t EXTERNALAPI_SHORT_REPLY_BYTES = 4096;
 
 // Events the publisher keeps queued for each subscriber before it drops any:
@@ -160,7 +160,7 @@ class ExternalApi {
   void setMaxWaiting(size_t bound) { m_maxWaiting = bound; }
   // The bound on one client's replies held unsent (EXTERNALAPI_MAX_HELD_REPLY_BYTES).
   void setMaxHeldReplyBytes(uint64_t bound) { m_maxHeldReplyBytes = bound; }
-  // Bytes of replies ZeroMQ holds not yet sent, of every client.
+  // Bytes of long replies ZeroMQ holds not yet sent, of every client.
   uint64_t heldReplyBytes() const;
   uint32_t requestsIn() const { return m_requestIn; }
   uint32_t repliesOut() const { return m_replyOut; }

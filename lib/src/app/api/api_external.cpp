@@ -517,9 +517,13 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externa
   bool sent = true;
   for (const std::string& frame : waiting.envelope) sent = sent && sendText(m_server, frame.data(), frame.size(), true);
   if (sent) {
-    sent = !string_is_empty(body) && sendHeld(string_cstr(body), string_length(body), held);
+    // A short reply is never withheld, and ZeroMQ's bound of messages bounds
+    // its bytes: it goes without the count.
+    const uint64_t size = string_length(body);
+    sent = size > EXTERNALAPI_SHORT_REPLY_BYTES ? sendHeld(string_cstr(body), size, held)
+                                                : size > 0 && sendText(m_server, string_cstr(body), size);
     // A reply that could not go still ends the message the envelope began.
-    if (!sent) sent = sendHeld(EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY), held);
+    if (!sent) sent = sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY));
   }
   // Answered either way: a client that went away has nobody to wait.
   m_replyOut += 1;
