@@ -765,7 +765,7 @@ def main():
         # empty frame below has a line of its own only in a later second.
         refused_at = time.monotonic()
 
-        # A frame over the 64 MiB cap: ZeroMQ cuts the client off without a
+        # A frame over the 32 MiB cap: ZeroMQ cuts the client off without a
         # reply (the socket monitor says when), and the server serves others.
         over = ctx.socket(zmq.REQ)
         over.setsockopt(zmq.LINGER, 0)
@@ -774,7 +774,7 @@ def main():
         events = []
         while zmq.EVENT_CONNECTED not in events and monitor.poll(30000):  # hang guard
             events.append(zmq_event(monitor))
-        over.send(b"x" * ((64 << 20) + 1))
+        over.send(b"x" * ((32 << 20) + 1))
         while zmq.EVENT_DISCONNECTED not in events and monitor.poll(30000):  # hang guard
             events.append(zmq_event(monitor))
         check("a frame over the cap cuts the client off", zmq.EVENT_DISCONNECTED in events, str(events))

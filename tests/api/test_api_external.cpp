@@ -2,6 +2,10 @@
 // (also frames the JSON API cannot take), the strict request/reply order,
 // which socket a settings change recreates, and what becomes of a request
 // that was still unanswered when its socket went away.
+#include <sys/mman.h>
+
+#include <atomic>
+
 #include "api_harness.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
@@ -355,6 +359,38 @@ class ConnectionWatch {
   void* pair_ = nullptr;
 };
 
+std::string too_long_error(int64_t size) {
+  String error;
+  string_printf(error, ob::EXTERNALAPI_TOO_LONG_ERROR, static_cast<unsigned long long>(size),
+                static_cast<unsigned long long>(ob::EXTERNALAPI_MAX_REQUEST_BYTES));
+  return error.c_str();
+}
+
+// Memory no byte of which can be read: a frame over it shows whether the
+// server touches a frame's bytes (any copy or scan stops the test).
+class Unreadable {
+ public:
+  explicit Unreadable(size_t size) : size_(size) {
+    data_ = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    EXPECT_NE(data_, MAP_FAILED);
+  }
+  ~Unreadable() {
+    if (data_ != MAP_FAILED) munmap(data_, size_);
+  }
+  // Sends it as one frame without a copy (inproc hands the frame itself over);
+  // `released` is set once the receiver lets it go.
+  void send(void* socket, std::atomic<bool>& released) {
+    zmq_msg_t frame;
+    ASSERT_EQ(zmq_msg_init_data(&frame, data_, size_, &Unreadable::release, &released), 0);
+    ASSERT_EQ(zmq_msg_send(&frame, socket, 0), static_cast<int>(size_));
+  }
+
+ private:
+  static void release(void*, void* hint) { static_cast<std::atomic<bool>*>(hint)->store(true); }
+  size_t size_;
+  void* data_;
+};
+
 std::string bound_endpoint(void* socket) {
   char text[256] = {};
   size_t size = sizeof(text) - 1;
@@ -365,19 +401,19 @@ std::string bound_endpoint(void* socket) {
 }  // namespace
 
 // Over TCP on loopback, where the cap on a frame holds (ZeroMQ checks it as
-// the frame comes in): a frame of exactly the cap is read and answered, one
-// byte more cuts the client off without a reply, as the README says, and the
-// server goes on serving other clients.
+// the frame comes in): a frame of exactly the cap is answered (refused by its
+// size), one byte more cuts the client off without a reply, as the README
+// says, and the server goes on serving other clients.
 TEST_F(ApiTest, AFrameOverTheCapCutsTheClientOffAndTheServerKeepsServing) {
   configure(true, "tcp://127.0.0.1:*", publisher_endpoint_);
   const std::string endpoint = bound_endpoint(server_->serverSocket());
   ASSERT_EQ(endpoint.rfind("tcp://127.0.0.1:", 0), 0u) << endpoint;
 
   void* at_cap = connect(ZMQ_REQ, endpoint);
-  send(at_cap, std::string(static_cast<size_t>(ob::EXTERNALAPI_MAX_REQUEST_BYTES), 'x'));
-  // Hang guards, generous: 64 MiB takes seconds on a loaded machine.
+  send(at_cap, std::string(static_cast<size_t>(ob::EXTERNALAPI_MAX_FRAME_BYTES), 'x'));
+  // Hang guards, generous: 32 MiB takes seconds on a loaded machine.
   const Reply taken = parse_reply(await(at_cap, 20000));
-  EXPECT_EQ(taken.error, ob::API_ERROR_NOT_JSON) << taken.raw.substr(0, 200);
+  EXPECT_EQ(taken.error, too_long_error(ob::EXTERNALAPI_MAX_FRAME_BYTES)) << taken.raw.substr(0, 200);
   EXPECT_EQ(server_->requestsIn(), 1u);
 
   // Watched before it connects, so the watch sees the connection made.
@@ -388,7 +424,7 @@ TEST_F(ApiTest, AFrameOverTheCapCutsTheClientOffAndTheServerKeepsServing) {
   ConnectionWatch watch(ctx_, over, "over-the-cap");
   ASSERT_EQ(zmq_connect(over, endpoint.c_str()), 0);
   ASSERT_EQ(watch.next(60000), ZMQ_EVENT_CONNECTED);
-  send(over, std::string(static_cast<size_t>(ob::EXTERNALAPI_MAX_REQUEST_BYTES) + 1, 'x'));
+  send(over, std::string(static_cast<size_t>(ob::EXTERNALAPI_MAX_FRAME_BYTES) + 1, 'x'));
   uint16_t event = 0;
   for (int i = 0; i < 20000 && event == 0; ++i) {
     tick();
@@ -407,3 +443,81 @@ TEST_F(ApiTest, AFrameOverTheCapCutsTheClientOffAndTheServerKeepsServing) {
   EXPECT_EQ(server_->requestsIn(), 2u);
   EXPECT_EQ(server_->repliesOut(), 2u);
 }
+
+namespace {
+
+// A frame past the largest request is refused by its size alone: none of its
+// bytes is copied or read (they cannot be), whatever it holds; the reply names
+// its size and the bound, and the client's next request is served. A frame of
+// the largest request is read.
+TEST_F(ApiTest, AFrameLongerThanTheLargestRequestIsRefusedByItsSizeUnread) {
+  const size_t bound = static_cast<size_t>(ob::EXTERNALAPI_MAX_REQUEST_BYTES);
+  EXPECT_GT(ob::EXTERNALAPI_MAX_FRAME_BYTES, ob::EXTERNALAPI_MAX_REQUEST_BYTES)
+      << "frames between the two bounds are answered";
+  for (const size_t size : {bound + 1, size_t(ob::EXTERNALAPI_MAX_FRAME_BYTES)}) {
+    Unreadable frame(size);
+    std::atomic<bool> released{false};
+    frame.send(client_, released);
+    const Reply r = parse_reply(await(client_));
+    EXPECT_EQ(r.error, too_long_error(int64_t(size))) << r.raw;
+    EXPECT_EQ(r.id, "");
+    EXPECT_EQ(r.seq, 0);
+    EXPECT_FALSE(r.result);
+    EXPECT_TRUE(released.load()) << "the server holds nothing of the frame once it is answered";
+  }
+  const Reply at_bound = ask(std::string(bound, ' '));
+  EXPECT_EQ(at_bound.error, ob::API_ERROR_NOT_JSON) << "a frame of the bound is read: " << at_bound.raw.substr(0, 200);
+  EXPECT_TRUE(ask(kSetConfig).result);
+  EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
+}
+
+}  // namespace
+
+namespace {
+
+// A client's replies count while ZeroMQ holds them (over inproc: until the
+// client reads them). Past the bound, a long reply goes as the short failure
+// naming it, under the request's header, and a short one as it is; the
+// program warns once. Once the client has read, long replies go again.
+TEST_F(ApiTest, PastItsBoundAClientsLongRepliesAreWithheldUntilItReads) {
+  ob_test::LogCapture log;
+  hold_camera();
+  const std::string long_reply = R"({"msg_type": "Reply", "x": ")" + std::string(10000, 'y') + "\"}";
+  const uint64_t size = long_reply.size();
+  server_->setMaxHeldReplyBytes(3 * size);
+  void* d = connect(ZMQ_DEALER, server_endpoint_);
+  // Each request is held by the camera thread; the server's reply to it is
+  // the one given here.
+  auto answer = [&](uint32_t seq, const std::string& text) {
+    send(d, request_json("Shoot", seq, 9, R"(, "CameraSelection": "All")"));
+    for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+    ASSERT_EQ(held_.size(), 1u);
+    held_.clear();
+    const ob::externalapireply_t header{"Shoot", seq, 9};
+    EXPECT_TRUE(server_->sendReply(String(text.c_str()), server_->session(), &header));
+  };
+  const std::string short_reply = R"({"msg_type": "Reply", "short": true})";
+  for (uint32_t seq = 1; seq <= 5; ++seq) answer(seq, seq == 5 ? short_reply : long_reply);
+  // Three long replies unread (short ones are bounded by ZeroMQ's count).
+  EXPECT_EQ(server_->heldReplyBytes(), 3 * size);
+  String withheld;
+  string_printf(withheld, ob::EXTERNALAPI_WITHHELD_ERROR, static_cast<unsigned long long>(3 * size),
+                static_cast<unsigned long long>(3 * size), static_cast<unsigned long long>(size));
+  std::vector<std::string> got;
+  for (int n = 0; n < 5; ++n) got.push_back(recv_frame(d, 2000));
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(got[n], long_reply) << "reply " << n + 1 << " fits the bound";
+  const Reply refused = parse_reply(got[3]);
+  EXPECT_EQ(refused.error, withheld.c_str()) << refused.raw;
+  EXPECT_EQ(refused.id, "Shoot");
+  EXPECT_EQ(refused.seq, 4);
+  EXPECT_EQ(refused.user, 9);
+  EXPECT_FALSE(refused.result);
+  EXPECT_EQ(got[4], short_reply) << "a short reply is never withheld";
+  EXPECT_EQ(log.count_containing("replies to External API client"), 1u);
+  EXPECT_EQ(server_->heldReplyBytes(), 0u) << "read, nothing is held";
+  answer(6, long_reply);
+  EXPECT_EQ(recv_frame(d, 2000), long_reply) << "once read, long replies go again";
+  EXPECT_EQ(log.count_containing("replies to External API client"), 1u) << "said once";
+}
+
+}  // namespace

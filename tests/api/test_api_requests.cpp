@@ -23,6 +23,9 @@ struct Refusal {
   const char* error;
 };
 
+// `levels` arrays, one inside the other.
+std::string nested(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
   const std::string kConfigRequest = request_json("SetConfig", 4, 5, R"(, "ConfigKey": "a", "ConfigValue": "1")");
   const std::vector<Refusal> cases = {
@@ -98,6 +101,14 @@ TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
       {"the first failure in document order counts",
        request_json("SetOptions", 1, 2, R"(, "AutoBackup": true, "Barcode": 3, "AutoConnect": 0)"), "SetOptions", 1, 2,
        "invalid value for Barcode: expected a string"},
+      // Nesting is bounded (a deeper parse would run out of stack): the
+      // refusal names the bound and repeats the header read before it.
+      {"nested to the bound: read", request_json("NoSuchMessage", 6, 7, ", \"x\": " + nested(255)), "NoSuchMessage", 6,
+       7, "missing or unknown msg_id"},
+      {"nested past the bound after the header", request_json("SetConfig", 4, 5, ", \"x\": " + nested(256)),
+       "SetConfig", 4, 5, "request is nested deeper than 256 levels"},
+      {"nested past the bound before the header", "{\"x\": " + nested(1000) + R"(, "msg_id": "Shoot", "msg_seq_num": 3})",
+       "", 0, 0, "request is nested deeper than 256 levels"},
   };
   for (const Refusal& c : cases) {
     const Reply r = ask(c.frame);

@@ -285,7 +285,12 @@ TEST_F(JsonDocTest, NestingIsLimited) {
   String error;
   EXPECT_FALSE(json_parse_quiet(doc_, objects.data(), objects.size(), error));
   EXPECT_EQ(std::string(error.c_str()), lines[0] + "\n" + lines[1]);
+  EXPECT_TRUE(json_error_is_too_deep(error));
   EXPECT_TRUE(log_.messages().empty());
+  // Any other error is not one of depth, a deep text cut short included.
+  json_free(doc_);
+  EXPECT_FALSE(json_parse_quiet(doc_, deepest.data(), deepest.size() - 1, error));
+  EXPECT_FALSE(json_error_is_too_deep(error)) << error.c_str();
 }
 
 TEST_F(JsonDocTest, AMillionOpeningBracketsAreRefusedCleanly) {

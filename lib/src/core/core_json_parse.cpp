@@ -24,6 +24,9 @@ namespace {
 constexpr unsigned kParseFlags =
     rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
+// The line that says a text nested too deep, first of a quiet parse's error.
+#define OB_JSON_TOO_DEEP "JSON nesting deeper than %u levels"
+
 // Node indexes are signed 32-bit, and a node needs at least one character.
 constexpr uint64_t kMaxTextBytes = 0x7ffffffeu;
 
@@ -269,8 +272,8 @@ bool parse(jsondoc_t& doc, const char* text, uint64_t length, string_t* error) {
   rapidjson::ParseErrorCode code = result.Code();
   if (code == rapidjson::kParseErrorDocumentEmpty && result.Offset() < length) code = rapidjson::kParseErrorValueInvalid;
   String deep;
-  if (builder.too_deep() && error == nullptr) report(nullptr, "JSON nesting deeper than %u levels", JSON_MAX_DEPTH);
-  if (builder.too_deep() && error != nullptr) string_printf(deep, "JSON nesting deeper than %u levels\n", JSON_MAX_DEPTH);
+  if (builder.too_deep() && error == nullptr) report(nullptr, OB_JSON_TOO_DEEP, JSON_MAX_DEPTH);
+  if (builder.too_deep() && error != nullptr) string_printf(deep, OB_JSON_TOO_DEEP "\n", JSON_MAX_DEPTH);
   const char* what = builder.bad_text() != nullptr ? builder.bad_text() : rapidjson::GetParseError_En(code);
   report_parse_error(error, deep.c_str(), what, result.Offset(), text, length);
   return false;
@@ -291,6 +294,13 @@ bool json_parse_quiet(jsondoc_t& doc, const char* text, uint64_t length, string_
   const void* nul = memchr(text, 0, length);
   if (nul != nullptr) length = static_cast<uint64_t>(static_cast<const char*>(nul) - text);
   return parse(doc, text, length, &error);
+}
+
+bool json_error_is_too_deep(const string_t& error) {
+  String deep;
+  string_printf(deep, OB_JSON_TOO_DEEP "\n", JSON_MAX_DEPTH);
+  const uint64_t n = string_length(deep);
+  return string_length(error) >= n && std::memcmp(string_cstr(error), string_cstr(deep), n) == 0;
 }
 
 bool json_parse(jsondoc_t& doc, const char* text) {

@@ -89,6 +89,9 @@ extern const char* const API_ERROR_NOT_JSON;
 extern const char* const API_ERROR_NOT_UTF8;
 extern const char* const API_ERROR_BAD_FIELD;
 extern const char* const API_ERROR_UNKNOWN_ID;
+// A request nested deeper than JSON_MAX_DEPTH levels: the parse stops there,
+// as a deeper one would run out of stack.
+extern const char* const API_ERROR_TOO_DEEP;
 // Most bytes of a client's own text that a reply echoes back (a key in
 // "unknown camera: <key>"): the reply names what it refused, not all of it.
 constexpr uint64_t API_ECHO_BYTES = 256;

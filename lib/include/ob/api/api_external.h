@@ -27,15 +27,24 @@
 // that keeps its routing envelope until its reply goes out. Every request
 // gets exactly one reply: one the JSON API cannot take at all (empty,
 // several parts, no task) gets the fallback reply. A frame over
-// EXTERNALAPI_MAX_REQUEST_BYTES never arrives: ZeroMQ drops the client's
-// connection, and a REQ client waits for a reply that cannot come (the README
-// tells clients to wait with a time-out). Recreating the server socket starts
+// EXTERNALAPI_MAX_REQUEST_BYTES is refused by its size alone, before any of
+// it is copied or read; one over EXTERNALAPI_MAX_FRAME_BYTES never arrives:
+// ZeroMQ drops the client's connection, and a REQ client waits for a reply
+// that cannot come (the README tells clients to wait with a time-out). What
+// ZeroMQ holds of a client's frames not yet read is bounded by
+// EXTERNALAPI_UNREAD_FRAMES of that size; what it holds of a client's long replies
+// not yet sent is counted by the program itself (ZeroMQ counts only
+// messages): past EXTERNALAPI_MAX_HELD_REPLY_BYTES, a reply longer than
+// EXTERNALAPI_SHORT_REPLY_BYTES is replaced by a short failure naming the
+// bound. Recreating the server socket starts
 // the request counters afresh and forgets every ticket, so a late reply to a
 // request read on the old socket is dropped.
 //
 // Runs on the main thread, in the ZeroMQ context of the node network.
+#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +60,18 @@ extern const char* const EXTERNALAPI_FALLBACK_REPLY;
 // The "msg_error" of a request read while EXTERNALAPI_MAX_WAITING others of
 // its client wait (Api::refuseExternal).
 extern const char* const EXTERNALAPI_BUSY_ERROR;
+// printf formats of the "msg_error" of a frame longer than
+// EXTERNALAPI_MAX_REQUEST_BYTES (its size, the bound) and of a reply withheld
+// (the client's bytes held, the bound, the reply's size).
+extern const char* const EXTERNALAPI_TOO_LONG_ERROR;
+extern const char* const EXTERNALAPI_WITHHELD_ERROR;
+
+// The header of a reply, for the failure that replaces it when it is withheld.
+struct externalapireply_t {
+  const char* msg_id = "";  // a name of the vocabulary (no escapes needed)
+  uint32_t seq_num = 0;
+  uint32_t user_id = 0;
+};
 
 // Requests one client may have read and not yet answered, at most: each holds
 // a task of the API (and, once started, of the grid and of the camera thread)
@@ -64,9 +85,31 @@ constexpr uint64_t EXTERNALAPI_MAX_QUEUED_BYTES = 64 * 1024 * 1024;
 // other clients and a stop get in between.
 constexpr int64_t EXTERNALAPI_TURN_MS = 20;
 
-// Largest request frame taken; a client that sends more is disconnected by
-// ZeroMQ before the frame is read.
-constexpr int64_t EXTERNALAPI_MAX_REQUEST_BYTES = 64 * 1024 * 1024;
+// Largest request taken. No request made of documented fields comes near:
+// its largest part is three key lists of 10,000 keys of 256 bytes (under
+// 8 MB as written), every other field together is bounded at some hundred
+// kilobytes, and the bound leaves twice that for spacing and escapes. A frame
+// past it is refused at once by its size, unread.
+constexpr int64_t EXTERNALAPI_MAX_REQUEST_BYTES = 16 * 1024 * 1024;
+// Largest frame ZeroMQ takes in (ZMQ_MAXMSGSIZE): a client that sends more is
+// disconnected before the frame is read; frames between the two bounds get
+// the refusal naming their size.
+constexpr int64_t EXTERNALAPI_MAX_FRAME_BYTES = 2 * EXTERNALAPI_MAX_REQUEST_BYTES;
+// Messages of one client ZeroMQ keeps received and not yet read by the
+// server (ZMQ_RCVHWM): with the frame bound, at most 64 MiB a client. The
+// server reads every frame as it comes, so this holds back only a flood.
+constexpr int EXTERNALAPI_UNREAD_FRAMES = 2;
+// Bytes of one client's replies ZeroMQ may hold not yet sent (the client
+// reads too slowly, or not at all), at most: one reply carrying a whole log
+// (its last 8 MiB, as base64) fits twice. Past it, a further reply longer
+// than EXTERNALAPI_SHORT_REPLY_BYTES goes as the failure
+// EXTERNALAPI_WITHHELD_ERROR; a reply goes whole whatever its size while
+// nothing else of the client's is held.
+constexpr uint64_t EXTERNALAPI_MAX_HELD_REPLY_BYTES = 32 * 1024 * 1024;
+// Replies this long or shorter (a ping's, a refusal, the failure that stands
+// for a withheld reply) are never withheld: ZeroMQ's bound of messages a
+// client (1,000) bounds their bytes, so they go without the count.
+constexpr uint64_t EXTERNALAPI_SHORT_REPLY_BYTES = 4096;
 
 // Events the publisher keeps queued for each subscriber before it drops any:
 // a subscriber that keeps up on average must lose nothing of a burst. A shot
@@ -101,8 +144,10 @@ class ExternalApi {
 
   // The reply to the request of ticket `session` (the fallback reply when
   // text is empty), sent to the client that asked. A reply whose ticket is
-  // gone (the socket was recreated) is dropped. True when sent.
-  bool sendReply(const string_t& text, uint32_t session);
+  // gone (the socket was recreated) is dropped. A long reply to a client
+  // whose unread replies are past their bound goes as the withheld failure,
+  // under `header` (empty and 0 without). True when sent.
+  bool sendReply(const string_t& text, uint32_t session, const externalapireply_t* header = nullptr);
   // One event frame; true when sent.
   bool publishEvent(const string_t& text);
 
@@ -113,6 +158,10 @@ class ExternalApi {
   size_t numWaiting() const { return m_waiting.size(); }
   // The bound on requests of one client waiting at once (EXTERNALAPI_MAX_WAITING).
   void setMaxWaiting(size_t bound) { m_maxWaiting = bound; }
+  // The bound on one client's replies held unsent (EXTERNALAPI_MAX_HELD_REPLY_BYTES).
+  void setMaxHeldReplyBytes(uint64_t bound) { m_maxHeldReplyBytes = bound; }
+  // Bytes of long replies ZeroMQ holds not yet sent, of every client.
+  uint64_t heldReplyBytes() const;
   uint32_t requestsIn() const { return m_requestIn; }
   uint32_t repliesOut() const { return m_replyOut; }
   uint32_t eventsOut() const { return m_eventsOut; }
@@ -130,7 +179,14 @@ class ExternalApi {
   const String& failure() const { return string_is_empty(m_serverFailure) ? m_publisherFailure : m_serverFailure; }
 
  private:
-  enum class Frame { None, Text, Unusable, Busy };
+  enum class Frame { None, Text, Unusable, Busy, TooLong };
+  // One client's replies ZeroMQ holds: counted up as each is sent, down by
+  // ZeroMQ's thread as it lets each go (written out, or dropped). Shared with
+  // the replies in flight, so it outlives the client's entry.
+  struct held_t {
+    std::atomic<uint64_t> bytes{0};
+    bool warned = false;  // the bound was reached and said (main thread only)
+  };
   // A request read and not yet started.
   struct queued_t {
     uint32_t ticket = 0;
@@ -151,9 +207,14 @@ class ExternalApi {
     std::string sender;  // the client's address, for what is logged of it
   };
   void noteFailure(String& failure, const String& endpoint, const char* socket);
-  Frame receive(String& text);
-  // Queues what receive read for its client; false when it was refused.
-  void take(Frame frame, String& text);
+  Frame receive(std::string& text);
+  // Queues what receive read for its client, or refuses it.
+  void take(Frame frame, std::string& text);
+  // The body of a reply, counted against the client's held bytes until
+  // ZeroMQ lets it go.
+  bool sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held);
+  // Forgets the counts of clients of which nothing is held any more.
+  void sweepHeld();
   // Starts the next request of the client whose turn it is; false when no
   // client has one ready.
   bool startNext();
@@ -184,6 +245,10 @@ class ExternalApi {
   uint32_t m_ticket = 0;   // of the request being read or carried out
   uint32_t m_lastTicket = 0;
   size_t m_maxWaiting = EXTERNALAPI_MAX_WAITING;
+  uint64_t m_maxHeldReplyBytes = EXTERNALAPI_MAX_HELD_REPLY_BYTES;
+  uint64_t m_frameBytes = 0;  // the size of the request frame read last
+  // Replies held by ZeroMQ, by routing identity.
+  std::unordered_map<std::string, std::shared_ptr<held_t>> m_held;
   // Every request read and not yet answered, by ticket.
   std::unordered_map<uint32_t, waiting_t> m_waiting;
   // The clients with requests waiting, by routing identity.

@@ -86,6 +86,9 @@ bool json_parse_string(jsondoc_t& doc, const string_t& text);
 // json_parse_n that logs nothing: `error` gets the text the others log (empty
 // on success), for a caller that logs refused text from outside its own way.
 bool json_parse_quiet(jsondoc_t& doc, const char* text, uint64_t length, string_t& error);
+// True when json_parse_quiet's `error` says the text nested deeper than
+// JSON_MAX_DEPTH (and was otherwise read well up to there).
+bool json_error_is_too_deep(const string_t& error);
 
 // Accessors: a missing node, another type or a null pointer yields none, 0,
 // false or the empty string.

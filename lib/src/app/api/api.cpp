@@ -26,6 +26,8 @@ const char* const API_ERROR_NOT_JSON = "request is not valid JSON";
 const char* const API_ERROR_NOT_UTF8 = "request is not valid UTF-8 text";
 const char* const API_ERROR_BAD_FIELD = "request has a field that is unknown or has an invalid value";
 const char* const API_ERROR_UNKNOWN_ID = "missing or unknown msg_id";
+const char* const API_ERROR_TOO_DEEP = "request is nested deeper than 256 levels";
+static_assert(JSON_MAX_DEPTH == 256, "API_ERROR_TOO_DEEP names the bound");
 
 namespace {
 
@@ -56,6 +58,7 @@ enum requesttext_t : uint8_t {
   REQUESTTEXT_NotUtf8 = 1,
   REQUESTTEXT_TooManyValues = 2,
   REQUESTTEXT_NotJson = 3,
+  REQUESTTEXT_TooDeep = 4,  // what was read before the bound stays in the document
 };
 
 // Reads a request's text into `doc` by the rules every request meets, the
@@ -72,7 +75,8 @@ requesttext_t parse_request_text(const string_t& text, jsondoc_t& doc, String& p
   // Every value costs a node of the document: a frame of millions is refused
   // before the parse would hold the server for every client.
   if (api_count_separators(data, length, API_MAX_VALUES) >= API_MAX_VALUES) return REQUESTTEXT_TooManyValues;
-  return json_parse_quiet(doc, data, length, parse_error) ? REQUESTTEXT_Parsed : REQUESTTEXT_NotJson;
+  if (json_parse_quiet(doc, data, length, parse_error)) return REQUESTTEXT_Parsed;
+  return json_error_is_too_deep(parse_error) ? REQUESTTEXT_TooDeep : REQUESTTEXT_NotJson;
 }
 
 }  // namespace
@@ -262,6 +266,10 @@ bool Api::handleRequest(const string_t& text, const msg_t* script_request, uint8
       if (m_rejectionLogged && !string_is_empty(parse_error))
         log_printf(LOGLEVEL_Error, LOGCATEGORY_General, "%s", parse_error.c_str());
       return reject(nullptr, origin, API_ERROR_NOT_JSON);
+    case REQUESTTEXT_TooDeep:
+      logRejected(origin, "received API request nested too deep", text);
+      // The header members read before the parse stopped are repeated.
+      return reject(&doc.doc, origin, API_ERROR_TOO_DEEP);
   }
   msgbuilder_lock(requestBuilder);
   msg_t* msg = msg_from_json(requestBuilder, doc.doc);
@@ -429,7 +437,8 @@ void Api::logRejected(uint8_t origin, const char* what, const string_t& text) {
 void Api::refuseExternal(const string_t& text, const char* error) {
   JsonDocument doc;
   String parse_error;
-  const bool parsed = parse_request_text(text, doc.doc, parse_error) == REQUESTTEXT_Parsed;
+  const requesttext_t read = parse_request_text(text, doc.doc, parse_error);
+  const bool parsed = read == REQUESTTEXT_Parsed || read == REQUESTTEXT_TooDeep;
   m_rejectionLogged = false;
   reject(parsed ? &doc.doc : nullptr, APIORIGIN_External, error);
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ const char* const EXTERNALAPI_FALLBACK_REPLY =
     "{ \"msg_type\": \"Reply\", \"msg_id\": 0, \"msg_seq_num\": 0, \"msg_result\": false, "
     "\"msg_error\": \"the request could not be handled\" }";
 const char* const EXTERNALAPI_BUSY_ERROR = "too many requests are waiting for their replies: try again later";
+const char* const EXTERNALAPI_TOO_LONG_ERROR = "request of %llu bytes is longer than the largest request taken (%llu bytes)";
+const char* const EXTERNALAPI_WITHHELD_ERROR =
+    "replies of %llu bytes are waiting for this client to read them (at most %llu bytes): this reply of %llu bytes "
+    "is withheld";
 
 namespace {
 
@@ -33,6 +38,27 @@ constexpr int kMaxRequestsPerTick = 256;
 constexpr size_t kMaxEnvelopeFrames = 8;
 // Frames read of one message at most; the rest is drained unread.
 constexpr size_t kMaxFrames = kMaxEnvelopeFrames + 2;
+
+// A reply body handed to ZeroMQ, and the count it is held against.
+struct heldreply_t {
+  std::shared_ptr<void> owner;  // keeps the count alive
+  std::atomic<uint64_t>* bytes;
+  uint64_t size;
+};
+
+// Called by ZeroMQ, on any of its threads, once it no longer needs the body.
+void free_held_reply(void* data, void* hint) {
+  auto* held = static_cast<heldreply_t*>(hint);
+  held->bytes->fetch_sub(held->size, std::memory_order_relaxed);
+  delete held;
+  std::free(data);
+}
+
+void set_int_option(void* socket, int option, int value, const char* what) {
+  if (zmq_setsockopt(socket, option, &value, sizeof(value)) != 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set %s socket option: %d %s", what, zmq_errno(),
+               zmq_strerror(zmq_errno()));
+}
 
 // Unbinding first gives the address back at once where ZeroMQ can (inproc);
 // closing alone leaves that to its own thread, a moment later.
@@ -194,10 +220,13 @@ void ExternalApi::openServer() {
   if (zmq_setsockopt(m_server, ZMQ_LINGER, &linger, sizeof(linger)) != 0)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set linger socket option: %d %s", zmq_errno(),
                zmq_strerror(zmq_errno()));
-  const int64_t limit = EXTERNALAPI_MAX_REQUEST_BYTES;
+  // What ZeroMQ holds of one client's frames not yet read, in bytes: frames
+  // of at most this size, and this many of them.
+  const int64_t limit = EXTERNALAPI_MAX_FRAME_BYTES;
   if (zmq_setsockopt(m_server, ZMQ_MAXMSGSIZE, &limit, sizeof(limit)) != 0)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
                zmq_errno(), zmq_strerror(zmq_errno()));
+  set_int_option(m_server, ZMQ_RCVHWM, EXTERNALAPI_UNREAD_FRAMES, "receive queue");
   if (!externalapi_endpoint_is_local(m_serverEndpoint.c_str()))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API server is open to the network on %s: it accepts commands from the network "
@@ -239,6 +268,24 @@ void ExternalApi::forgetRequests() {
   m_waiting.clear();
   m_clients.clear();
   m_turns.clear();
+  // Replies in flight keep their own counts; new clients start afresh.
+  m_held.clear();
+}
+
+uint64_t ExternalApi::heldReplyBytes() const {
+  uint64_t bytes = 0;
+  for (const auto& [identity, held] : m_held) bytes += held->bytes.load(std::memory_order_relaxed);
+  return bytes;
+}
+
+void ExternalApi::sweepHeld() {
+  for (auto it = m_held.begin(); it != m_held.end();) {
+    // Only this map holds it: no reply of the client is in flight.
+    if (it->second.use_count() == 1)
+      it = m_held.erase(it);
+    else
+      ++it;
+  }
 }
 
 namespace {
@@ -255,8 +302,9 @@ struct Frames {
 
 }  // namespace
 
-ExternalApi::Frame ExternalApi::receive(String& text) {
-  string_clear(text);
+ExternalApi::Frame ExternalApi::receive(std::string& text) {
+  text.clear();
+  m_frameBytes = 0;
   // One message: the routing envelope ZeroMQ put before the client's frames,
   // up to and with the empty delimiter a REQ client sends, then the request.
   Frames frames;
@@ -322,26 +370,38 @@ ExternalApi::Frame ExternalApi::receive(String& text) {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an empty External API request%s", note.c_str());
     return Frame::Unusable;
   }
-  string_set_n(text, frames.data(body), frames.size(body));
-  const bool whole = string_length(text) == frames.size(body);
+  // Its size first: a frame past the largest request is refused by its size
+  // alone, never copied nor read, whatever it holds.
+  m_frameBytes = frames.size(body);
+  if (m_frameBytes > uint64_t(EXTERNALAPI_MAX_REQUEST_BYTES)) {
+    if (m_api.mayLogRejection(APIORIGIN_External, note))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an External API request of %llu bytes, refused unread%s",
+                 static_cast<unsigned long long>(m_frameBytes), note.c_str());
+    return Frame::TooLong;
+  }
+  text.assign(frames.data(body), frames.size(body));
   // Past its client's share: refused, with the request's own numbers where
   // its text gives them.
   const auto client = m_clients.find(waiting.client);
   if (client != m_clients.end()) {
     const client_t& c = client->second;
     const size_t waits = c.queue.size() + (c.running != 0 ? 1 : 0);
-    if (waits >= m_maxWaiting || c.bytes + frames.size(body) > EXTERNALAPI_MAX_QUEUED_BYTES) {
-      if (!whole) string_clear(text);
-      return Frame::Busy;
-    }
+    if (waits >= m_maxWaiting || c.bytes + text.size() > EXTERNALAPI_MAX_QUEUED_BYTES) return Frame::Busy;
   }
-  return whole ? Frame::Text : Frame::Unusable;
+  return Frame::Text;
 }
 
-void ExternalApi::take(Frame frame, String& text) {
+void ExternalApi::take(Frame frame, std::string& text) {
   const uint32_t ticket = m_ticket;
-  if (frame == Frame::Busy) {
-    m_api.refuseExternal(text, EXTERNALAPI_BUSY_ERROR);
+  if (frame == Frame::Busy || frame == Frame::TooLong) {
+    String error;
+    if (frame == Frame::TooLong)
+      string_printf(error, EXTERNALAPI_TOO_LONG_ERROR, static_cast<unsigned long long>(m_frameBytes),
+                    static_cast<unsigned long long>(EXTERNALAPI_MAX_REQUEST_BYTES));
+    // A reference to the frame's text (which may hold a NUL): nothing to free.
+    string_t request;
+    string_init_n(request, text.c_str(), text.size());
+    m_api.refuseExternal(request, frame == Frame::Busy ? EXTERNALAPI_BUSY_ERROR : error.c_str());
     if (m_waiting.count(ticket) != 0) sendReply(String(), ticket);
     return;
   }
@@ -350,7 +410,7 @@ void ExternalApi::take(Frame frame, String& text) {
   queued_t queued;
   queued.ticket = ticket;
   queued.usable = frame == Frame::Text;
-  if (queued.usable) queued.text.assign(string_cstr(text), string_length(text));
+  if (queued.usable) queued.text = std::move(text);
   client.bytes += queued.text.size();
   client.queue.push_back(std::move(queued));
   // Its first request waiting: the client takes its place in the turns.
@@ -371,12 +431,11 @@ bool ExternalApi::startNext() {
     m_ticket = request.ticket;
     const auto waiting = m_waiting.find(request.ticket);
     m_sender = waiting != m_waiting.end() ? waiting->second.sender.c_str() : "";
-    String text;
-    string_set_n(text, request.text.data(), request.text.size());
-    if (!request.usable || string_length(text) != request.text.size() || !m_api.handleExternalRequest(text))
-      sendReply(String(), request.ticket);
-    // A frame may hold a NUL (refused as not JSON): emptied, not freed as a C text.
-    string_clear(text);
+    // The queued text itself, not a copy: it may hold a NUL (refused as not
+    // JSON), so it is a reference with nothing to free.
+    string_t text;
+    string_init_n(text, request.text.c_str(), request.text.size());
+    if (!request.usable || !m_api.handleExternalRequest(text)) sendReply(String(), request.ticket);
     return true;
   }
   return false;
@@ -386,7 +445,8 @@ void ExternalApi::update() {
   m_api.expireRequests();
   if (!m_isOpen || m_server == nullptr) return;
   const int64_t end = time_ticks() + time_to_ticks(EXTERNALAPI_TURN_MS, TIMEUNIT_Milliseconds);
-  String text;
+  sweepHeld();
+  std::string text;
   int read = 0;
   // Reading and starting take turns, so neither a flood of frames nor one
   // client's queue holds the others.
@@ -405,11 +465,9 @@ void ExternalApi::update() {
     if (startNext()) progressed = true;
     if (!progressed || time_ticks() >= end) break;
   }
-  // The last frame read may hold a NUL: emptied, not freed as a C text.
-  string_clear(text);
 }
 
-bool ExternalApi::sendReply(const string_t& text, uint32_t ticket) {
+bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externalapireply_t* header) {
   auto found = m_waiting.find(ticket);
   if (found == m_waiting.end()) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "discarding a late reply to a request read on an earlier External API server socket");
@@ -428,11 +486,42 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket) {
   }
   if (!OB_ASSERT(m_requestIn > m_replyOut)) return false;
   if (m_server == nullptr) return false;
+  // What ZeroMQ holds of this client's replies, read by the client or not:
+  // past its bound, a long reply goes as a short failure naming it.
+  std::shared_ptr<held_t>& held = m_held[waiting.client];
+  if (held == nullptr) held = std::make_shared<held_t>();
+  const uint64_t length = string_length(text);
+  const uint64_t holding = held->bytes.load(std::memory_order_relaxed);
+  String withheld;
+  if (length > EXTERNALAPI_SHORT_REPLY_BYTES && holding > 0 && holding + length > m_maxHeldReplyBytes) {
+    if (!held->warned) {
+      held->warned = true;
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+                 "replies to External API client %s are waiting unread (%llu bytes, at most %llu): its further long "
+                 "replies are withheld",
+                 log_cut(waiting.sender.c_str(), waiting.sender.size(), API_ECHO_BYTES).c_str(),
+                 static_cast<unsigned long long>(holding), static_cast<unsigned long long>(m_maxHeldReplyBytes));
+    }
+    const externalapireply_t none;
+    const externalapireply_t& head = header != nullptr ? *header : none;
+    String error;
+    string_printf(error, EXTERNALAPI_WITHHELD_ERROR, static_cast<unsigned long long>(holding),
+                  static_cast<unsigned long long>(m_maxHeldReplyBytes), static_cast<unsigned long long>(length));
+    string_printf(withheld,
+                  "{ \"msg_type\": \"Reply\", \"msg_id\": \"%s\", \"msg_seq_num\": %u, \"msg_user_id\": %u, "
+                  "\"msg_result\": false, \"msg_error\": \"%s\" }",
+                  head.msg_id, head.seq_num, head.user_id, error.c_str());
+  }
+  const string_t& body = string_is_empty(withheld) ? text : withheld;
   // The envelope first, so ROUTER sends the reply to the client that asked.
   bool sent = true;
   for (const std::string& frame : waiting.envelope) sent = sent && sendText(m_server, frame.data(), frame.size(), true);
   if (sent) {
-    sent = !string_is_empty(text) && sendText(m_server, string_cstr(text), string_length(text));
+    // A short reply is never withheld, and ZeroMQ's bound of messages bounds
+    // its bytes: it goes without the count.
+    const uint64_t size = string_length(body);
+    sent = size > EXTERNALAPI_SHORT_REPLY_BYTES ? sendHeld(string_cstr(body), size, held)
+                                                : size > 0 && sendText(m_server, string_cstr(body), size);
     // A reply that could not go still ends the message the envelope began.
     if (!sent) sent = sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY));
   }
@@ -446,6 +535,34 @@ bool ExternalApi::publishEvent(const string_t& text) {
   const bool sent = sendText(m_publisher, string_cstr(text), string_length(text));
   if (sent) m_eventsOut += 1;
   return sent;
+}
+
+bool ExternalApi::sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held) {
+  char* data = static_cast<char*>(std::malloc(length > 0 ? length : 1));
+  if (data == nullptr) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to allocate External API message of %llu bytes",
+               static_cast<unsigned long long>(length));
+    return false;
+  }
+  if (length > 0) std::memcpy(data, text, length);
+  auto* hint = new heldreply_t{held, &held->bytes, length};
+  held->bytes.fetch_add(length, std::memory_order_relaxed);
+  zmq_msg_t frame;
+  if (zmq_msg_init_data(&frame, data, length, &free_held_reply, hint) != 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to create External API message: %s",
+               zmq_strerror(zmq_errno()));
+    free_held_reply(data, hint);
+    return false;
+  }
+  // Never waits: ROUTER drops what a client's full queue cannot take (and
+  // ZeroMQ lets the body go then).
+  if (zmq_msg_send(&frame, m_server, ZMQ_DONTWAIT) < 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to send External API message: %s",
+               zmq_strerror(zmq_errno()));
+    zmq_msg_close(&frame);
+    return false;
+  }
+  return true;
 }
 
 bool ExternalApi::sendText(void* socket, const char* text, uint64_t length, bool more) {

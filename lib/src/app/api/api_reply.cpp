@@ -110,7 +110,11 @@ void Api::deliver(apitask_t* task, const string_t& text) {
   if (request.origin == APIORIGIN_External) {
     // An empty text (a reply that could not be written) becomes the server's
     // fallback reply, so the client is answered all the same.
-    if (m_external != nullptr) m_external->sendReply(text, request.server_session);
+    externalapireply_t header;
+    header.msg_id = string_cstr(msg_id_name(request.msg_id));
+    header.seq_num = request.seq_num;
+    header.user_id = request.user_id;
+    if (m_external != nullptr) m_external->sendReply(text, request.server_session, &header);
     return;
   }
   msgbuilder_lock(replyBuilder);
