@@ -233,6 +233,66 @@ TEST_F(GridTransferTest, InterruptedTransferStartsAgainFromTheFirstByteWhenThePe
   }
 }
 
+// A queued photo that cannot begin yet (its computer not Ready, its row still
+// on its camera) stays queued and begins at a later tick once it can; one
+// whose row never gets there is given up saying why, and the end of the
+// transfers says how many were saved here.
+TEST_F(GridTransferTest, AQueuedPhotoWaitsForItsComputerAndItsRowAndBeginsOnceTheyAreReady) {
+  struct Case {
+    const char* name;
+    std::string hold;     // makes the photo not ready to begin
+    std::string release;  // makes it ready again; empty: it never is
+  } cases[] = {
+      {"away.jpg", "UPDATE nodes SET status = 'Pending' WHERE id = %n", "UPDATE nodes SET status = 'Ready' WHERE id = %n"},
+      {"oncamera.jpg", "UPDATE photos SET location = 'Camera' WHERE id = %p",
+       "UPDATE photos SET location = 'Local Disk' WHERE id = %p"},
+      {"stays.jpg", "UPDATE photos SET location = 'Camera' WHERE id = %p", ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    offsets.clear();
+    answered = 0;
+    const std::string bytes = pattern(500, ++n);
+    const int64_t id = peer_photo(("r" + std::to_string(n)).c_str(), c.name, bytes);
+    auto sql = [&](std::string text) {
+      for (size_t at; (at = text.find("%n")) != std::string::npos;) text.replace(at, 2, std::to_string(peer_->nodeId));
+      for (size_t at; (at = text.find("%p")) != std::string::npos;) text.replace(at, 2, std::to_string(id));
+      exec(text);
+    };
+    sql(c.hold);
+    ob_test::LogCapture log;
+    grid_queue_transfer(*grid_, id);
+    for (int tick = 0; tick < 3; ++tick) {
+      grid_update(*grid_);
+      EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    }
+    pump();
+    EXPECT_TRUE(last_transfer_request().empty()) << "nothing asked for yet";
+    if (c.release.empty()) {
+      clock_->advance_ms(GRIDTRANSFER_RowWaitMs);
+      grid_update(*grid_);
+      EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+      EXPECT_EQ(log.count_containing("photo transfer given up, the photo did not reach its computer's disk"), 1u);
+      grid_update(*grid_);
+      EXPECT_TRUE(grid_->transfers.empty());
+      EXPECT_EQ(log.count("photo transfer complete: 0 photos saved here, 1 failed"), 1u);
+      EXPECT_EQ(row(id, "is_saved"), "0");
+      continue;
+    }
+    sql(c.release);
+    grid_update(*grid_);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Active);
+    serve(bytes);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Complete);
+    EXPECT_TRUE(read(download_ + "/" + c.name) == bytes);
+    grid_update(*grid_);
+    EXPECT_TRUE(grid_->transfers.empty());
+    EXPECT_EQ(log.count("photo transfer complete: 1 photos saved here"), 1u);
+  }
+}
+
 TEST_F(GridTransferTest, FileAlreadyHereIsAdoptedWithoutAskingThePeer) {
   const std::string bytes = pattern(500, 3);
   struct Case {
