@@ -27,10 +27,11 @@ bool write_sync_state(grid_t& grid, msgbuilder_t& b, gridnode_t& node, bool sync
   TRY(msgbuilder_add_u32(b, GRIDPARAM_NodeSyncVersion, static_cast<uint32_t>(node.sync_version)));
   TRY(msgbuilder_begin(b, GRIDPARAM_NodeInfo, MSGDATATYPE_Array));
   for (const ob::NodeId& id : schema.findAllNodeIds()) {
-    gridnode_t* n = grid_find_node(grid, id.value);
-    if (n == nullptr) continue;  // a row no node stands for has nothing to tell
+    if (grid_find_node(grid, id.value) == nullptr) continue;  // a row no node stands for has nothing to tell
+    // Only this computer's node is told in full: every other computer tells
+    // its own names and versions in its NodeUpdated.
     TRY(msgbuilder_begin(b, GRIDPARAM_NodeInfo, MSGDATATYPE_Object));
-    TRY(grid_write_node_info(grid, b, id.value, n->is_local));
+    TRY(grid_write_node_info(grid, b, id.value, grid_is_local_node_id(grid, id.value)));
     TRY(msgbuilder_end(b, nullptr));
   }
   TRY(msgbuilder_end(b, nullptr));
