@@ -293,6 +293,42 @@ TEST_F(GridTransferTest, AQueuedPhotoWaitsForItsComputerAndItsRowAndBeginsOnceTh
   }
 }
 
+// After a restart (of either computer) no transfer is remembered, and a
+// synchronisation that changes none of the rows queues nothing by itself: the
+// photos of that computer on its disk and not saved here are asked for again
+// once it is synchronised, as the transfer mode says.
+TEST_F(GridTransferTest, AfterASynchronisationThePhotosOfThatComputerNotYetHereArePulled) {
+  const std::string bytes = pattern(400, 3), raw = pattern(300, 4);
+  const int64_t forgotten = peer_photo("f1", "F1.jpg", bytes);
+  const int64_t other = peer_photo("f2", "F2.nef", raw);
+  exec("UPDATE photos SET format = 'Raw' WHERE id = " + std::to_string(other));
+  const int64_t on_camera = peer_photo("f3", "F3.jpg", bytes);
+  exec("UPDATE photos SET location = 'Camera' WHERE id = " + std::to_string(on_camera));
+  const int64_t here = peer_photo("f4", "F4.jpg", bytes);
+  exec("UPDATE photos SET is_saved = 1 WHERE id = " + std::to_string(here));
+  struct Case {
+    uint8_t mode;
+    std::vector<int64_t> pulled;
+  } cases[] = {
+      {NETWORKTRANSFERMODE_None, {}},
+      {NETWORKTRANSFERMODE_JPEG, {forgotten}},
+      {NETWORKTRANSFERMODE_All, {forgotten, other}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    grid_cancel_transfers(*grid_);
+    clear();
+    grid_->options.transfer_mode = c.mode;
+    from_peer(peer_, build(GRIDMSG_Synchronise, MSGTYPE_Reply,
+                           [](msgbuilder_t& b) { return msgbuilder_add_u32(b, GRIDPARAM_NodeSyncVersion, 1); }));
+    pump();
+    std::vector<int64_t> pulled;
+    for (int64_t id : {forgotten, other, on_camera, here})
+      if (state(id) == GRIDTRANSFER_Active) pulled.push_back(id);
+    EXPECT_EQ(pulled, c.pulled);
+  }
+}
+
 TEST_F(GridTransferTest, FileAlreadyHereIsAdoptedWithoutAskingThePeer) {
   const std::string bytes = pattern(500, 3);
   struct Case {

@@ -119,6 +119,10 @@ void grid_handle_synchronise_reply(grid_t& grid, gridnode_t& node, const msg_t* 
   }
   for (const msgdata_t* child = msgdata_next(root, nullptr); child != nullptr; child = msgdata_next(root, child))
     grid_handle_data(grid, node, child);
+  // The photos of that computer not yet pulled are asked for again, also those
+  // whose rows this exchange left unchanged: a restart here or there forgot
+  // their transfers.
+  if (!msg_is_nack(reply)) grid_queue_node_transfers(grid, node);
 }
 
 void node_check_sync(gridnode_t& obj, uint32_t version) {

@@ -252,6 +252,23 @@ void grid_queue_transfer(grid_t& grid, int64_t photoId) {
   grid_publish_photo_updated(grid, photoId, false);
 }
 
+bool grid_transfer_wanted(const grid_t& grid, const PhotoRecord& p) {
+  return grid.options.transfer_mode == NETWORKTRANSFERMODE_All ||
+         (grid.options.transfer_mode == NETWORKTRANSFERMODE_JPEG && p.format == IMAGEFORMAT_JPEG);
+}
+
+void grid_queue_node_transfers(grid_t& grid, gridnode_t& node) {
+  if (!node.is_network || node.nodeId <= 0 || grid.options.transfer_mode == NETWORKTRANSFERMODE_None) return;
+  SchemaContext schema(true);
+  for (const auto& [photo, location] : schema.findPhotoIdsWithLocationByNodeId(ob::NodeId(node.nodeId))) {
+    if (location != PHOTOLOCATION_LocalDisk) continue;
+    const gridtransfer_t* t = grid_find_transfer(grid, photo.value, false);
+    if (t != nullptr && t->state != GRIDTRANSFER_Idle) continue;
+    const PhotoRecord p = schema.getPhoto(photo);
+    if (!p.is_saved && grid_transfer_wanted(grid, p)) grid_queue_transfer(grid, photo.value);
+  }
+}
+
 void grid_update_transfers(grid_t& grid) {
   const int32_t total = static_cast<int32_t>(grid.transfers.size());
   int32_t active = 0, started = 0, finished = 0, saved = 0;

@@ -100,6 +100,13 @@ struct gridtransfer_t {
 // Asks for a photo of a network node: a row not Deleted and not saved here gets
 // a Pending transfer (an Idle one is queued again).
 void grid_queue_transfer(grid_t& grid, int64_t photoId);
+// Whether the option networkTransferMode asks for the photo's file: All, or
+// JPEG for a JPEG photo.
+bool grid_transfer_wanted(const grid_t& grid, const ob::PhotoRecord& photo);
+// Queues every photo of the node that is on its disk, not saved here and
+// wanted: after a synchronisation with that computer, so that transfers a
+// restart of either computer forgot begin again.
+void grid_queue_node_transfers(grid_t& grid, gridnode_t& node);
 // The tick step: starts at most max_transfers Pending transfers, counts the
 // progress, and clears the table once every transfer has ended (saved here, or
 // failed with its cause logged). A Pending transfer whose computer is not
