@@ -162,9 +162,11 @@ def main():
               len(on_a) == CAMERAS and all(make and model and serial for _, make, model, serial in on_a), str(on_a))
         listed = wait_for(lambda: b.cameras() == on_a, 60)
         check("B lists A's cameras with make, model and serial", listed, "%s vs %s" % (b.cameras(), on_a))
-        named = camera_events(b.events)
-        check("B's API published CameraUpdated naming each of A's cameras with its model",
-              {k for k, _, _, _ in on_a} <= named, str(named))
+        # The events travel on their own socket: they may come after the reply that listed the cameras.
+        named = set()
+        keys = {k for k, _, _, _ in on_a}
+        wait_for(lambda: named.update(camera_events(b.events)) or keys <= named, 30)
+        check("B's API published CameraUpdated naming each of A's cameras with its model", keys <= named, str(named))
         if listed:
             before = query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
             text, r = b.ask("Shoot", CameraSelection="All")
@@ -172,6 +174,8 @@ def main():
             check("A saved a photo of each camera",
                   wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
                            >= before + CAMERAS, 90))
+            # A camera still downloading its photo is busy: the next shot waits for it.
+            wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == [(CAMERAS,)], 90)
             text, r = b.ask("Shoot", CameraSelection="Single", CameraKey=on_a[0][0])
             check("Shoot of one of A's cameras sent to B replies true", r is not None and r["msg_result"] is True,
                   text)
