@@ -110,6 +110,33 @@ TEST_F(GridEventTest, CameraFromTheCameraThreadIsStoredOnceAndRelayed) {
   EXPECT_EQ(grid_->summary.cameras_connected, 1);
 }
 
+// The camera thread stores a camera's model, serial number and first name
+// when it opens it, before its first record reaches the grid: the event that
+// tells the other computers of the camera must carry them all the same, as
+// they store a camera only with its model.
+TEST_F(GridEventTest, CameraFoundHereReachesThePeersWithItsModel) {
+  {
+    ob::DbTransaction tr = db().beginTransaction();
+    const ob::CameraModelId model = db().insertCameraModelByName(tr, String("Canon"), String("EOS R"));
+    const ob::CameraId camera = db().insertOrIgnoreCamera(tr, model, String("Canon|EOS R|S1"), String("S1"));
+    db().insertOrIgnoreCameraMetadata(tr, camera, String("EOS R"));
+    ASSERT_TRUE(tr.commit());
+  }
+  std::vector<std::string> told;
+  api().on = [&](msgnode_t&, const msg_t* m) {
+    if (msg_type(m) != MSGTYPE_Event || msg_id(m) != GRIDMSG_CameraUpdated) return;
+    String make, model, serial;
+    msgdata_find_str(msg_data(m), nullptr, MSGPARAM_CameraMake, make);
+    msgdata_find_str(msg_data(m), nullptr, MSGPARAM_CameraModel, model);
+    msgdata_find_str(msg_data(m), nullptr, MSGPARAM_CameraSerialNumber, serial);
+    told.push_back(std::string(make.c_str()) + "|" + model.c_str() + "|" + serial.c_str());
+  };
+  FakeThread& thread = attach_local(grid_local_node(*grid_));
+  thread.emit(GRIDMSG_CameraUpdated, [](msgbuilder_t& b) { return camera_values(b, "Canon|EOS R|S1", "Ready", "f/4"); });
+  pump();
+  EXPECT_EQ(told, std::vector<std::string>{"Canon|EOS R|S1"});
+}
+
 TEST_F(GridEventTest, LostCameraLeavesItsNodeWithItsPhotos) {
   FakeThread& thread = attach_local(grid_local_node(*grid_));
   thread.emit(GRIDMSG_CameraUpdated, [](msgbuilder_t& b) { return camera_values(b, "Canon|EOS R|S1", "Ready", "f/4"); });

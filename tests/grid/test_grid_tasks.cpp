@@ -764,6 +764,34 @@ TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
   }
 }
 
+// A rating of a photo whose computer cannot be reached would be undone when
+// that computer is back: it fails naming that computer and changes nothing,
+// also where a copy of the photo is saved here. Once the computer is back the
+// rating goes through.
+TEST_F(GridTaskTest, ARatingOfAPhotoWhoseComputerIsAwayFailsNamingItAndChangesNothing) {
+  const std::string copy = download_ + "/COPY.jpg", original = jpeg_with_padding(1024);
+  ASSERT_FALSE(original.empty());
+  write_file(copy, original);
+  const int64_t on_camera = photo("away1", peer_->nodeId, "Camera", false);
+  const int64_t copied = photo("away2", peer_->nodeId, "Local Disk", true, "COPY.jpg", copy);
+  exec("UPDATE photos SET rating = 2;");
+  grid_disconnect_node(peer_);
+  clear();
+  for (int64_t id : {on_camera, copied}) {
+    SCOPED_TRACE(id);
+    String error;
+    EXPECT_FALSE(grid_task_set_photo_rating(*grid_, id, 5, &error));
+    EXPECT_EQ(std::string(error.c_str()), "the computer that holds the photo is not reachable: 10.0.0.2");
+    EXPECT_EQ(query("SELECT rating FROM photos WHERE id = " + std::to_string(id)), "2");
+  }
+  EXPECT_TRUE(file_bytes(copy) == original) << "the copy keeps its bytes";
+  EXPECT_TRUE(peer_requests().empty());
+  array_clear(peer_->pending_requests);
+  peer_ = ready_peer("10.0.0.2", sent_);
+  EXPECT_TRUE(grid_task_set_photo_rating(*grid_, on_camera, 5));
+  EXPECT_EQ(query("SELECT rating FROM photos WHERE id = " + std::to_string(on_camera)), "5");
+}
+
 // The photo's file takes the rating first, through a temporary file; a file
 // that cannot take it (a full disk: a file size limit stands in) leaves file
 // and row as they were and the rating fails naming why. Once it can, the row

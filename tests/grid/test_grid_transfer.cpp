@@ -233,6 +233,102 @@ TEST_F(GridTransferTest, InterruptedTransferStartsAgainFromTheFirstByteWhenThePe
   }
 }
 
+// A queued photo that cannot begin yet (its computer not Ready, its row still
+// on its camera) stays queued and begins at a later tick once it can; one
+// whose row never gets there is given up saying why, and the end of the
+// transfers says how many were saved here.
+TEST_F(GridTransferTest, AQueuedPhotoWaitsForItsComputerAndItsRowAndBeginsOnceTheyAreReady) {
+  struct Case {
+    const char* name;
+    std::string hold;     // makes the photo not ready to begin
+    std::string release;  // makes it ready again; empty: it never is
+  } cases[] = {
+      {"away.jpg", "UPDATE nodes SET status = 'Pending' WHERE id = %n", "UPDATE nodes SET status = 'Ready' WHERE id = %n"},
+      {"oncamera.jpg", "UPDATE photos SET location = 'Camera' WHERE id = %p",
+       "UPDATE photos SET location = 'Local Disk' WHERE id = %p"},
+      {"stays.jpg", "UPDATE photos SET location = 'Camera' WHERE id = %p", ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    offsets.clear();
+    answered = 0;
+    const std::string bytes = pattern(500, ++n);
+    const int64_t id = peer_photo(("r" + std::to_string(n)).c_str(), c.name, bytes);
+    auto sql = [&](std::string text) {
+      for (size_t at; (at = text.find("%n")) != std::string::npos;) text.replace(at, 2, std::to_string(peer_->nodeId));
+      for (size_t at; (at = text.find("%p")) != std::string::npos;) text.replace(at, 2, std::to_string(id));
+      exec(text);
+    };
+    sql(c.hold);
+    ob_test::LogCapture log;
+    grid_queue_transfer(*grid_, id);
+    for (int tick = 0; tick < 3; ++tick) {
+      grid_update(*grid_);
+      EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    }
+    pump();
+    EXPECT_TRUE(last_transfer_request().empty()) << "nothing asked for yet";
+    if (c.release.empty()) {
+      clock_->advance_ms(GRIDTRANSFER_RowWaitMs);
+      grid_update(*grid_);
+      EXPECT_EQ(state(id), GRIDTRANSFER_Idle);
+      EXPECT_EQ(log.count_containing("photo transfer given up, the photo did not reach its computer's disk"), 1u);
+      grid_update(*grid_);
+      EXPECT_TRUE(grid_->transfers.empty());
+      EXPECT_EQ(log.count("photo transfer complete: 0 photos saved here, 1 failed"), 1u);
+      EXPECT_EQ(row(id, "is_saved"), "0");
+      continue;
+    }
+    sql(c.release);
+    grid_update(*grid_);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Active);
+    serve(bytes);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Complete);
+    EXPECT_TRUE(read(download_ + "/" + c.name) == bytes);
+    grid_update(*grid_);
+    EXPECT_TRUE(grid_->transfers.empty());
+    EXPECT_EQ(log.count("photo transfer complete: 1 photos saved here"), 1u);
+  }
+}
+
+// After a restart (of either computer) no transfer is remembered, and a
+// synchronisation that changes none of the rows queues nothing by itself: the
+// photos of that computer on its disk and not saved here are asked for again
+// once it is synchronised, as the transfer mode says.
+TEST_F(GridTransferTest, AfterASynchronisationThePhotosOfThatComputerNotYetHereArePulled) {
+  const std::string bytes = pattern(400, 3), raw = pattern(300, 4);
+  const int64_t forgotten = peer_photo("f1", "F1.jpg", bytes);
+  const int64_t other = peer_photo("f2", "F2.nef", raw);
+  exec("UPDATE photos SET format = 'Raw' WHERE id = " + std::to_string(other));
+  const int64_t on_camera = peer_photo("f3", "F3.jpg", bytes);
+  exec("UPDATE photos SET location = 'Camera' WHERE id = " + std::to_string(on_camera));
+  const int64_t here = peer_photo("f4", "F4.jpg", bytes);
+  exec("UPDATE photos SET is_saved = 1 WHERE id = " + std::to_string(here));
+  struct Case {
+    uint8_t mode;
+    std::vector<int64_t> pulled;
+  } cases[] = {
+      {NETWORKTRANSFERMODE_None, {}},
+      {NETWORKTRANSFERMODE_JPEG, {forgotten}},
+      {NETWORKTRANSFERMODE_All, {forgotten, other}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    grid_cancel_transfers(*grid_);
+    clear();
+    grid_->options.transfer_mode = c.mode;
+    from_peer(peer_, build(GRIDMSG_Synchronise, MSGTYPE_Reply,
+                           [](msgbuilder_t& b) { return msgbuilder_add_u32(b, GRIDPARAM_NodeSyncVersion, 1); }));
+    pump();
+    std::vector<int64_t> pulled;
+    for (int64_t id : {forgotten, other, on_camera, here})
+      if (state(id) == GRIDTRANSFER_Active) pulled.push_back(id);
+    EXPECT_EQ(pulled, c.pulled);
+  }
+}
+
 TEST_F(GridTransferTest, FileAlreadyHereIsAdoptedWithoutAskingThePeer) {
   const std::string bytes = pattern(500, 3);
   struct Case {

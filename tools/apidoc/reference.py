@@ -177,7 +177,9 @@ REQUESTS = [
          "Answers at once with the timestamp it was given: a cheap way to see the program is alive."),
         ("Synchronise", "[NodeSyncLocal]", "NodeSyncVersion, NodeInfo, [OptionsInfo], CameraInfo, PhotoInfo",
          "Everything the grid knows at once: its computers, options, cameras (not those that are gone) and photos "
-         "(not the deleted ones). With `NodeSyncLocal` true it is what one computer of the grid asks of another: "
+         "(not the deleted ones). Each computer's `NodeInfo` carries its key, endpoint and network mode; only this "
+         "computer's own carries the rest of the fields of `NodeUpdated` (the others' names and versions come in "
+         "their `NodeUpdated` events). With `NodeSyncLocal` true it is what one computer of the grid asks of another: "
          "`OptionsInfo` only when this computer is a Master (without the folders and `ApplicationName`), "
          "every camera, gone ones too, but full records only of this computer's own (others' with names and "
          "device fields only), and `PhotoInfo` of this computer's photos only."),
@@ -186,8 +188,10 @@ REQUESTS = [
 
 # (event, fields, when it is sent)
 EVENTS = [
-    ("CameraUpdated", "a camera record (the groups that changed)",
-     "A camera was found, changed state, settings or counters, or went away."),
+    ("CameraUpdated", "a camera record (the groups that changed; a change of status also carries the names "
+                      "and the device fields)",
+     "A camera was found, changed state, settings or counters, or went away; a camera found on any computer of "
+     "the grid is announced with its make, model and serial number."),
     ("PhotoUpdated", "a photo record",
      "A photo was taken, downloaded, saved, renamed, rated, backed up or deleted. "
      "`PhotoLocation` \"Local Disk\" means the file is saved (`PhotoFilename`)."),
@@ -287,7 +291,8 @@ NOTES = {
     "CameraTriggerInterval": "milliseconds between two cameras of a timed release",
     "CameraInfo": "in replies: an array of camera records",
     "PhotoInfo": "in replies: an array of photo records",
-    "NodeInfo": "in replies: an array of node records (the fields of `NodeUpdated`)",
+    "NodeInfo": "in replies: an array of node records: this computer's with the fields of `NodeUpdated`, "
+                "the other computers' with `NodeSelection`, `NodeKey`, `NodeEndpoint` and [`NodeNetworkMode`] only",
     "OptionsInfo": "the option fields",
     "CameraPropertyInfo": "an array of property objects",
     "CameraLiveviewImage": "one JPEG frame",

@@ -53,9 +53,12 @@ void grid_publish_camera_updated(grid_t& grid, int64_t cameraId, uint32_t flags,
   grid.counts_dirty = true;
   grid.node_counts_dirty = true;
   if (!publish_event) return;
-  // A status change also carries the names, so a peer that missed the camera
-  // until now can show it.
-  if (flags & CAMERAUPDATEFLAG_Status) flags |= CAMERAUPDATEFLAG_Metadata;
+  // A status change also carries the names and the model, so a peer that
+  // missed the camera until now can show it and store it (a camera is stored
+  // only with its model). A camera found here changes no model of its rows:
+  // the camera thread stores its model, serial number and first name itself
+  // when it opens it, so only the status says that it was found.
+  if (flags & CAMERAUPDATEFLAG_Status) flags |= CAMERAUPDATEFLAG_Metadata | CAMERAUPDATEFLAG_DeviceInfo;
   publish(grid, GRIDMSG_CameraUpdated, [&](msgbuilder_t& b) {
     if (!grid_write_camera(b, cameraId, flags, value_mask, range_mask)) return false;
     const int64_t node = SchemaContext(true).findNodeIdByCameraId(ob::CameraId(cameraId)).value;

@@ -291,9 +291,7 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   if (from_network && !is_new && p.is_saved && p.rating != rating)
     grid_after_commit(grid, [&grid, id] { grid_write_rating_to_file(grid, id); });
   if (changed) {
-    const bool wanted = grid.options.transfer_mode == NETWORKTRANSFERMODE_All ||
-                        (grid.options.transfer_mode == NETWORKTRANSFERMODE_JPEG && p.format == IMAGEFORMAT_JPEG);
-    if (wanted) grid_after_commit(grid, [&grid, id] { grid_queue_transfer(grid, id); });
+    if (grid_transfer_wanted(grid, p)) grid_after_commit(grid, [&grid, id] { grid_queue_transfer(grid, id); });
     grid_publish_photo_updated(grid, id, true);
   }
 }

@@ -27,10 +27,11 @@ bool write_sync_state(grid_t& grid, msgbuilder_t& b, gridnode_t& node, bool sync
   TRY(msgbuilder_add_u32(b, GRIDPARAM_NodeSyncVersion, static_cast<uint32_t>(node.sync_version)));
   TRY(msgbuilder_begin(b, GRIDPARAM_NodeInfo, MSGDATATYPE_Array));
   for (const ob::NodeId& id : schema.findAllNodeIds()) {
-    gridnode_t* n = grid_find_node(grid, id.value);
-    if (n == nullptr) continue;  // a row no node stands for has nothing to tell
+    if (grid_find_node(grid, id.value) == nullptr) continue;  // a row no node stands for has nothing to tell
+    // Only this computer's node is told in full: every other computer tells
+    // its own names and versions in its NodeUpdated.
     TRY(msgbuilder_begin(b, GRIDPARAM_NodeInfo, MSGDATATYPE_Object));
-    TRY(grid_write_node_info(grid, b, id.value, n->is_local));
+    TRY(grid_write_node_info(grid, b, id.value, grid_is_local_node_id(grid, id.value)));
     TRY(msgbuilder_end(b, nullptr));
   }
   TRY(msgbuilder_end(b, nullptr));
@@ -118,6 +119,10 @@ void grid_handle_synchronise_reply(grid_t& grid, gridnode_t& node, const msg_t* 
   }
   for (const msgdata_t* child = msgdata_next(root, nullptr); child != nullptr; child = msgdata_next(root, child))
     grid_handle_data(grid, node, child);
+  // The photos of that computer not yet pulled are asked for again, also those
+  // whose rows this exchange left unchanged: a restart here or there forgot
+  // their transfers.
+  if (!msg_is_nack(reply)) grid_queue_node_transfers(grid, node);
 }
 
 void node_check_sync(gridnode_t& obj, uint32_t version) {

@@ -348,6 +348,23 @@ bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewrit
   return true;
 }
 
+// The photo belongs to another computer that cannot be reached now: its file
+// and row there would not take the rating, and that computer's records would
+// undo it here once it is back. `why` names that computer. A peer's request
+// is not checked again: the computer it came from did.
+bool photo_computer_away(grid_t& grid, const ob::PhotoRecord& p, String& why) {
+  const gridnode_t* from = grid.handler_requestnode;
+  if (from != nullptr && from->is_network) return false;
+  const gridnode_t* node = grid_find_node(grid, p.node_id.value);
+  if (node == nullptr || !node->is_network) return false;
+  const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
+  if (node->dst_id != 0 && row.status == GRIDNODESTATUS_Ready) return false;
+  std::string name = log_cut(row.address).c_str();
+  if (!string_is_empty(row.name)) name = std::string(log_cut(row.name).c_str()) + " (" + name + ")";
+  why = String(("the computer that holds the photo is not reachable: " + name).c_str());
+  return true;
+}
+
 bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& why) {
   SchemaContext schema(true);
   ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
@@ -357,6 +374,7 @@ bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& wh
   }
   rating = std::min<uint32_t>(rating, 5);
   if (p.rating == rating) return true;
+  if (photo_computer_away(grid, p, why)) return false;
   // The file first: a row never says a rating its file failed to take, and it
   // takes the rewritten file's size and hash in the same transaction.
   p.rating = rating;

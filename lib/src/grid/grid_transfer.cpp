@@ -182,11 +182,37 @@ bool matches_row(const PhotoRecord& p, gridtransfer_t& t, uint64_t size, std::st
   return false;
 }
 
-// A photo whose computer is away (an interrupted transfer) waits for it to be
-// Ready again instead of being given up.
-bool waits_for_node(grid_t& grid, SchemaContext& schema, const PhotoRecord& p) {
+// A queued photo whose computer or row is not ready yet stays queued, and is
+// tried again at a later tick: while its computer is away (an interrupted
+// transfer, a session not up yet after a restart) for as long as this
+// computer knows that computer; while its row does not yet say that it is on
+// its computer's disk (still on its camera) for GRIDTRANSFER_RowWaitMs. True
+// while it waits. A wait that cannot end, or ran out, gives the transfer up
+// (Idle) with a warning, and is true as well: nothing begins.
+bool waits(grid_t& grid, SchemaContext& schema, const PhotoRecord& p, gridtransfer_t& t) {
+  if (p.is_saved || p.location == PHOTOLOCATION_Deleted) return false;  // the begin ends it
   gridnode_t* node = grid_find_node(grid, p.node_id.value);
-  return node != nullptr && node->is_network && !p.is_saved && schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready;
+  if (node == nullptr) {
+    t.state = GRIDTRANSFER_Idle;
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer given up, its computer is no longer known: %s",
+               log_cut(p.computed_name).c_str());
+    return true;
+  }
+  if (!node->is_network) return false;  // the begin ends it
+  if (schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready) return true;
+  if (p.location == PHOTOLOCATION_LocalDisk) {
+    t.waiting_since = 0;
+    return false;
+  }
+  const int64_t now = time_ticks();
+  if (t.waiting_since == 0) t.waiting_since = now;
+  if (now - t.waiting_since < time_to_ticks(GRIDTRANSFER_RowWaitMs, TIMEUNIT_Milliseconds)) return true;
+  t.state = GRIDTRANSFER_Idle;
+  t.waiting_since = 0;
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+             "photo transfer given up, the photo did not reach its computer's disk within %lld s: %s",
+             static_cast<long long>(GRIDTRANSFER_RowWaitMs / 1000), log_cut(p.computed_name).c_str());
+  return true;
 }
 
 }  // namespace
@@ -211,13 +237,14 @@ void grid_queue_transfer(grid_t& grid, int64_t photoId) {
   gridtransfer_t* t = grid_find_transfer(grid, photoId, true);
   if (t->state != GRIDTRANSFER_Idle) return;
   t->state = GRIDTRANSFER_Pending;
+  t->waiting_since = 0;
   // With a free slot the first request goes out now, not a tick later: the
   // count of Active ones is the last tick's plus those begun since, so it
   // never undercounts what runs.
   if (static_cast<uint32_t>(grid.transfers_active) < grid.options.max_transfers) {
     SchemaContext schema(true);
     PhotoRecord row = p;
-    if (!waits_for_node(grid, schema, row)) {
+    if (!waits(grid, schema, row, *t)) {
       grid_check_existing_transfer(grid, row, *t);
       if (grid_begin_transfer(grid, row, *t)) ++grid.transfers_active;
     }
@@ -225,9 +252,26 @@ void grid_queue_transfer(grid_t& grid, int64_t photoId) {
   grid_publish_photo_updated(grid, photoId, false);
 }
 
+bool grid_transfer_wanted(const grid_t& grid, const PhotoRecord& p) {
+  return grid.options.transfer_mode == NETWORKTRANSFERMODE_All ||
+         (grid.options.transfer_mode == NETWORKTRANSFERMODE_JPEG && p.format == IMAGEFORMAT_JPEG);
+}
+
+void grid_queue_node_transfers(grid_t& grid, gridnode_t& node) {
+  if (!node.is_network || node.nodeId <= 0 || grid.options.transfer_mode == NETWORKTRANSFERMODE_None) return;
+  SchemaContext schema(true);
+  for (const auto& [photo, location] : schema.findPhotoIdsWithLocationByNodeId(ob::NodeId(node.nodeId))) {
+    if (location != PHOTOLOCATION_LocalDisk) continue;
+    const gridtransfer_t* t = grid_find_transfer(grid, photo.value, false);
+    if (t != nullptr && t->state != GRIDTRANSFER_Idle) continue;
+    const PhotoRecord p = schema.getPhoto(photo);
+    if (!p.is_saved && grid_transfer_wanted(grid, p)) grid_queue_transfer(grid, photo.value);
+  }
+}
+
 void grid_update_transfers(grid_t& grid) {
   const int32_t total = static_cast<int32_t>(grid.transfers.size());
-  int32_t active = 0, started = 0, finished = 0;
+  int32_t active = 0, started = 0, finished = 0, saved = 0;
   uint64_t done = 0, sum = 0;
   SchemaContext schema(true);
   for (auto& [id, slot] : grid.transfers) {
@@ -239,7 +283,7 @@ void grid_update_transfers(grid_t& grid) {
         if (static_cast<uint32_t>(started) >= grid.options.max_transfers ||
             static_cast<uint32_t>(active) >= grid.options.max_transfers)
           break;
-        if (waits_for_node(grid, schema, p)) break;
+        if (waits(grid, schema, p, t)) break;
         ++started;
         grid_check_existing_transfer(grid, p, t);
         if (grid_begin_transfer(grid, p, t)) ++active;
@@ -254,12 +298,21 @@ void grid_update_transfers(grid_t& grid) {
         done += p.num_bytes;
         break;
     }
+    // Counted as the pass leaves it: a transfer that ends in this pass is
+    // among those that ended.
+    saved += p.is_saved || (t.state == GRIDTRANSFER_Complete);
   }
   grid.summary.transfers_total = total;
   grid.summary.transfers_done = finished;
   if (finished == total) {
     if (total > 0) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete");
+      // Every photo not saved here had its cause logged when its transfer ended.
+      if (saved == total) {
+        log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo transfer complete: %d photos saved here", saved);
+      } else {
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer complete: %d photos saved here, %d failed",
+                   saved, total - saved);
+      }
       for (auto& [id, slot] : grid.transfers) drop_partial(*slot);
     }
     grid.transfers.clear();
@@ -332,9 +385,24 @@ void grid_check_existing_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& 
 
 bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   gridnode_t* node = grid_find_node(grid, p.node_id.value);
-  if (p.is_saved || node == nullptr || !node->is_network || p.location != PHOTOLOCATION_LocalDisk ||
-      SchemaContext(true).getNode(p.node_id).status != GRIDNODESTATUS_Ready) {
+  if (p.is_saved) {
+    t.state = GRIDTRANSFER_Idle;  // saved here meanwhile: nothing to pull
+    return false;
+  }
+  const char* why = nullptr;
+  if (p.location == PHOTOLOCATION_Deleted) {
+    why = "the photo was deleted";
+  } else if (node == nullptr || !node->is_network) {
+    why = "the photo is not on another computer";
+  } else if (p.location != PHOTOLOCATION_LocalDisk) {
+    why = "the photo is not on its computer's disk";
+  } else if (SchemaContext(true).getNode(p.node_id).status != GRIDNODESTATUS_Ready) {
+    why = "its computer is not ready";
+  }
+  if (why != nullptr) {
     t.state = GRIDTRANSFER_Idle;
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer not begun, %s: %s", why,
+               log_cut(p.computed_name).c_str());
     return false;
   }
   if (p.num_bytes > GRIDTRANSFER_MaxFileBytes) {

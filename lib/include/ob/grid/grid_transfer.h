@@ -49,6 +49,10 @@ constexpr uint32_t GRIDTRANSFER_MaxRequest = 4194304;
 // fixed, netframe_keep_heap: otherwise each received frame of megabytes was
 // faulted in afresh and two ahead were several times slower than one.)
 constexpr uint32_t GRIDTRANSFER_InFlight = 2;
+// How long a queued photo waits for its row to say that it is on its
+// computer's disk (it is still on its camera, or on its way from it) before
+// its transfer is given up. A later change of the row queues it again.
+constexpr int64_t GRIDTRANSFER_RowWaitMs = 120000;
 // Room for the rest of a chunk's reply: the message and value headers, the
 // grid header's texts, the photo's selection, key and offset.
 constexpr uint32_t GRIDTRANSFER_ChunkHeaderRoom = 65536;
@@ -85,6 +89,7 @@ struct gridtransfer_t {
   hash32_t hash;
   uint8_t tail[HASH32_TailBytes] = {};
   stopwatch_t stopwatch;
+  int64_t waiting_since = 0;  // ticks: since when the row keeps it from beginning; 0 when it does not
   file_t file;        // the open temporary file the chunks are written to
   String temp_path;   // that file's path; removed unless it became the photo
   String local_name;  // the photo's name below the download folder
@@ -95,15 +100,26 @@ struct gridtransfer_t {
 // Asks for a photo of a network node: a row not Deleted and not saved here gets
 // a Pending transfer (an Idle one is queued again).
 void grid_queue_transfer(grid_t& grid, int64_t photoId);
+// Whether the option networkTransferMode asks for the photo's file: All, or
+// JPEG for a JPEG photo.
+bool grid_transfer_wanted(const grid_t& grid, const ob::PhotoRecord& photo);
+// Queues every photo of the node that is on its disk, not saved here and
+// wanted: after a synchronisation with that computer, so that transfers a
+// restart of either computer forgot begin again.
+void grid_queue_node_transfers(grid_t& grid, gridnode_t& node);
 // The tick step: starts at most max_transfers Pending transfers, counts the
-// progress, and clears the table once every transfer has ended.
+// progress, and clears the table once every transfer has ended (saved here, or
+// failed with its cause logged). A Pending transfer whose computer is not
+// Ready waits for it as long as that computer is known; one whose row is not
+// yet on its computer's disk waits GRIDTRANSFER_RowWaitMs.
 void grid_update_transfers(grid_t& grid);
 // A file already in the download folder with the row's hash (or, for media,
 // size) is adopted instead of pulled again.
 void grid_check_existing_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
-// Sends the first TransferPhoto; false (the transfer Idle) when the photo is
-// saved here already, its node is missing, not a Ready network node, or the
-// photo is not on its disk, or when nothing could be opened or sent.
+// Sends the first TransferPhoto; false (the transfer Idle, the cause logged
+// unless the photo is saved here already) when its node is missing, not a
+// Ready network node, or the photo is not on its disk, or when nothing could
+// be opened or sent.
 bool grid_begin_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
 // The transfer's local name and path from the photo's computed name below the
 // download folder (with unique, "_1", "_2", ... past existing files). False,

@@ -1,0 +1,196 @@
+#!/usr/bin/python3
+"""Two computers of a grid on one machine: cameras found later reach the other.
+
+Starts two headless runs (`quillon --cli --api`) as a grid over loopback: A on
+127.0.0.1, B on 127.0.0.2, the same network port, broadcast discovery, each
+with its own data and photo folders. Once each knows the other, A's simulated
+cameras are turned on. Then
+- B lists A's cameras, each with its make, model and serial number, and its
+  API published a CameraUpdated naming them;
+- a Shoot of all cameras sent to B replies true, and A saves the photos;
+- a Shoot of one of A's cameras sent to B replies true.
+The loopback interface gets 127.0.0.2 for the test's time when it lacks it
+(removed again at the end); skipped (exit code 77) when it cannot (not root,
+no `ip` command).
+
+Usage: grid_two_computers.py <path to quillon>
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import zmq
+
+from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env,
+                        sample_jpeg, start_run, subscriber, wait_for, write_options)
+
+CAMERAS = 2
+SKIP = 77
+
+
+def lo_has(address):
+    out = subprocess.run(["ip", "-4", "-o", "addr", "show", "dev", "lo"], capture_output=True, text=True).stdout
+    return (" %s/" % address) in out
+
+
+class SecondLoopback:
+    """127.0.0.2 on the loopback interface for the test's time: the program
+    takes only an address that an interface holds, and Linux's lo holds only
+    127.0.0.1. Added when missing (root, `ip`), removed again when added here.
+    `why` says what stops it otherwise."""
+
+    ADDRESS = "127.0.0.2"
+
+    def __init__(self):
+        self.added = False
+        self.why = ""
+        if shutil.which("ip") is None:
+            self.why = "no ip command to give the loopback interface a second address"
+        elif lo_has(self.ADDRESS):
+            pass
+        elif subprocess.run(["ip", "addr", "add", self.ADDRESS + "/8", "dev", "lo"], capture_output=True).returncode:
+            self.why = "the loopback interface cannot take a second address here (needs root)"
+        else:
+            self.added = True
+
+    def remove(self):
+        if self.added:
+            subprocess.run(["ip", "addr", "del", self.ADDRESS + "/8", "dev", "lo"], capture_output=True)
+            self.added = False
+
+
+class Run:
+    """One computer of the grid, its folders under `root`."""
+
+    def __init__(self, exe, root, name, address, port):
+        self.name = name
+        self.root = os.path.join(root, name)
+        self.data = os.path.join(self.root, "data", "Quillon 6")
+        self.photos = os.path.join(self.root, "photos")
+        self.sim = os.path.join(self.root, "sim")
+        for folder in (self.data, self.photos, self.sim):
+            os.makedirs(folder)
+        with open(os.path.join(self.sim, "shot.jpg"), "wb") as f:
+            f.write(sample_jpeg())
+        self.db = os.path.join(self.data, "quillon6_db.sqlite")
+        self.out = os.path.join(root, name + ".txt")
+        self.address = address
+        server, publisher = free_port(), free_port()
+        write_options(self.data, server, publisher, language="en", photoPath=self.photos, applicationName=name,
+                      enableNetwork=True, networkAddress=address, networkPort=port,
+                      networkDiscoveryMode="Broadcast", networkTransferMode="None")
+        self.ctx = zmq.Context()
+        self.events = subscriber(self.ctx, publisher)
+        self.client = None
+        self.seq = iter(range(1, 100000))
+        self.proc, listening = start_run(exe, run_env(self.root), self.out)
+        if listening:
+            self.client = Client(self.ctx, "tcp://127.0.0.1:%d" % server)
+            self.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=self.sim)
+
+    def ask(self, msg_id, **params):
+        return self.client.ask(request(msg_id, next(self.seq), 0, **params))
+
+    def cameras(self):
+        """Key, make, model and serial of every camera the run's API lists."""
+        text, r = self.ask("GetCamera", CameraSelection="All")
+        found = []
+        for c in (r or {}).get("CameraInfo", []) or []:
+            found.append((c.get("CameraKey"), c.get("CameraMake", ""), c.get("CameraModel", ""),
+                          c.get("CameraSerialNumber", "")))
+        return sorted(found)
+
+    def knows(self, other):
+        """The run has the other computer's node, Ready, with its name."""
+        return query(self.db, "SELECT COUNT(*) FROM nodes WHERE address = '%s' AND status = 'Ready' AND name = '%s'"
+                     % (other.address, other.name)) == [(1,)]
+
+    def log(self):
+        return read(self.out).decode(errors="replace")
+
+    def end(self):
+        if self.client is not None:
+            self.client.req.close(linger=0)
+        self.events.close(linger=0)
+        self.ctx.term()
+
+
+def camera_events(sock):
+    """Keys of the cameras named (with a model) by the CameraUpdated events waiting on `sock`."""
+    keys = set()
+    while sock.poll(0):
+        try:
+            event = json.loads(sock.recv())
+        except ValueError:
+            continue
+        if event.get("msg_id") == "CameraUpdated" and event.get("CameraModel"):
+            keys.add(event.get("CameraKey"))
+    return keys
+
+
+def main():
+    exe = sys.argv[1]
+    loopback = SecondLoopback()
+    if loopback.why:
+        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
+        return SKIP
+    root = tempfile.mkdtemp(prefix="grid_two_")
+    port = free_port()
+    a = b = None
+    try:
+        a = Run(exe, root, "alpha", "127.0.0.1", port)
+        b = Run(exe, root, "beta", "127.0.0.2", port)
+        check("both runs listen", a.client is not None and b.client is not None)
+        if failures:
+            return 1
+        found = wait_for(lambda: a.knows(b) and b.knows(a), 60)
+        check("each run knows the other by its name", found)
+        if not found:
+            return 1
+        # Only now: the cameras are new to A after B joined.
+        _, r = a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
+        check("A's simulated cameras on", r is not None and r["msg_result"] is True)
+        a.ask("DetectCameras")
+        check("A's cameras ready", wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'")
+                                            == [(CAMERAS,)], 90))
+        on_a = a.cameras()
+        check("A lists its cameras with make, model and serial",
+              len(on_a) == CAMERAS and all(make and model and serial for _, make, model, serial in on_a), str(on_a))
+        listed = wait_for(lambda: b.cameras() == on_a, 60)
+        check("B lists A's cameras with make, model and serial", listed, "%s vs %s" % (b.cameras(), on_a))
+        # The events travel on their own socket: they may come after the reply that listed the cameras.
+        named = set()
+        keys = {k for k, _, _, _ in on_a}
+        wait_for(lambda: named.update(camera_events(b.events)) or keys <= named, 30)
+        check("B's API published CameraUpdated naming each of A's cameras with its model", keys <= named, str(named))
+        if listed:
+            before = query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
+            text, r = b.ask("Shoot", CameraSelection="All")
+            check("Shoot All sent to B replies true", r is not None and r["msg_result"] is True, text)
+            check("A saved a photo of each camera",
+                  wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
+                           >= before + CAMERAS, 90))
+            # A camera still downloading its photo is busy: the next shot waits for it.
+            wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == [(CAMERAS,)], 90)
+            text, r = b.ask("Shoot", CameraSelection="Single", CameraKey=on_a[0][0])
+            check("Shoot of one of A's cameras sent to B replies true", r is not None and r["msg_result"] is True,
+                  text)
+        check("no assertion logged", "ASSERT" not in a.log() + b.log())
+    finally:
+        for run in (a, b):
+            if run is not None:
+                keep_logs(bool(failures), run.out)
+                run.end()
+                end_run(run.proc, run.root)
+        end_run(None, root)
+        loopback.remove()
+    print("FAILED: %s" % failures if failures else "OK")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
