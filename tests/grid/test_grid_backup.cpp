@@ -550,8 +550,10 @@ TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
   // Options that already clash (as the options file stored them) hold back
   // no request that sets none of the folders, nor one that sets another.
   grid_->options.backup_path = earlier.c_str();
-  for (const auto& [id, value] : {std::pair<uint16_t, std::string>{MSGPARAM_FilenameExpression, "Shot"},
-                                  {MSGPARAM_FallbackPath, home_ + "/other"}}) {
+  for (const auto& field : {std::pair<uint16_t, std::string>{MSGPARAM_FilenameExpression, "Shot"},
+                            {MSGPARAM_FallbackPath, home_ + "/other"}}) {
+    const uint16_t id = field.first;
+    const std::string& value = field.second;
     const Words other = build(GRIDMSG_SetOptions, MSGTYPE_Request,
                               [&](msgbuilder_t& b) { return msgbuilder_add_cstr(b, id, value.c_str()); });
     String error;
