@@ -25,15 +25,13 @@ import json
 import os
 import statistics
 import sys
-import tempfile
 import threading
 import time
 
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (check, end_run, failures, free_port, keep_logs, request, run_env, run_folders,  # noqa: E402
-                        start_run, write_options)
+from api_client import check, request, run_folders, show_and_end_run, start_api_run, test_folder, verdict  # noqa: E402
 
 HANG_GUARD_MS = 60000
 MiB = 1024 * 1024
@@ -246,16 +244,11 @@ def unread_replies(ctx, endpoint, pid, log_path):
 
 
 def main():
-    exe = sys.argv[1]
-    root = tempfile.mkdtemp()
+    exe, root, out = test_folder()
     proc = None
-    out = os.path.join(root, "out.txt")
     try:
         data, photos, _ = run_folders(root)
-        server, publisher = free_port(), free_port()
-        write_options(data, server, publisher, language="en", photoPath=photos)
-        proc, listening = start_run(exe, run_env(root), out)
-        check("server listening", listening)
+        proc, _, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=photos)
         endpoint = "tcp://127.0.0.1:%d" % server
         ctx = zmq.Context()
         quiet(ctx, endpoint, proc.pid)
@@ -265,13 +258,8 @@ def main():
         unread_replies(ctx, endpoint, proc.pid, log_path)
         ctx.destroy(linger=0)
     finally:
-        keep_logs(failures, out)
-        if failures and os.path.exists(out):
-            with open(out, "rb") as f:
-                print(f.read().decode(errors="replace")[-3000:])
-        end_run(proc, root)
-    print("floods: %d failed checks" % len(failures))
-    return 1 if failures else 0
+        show_and_end_run(proc, root, out)
+    return verdict("floods")
 
 
 if __name__ == "__main__":

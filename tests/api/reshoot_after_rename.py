@@ -18,12 +18,11 @@ Usage: reshoot_after_rename.py <path to quillon>
 import json
 import os
 import sys
-import tempfile
 
 import zmq
 
-from api_client import (Client, check, end_run, exit_code, failures, free_port, keep_logs, query, read, request,
-                        run_env, sample_jpeg, start_run, wait_for, write_options)
+from api_client import (api_asker, check, end_run, query, read, run_folders, sample_jpeg, shut_down_run,
+                        start_api_run, test_folder, verdict, wait_for)
 
 
 def files_below(folder):
@@ -34,15 +33,10 @@ def files_below(folder):
 
 
 def main():
-    exe = sys.argv[1]
-    root = tempfile.mkdtemp()
+    exe, root, out = test_folder()
     proc = None
     try:
-        data = os.path.join(root, "data", "Quillon 6")
-        out_folder = os.path.join(root, "out")
-        sim = os.path.join(root, "sim")
-        for folder in (data, out_folder, sim):
-            os.makedirs(folder)
+        data, out_folder, sim = run_folders(root, "out")
         # Shots take the files in turn: eight of them, each with bytes of its
         # own (a tail after the picture's end), tell the run's shots apart.
         sources = []
@@ -50,22 +44,13 @@ def main():
             sources.append(sample_jpeg() + (b"shot %d " % i) * (i + 1))
             with open(os.path.join(sim, "s%d.jpg" % i), "wb") as f:
                 f.write(sources[-1])
-        server, publisher = free_port(), free_port()
-        write_options(data, server, publisher, language="en", photoPath=out_folder, autoBackup=False,
-                      defaultStorage="Both")
-        out = os.path.join(root, "out.txt")
         db = os.path.join(data, "quillon6_db.sqlite")
-        proc, listening = start_run(exe, run_env(root), out)
+        proc, listening, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=out_folder,
+                                                   autoBackup=False, defaultStorage="Both")
         if not listening:
-            check("server listening", False)
             return 1
         ctx = zmq.Context()
-        client = Client(ctx, "tcp://127.0.0.1:%d" % server)
-        seq = iter(range(1, 1000))
-
-        def ask(msg_id, **params):
-            _, r = client.ask(request(msg_id, next(seq), 0, **params))
-            return r if r is not None else {}
+        client, ask = api_asker(ctx, server)
 
         def row(uuid):
             found = query(db, "SELECT filename, num_bytes FROM photos WHERE uuid = '%s'" % uuid)
@@ -162,20 +147,11 @@ def main():
               not os.path.exists(before) and read(after) == own[p4], "%s, was %s" % (after, before))
         holds("renamed without its camera", own)
 
-        check("Shutdown", ask("Shutdown").get("msg_result") is True)
-        client.req.close(linger=0)
-        ctx.term()
-        code = exit_code(proc, 120)
+        shut_down_run(ask, client, ctx, proc, out)
         proc = None
-        check("the run ends with 0", code == 0, str(code))
-        with open(out, "rb") as f:
-            text = f.read().decode(errors="replace")
-        check("no assertion logged", "ASSERT" not in text)
-        keep_logs(failures, out)
     finally:
         end_run(proc, root)
-    print("reshoot after a rename: %d failed checks" % len(failures))
-    return 1 if failures else 0
+    return verdict("reshoot after a rename")
 
 
 if __name__ == "__main__":
