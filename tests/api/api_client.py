@@ -130,13 +130,36 @@ def shut_down_run(ask, client, ctx, proc, out):
     keep_logs(failures, out)
 
 
-def show_and_end_run(proc, root, out):
-    """Keeps the run's log and shows its end when a check failed, then ends it."""
+def show_log(out):
+    """Keeps the run's log and shows its end when a check failed."""
     keep_logs(failures, out)
     if failures and os.path.exists(out):
         with open(out, "rb") as f:
             print(f.read().decode(errors="replace")[-3000:])
+
+
+def show_and_end_run(proc, root, out):
+    """Keeps the run's log and shows its end when a check failed, then ends it."""
+    show_log(out)
     end_run(proc, root)
+
+
+def program_main(name, test, show=False):
+    """A program test's main: test(exe, root, out, runs) in a new temporary
+    folder, with `runs` the list it puts its runs' processes in. At the end
+    (with `show`, after show_log) each run still going is killed and the folder
+    removed. The exit code: 1 when a check failed."""
+    exe, root, out = test_folder()
+    runs = []
+    try:
+        test(exe, root, out, runs)
+    finally:
+        if show:
+            show_log(out)
+        for proc in runs:
+            end_run(proc, root)
+        end_run(None, root)
+    return verdict(name)
 
 
 def exit_code(proc, seconds):

@@ -31,7 +31,7 @@ import time
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import check, request, run_folders, show_and_end_run, start_api_run, test_folder, verdict  # noqa: E402
+from api_client import check, program_main, request, run_folders, start_api_run  # noqa: E402
 
 HANG_GUARD_MS = 60000
 MiB = 1024 * 1024
@@ -243,23 +243,22 @@ def unread_replies(ctx, endpoint, pid, log_path):
     d.close(linger=0)
 
 
+def flood_checks(exe, root, out, runs):
+    data, photos, _ = run_folders(root)
+    proc, _, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=photos)
+    runs.append(proc)
+    endpoint = "tcp://127.0.0.1:%d" % server
+    ctx = zmq.Context()
+    quiet(ctx, endpoint, proc.pid)
+    overlong(ctx, endpoint, proc.pid)
+    log_path = os.path.join(data, "quillon6_log.txt")
+    grow_log(ctx, endpoint, log_path)
+    unread_replies(ctx, endpoint, proc.pid, log_path)
+    ctx.destroy(linger=0)
+
+
 def main():
-    exe, root, out = test_folder()
-    proc = None
-    try:
-        data, photos, _ = run_folders(root)
-        proc, _, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=photos)
-        endpoint = "tcp://127.0.0.1:%d" % server
-        ctx = zmq.Context()
-        quiet(ctx, endpoint, proc.pid)
-        overlong(ctx, endpoint, proc.pid)
-        log_path = os.path.join(data, "quillon6_log.txt")
-        grow_log(ctx, endpoint, log_path)
-        unread_replies(ctx, endpoint, proc.pid, log_path)
-        ctx.destroy(linger=0)
-    finally:
-        show_and_end_run(proc, root, out)
-    return verdict("floods")
+    return program_main("floods", flood_checks, show=True)
 
 
 if __name__ == "__main__":
