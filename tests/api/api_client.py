@@ -53,6 +53,13 @@ def wait_for_line(path, text, proc, seconds=60):
 LISTENING = "opened External API req/rep server on:"
 
 
+def test_folder():
+    """The program under test (the first argument), a new temporary folder
+    for its runs and the file in it its run writes its output to."""
+    root = tempfile.mkdtemp()
+    return sys.argv[1], root, os.path.join(root, "out.txt")
+
+
 def run_env(root):
     """The environment of a run whose home and data folders lie under `root`."""
     env = dict(os.environ, HOME=root, XDG_DATA_HOME=os.path.join(root, "data"), QT_QPA_PLATFORM="offscreen")
@@ -63,9 +70,9 @@ def run_env(root):
     return env
 
 
-def run_folders(root):
+def run_folders(root, photos="photos"):
     """Makes a run's data folder, photo folder and simulated cameras' folder."""
-    folders = (os.path.join(root, "data", "Quillon 6"), os.path.join(root, "photos"), os.path.join(root, "sim"))
+    folders = (os.path.join(root, "data", "Quillon 6"), os.path.join(root, photos), os.path.join(root, "sim"))
     for folder in folders:
         os.makedirs(folder)
     return folders
@@ -88,6 +95,73 @@ def start_run(exe, env, out, seconds=60, **popen):
     return proc, wait_for_line(out, LISTENING, proc, seconds)
 
 
+def start_api_run(exe, root, data, out, popen=None, **options):
+    """Writes the run's options (the API on two free loopback ports, and the
+    options given) and starts it: the process, whether its API listens (a
+    check fails when not), its server port and its publisher port."""
+    server, publisher = free_port(), free_port()
+    write_options(data, server, publisher, **options)
+    proc, listening = start_run(exe, run_env(root), out, **(popen or {}))
+    check("server listening", listening)
+    return proc, listening, server, publisher
+
+
+def api_asker(ctx, server):
+    """A client of the run's API and ask(msg_id, **params), which numbers its
+    requests from 1 and gives the reply ({} for none)."""
+    client = Client(ctx, "tcp://127.0.0.1:%d" % server)
+    seq = iter(range(1, 1000))
+
+    def ask(msg_id, **params):
+        _, r = client.ask(request(msg_id, next(seq), 0, **params))
+        return r if r is not None else {}
+    return client, ask
+
+
+def shut_down_run(ask, client, ctx, proc, out):
+    """Asks the run to shut down and closes the client: the run ends with 0
+    and logged no assertion. Keeps the logs when any check failed."""
+    check("Shutdown", ask("Shutdown").get("msg_result") is True)
+    client.req.close(linger=0)
+    ctx.term()
+    code = exit_code(proc, 120)
+    check("the run ends with 0", code == 0, str(code))
+    check("no assertion logged", "ASSERT" not in read(out).decode(errors="replace"))
+    keep_logs(failures, out)
+
+
+def show_log(out):
+    """Keeps the run's log and shows its end when a check failed."""
+    keep_logs(failures, out)
+    if failures and os.path.exists(out):
+        with open(out, "rb") as f:
+            print(f.read().decode(errors="replace")[-3000:])
+
+
+def show_and_end_run(proc, root, out):
+    """Keeps the run's log and shows its end when a check failed, then ends it."""
+    show_log(out)
+    end_run(proc, root)
+
+
+def program_main(name, test, show=False):
+    """A program test's main: test(exe, root, out, runs) in a new temporary
+    folder, with `runs` the list it puts its runs' processes in. At the end
+    (with `show`, after show_log) each run still going is killed and the folder
+    removed. The exit code: 1 when a check failed."""
+    exe, root, out = test_folder()
+    runs = []
+    try:
+        test(exe, root, out, runs)
+    finally:
+        if show:
+            show_log(out)
+        for proc in runs:
+            end_run(proc, root)
+        end_run(None, root)
+    return verdict(name)
+
+
 def exit_code(proc, seconds):
     """The run's exit code, or None when it is still going after `seconds` (a hang guard)."""
     try:
@@ -102,6 +176,12 @@ def end_run(proc, root):
         proc.kill()
         proc.wait()
     shutil.rmtree(root, ignore_errors=True)
+
+
+def verdict(name):
+    """Says how many checks failed: the test's exit code."""
+    print("%s: %d failed checks" % (name, len(failures)))
+    return 1 if failures else 0
 
 
 def keep_logs(failed, *paths):

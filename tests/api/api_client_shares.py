@@ -21,13 +21,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (check, end_run, exit_code, failures, free_port, keep_logs, request, run_env, run_folders,  # noqa: E402
-                        start_run, wait_for, write_options)
+from api_client import (check, exit_code, request, run_folders, show_and_end_run,  # noqa: E402
+                        start_api_run, test_folder, verdict, wait_for)
 
 CAMERAS = 4
 HANG_GUARD_MS = 60000
@@ -164,19 +163,14 @@ def stop_under_load(ctx, endpoint, proc):
 
 
 def main():
-    exe = sys.argv[1]
-    root = tempfile.mkdtemp()
+    exe, root, out = test_folder()
     proc = None
-    out = os.path.join(root, "out.txt")
     try:
         data, photos, sim = run_folders(root)
         # Noise keeps the JPEG large: each download takes a while.
         subprocess.run(["convert", "-size", "2400x1600", "xc:gray", "-attenuate", "0.5", "+noise", "Gaussian",
                         "-quality", "95", os.path.join(sim, "shot.jpg")], check=True, timeout=120)
-        server, publisher = free_port(), free_port()
-        write_options(data, server, publisher, language="en", photoPath=photos)
-        proc, listening = start_run(exe, run_env(root), out)
-        check("server listening", listening)
+        proc, _, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=photos)
         endpoint = "tcp://127.0.0.1:%d" % server
         ctx = zmq.Context()
         client = req(ctx, endpoint)
@@ -195,13 +189,8 @@ def main():
         stop_under_load(ctx, endpoint, proc)
         ctx.destroy(linger=0)
     finally:
-        keep_logs(failures, out)
-        if failures and os.path.exists(out):
-            with open(out, "rb") as f:
-                print(f.read().decode(errors="replace")[-3000:])
-        end_run(proc, root)
-    print("client shares: %d failed checks" % len(failures))
-    return 1 if failures else 0
+        show_and_end_run(proc, root, out)
+    return verdict("client shares")
 
 
 if __name__ == "__main__":

@@ -25,15 +25,13 @@ import json
 import os
 import statistics
 import sys
-import tempfile
 import threading
 import time
 
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (check, end_run, failures, free_port, keep_logs, request, run_env, run_folders,  # noqa: E402
-                        start_run, write_options)
+from api_client import check, program_main, request, run_folders, start_api_run  # noqa: E402
 
 HANG_GUARD_MS = 60000
 MiB = 1024 * 1024
@@ -245,33 +243,22 @@ def unread_replies(ctx, endpoint, pid, log_path):
     d.close(linger=0)
 
 
+def flood_checks(exe, root, out, runs):
+    data, photos, _ = run_folders(root)
+    proc, _, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=photos)
+    runs.append(proc)
+    endpoint = "tcp://127.0.0.1:%d" % server
+    ctx = zmq.Context()
+    quiet(ctx, endpoint, proc.pid)
+    overlong(ctx, endpoint, proc.pid)
+    log_path = os.path.join(data, "quillon6_log.txt")
+    grow_log(ctx, endpoint, log_path)
+    unread_replies(ctx, endpoint, proc.pid, log_path)
+    ctx.destroy(linger=0)
+
+
 def main():
-    exe = sys.argv[1]
-    root = tempfile.mkdtemp()
-    proc = None
-    out = os.path.join(root, "out.txt")
-    try:
-        data, photos, _ = run_folders(root)
-        server, publisher = free_port(), free_port()
-        write_options(data, server, publisher, language="en", photoPath=photos)
-        proc, listening = start_run(exe, run_env(root), out)
-        check("server listening", listening)
-        endpoint = "tcp://127.0.0.1:%d" % server
-        ctx = zmq.Context()
-        quiet(ctx, endpoint, proc.pid)
-        overlong(ctx, endpoint, proc.pid)
-        log_path = os.path.join(data, "quillon6_log.txt")
-        grow_log(ctx, endpoint, log_path)
-        unread_replies(ctx, endpoint, proc.pid, log_path)
-        ctx.destroy(linger=0)
-    finally:
-        keep_logs(failures, out)
-        if failures and os.path.exists(out):
-            with open(out, "rb") as f:
-                print(f.read().decode(errors="replace")[-3000:])
-        end_run(proc, root)
-    print("floods: %d failed checks" % len(failures))
-    return 1 if failures else 0
+    return program_main("floods", flood_checks, show=True)
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ import tempfile
 
 import zmq
 
-from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
+from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env, start_run, verdict, wait_for, write_options
 
 CAMERAS = 4
 SAVED = 2  # photos saved before the kill
@@ -168,8 +168,7 @@ def main():
         keep_logs(failures, *[os.path.join(root, f) for f in os.listdir(root) if f.endswith(".txt")])
     finally:
         end_run(None, root)
-    print("crash after a save: %d failed checks" % len(failures))
-    return 1 if failures else 0
+    return verdict("crash after a save")
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ import time
 import zmq
 
 from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env,
-                        sample_jpeg, start_run, subscriber, wait_for, write_options)
+                        run_folders, sample_jpeg, start_run, subscriber, wait_for, write_options)
 
 CAMERAS = 2
 SKIP = 77
@@ -69,11 +69,7 @@ class Run:
     def __init__(self, exe, root, name, address, port):
         self.name = name
         self.root = os.path.join(root, name)
-        self.data = os.path.join(self.root, "data", "Quillon 6")
-        self.photos = os.path.join(self.root, "photos")
-        self.sim = os.path.join(self.root, "sim")
-        for folder in (self.data, self.photos, self.sim):
-            os.makedirs(folder)
+        self.data, self.photos, self.sim = run_folders(self.root)
         with open(os.path.join(self.sim, "shot.jpg"), "wb") as f:
             f.write(sample_jpeg())
         self.db = os.path.join(self.data, "quillon6_db.sqlite")

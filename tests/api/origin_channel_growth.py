@@ -15,13 +15,12 @@ Usage: origin_channel_growth.py <path to quillon>
 import json
 import os
 import sys
-import tempfile
 
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (Client, check, end_run, exit_code, failures, free_port, keep_logs, query, request, run_env, run_folders,  # noqa: E402
-                        sample_jpeg, start_run, subscriber, wait_for, write_options)
+from api_client import (Client, check, end_run, exit_code, failures, keep_logs, query, request, run_folders,  # noqa: E402
+                        sample_jpeg, start_api_run, subscriber, test_folder, verdict, wait_for)
 
 ORIGIN = "origin-of-the-shot-in-flight"
 # Each grows the camera thread's channel again: a record over a quarter of
@@ -30,19 +29,15 @@ BURST = [300000, 700000, 1600000]
 
 
 def main():
-    exe = sys.argv[1]
-    root = tempfile.mkdtemp()
+    exe, root, out = test_folder()
     proc = None
-    out = os.path.join(root, "out.txt")
     try:
         data, photos, sim = run_folders(root)
         with open(os.path.join(sim, "shot.jpg"), "wb") as f:
             f.write(sample_jpeg())
-        server, publisher = free_port(), free_port()
-        write_options(data, server, publisher, language="en", photoPath=photos, autoBackup=False)
         db = os.path.join(data, "quillon6_db.sqlite")
-        proc, listening = start_run(exe, run_env(root), out)
-        check("server listening", listening)
+        proc, _, server, publisher = start_api_run(exe, root, data, out, language="en", photoPath=photos,
+                                                   autoBackup=False)
 
         ctx = zmq.Context()
         sub = subscriber(ctx, publisher)
@@ -102,8 +97,7 @@ def main():
         keep_logs(failures, out)
     finally:
         end_run(proc, root)
-    print("origin while the channel grows: %d failed checks" % len(failures))
-    return 1 if failures else 0
+    return verdict("origin while the channel grows")
 
 
 if __name__ == "__main__":

@@ -33,11 +33,10 @@ import signal
 import sqlite3
 import subprocess
 import sys
-import tempfile
 
 import zmq
 
-from api_client import Client, check, end_run, exit_code, failures, free_port, keep_logs, query, read, request, run_env, start_run, wait_for, write_options
+from api_client import api_asker, check, end_run, query, read, run_folders, shut_down_run, start_api_run, test_folder, verdict, wait_for
 
 
 def files_below(folder):
@@ -48,36 +47,23 @@ def files_below(folder):
 
 
 def main():
-    exe = sys.argv[1]
-    root = tempfile.mkdtemp()
+    exe, root, out = test_folder()
     proc = None
     try:
-        data = os.path.join(root, "data", "Quillon 6")
-        out_folder = os.path.join(root, "out")
-        sim = os.path.join(root, "sim")
-        for folder in (data, out_folder, sim):
-            os.makedirs(folder)
+        data, out_folder, sim = run_folders(root, "out")
         # Noise keeps the JPEG large, well past the limit set below.
         subprocess.run(["convert", "-size", "1600x1200", "xc:gray", "-attenuate", "0.5", "+noise", "Gaussian",
                         "-quality", "95", os.path.join(sim, "shot.jpg")], check=True, timeout=120)
-        server, publisher = free_port(), free_port()
-        write_options(data, server, publisher, language="en", photoPath=out_folder, autoBackup=False)
-        out = os.path.join(root, "out.txt")
         db = os.path.join(data, "quillon6_db.sqlite")
         # A write past the file size limit then fails with EFBIG instead of
         # ending the program.
-        proc, listening = start_run(exe, run_env(root), out,
-                                    preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
+        proc, listening, server, _ = start_api_run(
+            exe, root, data, out, popen={"preexec_fn": lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN)},
+            language="en", photoPath=out_folder, autoBackup=False)
         if not listening:
-            check("server listening", False)
             return 1
         ctx = zmq.Context()
-        client = Client(ctx, "tcp://127.0.0.1:%d" % server)
-        seq = iter(range(1, 1000))
-
-        def ask(msg_id, **params):
-            _, r = client.ask(request(msg_id, next(seq), 0, **params))
-            return r if r is not None else {}
+        client, ask = api_asker(ctx, server)
 
         def full_disk(on, limit=0):
             # The database's journal is written under the same limit: emptied
@@ -256,20 +242,11 @@ def main():
 
         print("photo %d bytes, rated %d bytes; backups: %s" % (len(photo), len(rated),
                                                                [files_below(b) for b in backups]))
-        check("Shutdown", ask("Shutdown").get("msg_result") is True)
-        client.req.close(linger=0)
-        ctx.term()
-        code = exit_code(proc, 120)
+        shut_down_run(ask, client, ctx, proc, out)
         proc = None
-        check("the run ends with 0", code == 0, str(code))
-        with open(out, "rb") as f:
-            text = f.read().decode(errors="replace")
-        check("no assertion logged", "ASSERT" not in text)
-        keep_logs(failures, out)
     finally:
         end_run(proc, root)
-    print("photo files through a full disk: %d failed checks" % len(failures))
-    return 1 if failures else 0
+    return verdict("photo files through a full disk")
 
 
 if __name__ == "__main__":

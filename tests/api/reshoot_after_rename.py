@@ -18,12 +18,11 @@ Usage: reshoot_after_rename.py <path to quillon>
 import json
 import os
 import sys
-import tempfile
 
 import zmq
 
-from api_client import (Client, check, end_run, exit_code, failures, free_port, keep_logs, query, read, request,
-                        run_env, sample_jpeg, start_run, wait_for, write_options)
+from api_client import (api_asker, check, program_main, query, read, run_folders, sample_jpeg, shut_down_run,
+                        start_api_run, wait_for)
 
 
 def files_below(folder):
@@ -33,149 +32,125 @@ def files_below(folder):
     return sorted(found)
 
 
+def reshoot_checks(exe, root, out, runs):
+    data, out_folder, sim = run_folders(root, "out")
+    # Shots take the files in turn: eight of them, each with bytes of its
+    # own (a tail after the picture's end), tell the run's shots apart.
+    sources = []
+    for i in range(8):
+        sources.append(sample_jpeg() + (b"shot %d " % i) * (i + 1))
+        with open(os.path.join(sim, "s%d.jpg" % i), "wb") as f:
+            f.write(sources[-1])
+    db = os.path.join(data, "quillon6_db.sqlite")
+    proc, listening, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=out_folder,
+                                               autoBackup=False, defaultStorage="Both")
+    runs.append(proc)
+    if not listening:
+        return
+    ctx = zmq.Context()
+    client, ask = api_asker(ctx, server)
+
+    def row(uuid):
+        found = query(db, "SELECT filename, num_bytes FROM photos WHERE uuid = '%s'" % uuid)
+        return found[0] if found else (None, None)
+
+    def shoot():
+        before = query(db, "SELECT COALESCE(MAX(id), 0) FROM photos")[0][0]
+        check("Shoot", ask("Shoot", CameraSelection="All").get("msg_result") is True)
+        found = []
+        wait_for(lambda: found.extend(query(db, "SELECT uuid, filename FROM photos WHERE id > %d AND "
+                                                "is_saved = 1 AND filename != ''" % before)) or found, 60)
+        if not found or not os.path.exists(found[0][1]):
+            check("photo saved", False, str(found))
+            return None
+        return found[0][0]
+
+    def rename(uuid, name):
+        r = ask("RenamePhoto", PhotoSelection="Single", PhotoKey=uuid, PhotoComputedName=name)
+        check("RenamePhoto to %s replies true" % name, r.get("msg_result") is True, json.dumps(r)[:300])
+        return row(uuid)[0]
+
+    def reshoot(uuid, own):
+        earlier = row(uuid)[0]
+        r = ask("Reshoot", PhotoSelection="Single", PhotoKey=uuid)
+        check("Reshoot replies true", r.get("msg_result") is True, json.dumps(r)[:300])
+        # The reply comes once the new file is saved; the row follows it.
+        wait_for(lambda: row(uuid)[0] is not None and os.path.exists(row(uuid)[0]) and
+                 read(row(uuid)[0]) != own[uuid] and row(uuid)[1] == len(read(row(uuid)[0])), 60)
+        filename = row(uuid)[0]
+        check("the new shot is in the file its row named", filename == earlier, "%s, was %s" % (filename, earlier))
+        new = read(filename) if filename and os.path.exists(filename) else b""
+        check("with the new shot's bytes", new in sources and new not in own.values(),
+              "source %s" % (sources.index(new) if new in sources else None))
+        own[uuid] = new
+
+    def holds(what, own):
+        rows = query(db, "SELECT uuid, filename, num_bytes FROM photos WHERE location != 'Deleted'")
+        named = [r[1] for r in rows]
+        check("%s: no two rows name one file" % what, len(named) == len(set(named)), str(named))
+        files = files_below(out_folder)
+        check("%s: every file has a row" % what, sorted(named) == files, "%s vs %s" % (files, named))
+        for uuid, filename, size in rows:
+            bytes_ = read(filename) if os.path.exists(filename) else b""
+            check("%s: %s keeps its own bytes" % (what, os.path.basename(filename)),
+                  uuid in own and bytes_ == own[uuid] and size == len(bytes_))
+
+    ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
+    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
+    ask("DetectCameras")
+    check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+                                   [(1,)], 90))
+    own = {}
+
+    # --- a second rename onto the old name --------------------------------------------
+    p1, p2 = shoot(), shoot()
+    if p1 is None or p2 is None:
+        return
+    own[p1], own[p2] = read(row(p1)[0]), read(row(p2)[0])
+    old1 = row(p1)[0]
+    rename(p1, "Renamed")
+    taken = rename(p2, os.path.splitext(os.path.basename(old1))[0])
+    check("the other photo has the old name", taken == old1, "%s vs %s" % (taken, old1))
+    reshoot(p1, own)
+    holds("renamed onto", own)
+
+    # --- a later shot takes the old name -----------------------------------------------
+    r = ask("SetOptions", FilenameExpression="same")
+    check("SetOptions FilenameExpression", r.get("msg_result") is True, json.dumps(r)[:300])
+    p3 = shoot()
+    if p3 is None:
+        return
+    own[p3] = read(row(p3)[0])
+    old3 = row(p3)[0]
+    rename(p3, "Moved")
+    p4 = shoot()
+    if p4 is None:
+        return
+    own[p4] = read(row(p4)[0])
+    check("the later shot has the old name", row(p4)[0] == old3, "%s vs %s" % (row(p4)[0], old3))
+    reshoot(p3, own)
+    holds("shot onto", own)
+
+    # --- a rename of a photo no camera holds -------------------------------------------
+    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")
+    ask("DetectCameras")
+    check("camera gone", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+                                  [(0,)], 60))
+    before = row(p4)[0]
+    r = ask("RenamePhoto", PhotoSelection="Single", PhotoKey=p4, PhotoComputedName="Unheld")
+    after = row(p4)[0]
+    check("a rename of a photo no camera holds replies true", r.get("msg_result") is True, json.dumps(r)[:300])
+    check("after its file and row took the name",
+          after == os.path.join(os.path.dirname(before), "Unheld.jpg") and os.path.exists(after) and
+          not os.path.exists(before) and read(after) == own[p4], "%s, was %s" % (after, before))
+    holds("renamed without its camera", own)
+
+    shut_down_run(ask, client, ctx, proc, out)
+    runs.remove(proc)
+
+
 def main():
-    exe = sys.argv[1]
-    root = tempfile.mkdtemp()
-    proc = None
-    try:
-        data = os.path.join(root, "data", "Quillon 6")
-        out_folder = os.path.join(root, "out")
-        sim = os.path.join(root, "sim")
-        for folder in (data, out_folder, sim):
-            os.makedirs(folder)
-        # Shots take the files in turn: eight of them, each with bytes of its
-        # own (a tail after the picture's end), tell the run's shots apart.
-        sources = []
-        for i in range(8):
-            sources.append(sample_jpeg() + (b"shot %d " % i) * (i + 1))
-            with open(os.path.join(sim, "s%d.jpg" % i), "wb") as f:
-                f.write(sources[-1])
-        server, publisher = free_port(), free_port()
-        write_options(data, server, publisher, language="en", photoPath=out_folder, autoBackup=False,
-                      defaultStorage="Both")
-        out = os.path.join(root, "out.txt")
-        db = os.path.join(data, "quillon6_db.sqlite")
-        proc, listening = start_run(exe, run_env(root), out)
-        if not listening:
-            check("server listening", False)
-            return 1
-        ctx = zmq.Context()
-        client = Client(ctx, "tcp://127.0.0.1:%d" % server)
-        seq = iter(range(1, 1000))
-
-        def ask(msg_id, **params):
-            _, r = client.ask(request(msg_id, next(seq), 0, **params))
-            return r if r is not None else {}
-
-        def row(uuid):
-            found = query(db, "SELECT filename, num_bytes FROM photos WHERE uuid = '%s'" % uuid)
-            return found[0] if found else (None, None)
-
-        def shoot():
-            before = query(db, "SELECT COALESCE(MAX(id), 0) FROM photos")[0][0]
-            check("Shoot", ask("Shoot", CameraSelection="All").get("msg_result") is True)
-            found = []
-            wait_for(lambda: found.extend(query(db, "SELECT uuid, filename FROM photos WHERE id > %d AND "
-                                                    "is_saved = 1 AND filename != ''" % before)) or found, 60)
-            if not found or not os.path.exists(found[0][1]):
-                check("photo saved", False, str(found))
-                return None
-            return found[0][0]
-
-        def rename(uuid, name):
-            r = ask("RenamePhoto", PhotoSelection="Single", PhotoKey=uuid, PhotoComputedName=name)
-            check("RenamePhoto to %s replies true" % name, r.get("msg_result") is True, json.dumps(r)[:300])
-            return row(uuid)[0]
-
-        def reshoot(uuid, own):
-            earlier = row(uuid)[0]
-            r = ask("Reshoot", PhotoSelection="Single", PhotoKey=uuid)
-            check("Reshoot replies true", r.get("msg_result") is True, json.dumps(r)[:300])
-            # The reply comes once the new file is saved; the row follows it.
-            wait_for(lambda: row(uuid)[0] is not None and os.path.exists(row(uuid)[0]) and
-                     read(row(uuid)[0]) != own[uuid] and row(uuid)[1] == len(read(row(uuid)[0])), 60)
-            filename = row(uuid)[0]
-            check("the new shot is in the file its row named", filename == earlier, "%s, was %s" % (filename, earlier))
-            new = read(filename) if filename and os.path.exists(filename) else b""
-            check("with the new shot's bytes", new in sources and new not in own.values(),
-                  "source %s" % (sources.index(new) if new in sources else None))
-            own[uuid] = new
-
-        def holds(what, own):
-            rows = query(db, "SELECT uuid, filename, num_bytes FROM photos WHERE location != 'Deleted'")
-            named = [r[1] for r in rows]
-            check("%s: no two rows name one file" % what, len(named) == len(set(named)), str(named))
-            files = files_below(out_folder)
-            check("%s: every file has a row" % what, sorted(named) == files, "%s vs %s" % (files, named))
-            for uuid, filename, size in rows:
-                bytes_ = read(filename) if os.path.exists(filename) else b""
-                check("%s: %s keeps its own bytes" % (what, os.path.basename(filename)),
-                      uuid in own and bytes_ == own[uuid] and size == len(bytes_))
-
-        ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
-        ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
-        ask("DetectCameras")
-        check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
-                                       [(1,)], 90))
-        own = {}
-
-        # --- a second rename onto the old name --------------------------------------------
-        p1, p2 = shoot(), shoot()
-        if p1 is None or p2 is None:
-            return 1
-        own[p1], own[p2] = read(row(p1)[0]), read(row(p2)[0])
-        old1 = row(p1)[0]
-        rename(p1, "Renamed")
-        taken = rename(p2, os.path.splitext(os.path.basename(old1))[0])
-        check("the other photo has the old name", taken == old1, "%s vs %s" % (taken, old1))
-        reshoot(p1, own)
-        holds("renamed onto", own)
-
-        # --- a later shot takes the old name -----------------------------------------------
-        r = ask("SetOptions", FilenameExpression="same")
-        check("SetOptions FilenameExpression", r.get("msg_result") is True, json.dumps(r)[:300])
-        p3 = shoot()
-        if p3 is None:
-            return 1
-        own[p3] = read(row(p3)[0])
-        old3 = row(p3)[0]
-        rename(p3, "Moved")
-        p4 = shoot()
-        if p4 is None:
-            return 1
-        own[p4] = read(row(p4)[0])
-        check("the later shot has the old name", row(p4)[0] == old3, "%s vs %s" % (row(p4)[0], old3))
-        reshoot(p3, own)
-        holds("shot onto", own)
-
-        # --- a rename of a photo no camera holds -------------------------------------------
-        ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")
-        ask("DetectCameras")
-        check("camera gone", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
-                                      [(0,)], 60))
-        before = row(p4)[0]
-        r = ask("RenamePhoto", PhotoSelection="Single", PhotoKey=p4, PhotoComputedName="Unheld")
-        after = row(p4)[0]
-        check("a rename of a photo no camera holds replies true", r.get("msg_result") is True, json.dumps(r)[:300])
-        check("after its file and row took the name",
-              after == os.path.join(os.path.dirname(before), "Unheld.jpg") and os.path.exists(after) and
-              not os.path.exists(before) and read(after) == own[p4], "%s, was %s" % (after, before))
-        holds("renamed without its camera", own)
-
-        check("Shutdown", ask("Shutdown").get("msg_result") is True)
-        client.req.close(linger=0)
-        ctx.term()
-        code = exit_code(proc, 120)
-        proc = None
-        check("the run ends with 0", code == 0, str(code))
-        with open(out, "rb") as f:
-            text = f.read().decode(errors="replace")
-        check("no assertion logged", "ASSERT" not in text)
-        keep_logs(failures, out)
-    finally:
-        end_run(proc, root)
-    print("reshoot after a rename: %d failed checks" % len(failures))
-    return 1 if failures else 0
+    return program_main("reshoot after a rename", reshoot_checks)
 
 
 if __name__ == "__main__":

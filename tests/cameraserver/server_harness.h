@@ -34,6 +34,7 @@
 #include "ob/core/core_thread.h"
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_context.h"
+#include "server_nodes.h"
 
 namespace server_test {
 
@@ -84,9 +85,6 @@ struct SeenReply {
   bool nack = false;
   std::string error;  // GRIDPARAM_ErrorText of a failure
 };
-
-// Parameters added to a request's root object; false gives up the request.
-typedef std::function<bool(msgbuilder_t&)> Params;
 
 inline Params all_cameras() {
   return [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All"); };
@@ -296,11 +294,7 @@ class ServerHarness : public ob_test::DbFileFixture {
   static void on_grid_message(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerHarness*>(userctx);
     if (msg_type(msg) == MSGTYPE_Reply) {
-      string_t error;
-      string_init(error);
-      if (msg_data(msg) != nullptr) msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_ErrorText, error);
-      self->replies.push_back(
-          SeenReply{msg_seq_num(msg), msg_id(msg), msg_is_nack(msg), std::string(string_cstr(error), string_length(error))});
+      self->replies.push_back(SeenReply{msg_seq_num(msg), msg_id(msg), msg_is_nack(msg), reply_error(msg)});
       return;
     }
     if (msg_type(msg) != MSGTYPE_Event) return;

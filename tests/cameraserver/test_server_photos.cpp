@@ -19,6 +19,7 @@
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 #include "server_fixture.h"
+#include "server_nodes.h"
 
 using namespace server_test;
 
@@ -30,17 +31,12 @@ struct Reply {
   std::string error;  // GRIDPARAM_ErrorText of a failure
 };
 
-class ServerPhotos : public ServerFixture {
+class ServerPhotos : public ServerNodes<ServerFixture> {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
     msg_register_vocabulary();
-    msgbuilder_init(builder);
-    msgnode_init(grid);
-    msgnode_init(node);
-    server = new ob::CameraServer();
-    ASSERT_TRUE(msgnode_attach(grid, &ServerPhotos::on_grid, this));
-    ASSERT_TRUE(msgnode_attach(node, &ob::cameraserver_on_message, server));
+    ASSERT_TRUE(open_nodes(&ServerPhotos::on_grid, this));
     device = open_camera(2);
     ASSERT_TRUE(trdevice_is_valid(device));
     key = str(trdevice_key(device));
@@ -66,37 +62,24 @@ class ServerPhotos : public ServerFixture {
     trmanager_close(server->manager);
     server->discardTasks();
     close_camera(device);
-    msgnode_detach(node);
-    msgnode_detach(grid);
-    delete server;
-    msgnode_free(node);
-    msgnode_free(grid);
-    msgbuilder_free(builder);
+    close_nodes();
     ServerFixture::TearDown();
   }
 
-  uint32_t send(uint16_t id, const std::function<bool(msgbuilder_t&)>& params) {
-    msgbuilder_lock(builder);
-    msg_t* msg = nullptr;
-    const uint32_t seq = grid.request_seq_num;
-    const bool ok = msgbuilder_begin(builder, id, MSGDATATYPE_Object) &&
-                    msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "Single") &&
-                    msgbuilder_add_cstr(builder, MSGPARAM_PhotoKey, photo_key.c_str()) && params(builder) &&
-                    msgbuilder_end(builder, &msg) && msgnode_send_request(grid, node.id, 0, msg);
-    msgbuilder_unlock(builder);
-    EXPECT_TRUE(ok);
+  // A request for the photo here, with the parameters given.
+  uint32_t send(uint16_t id, const Params& params) {
+    uint32_t seq = 0;
+    EXPECT_TRUE(send_request(id, [&](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, photo_key.c_str()) && params(b);
+    }, &seq));
     return seq;
   }
   // A request for every photo here (PhotoSelection All).
   uint32_t send_for_all_photos(uint16_t id) {
-    msgbuilder_lock(builder);
-    msg_t* msg = nullptr;
-    const uint32_t seq = grid.request_seq_num;
-    const bool ok = msgbuilder_begin(builder, id, MSGDATATYPE_Object) &&
-                    msgbuilder_add_cstr(builder, MSGPARAM_PhotoSelection, "All") && msgbuilder_end(builder, &msg) &&
-                    msgnode_send_request(grid, node.id, 0, msg);
-    msgbuilder_unlock(builder);
-    EXPECT_TRUE(ok);
+    uint32_t seq = 0;
+    EXPECT_TRUE(send_request(
+        id, [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "All"); }, &seq));
     return seq;
   }
   void pump() {
@@ -119,12 +102,7 @@ class ServerPhotos : public ServerFixture {
 
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerPhotos*>(userctx);
-    if (msg_type(msg) == MSGTYPE_Reply) {
-      string_t error;
-      string_init(error);
-      if (msg_data(msg) != nullptr) msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_ErrorText, error);
-      self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), str(error)});
-    }
+    if (msg_type(msg) == MSGTYPE_Reply) self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), reply_error(msg)});
     if (msg_type(msg) == MSGTYPE_Event) self->events.push_back(msg_id(msg));
     if (msg_type(msg) == MSGTYPE_Event && msg_id(msg) == GRIDMSG_PhotoUpdated) {
       string_t file;
@@ -134,10 +112,6 @@ class ServerPhotos : public ServerFixture {
     }
   }
 
-  msgbuilder_t builder;
-  msgnode_t grid;
-  msgnode_t node;
-  ob::CameraServer* server = nullptr;
   trdevice_t device;
   std::string key;
   mtpobject_t* photo = nullptr;

@@ -20,10 +20,11 @@
 #include "ob_test/fake_usb.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/ptp_responder.h"
+#include "server_nodes.h"
 
 namespace {
 
-typedef std::function<bool(msgbuilder_t&)> Params;
+using server_test::Params;
 
 struct Reply {
   uint32_t seq_num;
@@ -31,38 +32,23 @@ struct Reply {
   std::string error;  // GRIDPARAM_ErrorText of a failure
 };
 
-class ServerTasks : public ob_test::DbFileFixture {
+class ServerTasks : public server_test::ServerNodes<ob_test::DbFileFixture> {
  protected:
   void SetUp() override {
     DbFileFixture::SetUp();
     msg_register_vocabulary();
-    msgbuilder_init(builder);
-    msgnode_init(grid);
-    msgnode_init(node);
-    server = new ob::CameraServer();
-    ASSERT_TRUE(msgnode_attach(grid, &ServerTasks::on_grid, this));
-    ASSERT_TRUE(msgnode_attach(node, &ob::cameraserver_on_message, server));
+    ASSERT_TRUE(open_nodes(&ServerTasks::on_grid, this));
   }
   void TearDown() override {
-    msgnode_detach(node);
-    msgnode_detach(grid);
-    delete server;
-    msgnode_free(node);
-    msgnode_free(grid);
-    msgbuilder_free(builder);
+    close_nodes();
     ob::TransportContext(false).close();
     ob::CameraContext(false).close();
     DbFileFixture::TearDown();
   }
 
   uint32_t send(uint16_t id, const Params& params) {
-    msgbuilder_lock(builder);
-    msg_t* msg = nullptr;
-    const uint32_t seq = grid.request_seq_num;
-    const bool ok = msgbuilder_begin(builder, id, MSGDATATYPE_Object) && (!params || params(builder)) &&
-                    msgbuilder_end(builder, &msg) && msgnode_send_request(grid, node.id, 0, msg);
-    msgbuilder_unlock(builder);
-    EXPECT_TRUE(ok);
+    uint32_t seq = 0;
+    EXPECT_TRUE(send_request(id, params, &seq));
     return seq;
   }
   // Messages to the thread's own nodes go round in two self channels: a few
@@ -84,16 +70,9 @@ class ServerTasks : public ob_test::DbFileFixture {
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerTasks*>(userctx);
     if (msg_type(msg) != MSGTYPE_Reply) return;
-    string_t error;
-    string_init(error);
-    if (msg_data(msg) != nullptr) msgdata_find_str(msg_data(msg), nullptr, GRIDPARAM_ErrorText, error);
-    self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), std::string(string_cstr(error), string_length(error))});
+    self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), server_test::reply_error(msg)});
   }
 
-  msgbuilder_t builder;
-  msgnode_t grid;
-  msgnode_t node;
-  ob::CameraServer* server = nullptr;
   std::vector<Reply> replies;
 };
 

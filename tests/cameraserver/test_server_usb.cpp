@@ -30,52 +30,30 @@
 #include "ob_test/fake_usb.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/ptp_responder.h"
+#include "server_harness.h"
+#include "server_nodes.h"
 
 namespace {
 
-typedef std::function<bool(msgbuilder_t&)> Params;
-
-std::string str(const string_t& s) { return std::string(string_cstr(s), string_length(s)); }
-
-std::string find_str(const msg_t* msg, uint16_t field) {
-  string_t s;
-  string_init(s);
-  if (msg_data(msg) == nullptr || !msgdata_find_str(msg_data(msg), nullptr, field, s)) return std::string();
-  return str(s);
-}
+using server_test::find_str;
+using server_test::one_camera;
+using server_test::one_photo;
+using server_test::Params;
+using server_test::str;
 
 struct Reply {
   bool nack = false;
   std::string error;
 };
 
-Params one_camera(const std::string& key) {
-  return [key](msgbuilder_t& b) {
-    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
-           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());
-  };
-}
-
-Params one_photo(const std::string& key) {
-  return [key](msgbuilder_t& b) {
-    return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
-           msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, key.c_str());
-  };
-}
-
-class ServerUsb : public ob_test::DbFileFixture {
+class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
  protected:
   void SetUp() override {
     DbFileFixture::SetUp();
     msg_register_vocabulary();
     clock = std::make_unique<ob_test::FakeClock>();
     usb = std::make_unique<ob_test::FakeUsb>();
-    msgbuilder_init(builder);
-    msgnode_init(grid);
-    msgnode_init(node);
-    server = new ob::CameraServer();
-    ASSERT_TRUE(msgnode_attach(grid, &ServerUsb::on_grid, this));
-    ASSERT_TRUE(msgnode_attach(node, &ob::cameraserver_on_message, server));
+    ASSERT_TRUE(open_nodes(&ServerUsb::on_grid, this));
     ASSERT_TRUE(msgnode_subscribe(grid, node.id));
     trmanager_open(server->manager);
     folder = dbPath().substr(0, dbPath().rfind('/')) + "/downloads";
@@ -84,12 +62,7 @@ class ServerUsb : public ob_test::DbFileFixture {
   void TearDown() override {
     trmanager_close(server->manager);
     msgnode_unsubscribe(grid, node.id);
-    msgnode_detach(node);
-    msgnode_detach(grid);
-    delete server;
-    msgnode_free(node);
-    msgnode_free(grid);
-    msgbuilder_free(builder);
+    close_nodes();
     ob::MtpContext(false).close();
     ob::TransportContext(false).close();
     ob::CameraContext(false).close();
@@ -131,13 +104,8 @@ class ServerUsb : public ob_test::DbFileFixture {
   // Sends a request and runs passes until its one reply came (at most a
   // minute on the clock: each request is bounded well within it).
   Reply request(uint16_t id, const Params& params) {
-    msgbuilder_lock(builder);
-    msg_t* msg = nullptr;
-    const uint32_t seq = grid.request_seq_num;
-    const bool sent = msgbuilder_begin(builder, id, MSGDATATYPE_Object) && (!params || params(builder)) &&
-                      msgbuilder_end(builder, &msg) && msgnode_send_request(grid, node.id, 0, msg);
-    msgbuilder_unlock(builder);
-    EXPECT_TRUE(sent);
+    uint32_t seq = 0;
+    EXPECT_TRUE(send_request(id, params, &seq));
     for (int i = 0; i < 4000 && replies.count(seq) == 0; ++i) pass();
     EXPECT_EQ(replies.count(seq), 1u) << "no reply";
     return replies.count(seq) != 0 ? replies[seq] : Reply{true, "no reply"};
@@ -164,7 +132,7 @@ class ServerUsb : public ob_test::DbFileFixture {
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerUsb*>(userctx);
     if (msg_type(msg) == MSGTYPE_Reply) {
-      self->replies[msg_seq_num(msg)] = Reply{msg_is_nack(msg), find_str(msg, GRIDPARAM_ErrorText)};
+      self->replies[msg_seq_num(msg)] = Reply{msg_is_nack(msg), server_test::reply_error(msg)};
       return;
     }
     if (msg_type(msg) != MSGTYPE_Event) return;
@@ -181,10 +149,6 @@ class ServerUsb : public ob_test::DbFileFixture {
   std::unique_ptr<ob_test::FakeClock> clock;
   std::unique_ptr<ob_test::FakeUsb> usb;
   std::vector<std::unique_ptr<ob_test::PtpResponder>> cameras;
-  msgbuilder_t builder;
-  msgnode_t grid;
-  msgnode_t node;
-  ob::CameraServer* server = nullptr;
   std::string folder;
   std::map<uint32_t, Reply> replies;
   std::map<std::string, std::string> status;  // camera key -> last status published

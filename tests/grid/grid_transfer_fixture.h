@@ -138,6 +138,14 @@ class GridTransferTest : public GridTaskTest {
     }
   }
 
+  // A new case of a table: nothing of the case before is left sent, asked
+  // for or answered.
+  void next_case() {
+    clear();
+    offsets.clear();
+    answered = 0;
+  }
+
   std::vector<uint32_t> offsets;
   size_t answered = 0;
 };

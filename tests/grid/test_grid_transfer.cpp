@@ -35,9 +35,7 @@ TEST_F(GridTransferTest, PhotoArrivesInChunksAndIsByteIdentical) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    clear();
-    offsets.clear();
-    answered = 0;
+    next_case();
     grid_->options.transfer_size = c.transfer_size;
     const std::string bytes = pattern(c.size, ++n);
     const int64_t id = peer_photo(("p" + std::to_string(n)).c_str(), c.name, bytes, c.image);
@@ -197,9 +195,7 @@ TEST_F(GridTransferTest, TheHashTakenWhileReceivingHoldsOnlyForTheFileItsTailCam
 TEST_F(GridTransferTest, InterruptedTransferStartsAgainFromTheFirstByteWhenThePeerIsBack) {
   for (bool image : {true, false}) {
     SCOPED_TRACE(image);
-    clear();
-    offsets.clear();
-    answered = 0;
+    next_case();
     grid_->options.transfer_size = 1000;
     const std::string name = image ? "IMG_9.jpg" : "MOV_9.mp4";
     const std::string bytes = pattern(3500, image ? 7 : 8);
@@ -251,9 +247,7 @@ TEST_F(GridTransferTest, AQueuedPhotoWaitsForItsComputerAndItsRowAndBeginsOnceTh
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    clear();
-    offsets.clear();
-    answered = 0;
+    next_case();
     const std::string bytes = pattern(500, ++n);
     const int64_t id = peer_photo(("r" + std::to_string(n)).c_str(), c.name, bytes);
     auto sql = [&](std::string text) {

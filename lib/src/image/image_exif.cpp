@@ -154,6 +154,22 @@ bool entry_unsigned(const tiff_t& t, const entry_t& e, uint32_t* out) {
   }
 }
 
+// Hands each entry of the directory at `ifd` whose values lie inside the
+// block to stop(e), in order, until it returns true: whether it did. A
+// directory outside the block has no entries.
+template <typename Stop>
+bool ifd_walk(const tiff_t& t, uint64_t ifd, Stop stop) {
+  if (ifd > t.size || t.size - ifd < 2) return false;
+  const uint32_t entries = t.u16(ifd);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
+    if (at > t.size || t.size - at < 12) break;
+    entry_t e;
+    if (entry_locate(t, at, &e) && stop(e)) return true;
+  }
+  return false;
+}
+
 // A value as XMP shows it: integers in decimal, rationals as "n/d", texts up
 // to their first NUL.
 bool entry_text(const tiff_t& t, const entry_t& e, std::string* out) {
@@ -231,26 +247,19 @@ int32_t kind_of_tag(uint32_t tag, bool exif_ifd) {
 // One directory; IFD0 hands its EXIF sub-directory back through exif_ifd.
 // False when a stored value ends the walk.
 bool walk_ifd(exif_t& obj, const tiff_t& t, uint64_t ifd, bool is_exif_ifd, uint64_t* exif_ifd) {
-  if (ifd > t.size || t.size - ifd < 2) return true;
-  const uint32_t entries = t.u16(ifd);
-  for (uint32_t i = 0; i < entries; ++i) {
-    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
-    if (at > t.size || t.size - at < 12) break;
-    entry_t e;
-    if (!entry_locate(t, at, &e)) continue;
+  const bool store_failed = ifd_walk(t, ifd, [&](const entry_t& e) {
     if (!is_exif_ifd && e.tag == TAG_ExifIfd) {
       uint32_t offset = 0;
       if (entry_unsigned(t, e, &offset)) *exif_ifd = offset;
-      continue;
+      return false;
     }
     const int32_t kind = kind_of_tag(e.tag, is_exif_ifd);
-    if (kind < 0) continue;
+    if (kind < 0) return false;
     std::string text;
     const bool ok = kind == EXIFKIND_UserComment ? user_comment_text(t, e, &text) : entry_text(t, e, &text);
-    if (!ok) continue;
-    if (!exif_store(obj, uint32_t(kind), text.c_str())) return false;
-  }
-  return true;
+    return ok && !exif_store(obj, uint32_t(kind), text.c_str());
+  });
+  return !store_failed;
 }
 
 bool tiff_open(tiff_t& t, const uint8_t* data, uint64_t count) {
@@ -273,19 +282,12 @@ constexpr uint32_t TAG_XmlPacket = 700;
 bool tiff_xmp(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
   tiff_t t;
   if (!tiff_open(t, s, n)) return false;
-  const uint64_t ifd = t.u32(4);
-  if (ifd > t.size || t.size - ifd < 2) return false;
-  const uint32_t entries = t.u16(ifd);
-  for (uint32_t i = 0; i < entries; ++i) {
-    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
-    if (at > t.size || t.size - at < 12) break;
-    entry_t e;
-    if (t.u16(at) != TAG_XmlPacket || !entry_locate(t, at, &e) || (e.type != 1 && e.type != 7)) continue;
+  return ifd_walk(t, t.u32(4), [&](const entry_t& e) {
+    if (e.tag != TAG_XmlPacket || (e.type != 1 && e.type != 7)) return false;
     *offset = e.at;
     *length = e.bytes;
     return true;
-  }
-  return false;
+  });
 }
 
 // A PNG's iTXt chunk with the keyword "XML:com.adobe.xmp", uncompressed:
@@ -463,14 +465,11 @@ bool exif_tiff_size(const uint8_t* data, uint64_t count, uint32_t* width, uint32
   const uint64_t ifd = t.u32(4);
   if (ifd > t.size || t.size - ifd < 2) return false;
   uint32_t found[2] = {0, 0};
-  const uint32_t entries = t.u16(ifd);
-  for (uint32_t i = 0; i < entries; ++i) {
-    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
-    if (at > t.size || t.size - at < 12) break;
-    entry_t e;
-    if (!entry_locate(t, at, &e) || (e.tag != TAG_ImageWidth && e.tag != TAG_ImageLength)) continue;
-    if (!entry_unsigned(t, e, &found[e.tag - TAG_ImageWidth])) return false;
-  }
+  const bool unreadable = ifd_walk(t, ifd, [&](const entry_t& e) {
+    return (e.tag == TAG_ImageWidth || e.tag == TAG_ImageLength) &&
+           !entry_unsigned(t, e, &found[e.tag - TAG_ImageWidth]);
+  });
+  if (unreadable) return false;
   *width = found[0];
   *height = found[1];
   return found[0] != 0 && found[1] != 0;
@@ -479,16 +478,13 @@ bool exif_tiff_size(const uint8_t* data, uint64_t count, uint32_t* width, uint32
 bool exif_tiff_value(const uint8_t* data, uint64_t count, uint16_t tag, uint32_t* value) {
   tiff_t t;
   if (!tiff_open(t, data, count)) return false;
-  const uint64_t ifd = t.u32(4);
-  if (ifd > t.size || t.size - ifd < 2) return false;
-  const uint32_t entries = t.u16(ifd);
-  for (uint32_t i = 0; i < entries; ++i) {
-    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
-    if (at > t.size || t.size - at < 12) break;
-    entry_t e;
-    if (entry_locate(t, at, &e) && e.tag == tag) return entry_unsigned(t, e, value);
-  }
-  return false;
+  bool read = false;
+  ifd_walk(t, t.u32(4), [&](const entry_t& e) {
+    if (e.tag != tag) return false;
+    read = entry_unsigned(t, e, value);
+    return true;
+  });
+  return read;
 }
 
 bool exif_find_tiff(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {
