@@ -18,8 +18,12 @@ far apart from what a flood cost; under unread replies both may add the
 time one TransferLog takes alone (measured first), as a ping may wait for
 one being carried out. Every other wait is a hang guard on an event.
 
-Usage: api_floods.py <path to quillon> [--measure]
-With --measure it prints the figures and asserts nothing about them.
+Usage: api_floods.py <path to quillon> [--measure] [--sanitized]
+With --measure it prints the figures and asserts nothing about them. With
+--sanitized (a program built with a sanitizer) it prints the resident sizes
+and the pings' times but holds only the replies to their bounds: the
+sanitizer's allocator keeps freed memory aside and its checks slow every
+request, so neither figure says anything about the program there.
 """
 import json
 import os
@@ -63,6 +67,7 @@ MEDIAN_MS = 50
 SLOWEST_MS = 750
 
 MEASURE = "--measure" in sys.argv
+SANITIZED = "--sanitized" in sys.argv
 
 
 def dealer(ctx, endpoint, rcvhwm=None):
@@ -132,6 +137,8 @@ class Pinger(threading.Thread):
         if MEASURE:
             return
         check("every ping is answered " + what, len(got) == len(self.times), self.summary())
+        if SANITIZED:
+            return
         check("the pings' median stays within %d ms %s" % (MEDIAN_MS + own_ms, what),
               bool(got) and statistics.median(got) <= MEDIAN_MS + own_ms, self.summary())
         check("no ping takes %d ms %s" % (SLOWEST_MS + own_ms, what),
@@ -171,7 +178,7 @@ def overlong(ctx, endpoint, pid):
           len(replies) == FLOODERS * FLOOD_FRAMES and all(r.get("msg_error") == error and r["msg_result"] is False
                                                           for r in replies),
           "%d replies: %s" % (len(replies), str(replies[:1])[:300]))
-    if not MEASURE:
+    if not MEASURE and not SANITIZED:
         check("the resident size grows by at most %d MiB under the flood" % (FLOOD_RSS_BYTES // MiB),
               grown <= FLOOD_RSS_BYTES, "%.1f MiB" % (grown / MiB))
     for d in flooders:
@@ -214,7 +221,7 @@ def unread_replies(ctx, endpoint, pid, log_path):
     grown = max(pinger.peak, rss(pid)) - before
     print("unread TransferLog replies: pings %s; resident size grew by %.1f MiB" % (pinger.summary(), grown / MiB))
     pinger.check("while a client leaves its TransferLog replies unread", own_ms)
-    if not MEASURE:
+    if not MEASURE and not SANITIZED:
         check("the resident size grows by at most %d MiB with replies unread" % (TRANSFER_RSS_BYTES // MiB),
               grown <= TRANSFER_RSS_BYTES, "%.1f MiB" % (grown / MiB))
     # Read now: every request has its one reply, in order, the later ones the
