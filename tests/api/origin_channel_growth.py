@@ -80,8 +80,14 @@ def main():
         if rows:
             uuid, origin = rows[0]
             check("the photo's row names its origin", origin == ORIGIN, repr(origin))
-            told = [e.get("PhotoOrigin") for e in events
-                    if e.get("msg_id") == "PhotoUpdated" and e.get("PhotoKey") == uuid]
+
+            def told_now():
+                take_events()
+                return [e.get("PhotoOrigin") for e in events
+                        if e.get("msg_id") == "PhotoUpdated" and e.get("PhotoKey") == uuid]
+            # The row is written before its event is published: the event may still be on its way.
+            wait_for(lambda: len(told_now()) > 0, 30)
+            told = told_now()
             check("the photo's events name it", len(told) > 0 and all(o == ORIGIN for o in told), str(told))
 
         _, r = a.ask(request("Shutdown", next(seq), 0))
