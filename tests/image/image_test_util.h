@@ -74,9 +74,11 @@ inline std::vector<uint8_t> encode(const std::string& ext, const cv::Mat& m, std
 // A JPEG made the plain way: libjpeg fed one row per call from a matrix of
 // `components` bytes per pixel in the colour space, at the quality (0: the
 // library's default), with one APP1 marker body when given, and the luma
-// sampled h x v times the chroma when given (0: the library's 2 x 2).
+// sampled h x v times the chroma when given (0: the library's 2 x 2), coded
+// arithmetically when asked.
 inline std::vector<uint8_t> libjpeg_file(const cv::Mat& rows, int components, J_COLOR_SPACE space, int quality,
-                                         const std::vector<uint8_t>& app1 = {}, int luma_h = 0, int luma_v = 0) {
+                                         const std::vector<uint8_t>& app1 = {}, int luma_h = 0, int luma_v = 0,
+                                         bool arithmetic = false) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -92,6 +94,7 @@ inline std::vector<uint8_t> libjpeg_file(const cv::Mat& rows, int components, J_
   if (quality > 0) jpeg_set_quality(&c, quality, TRUE);
   if (luma_h > 0) c.comp_info[0].h_samp_factor = luma_h;
   if (luma_v > 0) c.comp_info[0].v_samp_factor = luma_v;
+  c.arith_code = arithmetic ? TRUE : FALSE;
   jpeg_start_compress(&c, TRUE);
   if (!app1.empty()) jpeg_write_marker(&c, JPEG_APP0 + 1, app1.data(), static_cast<unsigned>(app1.size()));
   while (c.next_scanline < c.image_height) {

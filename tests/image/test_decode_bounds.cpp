@@ -4,8 +4,12 @@
 // largest block taken during a decode.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,16 +39,27 @@ namespace {
 using image_test::encode;
 using image_test::smooth_bgr;
 
-// The largest block this thread allocates while watching; other threads'
-// blocks are not counted.
+// The largest block this thread allocates while watching, and the most it
+// holds at once (blocks freed count off as they go); other threads' blocks
+// are not counted.
 thread_local bool t_watching = false;
 thread_local size_t t_largest = 0;
+thread_local int64_t t_held = 0;
+thread_local int64_t t_peak = 0;
 
 #ifdef OB_TEST_ALLOCATION_HOOKS
 void on_malloc(const volatile void*, size_t size) {
-  if (t_watching && size > t_largest) t_largest = size;
+  if (!t_watching) return;
+  if (size > t_largest) t_largest = size;
+  t_held += int64_t(size);
+  if (t_held > t_peak) t_peak = t_held;
 }
-void on_free(const volatile void*) {}
+void on_free(const volatile void* block) {
+  const void* p = const_cast<const void*>(block);
+  if (t_watching && p != nullptr && __sanitizer_get_ownership(p) != 0) {
+    t_held -= int64_t(__sanitizer_get_allocated_size(p));
+  }
+}
 #endif
 
 class DecodeBoundsTest : public ob_test::ContextFixture {
@@ -69,14 +84,21 @@ class DecodeBoundsTest : public ob_test::ContextFixture {
     buffer_free(bytes_);
     ContextFixture::TearDown();
   }
-  // Decodes, and gives the largest block allocated meanwhile.
-  bool decode(const std::vector<uint8_t>& file, size_t* largest) {
+  // Decodes, and gives the largest block allocated meanwhile, and the most
+  // held at once when asked (the picture of an earlier decode is let go
+  // first, so its freeing does not count off).
+  bool decode(const std::vector<uint8_t>& file, size_t* largest, int64_t* peak = nullptr) {
     image_test::set_buffer(bytes_, file);
+    image_free(image_);
+    image_init(image_);
     t_largest = 0;
+    t_held = 0;
+    t_peak = 0;
     t_watching = true;
     const bool ok = image_decode(image_, bytes_);
     t_watching = false;
     *largest = t_largest;
+    if (peak != nullptr) *peak = t_peak;
     return ok;
   }
 
@@ -265,6 +287,180 @@ TEST_F(DecodeBoundsTest, PlanesOfAFrameItsBytesCannotHoldAreNotAllocated) {
   for (pixels_t& p : store) pixels_free(p);
 }
 
+// --- Flat files: many pixels in few bytes ------------------------------------------
+
+void put_be32(std::vector<uint8_t>& out, uint32_t v) {
+  out.insert(out.end(), {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
+}
+void put_le16(std::vector<uint8_t>& out, uint32_t v) { out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)}); }
+void put_le32(std::vector<uint8_t>& out, uint32_t v) {
+  put_le16(out, v & 0xFFFF);
+  put_le16(out, v >> 16);
+}
+
+// `rows` rows of `row` zero bytes, each after a zero filter byte when
+// `filtered` (as a PNG's rows are), deflated a row at a time.
+std::vector<uint8_t> deflated_zeros(uint64_t row, uint64_t rows, bool filtered) {
+  z_stream z;
+  std::memset(&z, 0, sizeof(z));
+  deflateInit(&z, 9);
+  std::vector<uint8_t> in(row + (filtered ? 1 : 0), 0), out, block(1 << 16);
+  for (uint64_t i = 0; i <= rows; ++i) {
+    const bool last = i == rows;
+    z.next_in = last ? nullptr : in.data();
+    z.avail_in = last ? 0 : uInt(in.size());
+    do {
+      z.next_out = block.data();
+      z.avail_out = uInt(block.size());
+      deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+      out.insert(out.end(), block.begin(), block.end() - long(z.avail_out));
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return out;
+}
+
+void png_chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  put_be32(out, uint32_t(data.size()));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  put_be32(out, uint32_t(crc32(0, out.data() + start, uInt(4 + data.size()))));
+}
+
+// A PNG of one colour: width x height of the colour type at the bit depth; a
+// palette of one entry, made transparent when asked.
+std::vector<uint8_t> flat_png(uint32_t width, uint32_t height, uint8_t depth, uint8_t type, bool transparent) {
+  const uint32_t channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}, header;
+  put_be32(header, width);
+  put_be32(header, height);
+  header.insert(header.end(), {depth, type, 0, 0, 0});
+  png_chunk(out, "IHDR", header);
+  if (type == 3) png_chunk(out, "PLTE", {16, 32, 48});
+  if (transparent) png_chunk(out, "tRNS", {128});
+  png_chunk(out, "IDAT", deflated_zeros((uint64_t(width) * channels * depth + 7) / 8, height, true));
+  png_chunk(out, "IEND", {});
+  return out;
+}
+
+struct TiffEntry {
+  uint16_t tag, type;
+  uint32_t count, value;
+};
+
+// Where the bytes after a little-endian TIFF's one directory of `entries`
+// entries begin.
+uint32_t tiff_tail(size_t entries) { return uint32_t(8 + 2 + 12 * entries + 4); }
+
+// A little-endian TIFF of one directory (entries in tag order), then `tail`.
+std::vector<uint8_t> tiff_file(const std::vector<TiffEntry>& entries, const std::vector<uint8_t>& tail) {
+  std::vector<uint8_t> out = {'I', 'I', 42, 0};
+  put_le32(out, 8);
+  put_le16(out, uint32_t(entries.size()));
+  for (const TiffEntry& e : entries) {
+    put_le16(out, e.tag);
+    put_le16(out, e.type);
+    put_le32(out, e.count);
+    put_le32(out, e.value);  // a SHORT of one value sits in the first two bytes
+  }
+  put_le32(out, 0);
+  out.insert(out.end(), tail.begin(), tail.end());
+  return out;
+}
+
+// A bilevel TIFF of width x height in strips of `rows` rows, each the same
+// Deflate stream of zeros.
+std::vector<uint8_t> bilevel_deflate_tiff(uint32_t width, uint32_t height, uint32_t rows) {
+  const uint32_t strips = (height + rows - 1) / rows;
+  const std::vector<uint8_t> strip = deflated_zeros((width + 7) / 8, rows, false);
+  const uint32_t offsets = tiff_tail(9), counts = offsets + 4 * strips, data = counts + 4 * strips;
+  std::vector<uint8_t> tail;
+  for (uint32_t i = 0; i < strips; ++i) put_le32(tail, data + i * uint32_t(strip.size()));
+  for (uint32_t i = 0; i < strips; ++i) put_le32(tail, uint32_t(strip.size()));
+  for (uint32_t i = 0; i < strips; ++i) tail.insert(tail.end(), strip.begin(), strip.end());
+  return tiff_file({{256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 1, 1}, {259, 3, 1, 8}, {262, 3, 1, 1},
+                    {273, 4, strips, offsets}, {277, 3, 1, 1}, {278, 4, 1, rows}, {279, 4, strips, counts}},
+                   tail);
+}
+
+// A grey 8-bit TIFF of width x height in uncompressed tiles of tile x tile
+// pixels, each of zeros.
+std::vector<uint8_t> tiled_grey_tiff(uint32_t width, uint32_t height, uint32_t tile) {
+  const uint32_t tiles = ((width + tile - 1) / tile) * ((height + tile - 1) / tile), size = tile * tile;
+  const uint32_t offsets = tiff_tail(10), counts = offsets + 4 * tiles, data = counts + 4 * tiles;
+  std::vector<uint8_t> tail;
+  for (uint32_t i = 0; i < tiles; ++i) put_le32(tail, data + i * size);
+  for (uint32_t i = 0; i < tiles; ++i) put_le32(tail, size);
+  tail.resize(tail.size() + size_t(tiles) * size, 0);
+  return tiff_file({{256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 1, 8}, {259, 3, 1, 1}, {262, 3, 1, 1},
+                    {277, 3, 1, 1}, {322, 4, 1, tile}, {323, 4, 1, tile}, {324, 4, tiles, offsets},
+                    {325, 4, tiles, counts}},
+                   tail);
+}
+
+// 166 bytes: a 16 x 16 bilevel picture, uncompressed, in one tile declared
+// 16384 x 16368 (OpenCV took a block of 1 GB for it).
+std::vector<uint8_t> declared_tile_tiff() {
+  return tiff_file({{256, 3, 1, 16}, {257, 3, 1, 16}, {258, 3, 1, 1}, {259, 3, 1, 1}, {262, 3, 1, 1},
+                    {277, 3, 1, 1}, {322, 4, 1, 16384}, {323, 4, 1, 16368}, {324, 4, 1, tiff_tail(10)},
+                    {325, 4, 1, 32}},
+                   std::vector<uint8_t>(32, 0));
+}
+
+// A tile takes the memory of its declared size, not of the picture's: one
+// larger than its picture is refused before that memory is taken, while a
+// small picture in the usual 256 x 256 tiles decodes.
+TEST_F(DecodeBoundsTest, TilesLargerThanTheirPictureAreRefusedWithoutTheirMemory) {
+  ob_test::LogCapture log;
+  const std::vector<uint8_t> declared = declared_tile_tiff();
+  ASSERT_EQ(declared.size(), 166u);
+  size_t largest = 0;
+  EXPECT_FALSE(decode(declared, &largest));
+  EXPECT_LT(largest, size_t(1) << 20);
+  EXPECT_EQ(log.count_containing("declares a tile or strip larger than its picture"), 1u);
+
+  ASSERT_TRUE(decode(tiled_grey_tiff(300, 200, 256), &largest));
+  EXPECT_EQ(image_pixelinfo(image_).width, 300u);
+  EXPECT_EQ(image_pixelinfo(image_).height, 200u);
+}
+
+// A picture of one colour in a palette, in one bit a pixel or in 16-bit
+// samples decodes to many times what its bytes code: OpenCV makes three or
+// four whole bytes of every pixel, or keeps the 16-bit samples, beside our
+// 8-bit copy. Each such file is refused before its memory is taken (without
+// the bound these held 400-540 MB), while small flat files and real
+// pictures still decode.
+TEST_F(DecodeBoundsTest, WhatADecodeHoldsIsBoundByWhatItsBytesCanHold) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"palette 8192x8192 with transparency", flat_png(8192, 8192, 1, 3, true), false},
+      {"grey 1-bit 16384x16384", flat_png(16384, 16384, 1, 0, false), false},
+      {"bilevel Deflate TIFF 16384x16384", bilevel_deflate_tiff(16384, 16384, 64), false},
+      {"16-bit RGBA 5000x5000", flat_png(5000, 5000, 16, 6, false), false},
+      {"palette 1000x1000 with transparency", flat_png(1000, 1000, 1, 3, true), true},
+      {"bilevel Deflate TIFF of a page", bilevel_deflate_tiff(1728, 2200, 64), true},
+      {"photo-like PNG", encode(".png", smooth_bgr(1200, 1000)), true},
+  };
+  ob_test::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t largest = 0;
+    int64_t peak = 0;
+    const bool ok = decode(c.file, &largest, &peak);
+    EXPECT_EQ(ok, c.decodes);
+    if (!c.decodes) {
+      EXPECT_LT(peak, int64_t(4) << 20) << "memory taken before the refusal";
+    }
+    EXPECT_LT(peak, int64_t(256) << 20);
+  }
+  EXPECT_EQ(log.count_containing("decodes to more memory than its bytes can hold"), 4u);
+}
+
 class FlatJpegTest : public ob_test::ContextFixture {};
 
 // Real pictures pass the bound however flat: 100 megapixels of flat grey or
@@ -295,6 +491,126 @@ TEST_F(FlatJpegTest, FlatPicturesCodedAtTheLeastStillDecode) {
   }
   image_free(image);
   buffer_free(bytes);
+}
+
+class BoundedDecodeTest : public ob_test::ContextFixture {
+ protected:
+  void SetUp() override {
+    ContextFixture::SetUp();
+    image_init(image_);
+    buffer_init(bytes_);
+  }
+  void TearDown() override {
+    image_free(image_);
+    buffer_free(bytes_);
+    ContextFixture::TearDown();
+  }
+  bool decode(const std::vector<uint8_t>& file) {
+    return image_test::set_buffer(bytes_, file) && image_decode(image_, bytes_);
+  }
+  image_t image_;
+  buffer_t bytes_;
+};
+
+// A progressive file whose scan of DC values is repeated until its scans have
+// passed over every block `passes` times.
+std::vector<uint8_t> with_passes(std::vector<uint8_t> file, int passes) {
+  static const uint8_t kScan[2] = {0xFF, 0xDA};
+  const auto scan = std::search(file.begin(), file.end(), kScan, kScan + 2);
+  const std::vector<uint8_t> repeated(scan, file.end() - 2);  // up to the end of image
+  file.resize(file.size() - 2);
+  for (int i = 1; i < passes; ++i) file.insert(file.end(), repeated.begin(), repeated.end());
+  file.insert(file.end(), {0xFF, 0xD9});
+  return file;
+}
+
+// A JPEG with `count` empty APP1 segments after its start of image.
+std::vector<uint8_t> with_segments(std::vector<uint8_t> file, size_t count) {
+  std::vector<uint8_t> empty;
+  for (size_t i = 0; i < count; ++i) empty.insert(empty.end(), {0xFF, 0xE1, 0, 2});
+  file.insert(file.begin() + 2, empty.begin(), empty.end());
+  return file;
+}
+
+// Each scan of a progressive JPEG costs a pass over its blocks, and each
+// marker segment costs the OpenCV fallback a walk over those before it (5,000
+// scans of a few bytes took 10 s; 120,000 empty segments 20 s): both are
+// counted in one walk before any library reads the file, and a file past
+// either bound is refused by every decoder. At the bounds it decodes.
+TEST_F(BoundedDecodeTest, ScansAndSegmentsPastTheirBoundsAreRefusedBeforeAnyLibraryReadsThem) {
+  const std::vector<uint8_t> progressive = flat_jpeg(1024, 1024, 1, true);
+  const std::vector<uint8_t> baseline = flat_jpeg(64, 64, 1, false);  // 5 segments
+  const cv::Mat ink(64, 64, CV_8UC4, cv::Scalar(10, 20, 30, 40));
+  const std::vector<uint8_t> cmyk = image_test::libjpeg_file(ink, 4, JCS_CMYK, 0);  // OpenCV's alone
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    const char* refusal;  // null: decodes
+  };
+  const char* kScans = "has scans passing over its blocks more than 64 times";
+  const char* kSegments = "has more than 4096 marker segments";
+  const Case cases[] = {
+      {"64 passes", with_passes(progressive, 64), nullptr},
+      {"65 passes", with_passes(progressive, 65), kScans},
+      {"4096 segments", with_segments(baseline, 4091), nullptr},
+      {"4097 segments", with_segments(baseline, 4092), kSegments},
+      {"CMYK of 5000 segments", with_segments(cmyk, 5000), kSegments},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ob_test::LogCapture log;
+    EXPECT_EQ(decode(c.file), c.refusal == nullptr);
+    if (c.refusal != nullptr) {
+      EXPECT_GE(log.count_containing(c.refusal), 1u);
+    }
+  }
+}
+
+// A bilevel CCITT G4 page of width x height, all white: each
+// row is the vertical-mode code "1" (no change from the row above), then the
+// end of the facsimile block.
+std::vector<uint8_t> white_g4_tiff(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> data((height + 7) / 8, 0);
+  for (uint32_t row = 0; row < height; ++row) data[row / 8] |= uint8_t(0x80 >> (row % 8));
+  data.insert(data.end(), {0x00, 0x10, 0x01, 0x00, 0x10, 0x01});
+  return tiff_file({{256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 1, 1}, {259, 3, 1, 4}, {262, 3, 1, 0},
+                    {273, 4, 1, tiff_tail(9)}, {277, 3, 1, 1}, {278, 4, 1, height},
+                    {279, 4, 1, uint32_t(data.size())}},
+                   data);
+}
+
+// A lossy WebP in the extended container (as one with alpha, EXIF or a
+// profile is) is bounded by its VP8 chunk like a plain one and decodes above
+// 4 megapixels. The codings whose bytes bound no size stay capped there, and
+// their refusal names the cap, not a lack of bytes.
+TEST_F(BoundedDecodeTest, ExtendedLossyWebpIsBoundedAndCappedCodingsNameTheCap) {
+  const int side = 2100;  // 4.41 megapixels
+  const cv::Mat bgra(side, side, CV_8UC4, cv::Scalar(40, 80, 120, 200));
+  const std::vector<uint8_t> extended = encode(".webp", bgra, {cv::IMWRITE_WEBP_QUALITY, 80});
+  ASSERT_GT(extended.size(), 16u);
+  ASSERT_EQ(std::string(extended.begin() + 12, extended.begin() + 16), "VP8X");
+  {
+    ob_test::LogCapture log;
+    ASSERT_TRUE(decode(extended));
+    EXPECT_EQ(image_pixelinfo(image_).width, uint32_t(side));
+  }
+  const cv::Mat grey(side, side, CV_8UC1, cv::Scalar(90));
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+  };
+  const Case capped[] = {
+      {"lossless WebP", encode(".webp", bgra, {cv::IMWRITE_WEBP_QUALITY, 101})},
+      {"arithmetic JPEG", image_test::libjpeg_file(grey, 1, JCS_GRAYSCALE, 0, {}, 0, 0, true)},
+      {"CCITT G4 TIFF", white_g4_tiff(4096, 1100)},
+  };
+  for (const Case& c : capped) {
+    SCOPED_TRACE(c.name);
+    ob_test::LogCapture log;
+    EXPECT_FALSE(decode(c.file));
+    EXPECT_GE(log.count_containing("decoded only up to 4194304 pixels"), 1u);
+    EXPECT_EQ(log.count_containing("too few bytes"), 0u);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The least number of bytes each format needs for the picture its header
 // declares, from the most a byte of its coding can stand for. Every bound
 // asks for only half of that least number (kMargin), so a picture that really
-// is that flat still passes.
+// is that flat still passes. The memory of a decode is held to what the same
+// bytes can stand for, in the form the decoder makes.
 #include "image/image_bounds.h"
 
 #include <cstring>
@@ -20,7 +21,7 @@ uint32_t le32(const uint8_t* p) { return le16(p) | (le16(p + 2) << 16); }
 uint64_t ceil_div(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
 
 // What a format's bound says of a picture.
-enum Fit { FIT_Short, FIT_Holds, FIT_Unbounded };
+enum Fit { FIT_Short, FIT_Holds, FIT_Unbounded, FIT_Expands, FIT_LargeTile };
 
 // Whether `count` bytes of a coding that stands for at most `per_byte` bytes
 // of samples a byte can hold `bits` bits of samples.
@@ -37,6 +38,8 @@ struct jpegframe_t {
   // 8x8 blocks of every component (samples for a lossless frame): each takes
   // at least one Huffman code, hence one bit.
   uint64_t units = 0;
+  // The same for each component, by its identifier.
+  uint64_t component_units[256] = {};
 };
 
 bool is_frame_marker(uint8_t marker) {
@@ -59,12 +62,23 @@ bool frame_read(uint8_t marker, const uint8_t* s, uint32_t length, jpegframe_t* 
   const uint64_t unit = (marker & 3) == 3 ? 1 : 8;  // lossless frames code every sample
   for (uint32_t i = 0; i < components; ++i) {
     const uint32_t h = s[9 + 3 * i] >> 4, v = s[9 + 3 * i] & 15;
-    frame->units += ceil_div(ceil_div(width * h, h_max), unit) * ceil_div(ceil_div(height * v, v_max), unit);
+    const uint64_t units = ceil_div(ceil_div(width * h, h_max), unit) * ceil_div(ceil_div(height * v, v_max), unit);
+    frame->component_units[s[8 + 3 * i]] = units;
+    frame->units += units;
   }
   frame->found = true;
   frame->arithmetic = marker >= 0xC9;
   frame->pixels = width * height;
   return true;
+}
+
+// The blocks a scan header's components have: the scan passes over each once.
+uint64_t scan_units(const uint8_t* s, uint32_t length, const jpegframe_t& frame) {
+  if (length < 3) return 0;
+  const uint32_t components = s[2];
+  uint64_t units = 0;
+  for (uint32_t i = 0; i < components && 3 + 2 * i < length; ++i) units += frame.component_units[s[3 + 2 * i]];
+  return units;
 }
 
 // From the first byte after a scan header to the marker that ends its
@@ -87,6 +101,29 @@ uint64_t scan_end(const uint8_t* s, uint64_t n, uint64_t p) {
   return n;
 }
 
+// --- What OpenCV's decode takes -------------------------------------------------
+
+// The memory of a fallback decode: OpenCV's picture in the form its codec
+// makes (bytes a pixel: palettes and bits below 8 come out as whole bytes of
+// every channel, 16-bit samples as two bytes), held at once with the 8-bit
+// copy the fallback keeps (one byte a channel).
+struct memory_t {
+  uint64_t channels = 0;  // of the decoder's picture: 1, 3 or 4
+  uint64_t depth = 1;     // bytes a sample of it
+};
+
+uint64_t memory_bytes(const memory_t& m, uint64_t pixels) { return pixels * m.channels * (m.depth + 1); }
+
+// Whether a coding whose byte stands for at most `per_byte` bytes of samples
+// can hold what its decode takes: within that (times `margin`), or within the
+// memory any decode may take.
+Fit memory_holds(uint64_t count, uint64_t per_byte, uint64_t margin, uint64_t bytes) {
+  return bytes <= IMAGEBOUNDS_FREE_BYTES || bytes <= count * per_byte * margin ? FIT_Holds : FIT_Expands;
+}
+
+// The bytes the coding needs are asked for first, then the memory.
+Fit both(Fit coded, Fit memory) { return coded == FIT_Holds ? memory : coded; }
+
 // --- PNG -----------------------------------------------------------------------
 
 bool chunk_is(const uint8_t* chunk, const char* type) { return std::memcmp(chunk + 4, type, 4) == 0; }
@@ -96,58 +133,93 @@ bool chunk_is_for_pixels(const uint8_t* chunk) {
          chunk_is(chunk, "IEND");
 }
 
-// The bytes of the IDAT chunks, up to IEND or the first chunk cut short.
-uint64_t png_image_data(const uint8_t* s, uint64_t n) {
+// The bytes of the IDAT chunks, up to IEND or the first chunk cut short, and
+// whether a tRNS chunk comes before them.
+uint64_t png_image_data(const uint8_t* s, uint64_t n, bool* transparency) {
   uint64_t p = 8, total = 0;
+  *transparency = false;
   while (n - p >= 12) {
     const uint64_t length = be32(s + p);
     if (length > n - p - 12 || chunk_is(s + p, "IEND")) break;
     if (chunk_is(s + p, "IDAT")) total += length;
+    if (chunk_is(s + p, "tRNS")) *transparency = true;
     p += 12 + length;
   }
   return total;
 }
 
 // Deflate: a length-and-distance pair of at least two bits stands for at most
-// 258 bytes, 1032 bytes a byte.
+// 258 bytes, 1032 bytes a byte. That is exact, so the memory of a decode is
+// held to it without a margin. OpenCV expands a palette to three channels (four
+// with tRNS), grey with alpha to four, and keeps 16-bit samples.
 Fit png_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
   if (n < 29 || s[24] == 0) return FIT_Short;
+  const uint64_t depth = s[24];
+  bool transparency = false;
+  const uint64_t data = png_image_data(s, n, &transparency);
   uint64_t channels = 0;
+  memory_t m;
+  m.depth = depth == 16 ? 2 : 1;
   switch (s[25]) {
-    case 0: case 3: channels = 1; break;
-    case 2: channels = 3; break;
-    case 4: channels = 2; break;
-    case 6: channels = 4; break;
+    case 0: channels = 1; m.channels = 1; break;
+    case 2: channels = 3; m.channels = transparency ? 4 : 3; break;
+    case 3: channels = 1; m.channels = transparency ? 4 : 3; break;
+    case 4: channels = 2; m.channels = 4; break;
+    case 6: channels = 4; m.channels = 4; break;
     default: return FIT_Short;
   }
-  return holds(png_image_data(s, n), 1032, pixels * channels * s[24]);
+  return both(holds(data, 1032, pixels * channels * depth), memory_holds(data, 1032, 1, memory_bytes(m, pixels)));
 }
 
 // --- TIFF, BMP, PNM, WebP --------------------------------------------------------
 
+// OpenCV reads a TIFF a tile or a strip at a time, into a block of the tile's
+// declared size (four bytes a pixel up to 8-bit samples), beside libtiff's
+// own block of the tile's samples. A tile may be larger than its picture only
+// while it is small; strips have the picture's width and at most its height.
+bool tiff_tile_fits(const uint8_t* s, uint64_t n, uint64_t pixels, uint32_t width, uint32_t height) {
+  uint32_t tile_width = 0, tile_height = 0, rows = 0;
+  uint64_t tile = 0;
+  const bool tiled = exif_tiff_value(s, n, 322, &tile_width);
+  if (exif_tiff_value(s, n, 323, &tile_height) || tiled) {
+    // A missing side is taken as the picture's (OpenCV does).
+    tile = uint64_t(tile_width == 0 ? width : tile_width) * (tile_height == 0 ? height : tile_height);
+  } else if (exif_tiff_value(s, n, 278, &rows) && rows != 0) {
+    tile = uint64_t(width) * (rows < height ? rows : height);
+  }
+  return tile <= pixels || tile <= IMAGEBOUNDS_FREE_TILE_PIXELS;
+}
+
 // The first directory's compression: none, PackBits (two bytes for 128), LZW
 // (a 12-bit code for at most 4096 bytes), Deflate, or JPEG (one bit for 64
 // samples, with chroma at a quarter of them). Any other one gives no bound.
-Fit tiff_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
-  uint32_t compression = 1, bits = 1, samples = 1;
+Fit tiff_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32_t height) {
+  const uint64_t pixels = uint64_t(width) * height;
+  uint32_t compression = 1, bits = 1, samples = 1, photometric = 1;
   exif_tiff_value(s, n, 259, &compression);
   exif_tiff_value(s, n, 258, &bits);
   exif_tiff_value(s, n, 277, &samples);
+  exif_tiff_value(s, n, 262, &photometric);
   if (bits == 0 || bits > 64 || samples == 0 || samples > 64) return FIT_Short;
-  uint64_t per_byte = 0;
+  if (!tiff_tile_fits(s, n, pixels, width, height)) return FIT_LargeTile;
+  uint64_t per_byte = 0, margin = kMargin;
   switch (compression) {
     case 1: per_byte = 1; break;
     case 32773: per_byte = 64; break;
     case 5: per_byte = 4096 * 8 / 12; break;
-    case 8: case 32946: per_byte = 1032; break;
+    case 8: case 32946: per_byte = 1032; margin = 1; break;
     case 7: per_byte = 8 * 64 * 2; break;
     default: return FIT_Unbounded;
   }
-  return holds(n, per_byte, pixels * bits * samples);
+  // One channel (grey, bilevel) stays one; a palette becomes three.
+  memory_t m;
+  m.channels = samples == 1 ? (photometric == 3 ? 3 : 1) : (samples == 3 ? 3 : 4);
+  m.depth = bits <= 8 ? 1 : (bits + 7) / 8;
+  return both(holds(n, per_byte, pixels * bits * samples), memory_holds(n, per_byte, margin, memory_bytes(m, pixels)));
 }
 
 // Uncompressed rows only; run-length coding gives no bound (one escape ends
-// the picture).
+// the picture). Palettes come out as three channels, 32-bit pixels as four.
 Fit bmp_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
   const uint32_t header = le32(s + 14);
   uint32_t bits = 0, compression = 0;
@@ -158,33 +230,88 @@ Fit bmp_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
     compression = le32(s + 30);
   }
   if (compression != 0 && compression != 3 && compression != 6) return FIT_Unbounded;
-  return holds(n, 1, pixels * (bits == 0 ? 1 : bits));
+  memory_t m;
+  m.channels = bits == 32 ? 4 : 3;
+  return both(holds(n, 1, pixels * (bits == 0 ? 1 : bits)), memory_holds(n, 1, kMargin, memory_bytes(m, pixels)));
 }
 
-// Plain text needs a character a sample, raw data its bits.
+// Plain text needs a character a sample, raw data its bits; grey and colour
+// may have 16-bit samples.
 Fit pnm_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
   static const uint64_t kBits[6] = {8, 8, 24, 1, 8, 24};
-  return holds(n, 1, pixels * kBits[s[1] - '1']);
+  static const uint64_t kChannels[6] = {1, 1, 3, 1, 1, 3};
+  const int kind = s[1] - '1';
+  memory_t m;
+  m.channels = kChannels[kind];
+  m.depth = kind == 0 || kind == 3 ? 1 : 2;
+  return both(holds(n, 1, pixels * kBits[kind]), memory_holds(n, 1, kMargin, memory_bytes(m, pixels)));
+}
+
+// The chunk of a WebP file that holds its picture: the first VP8 or VP8L
+// chunk, also inside the extended container (VP8X, as any WebP with EXIF, an
+// ICC profile or alpha is). Null for an animation or a cut file.
+const uint8_t* webp_picture_chunk(const uint8_t* s, uint64_t n, uint64_t* length) {
+  uint64_t p = 12;
+  while (n - p >= 8) {
+    const uint64_t size = le32(s + p + 4);
+    if (std::memcmp(s + p, "VP8 ", 4) == 0 || std::memcmp(s + p, "VP8L", 4) == 0) {
+      *length = size < n - p - 8 ? size : n - p - 8;
+      return s + p;
+    }
+    if (std::memcmp(s + p, "ANIM", 4) == 0 || size > n - p - 8) return nullptr;
+    p += 8 + size + (size & 1);
+  }
+  return nullptr;
 }
 
 // A lossy frame's macroblock takes its luma and chroma modes at the fixed
-// probabilities of a key frame: two bits at least for 16x16 pixels. Lossless
-// streams code a run of pixels in no bits at all.
+// probabilities of a key frame: two bits at least for 16x16 pixels, whose
+// three bytes each a macroblock stands for. Lossless streams code a run of
+// pixels in no bits at all. OpenCV makes three or four channels.
 Fit webp_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32_t height) {
-  if (std::memcmp(s + 12, "VP8 ", 4) != 0) return FIT_Unbounded;
+  uint64_t length = 0;
+  const uint8_t* chunk = webp_picture_chunk(s, n, &length);
+  if (chunk == nullptr || std::memcmp(chunk, "VP8 ", 4) != 0) return FIT_Unbounded;
   const uint64_t macroblocks = ceil_div(width, 16) * ceil_div(height, 16);
-  return n * 8 * kMargin >= macroblocks * 2 ? FIT_Holds : FIT_Short;
+  const Fit coded = length * 8 * kMargin >= macroblocks * 2 ? FIT_Holds : FIT_Short;
+  memory_t m;
+  m.channels = 4;
+  return both(coded, memory_holds(length, 4 * 256 * 3, kMargin, memory_bytes(m, uint64_t(width) * height)));
+}
+
+ImageBound bound_of(Fit fit, uint64_t pixels) {
+  switch (fit) {
+    case FIT_Holds: return IMAGEBOUND_Holds;
+    case FIT_Expands: return IMAGEBOUND_Expands;
+    case FIT_LargeTile: return IMAGEBOUND_LargeTile;
+    case FIT_Unbounded: return pixels <= IMAGEBOUNDS_UNCOUNTED_PIXELS ? IMAGEBOUND_Holds : IMAGEBOUND_Capped;
+    default: return IMAGEBOUND_Short;
+  }
 }
 
 }  // namespace
 
-bool imagebounds_jpeg(const uint8_t* s, uint64_t n) {
-  if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return false;
+const char* imagebounds_reason(ImageBound bound) {
+  switch (bound) {
+    case IMAGEBOUND_Holds: return "fits its bytes";
+    case IMAGEBOUND_Short: return "has too few bytes for its size";
+    case IMAGEBOUND_Expands: return "decodes to more memory than its bytes can hold";
+    case IMAGEBOUND_LargeTile: return "declares a tile or strip larger than its picture";
+    case IMAGEBOUND_Capped:
+      return "is coded in a way whose bytes bound no size, decoded only up to 4194304 pixels";
+    case IMAGEBOUND_Scans: return "has scans passing over its blocks more than 64 times";
+    case IMAGEBOUND_Segments: return "has more than 4096 marker segments";
+  }
+  return "";
+}
+
+ImageBound imagebounds_jpeg(const uint8_t* s, uint64_t n) {
+  if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return IMAGEBOUND_Short;
   jpegframe_t frame;
-  uint64_t coded = 0;
+  uint64_t coded = 0, passes = 0, segments = 0;
   uint64_t p = 2;
-  // The marker walk libjpeg makes: stray bytes and fill bytes between
-  // segments are skipped, the first frame header counts.
+  // The marker walk libjpeg makes, over the whole file: stray bytes and fill
+  // bytes between segments are skipped, the first frame header counts.
   while (p + 1 < n) {
     const uint8_t marker = s[p + 1];
     if (s[p] != 0xFF || marker == 0xFF) {
@@ -199,34 +326,39 @@ bool imagebounds_jpeg(const uint8_t* s, uint64_t n) {
     if (n - p < 4) break;
     const uint32_t length = be16(s + p + 2);
     if (length < 2 || length > n - p - 2) break;
+    if (++segments > IMAGEBOUNDS_JPEG_SEGMENTS) return IMAGEBOUND_Segments;
     if (is_frame_marker(marker) && !frame.found) {
-      if (!frame_read(marker, s + p + 2, length, &frame)) return false;
+      if (!frame_read(marker, s + p + 2, length, &frame)) return IMAGEBOUND_Short;
       // The arithmetic coder spends a small fraction of a bit on a likely
       // decision: its bytes bound nothing.
-      if (frame.arithmetic) return frame.pixels <= IMAGEBOUNDS_UNCOUNTED_PIXELS;
+      if (frame.arithmetic && frame.pixels > IMAGEBOUNDS_UNCOUNTED_PIXELS) return IMAGEBOUND_Capped;
+    }
+    if (marker == 0xDA && frame.found) {
+      passes += scan_units(s + p + 2, length, frame);
+      if (passes > IMAGEBOUNDS_JPEG_PASSES * frame.units) return IMAGEBOUND_Scans;
     }
     p += 2 + uint64_t(length);
     if (marker == 0xDA) {
       const uint64_t end = scan_end(s, n, p);
       coded += end - p;
       p = end;
-      if (frame.found && coded * 8 * kMargin >= frame.units) return true;
     }
   }
-  return frame.found && coded * 8 * kMargin >= frame.units;
+  if (!frame.found) return IMAGEBOUND_Short;
+  return frame.arithmetic || coded * 8 * kMargin >= frame.units ? IMAGEBOUND_Holds : IMAGEBOUND_Short;
 }
 
-bool imagebounds_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32_t height) {
+ImageBound imagebounds_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32_t height) {
   const uint64_t pixels = uint64_t(width) * height;
   // Far past any pixel limit; keeps the products below from overflowing.
-  if (s == nullptr || n < 12 || pixels == 0 || pixels > uint64_t(1) << 40) return false;
+  if (s == nullptr || n < 12 || pixels == 0 || pixels > uint64_t(1) << 40) return IMAGEBOUND_Short;
   Fit fit = FIT_Short;
   if (s[0] == 0xFF && s[1] == 0xD8) {
     return imagebounds_jpeg(s, n);
   } else if (std::memcmp(s, "\x89PNG\r\n\x1a\n", 8) == 0) {
     fit = png_fits(s, n, pixels);
   } else if (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0) {
-    fit = tiff_fits(s, n, pixels);
+    fit = tiff_fits(s, n, width, height);
   } else if (s[0] == 'B' && s[1] == 'M' && n >= 26) {
     fit = bmp_fits(s, n, pixels);
   } else if (std::memcmp(s, "RIFF", 4) == 0 && std::memcmp(s + 8, "WEBP", 4) == 0 && n >= 16) {
@@ -234,7 +366,7 @@ bool imagebounds_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32_t hei
   } else if (s[0] == 'P' && s[1] >= '1' && s[1] <= '6') {
     fit = pnm_fits(s, n, pixels);
   }
-  return fit == FIT_Holds || (fit == FIT_Unbounded && pixels <= IMAGEBOUNDS_UNCOUNTED_PIXELS);
+  return bound_of(fit, pixels);
 }
 
 bool imagebounds_png_pixels_only(const uint8_t* s, uint64_t n, std::vector<uint8_t>& out) {

@@ -3,24 +3,62 @@
 // takes the memory of the picture its header declares before it reads the
 // data, and a few hundred bytes can declare hundreds of megapixels: each
 // format's own coding gives a least number of bits for so many pixels, and a
-// picture its bytes cannot hold is refused before any decoder sees it.
+// picture its bytes cannot hold is refused before any decoder sees it. The
+// memory a decode takes (the decoder's picture in the form it makes, its
+// tiles or strips and our copy) and the time it spends (passes over the
+// picture, segments read) are bounded by the same bytes.
 #include <cstdint>
 #include <vector>
 
 // Pictures of at most this many pixels are let through in the formats whose
 // coding can describe any size in a few bytes (arithmetic-coded JPEG, lossless
-// or extended WebP, run-length BMP, TIFF compressions other than none,
+// or animated WebP, run-length BMP, TIFF compressions other than none,
 // PackBits, LZW, Deflate and JPEG): their memory stays small.
 constexpr uint64_t IMAGEBOUNDS_UNCOUNTED_PIXELS = uint64_t(1) << 22;
 
-// Whether a JPEG's entropy-coded data can hold its frame: a Huffman-coded
-// frame takes at least one bit for every 8x8 block of every component (its DC
-// value), and half of that is asked for. False for a file without a frame.
-bool imagebounds_jpeg(const uint8_t* bytes, uint64_t count);
+// Memory a fallback decode may always take, whatever its bytes: small
+// pictures of flat colour stay readable.
+constexpr uint64_t IMAGEBOUNDS_FREE_BYTES = uint64_t(64) << 20;
+
+// A TIFF tile or strip may be larger than its whole picture only up to this
+// many pixels (a small picture written in the usual 256 x 256 tiles).
+constexpr uint64_t IMAGEBOUNDS_FREE_TILE_PIXELS = uint64_t(1) << 20;
+
+// A progressive JPEG's scans may pass over its 8x8 blocks this many times in
+// all (a scan of some components passes over their blocks once): encoders
+// write some 10 to 20 passes; each costs the whole picture's time.
+constexpr uint64_t IMAGEBOUNDS_JPEG_PASSES = 64;
+
+// Marker segments a JPEG may have (metadata split in 64 KB pieces: an ICC
+// profile takes at most 255); each costs a decoder's bookkeeping.
+constexpr uint64_t IMAGEBOUNDS_JPEG_SEGMENTS = 4096;
+
+// What the bounds say of a file.
+enum ImageBound {
+  IMAGEBOUND_Holds,
+  IMAGEBOUND_Short,      // fewer bytes than its coding needs for the picture
+  IMAGEBOUND_Expands,    // decodes to more memory than its bytes can hold
+  IMAGEBOUND_LargeTile,  // a TIFF tile or strip larger than its picture
+  IMAGEBOUND_Capped,     // a coding that bounds no size, past IMAGEBOUNDS_UNCOUNTED_PIXELS
+  IMAGEBOUND_Scans,      // a JPEG whose scans pass over its blocks too often
+  IMAGEBOUND_Segments,   // a JPEG of too many marker segments
+};
+
+// Why a file was refused, for a log line after "picture of WxH pixels".
+const char* imagebounds_reason(ImageBound bound);
+
+// Whether a JPEG's data can hold its frame, read in one walk over its markers
+// before any library reads them: a Huffman-coded frame takes at least one bit
+// for every 8x8 block of every component (its DC value), and half of that is
+// asked for; the scans' passes and the segments are counted. Short for a file
+// without a frame.
+ImageBound imagebounds_jpeg(const uint8_t* bytes, uint64_t count);
 
 // Whether a JPEG, PNG, TIFF, BMP, WebP or PNM file's bytes can hold the
-// picture of width x height its header declares (imageheader_size).
-bool imagebounds_fits(const uint8_t* bytes, uint64_t count, uint32_t width, uint32_t height);
+// picture of width x height its header declares (imageheader_size), and the
+// memory OpenCV's decode of it takes: its picture in the form it makes, a
+// TIFF's tile or strip, and the 8-bit copy the fallback keeps.
+ImageBound imagebounds_fits(const uint8_t* bytes, uint64_t count, uint32_t width, uint32_t height);
 
 // A PNG cut down to the chunks its pixels need (IHDR, PLTE, tRNS, IDAT and
 // IEND): the others, among them compressed texts and profiles that inflate to

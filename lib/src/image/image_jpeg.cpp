@@ -137,8 +137,15 @@ bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pi
     jpeg_abort_decompress(d);
     return false;
   }
+  // One walk over the markers before libjpeg's: libjpeg takes the picture's
+  // memory before it reads the data (and fills what is missing with grey),
+  // and each scan costs a pass over the picture.
+  const ImageBound bound = imagebounds_jpeg(bytes, count);
   jpeg_mem_src(d, bytes, static_cast<unsigned long>(count));
-  if (jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
+  if (bound == IMAGEBOUND_Segments || jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
+    if (bound == IMAGEBOUND_Segments) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "JPEG %s", imagebounds_reason(bound));
+    }
     jpeg_abort_decompress(d);
     return false;
   }
@@ -149,11 +156,9 @@ bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pi
     jpeg_abort_decompress(d);
     return false;
   }
-  // libjpeg takes the picture's memory before it reads the data, and fills
-  // what is missing with grey.
-  if (!imagebounds_jpeg(bytes, count)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "JPEG of %ux%u pixels has too few bytes for its picture",
-               d->image_width, d->image_height);
+  if (bound != IMAGEBOUND_Holds) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "JPEG of %ux%u pixels %s", d->image_width, d->image_height,
+               imagebounds_reason(bound));
     jpeg_abort_decompress(d);
     return false;
   }
@@ -267,13 +272,15 @@ int decode_planes_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t cou
     jpeg_abort_decompress(d);
     return -1;
   }
+  const ImageBound bound = imagebounds_jpeg(bytes, count);
+  if (bound == IMAGEBOUND_Segments) return 0;
   jpeg_mem_src(d, bytes, static_cast<unsigned long>(count));
   if (jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
     jpeg_abort_decompress(d);
     return -1;
   }
   if (!is_420(d) || uint64_t(d->image_width) * d->image_height > imagestate_max_pixels() ||
-      !imagebounds_jpeg(bytes, count)) {
+      bound != IMAGEBOUND_Holds) {
     jpeg_abort_decompress(d);
     return 0;
   }

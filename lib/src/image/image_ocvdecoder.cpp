@@ -3,9 +3,12 @@
 #include <exception>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include "image/image_bounds.h"
 #include "image/image_decoders.h"
@@ -15,17 +18,35 @@
 
 namespace {
 
-// 16-bit and floating-point files (PNG, TIFF, EXR) come to 8 bits per channel;
-// copying their bytes as if they were 8-bit would make a picture of noise.
-bool to_8bit(cv::Mat& picture) {
+// Decodes of at least this many pixels give their freed memory back.
+constexpr uint64_t kTrimPixels = uint64_t(1) << 20;
+
+// 16-bit and floating-point files (PNG, TIFF, EXR) come to 8 bits per channel,
+// written straight into `out`: copying their bytes as if they were 8-bit
+// would make a picture of noise, and a converted copy beside both would hold
+// the picture a third time.
+bool to_8bit(const cv::Mat& picture, cv::Mat& out) {
   switch (picture.depth()) {
-    case CV_8U: return true;
-    case CV_8S: picture.convertTo(picture, CV_8U, 1.0, 128.0); return true;
-    case CV_16U: picture.convertTo(picture, CV_8U, 1.0 / 257.0); return true;
-    case CV_16S: picture.convertTo(picture, CV_8U, 1.0 / 257.0, 128.0); return true;
+    case CV_8U: picture.copyTo(out); return true;
+    case CV_8S: picture.convertTo(out, CV_8U, 1.0, 128.0); return true;
+    case CV_16U: picture.convertTo(out, CV_8U, 1.0 / 257.0); return true;
+    case CV_16S: picture.convertTo(out, CV_8U, 1.0 / 257.0, 128.0); return true;
     case CV_32F:
-    case CV_64F: picture.convertTo(picture, CV_8U, 255.0); return true;
+    case CV_64F: picture.convertTo(out, CV_8U, 255.0); return true;
     default: return false;
+  }
+}
+
+// OpenCV's blue, green, red order to ours, in place (cvtColor would copy the
+// picture first when asked to write over it).
+void swap_red_blue(uint8_t* rows, uint32_t stride, uint32_t width, uint32_t height, uint32_t channels) {
+  for (uint32_t y = 0; y < height; ++y) {
+    uint8_t* p = rows + size_t(y) * stride;
+    for (uint32_t x = 0; x < width; ++x, p += channels) {
+      const uint8_t blue = p[0];
+      p[0] = p[2];
+      p[2] = blue;
+    }
   }
 }
 
@@ -54,30 +75,26 @@ bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels
   if (picture.empty() || picture.dims != 2) return false;
   const int channels = picture.channels();
   PixelFormat format;
-  int conversion = -1;
   switch (channels) {
     case 1: format = PIXELFORMAT_L_8; break;
-    case 3: format = PIXELFORMAT_RGB_888; conversion = cv::COLOR_BGR2RGB; break;
-    case 4: format = PIXELFORMAT_RGBA_8888; conversion = cv::COLOR_BGRA2RGBA; break;
+    case 3: format = PIXELFORMAT_RGB_888; break;
+    case 4: format = PIXELFORMAT_RGBA_8888; break;
     default: return false;
   }
   if (uint64_t(picture.cols) * uint64_t(picture.rows) > imagestate_max_pixels()) return false;
-  if (!to_8bit(picture)) return false;
   const uint32_t width = static_cast<uint32_t>(picture.cols), height = static_cast<uint32_t>(picture.rows);
   if (!pixels_alloc(pixels, width, height, format, turned_by_opencv(bytes, count))) return false;
   uint32_t stride = 0;
   uint8_t* rows = nullptr;
   if (!pixels_lock(pixels, nullptr, &stride, &rows)) return false;
   cv::Mat out(picture.rows, picture.cols, CV_MAKETYPE(CV_8U, channels), rows, stride);
-  if (conversion >= 0) {
-    cv::cvtColor(picture, out, conversion);
-  } else {
-    picture.copyTo(out);
-  }
-  pixels_unlock(pixels);
-  // cvtColor and copyTo write in place when the shapes match; anything else
+  const bool converted = to_8bit(picture, out);
+  // copyTo and convertTo write in place when the shapes match; anything else
   // would have left the buffer unwritten.
-  return out.data == rows;
+  const bool ok = converted && out.data == rows;
+  if (ok && channels > 1) swap_red_blue(rows, stride, width, height, static_cast<uint32_t>(channels));
+  pixels_unlock(pixels);
+  return ok;
 }
 
 // OpenCV hands any bytes to every codec it was built with, among them DICOM
@@ -112,9 +129,10 @@ bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pix
   }
   // The codecs take the picture's memory before they read its data, and
   // libpng inflates text and profile chunks to whatever size they unpack to.
-  if (!imagebounds_fits(bytes, count, width, height)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "picture of %ux%u pixels has too few bytes for its size", width,
-               height);
+  const ImageBound bound = imagebounds_fits(bytes, count, width, height);
+  if (bound != IMAGEBOUND_Holds) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "picture of %ux%u pixels %s", width, height,
+               imagebounds_reason(bound));
     return false;
   }
   std::vector<uint8_t> png;
@@ -123,10 +141,17 @@ bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pix
     bytes = png.data();
     count = png.size();
   }
+  bool ok = false;
   try {
-    return decode_picture(bytes, count, image, pixels);
+    ok = decode_picture(bytes, count, image, pixels);
   } catch (const std::exception&) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to open decode image (ocv)");
-    return false;
   }
+  // OpenCV's picture and the codecs' blocks are free now; those below
+  // glibc's mapping threshold (up to 32 MB) would stay with this thread's
+  // arena, held long after the photo.
+#ifdef __GLIBC__
+  if (uint64_t(width) * height >= kTrimPixels) malloc_trim(0);
+#endif
+  return ok;
 }
