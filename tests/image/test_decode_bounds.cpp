@@ -429,22 +429,25 @@ TEST_F(DecodeBoundsTest, TilesLargerThanTheirPictureAreRefusedWithoutTheirMemory
 // samples decodes to many times what its bytes code: OpenCV makes three or
 // four whole bytes of every pixel, or keeps the 16-bit samples, beside our
 // 8-bit copy. Each such file is refused before its memory is taken (without
-// the bound these held 400-540 MB), while small flat files and real
-// pictures still decode.
+// the bound these held 400-540 MB), while small flat files and real pictures
+// still decode, and an 8-bit PNG is held once (decoded into our pixels), so a
+// flat 24-megapixel one at deflate's best still fits its bytes.
 TEST_F(DecodeBoundsTest, WhatADecodeHoldsIsBoundByWhatItsBytesCanHold) {
   struct Case {
     const char* name;
     std::vector<uint8_t> file;
     bool decodes;
+    int64_t picture;  // bytes of our pixels when held once, else 0
   };
   const Case cases[] = {
-      {"palette 8192x8192 with transparency", flat_png(8192, 8192, 1, 3, true), false},
-      {"grey 1-bit 16384x16384", flat_png(16384, 16384, 1, 0, false), false},
-      {"bilevel Deflate TIFF 16384x16384", bilevel_deflate_tiff(16384, 16384, 64), false},
-      {"16-bit RGBA 5000x5000", flat_png(5000, 5000, 16, 6, false), false},
-      {"palette 1000x1000 with transparency", flat_png(1000, 1000, 1, 3, true), true},
-      {"bilevel Deflate TIFF of a page", bilevel_deflate_tiff(1728, 2200, 64), true},
-      {"photo-like PNG", encode(".png", smooth_bgr(1200, 1000)), true},
+      {"palette 8192x8192 with transparency", flat_png(8192, 8192, 1, 3, true), false, 0},
+      {"grey 1-bit 16384x16384", flat_png(16384, 16384, 1, 0, false), false, 0},
+      {"bilevel Deflate TIFF 16384x16384", bilevel_deflate_tiff(16384, 16384, 64), false, 0},
+      {"16-bit RGBA 5000x5000", flat_png(5000, 5000, 16, 6, false), false, 0},
+      {"palette 1000x1000 with transparency", flat_png(1000, 1000, 1, 3, true), true, 0},
+      {"bilevel Deflate TIFF of a page", bilevel_deflate_tiff(1728, 2200, 64), true, 0},
+      {"photo-like PNG", encode(".png", smooth_bgr(1200, 1000)), true, 0},
+      {"flat RGB 6000x4000", flat_png(6000, 4000, 8, 2, false), true, int64_t(6000) * 4000 * 3},
   };
   ob_test::LogCapture log;
   for (const Case& c : cases) {
@@ -455,6 +458,9 @@ TEST_F(DecodeBoundsTest, WhatADecodeHoldsIsBoundByWhatItsBytesCanHold) {
     EXPECT_EQ(ok, c.decodes);
     if (!c.decodes) {
       EXPECT_LT(peak, int64_t(4) << 20) << "memory taken before the refusal";
+    }
+    if (c.picture != 0) {
+      EXPECT_LT(peak, c.picture + c.picture / 4) << "the picture is held more than once";
     }
     EXPECT_LT(peak, int64_t(256) << 20);
   }

@@ -148,27 +148,33 @@ uint64_t png_image_data(const uint8_t* s, uint64_t n, bool* transparency) {
   return total;
 }
 
+// The channels of OpenCV's picture of a PNG of the colour type: a palette
+// expanded to three (four with tRNS), grey with alpha to four.
+uint64_t png_channels(uint8_t type, bool transparency, uint64_t* coded) {
+  switch (type) {
+    case 0: *coded = 1; return 1;
+    case 2: *coded = 3; return transparency ? 4 : 3;
+    case 3: *coded = 1; return transparency ? 4 : 3;
+    case 4: *coded = 2; return 4;
+    case 6: *coded = 4; return 4;
+    default: return 0;
+  }
+}
+
 // Deflate: a length-and-distance pair of at least two bits stands for at most
 // 258 bytes, 1032 bytes a byte. That is exact, so the memory of a decode is
-// held to it without a margin. OpenCV expands a palette to three channels (four
-// with tRNS), grey with alpha to four, and keeps 16-bit samples.
+// held to it without a margin. An 8-bit picture is decoded into our pixels
+// (held once); 16-bit samples are held beside our copy.
 Fit png_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
   if (n < 29 || s[24] == 0) return FIT_Short;
   const uint64_t depth = s[24];
   bool transparency = false;
   const uint64_t data = png_image_data(s, n, &transparency);
-  uint64_t channels = 0;
-  memory_t m;
-  m.depth = depth == 16 ? 2 : 1;
-  switch (s[25]) {
-    case 0: channels = 1; m.channels = 1; break;
-    case 2: channels = 3; m.channels = transparency ? 4 : 3; break;
-    case 3: channels = 1; m.channels = transparency ? 4 : 3; break;
-    case 4: channels = 2; m.channels = 4; break;
-    case 6: channels = 4; m.channels = 4; break;
-    default: return FIT_Short;
-  }
-  return both(holds(data, 1032, pixels * channels * depth), memory_holds(data, 1032, 1, memory_bytes(m, pixels)));
+  uint64_t coded = 0;
+  const uint64_t channels = png_channels(s[25], transparency, &coded);
+  if (channels == 0) return FIT_Short;
+  const uint64_t memory = pixels * channels * (depth == 16 ? 3 : 1);
+  return both(holds(data, 1032, pixels * coded * depth), memory_holds(data, 1032, 1, memory));
 }
 
 // --- TIFF, BMP, PNM, WebP --------------------------------------------------------
@@ -367,6 +373,16 @@ ImageBound imagebounds_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32
     fit = pnm_fits(s, n, pixels);
   }
   return bound_of(fit, pixels);
+}
+
+bool imagebounds_png_form(const uint8_t* s, uint64_t n, uint32_t* channels, uint32_t* depth) {
+  if (s == nullptr || n < 29 || std::memcmp(s, "\x89PNG\r\n\x1a\n", 8) != 0) return false;
+  bool transparency = false;
+  png_image_data(s, n, &transparency);
+  uint64_t coded = 0;
+  *channels = uint32_t(png_channels(s[25], transparency, &coded));
+  *depth = s[24] == 16 ? 2 : 1;
+  return *channels != 0;
 }
 
 bool imagebounds_png_pixels_only(const uint8_t* s, uint64_t n, std::vector<uint8_t>& out) {

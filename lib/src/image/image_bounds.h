@@ -57,8 +57,14 @@ ImageBound imagebounds_jpeg(const uint8_t* bytes, uint64_t count);
 // Whether a JPEG, PNG, TIFF, BMP, WebP or PNM file's bytes can hold the
 // picture of width x height its header declares (imageheader_size), and the
 // memory OpenCV's decode of it takes: its picture in the form it makes, a
-// TIFF's tile or strip, and the 8-bit copy the fallback keeps.
+// TIFF's tile or strip, and the 8-bit copy the fallback keeps (none for an
+// 8-bit PNG, which OpenCV decodes into our pixels).
 ImageBound imagebounds_fits(const uint8_t* bytes, uint64_t count, uint32_t width, uint32_t height);
+
+// The picture OpenCV's codec makes of a PNG: its channels (1, 3 or 4: a
+// palette becomes three, four with tRNS, grey with alpha four) and bytes a
+// sample (1, or 2 for 16-bit samples). False for another format.
+bool imagebounds_png_form(const uint8_t* bytes, uint64_t count, uint32_t* channels, uint32_t* depth);
 
 // A PNG cut down to the chunks its pixels need (IHDR, PLTE, tRNS, IDAT and
 // IEND): the others, among them compressed texts and profiles that inflate to

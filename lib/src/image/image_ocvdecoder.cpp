@@ -69,20 +69,51 @@ Orientation turned_by_opencv(const uint8_t* bytes, uint64_t count) {
   return tagged ? ORIENTATION_None : ORIENTATION_Unknown;
 }
 
-bool decode_picture(const uint8_t* bytes, uint64_t count, image_t& image, pixels_t& pixels) {
+PixelFormat format_of(int channels) {
+  switch (channels) {
+    case 1: return PIXELFORMAT_L_8;
+    case 3: return PIXELFORMAT_RGB_888;
+    case 4: return PIXELFORMAT_RGBA_8888;
+    default: return PIXELFORMAT_None;
+  }
+}
+
+// An 8-bit PNG straight into our pixels, when OpenCV's codec makes the
+// picture we foresee (imagebounds_png_form): OpenCV fills a matrix of the
+// right shape in place, so the picture is held once. -1 when it made another
+// shape (`picture` then holds its own) or the file is not such a PNG, else
+// whether it decoded.
+int decode_png_in_place(const cv::Mat& encoded, uint32_t width, uint32_t height, pixels_t& pixels,
+                        cv::Mat& picture) {
+  uint32_t channels = 0, depth = 0;
+  const uint8_t* bytes = encoded.ptr<uint8_t>();
+  if (!imagebounds_png_form(bytes, encoded.total(), &channels, &depth) || depth != 1) return -1;
+  if (!pixels_alloc(pixels, width, height, format_of(int(channels)), ORIENTATION_Unknown)) return 0;
+  uint32_t stride = 0;
+  uint8_t* rows = nullptr;
+  if (!pixels_lock(pixels, nullptr, &stride, &rows)) return 0;
+  picture = cv::Mat(int(height), int(width), CV_MAKETYPE(CV_8U, int(channels)), rows, stride);
+  cv::imdecode(encoded, cv::IMREAD_UNCHANGED, &picture);
+  const bool in_place = picture.data == rows;
+  if (in_place && channels > 1) swap_red_blue(rows, stride, width, height, channels);
+  pixels_unlock(pixels);
+  if (in_place) return 1;
+  return picture.empty() ? 0 : -1;
+}
+
+bool decode_picture(const uint8_t* bytes, uint64_t count, uint32_t width, uint32_t height, pixels_t& pixels) {
   const cv::Mat encoded(1, static_cast<int>(count), CV_8UC1, const_cast<uint8_t*>(bytes));
-  cv::Mat picture = cv::imdecode(encoded, cv::IMREAD_UNCHANGED);
+  cv::Mat picture;
+  const int in_place = decode_png_in_place(encoded, width, height, pixels, picture);
+  if (in_place >= 0) return in_place == 1;
+  if (picture.empty()) picture = cv::imdecode(encoded, cv::IMREAD_UNCHANGED);
   if (picture.empty() || picture.dims != 2) return false;
   const int channels = picture.channels();
-  PixelFormat format;
-  switch (channels) {
-    case 1: format = PIXELFORMAT_L_8; break;
-    case 3: format = PIXELFORMAT_RGB_888; break;
-    case 4: format = PIXELFORMAT_RGBA_8888; break;
-    default: return false;
-  }
+  const PixelFormat format = format_of(channels);
+  if (format == PIXELFORMAT_None) return false;
   if (uint64_t(picture.cols) * uint64_t(picture.rows) > imagestate_max_pixels()) return false;
-  const uint32_t width = static_cast<uint32_t>(picture.cols), height = static_cast<uint32_t>(picture.rows);
+  width = static_cast<uint32_t>(picture.cols);
+  height = static_cast<uint32_t>(picture.rows);
   if (!pixels_alloc(pixels, width, height, format, turned_by_opencv(bytes, count))) return false;
   uint32_t stride = 0;
   uint8_t* rows = nullptr;
@@ -143,7 +174,7 @@ bool ocvdecoder_decode(const uint8_t* bytes, uint64_t count, image_t& image, pix
   }
   bool ok = false;
   try {
-    ok = decode_picture(bytes, count, image, pixels);
+    ok = decode_picture(bytes, count, width, height, pixels);
   } catch (const std::exception&) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to open decode image (ocv)");
   }
