@@ -408,17 +408,21 @@ std::vector<uint8_t> declared_tile_tiff() {
                    std::vector<uint8_t>(32, 0));
 }
 
-// A tile takes the memory of its declared size, not of the picture's: one
-// larger than its picture is refused before that memory is taken, while a
-// small picture in the usual 256 x 256 tiles decodes.
+// A tile or strip takes the memory of its declared size, not of the
+// picture's: one larger than its picture is refused before that memory is
+// taken (a strip of 524,352 rows of a 256-row picture, found by fuzzing, took
+// 537 MB), while a small picture in the usual 256 x 256 tiles decodes.
 TEST_F(DecodeBoundsTest, TilesLargerThanTheirPictureAreRefusedWithoutTheirMemory) {
   ob_test::LogCapture log;
   const std::vector<uint8_t> declared = declared_tile_tiff();
   ASSERT_EQ(declared.size(), 166u);
+  for (const std::vector<uint8_t>& file : {declared, bilevel_deflate_tiff(256, 256, 524352)}) {
+    size_t largest = 0;
+    EXPECT_FALSE(decode(file, &largest));
+    EXPECT_LT(largest, size_t(1) << 20);
+  }
+  EXPECT_EQ(log.count_containing("declares a tile or strip larger than its picture"), 2u);
   size_t largest = 0;
-  EXPECT_FALSE(decode(declared, &largest));
-  EXPECT_LT(largest, size_t(1) << 20);
-  EXPECT_EQ(log.count_containing("declares a tile or strip larger than its picture"), 1u);
 
   ASSERT_TRUE(decode(tiled_grey_tiff(300, 200, 256), &largest));
   EXPECT_EQ(image_pixelinfo(image_).width, 300u);

@@ -181,8 +181,9 @@ Fit png_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
 
 // OpenCV reads a TIFF a tile or a strip at a time, into a block of the tile's
 // declared size (four bytes a pixel up to 8-bit samples), beside libtiff's
-// own block of the tile's samples. A tile may be larger than its picture only
-// while it is small; strips have the picture's width and at most its height.
+// own block of the tile's samples. A tile or strip may be larger than its
+// picture only while it is small. A strip has the picture's width and its
+// declared rows (all of them: OpenCV does not cut them to the picture).
 bool tiff_tile_fits(const uint8_t* s, uint64_t n, uint64_t pixels, uint32_t width, uint32_t height) {
   uint32_t tile_width = 0, tile_height = 0, rows = 0;
   uint64_t tile = 0;
@@ -190,8 +191,8 @@ bool tiff_tile_fits(const uint8_t* s, uint64_t n, uint64_t pixels, uint32_t widt
   if (exif_tiff_value(s, n, 323, &tile_height) || tiled) {
     // A missing side is taken as the picture's (OpenCV does).
     tile = uint64_t(tile_width == 0 ? width : tile_width) * (tile_height == 0 ? height : tile_height);
-  } else if (exif_tiff_value(s, n, 278, &rows) && rows != 0) {
-    tile = uint64_t(width) * (rows < height ? rows : height);
+  } else if (exif_tiff_value(s, n, 278, &rows) && rows != 0 && rows != UINT32_MAX) {
+    tile = uint64_t(width) * rows;  // taken as declared, even past the picture's height
   }
   return tile <= pixels || tile <= IMAGEBOUNDS_FREE_TILE_PIXELS;
 }
