@@ -267,16 +267,15 @@ bool packet_bounded(const uint8_t* packet, uint64_t count) {
   return false;
 }
 
-// Why a write into the bytes is refused before the toolkit sees them; empty
-// when it may go ahead. A format the toolkit is not given is no refusal.
+// Why a write into the bytes is refused before the toolkit sees them (said
+// in the log); empty when it may go ahead. A format whose packets are not
+// checked is never written, which is no fault of the photo.
 std::string write_refused(const buffer_t& bytes) {
   std::string why;
-  if (checked_format(bytes) == XMP_FT_UNKNOWN) return why;
-  if (!xmpcheck_file(buffer_data(bytes), buffer_num_bytes(bytes), &why)) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "XMP packet of the photo not updated: %s", why.c_str());
-    return why;
-  }
-  return std::string();
+  if (xmpcheck_file(buffer_data(bytes), buffer_num_bytes(bytes), &why)) return std::string();
+  log_printf(checked_format(bytes) == XMP_FT_UNKNOWN ? LOGLEVEL_Info : LOGLEVEL_Warning, LOGCATEGORY_Image,
+             "XMP of the photo not written: %s", why.c_str());
+  return why;
 }
 
 }  // namespace
@@ -381,15 +380,19 @@ photorating_t photo_write_rating_file(const string_t& path, uint32_t rating, std
   if (!file_load(path, bytes, nullptr)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to load photo for rating update: %s", string_cstr(path));
   } else if (refused = write_refused(bytes); !refused.empty()) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s",
-               string_cstr(path));
-    if (why != nullptr) *why = refused;
-    result = PHOTORATING_Refused;
+    // Only JPEG, TIFF and PNG files carry a rating here; one of them whose
+    // packet is past the bounds keeps the rating it had.
+    if (checked_format(bytes) == XMP_FT_UNKNOWN) {
+      result = PHOTORATING_NotCarried;
+    } else {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s",
+                 string_cstr(path));
+      if (why != nullptr) *why = refused;
+      result = PHOTORATING_Refused;
+    }
   } else if (!exif_apply_rating(bytes, rating)) {
+    // A JPEG, TIFF or PNG the toolkit could not update is a damaged one.
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s", string_cstr(path));
-    // Only a format the toolkit has no handler for carries no rating; a
-    // JPEG, TIFF or PNG it could not update is a damaged one.
-    if (std::strcmp(suffix_for(bytes), ".dat") == 0) result = PHOTORATING_NotCarried;
   } else if (!file_save_atomic(path, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to save photo after rating update: %s", string_cstr(path));
   } else {

@@ -104,7 +104,7 @@ bool exif_write_rating(buffer_t& bytes, uint32_t rating);
 // What writing a rating did to a photo's file.
 enum photorating_t : uint8_t {
   PHOTORATING_Written = 0,     // the file now carries the rating
-  PHOTORATING_NotCarried = 1,  // its format takes no XMP rating: the file is as it was
+  PHOTORATING_NotCarried = 1,  // not a JPEG, TIFF-based or PNG file, the formats written: the file is as it was
   PHOTORATING_Failed = 2,      // it could not be read, updated (a damaged photo) or saved: the file is as it was
   PHOTORATING_Refused = 3,     // its XMP packet is past the bounds the toolkit is given: the file is as it was
 };
