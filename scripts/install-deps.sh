@@ -32,6 +32,9 @@ PACKAGES=(
   # (zbar-tools) reads them back; openssl signs the updater's test feeds;
   # python3-zmq is the external API's outside client.
   sqlite3 jpeginfo libjpeg-turbo-progs libimage-exiftool-perl qrencode zbar-tools openssl python3-zmq
+  # expat, the XML parser under the XMP toolkit: what it sees is what the XMP
+  # packet scan must bound, in the scan's seeded fuzz test and fuzz target.
+  libexpat1-dev
   # Window tests: Xvfb with Mesa's software OpenGL (scripts/with_xvfb.sh gives
   # each server its cookie with xauth), the openbox window manager, xprop
   # (x11-utils) to see it is up, xdotool for keys

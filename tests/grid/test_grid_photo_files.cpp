@@ -26,6 +26,20 @@ bool has(const String& text, const std::string& part) {
   return std::string(text.c_str()).find(part) != std::string::npos;
 }
 
+// The JPEG with an XMP packet nested 3,000 levels deep in APP1: past the
+// bounds of what the XMP toolkit is given.
+std::string with_deep_xmp(const std::string& jpeg) {
+  std::string packet =
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:subject>";
+  for (int i = 0; i < 1500; ++i) packet += "<rdf:Seq><rdf:li>";
+  for (int i = 0; i < 1500; ++i) packet += "</rdf:li></rdf:Seq>";
+  packet += "</dc:subject></rdf:Description></rdf:RDF></x:xmpmeta>";
+  const std::string content = std::string("http://ns.adobe.com/xap/1.0/", 29) + packet;
+  const size_t length = content.size() + 2;
+  return jpeg.substr(0, 2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + content + jpeg.substr(2);
+}
+
 class GridPhotoFilesTest : public GridTaskTest {
  protected:
   // The options move this computer to other download and fallback folders.
@@ -148,7 +162,8 @@ TEST_F(GridPhotoFilesTest, AFoldersFileThatIsNoRegularFileIsNotRead) {
 
 // A rating is in the photo's file, or in its row alone only when the photo has
 // no file here or its format carries none. Every other case fails naming why,
-// with file and row as they were and nothing sent.
+// with file and row as they were and nothing sent: a photo whose XMP packet is
+// past the bounds the XMP toolkit is given too.
 TEST_F(GridPhotoFilesTest, ARatingIsInTheFileOrFailsNamingWhy) {
   const std::string jpeg = jpeg_with_padding(0), damaged = std::string("\xFF\xD8", 2) + "garbage where the segments belong";
   ASSERT_FALSE(jpeg.empty());
@@ -172,6 +187,8 @@ TEST_F(GridPhotoFilesTest, ARatingIsInTheFileOrFailsNamingWhy) {
       {"outside", outside_ + "/IMG_O.jpg", [](const std::string&) {}, "outside the download folders"},
       {"damaged", download_ + "/IMG_5.jpg", [&](const std::string& f) { write_file(f, damaged); },
        "could not be rewritten"},
+      {"xmp-too-deep", download_ + "/IMG_6.jpg", [&](const std::string& f) { write_file(f, with_deep_xmp(jpeg)); },
+       "XMP metadata is past what this program reads: its elements nest"},
   };
   // What stands at a path: a file's bytes, or that it is a folder.
   auto contents = [](const std::string& f) {

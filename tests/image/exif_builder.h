@@ -232,4 +232,84 @@ inline Bytes png_with_xmp(const std::string& packet) {
   return out;
 }
 
+// An XMP packet with a rating and a keyword list nested `levels` arrays deep
+// (<rdf:Seq><rdf:li> each, 36 bytes a level): 40,000 levels are 1.44 MB.
+inline std::string deep_packet(uint32_t levels) {
+  std::string out =
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+      "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmp:Rating=\"4\"><dc:subject>";
+  out.reserve(out.size() + 36 * size_t(levels) + 80);
+  for (uint32_t i = 0; i < levels; ++i) out += "<rdf:Seq><rdf:li>";
+  out += "deep";
+  for (uint32_t i = 0; i < levels; ++i) out += "</rdf:li></rdf:Seq>";
+  return out + "</dc:subject></rdf:Description></rdf:RDF></x:xmpmeta>";
+}
+
+// A decodable 8x8 grey TIFF (one uncompressed strip) whose first directory
+// holds the packet (tag 700, UNDEFINED), as editors write it.
+inline Bytes tiff_picture_with_xmp(const std::string& packet) {
+  auto build = [&](uint32_t strip_at) {
+    TiffBuilder b(true);
+    b.shortv(false, 256, 8).shortv(false, 257, 8).shortv(false, 258, 8).shortv(false, 259, 1).shortv(false, 262, 1);
+    b.longv(false, 273, strip_at).shortv(false, 277, 1).shortv(false, 278, 8).longv(false, 279, 64);
+    b.add(false, {700, 7, uint32_t(packet.size()), Bytes(packet.begin(), packet.end())});
+    return b.build();
+  };
+  Bytes out = build(uint32_t(build(0).size()));
+  for (uint32_t i = 0; i < 64; ++i) out.push_back(uint8_t(i * 4));
+  return out;
+}
+
+// The PNG file with an uncompressed XMP iTXt chunk (with its checksum) right
+// after its IHDR chunk.
+inline Bytes png_add_xmp(const Bytes& png, const std::string& packet) {
+  auto crc = [](const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+      c ^= p[i];
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xFFFFFFFFu;
+  };
+  const std::string header("iTXtXML:com.adobe.xmp\0\0\0\0\0", 26);
+  Bytes body(header.begin(), header.end());
+  body.insert(body.end(), packet.begin(), packet.end());
+  Bytes chunk;
+  const uint32_t n = uint32_t(body.size() - 4), c = crc(body.data(), body.size());
+  for (int i = 3; i >= 0; --i) chunk.push_back(uint8_t(n >> (8 * i)));
+  chunk.insert(chunk.end(), body.begin(), body.end());
+  for (int i = 3; i >= 0; --i) chunk.push_back(uint8_t(c >> (8 * i)));
+  Bytes out = png;
+  out.insert(out.begin() + 8 + 25, chunk.begin(), chunk.end());  // signature, IHDR
+  return out;
+}
+
+// The JPEG with a main XMP packet that points to an extended one, and the
+// extended packet in APP1 portions of at most 60,000 bytes, in order.
+inline Bytes jpeg_add_extended_xmp(const Bytes& jpeg, const std::string& extended) {
+  const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+  const std::string main =
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+      "<rdf:Description rdf:about=\"\" xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\" xmpNote:HasExtendedXMP=\"" +
+      guid + "\"/></rdf:RDF></x:xmpmeta>";
+  Bytes segments;
+  auto segment = [&segments](const std::string& content) {
+    const uint32_t length = uint32_t(content.size() + 2);
+    for (uint8_t b : {uint8_t(0xFF), uint8_t(0xE1), uint8_t(length >> 8), uint8_t(length)}) segments.push_back(b);
+    segments.insert(segments.end(), content.begin(), content.end());
+  };
+  segment(std::string("http://ns.adobe.com/xap/1.0/", 29) + main);
+  const uint32_t total = uint32_t(extended.size());
+  for (uint32_t at = 0; at < total; at += 60000) {
+    std::string head = std::string("http://ns.adobe.com/xmp/extension/", 35) + guid;
+    for (uint32_t v : {total, at})
+      for (int i = 3; i >= 0; --i) head.push_back(char(uint8_t(v >> (8 * i))));
+    segment(head + extended.substr(at, 60000));
+  }
+  Bytes out = jpeg;
+  out.insert(out.begin() + 2, segments.begin(), segments.end());
+  return out;
+}
+
 }  // namespace exif_test

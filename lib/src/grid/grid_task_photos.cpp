@@ -317,7 +317,8 @@ namespace {
 // took it, or when the row alone may keep it: the photo has no file on this
 // computer, or its format carries no rating. Otherwise false, with the
 // reason, and the file as it was: a file that is missing, not a regular file
-// (a folder, a link), outside the photo folders, or could not be rewritten.
+// (a folder, a link), outside the photo folders, could not be rewritten, or
+// holds an XMP packet past the bounds the XMP toolkit is given.
 bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewritten) {
   rewritten = false;
   if (!p.is_saved || string_is_empty(p.filename)) return true;
@@ -330,9 +331,15 @@ bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewrit
   } else if (!grid_photo_folder(grid, p.filename, folder)) {
     why = "the photo's file is outside the download folders (links resolved)";
   } else {
-    switch (photo_write_rating_file(p.filename, p.rating)) {
+    std::string bound;
+    switch (photo_write_rating_file(p.filename, p.rating, &bound)) {
       case PHOTORATING_NotCarried: return true;
       case PHOTORATING_Failed: why = "the photo's file could not be rewritten (it is kept as it was)"; break;
+      case PHOTORATING_Refused:
+        why = String(("the photo's XMP metadata is past what this program reads: " + bound +
+                      " (the file is kept as it was)")
+                         .c_str());
+        break;
       case PHOTORATING_Written: rewritten = true; break;
     }
   }

@@ -20,6 +20,7 @@
 #include "ob/core/core_log.h"
 #include "ob/image/image.h"
 #include "ob/image/image_exif.h"
+#include "ob/image/image_xmpcheck.h"
 
 namespace {
 
@@ -176,13 +177,30 @@ bool xmp_update(buffer_t& bytes, edit_fn edit, const void* context) {
   return ok || xmp_update_file(bytes, edit, context);
 }
 
+// The toolkit's format for the bytes: one whose packets xmpcheck_file finds.
+XmpFileType checked_format(const buffer_t& bytes) {
+  switch (image_detect_format(bytes)) {
+    case IMAGEFORMAT_JPEG: return XMP_FT_JPEG;
+    case IMAGEFORMAT_TIFF: return XMP_FT_TIFF;
+    case IMAGEFORMAT_PNG: return XMP_FT_PNG;
+    default: return XMP_FT_UNKNOWN;
+  }
+}
+
 bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context) {
   if (buffer_is_empty(bytes) || !xmp_ready()) return false;
+  // Every packet the handler will parse keeps the bounds (the callers name
+  // why not); any other format never reaches the toolkit.
+  if (!xmpcheck_file(buffer_data(bytes), buffer_num_bytes(bytes), nullptr)) return false;
   const std::string path = temp_write(bytes);
   if (path.empty()) return false;
   bool ok = false;
-  XmpFilePtr file = xmp_files_open_new(path.c_str(),
-                                       XmpOpenFileOptions(XMP_OPEN_FORUPDATE | XMP_OPEN_USESMARTHANDLER));
+  // Only the handler whose packets were checked may take the file: a JPEG
+  // that the JPEG handler declines is not offered to the others.
+  XmpFilePtr file = xmp_files_check_file_format(path.c_str()) == checked_format(bytes)
+                        ? xmp_files_open_new(path.c_str(),
+                                             XmpOpenFileOptions(XMP_OPEN_FORUPDATE | XMP_OPEN_USESMARTHANDLER))
+                        : nullptr;
   if (file != nullptr) {
     XmpPtr xmp = xmp_files_get_new_xmp(file);
     if (xmp == nullptr) xmp = xmp_new_empty();
@@ -241,10 +259,29 @@ bool edit_rating(XmpPtr xmp, const void* context) {
   return xmp_set_property(xmp, NS_XAP, "Rating", text.c_str(), 0);
 }
 
+// A packet past the bounds is left out, said once per reading.
+bool packet_bounded(const uint8_t* packet, uint64_t count) {
+  std::string why;
+  if (xmpcheck_packet(packet, count, &why)) return true;
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "XMP packet left out: %s", why.c_str());
+  return false;
+}
+
+// Why a write into the bytes is refused before the toolkit sees them (said
+// in the log); empty when it may go ahead. A format whose packets are not
+// checked is never written, which is no fault of the photo.
+std::string write_refused(const buffer_t& bytes) {
+  std::string why;
+  if (xmpcheck_file(buffer_data(bytes), buffer_num_bytes(bytes), &why)) return std::string();
+  log_printf(checked_format(bytes) == XMP_FT_UNKNOWN ? LOGLEVEL_Info : LOGLEVEL_Warning, LOGCATEGORY_Image,
+             "XMP of the photo not written: %s", why.c_str());
+  return why;
+}
+
 }  // namespace
 
 bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* value) {
-  if (count == 0 || !xmp_ready()) return false;
+  if (count == 0 || !packet_bounded(packet, count) || !xmp_ready()) return false;
   XmpPtr xmp = xmp_new(reinterpret_cast<const char*>(packet), count);
   if (xmp == nullptr) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to parse XMP data");
@@ -259,7 +296,7 @@ bool exif_read_xmp_rating(const uint8_t* packet, uint64_t count, std::string* va
 }
 
 bool exif_read_xmp(exif_t& obj, const uint8_t* packet, uint64_t count) {
-  if (count == 0 || !xmp_ready()) return false;
+  if (count == 0 || !packet_bounded(packet, count) || !xmp_ready()) return false;
   XmpPtr xmp = xmp_new(reinterpret_cast<const char*>(packet), count);
   if (xmp == nullptr) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to parse XMP data");
@@ -310,7 +347,7 @@ const char* exif_metadata_field(uint32_t index) {
 
 bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values) {
   if (!OB_ASSERT(stringarray_size(values) == kNumFields)) return false;
-  if (!xmp_update(bytes, edit_metadata, &values)) {
+  if (!write_refused(bytes).empty() || !xmp_update(bytes, edit_metadata, &values)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to modify XMP data");
     return false;
   }
@@ -326,7 +363,7 @@ bool exif_apply_metadata(buffer_t& bytes, const stringarray_t& values) {
 }
 
 bool exif_write_rating(buffer_t& bytes, uint32_t rating) {
-  if (!xmp_update(bytes, edit_rating, &rating)) {
+  if (!write_refused(bytes).empty() || !xmp_update(bytes, edit_rating, &rating)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to write rating to XMP data");
     return false;
   }
@@ -335,17 +372,27 @@ bool exif_write_rating(buffer_t& bytes, uint32_t rating) {
 
 bool exif_apply_rating(buffer_t& bytes, uint32_t rating) { return exif_write_rating(bytes, rating); }
 
-photorating_t photo_write_rating_file(const string_t& path, uint32_t rating) {
+photorating_t photo_write_rating_file(const string_t& path, uint32_t rating, std::string* why) {
   buffer_t bytes;
   buffer_init(bytes);
   photorating_t result = PHOTORATING_Failed;
+  std::string refused;
   if (!file_load(path, bytes, nullptr)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to load photo for rating update: %s", string_cstr(path));
+  } else if (refused = write_refused(bytes); !refused.empty()) {
+    // Only JPEG, TIFF and PNG files carry a rating here; one of them whose
+    // packet is past the bounds keeps the rating it had.
+    if (checked_format(bytes) == XMP_FT_UNKNOWN) {
+      result = PHOTORATING_NotCarried;
+    } else {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s",
+                 string_cstr(path));
+      if (why != nullptr) *why = refused;
+      result = PHOTORATING_Refused;
+    }
   } else if (!exif_apply_rating(bytes, rating)) {
+    // A JPEG, TIFF or PNG the toolkit could not update is a damaged one.
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s", string_cstr(path));
-    // Only a format the toolkit has no handler for carries no rating; a
-    // JPEG, TIFF or PNG it could not update is a damaged one.
-    if (std::strcmp(suffix_for(bytes), ".dat") == 0) result = PHOTORATING_NotCarried;
   } else if (!file_save_atomic(path, buffer_data(bytes), buffer_num_bytes(bytes), FILEFLAG_Write)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to save photo after rating update: %s", string_cstr(path));
   } else {

@@ -9,7 +9,10 @@
 // are cleaned and formatted one way whatever their source.
 //
 // Writing goes through the XMP toolkit (exempi) on the whole file; a failed
-// write leaves the caller's bytes exactly as they were.
+// write leaves the caller's bytes exactly as they were. No packet reaches the
+// toolkit unless it keeps the bounds of image_xmpcheck.h: a reader leaves such
+// a packet out (logged), a write into such a file fails, and only JPEG,
+// TIFF-based and PNG files, whose packets are checked, are written at all.
 #include <cstdint>
 #include <string>
 
@@ -101,12 +104,14 @@ bool exif_write_rating(buffer_t& bytes, uint32_t rating);
 // What writing a rating did to a photo's file.
 enum photorating_t : uint8_t {
   PHOTORATING_Written = 0,     // the file now carries the rating
-  PHOTORATING_NotCarried = 1,  // its format takes no XMP rating: the file is as it was
+  PHOTORATING_NotCarried = 1,  // not a JPEG, TIFF-based or PNG file, the formats written: the file is as it was
   PHOTORATING_Failed = 2,      // it could not be read, updated (a damaged photo) or saved: the file is as it was
+  PHOTORATING_Refused = 3,     // its XMP packet is past the bounds the toolkit is given: the file is as it was
 };
 // Loads a saved photo, writes its rating and saves it back through a flushed
 // temporary file and a rename (file_save_atomic): the photo itself is never
 // opened for writing, so a full disk or a crash leaves it as it was.
-photorating_t photo_write_rating_file(const string_t& path, uint32_t rating);
+// A refused rating names in why the bound its packet passed.
+photorating_t photo_write_rating_file(const string_t& path, uint32_t rating, std::string* why = nullptr);
 // True when the file now carries the rating.
 bool photo_write_rating(const string_t& path, uint32_t rating);
