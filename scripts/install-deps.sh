@@ -35,6 +35,8 @@ PACKAGES=(
   # expat, the XML parser under the XMP toolkit: what it sees is what the XMP
   # packet scan must bound, in the scan's seeded fuzz test and fuzz target.
   libexpat1-dev
+  # zlib writes the flat PNG and Deflate TIFF files of the decode bounds tests.
+  zlib1g-dev
   # Window tests: Xvfb with Mesa's software OpenGL (scripts/with_xvfb.sh gives
   # each server its cookie with xauth), the openbox window manager, xprop
   # (x11-utils) to see it is up, xdotool for keys
