@@ -395,6 +395,34 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
   }
 }
 
+// A shot that announces a second photo the camera cannot describe is not
+// held over the reopen that the halt of its first photo brings: it fails at
+// the reopen, and its reply names what it failed on, not the relink that the
+// new connection starts before the reply goes out ("camera busy").
+TEST_F(ServerUsb, AShotFailedAtTheReopenNamesItsOwnFailureNotTheRelinkAfterIt) {
+  ob_test::FakeUsbDevice& device = add_camera("TWOPHOTO", 3, 18);
+  options();
+  keep_rows = true;
+  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+  const std::string key = key_for("TWOPHOTO");
+  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+  ASSERT_EQ(status[key], "Ready");
+  ready_download_thread(key);
+  device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
+                                                        ob_test::FakePhaseFault::HaltStays, 0};
+  ob_test::LogCapture log;
+  uint32_t seq = 0;
+  ASSERT_TRUE(send_request(GRIDMSG_Shoot, one_camera(key), &seq));
+  pass();  // the shot is under way
+  usb->inject_event(device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
+  for (int i = 0; i < 400 && replies.count(seq) == 0; ++i) pass();
+  ASSERT_EQ(replies.count(seq), 1u);
+  for (int i = 0; i < 20; ++i) pass();
+  EXPECT_EQ(log.count_containing("relink: 1 of 1 photos matched"), 1u);
+  EXPECT_TRUE(replies[seq].nack);
+  EXPECT_EQ(replies[seq].error, key + ": GetObjectInfo(7777) - Invalid_ObjectHandle");
+}
+
 // The bulk-out endpoint halts as GetObject's command goes out, and a clear
 // does not take: no byte of any command goes out until the device is reset
 // (or, on a camera whose reset leaves it, re-plugged). The failed download
