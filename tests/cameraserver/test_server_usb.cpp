@@ -473,6 +473,24 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
   }
 }
 
+// A photo whose bytes the camera keeps refusing is tried at three polls and
+// left on the card: one photo that did not come, one failed download.
+TEST_F(ServerUsb, APhotoTriedAgainAndAgainIsOneFailedDownload) {
+  add_camera("REFUSE01", 3, 18);
+  options();
+  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+  const std::string key = key_for("REFUSE01");
+  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+  ASSERT_EQ(status[key], "Ready");
+  cameras.back()->fail(0x1009, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2019, 0, 0, -1});
+  ob_test::LogCapture log;
+  request(GRIDMSG_Shoot, one_camera(key));
+  for (int i = 0; i < 400 && log.count_containing("left on the card after 3 tries") == 0; ++i) pass();
+  ASSERT_EQ(log.count_containing("left on the card after 3 tries"), 1u);
+  EXPECT_EQ(log.count_containing("failed to download: "), 3u);
+  EXPECT_EQ(downloads_failed(server->manager, key), 1);
+}
+
 // Unplugged in the middle of its photo's download and plugged back in later
 // (the interval of detection passes over): the camera's new transport finds
 // the photo on the card by its row and downloads it by itself, as a reopen
