@@ -527,11 +527,15 @@ TEST_F(ServerUsb, APhotoAnUnplugCutOffDownloadsByItselfOnceTheCameraIsBack) {
 TEST_F(ServerUsb, ACameraItsTransportSawGoneIsNeverShownReady) {
   ob_test::FakeUsbDevice& idle = add_camera("GONE0001", 3, 18);
   ob_test::FakeUsbDevice& busy = add_camera("GONE0002", 4, 19);
+  ob_test::FakeUsbDevice& quiet = add_camera("GONE0003", 5, 20);
   options();
   ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-  const std::string idle_key = key_for("GONE0001"), key = key_for("GONE0002");
-  for (int i = 0; i < 100 && (status[idle_key] != "Ready" || status[key] != "Ready"); ++i) pass();
+  const std::string idle_key = key_for("GONE0001"), key = key_for("GONE0002"), quiet_key = key_for("GONE0003");
+  for (int i = 0; i < 100 && (status[idle_key] != "Ready" || status[key] != "Ready" || status[quiet_key] != "Ready");
+       ++i)
+    pass();
   ASSERT_EQ(status[key], "Ready");
+  ASSERT_EQ(status[quiet_key], "Ready");
   ready_download_thread(key);
   usb->unplug(idle);
   pass();
@@ -549,6 +553,13 @@ TEST_F(ServerUsb, ACameraItsTransportSawGoneIsNeverShownReady) {
   const Reply again = request(GRIDMSG_Shoot, one_camera(key));
   EXPECT_TRUE(again.nack);
   EXPECT_EQ(again.error, "camera unplugged: " + key);
+  // A third, idle between its polls, goes within the interval too: its
+  // transport's event transfer sees it gone, and it is Lost at once, not at
+  // its next poll a second later.
+  usb->unplug(quiet);
+  pass();
+  pass();
+  EXPECT_EQ(status[quiet_key], "Lost");
 }
 
 }  // namespace
