@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "db/db_test_util.h"
+#include "ob/cameraserver/cameraserver_manager.h"
 #include "ob/camera/camera_context.h"
 #include "ob/cameraserver/cameraserver.h"
 #include "ob/cameratransport/cameratransport_context.h"
@@ -129,6 +131,36 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     return std::string();
   }
 
+  // The download thread of the camera's port runs and takes requests before
+  // a shot: its photo's download then starts in the pass that announces it,
+  // before the camera reports the capture complete.
+  void ready_download_thread(const std::string& key) {
+    trdevice_t device;
+    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), device));
+    trmanager_prepare_download(server->manager, device);
+    int32_t p = -1, t = -1;
+    ASSERT_TRUE(trdevice_download_thread(device, p, t));
+    trdevice_release(device);
+    const trthread_t& slot = server->manager.impl->threadpools[p].threads[t];
+    while (!msgnode_is_attached(slot.node)) std::this_thread::yield();
+  }
+
+  // The photo's row as the grid keeps it: written when the photo is first
+  // published, on the camera (what a relink looks for).
+  void record_row(const std::string& photo_key) {
+    ob::SchemaContext schema(true);
+    if (schema.findPhotoIdByUuid(String(photo_key.c_str())).isValid()) return;
+    trobject_t object;
+    if (!trmanager_find_object(server->manager, String(photo_key.c_str()), object)) return;
+    ob::PhotoRecord row = trobject_mtp(object)->photo;
+    trobject_release(object);
+    row.camera_id = schema.findCameraIdByUuid(row.owner);
+    row.location = PHOTOLOCATION_Camera;
+    ob::DbTransaction tr = schema.beginTransaction();
+    ASSERT_TRUE(schema.insertPhoto(tr, row).isValid());
+    ASSERT_TRUE(tr.commit());
+  }
+
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerUsb*>(userctx);
     if (msg_type(msg) == MSGTYPE_Reply) {
@@ -139,10 +171,16 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     if (msg_id(msg) == GRIDMSG_CameraUpdated) {
       // What the grid keeps of a camera: the last status it was told.
       const std::string status = find_str(msg, MSGPARAM_CameraStatus);
-      if (!status.empty()) self->status[find_str(msg, MSGPARAM_CameraKey)] = status;
+      const std::string key = find_str(msg, MSGPARAM_CameraKey);
+      if (!status.empty()) self->status[key] = status;
+      if (!status.empty()) self->statuses[key].push_back(status);
     } else if (msg_id(msg) == GRIDMSG_PhotoUpdated) {
       const std::string filename = find_str(msg, MSGPARAM_PhotoFilename);
-      if (!filename.empty()) self->saved[find_str(msg, MSGPARAM_PhotoKey)] = filename;
+      const std::string photo_key = find_str(msg, MSGPARAM_PhotoKey);
+      if (!filename.empty()) self->saved[photo_key] = filename;
+      if (std::find(self->photos.begin(), self->photos.end(), photo_key) == self->photos.end())
+        self->photos.push_back(photo_key);
+      if (self->keep_rows) self->record_row(photo_key);
     }
   }
 
@@ -153,6 +191,9 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
   std::map<uint32_t, Reply> replies;
   std::map<std::string, std::string> status;  // camera key -> last status published
   std::map<std::string, std::string> saved;   // photo key -> file, once saved
+  std::map<std::string, std::vector<std::string>> statuses;  // camera key -> every status published
+  std::vector<std::string> photos;            // photo keys published, in order
+  bool keep_rows = false;  // photo rows written as the grid writes them
 };
 
 // Two cameras unplugged, the second plugged back in before the next detection
@@ -275,6 +316,250 @@ TEST_F(ServerUsb, AShotWhoseEndpointStaysHaltedSucceedsWhenItsPhotoIsSavedElseNa
       EXPECT_EQ(failed, 1);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+int downloads_failed(trmanager_t& manager, const std::string& key) {
+  trdevice_t open;
+  if (!trmanager_find_device(manager, String(key.c_str()), open)) return -1;
+  const int failed = int(trdevice_mtp_unchecked(open).camera.num_downloads_failed);
+  trdevice_release(open);
+  return failed;
+}
+
+// The bulk-in endpoint halts in the middle of the shot's photo, a clear does
+// not take, and the reopen's CloseSession and OpenSession fail on it: only
+// the reset that follows ends it. However the camera's new connection goes
+// on (with the photo's row in the database a relink runs first), the shot
+// waits for its photo and is answered by its download; where nothing ends
+// the halt, the reply names it.
+TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) {
+  const struct {
+    const char* what;
+    bool rows;
+    bool reset_ends_it;
+    bool earlier_waits;  // a photo announced before the shot waits on the card too
+  } cases[] = {{"the reset ends the halt, no row yet", false, true, false},
+               {"the reset ends the halt, the photo's row kept", true, true, false},
+               {"the reset ends the halt, an earlier photo waits too", true, true, true},
+               {"nothing ends the halt, an earlier photo waits too", true, false, true}};
+  uint8_t port = 3;
+  options();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string serial = "RESET00" + std::to_string(port);
+    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
+    ++port;
+    device.keeps_state_on_reset = !c.reset_ends_it;
+    keep_rows = c.rows;
+    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+    const std::string key = key_for(serial);
+    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+    ASSERT_EQ(status[key], "Ready");
+    ready_download_thread(key);
+    if (c.earlier_waits) {
+      // Announced, but the camera cannot describe it yet: it waits on the card.
+      ob_test::LogCapture waits;
+      usb->inject_event(device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
+      for (int i = 0; i < 100 && waits.count_containing("photo 00007777 still on the card") == 0; ++i) pass();
+      ASSERT_EQ(waits.count_containing("photo 00007777 still on the card"), 1u);
+    }
+    const size_t saved_before = saved.size();
+    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
+                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    ob_test::LogCapture log;
+    const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
+    for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
+    EXPECT_EQ(log.count_containing(serial + "] capture held over the reopen"), 1u);
+    EXPECT_EQ(log.count_containing("USB session in bad state, forcing reset"), c.reset_ends_it ? 1u : 2u);
+    trdevice_t open;
+    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
+    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
+    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
+    trdevice_release(open);
+    if (c.reset_ends_it) {
+      EXPECT_FALSE(shot.nack) << shot.error;
+      EXPECT_EQ(saved.size(), saved_before + 1);
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(failed, 0);
+    } else {
+      EXPECT_TRUE(shot.nack);
+      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
+      EXPECT_EQ(saved.size(), saved_before);
+      EXPECT_EQ(taken, 0);
+      EXPECT_EQ(failed, 1);
+    }
+  }
+}
+
+// A shot that announces a second photo the camera cannot describe is not
+// held over the reopen that the halt of its first photo brings: it fails at
+// the reopen, and its reply names what it failed on, not the relink that the
+// new connection starts before the reply goes out ("camera busy").
+TEST_F(ServerUsb, AShotFailedAtTheReopenNamesItsOwnFailureNotTheRelinkAfterIt) {
+  ob_test::FakeUsbDevice& device = add_camera("TWOPHOTO", 3, 18);
+  options();
+  keep_rows = true;
+  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+  const std::string key = key_for("TWOPHOTO");
+  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+  ASSERT_EQ(status[key], "Ready");
+  ready_download_thread(key);
+  device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
+                                                        ob_test::FakePhaseFault::HaltStays, 0};
+  ob_test::LogCapture log;
+  uint32_t seq = 0;
+  ASSERT_TRUE(send_request(GRIDMSG_Shoot, one_camera(key), &seq));
+  pass();  // the shot is under way
+  usb->inject_event(device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
+  for (int i = 0; i < 400 && replies.count(seq) == 0; ++i) pass();
+  ASSERT_EQ(replies.count(seq), 1u);
+  for (int i = 0; i < 20; ++i) pass();
+  EXPECT_EQ(log.count_containing("relink: 1 of 1 photos matched"), 1u);
+  EXPECT_TRUE(replies[seq].nack);
+  EXPECT_EQ(replies[seq].error, key + ": GetObjectInfo(7777) - Invalid_ObjectHandle");
+}
+
+// The bulk-out endpoint halts as GetObject's command goes out, and a clear
+// does not take: no byte of any command goes out until the device is reset
+// (or, on a camera whose reset leaves it, re-plugged). The failed download
+// names the halt (not a busy camera), the camera is opened again, and the
+// photo left on the card comes once the camera works again; its failure is
+// counted once, and no more once it is saved.
+TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAgain) {
+  const struct {
+    const char* what;
+    bool reset_ends_it;
+  } cases[] = {{"the reopen's reset ends the halt", true}, {"only a re-plug ends the halt", false}};
+  uint8_t port = 3;
+  options();
+  keep_rows = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string serial = "OUTHALT" + std::to_string(port);
+    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
+    ++port;
+    device.keeps_state_on_reset = !c.reset_ends_it;
+    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+    const std::string key = key_for(serial);
+    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+    ASSERT_EQ(status[key], "Ready");
+    ready_download_thread(key);
+    const size_t saved_before = saved.size();
+    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Command,
+                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    ob_test::LogCapture log;
+    request(GRIDMSG_Shoot, one_camera(key));
+    for (int i = 0; i < 300 && saved.size() == saved_before; ++i) pass();
+    EXPECT_GE(log.count_containing("] failed to execute PTP read: GetObject(1000) - the camera's endpoint halted and could not be cleared"), 1u);
+    EXPECT_EQ(log.count_containing("Device_Busy"), 0u);
+    if (!c.reset_ends_it) {
+      ASSERT_EQ(saved.size(), saved_before) << "the halt stays over the reset";
+      EXPECT_EQ(downloads_failed(server->manager, key), 1);
+      usb->unplug(device);
+      for (int i = 0; i < 200 && status[key] != "Lost"; ++i) pass();
+      ASSERT_EQ(status[key], "Lost");
+      usb->plug(device);
+      for (int i = 0; i < 400 && saved.size() == saved_before; ++i) pass();
+      EXPECT_EQ(log.count_containing("relink: 1 of 1 photos matched"), 1u);
+    }
+    ASSERT_EQ(saved.size(), saved_before + 1) << "the photo left on the card";
+    EXPECT_TRUE(file_exists(String(saved.rbegin()->second.c_str())));
+    for (int i = 0; i < 20; ++i) pass();
+    EXPECT_EQ(downloads_failed(server->manager, key), 0);
+  }
+}
+
+// A photo whose bytes the camera keeps refusing is tried at three polls and
+// left on the card: one photo that did not come, one failed download.
+TEST_F(ServerUsb, APhotoTriedAgainAndAgainIsOneFailedDownload) {
+  add_camera("REFUSE01", 3, 18);
+  options();
+  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+  const std::string key = key_for("REFUSE01");
+  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+  ASSERT_EQ(status[key], "Ready");
+  cameras.back()->fail(0x1009, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2019, 0, 0, -1});
+  ob_test::LogCapture log;
+  request(GRIDMSG_Shoot, one_camera(key));
+  for (int i = 0; i < 400 && log.count_containing("left on the card after 3 tries") == 0; ++i) pass();
+  ASSERT_EQ(log.count_containing("left on the card after 3 tries"), 1u);
+  EXPECT_EQ(log.count_containing("failed to download: "), 3u);
+  EXPECT_EQ(downloads_failed(server->manager, key), 1);
+}
+
+// Unplugged in the middle of its photo's download and plugged back in later
+// (the interval of detection passes over): the camera's new transport finds
+// the photo on the card by its row and downloads it by itself, as a reopen
+// without an unplug would.
+TEST_F(ServerUsb, APhotoAnUnplugCutOffDownloadsByItselfOnceTheCameraIsBack) {
+  ob_test::FakeUsbDevice& device = add_camera("CUTOFF01", 3, 18);
+  options();
+  keep_rows = true;
+  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+  const std::string key = key_for("CUTOFF01");
+  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+  ASSERT_EQ(status[key], "Ready");
+  ready_download_thread(key);
+  device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
+                                                        ob_test::FakePhaseFault::Unplug, 0};
+  request(GRIDMSG_Shoot, one_camera(key));
+  ASSERT_EQ(photos.size(), 1u);
+  for (int i = 0; i < 300 && status[key] != "Lost"; ++i) pass();
+  ASSERT_EQ(status[key], "Lost");
+  for (int i = 0; i < 200; ++i) pass();  // well past the interval
+  ob_test::LogCapture log;
+  usb->plug(device);
+  for (int i = 0; i < 400 && saved.count(photos[0]) == 0; ++i) pass();
+  EXPECT_EQ(log.count_containing("relink: 1 of 1 photos matched"), 1u);
+  ASSERT_EQ(saved.count(photos[0]), 1u) << "the cut-off photo";
+  EXPECT_TRUE(file_exists(String(saved[photos[0]].c_str())));
+  EXPECT_EQ(status[key], "Ready");
+}
+
+// Two cameras go at once: one idle, the other in the middle of its photo's
+// download. The detection pass that found the first gone starts the interval
+// before the next; the second's transport saw it gone all the same, and from
+// then on it is never told Ready: it is Lost before that interval is over.
+TEST_F(ServerUsb, ACameraItsTransportSawGoneIsNeverShownReady) {
+  ob_test::FakeUsbDevice& idle = add_camera("GONE0001", 3, 18);
+  ob_test::FakeUsbDevice& busy = add_camera("GONE0002", 4, 19);
+  ob_test::FakeUsbDevice& quiet = add_camera("GONE0003", 5, 20);
+  options();
+  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+  const std::string idle_key = key_for("GONE0001"), key = key_for("GONE0002"), quiet_key = key_for("GONE0003");
+  for (int i = 0; i < 100 && (status[idle_key] != "Ready" || status[key] != "Ready" || status[quiet_key] != "Ready");
+       ++i)
+    pass();
+  ASSERT_EQ(status[key], "Ready");
+  ASSERT_EQ(status[quiet_key], "Ready");
+  ready_download_thread(key);
+  usb->unplug(idle);
+  pass();
+  ASSERT_EQ(status[idle_key], "Lost");
+  busy.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
+                                                      ob_test::FakePhaseFault::Unplug, 0};
+  statuses[key].clear();
+  const Reply cut = request(GRIDMSG_Shoot, one_camera(key));
+  ASSERT_TRUE(busy.gone);
+  EXPECT_TRUE(cut.nack);
+  // Well within the interval before the next detection pass.
+  for (int i = 0; i < 10; ++i) pass();
+  for (const std::string& s : statuses[key]) EXPECT_NE(s, "Ready");
+  EXPECT_EQ(status[key], "Lost");
+  const Reply again = request(GRIDMSG_Shoot, one_camera(key));
+  EXPECT_TRUE(again.nack);
+  EXPECT_EQ(again.error, "camera unplugged: " + key);
+  // A third, idle between its polls, goes within the interval too: its
+  // transport's event transfer sees it gone, and it is Lost at once, not at
+  // its next poll a second later.
+  usb->unplug(quiet);
+  pass();
+  pass();
+  EXPECT_EQ(status[quiet_key], "Lost");
 }
 
 }  // namespace

@@ -87,6 +87,29 @@ void mark_gone(trmanagerblock_t& m, const transportinfo_t& info) {
   }
 }
 
+// A camera unplugged: the photos its session left on the card by a transfer
+// error wait for the camera's next transport.
+void remember_left_on_card(trmanagerblock_t& m, trdevice_t& device) {
+  const std::vector<std::string> keys = mtpdevice_fetch_again_list(trdevice_mtp_unchecked(device));
+  if (keys.empty()) return;
+  std::vector<std::string>& left = m.left_on_card[key_of(trdevice_key(device))];
+  left.insert(left.end(), keys.begin(), keys.end());
+}
+
+// The camera is back on a transport of its own: its session fetches them
+// once its relink has found them on the card.
+void hand_over_left_on_card(trmanagerblock_t& m) {
+  for (auto it = m.left_on_card.begin(); it != m.left_on_card.end();) {
+    auto found = m.devices.find(it->first);
+    if (found == m.devices.end() || !trdevice_is_available(found->second)) {
+      ++it;
+      continue;
+    }
+    mtpdevice_fetch_again_keys(trdevice_mtp(found->second), it->second);
+    it = m.left_on_card.erase(it);
+  }
+}
+
 // The failed-open table's key: kind and name, as detection compares them.
 std::string failed_key(const transportinfo_t& info) {
   return std::to_string(info.type) + ":" + key_of(info.name);
@@ -285,6 +308,7 @@ void trmanager_close(trmanager_t& obj) {
   m.devices.clear();
   transportinfo_clear_list(m.device_ids);
   m.failed_opens.clear();
+  m.left_on_card.clear();
   m.num_threadpools = 0;
   m.stopping = false;
   trdriver_close(m.drivers);
@@ -327,10 +351,12 @@ uint32_t trmanager_update(trmanager_t& obj) {
     if (!trdevice_is_available(device)) continue;
     remove_objects(m, device);
     array_remove(m.pending_disconnect, i);
+    remember_left_on_card(m, device);
     trdevice_close(device);
     if (!array_push(m.lost_devices, device)) trdevice_release(device);
     break;
   }
+  hand_over_left_on_card(m);
   return result;
 }
 

@@ -296,11 +296,15 @@ void CameraServer::noteError(const std::string& reason) {
 void CameraServer::noteDeviceError(uint32_t id, trdevice_t& device, bool refused) {
   const mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
   const char* key = string_cstr(mtp.camera.key);
+  // What the task failed on as it ended; the session's last failure may
+  // since belong to a later task.
+  std::string failure = refused ? std::string() : mtpdevice_task_failure(mtp, id);
+  if (failure.empty() && !refused) failure = mtp.last_failure;
   String reason;
   if (transport_is_lost(trdevice_transport(device)))
     string_printf(reason, "camera lost: %s", key);
-  else if (!refused && !mtp.last_failure.empty())
-    string_printf(reason, "%s: %s", key, mtp.last_failure.c_str());
+  else if (!failure.empty())
+    string_printf(reason, "%s: %s", key, failure.c_str());
   else if (mtp.device_gone)
     string_printf(reason, "camera unplugged: %s", key);
   else if (!mtp.connected)

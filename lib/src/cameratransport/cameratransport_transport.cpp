@@ -119,13 +119,23 @@ void transport_close(transport_t& obj) {
   obj.session = nullptr;
 }
 
+namespace {
+void note_gone(transport_t& obj);
+}  // namespace
+
 uint32_t transport_update(transport_t& obj) {
   OB_ASSERT(!obj.is_lost);
   if (obj.has_hung || obj.has_issues) return TRANSPORTSTATUS_Hung;
   if (!obj.is_open) return 0;
   switch (obj.info.type) {
-    case TRANSPORTTYPE_USB:
-      return usbtransport_update(obj.usb, obj.events);
+    case TRANSPORTTYPE_USB: {
+      const uint32_t status = usbtransport_update(obj.usb, obj.events);
+      // Found gone by its event transfer while idle: its session sends
+      // nothing more and ends as lost at its next update, not at its next
+      // transaction (or the detection pass that retires the transport).
+      if ((status & USBSTATUS_NoDevice) != 0) note_gone(obj);
+      return status;
+    }
     case TRANSPORTTYPE_WPD:
       // A removal the device reported asks for a detection pass, which finds
       // it gone and closes it as lost.

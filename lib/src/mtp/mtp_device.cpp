@@ -181,17 +181,19 @@ bool transact(mtpdevice_t& obj, Kind kind, uint16_t op, const mtpparams_t& comma
                   string_cstr(text), ms, int(obj.unanswered_in_row));
     return false;
   }
-  if (obj.last_halt_stuck) {
-    // The transport's general error says nothing: the camera halted the
-    // transfer and the host could not clear the halt.
-    mtpdevice_note_failure(obj, std::string(text_chars) + " - the camera's endpoint halted and could not be cleared");
-  } else {
-    String rname;
-    mtpdevice_note_failure(obj, std::string(text_chars) + " - " + response_name(obj, rc, rname));
-  }
-  if (obj.hooks.record_error != nullptr && obj.hooks.record_error(obj, op, rc)) {
-    String rname;
-    const char* rn = response_name(obj, rc, rname);
+  // The transport's general error says nothing when the camera halted the
+  // transfer and the host could not clear the halt: the reason names that.
+  String rname;
+  const char* rn = obj.last_halt_stuck ? "the camera's endpoint halted and could not be cleared"
+                                       : response_name(obj, rc, rname);
+  mtpdevice_note_failure(obj, std::string(text_chars) + " - " + rn);
+  const int32_t fatal_before = obj.fatal_errors;
+  const bool recorded = obj.hooks.record_error != nullptr && obj.hooks.record_error(obj, op, rc);
+  // Such an endpoint takes nothing more until the device is reset: the
+  // communication is broken whatever the driver makes of the operation, and
+  // the transport is opened again (the reset that ends the halt).
+  if (obj.last_halt_stuck && obj.fatal_errors == fatal_before) obj.fatal_errors += 1;
+  if (recorded || obj.last_halt_stuck) {
     switch (kind) {
       case KIND_Execute:
         mtpdevice_log(obj, LOGLEVEL_Error, "failed to execute PTP command: %s - %s (%.2f ms)",
@@ -645,6 +647,19 @@ bool mtpdevice_is_idle(const mtpdevice_t& obj) {
 
 void mtpdevice_note_failure(mtpdevice_t& obj, const std::string& failure) {
   if (obj.last_failure.empty()) obj.last_failure = failure;
+}
+
+void mtpdevice_push_completed(mtpdevice_t& obj, uint32_t task_id, bool result, bool refused) {
+  if (task_id == 0) return;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
+  array_push(obj.completed_tasks, mtpdevice_task_t{task_id, uint8_t(result ? 1 : 0), uint8_t(refused ? 1 : 0)});
+  if (!result && !refused && !obj.last_failure.empty()) obj.task_failures.emplace_back(task_id, obj.last_failure);
+}
+
+std::string mtpdevice_task_failure(const mtpdevice_t& obj, uint32_t task_id) {
+  for (const auto& entry : obj.task_failures)
+    if (entry.first == task_id) return entry.second;
+  return std::string();
 }
 
 void mtpdevice_set_status(mtpdevice_t& obj, uint8_t status) {

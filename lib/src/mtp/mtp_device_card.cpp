@@ -186,6 +186,14 @@ bool mtpdevice_relink(mtpdevice_t& obj) {
           p.sequence_num = row.sequence_num;
           // Whatever took it, not the relink, is its origin.
           if (string_has_text(row.origin)) string_assign(p.origin, row.origin);
+          // Left on the card by a transfer error of the camera's earlier
+          // session: fetched again (mtpdevice_fetch_again).
+          auto left = std::find(obj.fetch_again_keys.begin(), obj.fetch_again_keys.end(),
+                                std::string(string_cstr(p.uuid), string_length(p.uuid)));
+          if (left != obj.fetch_again_keys.end()) {
+            object->fetch_again = true;
+            obj.fetch_again_keys.erase(left);
+          }
         }
       }
       ++matched;

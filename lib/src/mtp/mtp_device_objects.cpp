@@ -149,10 +149,15 @@ bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
 
 bool mtpdevice_add_announced_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
   if (mtpdevice_add_object(obj, handle, in_memory)) return true;
-  obj.camera.num_downloads_failed += 1;
-  // Still waiting on the card: the count is taken back if it is saved later.
-  for (mtpwaitingphoto_t& w : obj.waiting_photos)
-    if (w.handle == handle) w.failures_counted += 1;
+  // Still waiting on the card: counted once however often it is tried, and
+  // taken back if it is saved later.
+  bool counted = false;
+  for (mtpwaitingphoto_t& w : obj.waiting_photos) {
+    if (w.handle != handle) continue;
+    counted = w.failures_counted != 0;
+    w.failures_counted = 1;
+  }
+  if (!counted) obj.camera.num_downloads_failed += 1;
   mtpdevice_log(obj, LOGLEVEL_Error, "failed to read the new photo %08x: it is not downloaded", handle);
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
   return false;
@@ -349,10 +354,12 @@ void mtpdevice_download_step(mtpdevice_t& obj) {
       ok = mtpdevice_download(obj, entry);
     }
     mtpdevice_reshoot_downloaded(obj, *entry.object, ok);
-    // A card photo whose bytes did not come (an answer too late) is still on
-    // the card: the next poll queues it again.
-    const mtpobject_t& object = *entry.object;
+    // A card photo whose bytes did not come (an answer too late, a halt, an
+    // unplug) is still on the card: the next poll queues it again, and once
+    // its tries are spent the camera's next connection does.
+    mtpobject_t& object = *entry.object;
     if (!ok && !object.in_memory && object.exists && !object.is_saved) {
+      object.fetch_again = true;
       const uint32_t handle = mtpobject_handle(object);
       if (handle != 0) mtpdevice_wait_for_photo(obj, handle);
     }
@@ -409,14 +416,19 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
     // Saved after all: its earlier tries are no longer failed downloads.
     obj.camera.num_downloads_failed -= std::min(obj.camera.num_downloads_failed, object.failures_counted);
     object.failures_counted = 0;
+    object.fetch_again = false;
     // Removed from the camera only once the database holds its row
     // (mtpdevice_photo_kept): a crash before that leaves it on the camera.
     if (download.delete_after) object.delete_when_kept = true;
     mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
     return true;
   }
-  obj.camera.num_downloads_failed += 1;
-  object.failures_counted += 1;
+  // One photo that does not come is one failed download, however often it
+  // is tried again.
+  if (object.failures_counted == 0) {
+    obj.camera.num_downloads_failed += 1;
+    object.failures_counted = 1;
+  }
   mtpdevice_log(obj, LOGLEVEL_Error, "failed to download: %s", string_cstr(object.photo.computed_name));
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
   return false;
@@ -455,14 +467,23 @@ void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
       // Its information never came: read it now. Once read, the photo is
       // known and goes the way of every new photo.
       obj.waiting_photos.push_back(w);
-      if (!mtpdevice_add_object(obj, w.handle, false)) continue;
+      // Still not described: no news for a capture under way, which counted
+      // its own photo unread when it first failed, and whose reply names
+      // its own failure, not an earlier photo's.
+      const uint32_t unread = obj.capture_unread;
+      const std::string failure = obj.last_failure;
+      if (!mtpdevice_add_object(obj, w.handle, false)) {
+        obj.capture_unread = unread;
+        obj.last_failure = failure;
+        continue;
+      }
       forget_waiting(obj, w.handle);
       // The task that announced it has ended: the photo keeps that task's
       // origin, and the failures counted before it was known.
       mtpobject_t* added = mtpdevice_find_object(obj, w.handle);
       if (added != nullptr) {
         if (!w.origin.empty()) string_set_n(added->photo.origin, w.origin.data(), w.origin.size());
-        added->failures_counted += w.failures_counted;
+        added->failures_counted = std::max(added->failures_counted, w.failures_counted);
       }
       // Read in time for the capture under way to count it after all.
       if (obj.camera.capture.is_pending && obj.capture_unread != 0) obj.capture_unread -= 1;
@@ -478,6 +499,50 @@ void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
   }
 }
 
+void mtpdevice_fetch_again(mtpdevice_t& obj) {
+  if (!obj.connected) return;
+  for (uint64_t i = 0; i < array_size(obj.objects_list); ++i) {
+    mtpobject_t* object = *array_at(obj.objects_list, i);
+    const uint32_t handle = mtpobject_handle(*object);
+    if (!object->fetch_again || object->is_saved || !object->exists || object->in_memory || handle == 0) continue;
+    bool due = false;
+    for (uint64_t k = 0; k < array_size(obj.pending_downloads); ++k)
+      due = due || array_get(obj.pending_downloads, k)->object == object;
+    for (const mtpwaitingphoto_t& w : obj.waiting_photos) due = due || w.handle == handle;
+    if (due) continue;
+    mtpwaitingphoto_t w;
+    w.handle = handle;
+    w.origin.assign(string_cstr(object->photo.origin), string_length(object->photo.origin));
+    w.failures_counted = object->failures_counted;
+    obj.waiting_photos.push_back(std::move(w));
+    mtpdevice_log(obj, LOGLEVEL_Info, "photo %08x left on the card by a transfer error: fetching it again", handle);
+  }
+}
+
+void mtpdevice_fetch_again_keys(mtpdevice_t& obj, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    auto it = obj.objects_by_key.find(key);
+    if (it != obj.objects_by_key.end()) {
+      it->second->fetch_again = true;
+    } else if (std::find(obj.fetch_again_keys.begin(), obj.fetch_again_keys.end(), key) ==
+               obj.fetch_again_keys.end()) {
+      obj.fetch_again_keys.push_back(key);
+    }
+  }
+  // Connected with its relink done: now; otherwise the relink's end does it.
+  if (!obj.post_connect && !obj.relink_pending) mtpdevice_fetch_again(obj);
+}
+
+std::vector<std::string> mtpdevice_fetch_again_list(const mtpdevice_t& obj) {
+  std::vector<std::string> keys = obj.fetch_again_keys;
+  for (uint64_t i = 0; i < array_size(obj.objects_list); ++i) {
+    const mtpobject_t& object = **array_get(obj.objects_list, i);
+    if (object.fetch_again && !object.is_saved && !object.in_memory && string_has_text(object.photo.uuid))
+      keys.emplace_back(string_cstr(object.photo.uuid), string_length(object.photo.uuid));
+  }
+  return keys;
+}
+
 void mtpdevice_flush_downloads(mtpdevice_t& obj) {
   for (uint64_t i = 0; i < array_size(obj.pending_downloads); ++i) {
     const mtpdownload_t entry = *array_at(obj.pending_downloads, i);
@@ -487,6 +552,9 @@ void mtpdevice_flush_downloads(mtpdevice_t& obj) {
     if (entry.object == nullptr) continue;
     mtpdevice_release_object(obj, *entry.object, false);
     mtpdevice_reshoot_downloaded(obj, *entry.object, false);
+    // Left on the card by the close: fetched when the camera is back.
+    mtpobject_t& object = *entry.object;
+    if (!object.in_memory && object.exists && !object.is_saved) object.fetch_again = true;
     object_changed(obj, entry.object);
   }
   array_clear(obj.pending_downloads);
@@ -507,6 +575,7 @@ bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object) {
   if (!mtpdevice_is_idle(obj) || obj.hooks.delete_object == nullptr || !obj.hooks.delete_object(obj, *object))
     return false;
   object->exists = false;
+  object->fetch_again = false;
   obj.objects_left = true;
   // A re-shot photo's earlier file still stands for it.
   if (!object->is_saved && string_is_empty(object->replaced_filename))
@@ -594,6 +663,7 @@ bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) 
 
 void mtpdevice_free_objects(mtpdevice_t& obj) {
   obj.waiting_photos.clear();
+  obj.fetch_again_keys.clear();
   obj.deletions_due.clear();
   for (uint64_t i = 0; i < array_size(obj.objects_list); ++i) mtpobject_destroy(*array_at(obj.objects_list, i));
   array_clear(obj.objects_list);

@@ -72,6 +72,5 @@ void mtpdevice_reshoot_downloaded(mtpdevice_t& obj, mtpobject_t& object, bool ok
   const bool saved = it->failure.empty();
   if (!saved) obj.last_failure = it->failure;
   obj.reshoots.erase(it);
-  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
-  array_push(obj.completed_tasks, mtpdevice_task_t{task, uint8_t(saved ? 1 : 0)});
+  mtpdevice_push_completed(obj, task, saved);
 }

@@ -57,6 +57,16 @@ void assert_nothing_pending(const mtpdevice_t& obj) {
   OB_ASSERT(obj.camera.powerzoom.is_pending == false);
 }
 
+// Unplugged (the transport saw the device gone): the session ends as lost at
+// once, whatever its connection's state, so that the camera shows Lost from
+// now on rather than Ready until its transport is retired; what waits on the
+// camera fails now rather than at its limit.
+bool end_if_gone(mtpdevice_t& obj) {
+  if (!obj.device_gone) return false;
+  if (obj.connected || obj.camera.status != CAMERASTATUS_Lost) mtpdevice_lost(obj);
+  return true;
+}
+
 bool capture_common(mtpdevice_t& obj, bool override_drive) {
   obj.camera.capture.is_pending = true;
   if (override_drive) override_drivemode(obj);
@@ -78,15 +88,7 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
     OB_ASSERT(obj.task_pending || !array_is_empty(obj.pending_downloads));
   else
     OB_ASSERT(obj.task_pending == false && array_is_empty(obj.pending_downloads));
-  if (!obj.connected || obj.comm_failed) return obj.changes;
-  if (obj.device_gone) {
-    // Unplugged: what waits on the camera fails now rather than at its limit.
-    if (obj.camera.capture.is_pending) mtpdevice_capture_completed(obj, false);
-    if (obj.camera.autofocus.is_pending) mtpdevice_autofocus_completed(obj, false);
-    if (obj.camera.bulb.is_pending) mtpdevice_bulb_completed(obj, false);
-    if (obj.camera.powerzoom.is_pending) mtpdevice_powerzoom_completed(obj, false);
-    return obj.changes;
-  }
+  if (end_if_gone(obj) || !obj.connected || obj.comm_failed) return obj.changes;
 
   if (obj.has_activity != nullptr && obj.has_activity(obj.user_data)) timer_stop(obj.poll_timer);
 
@@ -150,13 +152,16 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
 
   // After a connect: relink the database's photos to the card, then the
   // automatic import; each runs as a task of its own, one per update.
+  // A photo that a transfer error left on the card is fetched again once the
+  // camera's new connection has found it there.
   if (obj.post_connect) {
     obj.post_connect = false;
-    mtpdevice_begin_relink(obj);
+    if (!mtpdevice_begin_relink(obj)) mtpdevice_fetch_again(obj);
   } else if (obj.relink_pending) {
     obj.relink_pending = false;
     const bool ok = mtpdevice_relink(obj);
     if (obj.task_pending) mtpdevice_task_completed(obj, ok);
+    mtpdevice_fetch_again(obj);
   } else if (obj.import_wanted) {
     obj.import_wanted = false;
     mtpdevice_begin_import(obj);
@@ -165,6 +170,8 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
     const bool ok = mtpdevice_import_card(obj);
     if (obj.task_pending) mtpdevice_task_completed(obj, ok);
   }
+  // Found gone by a transaction of this update.
+  end_if_gone(obj);
   return obj.changes;
 }
 
@@ -223,6 +230,7 @@ void mtpdevice_clear_changes(mtpdevice_t& obj) {
   obj.updated_propertyrange = 0;
   array_clear(obj.changed_objects);
   array_clear(obj.completed_tasks);
+  obj.task_failures.clear();
 }
 
 void mtpdevice_task_step(mtpdevice_t& obj) {
@@ -437,10 +445,7 @@ bool mtpdevice_start_task(mtpdevice_t& obj, uint32_t task_id, const string_t& or
     mtpdevice_set_status(obj, CAMERASTATUS_Busy);
     return true;
   }
-  if (task_id != 0) {
-    mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
-    array_push(obj.completed_tasks, mtpdevice_task_t{task_id, 0, 1});
-  }
+  mtpdevice_push_completed(obj, task_id, false, true);
   return false;
 }
 
@@ -448,10 +453,7 @@ void mtpdevice_task_completed(mtpdevice_t& obj, bool result) {
   const uint8_t s = obj.camera.status;
   OB_ASSERT(s == CAMERASTATUS_Busy || s == CAMERASTATUS_Lost || s == CAMERASTATUS_Disconnected);
   OB_ASSERT(obj.task_pending);
-  if (obj.task_id != 0) {
-    mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_TaskComplete);
-    array_push(obj.completed_tasks, mtpdevice_task_t{obj.task_id, uint8_t(result ? 1 : 0)});
-  }
+  mtpdevice_push_completed(obj, obj.task_id, result);
   obj.fast_poll = false;
   obj.task_id = 0;
   obj.task_pending = false;
@@ -514,14 +516,20 @@ bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
   held = mtpheldcapture_t();
   // One photo of a plain capture, announced and read, that failed to come:
   // the camera took it, and a new session can still fetch it.
+  // Its photo is the newest object, waiting on the card; other photos that
+  // wait there (an earlier shot's) or are queued do not stand in its way.
   if (!obj.camera.capture.is_pending || !obj.task_pending || obj.task_id == 0 || obj.identify_pending ||
       obj.reshoot_object != nullptr || obj.capture_objects != 1 || obj.capture_unread != 0 ||
-      obj.waiting_photos.size() != 1 || !array_is_empty(obj.pending_downloads))
+      array_is_empty(obj.objects_list))
     return false;
-  const mtpobject_t* object = mtpdevice_find_object(obj, obj.waiting_photos.front().handle);
-  if (object == nullptr || object->is_saved || !object->exists || object->in_memory) return false;
+  const mtpobject_t* object = *array_at(obj.objects_list, array_size(obj.objects_list) - 1);
+  if (object->is_saved || !object->exists || object->in_memory) return false;
+  const uint32_t handle = mtpobject_handle(*object);
+  bool waiting = false;
+  for (const mtpwaitingphoto_t& w : obj.waiting_photos) waiting = waiting || (handle != 0 && w.handle == handle);
+  if (!waiting) return false;
   held.task_id = obj.task_id;
-  held.handle = obj.waiting_photos.front().handle;
+  held.handle = handle;
   held.failure = obj.last_failure;
   restore_drivemode(obj);
   timer_stop(obj.capture_timer);
@@ -553,8 +561,8 @@ void mtpdevice_resume_capture(mtpdevice_t& obj, const mtpheldcapture_t& held, bo
                 held.handle);
   obj.camera.num_photos_failed += 1;
   if (!held.failure.empty()) obj.last_failure = held.failure;
-  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_TaskComplete);
-  array_push(obj.completed_tasks, mtpdevice_task_t{held.task_id, 0});
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+  mtpdevice_push_completed(obj, held.task_id, false);
 }
 
 bool mtpdevice_capture_bulb(mtpdevice_t& obj, const string_t& origin, int64_t count, uint8_t unit,

@@ -39,8 +39,11 @@ struct FakePhaseFault {
   enum Phase { Command, Data, Response };
   // Halt: the bulk-in endpoint halts at the phase and fails every transfer
   // with LIBUSB_ERROR_PIPE until the host clears it; then the answer goes on.
+  // At the Command phase it is the bulk-out endpoint that halts, taking no
+  // byte of the command (nor of anything after it) until cleared.
   // HaltStays: the same, but a clear does not take (it answers success and
-  // the endpoint stays halted); only a reset of the device ends it.
+  // the endpoint stays halted); only a reset of the device ends it (or none,
+  // with keeps_state_on_reset: then only a re-plug does).
   enum Kind { Late, Stall, Unplug, Halt, HaltStays };
   Phase phase = Command;
   Kind kind = Late;
@@ -112,6 +115,8 @@ struct FakeUsbDevice {
   int64_t out_hold_until = 0;  // clock ticks before which bulk-out takes no command
   bool halted_in = false;  // the bulk-in endpoint, until cleared
   bool halt_stays = false;  // a clear leaves it halted (HaltStays)
+  bool halted_out = false;  // the bulk-out endpoint, until cleared
+  bool halt_out_stays = false;
   bool has_armed = false;  // a Data or Response fault of the command under way
   FakePhaseFault armed;
   std::deque<std::vector<uint8_t>> event_queue;  // event containers

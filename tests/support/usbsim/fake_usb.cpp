@@ -160,6 +160,7 @@ int f_reset_device(libusb_device_handle* handle) {
   ++d->resets;
   if (d->keeps_state_on_reset) return 0;
   d->halted_in = d->halt_stays = false;
+  d->halted_out = d->halt_out_stays = false;
   d->out_queue.clear();
   d->out_offset = 0;
   d->pending_zlp = false;
@@ -219,6 +220,7 @@ int f_clear_halt(libusb_device_handle* handle, unsigned char endpoint) {
   FakeUsbDevice* d = dev_of(handle);
   if (d->gone) return LIBUSB_ERROR_NO_DEVICE;
   if ((endpoint & LIBUSB_ENDPOINT_IN) != 0 && !d->halt_stays) d->halted_in = false;
+  if ((endpoint & LIBUSB_ENDPOINT_IN) == 0 && !d->halt_out_stays) d->halted_out = false;
   ++d->halts_cleared;
   return 0;
 }
@@ -420,9 +422,14 @@ int FakeUsb::command_fault(FakeUsbDevice& dev, const uint8_t* data, int length, 
         gone_now(dev);
         return LIBUSB_ERROR_NO_DEVICE;
       }
+      if (fault.kind == FakePhaseFault::Halt || fault.kind == FakePhaseFault::HaltStays) {
+        dev.halted_out = true;
+        dev.halt_out_stays = fault.kind == FakePhaseFault::HaltStays;
+      }
       dev.out_hold_until = time_ticks() + time_to_ticks(fault.ms, TIMEUNIT_Milliseconds);
     }
   }
+  if (dev.halted_out) return LIBUSB_ERROR_PIPE;
   const int64_t now = time_ticks();
   if (now < dev.out_hold_until) {
     const int64_t tick_ms = time_to_ticks(1, TIMEUNIT_Milliseconds);

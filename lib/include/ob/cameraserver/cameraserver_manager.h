@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ob/cameraserver/cameraserver_device.h"
 #include "ob/cameraserver/cameraserver_thread.h"
@@ -64,6 +65,10 @@ struct trmanagerblock_t {
   array_t<trdevice_t> pending_disconnect;  // gone, waiting to be closed
   // Listed cameras that failed to open, by type and name: the tries so far.
   std::unordered_map<std::string, int32_t> failed_opens;
+  // By camera key: the photos that a retired transport of the camera left on
+  // the card by a transfer error, for the camera's next transport to fetch
+  // once its relink has found them.
+  std::unordered_map<std::string, std::vector<std::string>> left_on_card;
   // Started at each failed open: the passes the update starts try a failed
   // camera again only once it has run out, however soon a pass comes.
   stopwatch_t retry_timer = {};

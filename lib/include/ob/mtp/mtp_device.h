@@ -229,10 +229,18 @@ struct mtpdevice_t {
   uint32_t photos_since_last_capture = 0;   // images of the open capture group
   bool objects_left = false;                 // an object left the camera since the last retire
   array_t<mtpdevice_task_t> completed_tasks;
+  // Why the failed tasks of completed_tasks failed, taken as each ended: its
+  // reply names that, not last_failure, which the next task (the relink
+  // after a reconnection) starts afresh. Cleared with completed_tasks.
+  std::vector<std::pair<uint32_t, std::string>> task_failures;
   array_t<mtpdownload_t> pending_downloads;
   // Card photos announced but not yet read or downloaded, tried again at the
   // next poll (at most MTPDEVICE_PHOTO_TRIES tries each).
   std::vector<mtpwaitingphoto_t> waiting_photos;
+  // Photo keys that an earlier session of this camera (unplugged, its
+  // transport retired) left on the card by a transfer error: the relink
+  // that finds them marks them to be fetched again.
+  std::vector<std::string> fetch_again_keys;
   // Photo keys whose rows the database holds and that the storage policy
   // removes from the camera, waiting for the camera to be idle.
   std::vector<std::string> deletions_due;
@@ -295,6 +303,11 @@ void mtpdevice_arm_latch(mtpdevice_t& obj);
 bool mtpdevice_is_idle(const mtpdevice_t& obj);
 // Keeps `failure` for the task's reply unless an earlier one is kept already.
 void mtpdevice_note_failure(mtpdevice_t& obj, const std::string& failure);
+// Adds a task's end to completed_tasks; a failed one keeps last_failure as
+// its reason (refused: it never started).
+void mtpdevice_push_completed(mtpdevice_t& obj, uint32_t task_id, bool result, bool refused = false);
+// The reason kept for a failed task of completed_tasks; empty when none.
+std::string mtpdevice_task_failure(const mtpdevice_t& obj, uint32_t task_id);
 void mtpdevice_set_status(mtpdevice_t& obj, uint8_t status);
 void mtpdevice_set_error_status(mtpdevice_t& obj, bool error);
 // The sticky verdict: any fatal error or more than five zero-size reads.
@@ -434,6 +447,17 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download);
 bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle);
 // The next poll's turn: reads or queues again each photo still waiting.
 void mtpdevice_retry_waiting_photos(mtpdevice_t& obj);
+// The camera works again (connected anew, its relink done): every card photo
+// that a transfer error left there (`fetch_again`) waits for the next poll
+// again, with its tries afresh.
+void mtpdevice_fetch_again(mtpdevice_t& obj);
+// Photo keys an earlier session of the camera left on the card by a transfer
+// error: marked to be fetched again, now for the objects this session has,
+// at the relink for the others.
+void mtpdevice_fetch_again_keys(mtpdevice_t& obj, const std::vector<std::string>& keys);
+// The keys of this session's photos still marked to be fetched again (for
+// the session that takes the camera's place after an unplug).
+std::vector<std::string> mtpdevice_fetch_again_list(const mtpdevice_t& obj);
 void mtpdevice_flush_downloads(mtpdevice_t& obj);
 bool mtpdevice_can_download(const mtpdevice_t& obj);
 bool mtpdevice_delete_object(mtpdevice_t& obj, mtpobject_t* object);

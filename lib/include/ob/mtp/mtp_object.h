@@ -42,6 +42,10 @@ struct mtpobject_t {
   // Failed downloads of this photo counted in the camera's
   // num_downloads_failed; taken back when it is saved at a later try.
   int32_t failures_counted = 0;
+  // A transfer error (a halt, an unplug, a session closed with the download
+  // queued) left the photo on the card before it was saved: it is fetched
+  // again once the camera works again (mtpdevice_fetch_again).
+  bool fetch_again = false;
   mtpobjectinfo_t objectinfo;
   // While a download to file runs: the temporary file beside the final name
   // that the data goes into; renamed to `photo.filename` only when complete.

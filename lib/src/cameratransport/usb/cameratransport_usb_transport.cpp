@@ -170,8 +170,10 @@ uint16_t write_container(usbtransport_t& obj, mtpbuffer_t& buffer, uint32_t time
   return MTPRESPONSE_OK;
 }
 
+// `unseen`: no byte of the command went out (the camera never saw its
+// transaction id, and one that checks them expects it on the next command).
 uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const mtpparams_t& command,
-                      uint32_t transaction_id, int32_t latch) {
+                      uint32_t transaction_id, int32_t latch, bool& unseen) {
   // Every transaction begins here: what the last one left unanswered is not its.
   obj.unanswered = false;
   obj.halt_stuck = false;
@@ -181,7 +183,16 @@ uint16_t send_command(usbtransport_t& obj, uint8_t protocol, uint16_t op, const 
   mtpbuffer_set_header(obj.buffer, MTPCONTAINERTYPE_Command, op, transaction_id);
   bool taken = false;
   uint16_t rc = write_container(obj, obj.buffer, k_command_timeout_ms, latch, &taken);
-  if (rc == MTPRESPONSE_GeneralError && !taken && (obj.status.load() & USBSTATUS_NoDevice) == 0) {
+  unseen = rc != MTPRESPONSE_OK && rc != MTPRESPONSE_TriggerLatchCancelled && !taken &&
+           (obj.status.load() & USBSTATUS_NoDevice) == 0;
+  if (unseen && obj.halt_stuck) {
+    // A halted endpoint the clears could not free is no busy camera: it
+    // takes nothing until the host resets the device, and says so.
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to write USB command %u: %s (endpoint halted)",
+               transaction_id, op_name(protocol, op).text());
+    return MTPRESPONSE_GeneralError;
+  }
+  if (rc == MTPRESPONSE_GeneralError && unseen) {
     // Not one byte taken in all the tries: a camera too busy to take a
     // command, which never saw it (nor its transaction id). Busy is what
     // the camera would have answered.
@@ -554,11 +565,12 @@ uint16_t usbtransport_execute(usbtransport_t& obj, uint8_t protocol, uint16_t op
   transaction_id = op == MTPOP_OpenSession ? 0 : usbtransport_next_transaction(obj);
   const int32_t latch = obj.latch;
   obj.latch = -1;
-  const uint16_t rc = send_command(obj, protocol, op, command, transaction_id, latch);
+  bool unseen = false;
+  const uint16_t rc = send_command(obj, protocol, op, command, transaction_id, latch, unseen);
   // A cancelled latch, or a camera that took no byte of the command, sent
   // nothing: the camera never saw this id, and one that checks them expects
   // it on the next command.
-  if ((rc == MTPRESPONSE_TriggerLatchCancelled || rc == MTPRESPONSE_DeviceBusy) && op != MTPOP_OpenSession)
+  if ((rc == MTPRESPONSE_TriggerLatchCancelled || unseen) && op != MTPOP_OpenSession)
     obj.next_transaction = transaction_id;
   if (rc != MTPRESPONSE_OK) return rc;
   return receive_response(obj, protocol, op, response, transaction_id);
@@ -570,8 +582,9 @@ uint16_t usbtransport_read(usbtransport_t& obj, uint8_t protocol, uint16_t op,
   if (is_gone(obj, protocol, op, transaction_id)) return MTPRESPONSE_GeneralError;
   transaction_id = usbtransport_next_transaction(obj);
   obj.latch = -1;
-  uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
-  if (rc == MTPRESPONSE_DeviceBusy) obj.next_transaction = transaction_id;  // never seen, as above
+  bool unseen = false;
+  uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1, unseen);
+  if (unseen) obj.next_transaction = transaction_id;  // never seen, as above
   if (rc != MTPRESPONSE_OK) return rc;
   rc = receive_data(obj, protocol, op, data, transaction_id);
   if (rc != MTPRESPONSE_OK) return rc;
@@ -585,8 +598,9 @@ uint16_t usbtransport_write(usbtransport_t& obj, uint8_t protocol, uint16_t op,
   transaction_id = usbtransport_next_transaction(obj);
   const int32_t latch = obj.latch;
   obj.latch = -1;
-  uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1);
-  if (rc == MTPRESPONSE_DeviceBusy) obj.next_transaction = transaction_id;  // never seen, as above
+  bool unseen = false;
+  uint16_t rc = send_command(obj, protocol, op, command, transaction_id, -1, unseen);
+  if (unseen) obj.next_transaction = transaction_id;  // never seen, as above
   if (rc != MTPRESPONSE_OK) return rc;
   rc = send_data(obj, protocol, op, data, transaction_id, latch);
   // The camera already holds the command: a cancelled latch only delays the data.
