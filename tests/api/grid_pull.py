@@ -29,19 +29,25 @@ from grid_two_computers import Run, SecondLoopback
 SKIP = 77
 
 
-def camera_on(run):
+def own_cameras_ready(run, other):
+    """Whether the run's own camera (not one of the other computer's) is Ready."""
+    return query(run.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready' AND (node_id IS NULL OR node_id NOT IN "
+                 "(SELECT id FROM nodes WHERE address = '%s'))" % other.address) == [(1,)]
+
+
+def camera_on(run, other):
     _, r = run.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
     check(run.name + ": simulated camera on", r is not None and r["msg_result"] is True)
     run.ask("DetectCameras")
-    check(run.name + ": camera ready",
-          wait_for(lambda: query(run.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready' AND node_id = "
-                                 "(SELECT id FROM nodes WHERE address = '%s')" % run.address) == [(1,)], 90))
+    check(run.name + ": camera ready", wait_for(lambda: own_cameras_ready(run, other), 90))
 
 
-def shoot(run, other):
-    """A photo of the run's camera, saved there and known on `other` as on its
-    computer's disk: its uuid (None when it did not come)."""
+def shoot(run, other, known=True):
+    """A photo of the run's camera, saved there (and, with `known`, known on
+    `other` as on its computer's disk): its uuid (None when it did not come)."""
     before = {u for (u,) in query(run.db, "SELECT uuid FROM photos")}
+    # A camera still downloading its last photo is busy: the shot waits for it.
+    wait_for(lambda: own_cameras_ready(run, other), 90)
     text, r = run.ask("Shoot", CameraSelection="All")
     check(run.name + ": Shoot replies true", r is not None and r["msg_result"] is True, text)
 
@@ -53,10 +59,10 @@ def shoot(run, other):
         check(run.name + ": the photo is saved", False)
         return None
     uuid = new_saved()
-    if other is not None:
-        known = wait_for(lambda: query(other.db, "SELECT location FROM photos WHERE uuid = '%s'" % uuid)
-                         == [("Local Disk",)], 60)
-        check(other.name + " knows " + run.name + "'s photo on its disk", known)
+    if known:
+        seen = wait_for(lambda: query(other.db, "SELECT location FROM photos WHERE uuid = '%s'" % uuid)
+                        == [("Local Disk",)], 60)
+        check(other.name + " knows " + run.name + "'s photo on its disk", seen)
     return uuid
 
 
@@ -72,9 +78,9 @@ def shared_files(run):
 
 
 def one_row_one_file(alpha, beta, picture):
-    camera_on(beta)
-    own = shoot(beta, None)
-    camera_on(alpha)
+    camera_on(beta, alpha)
+    own = shoot(beta, alpha, known=False)
+    camera_on(alpha, beta)
     pulled = shoot(alpha, beta)
     if own is None or pulled is None:
         return
