@@ -72,9 +72,10 @@ def saved_file(run, uuid):
 
 
 def shared_files(run):
-    """Files that more than one row of the run names."""
-    return query(run.db, "SELECT filename, COUNT(*) FROM photos WHERE filename != '' GROUP BY filename "
-                 "HAVING COUNT(*) > 1")
+    """Files that more than one row of the run names (but a Deleted row, whose
+    file may have gone with it and its name been taken since)."""
+    return query(run.db, "SELECT filename, COUNT(*) FROM photos WHERE filename != '' AND location != 'Deleted' "
+                 "GROUP BY filename HAVING COUNT(*) > 1")
 
 
 def one_row_one_file(alpha, beta, picture):

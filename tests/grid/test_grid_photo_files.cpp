@@ -319,6 +319,13 @@ TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
   EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({second}), false));
   EXPECT_TRUE(exists(download_ + "/IMG_S.jpg"));
   EXPECT_EQ(row("location", "s1"), "Local Disk");
+  // A photo deleted with its file, whose name a later photo's file took: the
+  // later photo's Delete takes its own file.
+  const int64_t gone = saved_photo("g1", "IMG_G.jpg");
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({gone}), true));
+  const int64_t later = saved_photo("g2", "IMG_G.jpg");
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({later}), true));
+  EXPECT_FALSE(exists(download_ + "/IMG_G.jpg"));
 }
 
 // A Download of several photos goes to every computer, whose camera threads

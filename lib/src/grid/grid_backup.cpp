@@ -245,7 +245,7 @@ bool file_of_a_photo(grid_t& grid, const PhotoRecord& p, const string_t& name, S
   String target;
   if (!grid_backup_target(grid.options.backup_path, name, target) || !file_exists(target)) return false;
   gridfileowner_t owner;
-  if (!grid_file_named_by_row(grid, target, 0, &owner)) return false;
+  if (!grid_file_named_by_row(grid, target, 0, true, &owner)) return false;
   if (owner.id == 0) {
     why = "the photos that name files could not be read";
   } else if (owner.id == p.id.value) {

@@ -17,10 +17,12 @@ struct gridfileowner_t {
 };
 // True when a photos row other than `except` (0: none) names the file at
 // `path`: by that path, or by another path of the same file name that leads
-// to the same file (links resolved). Deleted rows count (a file kept on
-// Delete stays the user's). A query that fails counts as such a row. The row
-// is given in `owner` when asked for.
-bool grid_file_named_by_row(grid_t& grid, const string_t& path, int64_t except, gridfileowner_t* owner = nullptr);
+// to the same file (links resolved). With `deleted_too` Deleted rows count as
+// well: the file may be one kept on Delete, the user's now (or a new file
+// under the name of one deleted with its row). A query that fails counts as
+// such a row. The row is given in `owner` when asked for.
+bool grid_file_named_by_row(grid_t& grid, const string_t& path, int64_t except, bool deleted_too,
+                            gridfileowner_t* owner = nullptr);
 
 // A photo file was saved here at `path`: the download or fallback folder that
 // holds it (now, or earlier in this run) is kept among the photo folders

@@ -285,7 +285,7 @@ Adoptable adoptable(grid_t& grid, const PhotoRecord& p, const string_t& path) {
   if (::lstat(string_cstr(path), &st) != 0 || !S_ISREG(st.st_mode)) return ADOPTABLE_Different;
   const uint64_t size = static_cast<uint64_t>(st.st_size);
   if (p.num_bytes == 0 || size != p.num_bytes) return ADOPTABLE_Different;
-  if (st.st_nlink != 1 || grid_file_named_by_row(grid, path, p.id.value)) return ADOPTABLE_Taken;
+  if (st.st_nlink != 1 || grid_file_named_by_row(grid, path, p.id.value, true)) return ADOPTABLE_Taken;
   if (local_photo_named_alike(grid, p)) return ADOPTABLE_Taken;
   if (string_is_empty(p.hash)) return ADOPTABLE_Yes;
   String hash;
