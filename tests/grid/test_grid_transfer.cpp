@@ -397,7 +397,8 @@ TEST_F(GridTransferTest, AFileAlreadyHereIsAdoptedOnlyWhenItIsThePhotosOwn) {
                        const char* location = "Local Disk") {
     exec("INSERT INTO photos (uuid, node_id, location, is_saved, computed_name, name, filename, num_bytes, is_image, "
          "hash, format) VALUES ('" + uuid + "', " + std::to_string(local) + ", '" + location + "', " +
-         (file.empty() || std::string(location) != "Local Disk" ? "0" : "1") + ", '" + computed + "', '" + computed + "', '" + escaped(file) + "', " +
+         (file.empty() || std::string(location) != "Local Disk" ? "0" : "1") + ", '" + computed + "', '" + computed +
+         "', '" + escaped(file) + "', " +
          std::to_string(bytes.size()) + ", 1, '" + hash_of(bytes) + "', 'JPEG');");
   };
   struct Case {
@@ -463,7 +464,8 @@ TEST_F(GridTransferTest, AFileAlreadyHereIsAdoptedOnlyWhenItIsThePhotosOwn) {
       EXPECT_TRUE(read(download_ + "/" + c.taken) == bytes);
     }
     // Every file that was there is there with its bytes; no other row moved.
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(read(download_ + "/" + before[i]) == contents[i]) << before[i];
+    for (size_t i = 0; i < before.size(); ++i)
+      EXPECT_TRUE(read(download_ + "/" + before[i]) == contents[i]) << before[i];
     EXPECT_EQ(query("SELECT id, is_saved, filename FROM photos WHERE uuid LIKE 'o%' ORDER BY id"), rows_before);
     grid_update(*grid_);
   }
