@@ -66,7 +66,8 @@ class SecondLoopback:
 class Run:
     """One computer of the grid, its folders under `root`."""
 
-    def __init__(self, exe, root, name, address, port):
+    def __init__(self, exe, root, name, address, port, **options):
+        self.exe = exe
         self.name = name
         self.root = os.path.join(root, name)
         self.data, self.photos, self.sim = run_folders(self.root)
@@ -75,18 +76,33 @@ class Run:
         self.db = os.path.join(self.data, "quillon6_db.sqlite")
         self.out = os.path.join(root, name + ".txt")
         self.address = address
-        server, publisher = free_port(), free_port()
-        write_options(self.data, server, publisher, language="en", photoPath=self.photos, applicationName=name,
-                      enableNetwork=True, networkAddress=address, networkPort=port,
-                      networkDiscoveryMode="Broadcast", networkTransferMode="None")
+        self.server, publisher = free_port(), free_port()
+        values = dict(language="en", photoPath=self.photos, applicationName=name, enableNetwork=True,
+                      networkAddress=address, networkPort=port, networkDiscoveryMode="Broadcast",
+                      networkTransferMode="None")
+        values.update(options)
+        write_options(self.data, self.server, publisher, **values)
         self.ctx = zmq.Context()
         self.events = subscriber(self.ctx, publisher)
         self.client = None
         self.seq = iter(range(1, 100000))
         self.proc, listening = start_run(exe, run_env(self.root), self.out)
         if listening:
-            self.client = Client(self.ctx, "tcp://127.0.0.1:%d" % server)
+            self.client = Client(self.ctx, "tcp://127.0.0.1:%d" % self.server)
             self.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=self.sim)
+
+    def restart(self):
+        """Starts the run again on its folders (after it was killed): whether
+        its API listens. Its output goes on in a file of its own."""
+        if self.client is not None:
+            self.client.req.close(linger=0)
+        self.client = None
+        self.out = self.out[:-len(".txt")] + "_again.txt"
+        self.proc, listening = start_run(self.exe, run_env(self.root), self.out)
+        if listening:
+            self.client = Client(self.ctx, "tcp://127.0.0.1:%d" % self.server)
+            self.ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=self.sim)
+        return listening
 
     def ask(self, msg_id, **params):
         return self.client.ask(request(msg_id, next(self.seq), 0, **params))

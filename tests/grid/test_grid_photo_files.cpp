@@ -322,6 +322,27 @@ TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
   std::filesystem::remove(download_ + "/IMG_K.jpg");
   EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({kept}), true));
   EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({kept}), false));
+
+  // Two rows that came to share one file (an earlier version's pull took
+  // another photo's file): a Delete of one leaves the other's file and row.
+  saved_photo("s1", "IMG_S.jpg");
+  const int64_t second = photo("s2", local, "Local Disk", true, "IMG_S.jpg", download_ + "/IMG_S.jpg");
+  error = String();
+  EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({second}), true, &error));
+  EXPECT_EQ(std::string(error.c_str()),
+            "card copy deleted, file kept: another photo's row names it too: " + download_ + "/IMG_S.jpg");
+  EXPECT_TRUE(exists(download_ + "/IMG_S.jpg"));
+  EXPECT_EQ(row("location", "s1") + row("location", "s2"), "Local DiskLocal Disk");
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({second}), false));
+  EXPECT_TRUE(exists(download_ + "/IMG_S.jpg"));
+  EXPECT_EQ(row("location", "s1"), "Local Disk");
+  // A photo deleted with its file, whose name a later photo's file took: the
+  // later photo's Delete takes its own file.
+  const int64_t gone = saved_photo("g1", "IMG_G.jpg");
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({gone}), true));
+  const int64_t later = saved_photo("g2", "IMG_G.jpg");
+  EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({later}), true));
+  EXPECT_FALSE(exists(download_ + "/IMG_G.jpg"));
 }
 
 // A Download of several photos goes to every computer, whose camera threads

@@ -229,6 +229,61 @@ TEST_F(GridTransferTest, InterruptedTransferStartsAgainFromTheFirstByteWhenThePe
   }
 }
 
+bool refuse_send(msgsocket_t&, const msg_t*, void*) { return false; }
+
+// A pull whose computer cannot be reached while it still counts as Ready (it
+// went away and the grid has not noticed yet) stays queued, as for a
+// computer known to be away, whether its first request or a later chunk's
+// could not be sent; it is tried again and arrives whole once that computer
+// can be reached.
+TEST_F(GridTransferTest, APullWhoseComputerCannotBeReachedWaitsForItInsteadOfFailing) {
+  for (bool at_start : {true, false}) {
+    SCOPED_TRACE(at_start);
+    next_case();
+    grid_->options.transfer_size = 1000;
+    const std::string name = at_start ? "U1.jpg" : "U2.jpg";
+    const std::string bytes = pattern(3500, at_start ? 21 : 22);
+    const int64_t id = peer_photo(at_start ? "u1" : "u2", name, bytes);
+    ob_test::LogCapture log;
+    if (at_start) peer_->socket.socket = refuse_send;
+    grid_queue_transfer(*grid_, id);
+    if (!at_start) {
+      // The tail comes, then the computer goes before the next chunk is asked for.
+      pump();
+      std::vector<Words> requests;
+      for (const Words& w : sent_)
+        if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == GRIDMSG_TransferPhoto) requests.push_back(w);
+      sent_.clear();
+      ASSERT_GE(requests.size(), 2u);
+      answer(as_msg(requests[0]), 3480, bytes.substr(3480));
+      peer_->socket.socket = refuse_send;
+      answer(as_msg(requests[1]), 0, bytes.substr(0, 1000));
+    }
+    for (int round = 0; round < 2; ++round) {
+      grid_update(*grid_);
+      EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+      clock_->advance_ms(GRIDTRANSFER_RetryMs);
+      grid_update(*grid_);  // tried again, still unreachable
+      EXPECT_EQ(state(id), GRIDTRANSFER_Pending);
+    }
+    EXPECT_TRUE(files_in(download_).empty());  // no partial file left meanwhile
+    EXPECT_EQ(log.count_containing("failed to begin photo network transfer"), 0u);
+    EXPECT_EQ(log.count_containing("photo transfer failed"), 0u);
+    EXPECT_EQ(log.count_containing("photo transfer complete:"), 0u);
+    peer_->socket.socket = record_send;
+    clock_->advance_ms(GRIDTRANSFER_RetryMs);
+    grid_update(*grid_);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Active);
+    serve(bytes);
+    EXPECT_EQ(state(id), GRIDTRANSFER_Complete);
+    EXPECT_TRUE(read(download_ + "/" + name) == bytes);
+    EXPECT_EQ(files_in(download_), std::vector<std::string>{name});
+    grid_update(*grid_);
+    EXPECT_EQ(log.count("photo transfer complete: 1 photos saved here"), 1u);
+    file_delete(String((download_ + "/" + name).c_str()));
+  }
+}
+
 // A queued photo that cannot begin yet (its computer not Ready, its row still
 // on its camera) stays queued and begins at a later tick once it can; one
 // whose row never gets there is given up saying why, and the end of the
@@ -323,37 +378,95 @@ TEST_F(GridTransferTest, AfterASynchronisationThePhotosOfThatComputerNotYetHereA
   }
 }
 
-TEST_F(GridTransferTest, FileAlreadyHereIsAdoptedWithoutAskingThePeer) {
+// A file already in the download folder becomes the pulled photo's only when
+// it is its own: its bytes (the hash where the row has one, media too; the
+// size only without a hash), a plain file of one link, and no other row names
+// it, links resolved (a Deleted row's kept file included), nor may a photo of
+// this computer's cameras of the same name be saving it. Otherwise the photo
+// is pulled into a free name beside it, and every file there stays as it was.
+TEST_F(GridTransferTest, AFileAlreadyHereIsAdoptedOnlyWhenItIsThePhotosOwn) {
   const std::string bytes = pattern(500, 3);
+  const std::string elsewhere = home_ + "/elsewhere";
+  file_mkdir(String(elsewhere.c_str()));
+  ASSERT_EQ(symlink(download_.c_str(), (home_ + "/linked").c_str()), 0);
+  const int64_t local = grid_local_node(*grid_)->nodeId;
+  // Another photo's row: of this computer's cameras, naming `file` (empty:
+  // none yet, its save on the way), computed name `computed` (another than
+  // the file's where only the file it names should matter), in `location`.
+  auto other_row = [&](const std::string& uuid, const std::string& computed, const std::string& file,
+                       const char* location = "Local Disk") {
+    exec("INSERT INTO photos (uuid, node_id, location, is_saved, computed_name, name, filename, num_bytes, is_image, "
+         "hash, format) VALUES ('" + uuid + "', " + std::to_string(local) + ", '" + location + "', " +
+         (file.empty() || std::string(location) != "Local Disk" ? "0" : "1") + ", '" + computed + "', '" + computed +
+         "', '" + escaped(file) + "', " +
+         std::to_string(bytes.size()) + ", 1, '" + hash_of(bytes) + "', 'JPEG');");
+  };
   struct Case {
     const char* name;
     bool image;
+    bool hash;
     std::vector<std::pair<std::string, std::string>> present;  // file, content
-    const char* adopted;  // the file the row takes; null: pulled anew
+    std::function<void()> setup;  // other rows, links
+    const char* taken;            // the file the row takes, adopted or pulled anew
+    bool adopted;
   } cases[] = {
-      {"S1.jpg", true, {{"S1.jpg", bytes}}, "S1.jpg"},
-      {"S2.jpg", true, {{"S2.jpg", "other"}, {"S2_1.jpg", "other 1"}, {"S2_2.jpg", bytes}}, "S2_2.jpg"},
-      {"S3.mp4", false, {{"S3.mp4", pattern(500, 99)}}, "S3.mp4"},  // media: the size decides
-      {"S4.jpg", true, {{"S4.jpg", "other"}}, nullptr},
+      {"S1.jpg", true, true, {{"S1.jpg", bytes}}, nullptr, "S1.jpg", true},
+      {"S2.jpg", true, true, {{"S2.jpg", "other"}, {"S2_1.jpg", "other 1"}, {"S2_2.jpg", bytes}}, nullptr, "S2_2.jpg",
+       true},
+      // Media without a hash: the size decides.
+      {"S3.mp4", false, false, {{"S3.mp4", pattern(500, 99)}}, nullptr, "S3.mp4", true},
+      {"S4.jpg", true, true, {{"S4.jpg", "other"}}, nullptr, "S4_1.jpg", false},
+      // Media with a hash: the hash decides, not the size.
+      {"S5.mp4", false, true, {{"S5.mp4", pattern(500, 99)}}, nullptr, "S5_1.mp4", false},
+      {"S6.mp4", false, true, {{"S6.mp4", bytes}}, nullptr, "S6.mp4", true},
+      // Another photo's file, with the same bytes and name.
+      {"S7.jpg", true, true, {{"S7.jpg", bytes}}, [&] { other_row("o7", "O7.jpg", download_ + "/S7.jpg"); },
+       "S7_1.jpg", false},
+      {"S8.mp4", false, false, {{"S8.mp4", bytes}}, [&] { other_row("o8", "O8.mp4", download_ + "/S8.mp4"); },
+       "S8_1.mp4", false},
+      // ... named through a linked folder.
+      {"S9.jpg", true, true, {{"S9.jpg", bytes}}, [&] { other_row("o9", "X9.jpg", home_ + "/linked/S9.jpg"); },
+       "S9_1.jpg", false},
+      // ... kept when its photo was deleted.
+      {"S10.jpg", true, true, {{"S10.jpg", bytes}},
+       [&] { other_row("o10", "O10.jpg", download_ + "/S10.jpg", "Deleted"); }, "S10_1.jpg", false},
+      // ... under a suffixed name.
+      {"S11.jpg", true, true, {{"S11.jpg", "other"}, {"S11_1.jpg", bytes}},
+       [&] { other_row("o11", "O11.jpg", download_ + "/S11_1.jpg"); }, "S11_2.jpg", false},
+      // A file another name leads to: a second link, a symbolic link.
+      {"S12.jpg", true, true, {{"S12.jpg", bytes}},
+       [&] { ASSERT_EQ(link((download_ + "/S12.jpg").c_str(), (elsewhere + "/S12.jpg").c_str()), 0); }, "S12_1.jpg",
+       false},
+      {"S13.jpg", true, true, {{"T13.jpg", bytes}},
+       [&] { ASSERT_EQ(symlink((download_ + "/T13.jpg").c_str(), (download_ + "/S13.jpg").c_str()), 0); },
+       "S13_1.jpg", false},
+      // A photo of this computer's cameras of that name, its file on the way.
+      {"S14.jpg", true, true, {{"S14.jpg", bytes}}, [&] { other_row("o14", "S14.jpg", "", "Camera"); }, "S14_1.jpg",
+       false},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    clear();
-    offsets.clear();
+    next_case();
     for (const auto& [file, content] : c.present) write_bytes(download_ + "/" + file, content);
-    const int64_t id = peer_photo(("e" + std::to_string(++n)).c_str(), c.name, bytes, c.image);
+    if (c.setup) c.setup();
+    const std::vector<std::string> before = files_in(download_);
+    std::vector<std::string> contents;
+    for (const std::string& f : before) contents.push_back(read(download_ + "/" + f));
+    const std::string rows_before = query("SELECT id, is_saved, filename FROM photos WHERE uuid LIKE 'o%' ORDER BY id");
+    const int64_t id = peer_photo(("e" + std::to_string(++n)).c_str(), c.name, bytes, c.image, c.hash);
     grid_queue_transfer(*grid_, id);
     grid_update(*grid_);
     serve(bytes);
-    if (c.adopted != nullptr) {
-      EXPECT_TRUE(offsets.empty());
-      EXPECT_EQ(row(id), std::string("1|") + c.adopted + "|" + download_ + "/" + c.adopted);
-    } else {
-      EXPECT_FALSE(offsets.empty());
-      EXPECT_EQ(row(id), std::string("1|S4_1.jpg|") + download_ + "/S4_1.jpg");  // beside the other file
-      EXPECT_EQ(read(download_ + "/S4.jpg"), "other");
+    EXPECT_EQ(offsets.empty(), c.adopted);
+    EXPECT_EQ(row(id), std::string("1|") + c.taken + "|" + download_ + "/" + c.taken);
+    if (c.hash || !c.adopted) {
+      EXPECT_TRUE(read(download_ + "/" + c.taken) == bytes);
     }
+    // Every file that was there is there with its bytes; no other row moved.
+    for (size_t i = 0; i < before.size(); ++i)
+      EXPECT_TRUE(read(download_ + "/" + before[i]) == contents[i]) << before[i];
+    EXPECT_EQ(query("SELECT id, is_saved, filename FROM photos WHERE uuid LIKE 'o%' ORDER BY id"), rows_before);
     grid_update(*grid_);
   }
 }

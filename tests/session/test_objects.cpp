@@ -785,13 +785,17 @@ TEST_F(CardTest, RelinkAfterConnectMatchesDatabasePhotosToCardFiles) {
   insert("22222222-0000-1000-8000-000000000002", "OLDNAME.JPG", pid, PHOTOLOCATION_Camera);
   insert("22222222-0000-1000-8000-000000000003", "GONE.JPG", "", PHOTOLOCATION_Camera);
   insert("22222222-0000-1000-8000-000000000004", "NOSTORAGE.JPG", "", PHOTOLOCATION_Camera, 0);
+  // A later photo whose card name repeats the first's: the card file is the
+  // first row's, and no second photo is made of it.
+  insert("22222222-0000-1000-8000-000000000005", "DCIM/IMG_9.JPG", "", PHOTOLOCATION_Camera);
   ob_test::LogCapture log;
   ASSERT_TRUE(mtpdevice_connect(dev));
   mtpdevice_update(dev);  // begins the relink task
   EXPECT_TRUE(dev.relink_pending);
   EXPECT_EQ(dev.camera.status, CAMERASTATUS_Busy);
   mtpdevice_update(dev);  // runs it
-  EXPECT_EQ(log.count_containing("relink: 2 of 4 photos matched"), 1u);
+  EXPECT_EQ(log.count_containing("relink: 2 of 5 photos matched"), 1u);
+  EXPECT_EQ(log.count_containing("relink: card file already another photo's"), 1u);
   EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
   ASSERT_EQ(num_objects(), 2u);
   const mtpobject_t* a = object(0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "grid_photo_file.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_file.h"
@@ -242,25 +243,18 @@ bool backup_of_another(grid_t& grid, const PhotoRecord& p, const string_t& name,
 // photo's file, nor takes it for a backup already there.
 bool file_of_a_photo(grid_t& grid, const PhotoRecord& p, const string_t& name, String& why) {
   String target;
-  ob::DbStatement& st = grid.statements.select_photo_files_ending;
-  if (!grid_backup_target(grid.options.backup_path, name, target) || !file_exists(target) || !st.isPrepared())
-    return false;
-  const std::string path(string_cstr(target), string_length(target));
-  ob::DbOperation op = st.operation();
-  op.bindText(1, String(path.substr(path.find_last_of('/')).c_str()));
-  for (;;) {
-    ob::Result<ob::DbOperation::State> state = op.step();
-    if (!state.isValid() || state.value() != ob::DbOperation::Row) return false;
-    const String file = op.columnString(3).value();
-    if (!string_eq(file, target) && !file_is_same(file, target)) continue;
-    if (op.columnInt64(0).value() == p.id.value) {
-      why = "the backup would be the photo's own file (the backup folder leads to the photo's folder)";
-    } else {
-      string_printf(why, "the backup folder's file of that name is the file of another photo, %s (%s)",
-                    log_cut(op.columnString(2).value()).c_str(), log_cut(op.columnString(1).value()).c_str());
-    }
-    return true;
+  if (!grid_backup_target(grid.options.backup_path, name, target) || !file_exists(target)) return false;
+  gridfileowner_t owner;
+  if (!grid_file_named_by_row(grid, target, 0, true, &owner)) return false;
+  if (owner.id == 0) {
+    why = "the photos that name files could not be read";
+  } else if (owner.id == p.id.value) {
+    why = "the backup would be the photo's own file (the backup folder leads to the photo's folder)";
+  } else {
+    string_printf(why, "the backup folder's file of that name is the file of another photo, %s (%s)",
+                  log_cut(owner.name).c_str(), log_cut(owner.uuid).c_str());
   }
+  return true;
 }
 
 // Fails the photo's backup before it starts, naming why.

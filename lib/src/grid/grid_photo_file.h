@@ -9,6 +9,21 @@
 // follow the rewritten file. Nothing for a photo without a file here.
 void grid_write_rating_to_file(grid_t& grid, int64_t photoId);
 
+// The photos row that names a file.
+struct gridfileowner_t {
+  int64_t id = 0;  // 0 when the rows could not be read
+  String uuid;
+  String name;
+};
+// True when a photos row other than `except` (0: none) names the file at
+// `path`: by that path, or by another path of the same file name that leads
+// to the same file (links resolved). With `deleted_too` Deleted rows count as
+// well: the file may be one kept on Delete, the user's now (or a new file
+// under the name of one deleted with its row). A query that fails counts as
+// such a row. The row is given in `owner` when asked for.
+bool grid_file_named_by_row(grid_t& grid, const string_t& path, int64_t except, bool deleted_too,
+                            gridfileowner_t* owner = nullptr);
+
 // A photo file was saved here at `path`: the download or fallback folder that
 // holds it (now, or earlier in this run) is kept among the photo folders
 // (grid_photo_folders). Called before the row that names the file is written.

@@ -103,6 +103,12 @@ bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, S
     return true;
   }
   if (with_file) {
+    // One row, one file: a file that another photo's row names as well (two
+    // rows that came to share it before that was kept apart) is that photo's
+    // too, and stays. A Deleted row's name may be that of a file deleted with
+    // it, taken since by a new photo: it does not count here.
+    if (path_taken(p.filename) && grid_file_named_by_row(grid, p.filename, p.id.value, false))
+      return fail("card copy deleted, file kept: ", "another photo's row names it too");
     String why;
     bool removed = false;
     // The camera threads were asked first: the card copy is gone, the row

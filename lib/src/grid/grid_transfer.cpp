@@ -1,5 +1,6 @@
 // Pulling photos of other computers: the transfer table, its tick, the chunks
 // as they arrive, and putting the finished file under the photo's name.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_platform.h"
+#include "ob/db/db_operation.h"
+#include "ob/db/db_statement.h"
 #include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob/image/image_photofile.h"
@@ -50,6 +53,22 @@ void fail(gridtransfer_t& t, const PhotoRecord& p) {
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo transfer failed for: %s", log_cut(p.computed_name).c_str());
 }
 
+// The photo's computer could not be reached (it went away, whether or not the
+// grid has noticed yet): the pull stays queued, as for a computer known to be
+// away, and begins again from its first byte once it can be sent; tried again
+// every GRIDTRANSFER_RetryMs while that computer still counts as Ready.
+void wait_for_computer(gridtransfer_t& t, const PhotoRecord& p) {
+  if (t.retry_at == 0)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo transfer waits, its computer cannot be reached: %s",
+               log_cut(p.computed_name).c_str());
+  t.state = GRIDTRANSFER_Pending;
+  t.received = t.requested = 0;
+  t.hash_state = GRIDTRANSFERHASH_None;
+  t.unsent = false;
+  drop_partial(t);
+  t.retry_at = time_ticks() + time_to_ticks(GRIDTRANSFER_RetryMs, TIMEUNIT_Milliseconds);
+}
+
 bool write_row(PhotoRecord& p) {
   SchemaContext schema(true);
   ob::DbTransaction tr = schema.beginTransaction();
@@ -58,6 +77,7 @@ bool write_row(PhotoRecord& p) {
 
 // The row now names a file of this computer.
 void adopt(grid_t& grid, PhotoRecord& p, const string_t& name, const string_t& path) {
+  grid_note_photo_folder(grid, path);
   p.is_saved = true;
   string_copy(p.name, name);
   string_copy(p.filename, path);
@@ -65,20 +85,24 @@ void adopt(grid_t& grid, PhotoRecord& p, const string_t& name, const string_t& p
 }
 
 // Builds TransferPhoto for `size` bytes at `offset` and sends it to the node.
-// An offset that a 32-bit word cannot hold is never sent cut.
-bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_t offset, uint32_t size) {
+// An offset that a 32-bit word cannot hold is never sent cut. `t.unsent` says
+// whether a built request could not be sent (the computer cannot be reached).
+bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtransfer_t& t, uint64_t offset,
+                   uint32_t size) {
   if (offset > GRIDTRANSFER_MaxFileBytes) return false;
   msgbuilder_lock(grid.builder);
   msg_t* msg = nullptr;
-  const bool ok =
+  const bool built =
       grid_msg_begin(grid, grid.builder, GRIDMSG_TransferPhoto) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoSelection, PhotoSelectionMode_to_string(PHOTOSELECTIONMODE_Single)) &&
       msgbuilder_add_str(grid.builder, MSGPARAM_PhotoKey, p.uuid) &&
       msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferOffset, static_cast<uint32_t>(offset)) &&
       msgbuilder_add_u32(grid.builder, GRIDPARAM_TransferSize, size) &&
-      grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg) && grid_send(grid, node, msg);
+      grid_msg_end(grid, grid.builder, MSGTYPE_Request, &msg);
+  const bool sent = built && grid_send(grid, node, msg);
   msgbuilder_unlock(grid.builder);
-  return ok;
+  t.unsent = built && !sent;
+  return sent;
 }
 
 // Keeps GRIDTRANSFER_InFlight chunk requests on the wire, none past the
@@ -86,7 +110,7 @@ bool request_chunk(grid_t& grid, gridnode_t* node, const PhotoRecord& p, uint64_
 // turn), so each must start where the bytes written end.
 bool request_more(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtransfer_t& t) {
   while (t.requested < p.num_bytes && t.requested < t.received + uint64_t(GRIDTRANSFER_InFlight) * t.chunk) {
-    if (!request_chunk(grid, node, p, t.requested, t.chunk)) return false;
+    if (!request_chunk(grid, node, p, t, t.requested, t.chunk)) return false;
     t.requested += t.chunk;
   }
   return true;
@@ -118,12 +142,12 @@ bool request_first(grid_t& grid, gridnode_t* node, const PhotoRecord& p, gridtra
   t.chunk = grid_transfer_request_size(grid);
   t.hash_state = GRIDTRANSFERHASH_None;
   if (!string_is_empty(p.hash) && p.num_bytes > HASH32_ShortBytes) {
-    if (!request_chunk(grid, node, p, p.num_bytes - HASH32_TailBytes, HASH32_TailBytes)) return false;
+    if (!request_chunk(grid, node, p, t, p.num_bytes - HASH32_TailBytes, HASH32_TailBytes)) return false;
     t.hash_state = GRIDTRANSFERHASH_WaitTail;
   }
   if (p.num_bytes == 0) {
     t.requested = t.chunk;
-    return request_chunk(grid, node, p, 0, t.chunk);
+    return request_chunk(grid, node, p, t, 0, t.chunk);
   }
   return request_more(grid, node, p, t);
 }
@@ -200,6 +224,9 @@ bool waits(grid_t& grid, SchemaContext& schema, const PhotoRecord& p, gridtransf
   }
   if (!node->is_network) return false;  // the begin ends it
   if (schema.getNode(p.node_id).status != GRIDNODESTATUS_Ready) return true;
+  // Its computer could not be reached although it still counted as Ready
+  // (it went away, and the grid has not noticed yet): tried again now and then.
+  if (t.retry_at != 0 && time_ticks() < t.retry_at) return true;
   if (p.location == PHOTOLOCATION_LocalDisk) {
     t.waiting_since = 0;
     return false;
@@ -213,6 +240,56 @@ bool waits(grid_t& grid, SchemaContext& schema, const PhotoRecord& p, gridtransf
              "photo transfer given up, the photo did not reach its computer's disk within %lld s: %s",
              static_cast<long long>(GRIDTRANSFER_RowWaitMs / 1000), log_cut(p.computed_name).c_str());
   return true;
+}
+
+// Something of any kind (a file, a folder, a link) stands at the path.
+bool path_taken(const string_t& path) {
+  struct stat st {};
+  return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
+}
+
+// Whether a photo of this computer's cameras, other than `p`, has p's computed
+// name (a failed query counts as one).
+bool local_photo_named_alike(grid_t& grid, const PhotoRecord& p) {
+  SchemaContext schema(true);
+  ob::DbStatement st(schema.connection(),
+                     "SELECT node_id FROM photos WHERE computed_name = ?1 AND id != ?2 AND location != ?3"_str);
+  if (!st.isPrepared()) return true;
+  ob::DbOperation op = st.operation();
+  if (!op.bindText(1, p.computed_name) || !op.bindInt64(2, p.id.value) ||
+      !op.bindText(3, String(PhotoLocation_to_string(PHOTOLOCATION_Deleted))))
+    return true;
+  for (;;) {
+    const ob::Result<ob::DbOperation::State> state = op.step();
+    if (!state.isValid()) return true;
+    if (state.value() != ob::DbOperation::Row) return false;
+    if (grid_is_local_node_id(grid, op.columnInt64(0).value())) return true;
+  }
+}
+
+enum Adoptable : uint8_t {
+  ADOPTABLE_Yes,        // the photo's bytes, and no other photo's file
+  ADOPTABLE_Different,  // not the photo's bytes (or not a plain file)
+  ADOPTABLE_Taken,      // the photo's bytes, or may be, but another photo's file
+};
+
+// Whether the file at `path`, already in the download folder, may become the
+// photo's file instead of a pull: one row, one file, so only a plain file of
+// one link (no other name leads to it) that no other row names, while no
+// photo of this computer's cameras has the same computed name (its save may
+// be putting a file of that name in place before its row names it), and only
+// with the photo's bytes: its hash where the row has one, also for media;
+// its size where the row has no hash.
+Adoptable adoptable(grid_t& grid, const PhotoRecord& p, const string_t& path) {
+  struct stat st {};
+  if (::lstat(string_cstr(path), &st) != 0 || !S_ISREG(st.st_mode)) return ADOPTABLE_Different;
+  const uint64_t size = static_cast<uint64_t>(st.st_size);
+  if (p.num_bytes == 0 || size != p.num_bytes) return ADOPTABLE_Different;
+  if (st.st_nlink != 1 || grid_file_named_by_row(grid, path, p.id.value, true)) return ADOPTABLE_Taken;
+  if (local_photo_named_alike(grid, p)) return ADOPTABLE_Taken;
+  if (string_is_empty(p.hash)) return ADOPTABLE_Yes;
+  String hash;
+  return photo_hash_file(hash, path) && string_eq_nocase(hash, p.hash) ? ADOPTABLE_Yes : ADOPTABLE_Different;
 }
 
 }  // namespace
@@ -346,41 +423,47 @@ bool grid_transfer_path(grid_t& grid, const PhotoRecord& p, bool unique, gridtra
 }
 
 void grid_check_existing_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
-  if (p.is_saved || !grid_transfer_path(grid, p, false, t) || !file_exists(t.local_path)) return;
-  if (!p.is_image) {
-    fileinfo_t info;
-    if (file_query(info, t.local_path) && !info.is_dir && info.size == p.num_bytes) {
-      adopt(grid, p, t.local_name, t.local_path);
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "media already transferred: %s", log_cut(t.local_name).c_str());
-    }
-    return;
-  }
-  String hash;
-  photo_hash_file(hash, t.local_path);
-  if (string_eq_nocase(hash, p.hash)) {
-    adopt(grid, p, t.local_name, t.local_path);
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred: %s", log_cut(t.local_name).c_str());
-    return;
-  }
-  // An earlier pull may have put it under a suffixed name beside a different file.
+  if (p.is_saved || !grid_transfer_path(grid, p, false, t) || !path_taken(t.local_path)) return;
+  // The file of that name, then those an earlier pull may have put under a
+  // suffixed name beside a different file.
   std::string stem, ext;
   split_name(p.computed_name, stem, ext);
-  PhotoRecord named;
+  PhotoRecord named = p;
   gridtransfer_t probe;
-  for (int i = 1;; ++i) {
-    named.computed_name = String((stem + "_" + std::to_string(i) + ext).c_str());
-    if (!grid_transfer_path(grid, named, false, probe) || !file_exists(probe.local_path)) break;
-    String other;
-    if (photo_hash_file(other, probe.local_path) && string_eq_nocase(other, p.hash)) {
-      adopt(grid, p, probe.local_name, probe.local_path);
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred (with new suffix): %s",
-                 log_cut(probe.local_name).c_str());
-      grid_publish_photo_updated(grid, p.id.value, false);
-      return;
+  bool refused = false;
+  for (int i = 0;; ++i) {
+    if (i > 0) named.computed_name = String((stem + "_" + std::to_string(i) + ext).c_str());
+    if (!grid_transfer_path(grid, named, false, probe) || !path_taken(probe.local_path)) break;
+    switch (adoptable(grid, p, probe.local_path)) {
+      case ADOPTABLE_Yes:
+        adopt(grid, p, probe.local_name, probe.local_path);
+        if (!p.is_image && string_is_empty(p.hash)) {
+          log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "media already transferred: %s",
+                     log_cut(probe.local_name).c_str());
+        } else if (i == 0) {
+          log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred: %s",
+                     log_cut(probe.local_name).c_str());
+        } else {
+          log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "photo already transferred (with new suffix): %s",
+                     log_cut(probe.local_name).c_str());
+        }
+        grid_publish_photo_updated(grid, p.id.value, false);
+        return;
+      case ADOPTABLE_Taken:
+        refused = true;
+        break;
+      case ADOPTABLE_Different:
+        break;
     }
   }
-  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo exists locally but with different hash: %s - %s vs %s",
-             log_cut(t.local_name).c_str(), log_cut(p.hash).c_str(), log_cut(hash).c_str());
+  if (refused) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera,
+               "photo pulled into a file of its own, a file of its name is another photo's: %s",
+               log_cut(t.local_name).c_str());
+  } else {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo exists locally but with different contents: %s",
+               log_cut(t.local_name).c_str());
+  }
 }
 
 bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
@@ -439,7 +522,12 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     if (ok) std::setvbuf(t.file.fp, nullptr, _IONBF, 0);
     if (!ok) string_clear(t.temp_path);
   }
+  t.unsent = false;
   ok = ok && request_first(grid, node, p, t);
+  if (!ok && t.unsent) {
+    wait_for_computer(t, p);
+    return false;
+  }
   if (!ok) {
     t.state = GRIDTRANSFER_Idle;
     drop_partial(t);
@@ -447,6 +535,7 @@ bool grid_begin_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
                log_cut(p.computed_name).c_str());
     return false;
   }
+  t.retry_at = 0;
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "initiated photo network transfer for: %s",
              log_cut(t.local_name).c_str());
   return true;
@@ -519,7 +608,13 @@ void grid_transfer_reply(grid_t& grid, int64_t photoId, gridnode_t& node, const 
     // The next chunk is asked for before this one is written and hashed: the
     // peer reads and sends it meanwhile. None is asked for past the end, nor
     // after a short chunk (the file's end).
+    t->unsent = false;
     if (t->received < p.num_bytes && n == t->chunk && !request_more(grid, &node, p, *t)) ok = false;
+    if (!ok && t->unsent) {
+      buffer_free(chunk);
+      wait_for_computer(*t, p);
+      return;
+    }
     const size_t written = ok ? hash_and_write(*t, buffer_data(chunk), n) : 0;
     if (!ok) {
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to ask for the next chunk of photo: %s",

@@ -166,6 +166,17 @@ bool mtpdevice_relink(mtpdevice_t& obj) {
       const bool by_path = string_has_text(row.original_path) && string_has_text(info.filename) &&
                            string_eq(row.original_path, info.filename);
       if (!by_id && !by_path) continue;
+      // One card file, one photo: a file an earlier row of this relink (or a
+      // photo taken since the connect) already has is not this row's, though
+      // its name repeats (a camera that numbers its files anew).
+      if (info.handle != 0) {
+        auto taken = obj.objects_by_handle.find(info.handle);
+        if (taken != obj.objects_by_handle.end() && taken->second != candidate && taken->second->exists) {
+          mtpdevice_log(obj, LOGLEVEL_Warning, "relink: card file already another photo's, not relinked: %s",
+                        string_cstr(info.filename));
+          continue;
+        }
+      }
       if (candidate != nullptr) {
         mtpobjectinfo_copy(candidate->objectinfo, info);
         candidate->exists = true;

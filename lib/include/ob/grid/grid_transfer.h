@@ -10,7 +10,7 @@
 // to lie under the download folder before a byte is written; the bytes go to a
 // temporary file as they arrive (the puller holds a few chunks, however large
 // the file) and take the photo's name only once they are complete and match
-// the row (its hash when it has one, else its size).
+// the row (its hash when it has one, else its size), under a free name.
 #include <cstdint>
 #include <string>
 
@@ -53,6 +53,10 @@ constexpr uint32_t GRIDTRANSFER_InFlight = 2;
 // computer's disk (it is still on its camera, or on its way from it) before
 // its transfer is given up. A later change of the row queues it again.
 constexpr int64_t GRIDTRANSFER_RowWaitMs = 120000;
+// How often a queued photo whose computer could not be reached, while it
+// still counts as Ready, is tried again (until it is sent, or the grid finds
+// that computer away and the photo waits for it to be back).
+constexpr int64_t GRIDTRANSFER_RetryMs = 1000;
 // Room for the rest of a chunk's reply: the message and value headers, the
 // grid header's texts, the photo's selection, key and offset.
 constexpr uint32_t GRIDTRANSFER_ChunkHeaderRoom = 65536;
@@ -90,6 +94,8 @@ struct gridtransfer_t {
   uint8_t tail[HASH32_TailBytes] = {};
   stopwatch_t stopwatch;
   int64_t waiting_since = 0;  // ticks: since when the row keeps it from beginning; 0 when it does not
+  int64_t retry_at = 0;       // ticks: when a pull whose computer could not be reached is tried again; 0: none
+  bool unsent = false;        // the last chunk request was built but could not be sent
   file_t file;        // the open temporary file the chunks are written to
   String temp_path;   // that file's path; removed unless it became the photo
   String local_name;  // the photo's name below the download folder
@@ -113,13 +119,20 @@ void grid_queue_node_transfers(grid_t& grid, gridnode_t& node);
 // Ready waits for it as long as that computer is known; one whose row is not
 // yet on its computer's disk waits GRIDTRANSFER_RowWaitMs.
 void grid_update_transfers(grid_t& grid);
-// A file already in the download folder with the row's hash (or, for media,
-// size) is adopted instead of pulled again.
+// A file already in the download folder under the photo's name (or a
+// suffixed one) becomes the photo's instead of a pull only when it is its
+// own: a plain file of one link that no other photos row names (links
+// resolved), while no photo of this computer's cameras has that name, and
+// with the row's hash (media too; the size only where the row has no hash).
+// Otherwise the photo is pulled into a file of its own.
 void grid_check_existing_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
 // Sends the first TransferPhoto; false (the transfer Idle, the cause logged
 // unless the photo is saved here already) when its node is missing, not a
 // Ready network node, or the photo is not on its disk, or when nothing could
-// be opened or sent.
+// be opened or built. A request that could not be sent (the computer went
+// away, noticed or not) leaves the transfer Pending: it waits for that
+// computer as for one known to be away, and so does a transfer whose next
+// chunk cannot be asked for.
 bool grid_begin_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
 // The transfer's local name and path from the photo's computed name below the
 // download folder (with unique, "_1", "_2", ... past existing files). False,

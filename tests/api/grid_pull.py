@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""Photos pulled from another computer, from outside the program.
+
+Two headless runs (`quillon --cli --api`) as a grid over loopback: alpha on
+127.0.0.1, beta on 127.0.0.2, one network port, each with its own data and
+photo folders and one simulated camera. Both name every photo "same" and
+shoot the same picture, so their photos have equal names and bytes.
+1. Beta shoots its own photo B (same.jpg in its folder), alpha shoots A. A
+   Transfer of A sent to beta replies true and A is saved on beta in a file of
+   its own: no two rows of beta name one file, and B's file keeps its bytes.
+   A Delete of A with its file on beta replies true and leaves B's row and
+   file.
+2. Alpha shoots C and is killed (SIGKILL); a Transfer of C sent to beta at
+   once (beta still counts alpha Ready) replies true. Alpha is started again
+   on its folders, and C arrives on beta byte-identical.
+The loopback interface gets 127.0.0.2 for the test's time when it lacks it;
+skipped (exit code 77) when it cannot.
+
+Usage: grid_pull.py <path to quillon>
+"""
+import os
+import signal
+import sys
+import tempfile
+
+from api_client import check, end_run, failures, free_port, keep_logs, query, read, sample_jpeg, wait_for
+from grid_two_computers import Run, SecondLoopback
+
+SKIP = 77
+
+
+def own_cameras_ready(run, other):
+    """Whether the run's own camera (not one of the other computer's) is Ready."""
+    return query(run.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready' AND (node_id IS NULL OR node_id NOT IN "
+                 "(SELECT id FROM nodes WHERE address = '%s'))" % other.address) == [(1,)]
+
+
+def camera_on(run, other):
+    _, r = run.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
+    check(run.name + ": simulated camera on", r is not None and r["msg_result"] is True)
+    run.ask("DetectCameras")
+    check(run.name + ": camera ready", wait_for(lambda: own_cameras_ready(run, other), 90))
+
+
+def shoot(run, other, known=True):
+    """A photo of the run's camera, saved there (and, with `known`, known on
+    `other` as on its computer's disk): its uuid (None when it did not come)."""
+    before = {u for (u,) in query(run.db, "SELECT uuid FROM photos")}
+    # A camera still downloading its last photo is busy: the shot waits for it.
+    wait_for(lambda: own_cameras_ready(run, other), 90)
+    text, r = run.ask("Shoot", CameraSelection="All")
+    check(run.name + ": Shoot replies true", r is not None and r["msg_result"] is True, text)
+
+    def new_saved():
+        rows = query(run.db, "SELECT uuid FROM photos WHERE is_saved = 1")
+        fresh = [u for (u,) in rows if u not in before]
+        return fresh[0] if fresh else None
+    if not wait_for(lambda: new_saved() is not None, 90):
+        check(run.name + ": the photo is saved", False)
+        return None
+    uuid = new_saved()
+    if known:
+        seen = wait_for(lambda: query(other.db, "SELECT location FROM photos WHERE uuid = '%s'" % uuid)
+                        == [("Local Disk",)], 60)
+        check(other.name + " knows " + run.name + "'s photo on its disk", seen)
+    return uuid
+
+
+def saved_file(run, uuid):
+    rows = query(run.db, "SELECT filename FROM photos WHERE uuid = '%s' AND is_saved = 1" % uuid)
+    return rows[0][0] if rows else None
+
+
+def shared_files(run):
+    """Files that more than one row of the run names (but a Deleted row, whose
+    file may have gone with it and its name been taken since)."""
+    return query(run.db, "SELECT filename, COUNT(*) FROM photos WHERE filename != '' AND location != 'Deleted' "
+                 "GROUP BY filename HAVING COUNT(*) > 1")
+
+
+def one_row_one_file(alpha, beta, picture):
+    camera_on(beta, alpha)
+    own = shoot(beta, alpha, known=False)
+    camera_on(alpha, beta)
+    pulled = shoot(alpha, beta)
+    if own is None or pulled is None:
+        return
+    own_file = saved_file(beta, own)
+    check("beta's own photo is saved as same.jpg", own_file is not None and
+          os.path.basename(own_file).lower() == "same.jpg", str(own_file))
+    text, r = beta.ask("Transfer", PhotoSelection="Single", PhotoKey=pulled)
+    check("Transfer on beta replies true", r is not None and r["msg_result"] is True, text)
+    check("alpha's photo is saved on beta", wait_for(lambda: saved_file(beta, pulled) is not None, 60))
+    pulled_file = saved_file(beta, pulled)
+    check("the pulled photo has a file of its own", pulled_file is not None and pulled_file != own_file,
+          "%s and %s" % (pulled_file, own_file))
+    check("no two rows of beta name one file", shared_files(beta) == [], str(shared_files(beta)))
+    check("the pulled file has the photo's bytes", pulled_file is not None and os.path.exists(pulled_file)
+          and read(pulled_file) == picture)
+    text, r = beta.ask("Delete", PhotoSelection="Single", PhotoKey=pulled, DeleteFiles=True)
+    check("Delete of the pulled photo on beta replies true", r is not None and r["msg_result"] is True, text)
+    check("beta's own photo keeps its row", query(beta.db, "SELECT is_saved, location FROM photos WHERE uuid = '%s'"
+                                                  % own) == [(1, "Local Disk")])
+    check("beta's own photo keeps its file", own_file is not None and os.path.exists(own_file)
+          and read(own_file) == picture)
+
+
+def pull_while_alpha_dies(alpha, beta, picture):
+    photo = shoot(alpha, beta)
+    if photo is None:
+        return
+    alpha_file = saved_file(alpha, photo)
+    check("alpha's photo has the picture's bytes", alpha_file is not None and read(alpha_file) == picture)
+    alpha.proc.send_signal(signal.SIGKILL)
+    alpha.proc.wait()
+    # At once: beta has not noticed yet.
+    still_ready = query(beta.db, "SELECT status FROM nodes WHERE address = '%s'" % alpha.address)
+    text, r = beta.ask("Transfer", PhotoSelection="Single", PhotoKey=photo)
+    check("Transfer on beta while alpha is just gone replies true", r is not None and r["msg_result"] is True, text)
+    print("alpha's status on beta when the Transfer was sent: %s" % still_ready)
+    check("alpha starts again", alpha.restart())
+    arrived = wait_for(lambda: saved_file(beta, photo) is not None, 120)
+    check("the photo arrives on beta once alpha is back", arrived)
+    pulled_file = saved_file(beta, photo)
+    check("it arrives byte-identical", pulled_file is not None and read(pulled_file) == picture)
+    check("no two rows of beta name one file", shared_files(beta) == [], str(shared_files(beta)))
+
+
+def main():
+    exe = sys.argv[1]
+    loopback = SecondLoopback()
+    if loopback.why:
+        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
+        return SKIP
+    root = tempfile.mkdtemp(prefix="grid_pull_")
+    port = free_port()
+    picture = sample_jpeg()
+    alpha = beta = None
+    try:
+        alpha = Run(exe, root, "alpha", "127.0.0.1", port, filenameExpression="same")
+        beta = Run(exe, root, "beta", "127.0.0.2", port, filenameExpression="same")
+        check("both runs listen", alpha.client is not None and beta.client is not None)
+        if failures:
+            return 1
+        found = wait_for(lambda: alpha.knows(beta) and beta.knows(alpha), 60)
+        check("each run knows the other", found)
+        if not found:
+            return 1
+        one_row_one_file(alpha, beta, picture)
+        if not failures:
+            pull_while_alpha_dies(alpha, beta, picture)
+        check("no assertion logged", "ASSERT" not in alpha.log() + beta.log())
+    finally:
+        for run in (alpha, beta):
+            if run is not None:
+                keep_logs(bool(failures), run.out)
+                if failures:
+                    print("--- %s log end ---\n%s" % (run.name, run.log()[-4000:]))
+                run.end()
+                end_run(run.proc, run.root)
+        end_run(None, root)
+        loopback.remove()
+    print("grid_pull: %d failed checks" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
