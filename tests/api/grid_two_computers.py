@@ -66,7 +66,7 @@ class SecondLoopback:
 class Run:
     """One computer of the grid, its folders under `root`."""
 
-    def __init__(self, exe, root, name, address, port):
+    def __init__(self, exe, root, name, address, port, **options):
         self.name = name
         self.root = os.path.join(root, name)
         self.data, self.photos, self.sim = run_folders(self.root)
@@ -75,10 +75,10 @@ class Run:
         self.db = os.path.join(self.data, "quillon6_db.sqlite")
         self.out = os.path.join(root, name + ".txt")
         self.address = address
-        server, publisher = free_port(), free_port()
+        self.server, self.publisher = server, publisher = free_port(), free_port()
         write_options(self.data, server, publisher, language="en", photoPath=self.photos, applicationName=name,
                       enableNetwork=True, networkAddress=address, networkPort=port,
-                      networkDiscoveryMode="Broadcast", networkTransferMode="None")
+                      networkDiscoveryMode="Broadcast", networkTransferMode="None", **options)
         self.ctx = zmq.Context()
         self.events = subscriber(self.ctx, publisher)
         self.client = None
