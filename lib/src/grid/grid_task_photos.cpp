@@ -26,21 +26,37 @@ using ob::SchemaContext;
 
 namespace {
 
-// A request about one photo by its uuid, to every node.
+// A request about one photo by its uuid, to every node. With `owner` (the
+// computer whose part decides) it goes to the others only when that one took
+// it; false when it did not.
 template <class F>
-void photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write) {
+bool photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write, gridnode_t* owner = nullptr) {
   PhotoSelection single;
   single.mode = PHOTOSELECTIONMODE_Single;
   single.photoId = photoId;
+  bool reached = owner == nullptr;
   grid_issue(
       grid, id, [&](msgbuilder_t& b) { return grid_write_photo_selection(grid, b, single) && write(b); },
-      [&](msg_t* msg) { grid_broadcast(grid, msg); });
+      [&](msg_t* msg) {
+        if (owner != nullptr && !(reached = grid_send(grid, owner, msg))) return;
+        for (uint64_t i = 0; i < array_size(grid.nodes); ++i)
+          if (*array_at(grid.nodes, i) != owner) grid_send(grid, *array_at(grid.nodes, i), msg);
+      });
+  return reached;
 }
 
 // Something of any kind (a file, a folder, a link) stands at the path.
 bool path_taken(const string_t& path) {
   struct stat st {};
   return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
+}
+
+// Names the computer that holds the photo as one that cannot be reached.
+void photo_computer_unreachable(const ob::PhotoRecord& p, String& why) {
+  const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
+  std::string name = log_cut(row.address).c_str();
+  if (!string_is_empty(row.name)) name = std::string(log_cut(row.name).c_str()) + " (" + name + ")";
+  why = String(("the computer that holds the photo is not reachable: " + name).c_str());
 }
 
 // The photo belongs to another computer that cannot be reached now: its file
@@ -54,9 +70,7 @@ bool photo_computer_away(grid_t& grid, const ob::PhotoRecord& p, String& why) {
   if (node == nullptr || !node->is_network) return false;
   const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
   if (node->dst_id != 0 && row.status == GRIDNODESTATUS_Ready) return false;
-  std::string name = log_cut(row.address).c_str();
-  if (!string_is_empty(row.name)) name = std::string(log_cut(row.name).c_str()) + " (" + name + ")";
-  why = String(("the computer that holds the photo is not reachable: " + name).c_str());
+  photo_computer_unreachable(p, why);
   return true;
 }
 
@@ -75,11 +89,11 @@ bool held_by_camera_here(grid_t& grid, int64_t photoId) {
 
 // The photo is another computer's and this request is not that computer's:
 // the change is that computer's to take.
-bool owned_elsewhere(grid_t& grid, const ob::PhotoRecord& p) {
+gridnode_t* owned_elsewhere(grid_t& grid, const ob::PhotoRecord& p) {
   const gridnode_t* from = grid.handler_requestnode;
-  if (from != nullptr && from->is_network) return false;
-  const gridnode_t* node = grid_find_node(grid, p.node_id.value);
-  return node != nullptr && node->is_network;
+  if (from != nullptr && from->is_network) return nullptr;
+  gridnode_t* node = grid_find_node(grid, p.node_id.value);
+  return node != nullptr && node->is_network ? node : nullptr;
 }
 
 }  // namespace
@@ -398,10 +412,16 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
   // new name, or is not saved yet, or when that failed. The request's answer
   // waits for theirs and the row here follows it; outside a request the other
   // computer's record brings the name.
-  const bool theirs_first = owned_elsewhere(grid, p);
-  if (theirs_first || (grid.task != nullptr && held_by_camera_here(grid, photoId))) {
-    photo_command(grid, GRIDMSG_RenamePhoto, p.id.value,
-                  [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); });
+  gridnode_t* owner = owned_elsewhere(grid, p);
+  if (owner != nullptr || (grid.task != nullptr && held_by_camera_here(grid, photoId))) {
+    if (!photo_command(
+            grid, GRIDMSG_RenamePhoto, p.id.value,
+            [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); }, owner)) {
+      photo_computer_unreachable(p, away);
+      why = String(("photo not renamed: " + std::string(away.c_str())).c_str());
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
+      return fail();
+    }
     const String name(computed_name);
     grid_finish_with_task(grid, [photoId, name](grid_t& g, String& reason) {
       return rename_here(g, photoId, name, reason, false);
@@ -495,20 +515,24 @@ bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& wh
   rating = std::min<uint32_t>(rating, 5);
   if (p.rating == rating) return true;
   if (photo_computer_away(grid, p, why)) return false;
-  const auto send = [&] {
-    photo_command(grid, GRIDMSG_SetPhotoRating, p.id.value,
-                  [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); });
+  const auto send = [&](gridnode_t* owner) {
+    return photo_command(
+        grid, GRIDMSG_SetPhotoRating, p.id.value,
+        [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); }, owner);
   };
-  if (owned_elsewhere(grid, p)) {
+  if (gridnode_t* owner = owned_elsewhere(grid, p)) {
     // Its computer takes it first: a rating it never had would be undone
     // here by its next record. The request's answer waits for that
     // computer's; outside a request that computer's record brings it here.
-    send();
+    if (!send(owner)) {
+      photo_computer_unreachable(p, why);
+      return false;
+    }
     grid_finish_with_task(grid, [photoId, rating](grid_t& g, String& reason) { return rate_here(g, photoId, rating, reason); });
     return true;
   }
   if (!rate_here(grid, photoId, rating, why)) return false;
-  send();
+  send(nullptr);
   return true;
 }
 
