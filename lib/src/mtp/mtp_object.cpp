@@ -269,7 +269,7 @@ bool mtpobject_take_new_name(mtpobject_t& obj) {
   ob::PhotoRecord& p = obj.photo;
   if (!obj.is_saved || obj.save_published || string_has_text(obj.replaced_filename)) return true;
   const std::string full = text(p.filename), relative = text(p.name);
-  if (relative.empty() || full.size() <= relative.size() + 1) return true;
+  if (relative.empty() || full.size() <= relative.size() + 1 || !file_is_regular(p.filename)) return true;
   String folder, stem, ext, new_relative, new_full;
   string_set_std(folder, full.substr(0, full.size() - relative.size() - 1));
   mtpobject_disk_name(obj, stem, ext);
