@@ -61,8 +61,8 @@ void photo_computer_unreachable(const ob::PhotoRecord& p, String& why) {
 
 // The photo belongs to another computer that cannot be reached now: its file
 // and row there would not take a rating or a name, and that computer's
-// records would undo it here once it is back. `why` names that computer. A peer's request
-// is not checked again: the computer it came from did.
+// records would undo it here once it is back. `why` names that computer. A
+// peer's request is not checked again: the computer it came from did.
 bool photo_computer_away(grid_t& grid, const ob::PhotoRecord& p, String& why) {
   const gridnode_t* from = grid.handler_requestnode;
   if (from != nullptr && from->is_network) return false;
@@ -170,7 +170,6 @@ bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, S
   if (error != nullptr && string_is_empty(*error)) *error = "the photo row could not be written";
   return false;
 }
-
 
 bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_files, String* error) {
   if (!s.isValid()) return false;
