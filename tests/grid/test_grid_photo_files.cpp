@@ -223,6 +223,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
                 msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG") &&
                 msgbuilder_add_u64(b, MSGPARAM_PhotoFilesize, jpeg.size()) &&
                 msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating) &&
+                msgbuilder_add_bool(b, MSGPARAM_PhotoIsHidden, false) &&
                 msgbuilder_add_cstr(b, MSGPARAM_PhotoBackupStatus, "None");
       if (ok && !file.empty())
         ok = msgbuilder_add_cstr(b, MSGPARAM_PhotoName, file.substr(file.rfind('/') + 1).c_str()) &&
@@ -233,7 +234,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
     pump();
     grid_update(*grid_);
   };
-  const char* columns = "rating, num_bytes, hash, computed_name, name, filename, backup_status";
+  const char* columns = "rating, num_bytes, hash, computed_name, name, filename, backup_status, is_hidden";
   struct Case {
     const char* key;
     std::function<void(int64_t)> change;  // what this computer does after the save
@@ -242,6 +243,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
       {"rated", [&](int64_t id) { EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, 3)); }, false},
       {"renamed", [&](int64_t id) { EXPECT_TRUE(grid_task_rename_photo(*grid_, id, String("Hero"))); }, false},
       {"backup-failed", [&](int64_t id) { grid_set_backup_status(*grid_, id, BACKUPSTATUS_Failed, false); }, false},
+      {"hidden", [&](int64_t id) { grid_set_photos_hidden(*grid_, photos({id}), true); }, false},
       {"rated-then-saved-again", [&](int64_t id) { EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, 3)); }, true},
   };
   for (const Case& c : cases) {
@@ -252,7 +254,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
     ASSERT_EQ(row("rating, num_bytes, hash, is_saved", c.key), "0|" + size + "|CAFE0001|1") << c.key;
     c.change(id);
     const std::string changed = row(columns, c.key);
-    ASSERT_NE(changed, "0|" + size + "|CAFE0001|IMG|" + c.key + ".jpg|" + file + "|None") << c.key;
+    ASSERT_NE(changed, "0|" + size + "|CAFE0001|IMG|" + c.key + ".jpg|" + file + "|None|0") << c.key;
     if (!c.saved_again) {
       thread_says(c.key, "Local Disk", "", 0, "");
       EXPECT_EQ(row(columns, c.key), changed) << c.key;
@@ -266,6 +268,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
   EXPECT_EQ(row(("rating, num_bytes != " + size + ", filename").c_str(), "rated"), "3|1|" + download_ + "/rated.jpg");
   EXPECT_EQ(row("computed_name, filename", "renamed"), "Hero|" + download_ + "/Hero.jpg");
   EXPECT_EQ(row("backup_status", "backup-failed"), "Failed");
+  EXPECT_EQ(row("is_hidden", "hidden"), "1");
 
   // Rated while still on its camera (its download may be under way): a
   // download that failed says nothing of the rating, and the save does not
@@ -281,6 +284,12 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
   EXPECT_NE(rated.find("Rating"), std::string::npos) << "the saved file carries the rating";
   EXPECT_EQ(row("rating, is_saved, num_bytes, hash != 'CAFE0003'", "on-card"),
             "4|1|" + std::to_string(rated.size()) + "|1");
+  // Hidden while on its camera: the save leaves it hidden.
+  thread_says("hidden-on-card", "Camera", "", 0, "");
+  grid_set_photos_hidden(*grid_, photos({id_of("hidden-on-card")}), true);
+  write_file(download_ + "/hidden-on-card.jpg", jpeg);
+  thread_says("hidden-on-card", "Local Disk", download_ + "/hidden-on-card.jpg", 0, "CAFE0005");
+  EXPECT_EQ(row("is_hidden, is_saved", "hidden-on-card"), "1|1");
   // A photo nobody rated before its save takes the rating read from its file.
   thread_says("unrated", "Camera", "", 0, "");
   write_file(download_ + "/unrated.jpg", jpeg);

@@ -71,6 +71,8 @@ struct PhotoTake {
   // read from its pixels (barcode), and the backup of it.
   bool file = true;
   bool rating = true;
+  // Hidden is the user's mark: the camera thread never knows it.
+  bool hidden = true;
 };
 
 bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake take) {
@@ -107,7 +109,7 @@ bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake ta
     c = true;
   }
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsImage, c, p.is_image);
-  msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
+  if (take.hidden) msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
   if (take.file) msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsScanned, c, p.is_scanned);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoSequenceNum, c, p.sequence_num);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoBatchNum, c, p.batch_num);
@@ -249,6 +251,7 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   PhotoTake take;
   const bool from_thread = local && !is_new && source != nullptr && source->is_local;
   const bool names_file = msgdata_find(d, nullptr, MSGPARAM_PhotoFilename) != nullptr;
+  take.hidden = !from_thread;
   if (from_thread && !names_file) {
     take.file = !p.is_saved;
     take.rating = false;
