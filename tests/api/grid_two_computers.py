@@ -76,7 +76,8 @@ class Run:
         self.db = os.path.join(self.data, "quillon6_db.sqlite")
         self.out = os.path.join(root, name + ".txt")
         self.address = address
-        self.server, publisher = free_port(), free_port()
+        self.server, self.publisher = free_port(), free_port()
+        publisher = self.publisher
         values = dict(language="en", photoPath=self.photos, applicationName=name, enableNetwork=True,
                       networkAddress=address, networkPort=port, networkDiscoveryMode="Broadcast",
                       networkTransferMode="None")

@@ -5,6 +5,8 @@
 // transport manager does them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -212,6 +214,41 @@ TEST_F(ServerPhotos, RenameWaitsWhileTheCameraIsLent) {
   EXPECT_FALSE(replies_to(second)[0].nack);
   EXPECT_EQ(str(photo->photo.computed_name), "front_02");  // in request order
   EXPECT_TRUE(array_is_empty(server->renames));
+}
+
+// A rename that waited while the photo was being saved: the saved file is
+// still this thread's until its record goes out, and takes the new name
+// before that (the next free form of it); the reply comes after. One whose
+// record went out already is the grid's to move, and stays where it is.
+TEST_F(ServerPhotos, ARenameThatWaitedForTheSaveMovesTheSavedFile) {
+  const std::string folder = root + "/photos";
+  ASSERT_TRUE(std::filesystem::create_directories(folder) || std::filesystem::is_directory(folder));
+  struct Case {
+    bool published;
+    const char* expected;  // the file's name afterwards
+  } cases[] = {{false, "front_01.jpg"}, {true, "TEST_1.jpg"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder + "/front_01.jpg");
+    const std::string saved = folder + "/TEST_1.jpg";
+    { std::ofstream(saved) << "saved bytes"; }
+    trdevice_set_available(device, false);
+    const uint32_t seq = send(GRIDMSG_RenamePhoto, named("front_01"));
+    pump();
+    EXPECT_TRUE(replies_to(seq).empty()) << c.expected;
+    // Meanwhile the download thread saved the photo.
+    photo->is_saved = true;
+    photo->save_published = c.published;
+    string_set_cstr(photo->photo.extension, ".jpg");
+    string_set_cstr(photo->photo.name, "TEST_1.jpg");
+    string_set_cstr(photo->photo.filename, saved.c_str());
+    give_back();
+    ASSERT_EQ(replies_to(seq).size(), 1u) << c.expected;
+    EXPECT_FALSE(replies_to(seq)[0].nack) << replies_to(seq)[0].error;
+    EXPECT_EQ(str(photo->photo.filename), folder + "/" + c.expected);
+    EXPECT_EQ(str(photo->photo.name), c.expected);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + c.expected));
+    EXPECT_EQ(std::filesystem::exists(saved), c.published);
+  }
 }
 
 // A rename handled after the camera came back but before its first pass

@@ -196,7 +196,8 @@ TEST_F(GridPhotoFilesTest, ARatingIsInTheFileOrFailsNamingWhy) {
   };
   for (const Case& c : cases) {
     if (c.place) c.place(c.file);
-    const int64_t id = c.file.empty() ? photo(c.uuid, peer_->nodeId, "Camera", false)
+    // Still on this computer's camera: no file here yet.
+    const int64_t id = c.file.empty() ? photo(c.uuid, grid_local_node_id(*grid_), "Camera", false)
                                       : photo(c.uuid, grid_local_node_id(*grid_), "Local Disk", true, "x", c.file);
     const std::string before = c.file.empty() ? std::string() : contents(c.file);
     clear();
@@ -239,6 +240,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
                 msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG") &&
                 msgbuilder_add_u64(b, MSGPARAM_PhotoFilesize, jpeg.size()) &&
                 msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating) &&
+                msgbuilder_add_bool(b, MSGPARAM_PhotoIsHidden, false) &&
                 msgbuilder_add_cstr(b, MSGPARAM_PhotoBackupStatus, "None");
       if (ok && !file.empty())
         ok = msgbuilder_add_cstr(b, MSGPARAM_PhotoName, file.substr(file.rfind('/') + 1).c_str()) &&
@@ -249,7 +251,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
     pump();
     grid_update(*grid_);
   };
-  const char* columns = "rating, num_bytes, hash, computed_name, name, filename, backup_status";
+  const char* columns = "rating, num_bytes, hash, computed_name, name, filename, backup_status, is_hidden";
   struct Case {
     const char* key;
     std::function<void(int64_t)> change;  // what this computer does after the save
@@ -258,6 +260,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
       {"rated", [&](int64_t id) { EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, 3)); }, false},
       {"renamed", [&](int64_t id) { EXPECT_TRUE(grid_task_rename_photo(*grid_, id, String("Hero"))); }, false},
       {"backup-failed", [&](int64_t id) { grid_set_backup_status(*grid_, id, BACKUPSTATUS_Failed, false); }, false},
+      {"hidden", [&](int64_t id) { grid_set_photos_hidden(*grid_, photos({id}), true); }, false},
       {"rated-then-saved-again", [&](int64_t id) { EXPECT_TRUE(grid_task_set_photo_rating(*grid_, id, 3)); }, true},
   };
   for (const Case& c : cases) {
@@ -268,7 +271,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
     ASSERT_EQ(row("rating, num_bytes, hash, is_saved", c.key), "0|" + size + "|CAFE0001|1") << c.key;
     c.change(id);
     const std::string changed = row(columns, c.key);
-    ASSERT_NE(changed, "0|" + size + "|CAFE0001|IMG|" + c.key + ".jpg|" + file + "|None") << c.key;
+    ASSERT_NE(changed, "0|" + size + "|CAFE0001|IMG|" + c.key + ".jpg|" + file + "|None|0") << c.key;
     if (!c.saved_again) {
       thread_says(c.key, "Local Disk", "", 0, "");
       EXPECT_EQ(row(columns, c.key), changed) << c.key;
@@ -282,16 +285,33 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
   EXPECT_EQ(row(("rating, num_bytes != " + size + ", filename").c_str(), "rated"), "3|1|" + download_ + "/rated.jpg");
   EXPECT_EQ(row("computed_name, filename", "renamed"), "Hero|" + download_ + "/Hero.jpg");
   EXPECT_EQ(row("backup_status", "backup-failed"), "Failed");
+  EXPECT_EQ(row("is_hidden", "hidden"), "1");
 
-  // Rated while still on its camera: a download that failed says nothing of
-  // the rating; the save takes the one read from the file.
+  // Rated while still on its camera (its download may be under way): a
+  // download that failed says nothing of the rating, and the save does not
+  // undo it: the saved file takes it, and the row the rewritten file's size.
   thread_says("on-card", "Camera", "", 0, "");
   ASSERT_TRUE(grid_task_set_photo_rating(*grid_, id_of("on-card"), 4));
   thread_says("on-card", "Camera", "", 0, "");
   EXPECT_EQ(row("rating", "on-card"), "4");
-  write_file(download_ + "/on-card.jpg", jpeg);
-  thread_says("on-card", "Local Disk", download_ + "/on-card.jpg", 2, "CAFE0003");
-  EXPECT_EQ(row("rating, is_saved, hash", "on-card"), "2|1|CAFE0003");
+  const std::string on_card = download_ + "/on-card.jpg";
+  write_file(on_card, jpeg);
+  thread_says("on-card", "Local Disk", on_card, 2, "CAFE0003");
+  const std::string rated = file_bytes(on_card);
+  EXPECT_NE(rated.find("Rating"), std::string::npos) << "the saved file carries the rating";
+  EXPECT_EQ(row("rating, is_saved, num_bytes, hash != 'CAFE0003'", "on-card"),
+            "4|1|" + std::to_string(rated.size()) + "|1");
+  // Hidden while on its camera: the save leaves it hidden.
+  thread_says("hidden-on-card", "Camera", "", 0, "");
+  grid_set_photos_hidden(*grid_, photos({id_of("hidden-on-card")}), true);
+  write_file(download_ + "/hidden-on-card.jpg", jpeg);
+  thread_says("hidden-on-card", "Local Disk", download_ + "/hidden-on-card.jpg", 0, "CAFE0005");
+  EXPECT_EQ(row("is_hidden, is_saved", "hidden-on-card"), "1|1");
+  // A photo nobody rated before its save takes the rating read from its file.
+  thread_says("unrated", "Camera", "", 0, "");
+  write_file(download_ + "/unrated.jpg", jpeg);
+  thread_says("unrated", "Local Disk", download_ + "/unrated.jpg", 2, "CAFE0004");
+  EXPECT_EQ(row("rating, is_saved, hash", "unrated"), "2|1|CAFE0004");
 }
 
 // The Delete reaches the camera threads before the file here goes: a file that
@@ -343,6 +363,64 @@ TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
   const int64_t later = saved_photo("g2", "IMG_G.jpg");
   EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({later}), true));
   EXPECT_FALSE(exists(download_ + "/IMG_G.jpg"));
+}
+
+// A request on a photo this computer's camera still holds (its file may be
+// being saved) or on another computer's photo changes the row here only once
+// the camera thread or that computer has done its part: a failure there
+// leaves the row as it was and the reply names it; success, and the row
+// follows. Every other computer asked is answered as the case says.
+TEST_F(GridPhotoFilesTest, ARequestOnAPhotoHeldElsewhereFollowsTheHoldersAnswer) {
+  const int64_t local = grid_local_node_id(*grid_);
+  ob_test::RecordingNode api;
+  std::vector<Words> replies;
+  api.on = [&](msgnode_t&, const msg_t* msg) {
+    if (msg_type(msg) == MSGTYPE_Reply) replies.push_back(copy_msg(msg));
+  };
+  relay(api);
+  const char* columns = "location, computed_name, rating";
+  struct Case {
+    const char* key;
+    bool ours;  // a photo of this computer's camera, else the peer's
+    uint16_t id;
+    bool holder_ok;
+    const char* after;  // the row once answered
+  } cases[] = {
+      {"d-busy", true, GRIDMSG_Delete, false, "Camera|IMG|0"},
+      {"d-done", true, GRIDMSG_Delete, true, "Deleted|IMG|0"},
+      {"n-busy", true, GRIDMSG_RenamePhoto, false, "Camera|IMG|0"},
+      {"n-done", true, GRIDMSG_RenamePhoto, true, "Camera|New|0"},
+      {"r-away", false, GRIDMSG_SetPhotoRating, false, "Camera|IMG|0"},
+      {"r-done", false, GRIDMSG_SetPhotoRating, true, "Camera|IMG|3"},
+      {"p-away", false, GRIDMSG_RenamePhoto, false, "Camera|IMG|0"},
+      {"p-done", false, GRIDMSG_RenamePhoto, true, "Camera|New|0"},
+  };
+  for (const Case& c : cases) {
+    photo(c.key, c.ours ? local : peer_->nodeId, "Camera", false);
+    exec(std::string("UPDATE photos SET computed_name = 'IMG' WHERE uuid = '") + c.key + "';");
+    clear();
+    replies.clear();
+    thread_->ok = !c.ours || c.holder_ok;
+    Words w = build(c.id, MSGTYPE_Request, [&](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, c.key) &&
+             (c.id != GRIDMSG_Delete || msgbuilder_add_bool(b, GRIDPARAM_DeleteFiles, true)) &&
+             (c.id != GRIDMSG_RenamePhoto || msgbuilder_add_cstr(b, MSGPARAM_PhotoComputedName, "New")) &&
+             (c.id != GRIDMSG_SetPhotoRating || msgbuilder_add_u32(b, MSGPARAM_PhotoRating, 3));
+    });
+    ASSERT_TRUE(msgnode_send_request(api.node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(w.data())));
+    pump();
+    EXPECT_EQ(row(columns, c.key), "Camera|IMG|0") << c.key << ": nothing before the answers";
+    for (const Words& s : sent_)
+      if (msg_type(as_msg(s)) == MSGTYPE_Request && msg_id(as_msg(s)) == c.id)
+        peer_reply(peer_, as_msg(s), c.ours || c.holder_ok);
+    pump();
+    ASSERT_EQ(replies.size(), 1u) << c.key;
+    EXPECT_EQ(!msg_is_nack(as_msg(replies[0])), c.holder_ok) << c.key;
+    EXPECT_EQ(row(columns, c.key), c.after) << c.key;
+  }
+  thread_->ok = true;
+  grid_disconnect_node(grid_->relay_node);
 }
 
 // A Download of several photos goes to every computer, whose camera threads

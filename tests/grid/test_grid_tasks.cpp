@@ -686,10 +686,18 @@ TEST_F(GridTaskTest, RenamedPhotoFileStaysInsideItsFolder) {
     EXPECT_EQ(query("SELECT name FROM photos WHERE uuid = '" + uuid + "'"), expect) << computed;
     EXPECT_TRUE(exists(download_ + "/" + expect)) << computed;
   }
-  // A photo not saved here changes its computed name only.
+  // A photo of this computer not saved here changes its computed name only.
+  const int64_t unsaved = photo("unsaved", grid_local_node_id(*grid_), "Camera", false);
+  EXPECT_TRUE(grid_task_rename_photo(*grid_, unsaved, String("x")));
+  EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE uuid = 'unsaved'"), "x||");
+  // Another computer's photo is renamed there first: outside a request, whose
+  // answer would wait for that computer's, its record brings the name here.
   const int64_t remote = photo("remote", peer_->nodeId, "Camera", false);
-  grid_task_rename_photo(*grid_, remote, String("x"));
-  EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE uuid = 'remote'"), "x||");
+  const std::string before = query("SELECT computed_name, name, filename FROM photos WHERE uuid = 'remote'");
+  clear();
+  EXPECT_TRUE(grid_task_rename_photo(*grid_, remote, String("x")));
+  EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_RenamePhoto});
+  EXPECT_EQ(query("SELECT computed_name, name, filename FROM photos WHERE uuid = 'remote'"), before);
   EXPECT_FALSE(grid_task_rename_photo(*grid_, -1, String("x")));  // nothing for no photo
 }
 
@@ -749,7 +757,7 @@ TEST_F(GridTaskTest, PhotoFileThatCannotTakeTheNameFailsTheRename) {
 }
 
 TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
-  const int64_t id = photo("p1", peer_->nodeId, "Camera", false);
+  const int64_t id = photo("p1", grid_local_node_id(*grid_), "Camera", false);
   struct Case {
     uint32_t rating;
     const char* stored;
@@ -764,10 +772,10 @@ TEST_F(GridTaskTest, RatingIsClampedAndAnUnchangedRatingSendsNothing) {
   }
 }
 
-// A rating of a photo whose computer cannot be reached would be undone when
-// that computer is back: it fails naming that computer and changes nothing,
-// also where a copy of the photo is saved here. Once the computer is back the
-// rating goes through.
+// A rating or a new name of a photo whose computer cannot be reached would be
+// undone when that computer is back: it fails naming that computer and
+// changes nothing, also where a copy of the photo is saved here. Once the
+// computer is back the rating goes to it first.
 TEST_F(GridTaskTest, ARatingOfAPhotoWhoseComputerIsAwayFailsNamingItAndChangesNothing) {
   const std::string copy = download_ + "/COPY.jpg", original = jpeg_with_padding(1024);
   ASSERT_FALSE(original.empty());
@@ -783,13 +791,24 @@ TEST_F(GridTaskTest, ARatingOfAPhotoWhoseComputerIsAwayFailsNamingItAndChangesNo
     EXPECT_FALSE(grid_task_set_photo_rating(*grid_, id, 5, &error));
     EXPECT_EQ(std::string(error.c_str()), "the computer that holds the photo is not reachable: 10.0.0.2");
     EXPECT_EQ(query("SELECT rating FROM photos WHERE id = " + std::to_string(id)), "2");
+    // A new name: the same.
+    const std::string names = "SELECT computed_name, name, filename FROM photos WHERE id = " + std::to_string(id);
+    const std::string before = query(names);
+    error = String();
+    EXPECT_FALSE(grid_task_rename_photo(*grid_, id, String("Renamed"), &error));
+    EXPECT_EQ(std::string(error.c_str()),
+              "photo not renamed: the computer that holds the photo is not reachable: 10.0.0.2");
+    EXPECT_EQ(query(names), before);
   }
   EXPECT_TRUE(file_bytes(copy) == original) << "the copy keeps its bytes";
   EXPECT_TRUE(peer_requests().empty());
   array_clear(peer_->pending_requests);
   peer_ = ready_peer("10.0.0.2", sent_);
+  // Once it is back that computer takes the rating first: outside a request,
+  // whose answer would wait for its own, its record brings the rating here.
   EXPECT_TRUE(grid_task_set_photo_rating(*grid_, on_camera, 5));
-  EXPECT_EQ(query("SELECT rating FROM photos WHERE id = " + std::to_string(on_camera)), "5");
+  EXPECT_EQ(peer_requests(), std::vector<uint16_t>{GRIDMSG_SetPhotoRating});
+  EXPECT_EQ(query("SELECT rating FROM photos WHERE id = " + std::to_string(on_camera)), "2");
 }
 
 // The photo's file takes the rating first, through a temporary file; a file

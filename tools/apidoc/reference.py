@@ -109,7 +109,9 @@ REQUESTS = [
          'is not that, or cannot be deleted, keeps its row as it was and the reply fails '
          '`"card copy deleted, file kept: <why>: <file>"`. `DeleteFiles` false keeps the files and removes '
          'only the rows; a later `CleanNode` keeps such files too, and a later Delete with `DeleteFiles` '
-         'fails `"already deleted, its file kept: <file>"`.'),
+         'fails `"already deleted, its file kept: <file>"`. A photo a camera here still holds whose file is being '
+         'saved is not deleted: its camera is busy, the reply fails naming it and the row stays as it was (ask '
+         'again once the photo is saved).'),
         ("Transfer", "photo selection", "plain",
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
          "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
@@ -120,14 +122,21 @@ REQUESTS = [
          "keep the old name and the request fails "
          "naming why; a photo with no file here (on a camera, on another computer) is renamed in its row. "
          "The file keeps its extension when the new name gives none. Once file and row took the name the "
-         "reply is true, also for a photo no camera holds any more (its card copy taken off, its camera gone)."),
+         "reply is true, also for a photo no camera holds any more (its card copy taken off, its camera gone). "
+         "A photo whose file is being saved here is renamed once it is saved: the reply waits for that and says "
+         "whether the saved file took the name. Another computer's photo is renamed there first: the reply is "
+         "true once that computer has taken the name, and the row here follows; when that computer cannot be "
+         "reached (or goes away before it answers) the request fails naming it and nothing changes."),
         ("SetPhotoRating", "photo selection, PhotoRating", "plain",
          "Rates one photo (a Single selection): its file on this computer takes the rating first, through a "
          "temporary file renamed over it, then its row. Only a photo with no file here (on a camera, on another "
          "computer) or a file whose format carries no rating is rated in its row alone. When the file is "
          "missing, a link or a folder, outside the download and fallback folders this computer saved photos "
          "into, or cannot be rewritten (a full disk, a damaged photo), file and row stay as they were and the "
-         "reply fails naming why."),
+         "reply fails naming why. A rating given while the photo's file is being saved here is kept: the saved "
+         "file takes it. Another computer's photo is rated there first: the reply is true once that computer has "
+         "taken the rating, and the row here follows; when that computer cannot be reached (or goes away before it "
+         "answers) the request fails naming it and nothing changes."),
         ("Backup", "photo selection", "plain",
          "Copies one photo (a Single selection) into the backup folder, also one backed up before (into the "
          "folder as it now is), and replies once the copy is whole on the disk (after the backups queued before "

@@ -16,11 +16,21 @@ namespace {
 // or its own copy (another computer's): the record takes the new computed
 // name, and the file this computer's row names, so that a Reshoot replaces
 // that file and no other.
-void set_computed_name(trobject_t& object, const string_t& name) {
+// A file saved while the rename waited for the camera is still this thread's:
+// it takes the new name before its record goes out. When it cannot, the
+// record keeps the old computed name, so the row goes back to the name of its
+// file, and the rename fails.
+bool set_computed_name(trobject_t& object, const string_t& name) {
   mtpobject_t* mtp = trobject_mtp(object);
-  if (mtp == nullptr) return;
+  if (mtp == nullptr) return true;
+  const String before = mtp->photo.computed_name;
   mtp->photo.computed_name = name;
+  if (!mtpobject_take_new_name(*mtp)) {
+    mtp->photo.computed_name = before;
+    return false;
+  }
   mtpobject_follow_row(*mtp);
+  return true;
 }
 
 }  // namespace
@@ -34,7 +44,7 @@ bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* 
   // (saved and taken off its card, its camera gone, known from before a
   // restart) has no record to change, which fails nothing.
   list.m_skip_unknown = true;
-  const bool ok = list.select(msg, false);
+  bool ok = list.select(msg, false);
   if (!ok) noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
@@ -42,7 +52,11 @@ bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* 
     trdevice_t& device = trobject_device(object);
     if (trdevice_is_available(device)) {
       applyRenames(node, device);  // older renames of the camera first
-      set_computed_name(object, name);
+      if (!set_computed_name(object, name)) {
+        noteError(std::string("photo not renamed: its saved file could not take the new name: ") +
+                  log_cut(name).c_str());
+        ok = false;
+      }
       continue;
     }
     // The download thread that holds the camera may be naming this very
@@ -73,11 +87,17 @@ void CameraServer::applyRenames(msgnode_t& node, trdevice_t& device) {
       continue;
     }
     array_remove(renames, i);
-    if (valid) set_computed_name(r.object, r.name);
+    const bool renamed = !valid || set_computed_name(r.object, r.name);
+    if (!renamed) {
+      String reason;
+      string_printf(reason, "photo not renamed: its saved file could not take the new name: %s",
+                    log_cut(r.name).c_str());
+      noteTaskError(r.task_id, reason);
+    }
     trobject_release(r.object);
     string_free(r.name);
     // A photo that went with its camera meanwhile has no record left to change.
-    completeTask(node, r.task_id, true);
+    completeTask(node, r.task_id, renamed);
   }
 }
 

@@ -8,6 +8,10 @@
 // inside the download or fallback folder) and makes the row's size and hash
 // follow the rewritten file. Nothing for a photo without a file here.
 void grid_write_rating_to_file(grid_t& grid, int64_t photoId);
+// The same for a record not written yet (a file just saved here): the record
+// takes the rewritten file's size and hash; a file that cannot take the
+// rating is logged and kept as it is.
+void grid_rate_saved_file(grid_t& grid, ob::PhotoRecord& p);
 
 // The photos row that names a file.
 struct gridfileowner_t {

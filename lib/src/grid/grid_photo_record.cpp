@@ -71,6 +71,8 @@ struct PhotoTake {
   // read from its pixels (barcode), and the backup of it.
   bool file = true;
   bool rating = true;
+  // Hidden is the user's mark: the camera thread never knows it.
+  bool hidden = true;
 };
 
 bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake take) {
@@ -107,7 +109,7 @@ bool read_photo(ob::PhotoRecord& p, const msgdata_t* d, bool local, PhotoTake ta
     c = true;
   }
   msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsImage, c, p.is_image);
-  msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
+  if (take.hidden) msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsHidden, c, p.is_hidden);
   if (take.file) msgdata_update_bool(d, nullptr, MSGPARAM_PhotoIsScanned, c, p.is_scanned);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoSequenceNum, c, p.sequence_num);
   msgdata_update_u32(d, nullptr, MSGPARAM_PhotoBatchNum, c, p.batch_num);
@@ -247,11 +249,18 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   // what it last knew. Its rating is one read from a saved file: before the
   // file it says nothing of the user's.
   PhotoTake take;
-  if (local && !is_new && source != nullptr && source->is_local &&
-      msgdata_find(d, nullptr, MSGPARAM_PhotoFilename) == nullptr) {
+  const bool from_thread = local && !is_new && source != nullptr && source->is_local;
+  const bool names_file = msgdata_find(d, nullptr, MSGPARAM_PhotoFilename) != nullptr;
+  take.hidden = !from_thread;
+  if (from_thread && !names_file) {
     take.file = !p.is_saved;
     take.rating = false;
   }
+  // A rating given before the first save is the user's (the thread's records
+  // carry none before it has read a file): the saved file takes it, and the
+  // rating read from the file does not undo it.
+  const bool rated_before_save = from_thread && names_file && !p.is_saved && p.rating != 0;
+  if (rated_before_save) take.rating = false;
   if (read_photo(p, d, local, take)) {
     changed = true;
     if (deleted) p.location = PHOTOLOCATION_Deleted;
@@ -260,6 +269,8 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
       newly_saved = true;
       // Before the row names the file: its folder stays one of ours.
       grid_note_photo_folder(grid, p.filename);
+      // The row then names the rated file, with its size and hash.
+      if (rated_before_save) grid_rate_saved_file(grid, p);
     }
   }
   if (is_new || changed) {

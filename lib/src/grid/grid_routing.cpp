@@ -200,6 +200,12 @@ void grid_task_fail(grid_t& grid, gridtask_t* task, const string_t& reason) {
   grid_task_done(grid, task, false);
 }
 
+bool grid_finish_with_task(grid_t& grid, std::function<bool(grid_t&, String&)> finish) {
+  if (grid.task == nullptr) return false;
+  grid.task_finishers[task_mapping(grid.task)].push_back(std::move(finish));
+  return true;
+}
+
 void grid_note_task_error(grid_t& grid, uint32_t mapping, const string_t& reason) {
   if (mapping == 0 || string_is_empty(reason)) return;
   grid.task_errors.emplace(mapping, String(reason));
@@ -238,11 +244,24 @@ void grid_ack(grid_t& grid, gridtask_t* task) {
     write = fields->second;
     grid.task_replies.erase(fields);
   }
+  std::vector<std::function<bool(grid_t&, String&)>> finishers;
+  auto waiting = grid.task_finishers.find(task_mapping(task));
+  if (waiting != grid.task_finishers.end()) {
+    finishers.swap(waiting->second);
+    grid.task_finishers.erase(waiting);
+  }
   if (!task_is_ok(task)) {
     nack_with_reason(grid, request, string_is_empty(reason) ? nullptr : &reason);
     return;
   }
   String why;
+  for (auto& finish : finishers) {
+    if (finish(grid, why)) continue;
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID request %s failed: %s",
+               msg_id_name(msg_id(request)).cstr, why.c_str());
+    nack_with_reason(grid, request, string_is_empty(why) ? nullptr : &why);
+    return;
+  }
   msgbuilder_lock(grid.builder);
   msg_t* reply = nullptr;
   bool sent = grid_msg_begin(grid, grid.builder, msg_id(request)) &&

@@ -26,21 +26,74 @@ using ob::SchemaContext;
 
 namespace {
 
-// A request about one photo by its uuid, to every node.
+// A request about one photo by its uuid, to every node. With `owner` (the
+// computer whose part decides) it goes to the others only when that one took
+// it; false when it did not.
 template <class F>
-void photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write) {
+bool photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write, gridnode_t* owner = nullptr) {
   PhotoSelection single;
   single.mode = PHOTOSELECTIONMODE_Single;
   single.photoId = photoId;
+  bool reached = owner == nullptr;
   grid_issue(
       grid, id, [&](msgbuilder_t& b) { return grid_write_photo_selection(grid, b, single) && write(b); },
-      [&](msg_t* msg) { grid_broadcast(grid, msg); });
+      [&](msg_t* msg) {
+        if (owner != nullptr && !(reached = grid_send(grid, owner, msg))) return;
+        for (uint64_t i = 0; i < array_size(grid.nodes); ++i)
+          if (*array_at(grid.nodes, i) != owner) grid_send(grid, *array_at(grid.nodes, i), msg);
+      });
+  return reached;
 }
 
 // Something of any kind (a file, a folder, a link) stands at the path.
 bool path_taken(const string_t& path) {
   struct stat st {};
   return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
+}
+
+// Names the computer that holds the photo as one that cannot be reached.
+void photo_computer_unreachable(const ob::PhotoRecord& p, String& why) {
+  const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
+  std::string name = log_cut(row.address).c_str();
+  if (!string_is_empty(row.name)) name = std::string(log_cut(row.name).c_str()) + " (" + name + ")";
+  why = String(("the computer that holds the photo is not reachable: " + name).c_str());
+}
+
+// The photo belongs to another computer that cannot be reached now: its file
+// and row there would not take a rating or a name, and that computer's
+// records would undo it here once it is back. `why` names that computer. A
+// peer's request is not checked again: the computer it came from did.
+bool photo_computer_away(grid_t& grid, const ob::PhotoRecord& p, String& why) {
+  const gridnode_t* from = grid.handler_requestnode;
+  if (from != nullptr && from->is_network) return false;
+  const gridnode_t* node = grid_find_node(grid, p.node_id.value);
+  if (node == nullptr || !node->is_network) return false;
+  const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
+  if (node->dst_id != 0 && row.status == GRIDNODESTATUS_Ready) return false;
+  photo_computer_unreachable(p, why);
+  return true;
+}
+
+// A photo of this computer's camera whose file is not saved here yet, while
+// the camera thread runs: whether it stays on the card or is being saved, the
+// camera thread says. Outside a request, whose answer nobody waits for, only
+// a camera busy on a transfer is left to say it (its record of the photo).
+bool held_by_camera_here(grid_t& grid, int64_t photoId) {
+  SchemaContext schema(true);
+  const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid() || p.is_saved || p.location != PHOTOLOCATION_Camera) return false;
+  if (!grid_is_local_node_id(grid, p.node_id.value)) return false;
+  if (grid.local_node == nullptr || grid.local_node->dst_id == 0) return false;
+  return grid.task != nullptr || schema.getCamera(p.camera_id).status == CAMERASTATUS_Busy;
+}
+
+// The photo is another computer's and this request is not that computer's:
+// the change is that computer's to take.
+gridnode_t* owned_elsewhere(grid_t& grid, const ob::PhotoRecord& p) {
+  const gridnode_t* from = grid.handler_requestnode;
+  if (from != nullptr && from->is_network) return nullptr;
+  gridnode_t* node = grid_find_node(grid, p.node_id.value);
+  return node != nullptr && node->is_network ? node : nullptr;
 }
 
 }  // namespace
@@ -133,14 +186,30 @@ bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
         return grid_write_photo_selection(grid, b, s) && msgbuilder_add_bool(b, GRIDPARAM_DeleteFiles, delete_files);
       },
       [&](msg_t* msg) { grid_broadcast(grid, msg); });
-  std::vector<int64_t> ids;
+  std::vector<int64_t> ids, held;
   grid_photo_ids(grid, s, ids);
   bool ok = true;
   for (int64_t id : ids) {
     if (id <= 0) continue;
+    if (held_by_camera_here(grid, id)) {
+      held.push_back(id);
+      continue;
+    }
     ok = grid_delete_local_photo(grid, id, delete_files, error) && ok;
     grid_publish_photo_updated(grid, id, false);
   }
+  if (held.empty()) return ok;
+  // A photo this computer's camera still holds may be being saved: the camera
+  // thread refuses it then (its camera is busy), and the row stays as it is;
+  // once it has let the photo go (its record says Deleted) the row follows.
+  grid_finish_with_task(grid, [held, delete_files](grid_t& g, String& why) {
+    bool done = true;
+    for (int64_t id : held) {
+      done = grid_delete_local_photo(g, id, delete_files, &why) && done;
+      grid_publish_photo_updated(g, id, false);
+    }
+    return done;
+  });
   return ok;
 }
 
@@ -264,18 +333,20 @@ bool rename_photo_file(grid_t& grid, ob::PhotoRecord& p, const string_t& compute
 
 }  // namespace
 
-bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name, String* error) {
+namespace {
+
+// This computer's part of a rename: its file of the photo, then the row.
+bool rename_here(grid_t& grid, int64_t photoId, const string_t& computed_name, String& error, bool send) {
   auto fail = [&](const char* why, const ob::PhotoRecord* p) {
     if (p != nullptr)
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo not renamed: %s: %s", why, log_cut(p->filename).c_str());
-    if (error != nullptr && string_is_empty(*error)) {
+    if (string_is_empty(error)) {
       std::string text = std::string("photo not renamed: ") + why;
       if (p != nullptr) text += std::string(": ") + log_cut(p->filename).c_str();
-      *error = String(text.c_str());
+      error = String(text.c_str());
     }
     return false;
   };
-  if (photoId <= 0) return fail("photo not found", nullptr);
   SchemaContext schema(true);
   ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
   if (!p.id.isValid()) return fail("photo not found", nullptr);
@@ -310,10 +381,60 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
   // file is in the backup folder, and the old copy holds no name of a photo.
   if (moved && p.backup_status == BACKUPSTATUS_Complete)
     grid_set_backup_status(grid, p.id.value, BACKUPSTATUS_None, false);
-  photo_command(grid, GRIDMSG_RenamePhoto, p.id.value,
-                [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); });
+  if (send)
+    photo_command(grid, GRIDMSG_RenamePhoto, p.id.value,
+                  [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); });
   grid_publish_photo_updated(grid, p.id.value, true);
   return true;
+}
+
+}  // namespace
+
+bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& computed_name, String* error) {
+  String why;
+  auto fail = [&] {
+    if (error != nullptr && string_is_empty(*error)) *error = why;
+    return false;
+  };
+  if (photoId <= 0) {
+    why = "photo not renamed: photo not found";
+    return fail();
+  }
+  const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(photoId));
+  if (!p.id.isValid()) {
+    why = "photo not renamed: photo not found";
+    return fail();
+  }
+  String away;
+  if (photo_computer_away(grid, p, away)) {
+    why = String(("photo not renamed: " + std::string(away.c_str())).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
+    return fail();
+  }
+  // Another computer's photo is renamed there first (a name it never took
+  // would be undone here by its next record); this computer's camera thread,
+  // which may be saving the photo, answers once its file is saved under the
+  // new name, or is not saved yet, or when that failed. The request's answer
+  // waits for theirs and the row here follows it; outside a request the other
+  // computer's record brings the name.
+  gridnode_t* owner = owned_elsewhere(grid, p);
+  if (owner != nullptr || (grid.task != nullptr && held_by_camera_here(grid, photoId))) {
+    if (!photo_command(
+            grid, GRIDMSG_RenamePhoto, p.id.value,
+            [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); }, owner)) {
+      photo_computer_unreachable(p, away);
+      why = String(("photo not renamed: " + std::string(away.c_str())).c_str());
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
+      return fail();
+    }
+    const String name(computed_name);
+    grid_finish_with_task(grid, [photoId, name](grid_t& g, String& reason) {
+      return rename_here(g, photoId, name, reason, false);
+    });
+    return true;
+  }
+  if (rename_here(grid, photoId, computed_name, why, true)) return true;
+  return fail();
 }
 
 namespace {
@@ -361,35 +482,17 @@ bool rate_photo_file(grid_t& grid, ob::PhotoRecord& p, String& why, bool& rewrit
   return true;
 }
 
-// The photo belongs to another computer that cannot be reached now: its file
-// and row there would not take the rating, and that computer's records would
-// undo it here once it is back. `why` names that computer. A peer's request
-// is not checked again: the computer it came from did.
-bool photo_computer_away(grid_t& grid, const ob::PhotoRecord& p, String& why) {
-  const gridnode_t* from = grid.handler_requestnode;
-  if (from != nullptr && from->is_network) return false;
-  const gridnode_t* node = grid_find_node(grid, p.node_id.value);
-  if (node == nullptr || !node->is_network) return false;
-  const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
-  if (node->dst_id != 0 && row.status == GRIDNODESTATUS_Ready) return false;
-  std::string name = log_cut(row.address).c_str();
-  if (!string_is_empty(row.name)) name = std::string(log_cut(row.name).c_str()) + " (" + name + ")";
-  why = String(("the computer that holds the photo is not reachable: " + name).c_str());
-  return true;
-}
-
-bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& why) {
+// This computer's part of a rating: its file of the photo first (a row never
+// says a rating its file failed to take, and takes the rewritten file's size
+// and hash in the same transaction), then the row.
+bool rate_here(grid_t& grid, int64_t photoId, uint32_t rating, String& why) {
   SchemaContext schema(true);
   ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
-  if (photoId <= 0 || !p.id.isValid()) {
+  if (!p.id.isValid()) {
     why = "photo not found";
     return false;
   }
-  rating = std::min<uint32_t>(rating, 5);
   if (p.rating == rating) return true;
-  if (photo_computer_away(grid, p, why)) return false;
-  // The file first: a row never says a rating its file failed to take, and it
-  // takes the rewritten file's size and hash in the same transaction.
   p.rating = rating;
   bool rewritten = false;
   if (!rate_photo_file(grid, p, why, rewritten)) return false;
@@ -410,9 +513,38 @@ bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& wh
     why = "the photo's row could not be written";
     return false;
   }
-  photo_command(grid, GRIDMSG_SetPhotoRating, p.id.value,
-                [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); });
   grid_publish_photo_updated(grid, p.id.value, true);
+  return true;
+}
+
+bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& why) {
+  SchemaContext schema(true);
+  ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(photoId));
+  if (photoId <= 0 || !p.id.isValid()) {
+    why = "photo not found";
+    return false;
+  }
+  rating = std::min<uint32_t>(rating, 5);
+  if (p.rating == rating) return true;
+  if (photo_computer_away(grid, p, why)) return false;
+  const auto send = [&](gridnode_t* owner) {
+    return photo_command(
+        grid, GRIDMSG_SetPhotoRating, p.id.value,
+        [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); }, owner);
+  };
+  if (gridnode_t* owner = owned_elsewhere(grid, p)) {
+    // Its computer takes it first: a rating it never had would be undone
+    // here by its next record. The request's answer waits for that
+    // computer's; outside a request that computer's record brings it here.
+    if (!send(owner)) {
+      photo_computer_unreachable(p, why);
+      return false;
+    }
+    grid_finish_with_task(grid, [photoId, rating](grid_t& g, String& reason) { return rate_here(g, photoId, rating, reason); });
+    return true;
+  }
+  if (!rate_here(grid, photoId, rating, why)) return false;
+  send(nullptr);
   return true;
 }
 
@@ -424,6 +556,14 @@ bool grid_task_set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, 
   log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo rating not changed, %s", why.c_str());
   if (error != nullptr) *error = why;
   return false;
+}
+
+void grid_rate_saved_file(grid_t& grid, ob::PhotoRecord& p) {
+  String why;
+  bool rewritten = false;
+  if (!rate_photo_file(grid, p, why, rewritten))
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "photo rating not written into its saved file, %s: %s", why.c_str(),
+               log_cut(p.filename).c_str());
 }
 
 void grid_write_rating_to_file(grid_t& grid, int64_t photoId) {

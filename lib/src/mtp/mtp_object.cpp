@@ -265,6 +265,25 @@ void mtpobject_follow_row(mtpobject_t& obj) {
   string_assign(p.name, name);
 }
 
+bool mtpobject_take_new_name(mtpobject_t& obj) {
+  ob::PhotoRecord& p = obj.photo;
+  if (!obj.is_saved || obj.save_published || string_has_text(obj.replaced_filename)) return true;
+  const std::string full = text(p.filename), relative = text(p.name);
+  if (relative.empty() || full.size() <= relative.size() + 1 || !file_is_regular(p.filename)) return true;
+  String folder, stem, ext, new_relative, new_full;
+  string_set_std(folder, full.substr(0, full.size() - relative.size() - 1));
+  mtpobject_disk_name(obj, stem, ext);
+  // A file that has the name already (or a free form of it) stays.
+  if (photo_unique_path(folder, stem, ext, false, new_relative, new_full) && string_compare(new_full, p.filename) == 0)
+    return true;
+  if (!photo_rename(folder, stem, ext, true, p.filename, new_relative, new_full)) return false;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "saved photo renamed before its record went out: %s",
+             log_cut(new_full).c_str());
+  string_assign(p.name, new_relative);
+  string_assign(p.filename, new_full);
+  return true;
+}
+
 // --- finishing downloads ----------------------------------------------------------
 
 bool mtpobject_open_file(mtpobject_t& obj, FILE*& file) {

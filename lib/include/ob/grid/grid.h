@@ -185,6 +185,12 @@ class grid_t {
   // What an open task's success reply carries, by mapping (see gridreply_fn).
   // The entry goes when the task is answered.
   std::unordered_map<uint32_t, gridreply_fn> task_replies;
+  // This computer's part of an open task that waits for every other part: run
+  // in order when the task is answered and every part succeeded, before its
+  // reply is built; the first that fails makes it the failure reply with its
+  // reason. A task that failed elsewhere drops them: nothing of it is done
+  // here. They change rows and files only (no requests).
+  std::unordered_map<uint32_t, std::vector<std::function<bool(grid_t&, String&)>>> task_finishers;
   // While a camera request of this computer is handled (count_cameras): the
   // cameras grid_send_cameras reached, that is the present cameras (neither
   // Absent nor Lost) of its selection on the nodes it was sent to; for a
@@ -480,6 +486,10 @@ void grid_complete_task(grid_t& grid, uint32_t mapping, bool ok);
 // The handler's own part failed for `reason` (logged as a Warning, cut to a
 // sane length); the failure reply names it in GRIDPARAM_ErrorText.
 void grid_task_fail(grid_t& grid, gridtask_t* task, const string_t& reason);
+// While a request is handled (grid.task): this computer's part of it, done
+// once every other part has answered and succeeded (task_finishers); false,
+// and nothing kept, outside a request.
+bool grid_finish_with_task(grid_t& grid, std::function<bool(grid_t&, String&)> finish);
 // Keeps `reason` for the open task of `mapping` unless it has one already.
 void grid_note_task_error(grid_t& grid, uint32_t mapping, const string_t& reason);
 // Gives up forwarded requests that peers have sat on for the node timeout:

@@ -104,6 +104,13 @@ void mtpobject_keep_replaced(mtpobject_t& obj);
 // After a rename of the photo's file (the grid's, which owns the row): the
 // record, and a Reshoot's earlier file, name the file the row names now.
 void mtpobject_follow_row(mtpobject_t& obj);
+// After a rename of a photo saved while it was asked: until the record of the
+// save goes out the file is the camera thread's, and it takes the name of the
+// record's computed name here (the next free form of it). True when it has it,
+// or the file is no longer the thread's to move (its record went out, or no
+// regular file stands there); false, file and record as they were, when the
+// move failed.
+bool mtpobject_take_new_name(mtpobject_t& obj);
 inline const mtpobjectinfo_t& mtpobject_objectinfo(const mtpobject_t& obj) { return obj.objectinfo; }
 inline uint32_t mtpobject_handle(const mtpobject_t& obj) { return obj.objectinfo.handle; }
 

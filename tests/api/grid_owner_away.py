@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""Changes to another computer's photo while that computer is away.
+
+Two headless runs as a grid on loopback (alpha on 127.0.0.1 with a simulated
+camera, beta on 127.0.0.2, a short node timeout). Alpha takes a photo, beta
+knows it; then alpha is killed (SIGKILL). On beta, a rating and a rename of
+alpha's photo, sent before beta has noticed alpha is gone and after, fail,
+and beta's row keeps what it had. Alpha comes back: beta's row was never
+changed, so nothing is undone or announced; a rename and a rating through
+beta now reply true only once alpha has taken them: alpha's row and file
+and beta's row all have them.
+The loopback interface gets 127.0.0.2 for the test's time when it lacks it;
+skipped (exit code 77) when it cannot.
+
+Usage: grid_owner_away.py <path to quillon>
+"""
+import json
+import os
+import re
+import sys
+import tempfile
+
+from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, run_env, start_run, wait_for
+from grid_two_computers import SKIP, Run, SecondLoopback
+
+COLUMNS = "computed_name, rating"
+
+
+def file_rating(path):
+    found = re.search(rb"Rating(?:=\"|>)(\d)", read(path))
+    return int(found.group(1)) if found else 0
+
+
+def photo_events(sock, uuid):
+    """The PhotoUpdated events of the photo waiting on `sock`."""
+    found = []
+    while sock.poll(0):
+        try:
+            event = json.loads(sock.recv())
+        except ValueError:
+            continue
+        if event.get("msg_id") == "PhotoUpdated" and event.get("PhotoKey") == uuid:
+            found.append(event)
+    return found
+
+
+def away_checks(exe, root, a, b):
+    found = wait_for(lambda: a.knows(b) and b.knows(a), 60)
+    check("each run knows the other by its name", found)
+    if not found:
+        return
+    a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
+    a.ask("DetectCameras")
+    check("A's camera ready", wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'")
+                                       == [(1,)], 90))
+    _, r = a.ask("Shoot", CameraSelection="All")
+    check("Shoot on A", r is not None and r["msg_result"] is True)
+    saved = []
+    wait_for(lambda: saved.extend(query(a.db, "SELECT uuid, filename FROM photos WHERE is_saved = 1")) or saved, 90)
+    if not saved:
+        check("A saved the photo", False)
+        return
+    uuid, filename = saved[0]
+
+    def row(run):
+        found = query(run.db, "SELECT %s FROM photos WHERE uuid = '%s'" % (COLUMNS, uuid))
+        return found[0] if found else None
+
+    check("B knows A's photo", wait_for(lambda: row(b) == row(a), 60), "%s vs %s" % (row(b), row(a)))
+    before = row(b)
+
+    a.proc.kill()
+    a.proc.wait()
+    a.client.req.close(linger=0)
+    a.client = None
+
+    def refused(what, msg_id, **params):
+        text, r = b.ask(msg_id, PhotoSelection="Single", PhotoKey=uuid, **params)
+        check("%s: fails" % what, r is not None and r["msg_result"] is False, text)
+        check("%s: names A" % what, r is not None and ("127.0.0.1" in r.get("msg_error", "") or
+                                                       "alpha" in r.get("msg_error", "")), text)
+        check("%s: B's row unchanged" % what, row(b) == before, "%s vs %s" % (row(b), before))
+
+    # Right away, B still counts A as Ready: the requests wait for A's answer.
+    refused("a rating before B noticed", "SetPhotoRating", PhotoRating=3)
+    refused("a rename before B noticed", "RenamePhoto", PhotoComputedName="Away")
+    noticed = wait_for(lambda: not b.knows(a), 60)
+    check("B notices A is gone", noticed)
+    refused("a rating while A is away", "SetPhotoRating", PhotoRating=3)
+    refused("a rename while A is away", "RenamePhoto", PhotoComputedName="Away")
+
+    photo_events(b.events, uuid)
+    a.out = a.out + ".again"
+    a.proc, listening = start_run(exe, run_env(a.root), a.out)
+    check("A listens again", listening)
+    if not listening:
+        return
+    a.client = Client(a.ctx, "tcp://127.0.0.1:%d" % a.server)
+    check("each run knows the other again", wait_for(lambda: a.knows(b) and b.knows(a), 60))
+    # Both are up: whatever A's records bring, B's row had nothing to undo.
+    wait_for(lambda: row(a) is not None, 30)
+    check("B's row is as before", row(b) == before, "%s vs %s" % (row(b), before))
+    undone = [e for e in photo_events(b.events, uuid)
+              if e.get("PhotoComputedName") == "Away" or e.get("PhotoRating") == 3]
+    check("no event announces the refused changes", not undone, json.dumps(undone)[:300])
+
+    # With A back, a change through B replies true once A has taken it.
+    text, r = b.ask("RenamePhoto", PhotoSelection="Single", PhotoKey=uuid, PhotoComputedName="Back")
+    check("a rename through B replies true", r is not None and r["msg_result"] is True, text)
+    renamed = query(a.db, "SELECT filename FROM photos WHERE uuid = '%s'" % uuid)
+    check("A's row and file took the name", row(a) is not None and row(a)[0] == "Back" and renamed and
+          os.path.basename(renamed[0][0]) == "Back.jpg" and os.path.exists(renamed[0][0]), "%s %s" % (row(a), renamed))
+    check("B's row took the name", row(b) is not None and row(b)[0] == "Back", str(row(b)))
+    text, r = b.ask("SetPhotoRating", PhotoSelection="Single", PhotoKey=uuid, PhotoRating=2)
+    check("a rating through B replies true", r is not None and r["msg_result"] is True, text)
+    check("A's row and file took the rating", row(a) is not None and row(a)[1] == 2 and renamed and
+          file_rating(renamed[0][0]) == 2, str(row(a)))
+    check("B's row took the rating", row(b) is not None and row(b)[1] == 2, str(row(b)))
+    check("no assertion logged", "ASSERT" not in a.log() + b.log())
+
+
+def main():
+    exe = sys.argv[1]
+    loopback = SecondLoopback()
+    if loopback.why:
+        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
+        return SKIP
+    root = tempfile.mkdtemp(prefix="grid_away_")
+    port = free_port()
+    a = b = None
+    try:
+        a = Run(exe, root, "alpha", "127.0.0.1", port, nodeTimeout=5)
+        b = Run(exe, root, "beta", "127.0.0.2", port, nodeTimeout=5)
+        check("both runs listen", a.client is not None and b.client is not None)
+        if not failures:
+            away_checks(exe, root, a, b)
+    finally:
+        for run in (a, b):
+            if run is not None:
+                keep_logs(bool(failures), run.out)
+                run.end()
+                end_run(run.proc, run.root)
+        end_run(None, root)
+        loopback.remove()
+    print("FAILED: %s" % failures if failures else "OK")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
