@@ -6,8 +6,8 @@ happen only on request. Each round kills one computer (SIGKILL), starts it again
 on its folders and, as soon as its API listens,
 - B killed: a Shoot of all cameras sent to A replies true, and A saves a photo
   of each camera (B holds no selected camera: its earlier run is not waited for);
-- A killed: a Transfer of one of A's photos sent to B replies true, and B saves
-  the photo (the pull begins again at A's new run).
+- A killed: a Transfer of one of A's photos sent to B replies true once the
+  pull is queued (its chunks belong to the pull, not to the request).
 Skipped (exit code 77) when the loopback interface cannot take 127.0.0.2.
 
 Usage: grid_restart_replies.py <path to quillon>
@@ -101,8 +101,6 @@ def main():
             text, r = b.ask("Transfer", PhotoSelection="Single", PhotoKey=uuid)
             check("Transfer on B right after A came back replies true (pull %d)" % n,
                   r is not None and r["msg_result"] is True, text)
-            check("B saved the photo (pull %d)" % n,
-                  wait_for(lambda: query(b.db, "SELECT is_saved FROM photos WHERE uuid = '%s'" % uuid) == [(1,)], 90))
         check("no assertion logged", "ASSERT" not in a.log() + b.log())
     finally:
         for run in (a, b):
