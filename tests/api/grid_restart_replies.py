@@ -3,7 +3,7 @@
 
 A (127.0.0.1) has simulated cameras, B (127.0.0.2) none; pulls between them
 happen only on request. Each round kills one computer (SIGKILL), starts it again
-on its folders and, as soon as its API listens,
+on its folders and, as soon as its node network is up,
 - B killed: a Shoot of all cameras sent to A replies true, and A saves a photo
   of each camera (B holds no selected camera: its earlier run is not waited for);
 - A killed: a Transfer of one of A's photos sent to B replies true once the
@@ -13,16 +13,18 @@ Skipped (exit code 77) when the loopback interface cannot take 127.0.0.2.
 Usage: grid_restart_replies.py <path to quillon>
 """
 import os
+import subprocess
 import sys
 import tempfile
 
 import zmq
 
-from api_client import Client, check, end_run, failures, free_port, keep_logs, query, run_env, start_run, wait_for
+from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, run_env, wait_for,
+                        wait_for_line)
 from grid_two_computers import SKIP, Run, SecondLoopback
 
 CAMERAS = 2
-ROUNDS = 3
+ROUNDS = 5
 
 
 class Computer(Run):
@@ -36,17 +38,21 @@ class Computer(Run):
         self.endpoint = self.client.req.getsockopt(zmq.LAST_ENDPOINT).decode() if self.client else None
 
     def restart(self):
-        """Kills the run and starts it again; true once its API listens."""
+        """Kills the run and starts it again; true once its node network takes
+        messages (the other computer's still go to the session of the run that
+        was killed until the two have spoken)."""
         self.proc.kill()
         self.proc.wait()
         self.runs += 1
         self.out = os.path.join(os.path.dirname(self.root), "%s-%d.txt" % (self.name, self.runs))
         self.logs.append(self.out)
-        self.proc, listening = start_run(self.exe, run_env(self.root), self.out)
+        with open(self.out, "wb") as log:
+            self.proc = subprocess.Popen([self.exe, "--cli", "--api"], stdout=log, stderr=subprocess.STDOUT,
+                                         env=run_env(self.root))
         # A REQ socket whose peer died may wait for a reply for ever: a new one.
         self.client.req.close(linger=0)
         self.client = Client(self.ctx, self.endpoint)
-        return listening
+        return wait_for_line(self.out, "waiting for GRID client connection on", self.proc)
 
     def log(self):
         return "".join(open(p, "rb").read().decode(errors="replace") for p in self.logs if os.path.exists(p))
