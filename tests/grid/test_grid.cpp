@@ -123,6 +123,88 @@ TEST_F(GridTest, StoredNodesAtOpen) {
   EXPECT_EQ(query("SELECT group_concat(status, ',') FROM nodes"), "Disconnected,Disconnected");
 }
 
+// A computer is known by its IP address in its one written form, reached at
+// the node network's endpoint of that address; the damaged copies a network
+// delivers (bit flips, cut texts) make no node and no row.
+struct AddressCase {
+  const char* address;
+  const char* endpoint;  // checked with the address
+  bool address_ok, endpoint_ok;
+};
+const AddressCase kAddressCases[] = {
+    {"127.0.0.1", "tcp://127.0.0.1:54442", true, true},
+    {"10.0.0.2", "tcp://10.0.0.2:1", true, true},
+    {"::1", "tcp://[::1]:65535", true, true},
+    {"167.0.0.1", "tcp://127.0.0.1:54442", true, false},  // a flip in the address only
+    {"127.0.0.1", "tcp;//127.0.0.1:54642", true, false},
+    {"127.0.0.1", "tcp://127.0.0.1:54442;tcp://10.0.0.9:1", true, false},
+    {"127.0.0.1", "tcp://127.0.0.1:0", true, false},
+    {"127.0.0.1", "tcp://127.0.0.1:65536", true, false},
+    {"127.0.0.1", "tcp://127.0.0.1:054442", true, false},
+    {"127.0.0.1", "tcp://127.0.0.1:", true, false},
+    {"127.0.0.1", "tcp://127.0.0.2:54442", true, false},  // another computer's endpoint
+    {"::1", "tcp://::1:54442", true, false},
+    {"127.0.\x10.1", "tcp://127.0.\x10.1:54442", false, false},
+    {"127.0n0.1", "tcp://127.0n0.1:54442", false, false},
+    {"127.0/0.1", "tcp://127.0/0.1:54442", false, false},
+    {"12?.0.0.1", "tcp://12?.0.0.1:54442", false, false},
+    {"127\x0e" "0.0.1", "tcp://127.0.0.1:54442", false, false},
+    {"127.000.0.1", "tcp://127.000.0.1:54442", false, false},  // a second spelling
+    {"127.0.0.1 ", "tcp://127.0.0.1 :54442", false, false},
+    {"127.0.0", "tcp://127.0.0:54442", false, false},
+    {"0.0.0.0", "tcp://0.0.0.0:54442", false, false},
+    {"255.255.255.255", "tcp://255.255.255.255:54442", false, false},
+    {"239.4.6.8", "tcp://239.4.6.8:54442", false, false},
+    {"::", "tcp://[::]:54442", false, false},
+    {"peer", "tcp://peer:54442", false, false},
+    {"", "", false, false},
+};
+
+TEST_F(GridTest, OnlyAnIpAddressAndItsOwnTcpEndpointNameAComputer) {
+  for (const AddressCase& c : kAddressCases) {
+    EXPECT_EQ(grid_node_address_is_valid(String(c.address)), c.address_ok) << c.address;
+    EXPECT_EQ(grid_node_endpoint_is_valid(String(c.address), String(c.endpoint)), c.endpoint_ok)
+        << c.address << " " << c.endpoint;
+  }
+}
+
+TEST_F(GridTest, NoNodeOrRowIsMadeForAnInvalidAddressAndStoredOnesAreForgotten) {
+  // Rows an older run made from damaged discovery messages.
+  exec("INSERT INTO nodes (address, is_network, status) VALUES ('local', 0, 'Ready'), ('10.0.0.7', 1, 'Ready'), "
+       "('127.0n0.1', 1, 'Ready'), ('127.0.' || char(16) || '.1', 1, 'Ready'), ('12?.0.0.1', 1, 'Ready');");
+  open();
+  EXPECT_EQ(query("SELECT group_concat(address, ',') FROM (SELECT address FROM nodes ORDER BY id)"), "local,10.0.0.7");
+  EXPECT_EQ(array_size(grid_->nodes), 2u);
+  for (const AddressCase& c : kAddressCases) {
+    if (c.address_ok) continue;
+    EXPECT_EQ(grid_add_network_node(*grid_, String(c.address), true), nullptr) << c.address;
+  }
+  EXPECT_EQ(query("SELECT COUNT(*) FROM nodes"), "2");
+  EXPECT_EQ(array_size(grid_->nodes), 2u);
+  // A peer's record names a third computer by a damaged key: nothing is made.
+  Words info = build(GRIDMSG_NodeUpdated, MSGTYPE_Event, [](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, GRIDPARAM_NodeName, "x") &&
+           msgbuilder_add_cstr(b, GRIDPARAM_NodeEndpoint, "tcp://127.0n0.1:54442");
+  });
+  EXPECT_FALSE(grid_update_node_info(*grid_, String("127.0n0.1"), msg_data(as_msg(info))));
+  EXPECT_EQ(query("SELECT COUNT(*) FROM nodes"), "2");
+}
+
+// A record about a known computer takes an endpoint only at its own address:
+// a damaged one would be connected to at the next reconnect.
+TEST_F(GridTest, ANodeRecordTakesOnlyAnEndpointAtTheNodesAddress) {
+  open();
+  gridnode_t* peer = grid_add_network_node(*grid_, String("10.0.0.2"), true);
+  ASSERT_NE(peer, nullptr);
+  for (const char* endpoint : {"tcp;//10.0.0.2:54442", "tcp://10.0.0.3:54442", "tcp://10.0.0.2:54442", "tcp://10.0.0.2:0"}) {
+    Words info = build(GRIDMSG_NodeUpdated, MSGTYPE_Event,
+                       [&](msgbuilder_t& b) { return msgbuilder_add_cstr(b, GRIDPARAM_NodeEndpoint, endpoint); });
+    grid_update_node_info(*grid_, String("10.0.0.2"), msg_data(as_msg(info)));
+  }
+  EXPECT_STREQ(peer->endpoint.cstr, "tcp://10.0.0.2:54442");
+  EXPECT_EQ(query("SELECT endpoint FROM nodes WHERE address = '10.0.0.2'"), "tcp://10.0.0.2:54442");
+}
+
 TEST_F(GridTest, ModeAcceptance) {
   struct Case {
     uint8_t self, peer;

@@ -215,8 +215,6 @@ TEST_F(GridWireTest, CommandsWithoutSelectionGoToEveryNode) {
        "RenameCamera(CameraSelection=\"Single\" CameraKey=\"K|M|1\" CameraName=\"Left\")"},
       {GRIDMSG_RenamePhoto, [&] { grid_rename_photo(*grid_, theirs_, String("QNP_0001")); },
        "RenamePhoto(PhotoSelection=\"Single\" PhotoKey=\"p-theirs\" PhotoComputedName=\"QNP_0001\")"},
-      {GRIDMSG_RenameNode, [&] { grid_rename_node(*grid_, peer_->nodeId, String("B")); },
-       "RenameNode(NodeSelection=\"Single\" NodeKey=\"10.0.0.2\" NodeName=\"B\")"},
       // This computer's own node travels by this computer's address.
       {GRIDMSG_RenameNode, [&] { grid_rename_node(*grid_, grid_local_node_id(*grid_), String("A")); },
        "RenameNode(NodeSelection=\"Single\" NodeKey=\"10.0.0.1\" NodeName=\"A\")"},
@@ -230,6 +228,7 @@ TEST_F(GridWireTest, CommandsWithoutSelectionGoToEveryNode) {
   clear();
   grid_rename_camera(*grid_, 0, String("x"));
   grid_rename_node(*grid_, -1, String("x"));
+  grid_rename_node(*grid_, peer_->nodeId, String("B"));  // another computer names itself
   grid_rename_photo(*grid_, 0, String("x"));
   EXPECT_TRUE(peer_requests().empty());
 }

@@ -4,12 +4,15 @@
 // request a live peer sits on fails after the node timeout, naming the peer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "grid_harness.h"
 #include "ob/core/core_msg_names.h"
+#include "ob/grid/grid_commands.h"
 #include "ob_test/log_capture.h"
 
 namespace {
@@ -191,6 +194,103 @@ TEST_F(GridReplyTest, TheTicksOwnRequestsAreNotGivenUp) {
   for (const Words& w : b_sent_)
     if (msg_id(as_msg(w)) == GRIDMSG_Synchronise) peer_reply(b_, as_msg(w), true);
   pump();
+}
+
+// A request's reply counts only the computers holding what it selects: a
+// computer without a selected camera or photo is told, but its leaving (a
+// restart that ends the run it was sent to) fails nothing. The one that holds
+// it still counts.
+TEST_F(GridReplyTest, OnlyTheComputersHoldingASelectedCameraOrPhotoHaveASayInTheReply) {
+  grid_install_command_handlers(*grid_);  // the real handlers: Shoot as the API sends it
+  camera("K|M|B", "Ready", b_->nodeId);
+  exec("INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + std::to_string(b_->nodeId) +
+       ", 'Camera', 0, '.jpg');");
+  auto by_selection = [](const char* mode) {
+    return [=](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, mode); };
+  };
+  struct Case {
+    const char* what;
+    uint16_t id;
+    std::function<bool(msgbuilder_t&)> write;
+    bool b_leaves;  // else C (holding nothing) leaves
+    bool ok;
+    const char* error;
+  } cases[] = {
+      {"Shoot All, the computer without cameras restarts", GRIDMSG_Shoot, by_selection("All"), false, true, ""},
+      {"Shoot All, the computer with the camera restarts", GRIDMSG_Shoot, by_selection("All"), true, false,
+       "node 10.0.0.2 went away before it answered"},
+      {"Autofocus of a group, the computer without cameras restarts", GRIDMSG_Autofocus,
+       [](msgbuilder_t& b) {
+         static const char keys[] = "K|M|B";
+         return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Multiple") &&
+                msgbuilder_add_astr_chars(b, MSGPARAM_CameraKeys, keys, sizeof(keys));
+       },
+       false, true, ""},
+      {"renaming B's camera, the computer without it restarts", GRIDMSG_RenameCamera,
+       [](msgbuilder_t& b) {
+         return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+                msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "K|M|B") && msgbuilder_add_cstr(b, MSGPARAM_CameraName, "n");
+       },
+       false, true, ""},
+      {"downloading every photo, the computer without photos restarts", GRIDMSG_Download,
+       [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "All"); }, false, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    api_replies_.clear();
+    b_sent_.clear();
+    c_sent_.clear();
+    Words request = build(c.id, MSGTYPE_Request, c.write);
+    ASSERT_TRUE(msgnode_send_request(api_->node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(request.data())));
+    pump();
+    auto sent_request = [&](const std::vector<Words>& sent) -> const msg_t* {
+      for (const Words& w : sent)
+        if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == c.id) return as_msg(w);
+      return nullptr;
+    };
+    ASSERT_NE(sent_request(b_sent_), nullptr) << "the computer holding it is asked";
+    ASSERT_NE(sent_request(c_sent_), nullptr) << "every computer is told, as before";
+    const msg_t b_request = *sent_request(b_sent_);
+    const msg_t c_request = *sent_request(c_sent_);
+    // The new run's first message: what was pending at the earlier one is discarded.
+    grid_discard_node_requests(c.b_leaves ? b_ : c_);
+    pump();
+    if (c.b_leaves) {
+      reply_from(c_, &c_request, [](msg_t&) {});
+    } else {
+      EXPECT_TRUE(api_replies_.empty()) << "answered before the computer holding it did";
+      reply_from(b_, &b_request, [](msg_t&) {});
+    }
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{c.ok});
+    EXPECT_EQ(error_text(0), c.error);
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    array_clear(b_->pending_requests);
+    array_clear(c_->pending_requests);
+  }
+}
+
+// A photo's chunks belong to its transfer, which begins again when its computer
+// is back: the Transfer request is answered once the pull is under way, and a
+// chunk lost to the computer's restart fails no request.
+TEST_F(GridReplyTest, ATransferIsAnsweredWithoutWaitingForItsChunks) {
+  grid_install_command_handlers(*grid_);
+  const std::string folder = dbPath().substr(0, dbPath().find_last_of('/')) + "/download";
+  grid_->options.download_path = folder.c_str();
+  exec("INSERT INTO photos (uuid, node_id, location, is_saved, name, extension, num_bytes, computed_name) VALUES ('p-b', " +
+       std::to_string(b_->nodeId) + ", 'Local Disk', 0, 'a.jpg', '.jpg', 1000, 'a');");
+  Words request = build(GRIDMSG_Transfer, MSGTYPE_Request, [](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "p-b");
+  });
+  ASSERT_TRUE(msgnode_send_request(api_->node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(request.data())));
+  pump();
+  const std::vector<uint16_t> asked = ids_of(b_sent_, MSGTYPE_Request);
+  ASSERT_NE(std::find(asked.begin(), asked.end(), GRIDMSG_TransferPhoto), asked.end());
+  EXPECT_EQ(results(), std::vector<bool>{true});
+  grid_discard_node_requests(b_);
+  pump();
+  EXPECT_EQ(results(), std::vector<bool>{true});
+  EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
 }
 
 }  // namespace

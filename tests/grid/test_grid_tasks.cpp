@@ -890,6 +890,44 @@ TEST_F(GridTaskTest, CameraMetadataTasksStoreHereAndTellOnlyTheOtherComputers) {
 
 // --- nodes ------------------------------------------------------------------------------
 
+// Another computer's name is its own option: a rename of it here is refused
+// naming it, and neither its row nor anything sent says otherwise.
+TEST_F(GridTaskTest, RenamingAnotherComputerIsRefusedNamingItAndChangesNothing) {
+  exec("UPDATE nodes SET name = 'beta' WHERE id = " + std::to_string(peer_->nodeId) + ";");
+  const std::string application(grid_->options.application_name.c_str());
+  ob_test::LogCapture log;
+  String error;
+  EXPECT_FALSE(grid_task_rename_node(*grid_, peer_->nodeId, String("Renamed"), &error));
+  EXPECT_STREQ(error.c_str(), "computer 10.0.0.2 is named by its own options, not from another computer");
+  EXPECT_EQ(query("SELECT name FROM nodes WHERE id = " + std::to_string(peer_->nodeId)), "beta");
+  EXPECT_STREQ(grid_->options.application_name.c_str(), application.c_str());
+  EXPECT_TRUE(peer_requests().empty());
+  EXPECT_TRUE(thread_requests().empty());
+  EXPECT_TRUE(ids_of(sent_, MSGTYPE_Event).empty());
+  EXPECT_EQ(log.count("node not renamed: computer 10.0.0.2 is named by its own options, not from another computer"), 1u);
+  // The same through the API: the reply says so, the row stays.
+  ob_test::RecordingNode api;
+  std::vector<Words> replies;
+  api.on = [&](msgnode_t&, const msg_t* msg) {
+    if (msg_type(msg) == MSGTYPE_Reply) replies.push_back(copy_msg(msg));
+  };
+  relay(api);
+  Words request = build(GRIDMSG_RenameNode, MSGTYPE_Request, [](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
+           msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, "10.0.0.2") && msgbuilder_add_cstr(b, GRIDPARAM_NodeName, "Renamed");
+  });
+  ASSERT_TRUE(msgnode_send_request(api.node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(request.data())));
+  pump();
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_TRUE(msg_is_nack(as_msg(replies[0])));
+  String text;
+  msgdata_find_str(msg_data(as_msg(replies[0])), nullptr, GRIDPARAM_ErrorText, text);
+  EXPECT_STREQ(text.c_str(), "computer 10.0.0.2 is named by its own options, not from another computer");
+  EXPECT_EQ(query("SELECT name FROM nodes WHERE id = " + std::to_string(peer_->nodeId)), "beta");
+  EXPECT_TRUE(peer_requests().empty());
+  grid_disconnect_node(grid_->relay_node);
+}
+
 TEST_F(GridTaskTest, RenamingThisComputerRedistributesTheOptions) {
   std::vector<std::string> told;
   gridlistener_t l;

@@ -32,6 +32,7 @@ TEST_F(NetTest, MessagesThatLackAnAddressFieldOrComeFromAnotherMajorVersionAreDr
 
   PeerMsg unknown = old;
   unknown.version = nullptr;
+  unknown.address = "127.0.0.6";
   unknown.endpoint = peer_endpoint("127.0.0.6");
   frame(unknown);
   EXPECT_EQ(log.count("ignoring GRID node at: " + unknown.endpoint + " (version unknown)"), 1u);
@@ -299,6 +300,64 @@ TEST_F(NetTest, DiscoveryOfOwnDatagramNeverConnectsAndMinorMismatchIsReported) {
   ASSERT_NE(node("127.0.0.3"), nullptr);
   EXPECT_NE(node("127.0.0.3")->connection, nullptr);
   EXPECT_EQ(node("127.0.0.3")->num_discoveries, 2);
+}
+
+// Damaged copies of a peer's datagram or message (bit flips in the address
+// or the endpoint) make no computer and no row, and nothing is connected to
+// them; they are said in one line at most once a second per sending host.
+TEST_F(NetTest, DamagedAddressesMakeNoComputerAndAreReportedRateLimited) {
+  up();
+  grid_->options.network_mode = GRIDNETWORKMODE_Master;  // every mode accepted: only the address decides
+  const std::string good = peer_endpoint("127.0.0.2");
+  std::string flipped_scheme = good, flipped_port = good;
+  flipped_scheme[3] = ';';
+  flipped_port.back() = '\x10';
+  const struct {
+    std::string address, endpoint;
+  } cases[] = {
+      {"167.0.0.1", good},                        // parses, but its endpoint names another computer
+      {"127.0.0.2", peer_endpoint("127.0.0.9")},  // the endpoint of another address
+      {"127.0.0.2", flipped_scheme},
+      {"127.0.0.2", flipped_port},
+      {"127.0.\x10.2", peer_endpoint("127.0.\x10.2")},
+      {"127.0n0.2", peer_endpoint("127.0n0.2")},
+      {"127.0/0.2", good},
+      {"12?.0.0.2", good},
+      {"127\x0e" "0.0.2", good},
+  };
+  ob_test::LogCapture log;
+  for (bool discovery : {true, false}) {
+    for (const auto& c : cases) {
+      PeerMsg m;
+      m.address = c.address;
+      m.endpoint = c.endpoint;
+      m.id = discovery ? GRIDMSG_NetworkDiscovery : GRIDMSG_NetworkPing;
+      m.type = discovery ? MSGTYPE_Event : MSGTYPE_Request;
+      Words w = build_peer(m);
+      if (discovery) {
+        net_->handleDiscovery(grid_test::as_msg(w), "127.0.0.1");
+      } else {
+        frame(w);
+      }
+    }
+  }
+  EXPECT_EQ(query("SELECT COUNT(*) FROM nodes WHERE is_network = 1"), "0");
+  EXPECT_EQ(array_size(grid_->nodes), 1u);  // the local node only
+  for (uint64_t i = 0; i < array_size(grid_->nodes); ++i)
+    EXPECT_EQ((*array_at(grid_->nodes, i))->connection, nullptr);
+  const size_t lines = log.count_containing("ignoring GRID node with an invalid address: ");
+  EXPECT_GE(lines, 1u);
+  EXPECT_LT(lines, 2 * std::size(cases));
+  EXPECT_EQ(log.count_containing("failed to connect network dealer socket"), 0u);
+  // The sender's good datagram still makes its computer.
+  PeerMsg ok;
+  ok.id = GRIDMSG_NetworkDiscovery;
+  ok.type = MSGTYPE_Event;
+  ok.endpoint = good;
+  Words w = build_peer(ok);
+  net_->handleDiscovery(grid_test::as_msg(w), "127.0.0.1");
+  ASSERT_NE(node("127.0.0.2"), nullptr);
+  EXPECT_NE(node("127.0.0.2")->connection, nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include "net_fixture.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
+#include "ob/db/schema_context.h"
 #include "ob_test/byte_mutations.h"
 #include "ob_test/log_capture.h"
 #include "ob_test/seeded_random.h"
@@ -136,6 +138,73 @@ TEST_F(NetTest, MutatedFramesAreRefusedOrFilteredAndNeverCrash) {
   ASSERT_TRUE(frame(ping));
   ASSERT_NE(peer->connection, nullptr);
   EXPECT_GT(peer->bytes_received, before);
+}
+
+// Seeded fuzz of the discovery parser: a peer's datagram with bits flipped
+// (in its texts above all, where a flip still validates) goes to
+// handleDiscovery. Whatever comes through, every computer made has a valid
+// address, and every endpoint a node holds is a tcp endpoint of that address.
+TEST_F(NetTest, FlippedDiscoveryDatagramsMakeOnlyComputersWithValidAddresses) {
+  up();
+  grid_->options.network_mode = GRIDNETWORKMODE_Master;
+  PeerMsg seed;
+  seed.id = GRIDMSG_NetworkDiscovery;
+  seed.type = MSGTYPE_Event;
+  seed.flags = MSGFLAG_Untracked;
+  seed.endpoint = peer_endpoint("127.0.0.2");
+  seed.mode = "Master";
+  const std::vector<uint8_t> base = bytes_of(build_peer(seed));
+  if (const char* dir = getenv("NET_FUZZ_WRITE_SEEDS")) {
+    FILE* f = fopen((std::string(dir) + "/discovery_seed_0").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(base.data(), 1, base.size(), f);
+    fclose(f);
+  }
+  for (uint32_t level : {LOGLEVEL_Info, LOGLEVEL_Warning, LOGLEVEL_Error})
+    log_set_enabled(level, LOGCATEGORY_Network, false);
+  ob_test::LogCapture log;
+  ob_test::SeededRandom rng(0x64697363u);
+  const int kCases = int(ob_test::fuzz_cases(20000));
+  int handled = 0;
+  std::vector<uint32_t> words;
+  for (int i = 0; i < kCases; ++i) {
+    std::vector<uint8_t> b = base;
+    if (rng.below(4) == 0) {
+      ob_test::mutate_rounds(rng, b, [](ob_test::SeededRandom& r, std::vector<uint8_t>& bytes) {
+        bytes[r.below(uint32_t(bytes.size()))] = uint8_t(r.next());
+      });
+    } else {
+      // Flips past the header: in the values and their texts.
+      const uint32_t flips = 1 + rng.below(3);
+      for (uint32_t f = 0; f < flips; ++f)
+        b[sizeof(msg_t) + rng.below(uint32_t(b.size() - sizeof(msg_t)))] ^= uint8_t(1u << rng.below(8));
+    }
+    words.assign((b.size() + 3) / 4 + 1, 0);
+    if (!b.empty()) std::memcpy(words.data(), b.data(), b.size());
+    const msg_t* msg = msg_cast_deep(words.data(), b.size(), false);
+    if (msg == nullptr) continue;
+    net_->handleDiscovery(msg, "127.0.0.2");
+    ++handled;
+    ASSERT_TRUE(log.asserts().empty()) << "case " << i << ": " << log.asserts()[0];
+  }
+  for (uint32_t level : {LOGLEVEL_Info, LOGLEVEL_Warning, LOGLEVEL_Error})
+    log_set_enabled(level, LOGCATEGORY_Network, true);
+  EXPECT_GT(handled, kCases / 5);
+  ASSERT_NE(node("127.0.0.2"), nullptr);
+  int bad = 0;
+  for (uint64_t i = 0; i < array_size(grid_->nodes); ++i) {
+    const gridnode_t* n = *array_at(grid_->nodes, i);
+    if (!n->is_network) continue;
+    if (!grid_node_address_is_valid(n->address) ||
+        (!string_is_empty(n->endpoint) && !grid_node_endpoint_is_valid(n->address, n->endpoint))) {
+      ++bad;
+      ADD_FAILURE() << "node " << log_cut(n->address).c_str() << " at " << log_cut(n->endpoint).c_str();
+    }
+  }
+  EXPECT_EQ(bad, 0);
+  ob::SchemaContext schema(true);
+  for (const auto& [id, address] : schema.findNodeIdsWithAddress())
+    if (id.value != grid_local_node_id(*grid_)) EXPECT_TRUE(grid_node_address_is_valid(address)) << log_cut(address).c_str();
 }
 
 }  // namespace

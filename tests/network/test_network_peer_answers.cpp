@@ -61,6 +61,9 @@ class NetworkPeerAnswers : public net_test::NetTest {
       if (++passes % 20 == 0) grid_ping(*grid_);
       return status_of(peer) == "Ready";
     })) << peer_process_->dump();
+    // The peer holds a camera too: only a computer holding a selected camera
+    // has a say in the answer.
+    camera("K|M|2", "Ready", peer->nodeId);
     return peer;
   }
   // Reads the peer's frames and delivers messages until `done` (hang limit only).

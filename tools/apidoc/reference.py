@@ -164,7 +164,7 @@ REQUESTS = [
         ("SyncBatchNum", "", "plain", "Sets the batch number to the highest any camera has reached."),
     ]),
     ("Computers of the grid", [
-        ("RenameNode", "node selection, NodeName", "plain", "Renames a computer of the grid (this computer's own name is the option `ApplicationName`)."),
+        ("RenameNode", "node selection, NodeName", "plain", "Renames this computer (its name is the option `ApplicationName`). Another computer is named by its own options: a rename of it fails naming it and changes nothing."),
         ("RemoveNode", "node selection", "plain", "Forgets computers that are gone."),
         ("CleanNode", "node selection", "plain",
          "Cleans the selected computers: on this computer's own node the download folder loses the program's "

@@ -8,6 +8,7 @@
 #include "ob/core/core_platform.h"
 #include "ob/core/core_geometry.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_memory.h"
 #include "ob/db/db_connection.h"
 #include "ob/db/db_operation.h"
@@ -91,7 +92,18 @@ void grid_open(grid_t& grid) {
   grid_reset_backups(grid);
   grid_remove_stale_transfer_temps(grid);
   grid_remove_stale_save_temps(grid);
-  for (const auto& [id, address] : schema.findNodeIdsWithAddress()) grid_add_network_node(grid, address, true);
+  for (const auto& [id, address] : schema.findNodeIdsWithAddress()) {
+    if (grid_node_address_is_valid(address) || (grid.local_node != nullptr && id.value == grid.local_node->nodeId)) {
+      grid_add_network_node(grid, address, true);
+      continue;
+    }
+    // A row an older run made from a damaged message: no computer has it.
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "forgetting a stored computer with an invalid address: %s",
+               log_cut(address).c_str());
+    ob::DbTransaction tr = schema.beginTransaction();
+    schema.deleteNode(tr, id);
+    tr.commit();
+  }
 }
 
 void grid_close(grid_t& grid) {

@@ -167,13 +167,15 @@ bool on_rename_node(grid_t& grid, gridnode_t& from, const msg_t* request, gridta
       return;
     }
     if (!msgdata_find_str(root, nullptr, GRIDPARAM_NodeName, name)) return grid_handler_missing(error, "NodeName");
-    // This computer's own name is its application name, an option no other
-    // computer sets.
-    if (from.is_network && grid_is_local_node_id(grid, s.nodeId)) {
-      error = "this computer's name is set by its own options";
+    // A computer's name is its application name, an option no other computer
+    // sets: a computer may tell only its own new name.
+    if (from.is_network) {
+      if (s.nodeId == from.nodeId) return grid_take_node_name(grid, s.nodeId, name);
+      string_printf(error, "computer %s is named by its own options, not from another computer",
+                    log_cut(grid_node_key_by_id(grid, s.nodeId)).c_str());
       return;
     }
-    grid_task_rename_node(grid, s.nodeId, name);
+    grid_task_rename_node(grid, s.nodeId, name, &error);
   });
 }
 

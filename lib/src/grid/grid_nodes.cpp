@@ -33,6 +33,9 @@ gridnode_t* grid_find_or_add_node(grid_t& grid, const string_t& key, bool create
   if (!string_is_empty(grid.local_address) && string_compare(key, grid.local_address) == 0) return grid.local_node;
   if (gridnode_t* found = find_by_key(grid, key)) return found;
   if (!create) return nullptr;
+  // A computer is known by its address: any other text (a damaged datagram,
+  // a peer's broken record) makes neither a node nor a row.
+  if (network && !grid_node_address_is_valid(key)) return nullptr;
   void* block = memory_alloc(sizeof(gridnode_t), alignof(gridnode_t), kNodeTag, 0);
   if (block == nullptr) return nullptr;
   gridnode_t* node = new (block) gridnode_t;

@@ -175,9 +175,16 @@ void grid_send_options(grid_t& grid, bool notify) {
       if (only != nullptr) {
         grid_send(grid, only, msg);
       } else {
+        // The options are this computer's, kept whatever the others say: a
+        // Slave that leaves before it answers fails nothing here.
         for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
           gridnode_t* n = *array_at(grid.nodes, i);
-          if (n != grid.local_node) grid_send(grid, n, msg);
+          if (n == grid.local_node) continue;
+          if (n->is_network) {
+            grid_send_aside(grid, n, msg);
+          } else {
+            grid_send(grid, n, msg);
+          }
         }
       }
     }

@@ -1,5 +1,7 @@
 // Grid message routing: the header parameters, dispatch of received messages,
 // answering requests when every forwarded part has answered, and sending.
+#include <algorithm>
+
 #include "ob/core/core_assert.h"
 #include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
@@ -326,10 +328,14 @@ bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request) {
     if (!(status == GRIDNODESTATUS_Ready || (status == GRIDNODESTATUS_Pending && id == GRIDMSG_NetworkPing)))
       return false;
   }
-  const uint32_t user_id = grid.task != nullptr ? task_mapping(grid.task) : 0;
+  // A photo's chunks belong to its transfer, which the transfer table follows
+  // and begins again when the photo's computer is back: no request waits for
+  // them, or one would fail for a chunk lost to a restart the pull outlives.
+  gridtask_t* task = id == GRIDMSG_TransferPhoto ? nullptr : grid.task;
+  const uint32_t user_id = task != nullptr ? task_mapping(task) : 0;
   if (!msgnode_send_request(grid.node_grid, node->dst_id, user_id, request)) return false;
   node->bytes_sent += static_cast<int32_t>(msg_num_bytes(request));
-  if (grid.task != nullptr) task_add_pending(grid.task);
+  if (task != nullptr) task_add_pending(task);
   // A ping of the tick is answered untracked; one a task waits for is kept
   // like any other request, or its answer could never complete the task.
   if (node->is_network && (id != GRIDMSG_NetworkPing || user_id != 0)) {
@@ -345,6 +351,28 @@ bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request) {
 
 void grid_broadcast(grid_t& grid, msg_t* request) {
   for (uint64_t i = 0; i < array_size(grid.nodes); ++i) grid_send(grid, *array_at(grid.nodes, i), request);
+}
+
+bool grid_send_aside(grid_t& grid, gridnode_t* node, msg_t* request) {
+  gridtask_t* saved = grid.task;
+  grid.task = nullptr;
+  const bool sent = grid_send(grid, node, request);
+  grid.task = saved;
+  return sent;
+}
+
+void grid_broadcast_to_holders(grid_t& grid, msg_t* request, const std::vector<int64_t>& holders) {
+  for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+    gridnode_t* node = *array_at(grid.nodes, i);
+    // A computer holding nothing selected has no say in the reply: its
+    // leaving (or an earlier run of it that a restart ended) fails nothing.
+    const bool holds = !node->is_network || std::find(holders.begin(), holders.end(), node->nodeId) != holders.end();
+    if (holds) {
+      grid_send(grid, node, request);
+    } else {
+      grid_send_aside(grid, node, request);
+    }
+  }
 }
 
 bool grid_can_send(const grid_t& grid, uint8_t type) {

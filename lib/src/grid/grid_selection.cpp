@@ -2,6 +2,7 @@
 // grid messages, and the nodes a selected request is sent to.
 #include "ob/grid/grid_selection.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -315,6 +316,38 @@ std::unordered_map<int64_t, uint32_t> present_cameras_by_node(grid_t& grid, cons
   return out;
 }
 
+// The computers holding a selected camera: only their answers count.
+std::vector<int64_t> camera_holders(grid_t& grid, const CameraSelection& s) {
+  std::vector<int64_t> ids;
+  grid_camera_ids(grid, s, ids);
+  const std::unordered_set<int64_t> selected(ids.begin(), ids.end());
+  std::unordered_set<int64_t> holders;
+  for (const auto& [camera, node] : SchemaContext(true).findCameraIdsWithNodeId())
+    if (node.value > 0 && selected.count(camera.value) != 0) holders.insert(node.value);
+  return std::vector<int64_t>(holders.begin(), holders.end());
+}
+
+// The computers holding a selected photo: only their answers count.
+std::vector<int64_t> photo_holders(grid_t& grid, const PhotoSelection& s) {
+  std::unordered_set<int64_t> holders;
+  SchemaContext schema(true);
+  if (s.mode == PHOTOSELECTIONMODE_All) {
+    for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+      const gridnode_t* node = *array_at(grid.nodes, i);
+      if (node->is_network && node->nodeId > 0 && !schema.findPhotoIdsWithLocationByNodeId(ob::NodeId(node->nodeId)).empty())
+        holders.insert(node->nodeId);
+    }
+  } else {
+    std::vector<int64_t> ids;
+    grid_photo_ids(grid, s, ids);
+    for (int64_t id : ids) {
+      const int64_t node = schema.findNodeIdByPhotoId(ob::PhotoId(id)).value;
+      if (node > 0) holders.insert(node);
+    }
+  }
+  return std::vector<int64_t>(holders.begin(), holders.end());
+}
+
 }  // namespace
 
 void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
@@ -323,16 +356,22 @@ void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
     case CAMERASELECTIONMODE_Group:
     case CAMERASELECTIONMODE_Multiple:
     case CAMERASELECTIONMODE_All: {
+      // Every node gets it as by grid_broadcast (a computer may have cameras
+      // this one does not know yet), but only the answers of the computers
+      // holding a selected camera count.
+      const std::vector<int64_t> holders = camera_holders(grid, s);
       if (!grid.count_cameras) {
-        grid_broadcast(grid, request);
+        grid_broadcast_to_holders(grid, request, holders);
         break;
       }
-      // Every node gets it as by grid_broadcast; the cameras of the nodes it
-      // reached are counted, so a request that reached none can fail.
+      // The cameras of the nodes it reached are counted, so a request that
+      // reached none can fail.
       const std::unordered_map<int64_t, uint32_t> present = present_cameras_by_node(grid, s);
       for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
         gridnode_t* node = *array_at(grid.nodes, i);
-        if (!grid_send(grid, node, request)) continue;
+        const bool holds =
+            !node->is_network || std::find(holders.begin(), holders.end(), node->nodeId) != holders.end();
+        if (!(holds ? grid_send(grid, node, request) : grid_send_aside(grid, node, request))) continue;
         auto found = present.find(node->nodeId);
         if (found != present.end()) grid.cameras_reached += found->second;
       }
@@ -357,7 +396,7 @@ void grid_send_photos(grid_t& grid, const PhotoSelection& s, msg_t* request) {
   switch (s.mode) {
     case PHOTOSELECTIONMODE_Single: grid_send(grid, grid_find_node_by_photo(grid, s.photoId), request); break;
     case PHOTOSELECTIONMODE_Multiple:
-    case PHOTOSELECTIONMODE_All: grid_broadcast(grid, request); break;
+    case PHOTOSELECTIONMODE_All: grid_broadcast_to_holders(grid, request, photo_holders(grid, s)); break;
     default: break;
   }
 }

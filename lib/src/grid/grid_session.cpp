@@ -353,6 +353,8 @@ bool node_update_info(gridnode_t& obj, const msgdata_t* data) {
   if (!obj.is_local) {
     String endpoint(obj.endpoint);
     msgdata_update_str(data, nullptr, GRIDPARAM_NodeEndpoint, endpoint_changed, endpoint);
+    // Only an endpoint at the node's own address is one to connect to.
+    if (endpoint_changed && !grid_node_endpoint_is_valid(obj.address, endpoint)) endpoint_changed = false;
     if (endpoint_changed) {
       string_copy(obj.endpoint, endpoint);
       row.endpoint = endpoint;

@@ -35,9 +35,16 @@ void set_metadata(grid_t& grid, const CameraSelection& s, ob::DbStatement& st, u
     }
     if (ok) tr.commit();
   }
+  // Kept here whatever the others say; of them only the computers holding a
+  // selected camera have a say in the reply.
+  std::vector<int64_t> holders;
+  {
+    SchemaContext schema(true);
+    for (int64_t camera : ids) holders.push_back(schema.findNodeIdByCameraId(ob::CameraId(camera)).value);
+  }
   grid_issue(
       grid, id, [&](msgbuilder_t& b) { return grid_write_camera_selection(grid, b, s) && write(b); },
-      [&](msg_t* msg) { grid_broadcast(grid, msg); });
+      [&](msg_t* msg) { grid_broadcast_to_holders(grid, msg, holders); });
   for (int64_t camera : ids)
     if (camera > 0) grid_publish_camera_updated(grid, camera, CAMERAUPDATEFLAG_Metadata, 0, 0, true);
 }

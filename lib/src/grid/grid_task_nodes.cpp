@@ -357,29 +357,54 @@ void grid_task_remove_nodes(grid_t& grid, const NodeSelection& s, bool send) {
   grid.node_counts_dirty = true;
 }
 
-void grid_task_rename_node(grid_t& grid, int64_t nodeId, const string_t& name) {
-  if (!OB_ASSERT(nodeId > 0)) return;
+bool grid_task_rename_node(grid_t& grid, int64_t nodeId, const string_t& name, String* error) {
+  if (!OB_ASSERT(nodeId > 0)) return false;
   SchemaContext schema(true);
   ob::NodeRecord row = schema.getNode(ob::NodeId(nodeId));
-  if (!row.id.isValid()) return;
+  if (!row.id.isValid()) return false;
+  // A computer's name is its application name, an option of its own that no
+  // other computer sets: renamed here, its row would only wait for the
+  // computer's next NodeUpdated to take it back.
+  if (!grid_is_local_node_id(grid, nodeId)) {
+    String reason;
+    string_printf(reason, "computer %s is named by its own options, not from another computer",
+                  log_cut(row.address).c_str());
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "node not renamed: %s", reason.c_str());
+    if (error != nullptr) *error = reason;
+    return false;
+  }
   row.name = String(name);
   {
     ob::DbTransaction tr = schema.beginTransaction();
     schema.updateNode(tr, row);
-    tr.commit();
+    if (!tr.commit()) {
+      if (error != nullptr) *error = "the node row could not be written";
+      return false;
+    }
   }
-  if (grid_is_local_node_id(grid, nodeId)) {
-    grid.options.application_name = String(name);
-    grid_send_options(grid, true);
-  }
+  grid.options.application_name = String(name);
+  grid_send_options(grid, true);
   NodeSelection single;
   single.mode = NODESELECTIONMODE_Single;
   single.nodeId = nodeId;
+  // The other computers take the new name from the NodeUpdated announcement;
+  // RenameNode only tells them as well, so their answers fail nothing done here.
   grid_issue(
       grid, GRIDMSG_RenameNode,
       [&](msgbuilder_t& b) { return grid_write_node_selection(grid, b, single) && msgbuilder_add_str(b, GRIDPARAM_NodeName, name); },
-      [&](msg_t* msg) { grid_broadcast(grid, msg); });
+      [&](msg_t* msg) { grid_broadcast_to_holders(grid, msg, {}); });
   grid_publish_node_updated(grid, nodeId, true);
+  return true;
+}
+
+void grid_take_node_name(grid_t& grid, int64_t nodeId, const string_t& name) {
+  SchemaContext schema(true);
+  ob::NodeRecord row = schema.getNode(ob::NodeId(nodeId));
+  if (!row.id.isValid() || grid_is_local_node_id(grid, nodeId) || string_eq(row.name, name)) return;
+  row.name = String(name);
+  ob::DbTransaction tr = schema.beginTransaction();
+  schema.updateNode(tr, row);
+  if (tr.commit()) grid_publish_node_updated(grid, nodeId, true);
 }
 
 void grid_task_set_network_mode(grid_t& grid, const NodeSelection& s, uint8_t mode) {
@@ -411,7 +436,8 @@ void grid_task_set_network_mode(grid_t& grid, const NodeSelection& s, uint8_t mo
         return grid_write_node_selection(grid, b, s) &&
                msgbuilder_add_str(b, GRIDPARAM_NodeNetworkMode, NetworkMode_to_string(static_cast<GridNetworkMode>(mode)));
       },
-      [&](msg_t* msg) { grid_broadcast(grid, msg); });
+      // Only the selected computers' answers count.
+      [&](msg_t* msg) { grid_broadcast_to_holders(grid, msg, ids); });
   for (int64_t id : ids)
     if (id > 0) grid_publish_node_updated(grid, id, true);
 }

@@ -435,6 +435,12 @@ void grid_send_options(grid_t& grid, bool notify);
 // --- nodes registry -------------------------------------------------------------
 gridnode_t* grid_find_or_add_node(grid_t& grid, const string_t& key, bool create, bool network, bool local);
 gridnode_t* grid_add_node(grid_t& grid, const string_t& key, const string_t& name);
+// A network node's key is its computer's IP address in its one written form
+// (never "any", broadcast or multicast); its endpoint is "tcp://<address>:<port>"
+// ("tcp://[<address>]:<port>" for IPv6). Nothing else makes or keeps a row.
+bool grid_node_address_is_valid(const string_t& address);
+bool grid_node_endpoint_is_valid(const string_t& address, const string_t& endpoint);
+// Creates a network node only for a valid address (grid_node_address_is_valid).
 gridnode_t* grid_add_network_node(grid_t& grid, const string_t& key, bool create);
 gridnode_t* grid_open_local_node(grid_t& grid);
 gridnode_t* grid_find_node(grid_t& grid, int64_t nodeId);
@@ -497,6 +503,14 @@ void grid_note_task_error(grid_t& grid, uint32_t mapping, const string_t& reason
 void grid_expire_requests(grid_t& grid);
 bool grid_send(grid_t& grid, gridnode_t* node, msg_t* request);
 void grid_broadcast(grid_t& grid, msg_t* request);
+// Sends like grid_send, but outside the request being handled: the answer is
+// not waited for and cannot fail it. For a computer that holds none of what a
+// request selects: it is told, but the reply is about the computers that do.
+bool grid_send_aside(grid_t& grid, gridnode_t* node, msg_t* request);
+// grid_broadcast, where only the local nodes and the network nodes whose
+// NodeId is in `holders` are parts of the request being handled; every other
+// network node gets the request aside.
+void grid_broadcast_to_holders(grid_t& grid, msg_t* request, const std::vector<int64_t>& holders);
 bool grid_can_send(const grid_t& grid, uint8_t type);
 bool grid_publish_event(grid_t& grid, msg_t* event);
 // Sends an event to the API, the live-view consumers and (unless it came from

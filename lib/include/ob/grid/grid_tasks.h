@@ -84,7 +84,12 @@ void grid_task_rollback_photos(grid_t& grid, const ob::PhotoSelection& selection
 // backup node); with send, RemoveNode goes to the other computers first.
 void grid_task_remove_nodes(grid_t& grid, const ob::NodeSelection& selection, bool send);
 void grid_task_rename_camera(grid_t& grid, int64_t cameraId, const string_t& name);
-void grid_task_rename_node(grid_t& grid, int64_t nodeId, const string_t& name);
+// Renames this computer (its row and its application name). Another
+// computer's name is its own option: false, changing nothing, with the reason
+// (naming the computer) in `error`.
+bool grid_task_rename_node(grid_t& grid, int64_t nodeId, const string_t& name, String* error = nullptr);
+// Another computer's own word about its new name: its row here follows.
+void grid_take_node_name(grid_t& grid, int64_t nodeId, const string_t& name);
 // A photo saved here is renamed on disk too, inside the folder it is in; the
 // file first, then the row. A photo with no file here (on a camera, on another
 // computer) changes its row only. False, with an Error and the reason in

@@ -97,8 +97,9 @@ class Network {
   void close();
 
   // --- called by other parts ---
-  // A discovery datagram that framed as a message (already deep-validated).
-  void handleDiscovery(const msg_t* msg);
+  // A discovery datagram that framed as a message (already deep-validated),
+  // from the host `sender` (its text; null when not known).
+  void handleDiscovery(const msg_t* msg, const char* sender = nullptr);
   // The send function of every peer's message socket.
   static bool sendMessage(msgsocket_t& socket, const msg_t* msg, void* userctx);
   // The detach callback of every peer.
@@ -138,6 +139,10 @@ class Network {
   // A deep-validated message from the wire.
   void handleMessage(msg_t* msg);
   bool isCompatibleVersion(const msgdata_t* root, const string_t& endpoint);
+  // The address and endpoint a message or datagram names make a computer's
+  // row (grid_node_address_is_valid, grid_node_endpoint_is_valid); false, with
+  // a line logged at most once a second per sending host, when they do not.
+  bool namesValidPeer(const String& address, const String& endpoint);
   // Repeated rejections of one sending host (frames and discovery datagrams
   // alike) are reported at most once a second.
   lograte_t& rejections() { return m_rejections; }

@@ -193,7 +193,7 @@ void DiscoveryManager::processPendingDatagrams() {
       msg_dump(msg, dump);
       log_printf(LOGLEVEL_Trace, LOGCATEGORY_Network, "received discovery message:\n%s", dump.c_str());
     }
-    m_network.handleDiscovery(msg);
+    m_network.handleDiscovery(msg, sender.c_str());
   }
 }
 

@@ -111,6 +111,20 @@ void log_dump(uint32_t level, const char* prefix, const char* note, const msg_t*
 
 }  // namespace
 
+bool Network::namesValidPeer(const String& address, const String& endpoint) {
+  // The sender's own words about where it is make a computer's row only as an
+  // IP address and the node network's endpoint at that address. The address
+  // the bytes came from is not held against them: a computer with several
+  // addresses (loopback, several interfaces, a tunnel) sends from whichever
+  // the route picks, not always from the one it names.
+  if (grid_node_address_is_valid(address) && grid_node_endpoint_is_valid(address, endpoint)) return true;
+  String note;
+  if (mayReportRejection(note))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "ignoring GRID node with an invalid address: %s (%s)%s",
+               log_cut(address).c_str(), log_cut(endpoint).c_str(), note.c_str());
+  return false;
+}
+
 const msg_t* network_check_bytes(const void* bytes, uint64_t size, bool log_not_message, lograte_t& rate,
                                  const char* sender, String& address, String& endpoint) {
   const msg_t* msg = msg_cast_deep(bytes, size, false);
@@ -323,6 +337,7 @@ void Network::handleMessage(msg_t* msg) {
       log_dump(LOGLEVEL_Warning, "incoming message does not contain node address:\n", note.c_str(), msg);
     return;
   }
+  if (!namesValidPeer(address, endpoint)) return;
   if (!isCompatibleVersion(root, endpoint)) return;
   bool given = false;
   uint8_t mode = read_mode(root, given);
@@ -370,13 +385,18 @@ void Network::handleMessage(msg_t* msg) {
   msgsocket_receive(node->socket, msgnode_id(m_grid.node_grid), msg);
 }
 
-void Network::handleDiscovery(const msg_t* msg) {
+void Network::handleDiscovery(const msg_t* msg, const char* sender) {
   if (m_status != NETWORK_Up || msg == nullptr || msg_id(msg) != GRIDMSG_NetworkDiscovery) return;
   const msgdata_t* root = msg_data(msg);
   if (root == nullptr || msgdata_type(root) != MSGDATATYPE_Object) return;
   String address, endpoint;
   if (!find_text(root, GRIDPARAM_NetworkAddress, address) || !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint))
     return;
+  // Rejections are counted by the host the datagram came from.
+  m_frameSender = sender != nullptr ? sender : "";
+  const bool valid = namesValidPeer(address, endpoint);
+  m_frameSender.clear();
+  if (!valid) return;
   if (!isCompatibleVersion(root, endpoint)) return;
   bool given = false;
   uint8_t mode = read_mode(root, given);
