@@ -9,10 +9,12 @@ pictures that expand far past their bytes (a palette PNG and a 1-bit PNG of
 saved, the program's resident size comes back within 100 MB of where it was
 before the round (polled, with a generous deadline); while the crafted ones
 are taken it grows by at most 256 MB for each camera (each decode is
-bounded), where before their bounds one decode alone took 573 MB.
+bounded), where before their bounds one decode alone took 573 MB, and the
+log says the palette one was refused.
 
-Without the allocator's trims, what the download, decode and scan threads
-freed stayed resident in their arenas: hundreds of MB for each round.
+The transfer threads used to keep a large photo's decode, level and scan
+buffers for the next photo, and the allocator what they freed: four cameras
+shooting the 24 MP JPEG left the program 600 MB larger for good.
 
 Usage: photo_memory.py <path to quillon> [--measure] [--sanitized]
 With --measure it prints the figures and asserts nothing about them. With
@@ -30,7 +32,7 @@ import struct
 import zmq
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (api_asker, check, program_main, query, request, run_folders,  # noqa: E402
+from api_client import (api_asker, check, program_main, query, read, run_folders,  # noqa: E402
                         shut_down_run, start_api_run, wait_for)
 
 MiB = 1024 * 1024
@@ -105,21 +107,25 @@ def chunk_bytes(kind, body):
 
 
 def samples(folder):
-    """Large real-like photos, and crafted pictures: (name, path, crafted)."""
+    """Large real-like photos, and crafted pictures: (name, path, what the
+    log says of it or None)."""
     made = []
     jpeg = os.path.join(folder, "large.jpg")
     subprocess.run(["convert", "-size", "6000x4000", "gradient:#204060-#e0c0a0", "-attenuate", "0.2", "+noise",
                     "Uniform", "-quality", "90", jpeg], check=True, timeout=300)
-    made.append(("24 MP JPEG", jpeg, False))
+    made.append(("24 MP JPEG", jpeg, None))
     large_png = os.path.join(folder, "large.png")
     with open(large_png, "wb") as f:
         f.write(noisy_png(4000, 3000))
-    made.append(("12 MP PNG", large_png, False))
-    for name, data in [("palette PNG", palette_png(8192)), ("1-bit PNG", bilevel_png(8192))]:
+    made.append(("12 MP PNG", large_png, None))
+    # Refused by its bound; decoded within it.
+    for name, data, said in [("palette PNG", palette_png(8192),
+                               "picture of 8192x8192 pixels decodes to more memory than its bytes can hold"),
+                              ("1-bit PNG", bilevel_png(8192), "")]:
         path = os.path.join(folder, name.replace(" ", "_") + ".png")
         with open(path, "wb") as f:
             f.write(data)
-        made.append((name, path, True))
+        made.append((name, path, said))
     return made
 
 
@@ -174,14 +180,15 @@ def run(exe, root, out, runs, scan, made):
     check("cameras ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
                                     [(CAMERAS,)], 90))
     mode = "scanning on" if scan else "scanning off"
-    for name, path, crafted in made:
+    for name, path, said in made:
         label = "%s, %s" % (name, mode)
         before, peak, after, back = shoot_round(ask, proc, db, sim, path, label)
         if MEASURE or SANITIZED:
             continue
         check(label + ": the resident size comes back within %d MiB" % (BACK_BYTES // MiB), back,
               "before %.0f MiB, after %.0f MiB" % (before / MiB, after / MiB))
-        if crafted:
+        if said is not None:
+            check(label + ": the log says so", said in read(out).decode(errors="replace"), said)
             check(label + ": the resident size stays within %d MiB a camera" % (BOMB_BYTES // MiB),
                   peak - before <= CAMERAS * BOMB_BYTES, "before %.0f MiB, peak %.0f MiB" % (before / MiB, peak / MiB))
     shut_down_run(ask, client, ctx, proc, out)
