@@ -53,6 +53,15 @@ uint64_t BarcodeScanner::scratch_bytes() const {
          buffer_max_bytes(m_turns[1].buffer);
 }
 
+void BarcodeScanner::release() {
+  pixels_free(m_grey);
+  pixels_free(m_turns[0]);
+  pixels_free(m_turns[1]);
+  pixels_init(m_grey);
+  pixels_init(m_turns[0]);
+  pixels_init(m_turns[1]);
+}
+
 bool BarcodeScanner::read(const pixels_t& pixels, const string_t& formats, string_t& text, string_t& format,
                           rect& location) {
   const pixelformat_t& f = pixels_format(pixels);

@@ -1,6 +1,10 @@
 // The thread-local image state and the decoder chain.
 #include "ob/image/image_context.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "image/image_decoders.h"
 #include "image/image_state.h"
 #include "ob/core/core_assert.h"
@@ -111,6 +115,18 @@ void ImageContext::closeScratch() {
   for (pixels_t& pixels : m_tls->scratch) pixels_free(pixels);
   buffer_free(m_tls->scratch_bytes);
   m_tls->scratch_open = false;
+}
+
+void ImageContext::emptyScratch() {
+  if (!m_tls->scratch_open) return;
+  closeScratch();
+  openScratch();
+}
+
+void image_give_back_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 image_t* ImageContext::scratchImage() { return m_tls->scratch_open ? &m_tls->scratch_image : nullptr; }

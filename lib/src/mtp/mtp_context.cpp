@@ -91,6 +91,16 @@ BarcodeScanner& MtpContext::barcodeScanner() {
   return *m_tls.scanner;
 }
 
+void MtpContext::afterPhoto() {
+  if (!m_tls.is_open) return;
+  ImageContext image(false);
+  const uint64_t held = image.scratchBytes() + (m_tls.scanner != nullptr ? m_tls.scanner->scratch_bytes() : 0);
+  if (held <= IMAGE_KEEP_SCRATCH_BYTES) return;
+  if (m_tls.scanner != nullptr) m_tls.scanner->release();
+  image.emptyScratch();
+  image_give_back_memory();
+}
+
 void MtpContext::setCacheFolder(const folder_t& folder) {
   if (!m_tls.is_open) open();
   folder_copy(m_tls.cache_folder, folder);

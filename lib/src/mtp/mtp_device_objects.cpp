@@ -406,10 +406,13 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
     mtpdevice_release_object(obj, object, ok);
   } else {
     ok = obj.hooks.read_object != nullptr && obj.hooks.read_object(obj, object, scratch);
-    ScratchHold hold(scratch);
-    mtpdevice_release_object(obj, object, ok);
-    if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera, hold.payload());
+    {
+      ScratchHold hold(scratch);
+      mtpdevice_release_object(obj, object, ok);
+      if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera, hold.payload());
+    }
   }
+  ob::MtpContext(true).afterPhoto();
 
   if (ok) {
     obj.camera.num_downloads_complete += 1;

@@ -122,7 +122,8 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
   mtpphoto_probe(p, bytes);
 
   // Decoded into the thread's scratch image when it keeps one (transfer
-  // threads do), so a 24-megapixel photo's 96 MB of pixels are not taken afresh each time.
+  // threads do), so a photo's pixels are not taken afresh each time; a large
+  // photo's are given back after it (MtpContext::afterPhoto).
   image_t fresh;
   image_init(fresh);
   image_t* scratch = ImageContext(false).scratchImage();

@@ -58,6 +58,8 @@ class BarcodeScanner {
   Size tried(uint32_t index) const { return index < m_num_tries ? m_tried[index] : Size{0, 0}; }
   // Bytes reserved by the scratch buffers (they only grow).
   uint64_t scratch_bytes() const;
+  // Frees the scratch buffers; the next scan takes them anew.
+  void release();
 
  private:
   bool read(const pixels_t& pixels, const string_t& formats, string_t& text, string_t& format, rect& location);

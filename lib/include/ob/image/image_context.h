@@ -34,6 +34,15 @@ struct imagestate_t;
 constexpr uint64_t IMAGE_DEFAULT_MAX_PIXELS = uint64_t(1) << 28;
 void image_set_max_pixels(uint64_t count);
 
+// A thread's scratch (and a barcode scanner's) is kept for the next photo up
+// to this: what a photo of some megapixels needs. A larger photo's is given
+// back once it is done, with what its decode and scan freed meanwhile.
+constexpr uint64_t IMAGE_KEEP_SCRATCH_BYTES = uint64_t(32) << 20;
+// Hands the memory the thread's allocator holds freed back to the system:
+// glibc keeps what a thread frees below its mapping threshold in that
+// thread's arena, resident long after the photo.
+void image_give_back_memory();
+
 class ImageContext {
  public:
   // Binds to the calling thread's state; with open_when_needed the state is set
@@ -64,6 +73,8 @@ class ImageContext {
   image_t* scratchImage();
   // Capacity held by the scratch buffers (0 when closed).
   uint64_t scratchBytes() const;
+  // Frees the scratch buffers, leaving the scratch open and empty.
+  void emptyScratch();
 
   // The decoder chain: sets the image's format and fills the pixel buffer
   // (usually the image's own). After a decoder that could not tell the

@@ -3,6 +3,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/image/image_barcode_scan.h"
+#include "ob/image/image_context.h"
 #include "thread_common.h"
 
 namespace {
@@ -16,6 +17,13 @@ void barcode_handler(msgnode_t& node, const msg_t* msg, void* userctx) {
   auto& obj = *static_cast<barcodeworker_t*>(userctx);
   if (msg_type(msg) == MSGTYPE_Request && msg_id(msg) == BARCODEMSG_ScanBarcode) {
     barcode_handle_scan_request(obj.scanner, obj.builder, node, msg);
+    // A large photo's grey copies and what its decode and scan freed are not
+    // kept while the thread waits for the next request (the grey copies are
+    // a quarter of what the decoded picture held).
+    if (obj.scanner.scratch_bytes() * 4 > IMAGE_KEEP_SCRATCH_BYTES) {
+      obj.scanner.release();
+      image_give_back_memory();
+    }
     return;
   }
   worker_refuse(node, msg);
