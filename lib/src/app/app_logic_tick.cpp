@@ -25,7 +25,9 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-constexpr int kSignals[] = {SIGINT, SIGTERM};
+// SIGHUP is what a closed terminal sends a run started from it: the same
+// clean stop as Ctrl+C.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The GUI application's clipboard; the headless run has none.
 void read_system_clipboard(void*, String& text) {

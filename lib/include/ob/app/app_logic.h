@@ -238,7 +238,8 @@ bool app_display_available();
 // The installed steps, or null.
 const appguirunner_t* app_gui_runner();
 
-// SIGINT and SIGTERM set the interrupt flag; the next tick ends the run.
+// SIGINT, SIGTERM and SIGHUP (a closed terminal) set the interrupt flag; the
+// next tick ends the run.
 void signal_handler_install();
 // Default handling again: a second signal ends the process at once.
 void signal_handler_remove();
