@@ -136,6 +136,12 @@ uint32_t AppLogic::compareGrid() {
     m_options.batchNum = batch;
     mask |= APPCHANGE_Numbering;
   }
+  // A number set is kept at once: a start after a crash resumes from the
+  // photos taken since it (grid_numbers_given), never from before it.
+  if (m_grid.numbering_set) {
+    m_grid.numbering_set = false;
+    m_options.save();
+  }
   const bool lost = grid_warnings(m_grid)->camera_lost;
   const gridsummary_t summary = *grid_network_summary(m_grid);
   mask |= grid_summary_changes(lastGridSummary, lastCameraLost, summary, lost);

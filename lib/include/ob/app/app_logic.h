@@ -95,6 +95,9 @@ class AppLogic {
   float pulse() const { return m_pulse; }
 
   void startCameraThread();
+  // Raises the options' numbers past those of the photos saved since the
+  // numbers were last set (what a crash kept from the options file).
+  void resumeNumbering();
   bool cameraThreadRunning() const;
   // End-of-messages to the camera thread, then serving the grid until the
   // thread has ended: the photos its last downloads saved are recorded while
