@@ -183,7 +183,17 @@ bool GUIApplication::build() {
 
   const Options& options = ctx.options();
   if (options.startMinimised || args_minimised()) {
-    m_window->hide();
+    if (tray_is_running()) {
+      m_window->hide();
+    } else {
+      // Hidden with no tray to bring it back, nothing on the screen would
+      // lead to the program. Placed as at any start, then iconified by the
+      // window manager (an initial iconic state is not honoured by all).
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+                 "no system tray is running: the window starts minimised instead of hidden in the tray");
+      m_window->show();
+      m_window->showMinimized();
+    }
   } else {
     m_window->show();
   }

@@ -40,6 +40,8 @@ bool tray_can_show() {
          QGuiApplication::platformName().compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0;
 }
 
+bool tray_is_running() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
 QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu) {
   auto* icon = new QSystemTrayIcon(owner);
   const productinfo_t* product = product_info();

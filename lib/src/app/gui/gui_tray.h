@@ -14,6 +14,9 @@ QMenu* tray_menu_begin(QObject* owner);
 // True where a tray can show an icon: a desktop tray the platform theme
 // offers, or an X11 screen, whose tray may also come later.
 bool tray_can_show();
+// True when a tray runs now and takes icons. A window hidden to the tray is
+// reachable only then: on X11 tray_can_show() holds with no tray at all.
+bool tray_is_running();
 // The icon with the product's tool tip and the menu, parent `owner`; shown
 // where tray_can_show().
 QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu);
