@@ -183,7 +183,7 @@ bool GUIApplication::build() {
 
   const Options& options = ctx.options();
   if (options.startMinimised || args_minimised()) {
-    if (tray_is_running()) {
+    if (tray_keeps_window()) {
       m_window->hide();
     } else {
       // Hidden with no tray to bring it back, nothing on the screen would

@@ -125,7 +125,7 @@ void MainWindow::handleResetLayout() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Without a running tray a hidden window could not be brought back: the
   // close then ends the program as it does without the option.
-  if (start_minimised() && tray_is_running()) {
+  if (start_minimised() && tray_keeps_window()) {
     // The program lives on in the tray; nothing is saved.
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "hiding main window");
     event->ignore();
