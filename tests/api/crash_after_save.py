@@ -150,7 +150,9 @@ def shoot_and_wait(run, name):
     """Shoot with every camera; the rows the shot added once all are saved."""
     after = query(run.db, "SELECT COALESCE(MAX(id), 0) FROM photos")[0][0]
     # The photos a kill left on the cameras may still be on their way: a
-    # Shoot fails while a camera is busy on that download.
+    # Shoot fails while a camera is busy on that download, or answers late
+    # while it comes back ("camera not answering"): it is asked again until
+    # one is taken.
     replies = []
 
     def shot():
