@@ -4,9 +4,11 @@
 Each run starts `quillon --cli --api` with four simulated cameras whose photo
 is a JPEG of some MB (a download of a few hundred ms), sends Shoot for all of
 them and, once the first photo is announced on the event socket, stops the
-program at an offset from that moment: by SIGTERM, or by the API's Shutdown
-request. Whatever the moment, after the run has ended
-- the run ended with 0 and logged no assertion,
+program at an offset from that moment: by SIGTERM, by SIGHUP (the terminal of
+the run closed), or by the API's Shutdown request. Whatever the moment, after
+the run has ended
+- the run ended with 0, logged no assertion and stopped cleanly: the options
+  saved and the database closed,
 - every file in the photo folder has its row in the database,
 - every photo the log says was removed from a camera has its row, and the
   row's file is on disk.
@@ -30,7 +32,8 @@ from api_client import Client, check, end_run, exit_code, failures, free_port, k
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
-STOPS = [("SIGTERM", 0.0), ("SIGTERM", 0.05), ("SIGTERM", 0.15), ("Shutdown", 0.05)]
+STOPS = [("SIGTERM", 0.0), ("SIGTERM", 0.05), ("SIGTERM", 0.15), ("SIGHUP", 0.05), ("Shutdown", 0.05)]
+SIGNALS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP}
 REMOVED = re.compile(r"(\S+)\] photo removed from camera: (.+?)\r?$", re.M)
 
 
@@ -81,8 +84,8 @@ def one_run(exe, photo, how, offset):
         check(name + ": a photo announced", announced)
         if offset > 0:
             time.sleep(offset)  # where the stop falls, not a wait for anything
-        if how == "SIGTERM":
-            proc.send_signal(signal.SIGTERM)
+        if how in SIGNALS:
+            proc.send_signal(SIGNALS[how])
         else:
             if client.req.poll(30000):  # the Shoot's reply first (a REQ socket alternates)
                 client.req.recv()
@@ -100,6 +103,8 @@ def one_run(exe, photo, how, offset):
         with open(out, "rb") as f:
             log = f.read().decode(errors="replace")
         check(name + ": no assertion logged", "ASSERT" not in log)
+        for line in ("options saved to: ", "database closed"):
+            check(name + ": a clean stop logs " + line.strip(": "), line in log)
         rows = query(db, "SELECT c.serial_number, p.original_path, p.filename FROM photos p "
                          "JOIN cameras c ON p.camera_id = c.id")
         recorded = {os.path.realpath(f) for _, _, f in rows if f}

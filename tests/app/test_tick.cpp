@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,18 +82,22 @@ TEST_F(Tick, ChangeMaskFollowsTheGridFromPassToPass) {
 }
 
 TEST_F(Tick, InterruptEndsTheRunWithTheQuitBitAloneAndRestoresDefaultHandling) {
-  ob_test::LogCapture log;
-  signal_handler_install();
-  ASSERT_EQ(::raise(SIGTERM), 0);  // the handler only sets the flag
-  EXPECT_TRUE(signal_interrupted());
-  EXPECT_EQ(logic_->update(0, TIMEUNIT_Zero), ob::APPCHANGE_Quit);
-  EXPECT_TRUE(logic_->firstTick) << "the interrupted tick does nothing else";
-  EXPECT_EQ(log.count("exit due to signal interrupt"), 1u);
-  struct sigaction now {};
-  ASSERT_EQ(::sigaction(SIGTERM, nullptr, &now), 0);
-  EXPECT_EQ(now.sa_handler, SIG_DFL) << "a second signal ends the process at once";
-  ASSERT_EQ(::sigaction(SIGINT, nullptr, &now), 0);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  // Ctrl+C, a kill and a closed terminal (SIGHUP) all stop the run cleanly.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(::strsignal(sig));
+    ob_test::LogCapture log;
+    signal_handler_install();
+    ASSERT_EQ(::raise(sig), 0);  // the handler only sets the flag
+    EXPECT_TRUE(signal_interrupted());
+    EXPECT_EQ(logic_->update(0, TIMEUNIT_Zero), ob::APPCHANGE_Quit);
+    EXPECT_TRUE(logic_->firstTick) << "the interrupted tick does nothing else";
+    EXPECT_EQ(log.count("exit due to signal interrupt"), 1u);
+    for (int other : {SIGINT, SIGTERM, SIGHUP}) {
+      struct sigaction now {};
+      ASSERT_EQ(::sigaction(other, nullptr, &now), 0);
+      EXPECT_EQ(now.sa_handler, SIG_DFL) << "a second signal ends the process at once";
+    }
+  }
   signal_handler_install();  // clears the flag for the other tests
   signal_handler_remove();
 }

@@ -397,6 +397,49 @@ TEST_F(ServerPhotos, DownloadAllLeavesOutAPhotoDeletedFromTheCard) {
   EXPECT_EQ(replies_to(single)[0].error, "the photo is no longer on its camera: " + photo_key);
 }
 
+// A photo no camera here lists fails a Reshoot (it needs the photo on its
+// card) with the reason its row gives: its camera may be here and Ready with
+// the photo taken off the card once saved (storage Disk), which is not a
+// camera lost or cleaned.
+TEST_F(ServerPhotos, AReshootOfAPhotoNoCameraListsSaysWhy) {
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  struct Case {
+    const char* uuid;
+    const char* owner;  // null: no row at all
+    bool saved;
+    std::string error;
+  } cases[] = {
+      {"saved-off-card", key.c_str(), true, "the photo is no longer on its camera (saved here, its card copy removed): "},
+      {"gone-from-card", key.c_str(), false, "the photo is no longer on its camera: "},
+      {"camera-gone", "Nikon|Z 6 II|GONE", true, "photo not found on a camera here (its camera lost or cleaned): "},
+      {"no-row", nullptr, false, "photo not found on a camera here (its camera lost or cleaned): "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uuid);
+    if (c.owner != nullptr) {
+      ob::PhotoRecord row = photo->photo;
+      row.id = ob::PhotoId();
+      row.uuid = String(c.uuid);
+      row.owner = String(c.owner);
+      row.is_saved = c.saved;
+      row.location = c.saved ? PHOTOLOCATION_LocalDisk : PHOTOLOCATION_Camera;
+      ob::SchemaContext schema(true);
+      ob::DbTransaction tr = schema.beginTransaction();
+      ASSERT_TRUE(schema.insertPhoto(tr, row).isValid());
+      ASSERT_TRUE(tr.commit());
+    }
+    uint32_t seq = 0;
+    ASSERT_TRUE(send_request(GRIDMSG_Reshoot, [&](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, c.uuid);
+    }, &seq));
+    pump();
+    ASSERT_EQ(replies_to(seq).size(), 1u);
+    EXPECT_TRUE(replies_to(seq)[0].nack);
+    EXPECT_EQ(replies_to(seq)[0].error, c.error + c.uuid);
+  }
+}
+
 // A clean asked while the camera cannot drop its photos (not connected, or
 // busy) waits for it, and a pass that publishes a photo meanwhile puts it in
 // the photo store again. The session then freed its photos while the store

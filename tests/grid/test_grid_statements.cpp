@@ -55,7 +55,7 @@ TEST_F(GridStatementsTest, EveryStatementPreparesOnTheSchema) {
 #include GRID_STATEMENTS_INC
 #undef GRID_STATEMENT
   EXPECT_EQ(prepared, static_cast<int>(gridstatements_count()));
-  EXPECT_EQ(gridstatements_count(), 37u);
+  EXPECT_EQ(gridstatements_count(), 39u);
   gridstatements_release(st_);
   EXPECT_FALSE(st_.delete_all_photos.isPrepared());
 }
@@ -276,6 +276,46 @@ TEST_F(GridStatementsTest, RemainingStatementsRunAgainstTheSchema) {
                      std::to_string(op.columnInt64(1).value()) + "/" + std::to_string(op.columnInt64(2).value()));
   std::sort(counts.begin(), counts.end());
   EXPECT_EQ(counts, (std::vector<std::string>{"Disconnected/0/1", "Pending/1/1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers photos took since each number was last set: what a start after
+// a crash numbers on from, while a number set back by the user holds.
+TEST_F(GridStatementsTest, NumbersGivenCountOnlyThePhotosSinceTheNumberWasSet) {
+  const auto given = [this] {
+    ob::DbOperation op = st_.select_numbers_given.operation();
+    const ob::Result<ob::DbOperation::State> state = op.step();
+    EXPECT_TRUE(state.isValid() && state.value() == ob::DbOperation::Row);
+    return std::to_string(op.columnUInt(0).value()) + " " + std::to_string(op.columnUInt(1).value());
+  };
+  const auto mark = [this](const char* name) {
+    ob::DbOperation op = st_.mark_numbering_set.operation();
+    ASSERT_TRUE(op.bindText(1, String(name)));
+    ASSERT_TRUE(op.step().isValid());
+  };
+  const auto photo = [this](int id, int sequence, int batch) {
+    exec("INSERT INTO photos (id, uuid, sequence_num, batch_num) VALUES (" + std::to_string(id) + ", 'p" +
+         std::to_string(id) + "', " + std::to_string(sequence) + ", " + std::to_string(batch) + ");");
+  };
+  EXPECT_EQ(given(), "0 0");
+  photo(1, 5, 2);
+  photo(2, 7, 2);
+  photo(3, 6, 1);
+  EXPECT_EQ(given(), "7 2");
+  mark("sequence_num_set");  // set back: the photos so far no longer count
+  EXPECT_EQ(given(), "0 2");
+  photo(4, 1, 3);
+  photo(5, 2, 3);
+  EXPECT_EQ(given(), "2 3");
+  mark("batch_num_set");
+  EXPECT_EQ(given(), "2 0");
+  mark("sequence_num_set");  // a second set moves the mark on
+  photo(6, 3, 4);
+  EXPECT_EQ(given(), "3 4");
+  EXPECT_EQ(query("SELECT COUNT(*) FROM app_state WHERE name LIKE '%_num_set'"), "2");
 }
 
 }  // namespace

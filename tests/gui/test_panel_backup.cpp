@@ -241,8 +241,9 @@ TEST_F(BackupPanel, SelectAppliesTheChosenFolderOnce) {
 
 // A backup folder where this computer saves photos is refused in the panel,
 // under the field where it was typed (also with a trailing slash or through a
-// link): the field keeps the typing and the options their folder. Another
-// folder is taken and the refusal goes.
+// link): the reason names the typed folder, and the field shows again the
+// folder the options keep (it used to keep the typing, read as the folder in
+// use). Another folder is taken and the refusal goes.
 TEST_F(BackupPanel, AFolderOfPhotosIsRefusedWhereItWasTyped) {
   const QString download = ob::qstring_from_folder(options().photoPath);
   ASSERT_FALSE(download.isEmpty());
@@ -261,8 +262,9 @@ TEST_F(BackupPanel, AFolderOfPhotosIsRefusedWhereItWasTyped) {
     EXPECT_FALSE(refusal->isHidden()) << typed.toStdString();
     EXPECT_EQ(refusal->text(), expected) << typed.toStdString();
     EXPECT_EQ(refusal->textFormat(), Qt::PlainText);
-    EXPECT_EQ(pathEdit()->text(), typed);
+    EXPECT_EQ(pathEdit()->text(), ob::qstring_from_folder(options().backupPath)) << typed.toStdString();
     EXPECT_EQ(stamp(), before + 1) << "the other backup options are still stored";
+    EXPECT_FALSE(refusal->isHidden()) << "the options' change kept the refusal";
   }
   const std::string chosen = home().path() + "/backup";
   pathEdit()->setText(QString::fromStdString(chosen));

@@ -99,7 +99,15 @@ REQUESTS = [
          "camera or computer that is gone, or an unknown key); All leaves out the photos deleted on purpose. "
          "Naming a photo deleted from its camera and never saved fails with "
          "`\"the photo is no longer on its camera: <key>\"`."),
-        ("Reshoot", "photo selection", "plain", "Takes the selected photos again on their cameras."),
+        ("Reshoot", "photo selection", "plain",
+         "Takes the selected photos again on their cameras: the new shot replaces the photo's file and keeps its "
+         "name and numbers. It needs the photo still on its camera's card, the camera not busy on a "
+         "download: with storage Card or Both a photo stays on the card, with storage Disk it leaves the card "
+         "once saved and can no longer be taken again (the reply fails "
+         "`\"the photo is no longer on its camera (saved here, its card copy removed): <key>\"`). A photo deleted "
+         "from its card fails `\"the photo is no longer on its camera: <key>\"`, one whose camera is gone "
+         "`\"photo not found on a camera here (its camera lost or cleaned): <key>\"`, one whose camera is busy "
+         "`\"the photo's camera is busy on a transfer: <key>\"`."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          'Deletes photos: a camera here that holds one deletes it from its card (a photo no camera here holds, '
          'such as one saved and taken off its card or known from before a restart, needs none), and its row '

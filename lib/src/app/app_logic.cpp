@@ -30,10 +30,12 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_msg_names.h"
+#include "ob/core/core_vocab.h"
 #include "ob/db/db_path.h"
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/db/schema_import.h"
+#include "ob/grid/grid_tasks.h"
 #include "ob/network/discovery.h"
 #include "ob/network/network.h"
 
@@ -310,12 +312,44 @@ void AppLogic::startCameraThread() {
 
   grid_attach_node(grid_local_node(m_grid), String("thread"), msgnode_id(cameraNode), nullptr, nullptr, nullptr);
   m_options.apply(m_grid);
+  resumeNumbering();
   // The grid numbers photos from the options' numbers from now on.
   m_grid.sequence_num = m_options.sequenceNum;
   m_grid.batch_num = m_options.batchNum;
   send_local(m_grid, GRIDMSG_SetSequenceNum, MSGPARAM_PhotoSequenceNum, &m_options.sequenceNum);
   send_local(m_grid, GRIDMSG_SetBatchNum, MSGPARAM_PhotoBatchNum, &m_options.batchNum);
   send_local(m_grid, GRIDMSG_DetectCameras, 0, nullptr);
+}
+
+namespace {
+
+// The next number after `given`, where it is above `next`; false otherwise.
+bool resume_after(uint32_t given, uint32_t& next) {
+  if (given == 0 || given < next) return false;
+  next = given < uint32_t(VOCAB_MAX_PHOTO_NUMBER) ? given + 1 : uint32_t(VOCAB_MAX_PHOTO_NUMBER);
+  return true;
+}
+
+}  // namespace
+
+void AppLogic::resumeNumbering() {
+  // A reset at start sets the numbers back: the photos so far no longer count.
+  if (m_options.resetSequenceNum) grid_mark_numbering_set(m_grid, GRIDNUMBER_Sequence);
+  if (m_options.resetBatchNum) grid_mark_numbering_set(m_grid, GRIDNUMBER_Batch);
+  m_grid.numbering_set = false;  // the options already hold the numbers of a reset
+  // The options file keeps the numbers of the last clean stop or of the last
+  // number set; after a crash the photos saved since then took higher ones,
+  // and a number once given is not given again.
+  uint32_t sequence = 0, batch = 0;
+  if (!grid_numbers_given(m_grid, sequence, batch)) return;
+  const uint32_t sequenceBefore = m_options.sequenceNum;
+  const uint32_t batchBefore = m_options.batchNum;
+  const bool raised = resume_after(sequence, m_options.sequenceNum) | resume_after(batch, m_options.batchNum);
+  if (raised)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+               "numbering resumes after the photos already numbered: sequence %u (options file %u), batch %u "
+               "(options file %u)",
+               m_options.sequenceNum, sequenceBefore, m_options.batchNum, batchBefore);
 }
 
 bool AppLogic::cameraThreadRunning() const { return m_cameraThreadStarted && thread_is_running(cameraThread); }

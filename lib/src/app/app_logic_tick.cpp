@@ -25,7 +25,9 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-constexpr int kSignals[] = {SIGINT, SIGTERM};
+// SIGHUP is what a closed terminal sends a run started from it: the same
+// clean stop as Ctrl+C.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The GUI application's clipboard; the headless run has none.
 void read_system_clipboard(void*, String& text) {
@@ -133,6 +135,12 @@ uint32_t AppLogic::compareGrid() {
     m_options.sequenceNum = sequence;
     m_options.batchNum = batch;
     mask |= APPCHANGE_Numbering;
+  }
+  // A number set is kept at once: a start after a crash resumes from the
+  // photos taken since it (grid_numbers_given), never from before it.
+  if (m_grid.numbering_set) {
+    m_grid.numbering_set = false;
+    m_options.save();
   }
   const bool lost = grid_warnings(m_grid)->camera_lost;
   const gridsummary_t summary = *grid_network_summary(m_grid);

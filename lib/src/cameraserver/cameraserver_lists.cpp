@@ -23,6 +23,19 @@ const msgdata_t* find_mode(const msg_t* request, uint16_t field, string_t& mode)
 // Outside text (keys come from requests) in a reply, within bounds.
 std::string cut(const string_t& text) { return log_cut(text, 256).c_str(); }
 
+// Why no camera here holds the photo: its row names the camera that took it,
+// which may well be here, Ready, with the photo gone from its card (taken off
+// once saved with storage Disk, or deleted on the camera).
+std::string photo_not_here(trmanager_t& manager, const string_t& key) {
+  const PhotoRecord row = SchemaContext(true).findPhotoByUuid(key);
+  trdevice_t device;
+  if (string_is_empty(row.owner) || !trmanager_find_device(manager, row.owner, device))
+    return "photo not found on a camera here (its camera lost or cleaned): " + cut(key);
+  trdevice_release(device);
+  if (row.is_saved) return "the photo is no longer on its camera (saved here, its card copy removed): " + cut(key);
+  return "the photo is no longer on its camera: " + cut(key);
+}
+
 }  // namespace
 
 bool EngagedCameras::note(const trdevice_t& device) {
@@ -247,7 +260,7 @@ bool PhotoList::selectSingle(const msgdata_t* data, bool require_available) {
   trobject_t object;
   if (!trmanager_find_object(m_manager, key, object)) {
     if (m_skip_unknown) return true;
-    m_reason = "photo not found on a camera here (its camera lost or cleaned): " + cut(key);
+    m_reason = photo_not_here(m_manager, key);
     return false;
   }
   return add(object, require_available);

@@ -182,19 +182,48 @@ bool photo_number_is_settable(const char* what, uint32_t number) {
   return false;
 }
 
+void send_batch_num(grid_t& grid, uint32_t number) {
+  grid.batch_num = number;
+  to_everyone(grid, GRIDMSG_SetBatchNum, [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoBatchNum, number); });
+}
+
 }  // namespace
 
 void grid_set_sequence_num(grid_t& grid, uint32_t number) {
   if (!photo_number_is_settable("sequence", number)) return;
   grid.sequence_num = number;
+  grid_mark_numbering_set(grid, GRIDNUMBER_Sequence);
   to_everyone(grid, GRIDMSG_SetSequenceNum,
               [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoSequenceNum, number); });
 }
 
 void grid_set_batch_num(grid_t& grid, uint32_t number) {
   if (!photo_number_is_settable("batch", number)) return;
-  grid.batch_num = number;
-  to_everyone(grid, GRIDMSG_SetBatchNum, [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoBatchNum, number); });
+  grid_mark_numbering_set(grid, GRIDNUMBER_Batch);
+  send_batch_num(grid, number);
+}
+
+void grid_mark_numbering_set(grid_t& grid, gridnumber_t which) {
+  grid.numbering_set = true;
+  ob::DbStatement& st = grid.statements.mark_numbering_set;
+  if (!st.isPrepared()) return;
+  ob::DbOperation op = st.operation();
+  const String name(which == GRIDNUMBER_Sequence ? "sequence_num_set" : "batch_num_set");
+  if (!op.bindText(1, name) || !op.step().isValid())
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Database, "failed to note the %s number set",
+               which == GRIDNUMBER_Sequence ? "sequence" : "batch");
+}
+
+bool grid_numbers_given(grid_t& grid, uint32_t& sequence, uint32_t& batch) {
+  sequence = batch = 0;
+  ob::DbStatement& st = grid.statements.select_numbers_given;
+  if (!st.isPrepared()) return false;
+  ob::DbOperation op = st.operation();
+  ob::Result<ob::DbOperation::State> state = op.step();
+  if (!state.isValid() || state.value() != ob::DbOperation::Row) return false;
+  sequence = op.columnUInt(0).isValid() ? op.columnUInt(0).value() : 0;
+  batch = op.columnUInt(1).isValid() ? op.columnUInt(1).value() : 0;
+  return true;
 }
 
 void grid_task_sync_batch_num(grid_t& grid) {
@@ -211,5 +240,7 @@ void grid_task_sync_batch_num(grid_t& grid) {
       high = op.columnInt64(1).value();
     }
   }
-  if (count > 0 && low != high) grid_set_batch_num(grid, static_cast<uint32_t>(high));
+  // Only ever up to a number some camera has reached: not a number set.
+  if (count > 0 && low != high && photo_number_is_settable("batch", static_cast<uint32_t>(high)))
+    send_batch_num(grid, static_cast<uint32_t>(high));
 }

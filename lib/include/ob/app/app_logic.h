@@ -95,6 +95,9 @@ class AppLogic {
   float pulse() const { return m_pulse; }
 
   void startCameraThread();
+  // Raises the options' numbers past those of the photos saved since the
+  // numbers were last set (what a crash kept from the options file).
+  void resumeNumbering();
   bool cameraThreadRunning() const;
   // End-of-messages to the camera thread, then serving the grid until the
   // thread has ended: the photos its last downloads saved are recorded while
@@ -238,7 +241,8 @@ bool app_display_available();
 // The installed steps, or null.
 const appguirunner_t* app_gui_runner();
 
-// SIGINT and SIGTERM set the interrupt flag; the next tick ends the run.
+// SIGINT, SIGTERM and SIGHUP (a closed terminal) set the interrupt flag; the
+// next tick ends the run.
 void signal_handler_install();
 // Default handling again: a second signal ends the process at once.
 void signal_handler_remove();

@@ -169,6 +169,10 @@ class grid_t {
   gridsummary_t summary;
   uint32_t sequence_num = 0;
   uint32_t batch_num = 0;
+  // A number was set (by a user, a request or a peer, not raised by a photo)
+  // since the application last took note: it keeps the number at once, so a
+  // start after a crash does not go back past the set number.
+  bool numbering_set = false;
   uint64_t mem_usage = 0;  // bytes in core blocks, sampled once a second
   Version change_stamp;
   std::unordered_map<int64_t, std::unique_ptr<gridliveview_t>> liveview_slots;

@@ -50,9 +50,18 @@ void grid_task_cancel_latch(grid_t& grid, int32_t latch);
 void grid_release_latch(grid_t& grid, int32_t latch);
 void grid_release_trigger(grid_t& grid, int32_t interval);
 void grid_cancel_trigger(grid_t& grid);
-// Stored in the grid first, then sent to every node.
+// Stored in the grid first, then sent to every node. The database notes that
+// the number was set after the photos it holds (grid_numbers_given).
 void grid_set_sequence_num(grid_t& grid, uint32_t number);
 void grid_set_batch_num(grid_t& grid, uint32_t number);
+enum gridnumber_t : uint8_t { GRIDNUMBER_Sequence, GRIDNUMBER_Batch };
+// Notes in the database that the number was set after the photos it holds now:
+// they no longer count for grid_numbers_given.
+void grid_mark_numbering_set(grid_t& grid, gridnumber_t which);
+// The highest sequence and batch numbers of the photo rows since each number
+// was last set (0 when none): the numbers photos took even where a crash kept
+// the options file from recording them. False when the database could not say.
+bool grid_numbers_given(grid_t& grid, uint32_t& sequence, uint32_t& batch);
 
 // --- tasks with work of their own ------------------------------------------------------
 // Every node gets the highest batch number of the Ready cameras when they differ.

@@ -48,6 +48,8 @@ class BackupWidget : public QWidget {
 
  private:
   void buildForm();
+  // The reason under the folder field (empty: none), the drop-down refitted.
+  void showRefusal(const QString& refusal);
 
   FilteredPhotoModel m_model;
   Actions* m_hub = nullptr;

@@ -38,6 +38,9 @@ void table_header_restore(QHeaderView* header, const buffer_t* stored);
 void table_header_save(QHeaderView* header, buffer_t& stored);
 // `panel` becomes the only entry of the button's instant drop-down.
 void table_options_dropdown(QToolButton* button, QWidget* panel);
+// After the page's size changed (a line shown or hidden): the drop-down, open
+// or not, takes the page's new size, so nothing on it is cut or squeezed.
+void table_options_refit(QToolButton* button);
 // One checkable entry per column (data: the column), checked while shown.
 QMenu* table_column_menu(QWidget* parent, QHeaderView* header, const char* const* names, int count);
 

@@ -12,6 +12,7 @@
 #include <QSoundEffect>
 #include <QSurfaceFormat>
 #include <QUrl>
+#include <QWindow>
 #include <clocale>
 #include <cstring>
 
@@ -149,6 +150,31 @@ uint32_t GUIApplication::logicUpdate(void*, int64_t count, uint8_t unit) {
   return AppContext().logic().update(count, unit);
 }
 
+namespace {
+
+// Iconifies a window once it is on the screen: asked while its map is still
+// on the way, an X11 window manager maps it normally all the same.
+class MinimiseWhenMapped : public QObject {
+ public:
+  explicit MinimiseWhenMapped(QWidget* window) : QObject(window), m_window(window) {
+    if (QWindow* native = window->windowHandle()) native->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* native = qobject_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Expose && native != nullptr && native->isExposed()) {
+      native->removeEventFilter(this);
+      m_window->showMinimized();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
+};
+
+}  // namespace
+
 bool GUIApplication::build() {
   AppContext ctx;
   // The tick runs from here on: under the first-run language prompt the API
@@ -183,7 +209,16 @@ bool GUIApplication::build() {
 
   const Options& options = ctx.options();
   if (options.startMinimised || args_minimised()) {
-    m_window->hide();
+    if (tray_keeps_window()) {
+      m_window->hide();
+    } else {
+      // Hidden with no tray to bring it back, nothing on the screen would
+      // lead to the program. Placed as at any start, then iconified.
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+                 "no system tray is running: the window starts minimised instead of hidden in the tray");
+      m_window->show();
+      new MinimiseWhenMapped(m_window);
+    }
   } else {
     m_window->show();
   }

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "gui_mainwindow_form.h"
+#include "gui_tray.h"
 #include "ob/app/app_context.h"
 #include "ob/app/app_folder.h"
 #include "ob/core/core_args.h"
@@ -122,7 +123,9 @@ void MainWindow::handleResetLayout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (start_minimised()) {
+  // Without a running tray a hidden window could not be brought back: the
+  // close then ends the program as it does without the option.
+  if (start_minimised() && tray_keeps_window()) {
     // The program lives on in the tray; nothing is saved.
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "hiding main window");
     event->ignore();

@@ -40,6 +40,11 @@ bool tray_can_show() {
          QGuiApplication::platformName().compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0;
 }
 
+bool tray_keeps_window() {
+  return QSystemTrayIcon::isSystemTrayAvailable() ||
+         QGuiApplication::platformName().compare(QLatin1String("offscreen"), Qt::CaseInsensitive) == 0;
+}
+
 QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu) {
   auto* icon = new QSystemTrayIcon(owner);
   const productinfo_t* product = product_info();

@@ -14,6 +14,11 @@ QMenu* tray_menu_begin(QObject* owner);
 // True where a tray can show an icon: a desktop tray the platform theme
 // offers, or an X11 screen, whose tray may also come later.
 bool tray_can_show();
+// True when a window hidden to the tray can be brought back: a tray runs now
+// (on X11 tray_can_show() holds with no tray at all), or the platform shows
+// no window anyway (offscreen, with no display), where hidden and minimised
+// are alike and only the API reaches the program.
+bool tray_keeps_window();
 // The icon with the product's tool tip and the menu, parent `owner`; shown
 // where tray_can_show().
 QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu);

@@ -194,10 +194,11 @@ void BackupWidget::populateOptions() {
   m_checkOverwriteBackup->setChecked(o.overwriteBackup);
   // Not while the operator is typing there: the refill would strip what
   // the stored folder does not hold (a trailing separator).
+  // A refusal stays while the field shows the folder in use it left there.
   const QString path = qstring_from_folder(o.backupPath);
-  if (!m_textBackupPath->hasFocus() || !m_textBackupPath->isModified()) {
+  if ((!m_textBackupPath->hasFocus() || !m_textBackupPath->isModified()) && m_textBackupPath->text() != path) {
     m_textBackupPath->setText(path);
-    gui_show_warning(m_labelRefusal, QString());
+    showRefusal(QString());
   }
   if (m_noFolder && grid_backup_folder_is_valid(folder_string(o.backupPath))) {
     m_noFolder = false;
@@ -211,21 +212,34 @@ void BackupWidget::commitOptions() {
   Options& o = ctx.options();
   o.autoBackup = m_checkAutoBackup->isChecked();
   o.overwriteBackup = m_checkOverwriteBackup->isChecked();
-  // A folder photos are saved into is refused here, where it was typed: it
-  // stays in the field with the reason under it, and the options keep theirs.
+  // A folder photos are saved into is refused here, where it was typed: the
+  // reason (which names it) goes under the field, and the field shows the
+  // folder the options keep, the one backups still go to.
   folder_t typed;
   folder_init(typed);
   folder_from_qstring(typed, m_textBackupPath->text());
   const QString refusal = folder_neq(typed, o.backupPath) ? gui_folder_refusal(nullptr, nullptr, &typed) : QString();
-  gui_show_warning(m_labelRefusal, refusal);
-  if (refusal.isEmpty()) folder_copy(o.backupPath, typed);
+  showRefusal(refusal);
+  if (refusal.isEmpty()) {
+    folder_copy(o.backupPath, typed);
+  } else {
+    const QSignalBlocker blocker(m_textBackupPath);
+    m_textBackupPath->setText(qstring_from_folder(o.backupPath));
+  }
   folder_free(typed);
-  m_textBackupPath->setModified(!refusal.isEmpty());
+  m_textBackupPath->setModified(false);
   o.apply(ctx.grid());
   if (m_noFolder && grid_backup_folder_is_valid(folder_string(o.backupPath))) {
     m_noFolder = false;
     checkStatus();
   }
+}
+
+void BackupWidget::showRefusal(const QString& refusal) {
+  if (refusal == m_labelRefusal->text() && refusal.isEmpty() == m_labelRefusal->isHidden()) return;
+  gui_show_warning(m_labelRefusal, refusal);
+  // The drop-down grows (or shrinks) with the lines of the reason.
+  table_options_refit(m_buttonOptions);
 }
 
 void BackupWidget::checkStatus() {

@@ -1,7 +1,9 @@
 // The table panels' common set-up.
 #include "ob/gui/gui_tablepanel.h"
 
+#include <QActionEvent>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -74,6 +76,20 @@ void table_options_dropdown(QToolButton* button, QWidget* panel) {
   menu->addAction(action);
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
+}
+
+void table_options_refit(QToolButton* button) {
+  QMenu* menu = button != nullptr ? button->menu() : nullptr;
+  if (menu == nullptr) return;
+  for (QAction* action : menu->actions()) {
+    auto* page = qobject_cast<QWidgetAction*>(action);
+    if (page == nullptr || page->defaultWidget() == nullptr) continue;
+    page->defaultWidget()->adjustSize();
+    // The menu keeps the sizes of its entries until one of them changes: this
+    // tells it so, and an open menu takes its new size at once.
+    QActionEvent changed(QEvent::ActionChanged, action);
+    QCoreApplication::sendEvent(menu, &changed);
+  }
 }
 
 QMenu* table_column_menu(QWidget* parent, QHeaderView* header, const char* const* names, int count) {
