@@ -153,11 +153,13 @@ def save_checks(exe, root, out, runs):
           "%s vs %s" % (files_below(out_folder), named))
 
     # A clean of this computer while a photo downloads fails changing nothing,
-    # or (the photo saved first) empties the folder and the rows for good.
-    uuid = unsaved_shot()
-    if uuid is None:
-        check("clean: a shot not saved yet", False)
-    else:
+    # or (the photo saved first) empties the folder and the rows for good. A
+    # refusal is tried again on new shots: a clean that went through must last.
+    for _ in range(3):
+        uuid = unsaved_shot()
+        if uuid is None:
+            check("clean: a shot not saved yet", False)
+            break
         r = ask("CleanNode", NodeSelection="All")
         check("clean: the download ends", wait_for(
             lambda: query(db, "SELECT status FROM cameras") == [("Ready",)] and
@@ -170,11 +172,12 @@ def save_checks(exe, root, out, runs):
             check("clean: replied true, no row names a file", not [n for n in query(
                 db, "SELECT filename FROM photos WHERE filename != '' AND location != 'Deleted'")], detail)
             check("clean: replied true, the folder stays empty", not files_below(out_folder), detail)
-        else:
-            check("clean: replied false, the photo is saved whole", now is not None and now[2] == 1 and
-                  os.path.exists(now[3]) and read(now[3]) == sample, detail)
-            check("clean: replied false, the other photos are kept",
-                  all(row(u) == then for u, then in kept.items()), detail)
+            break
+        check("clean: replied false, the photo is saved whole", now is not None and now[2] == 1 and
+              os.path.exists(now[3]) and read(now[3]) == sample, detail)
+        check("clean: replied false, the other photos are kept",
+              all(row(u) == then for u, then in kept.items()), detail)
+        kept[uuid] = now
 
     shut_down_run(ask, client, ctx, proc, out)
     runs.remove(proc)
