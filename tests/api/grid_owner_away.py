@@ -31,17 +31,20 @@ def file_rating(path):
     return int(found.group(1)) if found else 0
 
 
-def photo_events(sock, uuid):
-    """The PhotoUpdated events of the photo waiting on `sock`."""
-    found = []
+def take_events(sock, kept):
+    """Moves the events waiting on `sock` into `kept`."""
     while sock.poll(0):
         try:
-            event = json.loads(sock.recv())
+            kept.append(json.loads(sock.recv()))
         except ValueError:
             continue
-        if event.get("msg_id") == "PhotoUpdated" and event.get("PhotoKey") == uuid:
-            found.append(event)
-    return found
+    return kept
+
+
+def photo_events(sock, uuid, kept=None):
+    """The PhotoUpdated events of the photo waiting on `sock` (and in `kept`)."""
+    return [e for e in take_events(sock, kept if kept is not None else [])
+            if e.get("msg_id") == "PhotoUpdated" and e.get("PhotoKey") == uuid]
 
 
 def away_checks(exe, root, a, b):
@@ -88,8 +91,16 @@ def away_checks(exe, root, a, b):
     check("B notices A is gone", noticed)
     refused("a rating while A is away", "SetPhotoRating", PhotoRating=3)
     refused("a rename while A is away", "RenamePhoto", PhotoComputedName="Away")
+    # A's camera renamed and regrouped on B while A is away: kept on B.
+    camera = query(b.db, "SELECT uuid FROM cameras")[0][0]
+    text, r = b.ask("RenameCamera", CameraSelection="Single", CameraKey=camera, CameraName="Far")
+    check("a camera rename while A is away", r is not None and r["msg_result"] is True, text)
+    text, r = b.ask("SetCameraGroup", CameraSelection="Single", CameraKey=camera, CameraGroup="Left")
+    check("a camera group while A is away", r is not None and r["msg_result"] is True, text)
 
-    photo_events(b.events, uuid)
+    events = []
+    photo_events(b.events, uuid, events)
+    del events[:]
     a.out = a.out + ".again"
     a.proc, listening = start_run(exe, run_env(a.root), a.out)
     check("A listens again", listening)
@@ -100,9 +111,26 @@ def away_checks(exe, root, a, b):
     # Both are up: whatever A's records bring, B's row had nothing to undo.
     wait_for(lambda: row(a) is not None, 30)
     check("B's row is as before", row(b) == before, "%s vs %s" % (row(b), before))
-    undone = [e for e in photo_events(b.events, uuid)
+    undone = [e for e in photo_events(b.events, uuid, events)
               if e.get("PhotoComputedName") == "Away" or e.get("PhotoRating") == 3]
     check("no event announces the refused changes", not undone, json.dumps(undone)[:300])
+    # A finds its camera again: every announcement of it on B on the way has
+    # the name and group given on B, and none says Absent.
+    a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
+    a.ask("DetectCameras")
+
+    def camera_row(run):
+        return query(run.db, "SELECT c.status, m.name, m.group_name FROM cameras c JOIN camera_metadata m "
+                     "ON m.camera_id = c.id WHERE c.uuid = '%s'" % camera)
+
+    back = wait_for(lambda: camera_row(b) == [("Ready", "Far", "Left")] and camera_row(a) == camera_row(b), 90)
+    check("A's camera is back under B's name and group", back, "%s vs %s" % (camera_row(b), camera_row(a)))
+    seen = [e for e in take_events(b.events, events)
+            if e.get("msg_id") == "CameraUpdated" and e.get("CameraKey") == camera]
+    wrong = [e for e in seen if e.get("CameraName", "Far") != "Far" or e.get("CameraGroup", "Left") != "Left" or
+             e.get("CameraStatus") == "Absent"]
+    check("no camera event on B shows the old name, group or Absent", seen and not wrong,
+          json.dumps(wrong or seen)[:400])
 
     # With A back, a change through B replies true once A has taken it.
     text, r = b.ask("RenamePhoto", PhotoSelection="Single", PhotoKey=uuid, PhotoComputedName="Back")

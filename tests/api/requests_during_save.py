@@ -12,7 +12,9 @@ Once the download has ended, the reply is held against the row and the file:
 - a Delete that replies true leaves the row Deleted and no file of it saved
   (unless asked to keep it), one that replies false leaves the row and its
   saved file as they were, and a Delete after the save then deletes both.
-At the end every row still says what it said after its save.
+At the end every row still says what it said after its save. A CleanNode
+while a photo downloads fails and changes nothing; one that replies true
+leaves no row and no file behind, also once the download has ended.
 
 Usage: requests_during_save.py <path to quillon>
 """
@@ -149,6 +151,33 @@ def save_checks(exe, root, out, runs):
     named = [r[0] for r in query(db, "SELECT filename FROM photos WHERE filename != ''")]
     check("every file in the folder has a row", all(f in named for f in files_below(out_folder)),
           "%s vs %s" % (files_below(out_folder), named))
+
+    # A clean of this computer while a photo downloads fails changing nothing,
+    # or (the photo saved first) empties the folder and the rows for good. A
+    # refusal is tried again on new shots: a clean that went through must last.
+    for _ in range(3):
+        uuid = unsaved_shot()
+        if uuid is None:
+            check("clean: a shot not saved yet", False)
+            break
+        r = ask("CleanNode", NodeSelection="All")
+        check("clean: the download ends", wait_for(
+            lambda: query(db, "SELECT status FROM cameras") == [("Ready",)] and
+            (row(uuid) is None or row(uuid)[2] == 1 or row(uuid)[1] == "Deleted") and
+            not [f for f in os.listdir(out_folder) if f.endswith(".tmp")], 90))
+        now = row(uuid)
+        detail = "%s -> %s" % (json.dumps(r)[:300], now)
+        print("clean during a download: replied %s" % r.get("msg_result"))
+        if r.get("msg_result") is True:
+            check("clean: replied true, no row names a file", not [n for n in query(
+                db, "SELECT filename FROM photos WHERE filename != '' AND location != 'Deleted'")], detail)
+            check("clean: replied true, the folder stays empty", not files_below(out_folder), detail)
+            break
+        check("clean: replied false, the photo is saved whole", now is not None and now[2] == 1 and
+              os.path.exists(now[3]) and read(now[3]) == sample, detail)
+        check("clean: replied false, the other photos are kept",
+              all(row(u) == then for u, then in kept.items()), detail)
+        kept[uuid] = now
 
     shut_down_run(ask, client, ctx, proc, out)
     runs.remove(proc)

@@ -574,6 +574,31 @@ TEST_F(GridTaskTest, RollbackDeletesThePhotoAndEveryLaterOneAndTakesTheNumbersBa
   EXPECT_EQ(thread_requests(), (std::vector<uint16_t>{GRIDMSG_Delete, GRIDMSG_SetSequenceNum, GRIDMSG_SetBatchNum}));
 }
 
+// A rollback over a photo this computer's camera may be saving (its camera
+// busy) would take back its number while the camera thread keeps the photo:
+// outside a request it is not begun, and nothing changes. Once the camera is
+// done the same rollback deletes the photos and takes the numbers back.
+TEST_F(GridTaskTest, ARollbackOverAPhotoBeingSavedChangesNothing) {
+  const int64_t local = grid_local_node_id(*grid_);
+  exec("INSERT INTO camera_models (make, model) VALUES ('M', 'X');"
+       "INSERT INTO cameras (camera_model_id, uuid, serial_number, status, node_id) VALUES (1, 'c1', 's', 'Busy', " +
+       std::to_string(local) + ");");
+  const int64_t eleven = saved_photo("p11", "IMG_11.jpg", 11);
+  photo("p12", local, "Camera", false, "", "", 12);
+  exec("UPDATE photos SET camera_id = (SELECT id FROM cameras WHERE uuid = 'c1') WHERE uuid = 'p12';");
+  grid_->sequence_num = 13;
+  const std::string rows = "SELECT group_concat(uuid || '=' || location, ',') FROM photos";
+  grid_task_rollback_photos(*grid_, photos({eleven}));
+  EXPECT_EQ(query(rows), "p11=Local Disk,p12=Camera");
+  EXPECT_TRUE(exists(download_ + "/IMG_11.jpg"));
+  EXPECT_EQ(grid_sequence_num(*grid_), 13u);
+  EXPECT_TRUE(thread_requests().empty());
+  exec("UPDATE cameras SET status = 'Ready';");
+  grid_task_rollback_photos(*grid_, photos({eleven}));
+  EXPECT_EQ(query(rows), "p11=Deleted,p12=Deleted");
+  EXPECT_EQ(grid_sequence_num(*grid_), 11u);
+}
+
 // A photo imported from a card or relinked was never numbered (0), a number
 // no node and no camera thread accepts: the rollback then takes the lowest
 // number of the photos it deletes, and keeps a number none of them has. What

@@ -181,7 +181,9 @@ REQUESTS = [
          'folder, links resolved, lies inside the download folder; never another file) and the photo rows here '
          'go. A file that cannot be deleted keeps its row and the reply fails naming it; a download folder '
          'that is not absolute, or is or holds the data folder or the home folder, is refused and the reply '
-         'fails naming why. For other computers only the rows of their photos not saved here go.'),
+         'fails naming why. While a camera here is busy (a photo is being taken or saved) nothing is cleaned '
+         'and the reply fails `"a photo is being saved here: nothing was cleaned"`; ask again once it is '
+         'saved. For other computers only the rows of their photos not saved here go.'),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
          "Fetches the log file of each selected computer. The other computers' logs (the last 8 MiB of each) are "

@@ -370,7 +370,32 @@ void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, c
   }
   uint32_t flags = 0, value_mask = 0, range_mask = 0;
   std::vector<ob::CameraPropertyRecord> props;
+  const CameraStatus known = cam.status;
+  const String name = meta.name, group = meta.group_name;
+  const Orientation orientation = meta.orientation;
   const bool changed = grid_read_camera(grid, cam, model, meta, props, d, flags, value_mask, range_mask);
+  const bool from_peer = source != nullptr && source->is_network;
+  // A peer's Absent for a camera this computer does not have on that peer
+  // only says the peer has not found it yet (as just after its start): the
+  // state known here stays.
+  if (from_peer && cam.status == CAMERASTATUS_Absent && known != CAMERASTATUS_Absent &&
+      (known == CAMERASTATUS_Lost || (cam.node_id.isValid() && cam.node_id.value != source->nodeId))) {
+    cam.status = known;
+  }
+  // A name, group or orientation set here that the camera's computer has not
+  // yet taken is not undone by that computer's older records.
+  if (from_peer && cam.id.isValid() && grid.camera_names_unsent.count(cam.id.value) != 0) {
+    const bool whole = msgdata_find(d, nullptr, MSGPARAM_CameraName) != nullptr &&
+                       msgdata_find(d, nullptr, MSGPARAM_CameraGroup) != nullptr &&
+                       msgdata_find(d, nullptr, MSGPARAM_CameraOrientation) != nullptr;
+    if (whole && meta.name == name && meta.group_name == group && meta.orientation == orientation) {
+      grid.camera_names_unsent.erase(cam.id.value);
+    } else {
+      meta.name = name;
+      meta.group_name = group;
+      meta.orientation = orientation;
+    }
+  }
   bool written = false;
   if (CameraStatus_is_attached(cam.status) || !cam.node_id.isValid()) {
     if (changed || node_changed)

@@ -35,6 +35,14 @@ void set_metadata(grid_t& grid, const CameraSelection& s, ob::DbStatement& st, u
     }
     if (ok) tr.commit();
   }
+  // A name, group or orientation given here to another computer's camera (or
+  // one on no computer now) is kept here over that computer's older copy until
+  // a record of its shows it taken.
+  if (id == GRIDMSG_RenameCamera || id == GRIDMSG_SetCameraGroup || id == GRIDMSG_SetCameraOrientation)
+    for (int64_t camera : ids) {
+      const gridnode_t* owner = grid_find_node_by_camera(grid, camera);
+      if (camera > 0 && (owner == nullptr || !owner->is_local)) grid.camera_names_unsent.insert(camera);
+    }
   // Kept here whatever the others say; of them only the computers holding a
   // selected camera have a say in the reply.
   std::vector<int64_t> holders;

@@ -280,6 +280,13 @@ void forget_node(grid_t& grid, gridnode_t* node) {
   }
 }
 
+bool camera_busy_here(grid_t& grid) {
+  SchemaContext schema(true);
+  for (ob::CameraId id : schema.findCameraIdsByNodeId(ob::NodeId(grid_local_node_id(grid))))
+    if (schema.getCamera(id).status == CAMERASTATUS_Busy) return true;
+  return false;
+}
+
 }  // namespace
 
 bool grid_folder_is_safe(const string_t& folder) {
@@ -301,8 +308,6 @@ bool grid_folder_is_safe(const string_t& folder) {
 
 bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) {
   if (!s.isValid()) return false;
-  grid.disk_dirty = true;
-  to_nodes(grid, GRIDMSG_CleanNode, s);
   std::vector<int64_t> ids;
   grid_node_ids(grid, s, ids);
   bool self = false;
@@ -310,6 +315,16 @@ bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) 
     gridnode_t* node = grid_find_node(grid, id);
     if (node != nullptr && node->is_local) self = true;
   }
+  // A camera of this computer busy on a shot or a download is about to save
+  // a photo whose row the clean would delete: the clean fails, changing
+  // nothing anywhere.
+  if (self && camera_busy_here(grid)) {
+    if (error != nullptr) *error = "a photo is being saved here: nothing was cleaned"_str;
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "computer not cleaned: a photo is being saved");
+    return false;
+  }
+  grid.disk_dirty = true;
+  to_nodes(grid, GRIDMSG_CleanNode, s);
   bool ok = true;
   if (self) {
     // This computer is being cleaned: the files it wrote and the rows it

@@ -277,6 +277,15 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
   rollback_numbers(later.photoIds, sequence, batch);
   log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "rolling back %zu photos to sequence number %u, batch number %u",
              later.photoIds.size(), sequence, batch);
+  // A photo this computer's camera may be saving goes only once the camera
+  // thread lets it go: outside a request nothing waits for that answer, so
+  // the rollback is not begun.
+  bool held = false;
+  for (int64_t id : later.photoIds) held = held || held_by_camera_here(grid, id);
+  if (held && grid.task == nullptr) {
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "rollback not begun: a photo it deletes is being saved");
+    return;
+  }
   // A photo that could not be deleted keeps its numbers: taking them back
   // would give the next photos the same ones.
   String error;
@@ -284,8 +293,15 @@ void grid_task_rollback_photos(grid_t& grid, const PhotoSelection& s) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "rollback stopped, numbers kept: %s", error.c_str());
     return;
   }
-  rollback_number(grid, "sequence", grid.sequence_num, sequence, grid_set_sequence_num);
-  rollback_number(grid, "batch", grid.batch_num, batch, grid_set_batch_num);
+  auto take_back = [sequence, batch](grid_t& g, String&) {
+    rollback_number(g, "sequence", g.sequence_num, sequence, grid_set_sequence_num);
+    rollback_number(g, "batch", g.batch_num, batch, grid_set_batch_num);
+    return true;
+  };
+  // Held photos are deleted once every part of the request succeeded (the
+  // camera thread's included): the numbers follow them.
+  String unused;
+  if (!held || !grid_finish_with_task(grid, take_back)) take_back(grid, unused);
 }
 
 namespace {

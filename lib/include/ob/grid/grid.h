@@ -216,6 +216,10 @@ class grid_t {
   // Photos refused for their size: each is asked for again whenever its row
   // changes, and its refusal is logged only the first time.
   std::set<int64_t> transfers_too_large;
+  // Cameras of other computers renamed, regrouped or turned here, by CameraId:
+  // the records of their computer do not bring back the old name, group or
+  // orientation until one carries the new ones.
+  std::set<int64_t> camera_names_unsent;
   // Nodes removed while one of their own messages was being handled; released
   // at the next tick.
   std::vector<gridnode_t*> removed_nodes;
