@@ -17,9 +17,13 @@ for the photos whose rows still say Camera on their cameras (the relink), and
 leaves every file of the killed runs where it is.
 
 The numbering survives the kills: the options file, which holds the next
-sequence and batch numbers, is written at a clean stop (or when a number is
-set), so a start after a kill must number on after the photos the rows
-already hold; the restarted run's clean stop saves the numbers it took up.
+sequence and batch numbers, is only written at a clean stop (or when a number
+is set), so after a kill the next photos must still get numbers after those
+the rows already hold, never numbers given before. A number set back by the
+user holds across a kill too: a run sets both numbers to 1, shoots and is
+killed; the run after it numbers on from the set-back photos.
+The restarted run's clean stop saves the next numbers after every number a
+photo row took.
 
 Usage: crash_after_save.py <path to quillon>
 """
@@ -140,6 +144,84 @@ def killed_run(exe, root, sim, name, lock):
     return left
 
 
+def numbers(db, where):
+    return query(db, "SELECT sequence_num, batch_num, computed_name FROM photos WHERE sequence_num > 0 AND " + where)
+
+
+def shoot_and_wait(run, name):
+    """Shoot with every camera; the rows the shot added once all are saved."""
+    after = query(run.db, "SELECT COALESCE(MAX(id), 0) FROM photos")[0][0]
+    # The photos a kill left on the cameras may still be on their way: a
+    # Shoot fails while a camera is busy on that download, or answers late
+    # while it comes back ("camera not answering"): it is asked again until
+    # one is taken.
+    replies = []
+
+    def shot():
+        replies.append(run.ask("Shoot", CameraSelection="All")[1])
+        return replies[-1] is not None and replies[-1]["msg_result"] is True
+
+    check(name + ": Shoot answered", wait_for(shot, 90), str(replies[-1:]))
+    saved = wait_for(lambda: query(run.db, "SELECT COUNT(*) FROM photos WHERE id > %d AND is_saved = 1 "
+                                           "AND sequence_num > 0" % after)[0][0] >= CAMERAS, 90)
+    check(name + ": %d photos saved" % CAMERAS, saved)
+    return "id > %d" % after
+
+
+def check_numbers_new(name, earlier, added, floor_rows=None):
+    """The photos just added took numbers after `floor_rows` (default: every
+    earlier row) and none of the earlier computed names."""
+    floor_rows = earlier if floor_rows is None else floor_rows
+    if not earlier or not added:
+        check(name + ": photos numbered before and after", False, "%d before, %d after" % (len(earlier), len(added)))
+        return
+    top_sequence = max(r[0] for r in floor_rows)
+    top_batch = max(r[1] for r in floor_rows)
+    check(name + ": sequence numbers after %d" % top_sequence, min(r[0] for r in added) > top_sequence,
+          str(sorted(r[0] for r in added)))
+    check(name + ": batch numbers after %d" % top_batch, min(r[1] for r in added) > top_batch,
+          str(sorted(r[1] for r in added)))
+    names = {r[2] for r in earlier}
+    check(name + ": no computed name given again", not names & {r[2] for r in added},
+          str(sorted(names & {r[2] for r in added})))
+
+
+def set_back_and_killed(exe, root, sim, name):
+    """Both numbers set back to 1, a Shoot, a kill once the photos are saved:
+    the rows of the set-back photos."""
+    run = Run(exe, root, sim, name)
+    if run.client is None:
+        run.end(signal.SIGKILL)
+        return []
+    for msg_id, key in (("SetSequenceNum", "PhotoSequenceNum"), ("SetBatchNum", "PhotoBatchNum")):
+        _, r = run.ask(msg_id, **{key: 1})
+        check(name + ": " + msg_id + " answered", r is not None and r["msg_result"] is True)
+    where = shoot_and_wait(run, name)
+    code = run.end(signal.SIGKILL)
+    check(name + ": killed", code == -signal.SIGKILL, str(code))
+    rows = numbers(run.db, where)
+    check(name + ": the set numbers were taken", rows and min(r[0] for r in rows) == 1 and
+          min(r[1] for r in rows) == 1, str(rows))
+    return rows
+
+
+def numbered_after_kill(exe, root, sim, name, floor_rows):
+    """A start after a kill: a Shoot numbers on after `floor_rows`."""
+    run = Run(exe, root, sim, name)
+    if run.client is None:
+        run.end(signal.SIGKILL)
+        return
+    added = numbers(run.db, shoot_and_wait(run, name))
+    check_numbers_new(name, floor_rows, added)
+    if floor_rows and added:
+        # Right after the set-back photos, not after the higher numbers before.
+        check(name + ": the numbers set back hold", min(r[0] for r in added) == max(r[0] for r in floor_rows) + 1
+              and min(r[1] for r in added) == max(r[1] for r in floor_rows) + 1,
+              "%s after %s" % (sorted(r[:2] for r in added), sorted(r[:2] for r in floor_rows)))
+    code = run.end(signal.SIGTERM)
+    check(name + ": the run ends with 0", code == 0, str(code))
+
+
 def option_values(node, keys, found):
     """Every value of `keys` anywhere in the options file's tree."""
     if isinstance(node, dict):
@@ -177,6 +259,9 @@ def restarted_run(exe, root, sim, name, earlier):
     if on_cameras and on_cameras[0][0] > 0:
         relinked = wait_for(lambda: "relink: " in run.log(), 90)
         check(name + ": the photos left on the cameras are looked for", relinked)
+    # New photos take numbers no earlier photo has.
+    before = numbers(db, "1")
+    check_numbers_new(name, before, numbers(db, shoot_and_wait(run, name)))
     code = run.end(signal.SIGTERM)
     check(name + ": the run ends with 0", code == 0, str(code))
     check(name + ": no assertion logged", "ASSERT" not in run.log())
@@ -197,6 +282,8 @@ def main():
         left = killed_run(exe, root, sim, "killed with the rows held back", True)
         left |= killed_run(exe, root, sim, "killed after %d saves" % SAVED, False)
         restarted_run(exe, root, sim, "restarted", left)
+        set_back = set_back_and_killed(exe, root, sim, "numbers set back, killed")
+        numbered_after_kill(exe, root, sim, "restarted after the set-back", set_back)
         keep_logs(failures, *[os.path.join(root, f) for f in os.listdir(root) if f.endswith(".txt")])
     finally:
         end_run(None, root)

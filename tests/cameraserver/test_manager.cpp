@@ -333,6 +333,21 @@ TEST_F(ManagerTest, QuietCamerasShareOneWakeUpPerPollIntervalAndLoseNoPoll) {
   EXPECT_GE(trmanager_quiet_millis(manager, 100), 0);
 }
 
+// A restart after a crash lists the cards of cameras whose photos were left
+// on them; the simulated camera's empty card must not read as a broken
+// connection, or the camera is reopened again and again and never shoots.
+TEST_F(ManagerTest, ASimulatedCardListsEmptyWithoutACommunicationError) {
+  set_config(CONFIGKEY_NumTestDevices, "1");
+  trmanager_update(manager);
+  ASSERT_EQ(num_devices(), 1u);
+  mtpdevice_t& mtp = trdevice_mtp(trmanager_devices(manager).begin()->second);
+  ASSERT_TRUE(mtpdevice_connect(mtp));
+  mtpdevice_enumerate_card(mtp);
+  EXPECT_TRUE(array_is_empty(mtp.card_objects));
+  EXPECT_EQ(mtp.minor_errors, 0);
+  EXPECT_FALSE(mtpdevice_check_communication(mtp));
+}
+
 TEST_F(ManagerTest, HungTransportIsReopenedByTheNextDetectionPass) {
   set_config(CONFIGKEY_NumTestDevices, "2");
   trmanager_update(manager);
