@@ -131,6 +131,38 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     return std::string();
   }
 
+  // Detection opens the camera with this serial number and it turns Ready:
+  // its key.
+  void detect_ready(const std::string& serial, std::string& key) {
+    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+    key = key_for(serial);
+    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+    ASSERT_EQ(status[key], "Ready");
+  }
+
+  // A shot whose photo's endpoint halted and stayed so over a clear: with the
+  // reopen's reset ending the halt it succeeds, its photo saved and counted
+  // taken; else it fails naming the halt, nothing saved, the photo counted failed.
+  void expect_halted_shot(const std::string& key, const Reply& shot, size_t saved_before, bool reset_ends_it) {
+    trdevice_t open;
+    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
+    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
+    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
+    trdevice_release(open);
+    if (reset_ends_it) {
+      EXPECT_FALSE(shot.nack) << shot.error;
+      EXPECT_EQ(saved.size(), saved_before + 1);
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(failed, 0);
+    } else {
+      EXPECT_TRUE(shot.nack);
+      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
+      EXPECT_EQ(saved.size(), saved_before);
+      EXPECT_EQ(taken, 0);
+      EXPECT_EQ(failed, 1);
+    }
+  }
+
   // The download thread of the camera's port runs and takes requests before
   // a shot: its photo's download then starts in the pass that announces it,
   // before the camera reports the capture complete.
@@ -288,33 +320,15 @@ TEST_F(ServerUsb, AShotWhoseEndpointStaysHaltedSucceedsWhenItsPhotoIsSavedElseNa
     ++port;
     device.keeps_state_on_reset = !c.reset_ends_it;
     if (c.reset_ends_it) options();
-    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-    const std::string key = key_for(serial);
-    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-    ASSERT_EQ(status[key], "Ready");
+    std::string key;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     const size_t saved_before = saved.size();
     device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
                                                           ob_test::FakePhaseFault::HaltStays, 0};
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
-    trdevice_t open;
-    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
-    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
-    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
-    trdevice_release(open);
     EXPECT_GE(device.halts_cleared, 2);
-    if (c.reset_ends_it) {
-      EXPECT_FALSE(shot.nack) << shot.error;
-      EXPECT_EQ(saved.size(), saved_before + 1);
-      EXPECT_EQ(taken, 1);
-      EXPECT_EQ(failed, 0);
-    } else {
-      EXPECT_TRUE(shot.nack);
-      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
-      EXPECT_EQ(saved.size(), saved_before);
-      EXPECT_EQ(taken, 0);
-      EXPECT_EQ(failed, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_halted_shot(key, shot, saved_before, c.reset_ends_it));
   }
 }
 
@@ -355,10 +369,8 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
     ++port;
     device.keeps_state_on_reset = !c.reset_ends_it;
     keep_rows = c.rows;
-    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-    const std::string key = key_for(serial);
-    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-    ASSERT_EQ(status[key], "Ready");
+    std::string key;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     ready_download_thread(key);
     if (c.earlier_waits) {
       // Announced, but the camera cannot describe it yet: it waits on the card.
@@ -375,23 +387,7 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
     EXPECT_EQ(log.count_containing(serial + "] capture held over the reopen"), 1u);
     EXPECT_EQ(log.count_containing("USB session in bad state, forcing reset"), c.reset_ends_it ? 1u : 2u);
-    trdevice_t open;
-    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
-    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
-    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
-    trdevice_release(open);
-    if (c.reset_ends_it) {
-      EXPECT_FALSE(shot.nack) << shot.error;
-      EXPECT_EQ(saved.size(), saved_before + 1);
-      EXPECT_EQ(taken, 1);
-      EXPECT_EQ(failed, 0);
-    } else {
-      EXPECT_TRUE(shot.nack);
-      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
-      EXPECT_EQ(saved.size(), saved_before);
-      EXPECT_EQ(taken, 0);
-      EXPECT_EQ(failed, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_halted_shot(key, shot, saved_before, c.reset_ends_it));
   }
 }
 
@@ -403,10 +399,8 @@ TEST_F(ServerUsb, AShotFailedAtTheReopenNamesItsOwnFailureNotTheRelinkAfterIt) {
   ob_test::FakeUsbDevice& device = add_camera("TWOPHOTO", 3, 18);
   options();
   keep_rows = true;
-  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-  const std::string key = key_for("TWOPHOTO");
-  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-  ASSERT_EQ(status[key], "Ready");
+  std::string key;
+  ASSERT_NO_FATAL_FAILURE(detect_ready("TWOPHOTO", key));
   ready_download_thread(key);
   device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
                                                         ob_test::FakePhaseFault::HaltStays, 0};
@@ -443,10 +437,8 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
     ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
     ++port;
     device.keeps_state_on_reset = !c.reset_ends_it;
-    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-    const std::string key = key_for(serial);
-    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-    ASSERT_EQ(status[key], "Ready");
+    std::string key;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     ready_download_thread(key);
     const size_t saved_before = saved.size();
     device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Command,
@@ -478,10 +470,8 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
 TEST_F(ServerUsb, APhotoTriedAgainAndAgainIsOneFailedDownload) {
   add_camera("REFUSE01", 3, 18);
   options();
-  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-  const std::string key = key_for("REFUSE01");
-  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-  ASSERT_EQ(status[key], "Ready");
+  std::string key;
+  ASSERT_NO_FATAL_FAILURE(detect_ready("REFUSE01", key));
   cameras.back()->fail(0x1009, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2019, 0, 0, -1});
   ob_test::LogCapture log;
   request(GRIDMSG_Shoot, one_camera(key));
@@ -499,10 +489,8 @@ TEST_F(ServerUsb, APhotoAnUnplugCutOffDownloadsByItselfOnceTheCameraIsBack) {
   ob_test::FakeUsbDevice& device = add_camera("CUTOFF01", 3, 18);
   options();
   keep_rows = true;
-  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-  const std::string key = key_for("CUTOFF01");
-  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-  ASSERT_EQ(status[key], "Ready");
+  std::string key;
+  ASSERT_NO_FATAL_FAILURE(detect_ready("CUTOFF01", key));
   ready_download_thread(key);
   device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
                                                         ob_test::FakePhaseFault::Unplug, 0};
