@@ -11,18 +11,8 @@
 #include "fuzz_common.h"
 #include "fuzz_network.h"
 
-namespace {
-
-fuzznetwork_t g;
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  g = fuzz_network_up("fuzz_discovery");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzznetwork_t& g = fuzz_network();
   std::vector<uint32_t> bytes(size / 4 + 1);
   if (size > 0) std::memcpy(bytes.data(), data, size);
   // As the discovery listener hands datagrams over: only those that validate.
