@@ -42,6 +42,7 @@ using server_test::one_camera;
 using server_test::one_photo;
 using server_test::Params;
 using server_test::str;
+using ob_test::FakePhaseFault;
 
 struct Reply {
   bool nack = false;
@@ -83,6 +84,20 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     d.port_path = {1, port};
     d.address = address;
     return usb->add(d);
+  }
+
+  // A table case's camera on a port of its own, whose reset ends a halt or
+  // leaves it.
+  ob_test::FakeUsbDevice& add_case_camera(const std::string& serial, uint8_t port, bool reset_ends_halt) {
+    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
+    device.keeps_state_on_reset = !reset_ends_halt;
+    return device;
+  }
+
+  // The camera's photo bytes (GetObject) meet the fault at that phase.
+  static void fault_photo_bytes(ob_test::FakeUsbDevice& device, FakePhaseFault::Phase phase,
+                                FakePhaseFault::Kind kind) {
+    device.phase_faults[0x1009] = FakePhaseFault{phase, kind, 0};
   }
 
   // One pass of the camera thread, as its loop runs it; a camera the pass
@@ -251,8 +266,7 @@ TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCut
   ASSERT_EQ(status[first_key], "Lost");
   // The second goes in the middle of its shot's download: the photo stays on
   // its card, and the grid's record of it is left on the camera.
-  second.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                        ob_test::FakePhaseFault::Unplug, 0};
+  fault_photo_bytes(second, FakePhaseFault::Data, FakePhaseFault::Unplug);
   const Reply cut = request(GRIDMSG_Shoot, one_camera(key));
   ASSERT_TRUE(cut.nack);
   ASSERT_NE(cut.error.find("camera unplugged during GetObject"), std::string::npos) << cut.error;
@@ -316,15 +330,12 @@ TEST_F(ServerUsb, AShotWhoseEndpointStaysHaltedSucceedsWhenItsPhotoIsSavedElseNa
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "HALT000" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
-    ++port;
-    device.keeps_state_on_reset = !c.reset_ends_it;
+    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
     if (c.reset_ends_it) options();
     std::string key;
     ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     const size_t saved_before = saved.size();
-    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::HaltStays);
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
     EXPECT_GE(device.halts_cleared, 2);
@@ -365,9 +376,7 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "RESET00" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
-    ++port;
-    device.keeps_state_on_reset = !c.reset_ends_it;
+    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
     keep_rows = c.rows;
     std::string key;
     ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
@@ -380,8 +389,7 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
       ASSERT_EQ(waits.count_containing("photo 00007777 still on the card"), 1u);
     }
     const size_t saved_before = saved.size();
-    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::HaltStays);
     ob_test::LogCapture log;
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
@@ -402,8 +410,7 @@ TEST_F(ServerUsb, AShotFailedAtTheReopenNamesItsOwnFailureNotTheRelinkAfterIt) {
   std::string key;
   ASSERT_NO_FATAL_FAILURE(detect_ready("TWOPHOTO", key));
   ready_download_thread(key);
-  device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                        ob_test::FakePhaseFault::HaltStays, 0};
+  fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::HaltStays);
   ob_test::LogCapture log;
   uint32_t seq = 0;
   ASSERT_TRUE(send_request(GRIDMSG_Shoot, one_camera(key), &seq));
@@ -434,15 +441,12 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "OUTHALT" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
-    ++port;
-    device.keeps_state_on_reset = !c.reset_ends_it;
+    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
     std::string key;
     ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     ready_download_thread(key);
     const size_t saved_before = saved.size();
-    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Command,
-                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    fault_photo_bytes(device, FakePhaseFault::Command, FakePhaseFault::HaltStays);
     ob_test::LogCapture log;
     request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 300 && saved.size() == saved_before; ++i) pass();
@@ -492,8 +496,7 @@ TEST_F(ServerUsb, APhotoAnUnplugCutOffDownloadsByItselfOnceTheCameraIsBack) {
   std::string key;
   ASSERT_NO_FATAL_FAILURE(detect_ready("CUTOFF01", key));
   ready_download_thread(key);
-  device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                        ob_test::FakePhaseFault::Unplug, 0};
+  fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::Unplug);
   request(GRIDMSG_Shoot, one_camera(key));
   ASSERT_EQ(photos.size(), 1u);
   for (int i = 0; i < 300 && status[key] != "Lost"; ++i) pass();
@@ -528,8 +531,7 @@ TEST_F(ServerUsb, ACameraItsTransportSawGoneIsNeverShownReady) {
   usb->unplug(idle);
   pass();
   ASSERT_EQ(status[idle_key], "Lost");
-  busy.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                      ob_test::FakePhaseFault::Unplug, 0};
+  fault_photo_bytes(busy, FakePhaseFault::Data, FakePhaseFault::Unplug);
   statuses[key].clear();
   const Reply cut = request(GRIDMSG_Shoot, one_camera(key));
   ASSERT_TRUE(busy.gone);
