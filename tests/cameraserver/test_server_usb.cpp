@@ -155,6 +155,19 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     ASSERT_EQ(status[key], "Ready");
   }
 
+  // One camera with this serial number, its photos' rows written as the grid
+  // writes them, detected and Ready with its port's download thread running;
+  // its photo's bytes then meet the fault at the data phase.
+  void ready_faulty_camera(const std::string& serial, FakePhaseFault::Kind kind, ob_test::FakeUsbDevice*& device,
+                           std::string& key) {
+    device = &add_camera(serial, 3, 18);
+    options();
+    keep_rows = true;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
+    ready_download_thread(key);
+    fault_photo_bytes(*device, FakePhaseFault::Data, kind);
+  }
+
   // A shot whose photo's endpoint halted and stayed so over a clear: with the
   // reopen's reset ending the halt it succeeds, its photo saved and counted
   // taken; else it fails naming the halt, nothing saved, the photo counted failed.
@@ -404,18 +417,14 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
 // the reopen, and its reply names what it failed on, not the relink that the
 // new connection starts before the reply goes out ("camera busy").
 TEST_F(ServerUsb, AShotFailedAtTheReopenNamesItsOwnFailureNotTheRelinkAfterIt) {
-  ob_test::FakeUsbDevice& device = add_camera("TWOPHOTO", 3, 18);
-  options();
-  keep_rows = true;
+  ob_test::FakeUsbDevice* device = nullptr;
   std::string key;
-  ASSERT_NO_FATAL_FAILURE(detect_ready("TWOPHOTO", key));
-  ready_download_thread(key);
-  fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::HaltStays);
+  ASSERT_NO_FATAL_FAILURE(ready_faulty_camera("TWOPHOTO", FakePhaseFault::HaltStays, device, key));
   ob_test::LogCapture log;
   uint32_t seq = 0;
   ASSERT_TRUE(send_request(GRIDMSG_Shoot, one_camera(key), &seq));
   pass();  // the shot is under way
-  usb->inject_event(device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
+  usb->inject_event(*device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
   for (int i = 0; i < 400 && replies.count(seq) == 0; ++i) pass();
   ASSERT_EQ(replies.count(seq), 1u);
   for (int i = 0; i < 20; ++i) pass();
@@ -490,20 +499,16 @@ TEST_F(ServerUsb, APhotoTriedAgainAndAgainIsOneFailedDownload) {
 // the photo on the card by its row and downloads it by itself, as a reopen
 // without an unplug would.
 TEST_F(ServerUsb, APhotoAnUnplugCutOffDownloadsByItselfOnceTheCameraIsBack) {
-  ob_test::FakeUsbDevice& device = add_camera("CUTOFF01", 3, 18);
-  options();
-  keep_rows = true;
+  ob_test::FakeUsbDevice* device = nullptr;
   std::string key;
-  ASSERT_NO_FATAL_FAILURE(detect_ready("CUTOFF01", key));
-  ready_download_thread(key);
-  fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::Unplug);
+  ASSERT_NO_FATAL_FAILURE(ready_faulty_camera("CUTOFF01", FakePhaseFault::Unplug, device, key));
   request(GRIDMSG_Shoot, one_camera(key));
   ASSERT_EQ(photos.size(), 1u);
   for (int i = 0; i < 300 && status[key] != "Lost"; ++i) pass();
   ASSERT_EQ(status[key], "Lost");
   for (int i = 0; i < 200; ++i) pass();  // well past the interval
   ob_test::LogCapture log;
-  usb->plug(device);
+  usb->plug(*device);
   for (int i = 0; i < 400 && saved.count(photos[0]) == 0; ++i) pass();
   EXPECT_EQ(log.count_containing("relink: 1 of 1 photos matched"), 1u);
   ASSERT_EQ(saved.count(photos[0]), 1u) << "the cut-off photo";
