@@ -106,6 +106,19 @@ def start_api_run(exe, root, data, out, popen=None, **options):
     return proc, listening, server, publisher
 
 
+def start_asked_run(exe, root, data, out, runs, **options):
+    """Starts a run as start_api_run does, its process put in `runs` (for
+    program_main to end), and a client of its API: (proc, ctx, client, ask),
+    or None when its API does not listen."""
+    proc, listening, server, _ = start_api_run(exe, root, data, out, **options)
+    runs.append(proc)
+    if not listening:
+        return None
+    ctx = zmq.Context()
+    client, ask = api_asker(ctx, server)
+    return proc, ctx, client, ask
+
+
 def api_asker(ctx, server):
     """A client of the run's API and ask(msg_id, **params), which numbers its
     requests from 1 and gives the reply ({} for none)."""
@@ -273,6 +286,24 @@ def sample_jpeg():
         text = f.read()
     start = text.index('SAMPLE_JPEG = base64.b64decode("""') + len('SAMPLE_JPEG = base64.b64decode("""')
     return base64.b64decode(text[start:text.index('""")', start)])
+
+
+def files_below(folder):
+    """Every file below the folder (its path), in order."""
+    found = []
+    for where, _, files in os.walk(folder):
+        found.extend(os.path.join(where, f) for f in files)
+    return sorted(found)
+
+
+def one_camera_ready(ask, db, sim):
+    """Turns on one simulated camera, shooting the pictures in `sim`, and
+    checks that the run has it Ready."""
+    ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
+    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
+    ask("DetectCameras")
+    check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
+                                   [(1,)], 90))
 
 
 def photo_rows(data):

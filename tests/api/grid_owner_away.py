@@ -18,10 +18,9 @@ import json
 import os
 import re
 import sys
-import tempfile
 
-from api_client import Client, check, end_run, failures, free_port, keep_logs, query, read, run_env, start_run, wait_for
-from grid_two_computers import SKIP, Run, SecondLoopback
+from api_client import Client, check, query, read, run_env, start_run, wait_for
+from grid_two_computers import two_computers_main
 
 COLUMNS = "computed_name, rating"
 
@@ -148,30 +147,7 @@ def away_checks(exe, root, a, b):
 
 
 def main():
-    exe = sys.argv[1]
-    loopback = SecondLoopback()
-    if loopback.why:
-        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
-        return SKIP
-    root = tempfile.mkdtemp(prefix="grid_away_")
-    port = free_port()
-    a = b = None
-    try:
-        a = Run(exe, root, "alpha", "127.0.0.1", port, nodeTimeout=5)
-        b = Run(exe, root, "beta", "127.0.0.2", port, nodeTimeout=5)
-        check("both runs listen", a.client is not None and b.client is not None)
-        if not failures:
-            away_checks(exe, root, a, b)
-    finally:
-        for run in (a, b):
-            if run is not None:
-                keep_logs(bool(failures), run.out)
-                run.end()
-                end_run(run.proc, run.root)
-        end_run(None, root)
-        loopback.remove()
-    print("FAILED: %s" % failures if failures else "OK")
-    return 1 if failures else 0
+    return two_computers_main("grid_owner_away", away_checks, nodeTimeout=5)
 
 
 if __name__ == "__main__":

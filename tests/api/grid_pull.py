@@ -21,12 +21,9 @@ Usage: grid_pull.py <path to quillon>
 import os
 import signal
 import sys
-import tempfile
 
-from api_client import check, end_run, failures, free_port, keep_logs, query, read, sample_jpeg, wait_for
-from grid_two_computers import Run, SecondLoopback
-
-SKIP = 77
+from api_client import check, failures, query, read, sample_jpeg, wait_for
+from grid_two_computers import two_computers_main
 
 
 def own_cameras_ready(run, other):
@@ -126,42 +123,20 @@ def pull_while_alpha_dies(alpha, beta, picture):
     check("no two rows of beta name one file", shared_files(beta) == [], str(shared_files(beta)))
 
 
-def main():
-    exe = sys.argv[1]
-    loopback = SecondLoopback()
-    if loopback.why:
-        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
-        return SKIP
-    root = tempfile.mkdtemp(prefix="grid_pull_")
-    port = free_port()
+def pull_checks(exe, root, alpha, beta):
     picture = sample_jpeg()
-    alpha = beta = None
-    try:
-        alpha = Run(exe, root, "alpha", "127.0.0.1", port, filenameExpression="same")
-        beta = Run(exe, root, "beta", "127.0.0.2", port, filenameExpression="same")
-        check("both runs listen", alpha.client is not None and beta.client is not None)
-        if failures:
-            return 1
-        found = wait_for(lambda: alpha.knows(beta) and beta.knows(alpha), 60)
-        check("each run knows the other", found)
-        if not found:
-            return 1
-        one_row_one_file(alpha, beta, picture)
-        if not failures:
-            pull_while_alpha_dies(alpha, beta, picture)
-        check("no assertion logged", "ASSERT" not in alpha.log() + beta.log())
-    finally:
-        for run in (alpha, beta):
-            if run is not None:
-                keep_logs(bool(failures), run.out)
-                if failures:
-                    print("--- %s log end ---\n%s" % (run.name, run.log()[-4000:]))
-                run.end()
-                end_run(run.proc, run.root)
-        end_run(None, root)
-        loopback.remove()
-    print("grid_pull: %d failed checks" % len(failures))
-    return 1 if failures else 0
+    found = wait_for(lambda: alpha.knows(beta) and beta.knows(alpha), 60)
+    check("each run knows the other", found)
+    if not found:
+        return
+    one_row_one_file(alpha, beta, picture)
+    if not failures:
+        pull_while_alpha_dies(alpha, beta, picture)
+    check("no assertion logged", "ASSERT" not in alpha.log() + beta.log())
+
+
+def main():
+    return two_computers_main("grid_pull", pull_checks, show_logs=True, filenameExpression="same")
 
 
 if __name__ == "__main__":

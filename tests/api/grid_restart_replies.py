@@ -15,13 +15,11 @@ Usage: grid_restart_replies.py <path to quillon>
 import os
 import subprocess
 import sys
-import tempfile
 
 import zmq
 
-from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, run_env, wait_for,
-                        wait_for_line)
-from grid_two_computers import SKIP, Run, SecondLoopback
+from api_client import Client, check, failures, query, run_env, wait_for, wait_for_line
+from grid_two_computers import Run, two_computers_main
 
 CAMERAS = 2
 ROUNDS = 5
@@ -57,6 +55,9 @@ class Computer(Run):
     def log(self):
         return "".join(open(p, "rb").read().decode(errors="replace") for p in self.logs if os.path.exists(p))
 
+    def log_paths(self):
+        return self.logs
+
 
 def saved(run):
     return query(run.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
@@ -66,58 +67,38 @@ def cameras_ready(a):
     return query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == [(CAMERAS,)]
 
 
+def restart_checks(exe, root, a, b):
+    check("each run knows the other", wait_for(lambda: a.knows(b) and b.knows(a), 60))
+    a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
+    a.ask("DetectCameras")
+    check("A's cameras ready", wait_for(lambda: cameras_ready(a), 90))
+    if failures:
+        return
+    for n in range(ROUNDS):
+        check("B known again before round %d" % n, wait_for(lambda: a.knows(b) and b.knows(a), 60))
+        wait_for(lambda: cameras_ready(a), 90)
+        before = saved(a)
+        check("B started again (round %d)" % n, b.restart())
+        text, r = a.ask("Shoot", CameraSelection="All")
+        check("Shoot All on A right after B came back replies true (round %d)" % n,
+              r is not None and r["msg_result"] is True, text)
+        check("A saved a photo of each camera (round %d)" % n,
+              wait_for(lambda: saved(a) >= before + CAMERAS, 90), "%d of %d" % (saved(a) - before, CAMERAS))
+    # B learns of A's photos from A's announcements.
+    photos_a = {u for (u,) in query(a.db, "SELECT uuid FROM photos WHERE is_saved = 1")}
+    known = wait_for(lambda: {u for (u,) in query(b.db, "SELECT uuid FROM photos")} >= photos_a, 60)
+    check("B knows A's photos", known)
+    for n, uuid in enumerate(sorted(photos_a)[:ROUNDS] if known else []):
+        check("A known again before pull %d" % n, wait_for(lambda: a.knows(b) and b.knows(a), 60))
+        check("A started again (pull %d)" % n, a.restart())
+        text, r = b.ask("Transfer", PhotoSelection="Single", PhotoKey=uuid)
+        check("Transfer on B right after A came back replies true (pull %d)" % n,
+              r is not None and r["msg_result"] is True, text)
+    check("no assertion logged", "ASSERT" not in a.log() + b.log())
+
+
 def main():
-    exe = sys.argv[1]
-    loopback = SecondLoopback()
-    if loopback.why:
-        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
-        return SKIP
-    root = tempfile.mkdtemp(prefix="grid_restart_")
-    port = free_port()
-    a = b = None
-    try:
-        a = Computer(exe, root, "alpha", "127.0.0.1", port)
-        b = Computer(exe, root, "beta", "127.0.0.2", port)
-        check("both runs listen", a.client is not None and b.client is not None)
-        if failures:
-            return 1
-        check("each run knows the other", wait_for(lambda: a.knows(b) and b.knows(a), 60))
-        a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
-        a.ask("DetectCameras")
-        check("A's cameras ready", wait_for(lambda: cameras_ready(a), 90))
-        if failures:
-            return 1
-        for n in range(ROUNDS):
-            check("B known again before round %d" % n, wait_for(lambda: a.knows(b) and b.knows(a), 60))
-            wait_for(lambda: cameras_ready(a), 90)
-            before = saved(a)
-            check("B started again (round %d)" % n, b.restart())
-            text, r = a.ask("Shoot", CameraSelection="All")
-            check("Shoot All on A right after B came back replies true (round %d)" % n,
-                  r is not None and r["msg_result"] is True, text)
-            check("A saved a photo of each camera (round %d)" % n,
-                  wait_for(lambda: saved(a) >= before + CAMERAS, 90), "%d of %d" % (saved(a) - before, CAMERAS))
-        # B learns of A's photos from A's announcements.
-        photos_a = {u for (u,) in query(a.db, "SELECT uuid FROM photos WHERE is_saved = 1")}
-        known = wait_for(lambda: {u for (u,) in query(b.db, "SELECT uuid FROM photos")} >= photos_a, 60)
-        check("B knows A's photos", known)
-        for n, uuid in enumerate(sorted(photos_a)[:ROUNDS] if known else []):
-            check("A known again before pull %d" % n, wait_for(lambda: a.knows(b) and b.knows(a), 60))
-            check("A started again (pull %d)" % n, a.restart())
-            text, r = b.ask("Transfer", PhotoSelection="Single", PhotoKey=uuid)
-            check("Transfer on B right after A came back replies true (pull %d)" % n,
-                  r is not None and r["msg_result"] is True, text)
-        check("no assertion logged", "ASSERT" not in a.log() + b.log())
-    finally:
-        for run in (a, b):
-            if run is not None:
-                keep_logs(bool(failures), *run.logs)
-                run.end()
-                end_run(run.proc, run.root)
-        end_run(None, root)
-        loopback.remove()
-    print("FAILED: %s" % failures if failures else "OK")
-    return 1 if failures else 0
+    return two_computers_main("grid_restart_replies", restart_checks, make_run=Computer)
 
 
 if __name__ == "__main__":

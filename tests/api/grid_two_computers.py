@@ -26,7 +26,7 @@ import time
 import zmq
 
 from api_client import (Client, check, end_run, failures, free_port, keep_logs, query, read, request, run_env,
-                        run_folders, sample_jpeg, start_run, subscriber, wait_for, write_options)
+                        run_folders, sample_jpeg, start_run, subscriber, verdict, wait_for, write_options)
 
 CAMERAS = 2
 SKIP = 77
@@ -125,11 +125,49 @@ class Run:
     def log(self):
         return read(self.out).decode(errors="replace")
 
+    def log_paths(self):
+        """The files the run's output went to that are kept when a check failed."""
+        return [self.out]
+
     def end(self):
         if self.client is not None:
             self.client.req.close(linger=0)
         self.events.close(linger=0)
         self.ctx.term()
+
+
+def two_computers_main(name, checks, make_run=Run, show_logs=False, **options):
+    """A two-computer test's main: alpha on 127.0.0.1 and beta on 127.0.0.2,
+    both made by make_run with the options given, on one network port and in
+    a new temporary folder; checks(exe, root, alpha, beta) once both listen.
+    At the end each run's logs are kept when a check failed (with `show_logs`
+    their ends shown too), each run is ended, the folder removed and the
+    second address taken back. The exit code: SKIP where the loopback
+    interface cannot take the second address, else 1 when a check failed."""
+    exe = sys.argv[1]
+    loopback = SecondLoopback()
+    if loopback.why:
+        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
+        return SKIP
+    root = tempfile.mkdtemp(prefix=name + "_")
+    port = free_port()
+    runs = []
+    try:
+        runs.append(make_run(exe, root, "alpha", "127.0.0.1", port, **options))
+        runs.append(make_run(exe, root, "beta", SecondLoopback.ADDRESS, port, **options))
+        check("both runs listen", all(run.client is not None for run in runs))
+        if not failures:
+            checks(exe, root, *runs)
+    finally:
+        for run in runs:
+            keep_logs(bool(failures), *run.log_paths())
+            if show_logs and failures:
+                print("--- %s log end ---\n%s" % (run.name, run.log()[-4000:]))
+            run.end()
+            end_run(run.proc, run.root)
+        end_run(None, root)
+        loopback.remove()
+    return verdict(name)
 
 
 def camera_events(sock):
@@ -145,64 +183,43 @@ def camera_events(sock):
     return keys
 
 
+def two_computer_checks(exe, root, a, b):
+    found = wait_for(lambda: a.knows(b) and b.knows(a), 60)
+    check("each run knows the other by its name", found)
+    if not found:
+        return
+    # Only now: the cameras are new to A after B joined.
+    _, r = a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
+    check("A's simulated cameras on", r is not None and r["msg_result"] is True)
+    a.ask("DetectCameras")
+    check("A's cameras ready", wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'")
+                                        == [(CAMERAS,)], 90))
+    on_a = a.cameras()
+    check("A lists its cameras with make, model and serial",
+          len(on_a) == CAMERAS and all(make and model and serial for _, make, model, serial in on_a), str(on_a))
+    listed = wait_for(lambda: b.cameras() == on_a, 60)
+    check("B lists A's cameras with make, model and serial", listed, "%s vs %s" % (b.cameras(), on_a))
+    # The events travel on their own socket: they may come after the reply that listed the cameras.
+    named = set()
+    keys = {k for k, _, _, _ in on_a}
+    wait_for(lambda: named.update(camera_events(b.events)) or keys <= named, 30)
+    check("B's API published CameraUpdated naming each of A's cameras with its model", keys <= named, str(named))
+    if listed:
+        before = query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
+        text, r = b.ask("Shoot", CameraSelection="All")
+        check("Shoot All sent to B replies true", r is not None and r["msg_result"] is True, text)
+        check("A saved a photo of each camera",
+              wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
+                       >= before + CAMERAS, 90))
+        # A camera still downloading its photo is busy: the next shot waits for it.
+        wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == [(CAMERAS,)], 90)
+        text, r = b.ask("Shoot", CameraSelection="Single", CameraKey=on_a[0][0])
+        check("Shoot of one of A's cameras sent to B replies true", r is not None and r["msg_result"] is True, text)
+    check("no assertion logged", "ASSERT" not in a.log() + b.log())
+
+
 def main():
-    exe = sys.argv[1]
-    loopback = SecondLoopback()
-    if loopback.why:
-        print("SKIP: two computers of one machine need two addresses: " + loopback.why)
-        return SKIP
-    root = tempfile.mkdtemp(prefix="grid_two_")
-    port = free_port()
-    a = b = None
-    try:
-        a = Run(exe, root, "alpha", "127.0.0.1", port)
-        b = Run(exe, root, "beta", "127.0.0.2", port)
-        check("both runs listen", a.client is not None and b.client is not None)
-        if failures:
-            return 1
-        found = wait_for(lambda: a.knows(b) and b.knows(a), 60)
-        check("each run knows the other by its name", found)
-        if not found:
-            return 1
-        # Only now: the cameras are new to A after B joined.
-        _, r = a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
-        check("A's simulated cameras on", r is not None and r["msg_result"] is True)
-        a.ask("DetectCameras")
-        check("A's cameras ready", wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'")
-                                            == [(CAMERAS,)], 90))
-        on_a = a.cameras()
-        check("A lists its cameras with make, model and serial",
-              len(on_a) == CAMERAS and all(make and model and serial for _, make, model, serial in on_a), str(on_a))
-        listed = wait_for(lambda: b.cameras() == on_a, 60)
-        check("B lists A's cameras with make, model and serial", listed, "%s vs %s" % (b.cameras(), on_a))
-        # The events travel on their own socket: they may come after the reply that listed the cameras.
-        named = set()
-        keys = {k for k, _, _, _ in on_a}
-        wait_for(lambda: named.update(camera_events(b.events)) or keys <= named, 30)
-        check("B's API published CameraUpdated naming each of A's cameras with its model", keys <= named, str(named))
-        if listed:
-            before = query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
-            text, r = b.ask("Shoot", CameraSelection="All")
-            check("Shoot All sent to B replies true", r is not None and r["msg_result"] is True, text)
-            check("A saved a photo of each camera",
-                  wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
-                           >= before + CAMERAS, 90))
-            # A camera still downloading its photo is busy: the next shot waits for it.
-            wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == [(CAMERAS,)], 90)
-            text, r = b.ask("Shoot", CameraSelection="Single", CameraKey=on_a[0][0])
-            check("Shoot of one of A's cameras sent to B replies true", r is not None and r["msg_result"] is True,
-                  text)
-        check("no assertion logged", "ASSERT" not in a.log() + b.log())
-    finally:
-        for run in (a, b):
-            if run is not None:
-                keep_logs(bool(failures), run.out)
-                run.end()
-                end_run(run.proc, run.root)
-        end_run(None, root)
-        loopback.remove()
-    print("FAILED: %s" % failures if failures else "OK")
-    return 1 if failures else 0
+    return two_computers_main("grid_two_computers", two_computer_checks)
 
 
 if __name__ == "__main__":

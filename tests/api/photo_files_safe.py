@@ -36,7 +36,8 @@ import sys
 
 import zmq
 
-from api_client import api_asker, check, end_run, query, read, run_folders, shut_down_run, start_api_run, test_folder, verdict, wait_for
+from api_client import (api_asker, check, end_run, one_camera_ready, query, read, run_folders, shut_down_run,
+                        start_api_run, test_folder, verdict, wait_for)
 
 
 def files_below(folder):
@@ -78,11 +79,7 @@ def main():
             soft = limit if on else resource.RLIM_INFINITY
             resource.prlimit(proc.pid, resource.RLIMIT_FSIZE, (soft, resource.RLIM_INFINITY))
 
-        ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
-        ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
-        ask("DetectCameras")
-        check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
-                                       [(1,)], 90))
+        one_camera_ready(ask, db, sim)
         check("Shoot", ask("Shoot", CameraSelection="All").get("msg_result") is True)
         check("photo saved", wait_for(lambda: query(db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1 AND "
                                                         "location = 'Local Disk'") == [(1,)], 90))

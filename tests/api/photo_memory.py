@@ -29,11 +29,9 @@ import time
 import zlib
 import struct
 
-import zmq
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (api_asker, check, program_main, query, read, run_folders,  # noqa: E402
-                        shut_down_run, start_api_run, wait_for)
+from api_client import (check, program_main, query, read, run_folders,  # noqa: E402
+                        shut_down_run, start_asked_run, wait_for)
 
 MiB = 1024 * 1024
 CAMERAS = 4
@@ -163,14 +161,11 @@ def run(exe, root, out, runs, scan, made):
     data, photos, sim = run_folders(root, "photos-scan" if scan else "photos")
     os.rmdir(sim)
     os.makedirs(sim)
-    proc, listening, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=photos,
-                                               autoScanBarcode=scan)
-    runs.append(proc)
-    if not listening:
+    started = start_asked_run(exe, root, data, out, runs, language="en", photoPath=photos, autoScanBarcode=scan)
+    if started is None:
         return
+    proc, ctx, client, ask = started
     db = os.path.join(data, "quillon6_db.sqlite")
-    ctx = zmq.Context()
-    client, ask = api_asker(ctx, server)
     os.link(made[0][1], os.path.join(sim, "shot.jpg"))
     check("photo folder set", ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
           .get("msg_result") is True)

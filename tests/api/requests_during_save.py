@@ -23,10 +23,8 @@ import os
 import re
 import sys
 
-import zmq
-
-from api_client import (api_asker, check, program_main, query, read, run_folders, sample_jpeg, shut_down_run,
-                        start_api_run, wait_for)
+from api_client import (check, files_below, one_camera_ready, program_main, query, read, run_folders, sample_jpeg,
+                        shut_down_run, start_asked_run, wait_for)
 
 # A download of this size takes long enough for a request to meet it.
 SAMPLE_BYTES = 30 * 1024 * 1024
@@ -39,13 +37,6 @@ def file_rating(path):
     return int(found.group(1)) if found else 0
 
 
-def files_below(folder):
-    found = []
-    for where, _, files in os.walk(folder):
-        found.extend(os.path.join(where, f) for f in files)
-    return sorted(found)
-
-
 def save_checks(exe, root, out, runs):
     data, out_folder, sim = run_folders(root, "out")
     sample = sample_jpeg()
@@ -53,13 +44,10 @@ def save_checks(exe, root, out, runs):
     with open(os.path.join(sim, "sample.jpg"), "wb") as f:
         f.write(sample)
     db = os.path.join(data, "quillon6_db.sqlite")
-    proc, listening, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=out_folder,
-                                               autoBackup=False)
-    runs.append(proc)
-    if not listening:
+    started = start_asked_run(exe, root, data, out, runs, language="en", photoPath=out_folder, autoBackup=False)
+    if started is None:
         return
-    ctx = zmq.Context()
-    client, ask = api_asker(ctx, server)
+    proc, ctx, client, ask = started
 
     def row(uuid):
         found = query(db, "SELECT %s FROM photos WHERE uuid = '%s'" % (COLUMNS, uuid))
@@ -79,11 +67,7 @@ def save_checks(exe, root, out, runs):
         return wait_for(lambda: row(uuid) is not None and (row(uuid)[2] == 1 or row(uuid)[1] == "Deleted") and
                         not [f for f in os.listdir(out_folder) if f.endswith(".tmp")], 90)
 
-    ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
-    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
-    ask("DetectCameras")
-    check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
-                                   [(1,)], 90))
+    one_camera_ready(ask, db, sim)
 
     # Each request: (name, API request, its parameters). A request that met the
     # photo already saved says nothing and is sent again on a new shot.

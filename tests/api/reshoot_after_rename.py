@@ -19,17 +19,8 @@ import json
 import os
 import sys
 
-import zmq
-
-from api_client import (api_asker, check, program_main, query, read, run_folders, sample_jpeg, shut_down_run,
-                        start_api_run, wait_for)
-
-
-def files_below(folder):
-    found = []
-    for where, _, files in os.walk(folder):
-        found.extend(os.path.join(where, f) for f in files)
-    return sorted(found)
+from api_client import (check, files_below, one_camera_ready, program_main, query, read, run_folders, sample_jpeg,
+                        shut_down_run, start_asked_run, wait_for)
 
 
 def reshoot_checks(exe, root, out, runs):
@@ -42,13 +33,11 @@ def reshoot_checks(exe, root, out, runs):
         with open(os.path.join(sim, "s%d.jpg" % i), "wb") as f:
             f.write(sources[-1])
     db = os.path.join(data, "quillon6_db.sqlite")
-    proc, listening, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=out_folder,
-                                               autoBackup=False, defaultStorage="Both")
-    runs.append(proc)
-    if not listening:
+    started = start_asked_run(exe, root, data, out, runs, language="en", photoPath=out_folder, autoBackup=False,
+                              defaultStorage="Both")
+    if started is None:
         return
-    ctx = zmq.Context()
-    client, ask = api_asker(ctx, server)
+    proc, ctx, client, ask = started
 
     def row(uuid):
         found = query(db, "SELECT filename, num_bytes FROM photos WHERE uuid = '%s'" % uuid)
@@ -95,11 +84,7 @@ def reshoot_checks(exe, root, out, runs):
             check("%s: %s keeps its own bytes" % (what, os.path.basename(filename)),
                   uuid in own and bytes_ == own[uuid] and size == len(bytes_))
 
-    ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
-    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
-    ask("DetectCameras")
-    check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
-                                   [(1,)], 90))
+    one_camera_ready(ask, db, sim)
     own = {}
 
     # --- a second rename onto the old name --------------------------------------------

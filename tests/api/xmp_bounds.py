@@ -17,9 +17,8 @@ import os
 import struct
 import sys
 
-import zmq
-
-from api_client import api_asker, check, program_main, query, read, run_folders, shut_down_run, start_api_run, wait_for
+from api_client import (check, one_camera_ready, program_main, query, read, run_folders, shut_down_run,
+                        start_asked_run, wait_for)
 
 
 def nested_packet(levels):
@@ -53,18 +52,11 @@ def test(exe, root, out, runs):
     with open(os.path.join(sim, "nested.tif"), "wb") as f:
         f.write(grey_tiff(nested_packet(40000)))
     db = os.path.join(data, "quillon6_db.sqlite")
-    proc, listening, server, _ = start_api_run(exe, root, data, out, language="en", photoPath=photos,
-                                               autoScanBarcode=True)
-    runs.append(proc)
-    if not listening:
+    started = start_asked_run(exe, root, data, out, runs, language="en", photoPath=photos, autoScanBarcode=True)
+    if started is None:
         return
-    ctx = zmq.Context()
-    client, ask = api_asker(ctx, server)
-    ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=sim)
-    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
-    ask("DetectCameras")
-    check("camera ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
-                                   [(1,)], 90))
+    proc, ctx, client, ask = started
+    one_camera_ready(ask, db, sim)
     check("Shoot", ask("Shoot", CameraSelection="All").get("msg_result") is True)
 
     def removed():

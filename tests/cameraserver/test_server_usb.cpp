@@ -42,6 +42,7 @@ using server_test::one_camera;
 using server_test::one_photo;
 using server_test::Params;
 using server_test::str;
+using ob_test::FakePhaseFault;
 
 struct Reply {
   bool nack = false;
@@ -83,6 +84,20 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     d.port_path = {1, port};
     d.address = address;
     return usb->add(d);
+  }
+
+  // A table case's camera on a port of its own, whose reset ends a halt or
+  // leaves it.
+  ob_test::FakeUsbDevice& add_case_camera(const std::string& serial, uint8_t port, bool reset_ends_halt) {
+    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
+    device.keeps_state_on_reset = !reset_ends_halt;
+    return device;
+  }
+
+  // The camera's photo bytes (GetObject) meet the fault at that phase.
+  static void fault_photo_bytes(ob_test::FakeUsbDevice& device, FakePhaseFault::Phase phase,
+                                FakePhaseFault::Kind kind) {
+    device.phase_faults[0x1009] = FakePhaseFault{phase, kind, 0};
   }
 
   // One pass of the camera thread, as its loop runs it; a camera the pass
@@ -129,6 +144,51 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
       if (key.size() > serial.size() && key.compare(key.size() - serial.size(), serial.size(), serial) == 0) return key;
     }
     return std::string();
+  }
+
+  // Detection opens the camera with this serial number and it turns Ready:
+  // its key.
+  void detect_ready(const std::string& serial, std::string& key) {
+    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
+    key = key_for(serial);
+    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
+    ASSERT_EQ(status[key], "Ready");
+  }
+
+  // One camera with this serial number, its photos' rows written as the grid
+  // writes them, detected and Ready with its port's download thread running;
+  // its photo's bytes then meet the fault at the data phase.
+  void ready_faulty_camera(const std::string& serial, FakePhaseFault::Kind kind, ob_test::FakeUsbDevice*& device,
+                           std::string& key) {
+    device = &add_camera(serial, 3, 18);
+    options();
+    keep_rows = true;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
+    ready_download_thread(key);
+    fault_photo_bytes(*device, FakePhaseFault::Data, kind);
+  }
+
+  // A shot whose photo's endpoint halted and stayed so over a clear: with the
+  // reopen's reset ending the halt it succeeds, its photo saved and counted
+  // taken; else it fails naming the halt, nothing saved, the photo counted failed.
+  void expect_halted_shot(const std::string& key, const Reply& shot, size_t saved_before, bool reset_ends_it) {
+    trdevice_t open;
+    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
+    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
+    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
+    trdevice_release(open);
+    if (reset_ends_it) {
+      EXPECT_FALSE(shot.nack) << shot.error;
+      EXPECT_EQ(saved.size(), saved_before + 1);
+      EXPECT_EQ(taken, 1);
+      EXPECT_EQ(failed, 0);
+    } else {
+      EXPECT_TRUE(shot.nack);
+      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
+      EXPECT_EQ(saved.size(), saved_before);
+      EXPECT_EQ(taken, 0);
+      EXPECT_EQ(failed, 1);
+    }
   }
 
   // The download thread of the camera's port runs and takes requests before
@@ -219,8 +279,7 @@ TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCut
   ASSERT_EQ(status[first_key], "Lost");
   // The second goes in the middle of its shot's download: the photo stays on
   // its card, and the grid's record of it is left on the camera.
-  second.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                        ob_test::FakePhaseFault::Unplug, 0};
+  fault_photo_bytes(second, FakePhaseFault::Data, FakePhaseFault::Unplug);
   const Reply cut = request(GRIDMSG_Shoot, one_camera(key));
   ASSERT_TRUE(cut.nack);
   ASSERT_NE(cut.error.find("camera unplugged during GetObject"), std::string::npos) << cut.error;
@@ -284,37 +343,16 @@ TEST_F(ServerUsb, AShotWhoseEndpointStaysHaltedSucceedsWhenItsPhotoIsSavedElseNa
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "HALT000" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
-    ++port;
-    device.keeps_state_on_reset = !c.reset_ends_it;
+    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
     if (c.reset_ends_it) options();
-    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-    const std::string key = key_for(serial);
-    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-    ASSERT_EQ(status[key], "Ready");
+    std::string key;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     const size_t saved_before = saved.size();
-    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::HaltStays);
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
-    trdevice_t open;
-    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
-    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
-    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
-    trdevice_release(open);
     EXPECT_GE(device.halts_cleared, 2);
-    if (c.reset_ends_it) {
-      EXPECT_FALSE(shot.nack) << shot.error;
-      EXPECT_EQ(saved.size(), saved_before + 1);
-      EXPECT_EQ(taken, 1);
-      EXPECT_EQ(failed, 0);
-    } else {
-      EXPECT_TRUE(shot.nack);
-      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
-      EXPECT_EQ(saved.size(), saved_before);
-      EXPECT_EQ(taken, 0);
-      EXPECT_EQ(failed, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_halted_shot(key, shot, saved_before, c.reset_ends_it));
   }
 }
 
@@ -351,14 +389,10 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "RESET00" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
-    ++port;
-    device.keeps_state_on_reset = !c.reset_ends_it;
+    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
     keep_rows = c.rows;
-    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-    const std::string key = key_for(serial);
-    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-    ASSERT_EQ(status[key], "Ready");
+    std::string key;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     ready_download_thread(key);
     if (c.earlier_waits) {
       // Announced, but the camera cannot describe it yet: it waits on the card.
@@ -368,30 +402,13 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
       ASSERT_EQ(waits.count_containing("photo 00007777 still on the card"), 1u);
     }
     const size_t saved_before = saved.size();
-    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::HaltStays);
     ob_test::LogCapture log;
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
     EXPECT_EQ(log.count_containing(serial + "] capture held over the reopen"), 1u);
     EXPECT_EQ(log.count_containing("USB session in bad state, forcing reset"), c.reset_ends_it ? 1u : 2u);
-    trdevice_t open;
-    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
-    const camera_t& camera = trdevice_mtp_unchecked(open).camera;
-    const int taken = int(camera.num_photos_taken), failed = int(camera.num_photos_failed);
-    trdevice_release(open);
-    if (c.reset_ends_it) {
-      EXPECT_FALSE(shot.nack) << shot.error;
-      EXPECT_EQ(saved.size(), saved_before + 1);
-      EXPECT_EQ(taken, 1);
-      EXPECT_EQ(failed, 0);
-    } else {
-      EXPECT_TRUE(shot.nack);
-      EXPECT_EQ(shot.error, key + ": GetObject(1000) - the camera's endpoint halted and could not be cleared");
-      EXPECT_EQ(saved.size(), saved_before);
-      EXPECT_EQ(taken, 0);
-      EXPECT_EQ(failed, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_halted_shot(key, shot, saved_before, c.reset_ends_it));
   }
 }
 
@@ -400,21 +417,14 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
 // the reopen, and its reply names what it failed on, not the relink that the
 // new connection starts before the reply goes out ("camera busy").
 TEST_F(ServerUsb, AShotFailedAtTheReopenNamesItsOwnFailureNotTheRelinkAfterIt) {
-  ob_test::FakeUsbDevice& device = add_camera("TWOPHOTO", 3, 18);
-  options();
-  keep_rows = true;
-  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-  const std::string key = key_for("TWOPHOTO");
-  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-  ASSERT_EQ(status[key], "Ready");
-  ready_download_thread(key);
-  device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                        ob_test::FakePhaseFault::HaltStays, 0};
+  ob_test::FakeUsbDevice* device = nullptr;
+  std::string key;
+  ASSERT_NO_FATAL_FAILURE(ready_faulty_camera("TWOPHOTO", FakePhaseFault::HaltStays, device, key));
   ob_test::LogCapture log;
   uint32_t seq = 0;
   ASSERT_TRUE(send_request(GRIDMSG_Shoot, one_camera(key), &seq));
   pass();  // the shot is under way
-  usb->inject_event(device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
+  usb->inject_event(*device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
   for (int i = 0; i < 400 && replies.count(seq) == 0; ++i) pass();
   ASSERT_EQ(replies.count(seq), 1u);
   for (int i = 0; i < 20; ++i) pass();
@@ -440,17 +450,12 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "OUTHALT" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_camera(serial, port, uint8_t(15 + port));
-    ++port;
-    device.keeps_state_on_reset = !c.reset_ends_it;
-    ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-    const std::string key = key_for(serial);
-    for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-    ASSERT_EQ(status[key], "Ready");
+    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
+    std::string key;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
     ready_download_thread(key);
     const size_t saved_before = saved.size();
-    device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Command,
-                                                          ob_test::FakePhaseFault::HaltStays, 0};
+    fault_photo_bytes(device, FakePhaseFault::Command, FakePhaseFault::HaltStays);
     ob_test::LogCapture log;
     request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 300 && saved.size() == saved_before; ++i) pass();
@@ -478,10 +483,8 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
 TEST_F(ServerUsb, APhotoTriedAgainAndAgainIsOneFailedDownload) {
   add_camera("REFUSE01", 3, 18);
   options();
-  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-  const std::string key = key_for("REFUSE01");
-  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-  ASSERT_EQ(status[key], "Ready");
+  std::string key;
+  ASSERT_NO_FATAL_FAILURE(detect_ready("REFUSE01", key));
   cameras.back()->fail(0x1009, ob_test::PtpFault{ob_test::PtpFault::Response, 0x2019, 0, 0, -1});
   ob_test::LogCapture log;
   request(GRIDMSG_Shoot, one_camera(key));
@@ -496,23 +499,16 @@ TEST_F(ServerUsb, APhotoTriedAgainAndAgainIsOneFailedDownload) {
 // the photo on the card by its row and downloads it by itself, as a reopen
 // without an unplug would.
 TEST_F(ServerUsb, APhotoAnUnplugCutOffDownloadsByItselfOnceTheCameraIsBack) {
-  ob_test::FakeUsbDevice& device = add_camera("CUTOFF01", 3, 18);
-  options();
-  keep_rows = true;
-  ASSERT_FALSE(request(GRIDMSG_DetectCameras, nullptr).nack);
-  const std::string key = key_for("CUTOFF01");
-  for (int i = 0; i < 100 && status[key] != "Ready"; ++i) pass();
-  ASSERT_EQ(status[key], "Ready");
-  ready_download_thread(key);
-  device.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                        ob_test::FakePhaseFault::Unplug, 0};
+  ob_test::FakeUsbDevice* device = nullptr;
+  std::string key;
+  ASSERT_NO_FATAL_FAILURE(ready_faulty_camera("CUTOFF01", FakePhaseFault::Unplug, device, key));
   request(GRIDMSG_Shoot, one_camera(key));
   ASSERT_EQ(photos.size(), 1u);
   for (int i = 0; i < 300 && status[key] != "Lost"; ++i) pass();
   ASSERT_EQ(status[key], "Lost");
   for (int i = 0; i < 200; ++i) pass();  // well past the interval
   ob_test::LogCapture log;
-  usb->plug(device);
+  usb->plug(*device);
   for (int i = 0; i < 400 && saved.count(photos[0]) == 0; ++i) pass();
   EXPECT_EQ(log.count_containing("relink: 1 of 1 photos matched"), 1u);
   ASSERT_EQ(saved.count(photos[0]), 1u) << "the cut-off photo";
@@ -540,8 +536,7 @@ TEST_F(ServerUsb, ACameraItsTransportSawGoneIsNeverShownReady) {
   usb->unplug(idle);
   pass();
   ASSERT_EQ(status[idle_key], "Lost");
-  busy.phase_faults[0x1009] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Data,
-                                                      ob_test::FakePhaseFault::Unplug, 0};
+  fault_photo_bytes(busy, FakePhaseFault::Data, FakePhaseFault::Unplug);
   statuses[key].clear();
   const Reply cut = request(GRIDMSG_Shoot, one_camera(key));
   ASSERT_TRUE(busy.gone);

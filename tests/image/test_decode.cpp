@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "decode_fixture.h"
 #include "dng_builder.h"
 #include "image_test_util.h"
 #include "ob/image/image.h"
@@ -21,29 +22,12 @@ namespace {
 using image_test::encode;
 using image_test::smooth_bgr;
 
-class DecodeTest : public ob_test::ContextFixture {
+class DecodeTest : public image_test::DecodeFixture {
  protected:
-  void SetUp() override {
-    ContextFixture::SetUp();
-    image_init(image_);
-    buffer_init(bytes_);
-  }
-  void TearDown() override {
-    image_free(image_);
-    buffer_free(bytes_);
-    ContextFixture::TearDown();
-  }
-  bool decode(const std::vector<uint8_t>& file) {
-    image_test::set_buffer(bytes_, file);
-    return image_decode(image_, bytes_);
-  }
   const uint8_t* px(uint32_t x, uint32_t y) {
     const pixelformat_t& f = image_pixelinfo(image_);
     return pixels_data(image_.pixels) + y * pixels_stride(image_.pixels) + x * pixelformat_bytes(f.format);
   }
-
-  image_t image_;
-  buffer_t bytes_;
 };
 
 // An APP1 Exif segment holding one Orientation entry, in either byte order,

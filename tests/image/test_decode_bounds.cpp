@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "decode_fixture.h"
 #include "image_test_util.h"
 #include "ob/core/core_file.h"
 #include "ob/image/image.h"
@@ -62,27 +63,22 @@ void on_free(const volatile void* block) {
 }
 #endif
 
-class DecodeBoundsTest : public ob_test::ContextFixture {
+class DecodeBoundsTest : public image_test::DecodeFixture {
  protected:
   void SetUp() override {
-    ContextFixture::SetUp();
+    DecodeFixture::SetUp();
 #ifdef OB_TEST_ALLOCATION_HOOKS
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
     if (!installed) GTEST_SKIP() << "no allocation hooks";
 #else
     GTEST_SKIP() << "allocation hooks need a sanitizer build";
 #endif
-    image_init(image_);
-    buffer_init(bytes_);
     // The thread's decoders are made before watching: they keep their blocks.
-    image_test::set_buffer(bytes_, encode(".jpg", smooth_bgr(8, 8)));
-    ASSERT_TRUE(image_decode(image_, bytes_));
+    ASSERT_TRUE(DecodeFixture::decode(encode(".jpg", smooth_bgr(8, 8))));
   }
   void TearDown() override {
     image_set_max_pixels(IMAGE_DEFAULT_MAX_PIXELS);
-    image_free(image_);
-    buffer_free(bytes_);
-    ContextFixture::TearDown();
+    DecodeFixture::TearDown();
   }
   // Decodes, and gives the largest block allocated meanwhile, and the most
   // held at once when asked (the picture of an earlier decode is let go
@@ -101,9 +97,6 @@ class DecodeBoundsTest : public ob_test::ContextFixture {
     if (peak != nullptr) *peak = t_peak;
     return ok;
   }
-
-  image_t image_;
-  buffer_t bytes_;
 };
 
 std::vector<uint8_t> load_data(const char* name) {
@@ -503,24 +496,7 @@ TEST_F(FlatJpegTest, FlatPicturesCodedAtTheLeastStillDecode) {
   buffer_free(bytes);
 }
 
-class BoundedDecodeTest : public ob_test::ContextFixture {
- protected:
-  void SetUp() override {
-    ContextFixture::SetUp();
-    image_init(image_);
-    buffer_init(bytes_);
-  }
-  void TearDown() override {
-    image_free(image_);
-    buffer_free(bytes_);
-    ContextFixture::TearDown();
-  }
-  bool decode(const std::vector<uint8_t>& file) {
-    return image_test::set_buffer(bytes_, file) && image_decode(image_, bytes_);
-  }
-  image_t image_;
-  buffer_t bytes_;
-};
+class BoundedDecodeTest : public image_test::DecodeFixture {};
 
 // A progressive file whose scan of DC values is repeated until its scans have
 // passed over every block `passes` times.
