@@ -4,7 +4,9 @@
 Two headless runs (`quillon --cli --api`) as a grid over loopback: alpha on
 127.0.0.1, beta on 127.0.0.2, one network port, each with its own data and
 photo folders and one simulated camera. Both name every photo "same" and
-shoot the same picture, so their photos have equal names and bytes.
+shoot the same picture, so their photos have equal names and bytes; their
+cameras have the same make, model and serial number too, and each computer
+keeps its own camera as its own.
 1. Beta shoots its own photo B (same.jpg in its folder), alpha shoots A. A
    Transfer of A sent to beta replies true and A is saved on beta in a file of
    its own: no two rows of beta name one file, and B's file keeps its bytes.
@@ -44,7 +46,7 @@ def shoot(run, other, known=True):
     `other` as on its computer's disk): its uuid (None when it did not come)."""
     before = {u for (u,) in query(run.db, "SELECT uuid FROM photos")}
     # A camera still downloading its last photo is busy: the shot waits for it.
-    wait_for(lambda: own_cameras_ready(run, other), 90)
+    check(run.name + ": its own camera is ready to shoot", wait_for(lambda: own_cameras_ready(run, other), 90))
     text, r = run.ask("Shoot", CameraSelection="All")
     check(run.name + ": Shoot replies true", r is not None and r["msg_result"] is True, text)
 

@@ -306,6 +306,52 @@ TEST_F(GridRecordTest, PeerCannotHandACameraToThisComputersCameraThread) {
   EXPECT_EQ(db().findCameraByKey(String("K|M|7")).node_id.value, peer_->nodeId);
 }
 
+// A camera this computer's camera thread holds connected stays this
+// computer's, in the state that thread gave, whatever a peer says of it: a
+// camera of the same make, model and serial number there, or the late word of
+// the computer it came from. Only its names, the user's, are taken.
+TEST_F(GridRecordTest, PeerCannotTakeACameraThisComputersCameraThreadHolds) {
+  const std::string local = std::to_string(grid_local_node_id(*grid_));
+  struct Case {
+    const char* name;
+    const char* status;
+    const char* node_key;  // null: none
+  } cases[] = {
+      {"Ready on the peer", "Ready", "10.0.0.2"},
+      {"Disconnected on the peer", "Disconnected", "10.0.0.2"},
+      {"Lost", "Lost", nullptr},
+      {"Absent", "Absent", nullptr},
+      {"Busy, no node named", "Busy", nullptr},
+  };
+  auto record = [&](const char* status, const char* node_key, const char* name) {
+    from_peer(peer_, build(GRIDMSG_CameraUpdated, MSGTYPE_Event, [&](msgbuilder_t& b) {
+                return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+                       msgbuilder_add_cstr(b, MSGPARAM_CameraKey, "K|M|7") &&
+                       msgbuilder_add_cstr(b, MSGPARAM_CameraStatus, status) &&
+                       msgbuilder_add_u32(b, MSGPARAM_CameraNumPhotosTaken, 99) &&
+                       msgbuilder_add_cstr(b, MSGPARAM_CameraName, name) &&
+                       (node_key == nullptr || msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, node_key));
+              }));
+    pump();
+  };
+  for (const Case& c : cases) {
+    exec("DELETE FROM photos; DELETE FROM camera_metadata; DELETE FROM cameras;");
+    const int64_t id = camera("K|M|7", "Ready", grid_local_node_id(*grid_));
+    photo("on-card", grid_local_node_id(*grid_), "Camera", false);
+    exec("UPDATE photos SET camera_id = " + std::to_string(id) + ";");
+    record(c.status, c.node_key, c.name);
+    EXPECT_EQ(query("SELECT node_id, status, num_photos_taken FROM cameras"), local + "|Ready|0") << c.name;
+    EXPECT_EQ(query("SELECT node_id FROM photos"), local) << c.name;  // its photo still on the camera too
+    EXPECT_EQ(query("SELECT name FROM camera_metadata"), c.name) << c.name;
+  }
+  // One this computer's thread no longer has connected goes to the computer
+  // that has it now.
+  exec("UPDATE cameras SET status = 'Disconnected';");
+  record("Ready", "10.0.0.2", "moved");
+  EXPECT_EQ(query("SELECT node_id, status FROM cameras"), std::to_string(peer_->nodeId) + "|Ready");
+  EXPECT_EQ(query("SELECT node_id FROM photos"), std::to_string(peer_->nodeId));
+}
+
 TEST_F(GridRecordTest, PeerOptionsNeverMoveThisComputersFolders) {
   grid_->options.application_name = "here";
   // A Master's options (only a Master's are taken).

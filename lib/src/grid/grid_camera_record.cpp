@@ -353,6 +353,21 @@ void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, c
     OB_ASSERT(string_is_empty(cam.uuid));
     cam.uuid = String(key);
   }
+  const bool from_peer = source != nullptr && source->is_network;
+  // A camera this computer's camera thread holds connected is this
+  // computer's, and that thread alone tells its state: a peer's record of it
+  // (the late word of a computer it was moved from, or a camera of the same
+  // make, model and serial number there) neither takes it to that peer, nor
+  // its photos still on the camera, nor changes its state here. Its names are
+  // the user's wherever given: those are taken.
+  if (from_peer && cam.id.isValid() && CameraStatus_is_connected(cam.status) &&
+      grid_is_local_node_id(grid, cam.node_id.value)) {
+    std::vector<ob::CameraPropertyRecord> none;
+    if (grid_read_camera_metadata(grid, meta, d) &&
+        grid_write_camera_rows(grid, CAMERAUPDATEFLAG_Metadata, cam, model, meta, none))
+      grid_publish_camera_updated(grid, cam.id.value, CAMERAUPDATEFLAG_Metadata, 0, 0, true);
+    return;
+  }
   bool node_changed = false;
   String node_key;
   ob::NodeId node_id = cam.node_id;
@@ -374,7 +389,6 @@ void grid_upsert_camera(grid_t& grid, const string_t& key, gridnode_t* source, c
   const String name = meta.name, group = meta.group_name;
   const Orientation orientation = meta.orientation;
   const bool changed = grid_read_camera(grid, cam, model, meta, props, d, flags, value_mask, range_mask);
-  const bool from_peer = source != nullptr && source->is_network;
   // A peer's Absent for a camera this computer does not have on that peer
   // only says the peer has not found it yet (as just after its start): the
   // state known here stays.
