@@ -429,7 +429,8 @@ TEST_F(ApiTcpTest, OneClientsRejectionsAreLoggedOnceASecondWithACount) {
   EXPECT_EQ(log.count_containing("sending API reply"), 1u);
   clock_->advance_ms(1000);
   ask_tcp("garbage again");
-  EXPECT_EQ(log.count("received invalid API request (4 more since the last report): garbage again"), 1u);
+  EXPECT_EQ(log.count("received invalid API request (and 4 other rejections of this sender since the last "
+                      "report): garbage again"), 1u);
   EXPECT_EQ(log.count_containing("rejected API request"), 2u);
   // A good request is logged as ever.
   ask_tcp(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "5")"));
@@ -450,8 +451,8 @@ TEST_F(ApiTcpTest, AFloodOfGarbageFramesMakesAFewLinesThatCountTheRest) {
   clock_->advance_ms(1000);
   ask_tcp("{\"garbage\": again");
   EXPECT_EQ(log.count_containing("JSON parse failed: "), 2u);
-  EXPECT_EQ(log.count(std::string("received invalid API request (") + std::to_string(kFrames - 1) +
-                      " more since the last report): {\"garbage\": again"),
+  EXPECT_EQ(log.count(std::string("received invalid API request (and ") + std::to_string(kFrames - 1) +
+                      " other rejections of this sender since the last report): {\"garbage\": again"),
             1u);
   EXPECT_EQ(log.messages().size(), 8u);
 }

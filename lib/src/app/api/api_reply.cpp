@@ -146,7 +146,7 @@ void Api::publishEvent(const msg_t* event) {
     if (m_gnode != nullptr) m_gnode->bytes_sent += static_cast<int32_t>(string_length(text));
     if ((msg_flags(event) & MSGFLAG_Untracked) == 0)
       log_printf(LOGLEVEL_Trace, LOGCATEGORY_Script, "sending API event: %s", log_cut(text).c_str());
-    if (to_external) m_external->publishEvent(text);
+    if (to_external) m_external->publishEvent(text, msg_id(event) == GRIDMSG_LiveviewUpdated);
     if (to_scripts) {
       msgbuilder_lock(replyBuilder);
       msg_t* msg = nullptr;
