@@ -188,6 +188,10 @@ class ExternalApi {
   // One event frame (a live-view frame when `liveview`); true when sent,
   // false when dropped for subscribers behind (EXTERNALAPI_SUBSCRIBER_BYTES).
   bool publishEvent(const string_t& text, bool liveview = false);
+  // True when the request of ticket `session` would be refused if it started
+  // now: all clients' replies held are past their bound and its client has
+  // replies of its own unread.
+  bool refusesLong(uint32_t session) const;
 
   bool isOpen() const { return m_isOpen; }
   // The ticket of the request read last: what its reply is sent with.

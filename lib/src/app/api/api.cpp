@@ -418,11 +418,53 @@ void Api::dispatch(apitask_t* task, msg_t* msg, bool local) {
       request.limit_ms =
           replyLimitMs + int64_t(m_grid.options.node_timeout) * 1000 + std::min(bulb_ms, kLongestBulbMs);
       request.deadline = time_ticks() + time_to_ticks(request.limit_ms, TIMEUNIT_Milliseconds);
+      const bool bulk = api_reply_is_bulk(msg_id(msg));
+      if (bulk && m_bulkRunning != 0) {
+        heldrequest_t held;
+        held.mapping = task_mapping(task);
+        held.bytes.resize((uint64_t(msg->num_bytes) + sizeof(uint64_t) - 1) / sizeof(uint64_t));
+        std::memcpy(held.bytes.data(), msg, msg->num_bytes);
+        m_bulkHeld.push_back(std::move(held));
+        return;
+      }
       if (!msgnode_send_request(node, msgnode_id(m_grid.node_grid), task_mapping(task), msg))
         fail(task, "failed to pass the request on");
+      else if (bulk)
+        m_bulkRunning = task_mapping(task);
       return;
     }
   }
+}
+
+bool api_reply_is_bulk(uint32_t msg_id) { return msg_id == GRIDMSG_TransferLog; }
+
+void Api::passBulkOn() {
+  while (m_bulkRunning == 0 && !m_bulkHeld.empty()) {
+    heldrequest_t next = std::move(m_bulkHeld.front());
+    m_bulkHeld.pop_front();
+    // Timed out or closed while it waited: answered already.
+    if (!ob_task_detail::contains(tasklist_tasks(pending), next.mapping)) continue;
+    apitask_t* task = tasklist_find(pending, next.mapping);
+    const apirequest_t& request = task->payload;
+    // Its client's replies would be withheld: refused now rather than
+    // carried out, as the server refuses it before it starts.
+    if (request.origin == APIORIGIN_External && m_external != nullptr &&
+        m_external->refusesLong(request.server_session)) {
+      fail(task, EXTERNALAPI_BUSY_ERROR);
+    } else if (!msgnode_send_request(node, msgnode_id(m_grid.node_grid), next.mapping,
+                                     reinterpret_cast<msg_t*>(next.bytes.data()))) {
+      fail(task, "failed to pass the request on");
+    } else {
+      m_bulkRunning = next.mapping;
+    }
+    tasklist_finish(pending, task);
+  }
+}
+
+void Api::bulkEnded(uint32_t mapping) {
+  if (mapping == 0 || mapping != m_bulkRunning) return;
+  m_bulkRunning = 0;
+  passBulkOn();
 }
 
 void Api::fail(apitask_t* task, const char* error) {

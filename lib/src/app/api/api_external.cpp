@@ -17,6 +17,7 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob/network/network_frames.h"
 
 namespace ob {
 
@@ -282,6 +283,10 @@ void ExternalApi::openServer() {
     noteFailure(m_serverFailure, m_serverEndpoint, "server");
     return;
   }
+  // Replies of megabytes (a log) come and go as peers' frames do: without
+  // fixed thresholds every page of each one is faulted in afresh, which held
+  // the main thread for hundreds of milliseconds a reply.
+  netframe_keep_heap();
   m_lastReadError = 0;
   m_serverPrevious = m_serverEndpoint;
   string_clear(m_serverFailure);
@@ -352,6 +357,11 @@ bool ExternalApi::holdsPastAllBound(const std::string& identity) const {
   if (allHeldReplyBytes() < EXTERNALAPI_ALL_HELD_REPLY_BYTES) return false;
   const auto held = m_held.find(identity);
   return held != m_held.end() && held->second->replies.load(std::memory_order_relaxed) > 0;
+}
+
+bool ExternalApi::refusesLong(uint32_t session) const {
+  const auto waiting = m_waiting.find(session);
+  return waiting != m_waiting.end() && holdsPastAllBound(waiting->second.client);
 }
 
 void ExternalApi::endDropping(held_t& held) {

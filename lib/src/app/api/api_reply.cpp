@@ -36,6 +36,7 @@ void Api::handleReply(const msg_t* reply) {
     string_printf(task->payload.error, "%s failed", string_cstr(msg_id_name(task->payload.msg_id)));
   if (task_complete(task, !msg_is_nack(reply))) sendReply(task, named || bare ? nullptr : reply);
   tasklist_finish(pending, task);
+  bulkEnded(mapping);
 }
 
 void Api::expireRequests() {
@@ -59,6 +60,7 @@ void Api::expireRequests() {
     task_cancel(task);
     sendReply(task, nullptr);
     tasklist_finish(pending, task);
+    bulkEnded(mapping);
   }
 }
 
@@ -179,6 +181,8 @@ void Api::close() {
     }
     tasklist_purge(pending);
   }
+  m_bulkHeld.clear();
+  m_bulkRunning = 0;
   if (m_attached) {
     msgnode_unsubscribe(node, msgnode_id(m_grid.node_relayevent));
     msgnode_detach(node);
