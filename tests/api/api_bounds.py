@@ -17,7 +17,7 @@ Starts `quillon --cli --api`, then, with pyzmq clients:
 
 Used to cost a gigabyte for the stalled subscriber, gigabytes for the
 clients that did not read (held after they left) with pings waiting for
-seconds, and thousands of replies lost without a word.
+a minute, and thousands of replies lost without a word.
 
 Usage: api_bounds.py <path to quillon> [--measure] [--sanitized]
 With --measure it prints the figures and asserts nothing about sizes and
@@ -176,15 +176,23 @@ def many_dealers(ctx, endpoint, proc, log_path):
     grown = max(pinger.peak, rss(proc.pid)) - before
     print("%d clients x %d TransferLog (replies of %.1f MiB) unread: pings %s; resident size grew by %.1f MiB" %
           (DEALERS, TRANSFERS_EACH, size / MiB, pinger.summary(), grown / MiB))
-    # The pings' times are printed, not held: the work of each TransferLog
-    # still holds the main thread (see docs/api.md).
+    # Every ping is answered; their times are printed, not held (a loaded
+    # machine makes any bound on them flaky). The logs go to the grid one at a
+    # time, so a ping waits for one of them at most: it used to wait for all
+    # of them, a minute and more.
+    pinger.check("while many clients leave their log replies unread")
     held("many clients leaving their replies unread", grown, ALL_CLIENTS_BYTES + 64 * MiB)
     check("the program warns that all clients' long replies are withheld",
           log_text(log_path).count("replies to External API clients are waiting unread") >= 1)
     for d in dealers:
         d.close(linger=0)
-    wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
-    print("many clients gone: resident size %.1f MiB over the start" % ((rss(proc.pid) - before) / MiB))
+    left = time.monotonic()
+    back = wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
+    print("many clients gone: resident size %.1f MiB over the start after %.1f s" %
+          ((rss(proc.pid) - before) / MiB, time.monotonic() - left))
+    if HOLD:
+        check("the resident size comes back once the clients have left", back,
+              "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
 
 
 def short_requests(ctx, endpoint, log_path):
@@ -202,22 +210,29 @@ def short_requests(ctx, endpoint, log_path):
     marker = 10 ** 6
     answered = False
     # Replies come in order: once a request sent after all of them is
-    # answered, every reply there is has come.
+    # carried out, every reply there is has come. Not one refused as busy:
+    # that refusal goes ahead of the replies to the client's earlier requests.
     for attempt in range(20):
         marker += 1
         d.send_string(json.dumps(request("NetworkPing", marker, 3, NetworkTimestamp=0)))
         while d.poll(10000):
             r = json.loads(d.recv_string())
             if r.get("msg_seq_num") == marker:
-                answered = True
+                answered = r.get("msg_result") is True
                 break
             if r.get("msg_seq_num", 0) < SHORT_REQUESTS:
                 seqs.append(r["msg_seq_num"])
         if answered:
             break
     check("a request sent after the client has read is answered", answered)
+    def dropped_in_log():
+        return sum(int(m) for m in re.findall(r"has read its replies: (\d+) requests were dropped",
+                                              log_text(log_path)))
+    # The line that ends the episode is written before the marker's reply,
+    # and reaches the file a moment later.
+    wait_for(lambda: len(seqs) + dropped_in_log() >= SHORT_REQUESTS, 30)
     text = log_text(log_path)
-    dropped = sum(int(m) for m in re.findall(r"has read its replies: (\d+) requests were dropped", text))
+    dropped = dropped_in_log()
     print("%d short requests before reading: %d replies, %d dropped as the log says" %
           (SHORT_REQUESTS, len(seqs), dropped))
     # A request past the client's share of waiting requests gets the busy

@@ -125,10 +125,13 @@ constexpr uint64_t EXTERNALAPI_SHORT_REPLY_BYTES = 4096;
 // ones counted as long ones are: up to it every request gets exactly one
 // reply; a request read past it is dropped, neither carried out nor answered.
 constexpr uint32_t EXTERNALAPI_MAX_UNREAD_REPLIES = 1000;
-// Replies ZeroMQ may queue for one client (ZMQ_SNDHWM): ZeroMQ learns of the
-// client's progress in steps of half of it, so twice the bound above and more
-// keeps it from ever dropping a reply the program counted in.
-constexpr int EXTERNALAPI_REPLY_QUEUE = 4 * EXTERNALAPI_MAX_UNREAD_REPLIES;
+// Replies ZeroMQ may queue for one client (ZMQ_SNDHWM): no bound of its own
+// (0). ZeroMQ's sending side learns of the replies taken off its queue only
+// in steps of its bound less 1,024 messages, and only when the main thread
+// gets round to it, so any bound of its own let it drop replies the program
+// had counted in, thousands of them without a word; the bounds above are
+// the only ones.
+constexpr int EXTERNALAPI_REPLY_QUEUE = 0;
 // What all clients together may hold: request text waiting to be started
 // (past it a request gets the busy reply), replies held by ZeroMQ (past it a
 // long reply goes as the withheld failure) and both together (past it a

@@ -271,8 +271,8 @@ void ExternalApi::openServer() {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
                zmq_errno(), zmq_strerror(zmq_errno()));
   set_int_option(m_server, ZMQ_RCVHWM, EXTERNALAPI_UNREAD_FRAMES, "receive queue");
-  // Past what the program lets a client have unread, so ZeroMQ never drops a
-  // reply without a word.
+  // Unbounded: the program bounds what a client has unread, so ZeroMQ never
+  // drops a reply without a word.
   set_int_option(m_server, ZMQ_SNDHWM, EXTERNALAPI_REPLY_QUEUE, "send queue");
   if (!externalapi_endpoint_is_local(m_serverEndpoint.c_str()))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
