@@ -145,7 +145,8 @@ class Api {
   static void onMessage(msgnode_t& node, const msg_t* msg, void* userctx);
 
   uint64_t numPending() const { return array_size(pending.tasks); }
-  // Fails every request passed to the grid and still unanswered past its
+  // Passes the next waiting bulk request on when none is in the grid, and
+  // fails every request passed to the grid and still unanswered past its
   // deadline, naming the time-out; the grid's reply, should it come after
   // all, answers nothing. Every tick (the external server's update).
   void expireRequests();
@@ -172,7 +173,7 @@ class Api {
   // Passes the next waiting bulk request on once none is in the grid.
   void passBulkOn();
   // The task `mapping` ended: when it was the bulk request in the grid, the
-  // next one goes.
+  // next one may go (at the next expireRequests, the server's turn).
   void bulkEnded(uint32_t mapping);
 
   grid_t& m_grid;

@@ -462,9 +462,10 @@ void Api::passBulkOn() {
 }
 
 void Api::bulkEnded(uint32_t mapping) {
-  if (mapping == 0 || mapping != m_bulkRunning) return;
-  m_bulkRunning = 0;
-  passBulkOn();
+  // The next goes at the server's next turn, not from here: passed on from
+  // the reply's handler, a chain of logs would run through the whole
+  // dispatch while nothing reads another client's requests.
+  if (mapping != 0 && mapping == m_bulkRunning) m_bulkRunning = 0;
 }
 
 void Api::fail(apitask_t* task, const char* error) {

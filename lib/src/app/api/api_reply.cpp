@@ -40,6 +40,7 @@ void Api::handleReply(const msg_t* reply) {
 }
 
 void Api::expireRequests() {
+  passBulkOn();
   array_t<apitask_t*>& open = tasklist_tasks(pending);
   if (array_is_empty(open)) return;
   const int64_t now = time_ticks();
