@@ -17,7 +17,6 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
-#include "ob/network/network_frames.h"
 
 namespace ob {
 
@@ -283,10 +282,6 @@ void ExternalApi::openServer() {
     noteFailure(m_serverFailure, m_serverEndpoint, "server");
     return;
   }
-  // Replies of megabytes (a log) come and go as peers' frames do: without
-  // fixed thresholds every page of each one is faulted in afresh, which held
-  // the main thread for hundreds of milliseconds a reply.
-  netframe_keep_heap();
   m_lastReadError = 0;
   m_serverPrevious = m_serverEndpoint;
   string_clear(m_serverFailure);
