@@ -17,6 +17,7 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob/network/network_frames.h"
 
 namespace ob {
 
@@ -51,6 +52,7 @@ struct heldbody_t {
   std::atomic<bool>* held = nullptr;         // the event is held
   uint64_t size = 0;
   bool counted = false;  // in `bytes`
+  bool pooled = false;   // a buffer lent by the frame pool, not malloc'd
 };
 
 // Called by ZeroMQ, on any of its threads, once it no longer needs the body
@@ -61,13 +63,21 @@ void free_held_body(void* data, void* hint) {
   if (body->replies != nullptr) body->replies->fetch_sub(1, std::memory_order_relaxed);
   if (body->all != nullptr) body->all->fetch_sub(body->size, std::memory_order_relaxed);
   if (body->held != nullptr) body->held->store(false, std::memory_order_relaxed);
+  const bool pooled = body->pooled;
   delete body;
-  std::free(data);
+  if (pooled)
+    netframe_return(data);
+  else
+    std::free(data);
 }
 
 // Hands a copy of `text` to ZeroMQ as one frame counted by `body` (taken).
 bool send_counted(void* socket, const char* text, uint64_t length, heldbody_t* body) {
-  char* data = static_cast<char*>(std::malloc(length > 0 ? length : 1));
+  // A reply of megabytes (a log) goes in a buffer kept from one to the next,
+  // as the node network's frames do: a fresh one has every page faulted in
+  // on the copy, which cost more than writing the reply.
+  body->pooled = length >= NETFRAME_PooledBytes;
+  char* data = static_cast<char*>(body->pooled ? netframe_lend(length) : std::malloc(length > 0 ? length : 1));
   if (data == nullptr) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to allocate External API message of %llu bytes",
                static_cast<unsigned long long>(length));
@@ -344,6 +354,7 @@ void ExternalApi::trimAfterFlood() {
   const uint64_t now = allHeldReplyBytes() + heldEventBytes() + m_queuedBytes;
   m_peakBytes = std::max(m_peakBytes, now);
   if (m_peakBytes < kFlood || now > kCalm) return;
+  netframe_pool_trim();
   malloc_trim(0);
   m_peakBytes = now;
 }
