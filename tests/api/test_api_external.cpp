@@ -8,6 +8,7 @@
 
 #include "api_harness.h"
 #include "ob/core/core_config.h"
+#include "ob/network/network_frames.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 
@@ -519,6 +520,31 @@ TEST_F(ApiTest, PastItsBoundAClientsLongRepliesAreWithheldUntilItReads) {
   answer(6, long_reply);
   EXPECT_EQ(recv_frame(d, 2000), long_reply) << "once read, long replies go again";
   EXPECT_EQ(log.count_containing("replies to External API client"), 1u) << "said once";
+}
+
+// A reply of megabytes goes in a buffer of the frame pool, given back once
+// the client has it and taken again for the next: each used to be a fresh
+// allocation, every page of it faulted in on the main thread.
+TEST_F(ApiTest, LongRepliesReuseTheFramePoolsBuffers) {
+  hold_camera();
+  ob::netframe_pool_trim();
+  const std::string long_reply = R"({"msg_type": "Reply", "x": ")" + std::string(2 << 20, 'y') + "\"}";
+  void* d = connect(ZMQ_DEALER, server_endpoint_);
+  for (uint32_t seq = 1; seq <= 3; ++seq) {
+    send(d, request_json("Shoot", seq, 9, R"(, "CameraSelection": "All")"));
+    for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+    ASSERT_EQ(held_.size(), 1u);
+    held_.clear();
+    const ob::externalapireply_t header{"Shoot", seq, 9};
+    EXPECT_TRUE(server_->sendReply(String(long_reply.c_str()), server_->session(), &header));
+    EXPECT_EQ(recv_frame(d, 2000), long_reply);
+    size_t buffers = 0;
+    size_t bytes = 0;
+    ob::netframe_pool_stats(buffers, bytes);
+    EXPECT_EQ(buffers, 1u) << "reply " << seq << ": its buffer is back in the pool, the one buffer each time";
+    EXPECT_GE(bytes, long_reply.size());
+  }
+  ob::netframe_pool_trim();
 }
 
 // A client that sends before it reads: up to its bound of unread replies
