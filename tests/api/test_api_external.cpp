@@ -7,6 +7,8 @@
 #include <atomic>
 
 #include "api_harness.h"
+#include "ob/core/core_config.h"
+#include "ob/network/network_frames.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
 
@@ -518,6 +520,106 @@ TEST_F(ApiTest, PastItsBoundAClientsLongRepliesAreWithheldUntilItReads) {
   answer(6, long_reply);
   EXPECT_EQ(recv_frame(d, 2000), long_reply) << "once read, long replies go again";
   EXPECT_EQ(log.count_containing("replies to External API client"), 1u) << "said once";
+}
+
+// A reply of megabytes goes in a buffer of the frame pool, given back once
+// the client has it and taken again for the next: each used to be a fresh
+// allocation, every page of it faulted in on the main thread.
+TEST_F(ApiTest, LongRepliesReuseTheFramePoolsBuffers) {
+  hold_camera();
+  ob::netframe_pool_trim();
+  const std::string long_reply = R"({"msg_type": "Reply", "x": ")" + std::string(2 << 20, 'y') + "\"}";
+  void* d = connect(ZMQ_DEALER, server_endpoint_);
+  for (uint32_t seq = 1; seq <= 3; ++seq) {
+    send(d, request_json("Shoot", seq, 9, R"(, "CameraSelection": "All")"));
+    for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+    ASSERT_EQ(held_.size(), 1u);
+    held_.clear();
+    const ob::externalapireply_t header{"Shoot", seq, 9};
+    EXPECT_TRUE(server_->sendReply(String(long_reply.c_str()), server_->session(), &header));
+    EXPECT_EQ(recv_frame(d, 2000), long_reply);
+    size_t buffers = 0;
+    size_t bytes = 0;
+    ob::netframe_pool_stats(buffers, bytes);
+    EXPECT_EQ(buffers, 1u) << "reply " << seq << ": its buffer is back in the pool, the one buffer each time";
+    EXPECT_GE(bytes, long_reply.size());
+  }
+  ob::netframe_pool_trim();
+}
+
+// A client that sends before it reads: up to its bound of unread replies
+// every request is answered, refusals too; past it a request is neither
+// carried out nor answered, and the program says so once. Replies used to go
+// until ZeroMQ's queue was full and then vanish without a word, their
+// requests carried out.
+TEST_F(ApiTest, PastItsUnreadRepliesAClientsRequestsAreDroppedNotCarriedOutAndSaidOnce) {
+  ob_test::LogCapture log;
+  server_->setMaxUnreadReplies(3);
+  void* d = connect(ZMQ_DEALER, server_endpoint_);
+  auto set = [&](uint32_t seq) {
+    send(d, request_json("SetConfig", seq, 0,
+                         R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": ")" + std::to_string(seq) + "\""));
+  };
+  for (uint32_t seq = 1; seq <= 2; ++seq) set(seq);
+  send(d, "not JSON");  // a refusal counts as any reply does
+  for (uint32_t seq = 4; seq <= 6; ++seq) set(seq);
+  for (int i = 0; i < 20; ++i) tick();
+  EXPECT_EQ(server_->requestsIn(), 3u) << "the requests past the bound were dropped unread";
+  EXPECT_EQ(server_->repliesOut(), 3u);
+  Config config;
+  config.init("ob.resource_cache"_str, ""_str);
+  EXPECT_STREQ(string_cstr(config.get()), "2") << "a dropped request is not carried out";
+  EXPECT_EQ(log.count_containing("its further requests are dropped unanswered"), 1u);
+  EXPECT_EQ(parse_reply(recv_frame(d, 2000)).seq, 1);
+  EXPECT_EQ(parse_reply(recv_frame(d, 2000)).seq, 2);
+  EXPECT_EQ(parse_reply(recv_frame(d, 2000)).error, "request is not valid JSON");
+  EXPECT_EQ(recv_frame(d, 0), "<none>") << "nothing past the bound";
+  // Read, the client is served again; the episode's end says how many went.
+  set(7);
+  EXPECT_EQ(parse_reply(await(d)).seq, 7);
+  EXPECT_STREQ(string_cstr(config.get()), "7");
+  EXPECT_EQ(log.count_containing("3 requests were dropped"), 1u);
+  EXPECT_EQ(log.count_containing("its further requests are dropped unanswered"), 1u) << "said once";
+}
+
+// Events a subscriber has not taken are bounded in bytes: a frame is shared
+// by every subscriber, and ZeroMQ counts only messages (a stalled subscriber
+// used to hold 25,000 live-view frames, about a gigabyte). Live-view frames
+// are held back first, then every event, each said once, until it reads.
+TEST_F(ApiTest, EventsAStalledSubscriberHoldsAreBoundedLiveviewFramesFirst) {
+  ob_test::LogCapture log;
+  constexpr uint64_t kFrame = 64 * 1024;
+  server_->setSubscriberBytes(4 * kFrame, 6 * kFrame);
+  // Let the subscription reach the publisher: events go out from then on.
+  for (int i = 0; i < 200 && server_->heldEventBytes() == 0; ++i) {
+    server_->publishEvent(String(R"({"msg_type":"Event","msg_id":"Hello"})"));
+    pump();
+  }
+  ASSERT_GT(server_->heldEventBytes(), 0u) << "the subscriber, which reads nothing, holds what it got";
+  while (recv_frame(sub_, 0) != "<none>") {
+  }
+  ASSERT_EQ(server_->heldEventBytes(), 0u);
+  const std::string frame =
+      R"({"msg_type":"Event","msg_id":"LiveviewUpdated","x":")" + std::string(kFrame, 'f') + "\"}";
+  const std::string event = R"({"msg_type":"Event","msg_id":"PhotoUpdated","x":")" + std::string(kFrame, 'e') + "\"}";
+  int frames = 0;
+  for (int i = 0; i < 10; ++i) frames += server_->publishEvent(String(frame.c_str()), true) ? 1 : 0;
+  EXPECT_EQ(frames, 3) << "live-view frames stop short of their bound";
+  int events = 0;
+  for (int i = 0; i < 10; ++i) events += server_->publishEvent(String(event.c_str())) ? 1 : 0;
+  EXPECT_EQ(events, 2) << "other events go on to theirs";
+  EXPECT_LE(server_->heldEventBytes(), 6 * kFrame);
+  EXPECT_EQ(log.count_containing("live-view frames are not published until they read"), 1u);
+  EXPECT_EQ(log.count_containing("events are not published until they read"), 1u);
+  // Read, both go again, each episode's end counted.
+  int read = 0;
+  while (recv_frame(sub_, 0) != "<none>") ++read;
+  EXPECT_EQ(read, 5);
+  EXPECT_EQ(server_->heldEventBytes(), 0u);
+  EXPECT_TRUE(server_->publishEvent(String(frame.c_str()), true));
+  EXPECT_TRUE(server_->publishEvent(String(event.c_str())));
+  EXPECT_EQ(log.count_containing("live-view frames are published again (7 were not)"), 1u);
+  EXPECT_EQ(log.count_containing("events are published again (8 were not)"), 1u);
 }
 
 }  // namespace

@@ -327,6 +327,42 @@ TEST_F(ApiTest, TransferLogOfAnotherComputerWaitsForItsAnswer) {
   EXPECT_EQ(gone.error, "no log from computers not reachable: 10.0.0.2") << gone.raw;
 }
 
+// Requests whose replies carry a whole log go to the grid one at a time (each
+// reply of megabytes is written on the main thread, and everything sent after
+// it waits behind it): a second client's waits for the first's answer, while
+// a third client's ping is answered meanwhile. Each gets its own reply.
+TEST_F(ApiTest, LogRequestsOfSeveralClientsGoOneAtATimeWhilePingsAreAnswered) {
+  grid_install_command_handlers(*grid_);
+  std::vector<grid_test::Words> peer_sent;
+  gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);
+  grid_update(*grid_);
+  grid_->options.node_timeout = 2;
+  void* first = connect(ZMQ_DEALER, server_endpoint_);
+  void* second = connect(ZMQ_DEALER, server_endpoint_);
+  const std::string other = R"(, "NodeSelection": "Single", "NodeKey": "10.0.0.2")";
+  send(first, request_json("TransferLog", 1, 2, other));
+  EXPECT_EQ(await(first, 20), "<none>") << "answered before the computer asked did";
+  send(second, request_json("TransferLog", 3, 4, other));
+  EXPECT_EQ(await(second, 20), "<none>") << "answered before the computer asked did";
+  EXPECT_EQ(array_size(peer->pending_requests), 1u) << "both logs asked at once";
+  const Reply ping = ask(request_json("NetworkPing", 5, 6, R"(, "NetworkTimestamp": 1)"));
+  EXPECT_TRUE(ping.result) << ping.raw;
+  EXPECT_EQ(ping.seq, 5);
+  clock_->advance_ms(2000);
+  grid_update(*grid_);
+  const Reply r1 = parse_reply(await(first));
+  EXPECT_EQ(r1.seq, 1) << r1.raw;
+  EXPECT_EQ(r1.error, "no answer from node 10.0.0.2 within 2 s") << r1.raw;
+  // The second goes now, and is answered in its turn.
+  EXPECT_EQ(await(second, 20), "<none>") << "answered before the computer asked did";
+  EXPECT_EQ(array_size(peer->pending_requests), 1u);
+  clock_->advance_ms(2000);
+  grid_update(*grid_);
+  const Reply r2 = parse_reply(await(second));
+  EXPECT_EQ(r2.seq, 3) << r2.raw;
+  EXPECT_EQ(r2.error, "no answer from node 10.0.0.2 within 2 s") << r2.raw;
+}
+
 // A log asked of this computer and another: the reply waits for the other's
 // log, saved in the data folder, and then carries this computer's; a selected
 // computer that cannot be reached, or whose answer carries no log of its own,
@@ -429,7 +465,8 @@ TEST_F(ApiTcpTest, OneClientsRejectionsAreLoggedOnceASecondWithACount) {
   EXPECT_EQ(log.count_containing("sending API reply"), 1u);
   clock_->advance_ms(1000);
   ask_tcp("garbage again");
-  EXPECT_EQ(log.count("received invalid API request (4 more since the last report): garbage again"), 1u);
+  EXPECT_EQ(log.count("received invalid API request (and 4 other rejections of this sender since the last "
+                      "report): garbage again"), 1u);
   EXPECT_EQ(log.count_containing("rejected API request"), 2u);
   // A good request is logged as ever.
   ask_tcp(request_json("SetConfig", 1, 2, R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "5")"));
@@ -450,8 +487,8 @@ TEST_F(ApiTcpTest, AFloodOfGarbageFramesMakesAFewLinesThatCountTheRest) {
   clock_->advance_ms(1000);
   ask_tcp("{\"garbage\": again");
   EXPECT_EQ(log.count_containing("JSON parse failed: "), 2u);
-  EXPECT_EQ(log.count(std::string("received invalid API request (") + std::to_string(kFrames - 1) +
-                      " more since the last report): {\"garbage\": again"),
+  EXPECT_EQ(log.count(std::string("received invalid API request (and ") + std::to_string(kFrames - 1) +
+                      " other rejections of this sender since the last report): {\"garbage\": again"),
             1u);
   EXPECT_EQ(log.messages().size(), 8u);
 }

@@ -58,6 +58,14 @@ TEST_F(ApiTest, RefusedRequestsGetTheRejectionReplyWithTheirText) {
        "invalid value for msg_seq_num: expected a whole number from 0 to 4294967295"},
       {"msg_seq_num null", R"({"msg_id": "Shoot", "msg_seq_num": null})", "Shoot", 0, 0,
        "invalid value for msg_seq_num: expected a whole number from 0 to 4294967295"},
+      // A member given twice was refused whichever of the two was wrong: the
+      // reply carries 0 for it, not the first value.
+      {"msg_seq_num given again as text",
+       R"({"msg_id": "Shoot", "msg_seq_num": 7, "msg_seq_num": "x", "msg_user_id": 5})", "Shoot", 0, 5,
+       "invalid value for msg_seq_num: expected a whole number from 0 to 4294967295"},
+      {"msg_user_id given again past 32 bits",
+       R"({"msg_id": "Shoot", "msg_seq_num": 3, "msg_user_id": 5, "msg_user_id": 4294967296})", "Shoot", 3, 0,
+       "invalid value for msg_user_id: expected a whole number from 0 to 4294967295"},
       {"an unknown msg_id with a number past 32 bits", R"({"msg_id": "NoSuch", "msg_seq_num": 4294967296})", "NoSuch",
        0, 0, "missing or unknown msg_id"},
       // No text the program keeps can hold a NUL or a lone surrogate,

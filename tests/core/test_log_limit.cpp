@@ -143,7 +143,7 @@ TEST_F(LogLimitTest, OneSendersRejectionsMakeOneLineASecondWithTheCountHeldBack)
   clock.advance_ms(1);
   EXPECT_TRUE(lograte_allow(rate, "10.0.0.9", held));
   EXPECT_EQ(held, 6u);
-  EXPECT_EQ(std::string(lograte_note(held).c_str()), " (6 more since the last report)");
+  EXPECT_EQ(std::string(lograte_note(held).c_str()), " (and 6 other rejections of this sender since the last report)");
   EXPECT_EQ(std::string(lograte_note(0).c_str()), "");
   // A sender the transport does not name is this process: never held back.
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(lograte_allow(rate, "", held));

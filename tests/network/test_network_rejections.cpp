@@ -74,7 +74,7 @@ TEST_F(NetworkRejections, AFloodFromOneHostIsReportedOnceASecondWithACount) {
   clock_->advance_ms(1000);
   send(flood, garbage, sizeof(garbage));
   ASSERT_TRUE(read_until(log, "corrupt data detected from node", 3));
-  EXPECT_EQ(log.count("corrupt data detected from node: 14 bytes (999 more since the last report)"), 1u);
+  EXPECT_EQ(log.count("corrupt data detected from node: 14 bytes (and 999 other rejections of this sender since the last report)"), 1u);
 }
 
 }  // namespace

@@ -188,6 +188,6 @@ bool lograte_allow(lograte_t& obj, const char* sender, uint64_t& held) {
 
 String lograte_note(uint64_t held) {
   String out;
-  if (held > 0) string_printf(out, " (%llu more since the last report)", static_cast<unsigned long long>(held));
+  if (held > 0) string_printf(out, " (and %llu other rejections of this sender since the last report)", static_cast<unsigned long long>(held));
   return out;
 }

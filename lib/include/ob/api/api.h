@@ -21,8 +21,10 @@
 // refused request from the external API is answered with a JSON rejection.
 // Main thread only.
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ob/core/core_json.h"
 #include "ob/core/core_log_limit.h"
@@ -143,7 +145,8 @@ class Api {
   static void onMessage(msgnode_t& node, const msg_t* msg, void* userctx);
 
   uint64_t numPending() const { return array_size(pending.tasks); }
-  // Fails every request passed to the grid and still unanswered past its
+  // Passes the next waiting bulk request on when none is in the grid, and
+  // fails every request passed to the grid and still unanswered past its
   // deadline, naming the time-out; the grid's reply, should it come after
   // all, answers nothing. Every tick (the external server's update).
   void expireRequests();
@@ -167,6 +170,11 @@ class Api {
   // The request's text cut to a sane length, after `what`, when the sender's
   // rejections may be logged now (with `what` null only the decision is made).
   void logRejected(uint8_t origin, const char* what, const string_t& text);
+  // Passes the next waiting bulk request on once none is in the grid.
+  void passBulkOn();
+  // The task `mapping` ended: when it was the bulk request in the grid, the
+  // next one may go (at the next expireRequests, the server's turn).
+  void bulkEnded(uint32_t mapping);
 
   grid_t& m_grid;
   ExternalApi* m_external = nullptr;
@@ -174,7 +182,21 @@ class Api {
   lograte_t m_rejections;
   bool m_rejectionLogged = false;  // the rejection being answered was logged
   std::set<std::string> m_unknownFields;  // the unknown field names warned of
+  // Requests whose replies carry bulk (a whole log, megabytes): the grid
+  // writes each reply at once on this thread, and every one of them waits in
+  // this thread's queue with everything sent after it, so only one is in the
+  // grid at a time; the others wait here, in the order they came, as copies
+  // of their messages.
+  struct heldrequest_t {
+    uint32_t mapping = 0;
+    std::vector<uint64_t> bytes;  // the message, aligned
+  };
+  std::deque<heldrequest_t> m_bulkHeld;
+  uint32_t m_bulkRunning = 0;  // the task of the one in the grid, 0 when none
 };
+
+// Whether a request of this message id is answered with bulk: one at a time.
+bool api_reply_is_bulk(uint32_t msg_id);
 
 // Members of a request that name no field are ignored; each such name (cut to
 // API_ECHO_BYTES) not in `seen` is logged once as a Warning, so a misspelt

@@ -36,7 +36,16 @@
 // not yet sent is counted by the program itself (ZeroMQ counts only
 // messages): past EXTERNALAPI_MAX_HELD_REPLY_BYTES, a reply longer than
 // EXTERNALAPI_SHORT_REPLY_BYTES is replaced by a short failure naming the
-// bound. Recreating the server socket starts
+// bound. Every reply counts until ZeroMQ lets it go: a client with
+// EXTERNALAPI_MAX_UNREAD_REPLIES replies held and to come gets no more (a
+// request then is dropped unanswered and not carried out, said once an
+// episode), so ZeroMQ never drops a reply itself. All clients together are
+// bounded too: EXTERNALAPI_ALL_QUEUED_BYTES of requests waiting (the busy
+// reply past it), EXTERNALAPI_ALL_HELD_REPLY_BYTES of replies held (long ones
+// withheld past it, and the busy reply for a client with replies unread) and
+// EXTERNALAPI_ALL_BYTES in all (requests dropped past it). Events are counted
+// the same way: see EXTERNALAPI_PUBLISHER_QUEUE.
+// Recreating the server socket starts
 // the request counters afresh and forgets every ticket, so a late reply to a
 // request read on the old socket is dropped.
 //
@@ -111,14 +120,45 @@ constexpr uint64_t EXTERNALAPI_MAX_HELD_REPLY_BYTES = 32 * 1024 * 1024;
 // client (1,000) bounds their bytes, so they go without the count.
 constexpr uint64_t EXTERNALAPI_SHORT_REPLY_BYTES = 4096;
 
-// Events the publisher keeps queued for each subscriber before it drops any:
-// a subscriber that keeps up on average must lose nothing of a burst. A shot
-// of every camera is the largest burst, about 5 events a camera (status,
-// capture and photo record changes; bench_app's BM_ApiShootToRows counts
-// them), so a round of the largest grid the program is made for, 500 cameras,
-// is some 2,500 events: the queue holds ten such rounds, at most a few tens of
-// megabytes for a subscriber that stalls.
-constexpr int EXTERNALAPI_PUBLISHER_QUEUE = 25000;
+// Replies one client may have held by ZeroMQ (not yet handed to the
+// operating system) and still to come (its requests waiting) at most, short
+// ones counted as long ones are: up to it every request gets exactly one
+// reply; a request read past it is dropped, neither carried out nor answered.
+constexpr uint32_t EXTERNALAPI_MAX_UNREAD_REPLIES = 1000;
+// Replies ZeroMQ may queue for one client (ZMQ_SNDHWM): no bound of its own
+// (0). ZeroMQ's sending side learns of the replies taken off its queue only
+// in steps of its bound less 1,024 messages, and only when the main thread
+// gets round to it, so any bound of its own let it drop replies the program
+// had counted in, thousands of them without a word; the bounds above are
+// the only ones.
+constexpr int EXTERNALAPI_REPLY_QUEUE = 0;
+// What all clients together may hold: request text waiting to be started
+// (past it a request gets the busy reply), replies held by ZeroMQ (past it a
+// long reply goes as the withheld failure) and both together (past it a
+// request is dropped unanswered).
+constexpr uint64_t EXTERNALAPI_ALL_QUEUED_BYTES = 96 * 1024 * 1024;
+constexpr uint64_t EXTERNALAPI_ALL_HELD_REPLY_BYTES = 128 * 1024 * 1024;
+constexpr uint64_t EXTERNALAPI_ALL_BYTES = 256 * 1024 * 1024;
+
+// Events ZeroMQ keeps for one subscriber it has not yet handed them to
+// (ZMQ_SNDHWM); past it the subscriber loses every event until it reads. A
+// subscriber's own queue (ZeroMQ's default of 1,000 events) and its
+// connection's buffers come before it: a subscriber that keeps up on average
+// loses nothing of the largest burst, a shot of 500 cameras (some 2,500
+// events). Frames are shared by every subscriber; the publisher counts the
+// bytes ZeroMQ holds of them.
+constexpr int EXTERNALAPI_PUBLISHER_QUEUE = 256;
+// Bytes of events a subscriber that stops reading can hold: the events among
+// the last EXTERNALAPI_PUBLISHER_QUEUE published that ZeroMQ still holds. A
+// live-view frame is not published while they would pass the first bound, no
+// event while they would pass the second: a slow subscriber loses live-view
+// frames first, then other events (as does every subscriber meanwhile).
+constexpr uint64_t EXTERNALAPI_SUBSCRIBER_LIVEVIEW_BYTES = 32 * 1024 * 1024;
+constexpr uint64_t EXTERNALAPI_SUBSCRIBER_BYTES = 64 * 1024 * 1024;
+// The same for the events ZeroMQ holds for all subscribers together (several
+// stalled at different times hold different events).
+constexpr uint64_t EXTERNALAPI_ALL_SUBSCRIBERS_LIVEVIEW_BYTES = 192 * 1024 * 1024;
+constexpr uint64_t EXTERNALAPI_ALL_SUBSCRIBERS_BYTES = 256 * 1024 * 1024;
 
 // What the options say, and the context to open sockets in.
 struct externalapisettings_t {
@@ -148,8 +188,13 @@ class ExternalApi {
   // whose unread replies are past their bound goes as the withheld failure,
   // under `header` (empty and 0 without). True when sent.
   bool sendReply(const string_t& text, uint32_t session, const externalapireply_t* header = nullptr);
-  // One event frame; true when sent.
-  bool publishEvent(const string_t& text);
+  // One event frame (a live-view frame when `liveview`); true when sent,
+  // false when dropped for subscribers behind (EXTERNALAPI_SUBSCRIBER_BYTES).
+  bool publishEvent(const string_t& text, bool liveview = false);
+  // True when the request of ticket `session` would be refused if it started
+  // now: all clients' replies held are past their bound and its client has
+  // replies of its own unread.
+  bool refusesLong(uint32_t session) const;
 
   bool isOpen() const { return m_isOpen; }
   // The ticket of the request read last: what its reply is sent with.
@@ -162,6 +207,17 @@ class ExternalApi {
   void setMaxHeldReplyBytes(uint64_t bound) { m_maxHeldReplyBytes = bound; }
   // Bytes of long replies ZeroMQ holds not yet sent, of every client.
   uint64_t heldReplyBytes() const;
+  // Bytes of every reply ZeroMQ holds, of every client.
+  uint64_t allHeldReplyBytes() const;
+  // Bytes of events ZeroMQ holds for the subscribers.
+  uint64_t heldEventBytes() const;
+  // The bound on one client's replies held and to come (EXTERNALAPI_MAX_UNREAD_REPLIES).
+  void setMaxUnreadReplies(uint32_t bound) { m_maxUnreadReplies = bound; }
+  // The bounds on the events held for subscribers (EXTERNALAPI_SUBSCRIBER_*).
+  void setSubscriberBytes(uint64_t liveview, uint64_t all) {
+    m_subscriberLiveviewBytes = liveview;
+    m_subscriberBytes = all;
+  }
   uint32_t requestsIn() const { return m_requestIn; }
   uint32_t repliesOut() const { return m_replyOut; }
   uint32_t eventsOut() const { return m_eventsOut; }
@@ -179,13 +235,27 @@ class ExternalApi {
   const String& failure() const { return string_is_empty(m_serverFailure) ? m_publisherFailure : m_serverFailure; }
 
  private:
-  enum class Frame { None, Text, Unusable, Busy, TooLong };
+  enum class Frame { None, Text, Unusable, Busy, TooLong, Dropped };
   // One client's replies ZeroMQ holds: counted up as each is sent, down by
   // ZeroMQ's thread as it lets each go (written out, or dropped). Shared with
   // the replies in flight, so it outlives the client's entry.
   struct held_t {
-    std::atomic<uint64_t> bytes{0};
+    std::atomic<uint64_t> bytes{0};    // of its long replies
+    std::atomic<uint32_t> replies{0};  // every reply, short ones too
     bool warned = false;  // the bound was reached and said (main thread only)
+    // Its requests dropped past the unread bound in the episode under way,
+    // and its address for the line that ends it (main thread only).
+    uint64_t dropped = 0;
+    std::string sender;
+  };
+  // What ZeroMQ holds of every client's replies, or of the events.
+  struct total_t {
+    std::atomic<uint64_t> bytes{0};
+  };
+  // One published event while ZeroMQ holds it.
+  struct event_t {
+    std::atomic<bool> held{true};
+    uint64_t size = 0;
   };
   // A request read and not yet started.
   struct queued_t {
@@ -212,9 +282,22 @@ class ExternalApi {
   void take(Frame frame, std::string& text);
   // The body of a reply, counted against the client's held bytes until
   // ZeroMQ lets it go.
-  bool sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held);
+  bool sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held, bool counted);
+  // Whether the client's request just read may be taken: false when its
+  // replies held and to come, or all clients' bytes, are past their bounds.
+  bool mayTake(const std::string& identity, const String& sender);
+  // Bytes of the events among the last EXTERNALAPI_PUBLISHER_QUEUE published
+  // that ZeroMQ still holds.
+  uint64_t recentEventBytes() const;
+  // Gives freed memory back to the system once a flood has passed.
+  void trimAfterFlood();
   // Forgets the counts of clients of which nothing is held any more.
   void sweepHeld();
+  // True while all clients' replies held are past their bound and this
+  // client has replies of its own unread: its requests get the busy reply.
+  bool holdsPastAllBound(const std::string& identity) const;
+  // Ends a client's episode of dropped requests, saying how many went.
+  static void endDropping(held_t& held);
   // Starts the next request of the client whose turn it is; false when no
   // client has one ready.
   bool startNext();
@@ -246,6 +329,21 @@ class ExternalApi {
   uint32_t m_lastTicket = 0;
   size_t m_maxWaiting = EXTERNALAPI_MAX_WAITING;
   uint64_t m_maxHeldReplyBytes = EXTERNALAPI_MAX_HELD_REPLY_BYTES;
+  uint32_t m_maxUnreadReplies = EXTERNALAPI_MAX_UNREAD_REPLIES;
+  uint64_t m_subscriberLiveviewBytes = EXTERNALAPI_SUBSCRIBER_LIVEVIEW_BYTES;
+  uint64_t m_subscriberBytes = EXTERNALAPI_SUBSCRIBER_BYTES;
+  uint64_t m_queuedBytes = 0;  // request text waiting, of every client
+  // Every reply and every event ZeroMQ holds, shared with those in flight.
+  std::shared_ptr<total_t> m_replyTotal = std::make_shared<total_t>();
+  std::shared_ptr<total_t> m_eventTotal = std::make_shared<total_t>();
+  // The last events published, oldest first (a ring).
+  std::vector<std::shared_ptr<event_t>> m_recentEvents;
+  size_t m_recentNext = 0;
+  uint64_t m_liveviewDropped = 0;  // in the episode under way, 0 when none
+  uint64_t m_eventsDropped = 0;
+  uint64_t m_peakBytes = 0;        // held and queued at most since the last trim
+  bool m_allWithheld = false;      // all clients' long replies are withheld (said once)
+  uint64_t m_allDropped = 0;       // requests dropped for all clients' bytes in the episode under way
   uint64_t m_frameBytes = 0;  // the size of the request frame read last
   // Replies held by ZeroMQ, by routing identity.
   std::unordered_map<std::string, std::shared_ptr<held_t>> m_held;

@@ -69,5 +69,7 @@ void lograte_free(lograte_t& obj);
 // not at all (empty: this process, a local socket) is never held back.
 bool lograte_allow(lograte_t& obj, const char* sender, uint64_t& held);
 // The note for a line made after `held` silent rejections: empty for 0, else
-// " (<held> more since the last report)".
+// " (and <held> other rejections of this sender since the last report)". The
+// line names only its own rejection: those held back may be of another kind
+// or size.
 String lograte_note(uint64_t held);

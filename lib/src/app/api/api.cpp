@@ -39,10 +39,26 @@ bool starts_with(const string_t& text, const char* prefix) {
 // A header number as a refusal echoes it: as sent when it is one a request
 // may carry (0 to 4294967295), else 0, never a number the client did not send
 // (one cut to its low bits, a fraction's whole part).
-int64_t echoed_number(const jsonnode_t* node) {
-  if (json_type(node) != JSONTYPE_Number || json_is_float(node)) return 0;
+bool is_header_number(const jsonnode_t* node) {
+  if (json_type(node) != JSONTYPE_Number || json_is_float(node)) return false;
   const int64_t n = json_int(node);
-  return n >= 0 && n <= static_cast<int64_t>(UINT32_MAX) ? n : 0;
+  return n >= 0 && n <= static_cast<int64_t>(UINT32_MAX);
+}
+
+int64_t echoed_number(const jsonnode_t* node) { return is_header_number(node) ? json_int(node) : 0; }
+
+// The header number of `name` a refusal echoes: the first member of the name
+// (the one a request is read by), but 0 when any member of the name is not
+// such a number, as that member was refused.
+int64_t echoed_header(const jsonnode_t* root, const string_t& name) {
+  if (json_type(root) != JSONTYPE_Object) return 0;
+  const jsonnode_t* first = nullptr;
+  for (const jsonnode_t* m = json_next(root, nullptr); m != nullptr; m = json_next(root, m)) {
+    if (!string_eq(json_name(m), name)) continue;
+    if (first == nullptr) first = m;
+    if (!is_header_number(m)) return 0;
+  }
+  return echoed_number(first);
 }
 
 // Members of a SetOptions request that address nodes, not options.
@@ -402,11 +418,54 @@ void Api::dispatch(apitask_t* task, msg_t* msg, bool local) {
       request.limit_ms =
           replyLimitMs + int64_t(m_grid.options.node_timeout) * 1000 + std::min(bulb_ms, kLongestBulbMs);
       request.deadline = time_ticks() + time_to_ticks(request.limit_ms, TIMEUNIT_Milliseconds);
+      const bool bulk = api_reply_is_bulk(msg_id(msg));
+      if (bulk && m_bulkRunning != 0) {
+        heldrequest_t held;
+        held.mapping = task_mapping(task);
+        held.bytes.resize((uint64_t(msg->num_bytes) + sizeof(uint64_t) - 1) / sizeof(uint64_t));
+        std::memcpy(held.bytes.data(), msg, msg->num_bytes);
+        m_bulkHeld.push_back(std::move(held));
+        return;
+      }
       if (!msgnode_send_request(node, msgnode_id(m_grid.node_grid), task_mapping(task), msg))
         fail(task, "failed to pass the request on");
+      else if (bulk)
+        m_bulkRunning = task_mapping(task);
       return;
     }
   }
+}
+
+bool api_reply_is_bulk(uint32_t msg_id) { return msg_id == GRIDMSG_TransferLog; }
+
+void Api::passBulkOn() {
+  while (m_bulkRunning == 0 && !m_bulkHeld.empty()) {
+    heldrequest_t next = std::move(m_bulkHeld.front());
+    m_bulkHeld.pop_front();
+    // Timed out or closed while it waited: answered already.
+    if (!ob_task_detail::contains(tasklist_tasks(pending), next.mapping)) continue;
+    apitask_t* task = tasklist_find(pending, next.mapping);
+    const apirequest_t& request = task->payload;
+    // Its client's replies would be withheld: refused now rather than
+    // carried out, as the server refuses it before it starts.
+    if (request.origin == APIORIGIN_External && m_external != nullptr &&
+        m_external->refusesLong(request.server_session)) {
+      fail(task, EXTERNALAPI_BUSY_ERROR);
+    } else if (!msgnode_send_request(node, msgnode_id(m_grid.node_grid), next.mapping,
+                                     reinterpret_cast<msg_t*>(next.bytes.data()))) {
+      fail(task, "failed to pass the request on");
+    } else {
+      m_bulkRunning = next.mapping;
+    }
+    tasklist_finish(pending, task);
+  }
+}
+
+void Api::bulkEnded(uint32_t mapping) {
+  // The next goes at the server's next turn, not from here: passed on from
+  // the reply's handler, a chain of logs would run through the whole
+  // dispatch while nothing reads another client's requests.
+  if (mapping != 0 && mapping == m_bulkRunning) m_bulkRunning = 0;
 }
 
 void Api::fail(apitask_t* task, const char* error) {
@@ -453,8 +512,6 @@ bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
   if (origin != APIORIGIN_External) return false;
   const jsonnode_t* root = doc != nullptr ? json_root(*doc) : nullptr;
   const jsonnode_t* id = json_member(root, "msg_id"_str);
-  const jsonnode_t* seq = json_member(root, "msg_seq_num"_str);
-  const jsonnode_t* user = json_member(root, "msg_user_id"_str);
   String empty;
   jsonwriter_lock(writer);
   jsonwriter_block_t block;
@@ -464,8 +521,8 @@ bool Api::reject(const jsondoc_t* doc, uint8_t origin, const char* error) {
   // refused: an unknown msg_id of megabytes comes back cut.
   const String echoed_id = json_type(id) == JSONTYPE_String ? log_cut(json_string(id), API_ECHO_BYTES) : empty;
   jsonwriter_add_str(writer, "msg_id"_str, echoed_id);
-  jsonwriter_add_int(writer, "msg_seq_num"_str, echoed_number(seq));
-  jsonwriter_add_int(writer, "msg_user_id"_str, echoed_number(user));
+  jsonwriter_add_int(writer, "msg_seq_num"_str, echoed_header(root, "msg_seq_num"_str));
+  jsonwriter_add_int(writer, "msg_user_id"_str, echoed_header(root, "msg_user_id"_str));
   jsonwriter_add_bool(writer, "msg_result"_str, false);
   jsonwriter_add_str(writer, "msg_error"_str, String(error));
   const string_t& text = jsonwriter_end(writer);

@@ -2,6 +2,7 @@
 // socket for events around the JSON API.
 #include "ob/api/api_external.h"
 
+#include <malloc.h>
 #include <zmq.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_limit.h"
+#include "ob/network/network_frames.h"
 
 namespace ob {
 
@@ -39,19 +41,70 @@ constexpr size_t kMaxEnvelopeFrames = 8;
 // Frames read of one message at most; the rest is drained unread.
 constexpr size_t kMaxFrames = kMaxEnvelopeFrames + 2;
 
-// A reply body handed to ZeroMQ, and the count it is held against.
-struct heldreply_t {
-  std::shared_ptr<void> owner;  // keeps the count alive
-  std::atomic<uint64_t>* bytes;
-  uint64_t size;
+// A reply or event body handed to ZeroMQ, and the counts it is held against
+// (each may be none).
+struct heldbody_t {
+  std::shared_ptr<void> owner;  // keeps the counts alive
+  std::shared_ptr<void> total;
+  std::atomic<uint64_t>* bytes = nullptr;    // the client's long replies
+  std::atomic<uint32_t>* replies = nullptr;  // the client's replies
+  std::atomic<uint64_t>* all = nullptr;      // every client's replies, or every event
+  std::atomic<bool>* held = nullptr;         // the event is held
+  uint64_t size = 0;
+  bool counted = false;  // in `bytes`
+  bool pooled = false;   // a buffer lent by the frame pool, not malloc'd
 };
 
-// Called by ZeroMQ, on any of its threads, once it no longer needs the body.
-void free_held_reply(void* data, void* hint) {
-  auto* held = static_cast<heldreply_t*>(hint);
-  held->bytes->fetch_sub(held->size, std::memory_order_relaxed);
-  delete held;
-  std::free(data);
+// Called by ZeroMQ, on any of its threads, once it no longer needs the body
+// (written out, or dropped).
+void free_held_body(void* data, void* hint) {
+  auto* body = static_cast<heldbody_t*>(hint);
+  if (body->counted && body->bytes != nullptr) body->bytes->fetch_sub(body->size, std::memory_order_relaxed);
+  if (body->replies != nullptr) body->replies->fetch_sub(1, std::memory_order_relaxed);
+  if (body->all != nullptr) body->all->fetch_sub(body->size, std::memory_order_relaxed);
+  if (body->held != nullptr) body->held->store(false, std::memory_order_relaxed);
+  const bool pooled = body->pooled;
+  delete body;
+  if (pooled)
+    netframe_return(data);
+  else
+    std::free(data);
+}
+
+// Hands a copy of `text` to ZeroMQ as one frame counted by `body` (taken).
+bool send_counted(void* socket, const char* text, uint64_t length, heldbody_t* body) {
+  // A reply of megabytes (a log) goes in a buffer kept from one to the next,
+  // as the node network's frames do: a fresh one has every page faulted in
+  // on the copy, which cost more than writing the reply.
+  body->pooled = length >= NETFRAME_PooledBytes;
+  char* data = static_cast<char*>(body->pooled ? netframe_lend(length) : std::malloc(length > 0 ? length : 1));
+  if (data == nullptr) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to allocate External API message of %llu bytes",
+               static_cast<unsigned long long>(length));
+    delete body;
+    return false;
+  }
+  if (length > 0) std::memcpy(data, text, length);
+  body->size = length;
+  if (body->counted && body->bytes != nullptr) body->bytes->fetch_add(length, std::memory_order_relaxed);
+  if (body->replies != nullptr) body->replies->fetch_add(1, std::memory_order_relaxed);
+  if (body->all != nullptr) body->all->fetch_add(length, std::memory_order_relaxed);
+  zmq_msg_t frame;
+  if (zmq_msg_init_data(&frame, data, length, &free_held_body, body) != 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to create External API message: %s",
+               zmq_strerror(zmq_errno()));
+    free_held_body(data, body);
+    return false;
+  }
+  // Never waits: ROUTER and PUB drop what a peer's full queue cannot take
+  // (and ZeroMQ lets the body go then).
+  if (zmq_msg_send(&frame, socket, ZMQ_DONTWAIT) < 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to send External API message: %s",
+               zmq_strerror(zmq_errno()));
+    zmq_msg_close(&frame);
+    return false;
+  }
+  return true;
 }
 
 void set_int_option(void* socket, int option, int value, const char* what) {
@@ -227,6 +280,9 @@ void ExternalApi::openServer() {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
                zmq_errno(), zmq_strerror(zmq_errno()));
   set_int_option(m_server, ZMQ_RCVHWM, EXTERNALAPI_UNREAD_FRAMES, "receive queue");
+  // Unbounded: the program bounds what a client has unread, so ZeroMQ never
+  // drops a reply without a word.
+  set_int_option(m_server, ZMQ_SNDHWM, EXTERNALAPI_REPLY_QUEUE, "send queue");
   if (!externalapi_endpoint_is_local(m_serverEndpoint.c_str()))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API server is open to the network on %s: it accepts commands from the network "
@@ -268,6 +324,7 @@ void ExternalApi::forgetRequests() {
   m_waiting.clear();
   m_clients.clear();
   m_turns.clear();
+  m_queuedBytes = 0;
   // Replies in flight keep their own counts; new clients start afresh.
   m_held.clear();
 }
@@ -278,13 +335,100 @@ uint64_t ExternalApi::heldReplyBytes() const {
   return bytes;
 }
 
+uint64_t ExternalApi::allHeldReplyBytes() const { return m_replyTotal->bytes.load(std::memory_order_relaxed); }
+
+uint64_t ExternalApi::heldEventBytes() const { return m_eventTotal->bytes.load(std::memory_order_relaxed); }
+
+uint64_t ExternalApi::recentEventBytes() const {
+  uint64_t bytes = 0;
+  for (const std::shared_ptr<event_t>& event : m_recentEvents)
+    if (event != nullptr && event->held.load(std::memory_order_relaxed)) bytes += event->size;
+  return bytes;
+}
+
+void ExternalApi::trimAfterFlood() {
+  // Freed bodies of replies and events leave the allocator's heaps full of
+  // holes it keeps for itself: once a flood has passed, they go back.
+  constexpr uint64_t kFlood = 32 * 1024 * 1024;
+  constexpr uint64_t kCalm = 4 * 1024 * 1024;
+  const uint64_t now = allHeldReplyBytes() + heldEventBytes() + m_queuedBytes;
+  m_peakBytes = std::max(m_peakBytes, now);
+  if (m_peakBytes < kFlood || now > kCalm) return;
+  netframe_pool_trim();
+  malloc_trim(0);
+  m_peakBytes = now;
+}
+
+bool ExternalApi::holdsPastAllBound(const std::string& identity) const {
+  if (allHeldReplyBytes() < EXTERNALAPI_ALL_HELD_REPLY_BYTES) return false;
+  const auto held = m_held.find(identity);
+  return held != m_held.end() && held->second->replies.load(std::memory_order_relaxed) > 0;
+}
+
+bool ExternalApi::refusesLong(uint32_t session) const {
+  const auto waiting = m_waiting.find(session);
+  return waiting != m_waiting.end() && holdsPastAllBound(waiting->second.client);
+}
+
+void ExternalApi::endDropping(held_t& held) {
+  if (held.dropped == 0) return;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App,
+             "External API client %s has read its replies: %llu requests were dropped while they were unread",
+             log_cut(held.sender.c_str(), held.sender.size(), API_ECHO_BYTES).c_str(),
+             static_cast<unsigned long long>(held.dropped));
+  held.dropped = 0;
+}
+
+bool ExternalApi::mayTake(const std::string& identity, const String& sender) {
+  const auto found = m_held.find(identity);
+  const uint32_t replies = found != m_held.end() ? found->second->replies.load(std::memory_order_relaxed) : 0;
+  const auto client = m_clients.find(identity);
+  const size_t waits =
+      client != m_clients.end() ? client->second.queue.size() + (client->second.running != 0 ? 1 : 0) : 0;
+  const uint64_t all = allHeldReplyBytes() + m_queuedBytes;
+  const bool own = replies + waits >= m_maxUnreadReplies;
+  const bool together = all >= EXTERNALAPI_ALL_BYTES;
+  if (!own && !together) {
+    if (found != m_held.end()) endDropping(*found->second);
+    if (m_allDropped > 0) {
+      log_printf(LOGLEVEL_Info, LOGCATEGORY_App,
+                 "External API clients are served again: %llu requests were dropped for what they held",
+                 static_cast<unsigned long long>(m_allDropped));
+      m_allDropped = 0;
+    }
+    return true;
+  }
+  // Its reply could not be counted in: the request is dropped, said once an
+  // episode.
+  if (own) {
+    std::shared_ptr<held_t>& held = m_held[identity];
+    if (held == nullptr) held = std::make_shared<held_t>();
+    if (held->dropped++ == 0) {
+      held->sender = sender.c_str();
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+                 "External API client %s has %u replies unread and %zu to come (at most %u): its further requests "
+                 "are dropped unanswered until it reads",
+                 log_cut(held->sender.c_str(), held->sender.size(), API_ECHO_BYTES).c_str(), replies, waits,
+                 m_maxUnreadReplies);
+    }
+  } else if (m_allDropped++ == 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+               "External API clients hold %llu bytes of requests and unread replies (at most %llu): further requests "
+               "are dropped unanswered until they read",
+               static_cast<unsigned long long>(all), static_cast<unsigned long long>(EXTERNALAPI_ALL_BYTES));
+  }
+  return false;
+}
+
 void ExternalApi::sweepHeld() {
   for (auto it = m_held.begin(); it != m_held.end();) {
     // Only this map holds it: no reply of the client is in flight.
-    if (it->second.use_count() == 1)
+    if (it->second.use_count() == 1) {
+      endDropping(*it->second);
       it = m_held.erase(it);
-    else
+    } else {
       ++it;
+    }
   }
 }
 
@@ -351,6 +495,10 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
       break;
     }
   }
+  // A client whose replies could not all be counted in gets none: the
+  // request is dropped before it has a ticket.
+  const std::string identity = count > 0 ? std::string(frames.data(0), frames.size(0)) : std::string();
+  if (!mayTake(identity, m_sender)) return Frame::Dropped;
   m_requestIn += 1;
   m_lastTicket = m_lastTicket == UINT32_MAX ? 1 : m_lastTicket + 1;
   m_ticket = m_lastTicket;
@@ -388,6 +536,12 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
     const size_t waits = c.queue.size() + (c.running != 0 ? 1 : 0);
     if (waits >= m_maxWaiting || c.bytes + text.size() > EXTERNALAPI_MAX_QUEUED_BYTES) return Frame::Busy;
   }
+  // Nor may all clients together hold more than their bounds: past the one
+  // of replies, a client that has replies unread itself is refused (what it
+  // asks for would be withheld, and the work of it holds every client), while
+  // one that reads its replies is served.
+  if (m_queuedBytes + text.size() > EXTERNALAPI_ALL_QUEUED_BYTES) return Frame::Busy;
+  if (holdsPastAllBound(waiting.client)) return Frame::Busy;
   return Frame::Text;
 }
 
@@ -412,6 +566,7 @@ void ExternalApi::take(Frame frame, std::string& text) {
   queued.usable = frame == Frame::Text;
   if (queued.usable) queued.text = std::move(text);
   client.bytes += queued.text.size();
+  m_queuedBytes += queued.text.size();
   client.queue.push_back(std::move(queued));
   // Its first request waiting: the client takes its place in the turns.
   if (client.running == 0 && client.queue.size() == 1) m_turns.push_back(identity);
@@ -427,6 +582,7 @@ bool ExternalApi::startNext() {
     queued_t request = std::move(client.queue.front());
     client.queue.pop_front();
     client.bytes -= request.text.size();
+    m_queuedBytes -= request.text.size();
     client.running = request.ticket;
     m_ticket = request.ticket;
     const auto waiting = m_waiting.find(request.ticket);
@@ -435,6 +591,13 @@ bool ExternalApi::startNext() {
     // JSON), so it is a reference with nothing to free.
     string_t text;
     string_init_n(text, request.text.c_str(), request.text.size());
+    // Replies past all clients' bound while it has its own unread: refused
+    // now rather than carried out for a reply that would be withheld.
+    if (request.usable && holdsPastAllBound(identity)) {
+      m_api.refuseExternal(text, EXTERNALAPI_BUSY_ERROR);
+      if (m_waiting.count(request.ticket) != 0) sendReply(String(), request.ticket);
+      return true;
+    }
     if (!request.usable || !m_api.handleExternalRequest(text)) sendReply(String(), request.ticket);
     return true;
   }
@@ -446,6 +609,7 @@ void ExternalApi::update() {
   if (!m_isOpen || m_server == nullptr) return;
   const int64_t end = time_ticks() + time_to_ticks(EXTERNALAPI_TURN_MS, TIMEUNIT_Milliseconds);
   sweepHeld();
+  trimAfterFlood();
   std::string text;
   int read = 0;
   // Reading and starting take turns, so neither a flood of frames nor one
@@ -456,7 +620,7 @@ void ExternalApi::update() {
       const Frame frame = receive(text);
       if (frame != Frame::None) {
         ++read;
-        take(frame, text);
+        if (frame != Frame::Dropped) take(frame, text);
         progressed = true;
       } else {
         read = kMaxRequestsPerTick;  // nothing more this turn
@@ -492,9 +656,25 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externa
   if (held == nullptr) held = std::make_shared<held_t>();
   const uint64_t length = string_length(text);
   const uint64_t holding = held->bytes.load(std::memory_order_relaxed);
+  // All clients' replies together have a bound of their own: the client's
+  // share is what is left of it.
+  const uint64_t all = allHeldReplyBytes();
+  const uint64_t room = all < EXTERNALAPI_ALL_HELD_REPLY_BYTES ? EXTERNALAPI_ALL_HELD_REPLY_BYTES - all : 0;
+  const uint64_t share = std::min(m_maxHeldReplyBytes, holding + room);
+  const bool own = holding > 0 && holding + length > m_maxHeldReplyBytes;
+  const bool together = length > room;
   String withheld;
-  if (length > EXTERNALAPI_SHORT_REPLY_BYTES && holding > 0 && holding + length > m_maxHeldReplyBytes) {
-    if (!held->warned) {
+  if (length > EXTERNALAPI_SHORT_REPLY_BYTES && !together) m_allWithheld = false;
+  if (length > EXTERNALAPI_SHORT_REPLY_BYTES && (own || together)) {
+    if (together && !own && !m_allWithheld) {
+      m_allWithheld = true;
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+                 "replies to External API clients are waiting unread (%llu bytes of all clients, at most %llu): "
+                 "further long replies are withheld",
+                 static_cast<unsigned long long>(all),
+                 static_cast<unsigned long long>(EXTERNALAPI_ALL_HELD_REPLY_BYTES));
+    }
+    if (own && !held->warned) {
       held->warned = true;
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                  "replies to External API client %s are waiting unread (%llu bytes, at most %llu): its further long "
@@ -506,7 +686,7 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externa
     const externalapireply_t& head = header != nullptr ? *header : none;
     String error;
     string_printf(error, EXTERNALAPI_WITHHELD_ERROR, static_cast<unsigned long long>(holding),
-                  static_cast<unsigned long long>(m_maxHeldReplyBytes), static_cast<unsigned long long>(length));
+                  static_cast<unsigned long long>(share), static_cast<unsigned long long>(length));
     string_printf(withheld,
                   "{ \"msg_type\": \"Reply\", \"msg_id\": \"%s\", \"msg_seq_num\": %u, \"msg_user_id\": %u, "
                   "\"msg_result\": false, \"msg_error\": \"%s\" }",
@@ -517,52 +697,71 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externa
   bool sent = true;
   for (const std::string& frame : waiting.envelope) sent = sent && sendText(m_server, frame.data(), frame.size(), true);
   if (sent) {
-    // A short reply is never withheld, and ZeroMQ's bound of messages bounds
-    // its bytes: it goes without the count.
+    // Every reply counts until ZeroMQ lets it go; a short one is never
+    // withheld, so it counts for the client's bytes only as one of its replies.
     const uint64_t size = string_length(body);
-    sent = size > EXTERNALAPI_SHORT_REPLY_BYTES ? sendHeld(string_cstr(body), size, held)
-                                                : size > 0 && sendText(m_server, string_cstr(body), size);
+    sent = size > 0 && sendHeld(string_cstr(body), size, held, size > EXTERNALAPI_SHORT_REPLY_BYTES);
     // A reply that could not go still ends the message the envelope began.
-    if (!sent) sent = sendText(m_server, EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY));
+    if (!sent) sent = sendHeld(EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY), held, false);
   }
   // Answered either way: a client that went away has nobody to wait.
   m_replyOut += 1;
   return sent;
 }
 
-bool ExternalApi::publishEvent(const string_t& text) {
+bool ExternalApi::publishEvent(const string_t& text, bool liveview) {
   if (m_publisher == nullptr) return false;
-  const bool sent = sendText(m_publisher, string_cstr(text), string_length(text));
-  if (sent) m_eventsOut += 1;
-  return sent;
+  // What a subscriber that stopped reading holds is among the last events
+  // published; what all of them hold is every event ZeroMQ holds (a frame is
+  // shared by every subscriber). Live-view frames go first.
+  const uint64_t size = string_length(text);
+  const uint64_t recent = recentEventBytes() + size;
+  const uint64_t all = heldEventBytes() + size;
+  const bool full = recent > m_subscriberBytes || all > EXTERNALAPI_ALL_SUBSCRIBERS_BYTES;
+  const bool liveviewFull =
+      full || recent > m_subscriberLiveviewBytes || all > EXTERNALAPI_ALL_SUBSCRIBERS_LIVEVIEW_BYTES;
+  uint64_t& dropped = liveview ? m_liveviewDropped : m_eventsDropped;
+  if (liveview ? liveviewFull : full) {
+    if (dropped++ == 0)
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+                 "External API subscribers have %llu bytes of events unread (%llu of the latest): %s are not "
+                 "published until they read",
+                 static_cast<unsigned long long>(all - size), static_cast<unsigned long long>(recent - size),
+                 liveview ? "live-view frames" : "events");
+    return false;
+  }
+  if (dropped > 0) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "External API %s are published again (%llu were not)",
+               liveview ? "live-view frames" : "events", static_cast<unsigned long long>(dropped));
+    dropped = 0;
+  }
+  auto event = std::make_shared<event_t>();
+  event->size = size;
+  auto* body = new heldbody_t;
+  body->owner = event;
+  body->total = m_eventTotal;
+  body->all = &m_eventTotal->bytes;
+  body->held = &event->held;
+  if (!send_counted(m_publisher, string_cstr(text), size, body)) return false;
+  if (m_recentEvents.size() < size_t(EXTERNALAPI_PUBLISHER_QUEUE)) {
+    m_recentEvents.push_back(std::move(event));
+  } else {
+    m_recentEvents[m_recentNext] = std::move(event);
+    m_recentNext = (m_recentNext + 1) % m_recentEvents.size();
+  }
+  m_eventsOut += 1;
+  return true;
 }
 
-bool ExternalApi::sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held) {
-  char* data = static_cast<char*>(std::malloc(length > 0 ? length : 1));
-  if (data == nullptr) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to allocate External API message of %llu bytes",
-               static_cast<unsigned long long>(length));
-    return false;
-  }
-  if (length > 0) std::memcpy(data, text, length);
-  auto* hint = new heldreply_t{held, &held->bytes, length};
-  held->bytes.fetch_add(length, std::memory_order_relaxed);
-  zmq_msg_t frame;
-  if (zmq_msg_init_data(&frame, data, length, &free_held_reply, hint) != 0) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to create External API message: %s",
-               zmq_strerror(zmq_errno()));
-    free_held_reply(data, hint);
-    return false;
-  }
-  // Never waits: ROUTER drops what a client's full queue cannot take (and
-  // ZeroMQ lets the body go then).
-  if (zmq_msg_send(&frame, m_server, ZMQ_DONTWAIT) < 0) {
-    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to send External API message: %s",
-               zmq_strerror(zmq_errno()));
-    zmq_msg_close(&frame);
-    return false;
-  }
-  return true;
+bool ExternalApi::sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held, bool counted) {
+  auto* body = new heldbody_t;
+  body->owner = held;
+  body->total = m_replyTotal;
+  body->bytes = &held->bytes;
+  body->replies = &held->replies;
+  body->all = &m_replyTotal->bytes;
+  body->counted = counted;
+  return send_counted(m_server, text, length, body);
 }
 
 bool ExternalApi::sendText(void* socket, const char* text, uint64_t length, bool more) {

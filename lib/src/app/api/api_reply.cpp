@@ -36,9 +36,11 @@ void Api::handleReply(const msg_t* reply) {
     string_printf(task->payload.error, "%s failed", string_cstr(msg_id_name(task->payload.msg_id)));
   if (task_complete(task, !msg_is_nack(reply))) sendReply(task, named || bare ? nullptr : reply);
   tasklist_finish(pending, task);
+  bulkEnded(mapping);
 }
 
 void Api::expireRequests() {
+  passBulkOn();
   array_t<apitask_t*>& open = tasklist_tasks(pending);
   if (array_is_empty(open)) return;
   const int64_t now = time_ticks();
@@ -59,6 +61,7 @@ void Api::expireRequests() {
     task_cancel(task);
     sendReply(task, nullptr);
     tasklist_finish(pending, task);
+    bulkEnded(mapping);
   }
 }
 
@@ -146,7 +149,7 @@ void Api::publishEvent(const msg_t* event) {
     if (m_gnode != nullptr) m_gnode->bytes_sent += static_cast<int32_t>(string_length(text));
     if ((msg_flags(event) & MSGFLAG_Untracked) == 0)
       log_printf(LOGLEVEL_Trace, LOGCATEGORY_Script, "sending API event: %s", log_cut(text).c_str());
-    if (to_external) m_external->publishEvent(text);
+    if (to_external) m_external->publishEvent(text, msg_id(event) == GRIDMSG_LiveviewUpdated);
     if (to_scripts) {
       msgbuilder_lock(replyBuilder);
       msg_t* msg = nullptr;
@@ -179,6 +182,8 @@ void Api::close() {
     }
     tasklist_purge(pending);
   }
+  m_bulkHeld.clear();
+  m_bulkRunning = 0;
   if (m_attached) {
     msgnode_unsubscribe(node, msgnode_id(m_grid.node_relayevent));
     msgnode_detach(node);

@@ -1,0 +1,284 @@
+#!/usr/bin/python3
+"""What a stalled subscriber, many clients together and a client that sends
+before it reads can cost the program, and what each of them gets.
+
+Starts `quillon --cli --api`, then, with pyzmq clients:
+- eight simulated cameras with live view at 100 frames a second and
+  apiLiveviewConsumer on; one subscriber reads every event while another
+  never reads: the program's resident size stays within the bound of events
+  a subscriber can hold, and comes back once the stalled one has left;
+- many DEALERs each ask for TransferLog (replies of some MB) and read
+  nothing, while another client pings: what all of them hold stays within
+  the bound for all clients, and the resident size comes back once they
+  have left;
+- a DEALER sends 20,000 pings before it reads: every request up to its
+  bound of unread replies is answered, the rest are dropped, and the log
+  says how many, so that replies and dropped requests add up to those sent.
+
+Used to cost a gigabyte for the stalled subscriber, gigabytes for the
+clients that did not read (held after they left) with pings waiting for
+a minute, and thousands of replies lost without a word.
+
+Usage: api_bounds.py <path to quillon> [--measure] [--sanitized]
+With --measure it prints the figures and asserts nothing about sizes and
+times. With --sanitized (a program built with a sanitizer) it prints the
+resident sizes and times but holds only the replies and the log: the
+sanitizer's allocator keeps freed memory aside and its checks slow every
+request.
+"""
+import json
+import os
+import re
+import sys
+import threading
+import time
+
+import zmq
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from api_client import (Client, check, program_main, read, request, run_folders, sample_jpeg,  # noqa: E402
+                        start_api_run, subscriber, wait_for)
+from api_floods import Pinger, dealer, grow_log, rss  # noqa: E402
+
+MiB = 1024 * 1024
+MEASURE = "--measure" in sys.argv
+SANITIZED = "--sanitized" in sys.argv
+HOLD = not MEASURE and not SANITIZED
+HANG_GUARD_S = 120
+
+# As the program's bounds say (api_external.h, docs/api.md).
+SUBSCRIBER_BYTES = 64 * MiB
+ALL_CLIENTS_BYTES = 256 * MiB
+UNREAD_REPLIES = 1000
+
+# Live view: eight cameras at 100 frames a second, some 40-80 KB an event.
+# A subscriber that never read used to hold every frame up to 25,000 of them;
+# the flow a reading subscriber sees is several times the bound, so a
+# program without it grows by all of that.
+CAMERAS = 8
+LIVEVIEW_FLOW = 120 * MiB
+# What live view costs the program besides the events held (decoding,
+# buffers of the camera threads).
+LIVEVIEW_MARGIN = 16 * MiB
+# Resident size a run may keep after a flood has left (the allocator's own).
+LEFT_MARGIN = 100 * 1000 * 1000
+
+# Many clients that ask for logs and never read: each may hold 32 MiB, all
+# of them together 128 MiB of replies (used to be 32 MiB each).
+DEALERS = 40
+TRANSFERS_EACH = 10
+
+# One client sending before it reads (none lost at 3,000 used to mean
+# nothing: ZeroMQ dropped replies past its own queues without a word).
+SHORT_REQUESTS = 20000
+
+
+def held(what, grown, bound):
+    if HOLD:
+        check("%s: the resident size grows by at most %d MiB" % (what, bound // MiB), grown <= bound,
+              "%.1f MiB" % (grown / MiB))
+
+
+def log_text(path):
+    return read(path).decode(errors="replace")
+
+
+def cameras_with_live_view(ask, samples):
+    ask("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=samples)
+    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(CAMERAS))
+
+    def ready():
+        found = ask("GetCamera", CameraSelection="All").get("CameraInfo", [])
+        return len(found) == CAMERAS and all(c.get("CameraStatus") == "Ready" for c in found)
+    check("the simulated cameras are ready", wait_for(ready, HANG_GUARD_S))
+
+
+def stalled_subscriber(ctx, ask, proc, publisher):
+    healthy = subscriber(ctx, publisher)
+    stalled = ctx.socket(zmq.SUB)
+    stalled.setsockopt(zmq.LINGER, 0)
+    stalled.setsockopt(zmq.RCVHWM, 1)
+    stalled.setsockopt(zmq.RCVBUF, 4096)
+    stalled.setsockopt(zmq.SUBSCRIBE, b"")
+    stalled.connect("tcp://127.0.0.1:%d" % publisher)
+    # Both subscriptions reach the publisher before the frames flow: the
+    # reading one sees an event of a request made now.
+    seen = False
+    for n in range(50):
+        ask("SetOptions", DefaultLiveviewFPS=20 + n % 2)
+        if healthy.poll(2000):
+            seen = True
+            break
+    check("the subscribers are heard", seen)
+    while healthy.poll(0):
+        healthy.recv()
+    before = rss(proc.pid)
+    r = ask("EnableLiveview", CameraSelection="All", Enable=True)
+    check("live view on", r.get("msg_result") is True, str(r))
+    r = ask("LiveviewFPS", CameraSelection="All", CameraLiveviewFPS=100)
+    check("live view at 100 frames a second", r.get("msg_result") is True, str(r))
+    flow = 0
+    frames = 0
+    peak = before
+    start = time.monotonic()
+    while flow < LIVEVIEW_FLOW and time.monotonic() - start < HANG_GUARD_S:
+        if not healthy.poll(5000):
+            break
+        event = healthy.recv()
+        if b'"LiveviewUpdated"' in event[:64]:
+            flow += len(event)
+            frames += 1
+            if frames % 200 == 0:
+                peak = max(peak, rss(proc.pid))
+    seconds = time.monotonic() - start
+    peak = max(peak, rss(proc.pid))
+    check("the reading subscriber gets the live-view frames", flow >= LIVEVIEW_FLOW,
+          "%.1f MiB in %d frames" % (flow / MiB, frames))
+    print("stalled subscriber: %d frames (%.1f MiB) in %.1f s; resident size grew by %.1f MiB" %
+          (frames, flow / MiB, seconds, (peak - before) / MiB))
+    held("a subscriber that never reads under live view", peak - before, SUBSCRIBER_BYTES + LIVEVIEW_MARGIN)
+    ask("EnableLiveview", CameraSelection="All", Enable=False)
+    stalled.close(linger=0)
+    healthy.close(linger=0)
+    back = wait_for(lambda: rss(proc.pid) - before <= LIVEVIEW_MARGIN, 30)
+    print("stalled subscriber gone: resident size %.1f MiB over the start" % ((rss(proc.pid) - before) / MiB))
+    if HOLD:
+        check("the resident size comes back once the stalled subscriber has left", back,
+              "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
+
+
+def transfer_logs_done(path, count):
+    return log_text(path).count('"msg_id": "TransferLog"') >= count
+
+
+def many_dealers(ctx, endpoint, proc, log_path):
+    grow_log(ctx, endpoint, log_path)
+    alone = dealer(ctx, endpoint)
+    alone.send_string(json.dumps(request("TransferLog", 1, 7, NodeSelection="All")))
+    first = json.loads(alone.recv_string()) if alone.poll(HANG_GUARD_S * 1000) else None
+    check("a TransferLog read at once carries the log", first is not None and first.get("msg_result") is True)
+    size = len(json.dumps(first)) if first else 0
+    alone.close(linger=0)
+    done_before = log_text(log_path).count('"msg_id": "TransferLog"')
+    before = rss(proc.pid)
+    done = threading.Event()
+    pinger = Pinger(ctx, endpoint, proc.pid, done)
+    dealers = [dealer(ctx, endpoint, rcvhwm=1) for _ in range(DEALERS)]
+    pinger.start()
+    for d in dealers:
+        for n in range(TRANSFERS_EACH):
+            d.send_string(json.dumps(request("TransferLog", 100 + n, 7, NodeSelection="All")))
+    # Every TransferLog carried out (its reply logged, sent or withheld).
+    check("every TransferLog is carried out",
+          wait_for(lambda: transfer_logs_done(log_path, done_before + DEALERS * TRANSFERS_EACH), HANG_GUARD_S))
+    done.set()
+    pinger.join()
+    grown = max(pinger.peak, rss(proc.pid)) - before
+    print("%d clients x %d TransferLog (replies of %.1f MiB) unread: pings %s; resident size grew by %.1f MiB" %
+          (DEALERS, TRANSFERS_EACH, size / MiB, pinger.summary(), grown / MiB))
+    # Every ping is answered; their times are printed, not held (a loaded
+    # machine makes any bound on them flaky). The logs go to the grid one at a
+    # time, so a ping waits for one of them at most: it used to wait for all
+    # of them, a minute and more.
+    pinger.check("while many clients leave their log replies unread")
+    held("many clients leaving their replies unread", grown, ALL_CLIENTS_BYTES + 64 * MiB)
+    check("the program warns that all clients' long replies are withheld",
+          log_text(log_path).count("replies to External API clients are waiting unread") >= 1)
+    for d in dealers:
+        d.close(linger=0)
+    left = time.monotonic()
+    back = wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
+    print("many clients gone: resident size %.1f MiB over the start after %.1f s" %
+          ((rss(proc.pid) - before) / MiB, time.monotonic() - left))
+    if HOLD:
+        check("the resident size comes back once the clients have left", back,
+              "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
+
+
+def short_requests(ctx, endpoint, log_path):
+    # What the connection and the client's own queue take is little: the
+    # replies wait in the program.
+    d = ctx.socket(zmq.DEALER)
+    d.setsockopt(zmq.LINGER, 0)
+    d.setsockopt(zmq.RCVHWM, 1)
+    d.setsockopt(zmq.RCVBUF, 4096)
+    d.setsockopt(zmq.SNDHWM, 0)
+    d.connect(endpoint)
+    for n in range(SHORT_REQUESTS):
+        d.send_string(json.dumps(request("NetworkPing", n, 3, NetworkTimestamp=n)))
+    seqs = []
+    marker = 10 ** 6
+    answered = False
+    # Replies come in order: once a request sent after all of them is
+    # carried out, every reply there is has come. Not one refused as busy:
+    # that refusal goes ahead of the replies to the client's earlier requests.
+    for attempt in range(20):
+        marker += 1
+        d.send_string(json.dumps(request("NetworkPing", marker, 3, NetworkTimestamp=0)))
+        while d.poll(10000):
+            r = json.loads(d.recv_string())
+            if r.get("msg_seq_num") == marker:
+                answered = r.get("msg_result") is True
+                break
+            if r.get("msg_seq_num", 0) < SHORT_REQUESTS:
+                seqs.append(r["msg_seq_num"])
+        if answered:
+            break
+    check("a request sent after the client has read is answered", answered)
+    def dropped_in_log():
+        return sum(int(m) for m in re.findall(r"has read its replies: (\d+) requests were dropped",
+                                              log_text(log_path)))
+    # The line that ends the episode is written before the marker's reply,
+    # and reaches the file a moment later.
+    wait_for(lambda: len(seqs) + dropped_in_log() >= SHORT_REQUESTS, 30)
+    text = log_text(log_path)
+    dropped = dropped_in_log()
+    print("%d short requests before reading: %d replies, %d dropped as the log says" %
+          (SHORT_REQUESTS, len(seqs), dropped))
+    # A request past the client's share of waiting requests gets the busy
+    # reply at once, ahead of the replies to its earlier ones: the order holds
+    # among the others. Each request is answered once or dropped.
+    check("each request gets one reply at most", len(seqs) == len(set(seqs)), "%d replies" % len(seqs))
+    gap = next((i for i in range(UNREAD_REPLIES) if i not in set(seqs)), None)
+    check("the first %d requests are all answered" % UNREAD_REPLIES, gap is None, "first missing: %s" % gap)
+    if dropped:
+        check("the program says once that it drops the client's requests",
+              text.count("its further requests are dropped unanswered") == 1)
+    check("replies and dropped requests add up to the requests sent", len(seqs) + dropped == SHORT_REQUESTS,
+          "%d + %d" % (len(seqs), dropped))
+    d.close(linger=0)
+
+
+def bounds_checks(exe, root, out, runs):
+    data, photos, _ = run_folders(root)
+    samples = os.path.join(root, "samples")
+    os.makedirs(samples)
+    with open(os.path.join(samples, "sample_01.jpg"), "wb") as f:
+        f.write(sample_jpeg())
+    proc, _, server, publisher = start_api_run(exe, root, data, out, language="en", photoPath=photos,
+                                               apiLiveviewConsumer=True)
+    runs.append(proc)
+    endpoint = "tcp://127.0.0.1:%d" % server
+    log_path = os.path.join(data, "quillon6_log.txt")
+    ctx = zmq.Context()
+    client = Client(ctx, endpoint)
+    seq = iter(range(1, 100000))
+
+    def ask(msg_id, **params):
+        _, r = client.ask(request(msg_id, next(seq), 0, **params))
+        return r if r is not None else {}
+    short_requests(ctx, endpoint, log_path)
+    cameras_with_live_view(ask, samples)
+    stalled_subscriber(ctx, ask, proc, publisher)
+    ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")
+    many_dealers(ctx, endpoint, proc, log_path)
+    client.req.close(linger=0)
+    ctx.destroy(linger=0)
+
+
+def main():
+    return program_main("bounds", bounds_checks, show=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
