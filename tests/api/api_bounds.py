@@ -151,8 +151,11 @@ def transfer_logs_done(path, count):
     return log_text(path).count('"msg_id": "TransferLog"') >= count
 
 
-def many_dealers(ctx, endpoint, proc, log_path):
+def many_dealers(ctx, endpoint, proc, log_path, console):
     grow_log(ctx, endpoint, log_path)
+    # What the program says is read from its console, written at once: the
+    # log file is flushed at most once a minute.
+    log_path = console
     alone = dealer(ctx, endpoint)
     alone.send_string(json.dumps(request("TransferLog", 1, 7, NodeSelection="All")))
     first = json.loads(alone.recv_string()) if alone.poll(HANG_GUARD_S * 1000) else None
@@ -195,7 +198,8 @@ def many_dealers(ctx, endpoint, proc, log_path):
               "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
 
 
-def short_requests(ctx, endpoint, log_path):
+def short_requests(ctx, endpoint, console):
+    log_path = console  # written at once, unlike the log file
     # What the connection and the client's own queue take is little: the
     # replies wait in the program.
     d = ctx.socket(zmq.DEALER)
@@ -208,6 +212,7 @@ def short_requests(ctx, endpoint, log_path):
         d.send_string(json.dumps(request("NetworkPing", n, 3, NetworkTimestamp=n)))
     seqs = []
     marker = 10 ** 6
+    markers_replied = set()
     answered = False
     # Replies come in order: once a request sent after all of them is
     # carried out, every reply there is has come. Not one refused as busy:
@@ -217,6 +222,8 @@ def short_requests(ctx, endpoint, log_path):
         d.send_string(json.dumps(request("NetworkPing", marker, 3, NetworkTimestamp=0)))
         while d.poll(10000):
             r = json.loads(d.recv_string())
+            if r.get("msg_seq_num", 0) > 10 ** 6:
+                markers_replied.add(r["msg_seq_num"])
             if r.get("msg_seq_num") == marker:
                 answered = r.get("msg_result") is True
                 break
@@ -228,9 +235,10 @@ def short_requests(ctx, endpoint, log_path):
     def dropped_in_log():
         return sum(int(m) for m in re.findall(r"has read its replies: (\d+) requests were dropped",
                                               log_text(log_path)))
-    # The line that ends the episode is written before the marker's reply,
-    # and reaches the file a moment later.
-    wait_for(lambda: len(seqs) + dropped_in_log() >= SHORT_REQUESTS, 30)
+    # The line that ends the episode is written before the marker's reply. A
+    # marker sent while the client is still past its share is dropped too.
+    markers_dropped = marker - 10 ** 6 - len(markers_replied)
+    wait_for(lambda: len(seqs) + dropped_in_log() >= SHORT_REQUESTS + markers_dropped, 30)
     text = log_text(log_path)
     dropped = dropped_in_log()
     print("%d short requests before reading: %d replies, %d dropped as the log says" %
@@ -241,11 +249,16 @@ def short_requests(ctx, endpoint, log_path):
     check("each request gets one reply at most", len(seqs) == len(set(seqs)), "%d replies" % len(seqs))
     gap = next((i for i in range(UNREAD_REPLIES) if i not in set(seqs)), None)
     check("the first %d requests are all answered" % UNREAD_REPLIES, gap is None, "first missing: %s" % gap)
+    # Once an episode: a client whose replies the connection took away may
+    # be served again while it still sends, and fall behind again.
     if dropped:
-        check("the program says once that it drops the client's requests",
-              text.count("its further requests are dropped unanswered") == 1)
-    check("replies and dropped requests add up to the requests sent", len(seqs) + dropped == SHORT_REQUESTS,
-          "%d + %d" % (len(seqs), dropped))
+        starts = text.count("its further requests are dropped unanswered")
+        ends = len(re.findall(r"has read its replies: \d+ requests were dropped", text))
+        check("the program says once an episode that it drops the client's requests", starts == ends >= 1,
+              "%d begun, %d ended" % (starts, ends))
+    check("replies and dropped requests add up to the requests sent",
+          len(seqs) + dropped == SHORT_REQUESTS + markers_dropped,
+          "%d + %d (%d of them later requests)" % (len(seqs), dropped, markers_dropped))
     d.close(linger=0)
 
 
@@ -267,11 +280,11 @@ def bounds_checks(exe, root, out, runs):
     def ask(msg_id, **params):
         _, r = client.ask(request(msg_id, next(seq), 0, **params))
         return r if r is not None else {}
-    short_requests(ctx, endpoint, log_path)
+    short_requests(ctx, endpoint, out)
     cameras_with_live_view(ask, samples)
     stalled_subscriber(ctx, ask, proc, publisher)
     ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")
-    many_dealers(ctx, endpoint, proc, log_path)
+    many_dealers(ctx, endpoint, proc, log_path, out)
     client.req.close(linger=0)
     ctx.destroy(linger=0)
 
