@@ -151,6 +151,24 @@ class ApiTest : public grid_test::GridTest {
       if (msg_type(msg) == MSGTYPE_Request) held_.push_back(*msg);
     };
   }
+  // A Shoot from the client `d` reaches the held camera thread, and the
+  // server's reply to it is `text` (user 9, number `seq`).
+  void reply_to_held_shoot(void* d, uint32_t seq, const std::string& text) {
+    send(d, request_json("Shoot", seq, 9, R"(, "CameraSelection": "All")"));
+    for (int i = 0; i < 50 && held_.empty(); ++i) tick();
+    ASSERT_EQ(held_.size(), 1u);
+    held_.clear();
+    const ob::externalapireply_t header{"Shoot", seq, 9};
+    EXPECT_TRUE(server_->sendReply(String(text.c_str()), server_->session(), &header));
+  }
+  // A Ready computer at 10.0.0.2 that never answers: its parts of requests
+  // fail after 2 s. What this computer sends it goes to `sent`.
+  gridnode_t* silent_peer(std::vector<grid_test::Words>& sent) {
+    gridnode_t* peer = ready_peer("10.0.0.2", sent);
+    grid_update(*grid_);
+    grid_->options.node_timeout = 2;
+    return peer;
+  }
   void answer_held(bool ok) {
     for (const msg_t& m : held_) {
       if (ok) {

@@ -488,18 +488,10 @@ TEST_F(ApiTest, PastItsBoundAClientsLongRepliesAreWithheldUntilItReads) {
   const uint64_t size = long_reply.size();
   server_->setMaxHeldReplyBytes(3 * size);
   void* d = connect(ZMQ_DEALER, server_endpoint_);
+  const std::string short_reply = R"({"msg_type": "Reply", "short": true})";
   // Each request is held by the camera thread; the server's reply to it is
   // the one given here.
-  auto answer = [&](uint32_t seq, const std::string& text) {
-    send(d, request_json("Shoot", seq, 9, R"(, "CameraSelection": "All")"));
-    for (int i = 0; i < 50 && held_.empty(); ++i) tick();
-    ASSERT_EQ(held_.size(), 1u);
-    held_.clear();
-    const ob::externalapireply_t header{"Shoot", seq, 9};
-    EXPECT_TRUE(server_->sendReply(String(text.c_str()), server_->session(), &header));
-  };
-  const std::string short_reply = R"({"msg_type": "Reply", "short": true})";
-  for (uint32_t seq = 1; seq <= 5; ++seq) answer(seq, seq == 5 ? short_reply : long_reply);
+  for (uint32_t seq = 1; seq <= 5; ++seq) reply_to_held_shoot(d, seq, seq == 5 ? short_reply : long_reply);
   // Three long replies unread (short ones are bounded by ZeroMQ's count).
   EXPECT_EQ(server_->heldReplyBytes(), 3 * size);
   String withheld;
@@ -517,7 +509,7 @@ TEST_F(ApiTest, PastItsBoundAClientsLongRepliesAreWithheldUntilItReads) {
   EXPECT_EQ(got[4], short_reply) << "a short reply is never withheld";
   EXPECT_EQ(log.count_containing("replies to External API client"), 1u);
   EXPECT_EQ(server_->heldReplyBytes(), 0u) << "read, nothing is held";
-  answer(6, long_reply);
+  reply_to_held_shoot(d, 6, long_reply);
   EXPECT_EQ(recv_frame(d, 2000), long_reply) << "once read, long replies go again";
   EXPECT_EQ(log.count_containing("replies to External API client"), 1u) << "said once";
 }
@@ -531,12 +523,7 @@ TEST_F(ApiTest, LongRepliesReuseTheFramePoolsBuffers) {
   const std::string long_reply = R"({"msg_type": "Reply", "x": ")" + std::string(2 << 20, 'y') + "\"}";
   void* d = connect(ZMQ_DEALER, server_endpoint_);
   for (uint32_t seq = 1; seq <= 3; ++seq) {
-    send(d, request_json("Shoot", seq, 9, R"(, "CameraSelection": "All")"));
-    for (int i = 0; i < 50 && held_.empty(); ++i) tick();
-    ASSERT_EQ(held_.size(), 1u);
-    held_.clear();
-    const ob::externalapireply_t header{"Shoot", seq, 9};
-    EXPECT_TRUE(server_->sendReply(String(long_reply.c_str()), server_->session(), &header));
+    ASSERT_NO_FATAL_FAILURE(reply_to_held_shoot(d, seq, long_reply));
     EXPECT_EQ(recv_frame(d, 2000), long_reply);
     size_t buffers = 0;
     size_t bytes = 0;

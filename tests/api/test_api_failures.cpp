@@ -287,9 +287,7 @@ TEST_F(ApiTest, AFailureWithoutAReasonStillSaysWhatFailed) {
 
 TEST_F(ApiTest, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutAndTheNextIsServed) {
   std::vector<grid_test::Words> peer_sent;
-  gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);
-  grid_update(*grid_);
-  grid_->options.node_timeout = 2;
+  gridnode_t* peer = silent_peer(peer_sent);
   send(client_, request_json("Shoot", 1, 2, R"(, "CameraSelection": "All")"));
   EXPECT_EQ(await(client_, 20), "<none>") << "answered before the peer did";
   EXPECT_EQ(array_size(peer->pending_requests), 1u);
@@ -310,9 +308,7 @@ TEST_F(ApiTest, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutAndTheNextIsServed) {
 TEST_F(ApiTest, TransferLogOfAnotherComputerWaitsForItsAnswer) {
   grid_install_command_handlers(*grid_);
   std::vector<grid_test::Words> peer_sent;
-  gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);
-  grid_update(*grid_);
-  grid_->options.node_timeout = 2;
+  gridnode_t* peer = silent_peer(peer_sent);
   send(client_, request_json("TransferLog", 1, 2, R"(, "NodeSelection": "Single", "NodeKey": "10.0.0.2")"));
   EXPECT_EQ(await(client_, 20), "<none>") << "answered before the computer asked did";
   ASSERT_EQ(array_size(peer->pending_requests), 1u);
@@ -334,9 +330,7 @@ TEST_F(ApiTest, TransferLogOfAnotherComputerWaitsForItsAnswer) {
 TEST_F(ApiTest, LogRequestsOfSeveralClientsGoOneAtATimeWhilePingsAreAnswered) {
   grid_install_command_handlers(*grid_);
   std::vector<grid_test::Words> peer_sent;
-  gridnode_t* peer = ready_peer("10.0.0.2", peer_sent);
-  grid_update(*grid_);
-  grid_->options.node_timeout = 2;
+  gridnode_t* peer = silent_peer(peer_sent);
   void* first = connect(ZMQ_DEALER, server_endpoint_);
   void* second = connect(ZMQ_DEALER, server_endpoint_);
   const std::string other = R"(, "NodeSelection": "Single", "NodeKey": "10.0.0.2")";
