@@ -240,6 +240,12 @@ bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context) {
     ok = xmp_files_close(file, XMP_CLOSE_NOOPTION) && ok;
     xmp_files_free(file);
   }
+  // Said with the toolkit's reason; a JPEG's metadata segments alone are
+  // tried first and may be declined before the whole file is.
+  if (!ok && container_of(bytes) != XMPCONTAINER_Jpeg) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "XMP of the photo not written: the XMP toolkit %s (error %d)",
+               file == nullptr ? "does not open it for update" : "could not write its packet", xmp_get_error());
+  }
   if (ok) {
     buffer_t updated;
     buffer_init(updated);
