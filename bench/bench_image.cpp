@@ -32,6 +32,11 @@
 // faulted in) by the first photo only, which is not timed. Without it every
 // photo maps that memory freshly, and where page faults are slow (virtual
 // machines) they outweigh the work.
+//   BM_PhotoPathScanned/0,1  the photo path of a thread that scans for
+//                           barcodes, keeping its scratch from photo to
+//                           photo (0) or emptying it and trimming the heap
+//                           after each photo past 32 MB of scratch (1, as
+//                           the transfer threads do): what the trimming costs
 //   BM_Memcpy / BM_Hash     the photo hash (FarmHash Hash32) against a plain copy
 //                           of the same 64 MB (memory bandwidth), bytes per second
 #include <benchmark/benchmark.h>
@@ -50,6 +55,7 @@
 #include "ob/core/core_path.h"
 #include "ob/core/core_string.h"
 #include "ob/image/image.h"
+#include "ob/image/image_barcode.h"
 #include "ob/image/image_cache.h"
 #include "ob/image/image_context.h"
 #include "ob/image/image_exif.h"
@@ -297,6 +303,95 @@ void BM_PhotoPath(benchmark::State& state) {
   context_detach();
 }
 BENCHMARK(BM_PhotoPath)->Unit(benchmark::kMillisecond)->MinTime(kPhotoSeconds)->MeasureProcessCPUTime()->UseRealTime();
+
+// What a transfer thread does with a photo when it scans for barcodes: the
+// bytes decoded at full size into the thread's scratch image and scanned,
+// the metadata written, the file saved and hashed, levels and histogram made
+// from the decoded picture, as mtpobject_save_buffer does.
+struct ScannedPath {
+  PhotoPath path;
+  BarcodeScanner scanner;
+  String formats;
+
+  bool run(const std::string& name) {
+    buffer_set_data(path.received, path.bytes.data(), path.bytes.size());
+    buffer_t download;
+    buffer_init_reference(download, buffer_data(path.received), buffer_num_bytes(path.received));
+    ImageContext context;
+    image_t* decoded = context.scratchImage();
+    image_clear(*decoded);
+    bool ok = context.decode(download, *decoded, decoded->pixels) && image_is_valid(*decoded);
+    String text, format;
+    rect location;
+    if (ok) scanner.scan(*decoded, formats, text, format, location);
+    ok = ok && exif_apply_metadata(download, path.metadata);
+    String relative, full, hash;
+    ok = ok && photo_save(path.downloads, path.fallback, String(name.c_str()), path.extension, true, relative, full,
+                          download);
+    if (ok) {
+      cachedimage_t job;
+      cachedimage_init(job);
+      cachedimage_create(job, path.cache, *decoded, String(name.c_str()), OBIMAGE_DEFAULT_MAX_TEXTURE_SIZE);
+      ok = imageresource_is_valid(job.levels[0]);
+      cachedimage_free(job);
+    }
+    ok = ok && photo_hash_buffer(hash, full, download);
+    image_clear(*decoded);
+    buffer_free(download);
+    return ok;
+  }
+
+  // What a transfer thread does after each photo (MtpContext::afterPhoto):
+  // past IMAGE_KEEP_SCRATCH_BYTES the scanner's and the decoder's scratch are
+  // freed and the heap trimmed, so a large photo's memory does not stay.
+  void after_photo() {
+    ImageContext context;
+    if (context.scratchBytes() + scanner.scratch_bytes() <= IMAGE_KEEP_SCRATCH_BYTES) return;
+    scanner.release();
+    context.emptyScratch();
+    image_give_back_memory();
+  }
+};
+
+// BM_PhotoPathScanned/0   the scanned photo path keeping the scratch buffers
+//                         from photo to photo (as before the trimming)
+// BM_PhotoPathScanned/1   the same, emptying them and trimming the heap after
+//                         each photo as the transfer threads now do
+void BM_PhotoPathScanned(benchmark::State& state) {
+  const bool trim = state.range(0) != 0;
+  context_attach();
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, false);
+  ImageContext(true).openScratch();
+  {
+    ScannedPath path;
+    if (!path.run("warm-up")) state.SkipWithError("photo path failed");
+    if (trim) path.after_photo();
+    PhotoPath::clean();
+    uint32_t run = 0;
+    const long faults = minor_faults();
+    for (auto _ : state) {
+      if (!path.run("photo-" + std::to_string(run++))) {
+        state.SkipWithError("photo path failed");
+        break;
+      }
+      if (trim) path.after_photo();
+      state.PauseTiming();
+      PhotoPath::clean();
+      state.ResumeTiming();
+    }
+    state.counters["faults"] = benchmark::Counter(double(minor_faults() - faults), benchmark::Counter::kAvgIterations);
+  }
+  ImageContext(true).closeScratch();
+  for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, true);
+  context_detach();
+}
+BENCHMARK(BM_PhotoPathScanned)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(kPhotoSeconds)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // 64 MB: far beyond the caches, as large as the largest raw files.
 constexpr size_t kHashBytes = size_t(64) << 20;

@@ -256,6 +256,26 @@ std::vector<uint8_t> flat_jpeg(uint16_t width, uint16_t height, int components, 
   return out;
 }
 
+// A progressive grey picture whose DC scan holds `dc_bytes` bytes of data,
+// then 63 scans of one AC coefficient each, all empty blocks: runs of 16,384
+// blocks, each a one-bit code and its 14 extra bits. Each scan costs a pass
+// over every block for a few dozen bytes.
+std::vector<uint8_t> sparse_scans_jpeg(uint16_t width, uint16_t height, size_t dc_bytes) {
+  std::vector<uint8_t> out = flat_jpeg(width, height, 1, true, dc_bytes);
+  out.resize(out.size() - 2);  // the end of image comes last again
+  out.insert(out.end(), {0xFF, 0xC4, 0, 20, 0x10, 1});
+  out.insert(out.end(), 15, 0);
+  out.push_back(0xE0);  // the one symbol: a run of 2^14 empty blocks and more
+  const uint64_t blocks = uint64_t((width + 7) / 8) * ((height + 7) / 8);
+  const size_t data = size_t(((blocks + 16383) / 16384 * 15 + 7) / 8);
+  for (uint8_t k = 1; k <= 63; ++k) {
+    out.insert(out.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0x00, k, k, 0});
+    out.insert(out.end(), data, 0);
+  }
+  out.insert(out.end(), {0xFF, 0xD9});
+  return out;
+}
+
 // The planes decoder of preview levels takes its three planes before it reads
 // the data: a 4:2:0 frame of 100 megapixels with 64 bytes of data is refused
 // first.
@@ -362,19 +382,53 @@ std::vector<uint8_t> tiff_file(const std::vector<TiffEntry>& entries, const std:
   return out;
 }
 
-// A bilevel TIFF of width x height in strips of `rows` rows, each the same
-// Deflate stream of zeros.
-std::vector<uint8_t> bilevel_deflate_tiff(uint32_t width, uint32_t height, uint32_t rows) {
+// A TIFF of width x height in Deflate strips of `rows` rows (each the same
+// stream of zeros) of `samples` samples of `bits` bits, the photometric
+// interpretation given.
+std::vector<uint8_t> deflate_tiff(uint32_t width, uint32_t height, uint32_t rows, uint32_t bits, uint32_t samples,
+                                  uint32_t photometric) {
   const uint32_t strips = (height + rows - 1) / rows;
-  const std::vector<uint8_t> strip = deflated_zeros((width + 7) / 8, rows, false);
+  const std::vector<uint8_t> strip = deflated_zeros((uint64_t(width) * bits * samples + 7) / 8, rows, false);
   const uint32_t offsets = tiff_tail(9), counts = offsets + 4 * strips, data = counts + 4 * strips;
   std::vector<uint8_t> tail;
   for (uint32_t i = 0; i < strips; ++i) put_le32(tail, data + i * uint32_t(strip.size()));
   for (uint32_t i = 0; i < strips; ++i) put_le32(tail, uint32_t(strip.size()));
   for (uint32_t i = 0; i < strips; ++i) tail.insert(tail.end(), strip.begin(), strip.end());
-  return tiff_file({{256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 1, 1}, {259, 3, 1, 8}, {262, 3, 1, 1},
-                    {273, 4, strips, offsets}, {277, 3, 1, 1}, {278, 4, 1, rows}, {279, 4, strips, counts}},
+  return tiff_file({{256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 1, bits}, {259, 3, 1, 8},
+                    {262, 3, 1, photometric}, {273, 4, strips, offsets}, {277, 3, 1, samples}, {278, 4, 1, rows},
+                    {279, 4, strips, counts}},
                    tail);
+}
+
+// A bilevel TIFF of width x height in strips of `rows` rows, each the same
+// Deflate stream of zeros.
+std::vector<uint8_t> bilevel_deflate_tiff(uint32_t width, uint32_t height, uint32_t rows) {
+  return deflate_tiff(width, height, rows, 1, 1, 1);
+}
+
+// The file with the directory entry of `tag` (of a file of tiff_file's)
+// retyped, its value and count as they were: a value within 16 bits reads
+// the same as SHORT, LONG, SSHORT or SLONG.
+std::vector<uint8_t> retyped(std::vector<uint8_t> file, uint16_t tag, uint16_t type) {
+  const uint32_t entries = uint32_t(file[8]) | (uint32_t(file[9]) << 8);
+  for (uint32_t i = 0; i < entries; ++i) {
+    uint8_t* e = file.data() + 10 + 12 * i;
+    if ((uint32_t(e[0]) | (uint32_t(e[1]) << 8)) != tag) continue;
+    e[2] = uint8_t(type);
+    e[3] = uint8_t(type >> 8);
+  }
+  return file;
+}
+
+// The file with the value of the entry of `tag` (held in the entry) replaced.
+std::vector<uint8_t> revalued(std::vector<uint8_t> file, uint16_t tag, uint32_t value) {
+  const uint32_t entries = uint32_t(file[8]) | (uint32_t(file[9]) << 8);
+  for (uint32_t i = 0; i < entries; ++i) {
+    uint8_t* e = file.data() + 10 + 12 * i;
+    if ((uint32_t(e[0]) | (uint32_t(e[1]) << 8)) != tag) continue;
+    for (int k = 0; k < 4; ++k) e[8 + k] = uint8_t(value >> (8 * k));
+  }
+  return file;
 }
 
 // A grey 8-bit TIFF of width x height in uncompressed tiles of tile x tile
@@ -462,6 +516,19 @@ TEST_F(DecodeBoundsTest, WhatADecodeHoldsIsBoundByWhatItsBytesCanHold) {
     EXPECT_LT(peak, int64_t(256) << 20);
   }
   EXPECT_EQ(log.count_containing("decodes to more memory than its bytes can hold"), 4u);
+}
+
+// The JPEG bombs are refused before their memory is taken.
+TEST_F(DecodeBoundsTest, JpegBombsAreRefusedBeforeTheirMemoryIsTaken) {
+  const std::vector<uint8_t> bombs[] = {flat_jpeg(16384, 16384, 1, false, 262144), flat_jpeg(16384, 16384, 1, true),
+                                        sparse_scans_jpeg(4096, 4096, 128 << 10)};
+  ob_test::LogCapture log;
+  for (const std::vector<uint8_t>& bomb : bombs) {
+    size_t largest = 0;
+    int64_t peak = 0;
+    EXPECT_FALSE(decode(bomb, &largest, &peak));
+    EXPECT_LT(peak, int64_t(4) << 20);
+  }
 }
 
 class FlatJpegTest : public ob_test::ContextFixture {};
@@ -552,6 +619,49 @@ TEST_F(BoundedDecodeTest, ScansAndSegmentsPastTheirBoundsAreRefusedBeforeAnyLibr
   }
 }
 
+// What a JPEG decode holds (our picture at the size decoded, a progressive
+// frame's coefficients) and the blocks its scans pass over are bound by the
+// bytes of its scans. Each bomb below passed the bound of one bit for two
+// blocks: a 262 KB baseline grey picture of 16384 x 16384 decoded to 1.07 GB
+// in 7 s, the same picture DC-only and progressive in 524 KB to 1.6 GB, 64
+// scans of runs of empty blocks cost a pass over the picture each. Real
+// pictures still decode at full size: a photo-like progressive one and a flat
+// one at the least bits, of 24 megapixels.
+TEST_F(BoundedDecodeTest, JpegDecodesHoldAndSpendWhatTheirBytesCanCode) {
+  const char* kExpands = "decodes to more memory than its bytes can hold";
+  const char* kBlocks = "has scans passing over more blocks than their bytes can code";
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+    uint32_t min_width;   // 0: at full size
+    const char* refusal;  // null: decodes
+  };
+  const Case cases[] = {
+      {"baseline at the least, a quarter of its bits", flat_jpeg(16384, 16384, 1, false, 262144), 0, kExpands},
+      {"DC-only progressive", flat_jpeg(16384, 16384, 1, true), 0, kExpands},
+      {"DC-only progressive at an eighth", flat_jpeg(16384, 16384, 1, true), 2048, kExpands},
+      {"64 sparse scans", sparse_scans_jpeg(4096, 4096, 128 << 10), 0, kBlocks},
+      {"photo-like progressive 24 MP", encode(".jpg", smooth_bgr(6000, 4000), {cv::IMWRITE_JPEG_PROGRESSIVE, 1}), 0,
+       nullptr},
+      {"flat 24 MP at the least", flat_jpeg(6000, 4000, 3, false), 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.file.empty());
+    ob_test::LogCapture log;
+    ASSERT_TRUE(image_test::set_buffer(bytes_, c.file));
+    const bool ok = ImageContext(true).decodeAtLeast(bytes_, image_, image_.pixels, c.min_width, c.min_width);
+    EXPECT_EQ(ok, c.refusal == nullptr);
+    if (c.refusal != nullptr) {
+      EXPECT_GE(log.count_containing(c.refusal), 1u);
+    } else {
+      EXPECT_EQ(image_pixelinfo(image_).width, 6000u);
+    }
+    image_free(image_);
+    image_init(image_);
+  }
+}
+
 // A bilevel CCITT G4 page of width x height, all white: each
 // row is the vertical-mode code "1" (no change from the row above), then the
 // end of the facsimile block.
@@ -596,6 +706,72 @@ TEST_F(BoundedDecodeTest, ExtendedLossyWebpIsBoundedAndCappedCodingsNameTheCap) 
     EXPECT_FALSE(decode(c.file));
     EXPECT_GE(log.count_containing("decoded only up to 4194304 pixels"), 1u);
     EXPECT_EQ(log.count_containing("too few bytes"), 0u);
+  }
+}
+
+// libtiff reads the fields that size a picture from any integer type, signed
+// ones too when not negative; the bounds read them the same way, so a field
+// written as SHORT, LONG, SSHORT or SLONG gives one verdict. Unread, a signed
+// tile size meant "no tiles" and signed bits and samples meant one bit and one
+// sample: a 166-byte file declaring a 16384 x 16368 tile took 1.08 GB and 7 s,
+// a 16-bit RGBA picture of 8192 x 8192 in Deflate strips 1.09 GB. A field in
+// a type libtiff does not read, or negative, refuses the picture; an absent
+// one keeps libtiff's default.
+TEST_F(BoundedDecodeTest, TiffFieldsGiveOneVerdictWhateverIntegerTypeTheyAreWrittenIn) {
+  const char* kTile = "declares a tile or strip larger than its picture";
+  const char* kExpands = "decodes to more memory than its bytes can hold";
+  const char* kUnreadable = "has a field that sizes it in a type or count its decoder does not read";
+  const std::vector<uint8_t> tile = declared_tile_tiff();
+  ASSERT_EQ(tile.size(), 166u);
+  const std::vector<uint8_t> deep = deflate_tiff(8192, 8192, 64, 16, 4, 2);
+  ASSERT_LT(deep.size(), size_t(600) << 10);
+  const std::vector<uint8_t> page = bilevel_deflate_tiff(1728, 2200, 64);
+  struct Case {
+    const char* name;
+    const std::vector<uint8_t>* file;
+    uint16_t tag;
+    const char* refusal;  // null: decodes
+  };
+  const std::vector<uint8_t> tall_strip = bilevel_deflate_tiff(1024, 16, 32000);
+  const std::vector<uint8_t> tiled = tiled_grey_tiff(300, 200, 256);
+  const Case cases[] = {
+      {"tile width", &tile, 322, kTile},
+      {"tile length", &tile, 323, kTile},
+      {"rows per strip", &tall_strip, 278, kTile},
+      {"bits per sample", &deep, 258, kExpands},
+      {"samples per pixel", &deep, 277, kExpands},
+      {"compression", &page, 259, nullptr},
+      {"photometric", &page, 262, nullptr},
+      {"width", &tiled, 256, nullptr},
+      {"length", &tiled, 257, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (uint16_t type : {3, 4, 8, 9}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " as type " << type);
+      ob_test::LogCapture log;
+      EXPECT_EQ(decode(retyped(*c.file, c.tag, type)), c.refusal == nullptr);
+      if (c.refusal != nullptr) {
+        EXPECT_GE(log.count_containing(c.refusal), 1u);
+      }
+    }
+  }
+  // Present but unreadable: a rational tile width, text bits, a negative
+  // tile length, two compressions for one picture.
+  struct Unread {
+    const char* name;
+    std::vector<uint8_t> file;
+  };
+  const Unread unread[] = {
+      {"rational tile width", retyped(tile, 322, 5)},
+      {"text bits", retyped(page, 258, 2)},
+      {"negative tile length", revalued(retyped(tile, 323, 8), 323, 0xFFF0)},
+      {"two rows per strip", retyped(tall_strip, 278, 7)},
+  };
+  for (const Unread& u : unread) {
+    SCOPED_TRACE(u.name);
+    ob_test::LogCapture log;
+    EXPECT_FALSE(decode(u.file));
+    EXPECT_GE(log.count_containing(kUnreadable), 1u);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cr3_builder.h"
 #include "exif_builder.h"
 #include "image_test_util.h"
 #include "ob/core/core_file.h"
@@ -186,6 +187,112 @@ TEST_F(XmpCheckTest, ExtendedPacketsAreCheckedAsTheToolkitJoinsThem) {
   swapped[declared + 4 + 2] ^= 0x01;  // the first portion's offset no longer 0
   EXPECT_FALSE(xmpcheck_file(swapped.data(), swapped.size(), &why));
   EXPECT_NE(why.find("out of order"), std::string::npos) << why;
+}
+
+// A media file (MP4 brands) of one movie header and empty data, with `extra`
+// boxes after the movie box.
+Bytes mp4_file(const Bytes& extra) {
+  using namespace cr3_test;
+  const Bytes brands = {'i', 's', 'o', 'm', 0, 0, 2, 0, 'i', 's', 'o', 'm', 'm', 'p', '4', '1'};
+  return cat({box("ftyp", brands), box("moov", box("mvhd", Bytes(100, 0))), extra, box("mdat", Bytes(16, 0))});
+}
+
+// The XMP box of a media file, holding the packet.
+Bytes xmp_uuid_box(const std::string& packet) {
+  static const uint8_t kXmp[16] = {0xBE, 0x7A, 0xCF, 0xCB, 0x97, 0xA9, 0x42, 0xE8,
+                                   0x9C, 0x71, 0x99, 0x94, 0x91, 0xE3, 0xAF, 0xAC};
+  return cr3_test::uuid_box(kXmp, Bytes(packet.begin(), packet.end()));
+}
+
+// A CR3 of one picture whose movie box holds QuickTime user data with the
+// packet in its XMP box (none when empty).
+Bytes cr3_with_packet(const Bytes& jpeg, const std::string& packet) {
+  using namespace cr3_test;
+  Bytes file = cr3_file({jpeg}, jpeg);
+  if (packet.empty()) return file;
+  // The user data goes at the end, in a second movie box's place: the
+  // handler looks in every movie box, the reader at the first.
+  return cat({file, box("moov", box("udta", box("XMP_", Bytes(packet.begin(), packet.end()))))});
+}
+
+bool holds_text(const std::string& path, const std::string& text) {
+  return read_file(path).find(text) != std::string::npos;
+}
+
+// A rating goes into every format whose packets are checked the way the XMP
+// toolkit's handler finds them and that the toolkit writes: CR3 and MP4 (its
+// media handler), a WebP with the extended header. Their packets past the
+// bounds refuse it with the reason, the file as it was. A plain WebP (whose
+// picture the toolkit's writer drops) and a HEIF (no handler) keep the
+// rating in the catalogue alone, said in a Warning that names the file and
+// why. A JPEG that no decoder reads for its 5,000 marker segments (each cost
+// the writer's walk; 120,000 took 2.7 s) is refused with the decoder's reason.
+TEST_F(XmpCheckTest, RatingsGoIntoEveryFormatTheToolkitWritesAndTheRestSayWhy) {
+  ob_test::TempHome home;
+  const Bytes jpeg = image_test::encode(".jpg", image_test::smooth_bgr(64, 48));
+  Bytes segments(jpeg.begin(), jpeg.begin() + 2);
+  for (int i = 0; i < 5000; ++i) segments.insert(segments.end(), {0xFF, 0xE1, 0, 2});
+  segments.insert(segments.end(), jpeg.begin() + 2, jpeg.end());
+  const cv::Mat bgra(48, 64, CV_8UC4, cv::Scalar(40, 80, 120, 200));
+  const Bytes extended_webp = image_test::encode(".webp", bgra, {cv::IMWRITE_WEBP_QUALITY, 80});
+  const Bytes plain_webp = image_test::encode(".webp", image_test::smooth_bgr(64, 48), {cv::IMWRITE_WEBP_QUALITY, 80});
+  ASSERT_EQ(std::string(extended_webp.begin() + 12, extended_webp.begin() + 16), "VP8X");
+  ASSERT_EQ(std::string(plain_webp.begin() + 12, plain_webp.begin() + 16), "VP8 ");
+  const Bytes heif_brands = {'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'};
+  const Bytes heif = cr3_test::cat({cr3_test::box("ftyp", heif_brands), cr3_test::box("mdat", Bytes(16, 0))});
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    photorating_t result;
+    const char* why;  // the refusal's or the Warning's reason
+    bool decodes;     // a picture that must still decode after the write
+  };
+  const Case cases[] = {
+      {"shot.cr3", cr3_with_packet(jpeg, ""), PHOTORATING_Written, nullptr, true},
+      {"clip.mp4", mp4_file({}), PHOTORATING_Written, nullptr, false},
+      {"rated.mp4", mp4_file(xmp_uuid_box(exif_test::full_packet())), PHOTORATING_Written, nullptr, false},
+      {"bomb.mp4", mp4_file(xmp_uuid_box(exif_test::deep_packet(40000))), PHOTORATING_Refused, "its elements nest",
+       false},
+      {"bomb.cr3", cr3_with_packet(jpeg, exif_test::deep_packet(1700)), PHOTORATING_Refused, "its elements nest",
+       false},
+      {"extended.webp", extended_webp, PHOTORATING_Written, nullptr, true},
+      {"plain.webp", plain_webp, PHOTORATING_NotCarried, "extended header", true},
+      {"still.heic", heif, PHOTORATING_NotCarried, "its format is not one", false},
+      {"segments.jpg", segments, PHOTORATING_Refused, "more than 4096 marker segments", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = home.path() + "/" + c.name;
+    String p(path.c_str());
+    ASSERT_TRUE(file_write(p, c.bytes.data(), c.bytes.size(), FILEFLAG_Write));
+    ob_test::LogCapture log;
+    std::string why;
+    EXPECT_EQ(photo_write_rating_file(p, 2, &why), c.result);
+    if (c.result == PHOTORATING_Written) {
+      // As an element or (the toolkit's compact form) an attribute.
+      EXPECT_TRUE(holds_text(path, "<xmp:Rating>2</xmp:Rating>") || holds_text(path, "xmp:Rating=\"2\""));
+    } else {
+      EXPECT_TRUE(read_file(path) == std::string(c.bytes.begin(), c.bytes.end())) << "the file was changed";
+    }
+    if (c.result == PHOTORATING_Refused) {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+    if (c.result == PHOTORATING_NotCarried) {
+      EXPECT_EQ(log.count_containing(std::string("rating kept in the catalogue only, not in the file ") + path), 1u);
+      EXPECT_GE(log.count_containing(c.why), 1u);
+    }
+    if (c.decodes) {
+      buffer_t saved;
+      buffer_init(saved);
+      ASSERT_TRUE(file_load(p, saved, nullptr));
+      image_t image;
+      image_init(image);
+      EXPECT_TRUE(image_decode(image, saved));
+      EXPECT_EQ(image_pixelinfo(image).width, 64u);
+      image_free(image);
+      buffer_free(saved);
+    }
+  }
 }
 
 }  // namespace

@@ -77,6 +77,17 @@ std::string xmpcheck_fuzz_round(const uint8_t* data, size_t size) {
   const bool expected = m.depth <= XMPCHECK_MAX_DEPTH && m.items <= XMPCHECK_MAX_ITEMS && !m.declaration;
   if (within != expected) return "verdict does not follow the measure";
   if (!within && why.empty()) return "a refusal names no reason";
+  // The same bytes as the boxes of a media file and the chunks of a WebP,
+  // walked for the packets the toolkit's handlers would read.
+  static const uint8_t kMedia[16] = {0, 0, 0, 16, 'f', 't', 'y', 'p', 'i', 's', 'o', 'm', 0, 0, 0, 0};
+  static const uint8_t kWebp[12] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'};
+  for (const std::vector<uint8_t>& head : {std::vector<uint8_t>(kMedia, kMedia + 16),
+                                           std::vector<uint8_t>(kWebp, kWebp + 12)}) {
+    std::vector<uint8_t> file = head;
+    file.insert(file.end(), data, data + size);
+    std::string reason;
+    if (!xmpcheck_file(file.data(), file.size(), &reason) && reason.empty()) return "a file refusal names no reason";
+  }
   return std::string();
 }
 

@@ -21,7 +21,7 @@ uint32_t le32(const uint8_t* p) { return le16(p) | (le16(p + 2) << 16); }
 uint64_t ceil_div(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
 
 // What a format's bound says of a picture.
-enum Fit { FIT_Short, FIT_Holds, FIT_Unbounded, FIT_Expands, FIT_LargeTile };
+enum Fit { FIT_Short, FIT_Holds, FIT_Unbounded, FIT_Expands, FIT_LargeTile, FIT_Unreadable };
 
 // Whether `count` bytes of a coding that stands for at most `per_byte` bytes
 // of samples a byte can hold `bits` bits of samples.
@@ -34,6 +34,8 @@ Fit holds(uint64_t count, uint64_t per_byte, uint64_t bits) {
 struct jpegframe_t {
   bool found = false;
   bool arithmetic = false;
+  bool progressive = false;
+  uint32_t components = 0;
   uint64_t pixels = 0;
   // 8x8 blocks of every component (samples for a lossless frame): each takes
   // at least one Huffman code, hence one bit.
@@ -68,6 +70,8 @@ bool frame_read(uint8_t marker, const uint8_t* s, uint32_t length, jpegframe_t* 
   }
   frame->found = true;
   frame->arithmetic = marker >= 0xC9;
+  frame->progressive = (marker & 3) == 2;
+  frame->components = components;
   frame->pixels = width * height;
   return true;
 }
@@ -184,31 +188,41 @@ Fit png_fits(const uint8_t* s, uint64_t n, uint64_t pixels) {
 // own block of the tile's samples. A tile or strip may be larger than its
 // picture only while it is small. A strip has the picture's width and its
 // declared rows (all of them: OpenCV does not cut them to the picture).
-bool tiff_tile_fits(const uint8_t* s, uint64_t n, uint64_t pixels, uint32_t width, uint32_t height) {
+// Every field is read as libtiff reads it (exif_tiff_field): one there but
+// unreadable refuses the picture, one absent keeps libtiff's default.
+Fit tiff_tile_fits(const uint8_t* s, uint64_t n, uint64_t pixels, uint32_t width, uint32_t height) {
   uint32_t tile_width = 0, tile_height = 0, rows = 0;
+  const TiffField across = exif_tiff_field(s, n, 322, &tile_width);
+  const TiffField down = exif_tiff_field(s, n, 323, &tile_height);
+  const TiffField strip = exif_tiff_field(s, n, 278, &rows);
+  if (across == TIFFFIELD_Unreadable || down == TIFFFIELD_Unreadable || strip == TIFFFIELD_Unreadable) {
+    return FIT_Unreadable;
+  }
   uint64_t tile = 0;
-  const bool tiled = exif_tiff_value(s, n, 322, &tile_width);
-  if (exif_tiff_value(s, n, 323, &tile_height) || tiled) {
+  if (across == TIFFFIELD_Read || down == TIFFFIELD_Read) {
     // A missing side is taken as the picture's (OpenCV does).
     tile = uint64_t(tile_width == 0 ? width : tile_width) * (tile_height == 0 ? height : tile_height);
-  } else if (exif_tiff_value(s, n, 278, &rows) && rows != 0 && rows != UINT32_MAX) {
+  } else if (strip == TIFFFIELD_Read && rows != 0 && rows != UINT32_MAX) {
     tile = uint64_t(width) * rows;  // taken as declared, even past the picture's height
   }
-  return tile <= pixels || tile <= IMAGEBOUNDS_FREE_TILE_PIXELS;
+  return tile <= pixels || tile <= IMAGEBOUNDS_FREE_TILE_PIXELS ? FIT_Holds : FIT_LargeTile;
 }
 
 // The first directory's compression: none, PackBits (two bytes for 128), LZW
 // (a 12-bit code for at most 4096 bytes), Deflate, or JPEG (one bit for 64
 // samples, with chroma at a quarter of them). Any other one gives no bound.
+// Absent fields take libtiff's defaults: no compression, 1 bit, 1 sample.
 Fit tiff_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32_t height) {
   const uint64_t pixels = uint64_t(width) * height;
   uint32_t compression = 1, bits = 1, samples = 1, photometric = 1;
-  exif_tiff_value(s, n, 259, &compression);
-  exif_tiff_value(s, n, 258, &bits);
-  exif_tiff_value(s, n, 277, &samples);
-  exif_tiff_value(s, n, 262, &photometric);
+  const uint16_t tags[4] = {259, 258, 277, 262};
+  uint32_t* values[4] = {&compression, &bits, &samples, &photometric};
+  for (int i = 0; i < 4; ++i) {
+    if (exif_tiff_field(s, n, tags[i], values[i]) == TIFFFIELD_Unreadable) return FIT_Unreadable;
+  }
   if (bits == 0 || bits > 64 || samples == 0 || samples > 64) return FIT_Short;
-  if (!tiff_tile_fits(s, n, pixels, width, height)) return FIT_LargeTile;
+  const Fit tile = tiff_tile_fits(s, n, pixels, width, height);
+  if (tile != FIT_Holds) return tile;
   uint64_t per_byte = 0, margin = kMargin;
   switch (compression) {
     case 1: per_byte = 1; break;
@@ -291,6 +305,7 @@ ImageBound bound_of(Fit fit, uint64_t pixels) {
     case FIT_Holds: return IMAGEBOUND_Holds;
     case FIT_Expands: return IMAGEBOUND_Expands;
     case FIT_LargeTile: return IMAGEBOUND_LargeTile;
+    case FIT_Unreadable: return IMAGEBOUND_Unreadable;
     case FIT_Unbounded: return pixels <= IMAGEBOUNDS_UNCOUNTED_PIXELS ? IMAGEBOUND_Holds : IMAGEBOUND_Capped;
     default: return IMAGEBOUND_Short;
   }
@@ -308,11 +323,18 @@ const char* imagebounds_reason(ImageBound bound) {
       return "is coded in a way whose bytes bound no size, decoded only up to 4194304 pixels";
     case IMAGEBOUND_Scans: return "has scans passing over its blocks more than 64 times";
     case IMAGEBOUND_Segments: return "has more than 4096 marker segments";
+    case IMAGEBOUND_ScanBlocks: return "has scans passing over more blocks than their bytes can code";
+    case IMAGEBOUND_Unreadable: return "has a field that sizes it in a type or count its decoder does not read";
   }
   return "";
 }
 
-ImageBound imagebounds_jpeg(const uint8_t* s, uint64_t n) {
+ImageBound imagebounds_jpeg_memory(uint64_t coded, uint64_t memory) {
+  return memory <= IMAGEBOUNDS_FREE_BYTES || memory <= coded * IMAGEBOUNDS_JPEG_BYTES_PER_BYTE ? IMAGEBOUND_Holds
+                                                                                               : IMAGEBOUND_Expands;
+}
+
+ImageBound imagebounds_jpeg(const uint8_t* s, uint64_t n, jpegwalk_t* walk) {
   if (s == nullptr || n < 4 || s[0] != 0xFF || s[1] != 0xD8) return IMAGEBOUND_Short;
   jpegframe_t frame;
   uint64_t coded = 0, passes = 0, segments = 0;
@@ -352,6 +374,15 @@ ImageBound imagebounds_jpeg(const uint8_t* s, uint64_t n) {
     }
   }
   if (!frame.found) return IMAGEBOUND_Short;
+  if (walk != nullptr) {
+    walk->coded = coded;
+    walk->units = frame.units;
+    walk->components = frame.components;
+    walk->progressive = frame.progressive;
+  }
+  if (!frame.arithmetic && passes > IMAGEBOUNDS_FREE_PASSES && passes > coded * IMAGEBOUNDS_JPEG_PASSES_PER_BYTE) {
+    return IMAGEBOUND_ScanBlocks;
+  }
   return frame.arithmetic || coded * 8 * kMargin >= frame.units ? IMAGEBOUND_Holds : IMAGEBOUND_Short;
 }
 
@@ -361,7 +392,13 @@ ImageBound imagebounds_fits(const uint8_t* s, uint64_t n, uint32_t width, uint32
   if (s == nullptr || n < 12 || pixels == 0 || pixels > uint64_t(1) << 40) return IMAGEBOUND_Short;
   Fit fit = FIT_Short;
   if (s[0] == 0xFF && s[1] == 0xD8) {
-    return imagebounds_jpeg(s, n);
+    // OpenCV's picture (grey, or three channels of anything else) and our
+    // copy, beside a progressive frame's coefficients.
+    jpegwalk_t walk;
+    const ImageBound bound = imagebounds_jpeg(s, n, &walk);
+    if (bound != IMAGEBOUND_Holds) return bound;
+    const uint64_t picture = pixels * (walk.components == 1 ? 1 : 3) * 2;
+    return imagebounds_jpeg_memory(walk.coded, picture + (walk.progressive ? walk.units * 128 : 0));
   } else if (std::memcmp(s, "\x89PNG\r\n\x1a\n", 8) == 0) {
     fit = png_fits(s, n, pixels);
   } else if (std::memcmp(s, "II*\0", 4) == 0 || std::memcmp(s, "MM\0*", 4) == 0) {

@@ -29,6 +29,23 @@ constexpr uint64_t IMAGEBOUNDS_FREE_TILE_PIXELS = uint64_t(1) << 20;
 // write some 10 to 20 passes; each costs the whole picture's time.
 constexpr uint64_t IMAGEBOUNDS_JPEG_PASSES = 64;
 
+// What a byte of a JPEG's Huffman-coded data may stand for in the memory of
+// its decode: a block of a sequential frame takes at least two bits (its DC
+// difference and its end of block), so a byte codes four blocks, 256 samples,
+// 1024 bytes of RGBA. A decode past IMAGEBOUNDS_FREE_BYTES holds at most so
+// much for each byte of its scans: our picture at the size decoded, and the
+// coefficients of the whole frame a progressive decode keeps (128 bytes a
+// block, which a DC-only scan codes in one bit).
+constexpr uint64_t IMAGEBOUNDS_JPEG_BYTES_PER_BYTE = 1024;
+
+// The blocks a progressive JPEG's scans pass over, all told, for each byte of
+// their data: a real file's ten-odd scans, at some bits a block for their DC
+// values and its refinement, pass over each block about twenty times for a
+// byte; scans of runs of empty blocks cost no bytes but still a pass each.
+// Pictures of up to IMAGEBOUNDS_FREE_PASSES block passes are let through.
+constexpr uint64_t IMAGEBOUNDS_JPEG_PASSES_PER_BYTE = 64;
+constexpr uint64_t IMAGEBOUNDS_FREE_PASSES = uint64_t(1) << 22;
+
 // Marker segments a JPEG may have (metadata split in 64 KB pieces: an ICC
 // profile takes at most 255); each costs a decoder's bookkeeping.
 constexpr uint64_t IMAGEBOUNDS_JPEG_SEGMENTS = 4096;
@@ -42,6 +59,8 @@ enum ImageBound {
   IMAGEBOUND_Capped,     // a coding that bounds no size, past IMAGEBOUNDS_UNCOUNTED_PIXELS
   IMAGEBOUND_Scans,      // a JPEG whose scans pass over its blocks too often
   IMAGEBOUND_Segments,   // a JPEG of too many marker segments
+  IMAGEBOUND_ScanBlocks,  // a JPEG whose scans pass over more blocks than their bytes can code
+  IMAGEBOUND_Unreadable, // a TIFF field that sizes the picture in a type or count libtiff does not read
 };
 
 // Why a file was refused, for a log line after "picture of WxH pixels".
@@ -52,7 +71,19 @@ const char* imagebounds_reason(ImageBound bound);
 // for every 8x8 block of every component (its DC value), and half of that is
 // asked for; the scans' passes and the segments are counted. Short for a file
 // without a frame.
-ImageBound imagebounds_jpeg(const uint8_t* bytes, uint64_t count);
+// Given `walk`, it gets what the walk found for the bounds of the decode.
+struct jpegwalk_t {
+  uint64_t coded = 0;        // bytes of entropy-coded data in all scans
+  uint64_t units = 0;        // blocks of the frame's components
+  uint32_t components = 0;
+  bool progressive = false;  // a decode keeps the coefficients of the whole frame
+};
+ImageBound imagebounds_jpeg(const uint8_t* bytes, uint64_t count, jpegwalk_t* walk = nullptr);
+
+// Whether a JPEG decode holding `memory` bytes at once (the picture at the
+// size decoded, a progressive frame's coefficients) fits the `coded` bytes of
+// its scans: Holds or Expands.
+ImageBound imagebounds_jpeg_memory(uint64_t coded, uint64_t memory);
 
 // Whether a JPEG, PNG, TIFF, BMP, WebP or PNM file's bytes can hold the
 // picture of width x height its header declares (imageheader_size), and the

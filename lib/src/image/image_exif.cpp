@@ -126,8 +126,8 @@ uint32_t type_size(uint32_t type) {
   switch (type) {
     case 1: case 2: case 6: case 7: return 1;  // BYTE, ASCII, SBYTE, UNDEFINED
     case 3: case 8: return 2;                  // SHORT, SSHORT
-    case 4: case 9: case 11: return 4;         // LONG, SLONG, FLOAT
-    case 5: case 10: case 12: return 8;        // RATIONAL, SRATIONAL, DOUBLE
+    case 4: case 9: case 11: case 13: return 4;  // LONG, SLONG, FLOAT, IFD
+    case 5: case 10: case 12: case 16: case 17: case 18: return 8;  // RATIONAL, SRATIONAL, DOUBLE, LONG8, SLONG8, IFD8
     default: return 0;
   }
 }
@@ -152,6 +152,35 @@ bool entry_unsigned(const tiff_t& t, const entry_t& e, uint32_t* out) {
     case 4: *out = t.u32(e.at); return true;
     default: return false;
   }
+}
+
+// The value at `index` of an integer entry as libtiff reads one into a field:
+// any integer type, signed ones when not negative, up to `max`. False for a
+// type libtiff refuses there (ASCII, UNDEFINED, rationals, floats) or a value
+// out of range, which libtiff refuses too.
+bool entry_integer(const tiff_t& t, const entry_t& e, uint32_t index, uint64_t max, uint64_t* out) {
+  const uint64_t at = e.at + uint64_t(index) * type_size(e.type);
+  int64_t value = 0;
+  switch (e.type) {
+    case 1: value = t.data[at]; break;
+    case 6: value = int8_t(t.data[at]); break;
+    case 3: value = t.u16(at); break;
+    case 8: value = int16_t(t.u16(at)); break;
+    case 4: case 13: value = t.u32(at); break;
+    case 9: value = int32_t(t.u32(at)); break;
+    case 16: case 17: case 18: {
+      const uint64_t high = t.little ? t.u32(at + 4) : t.u32(at);
+      const uint64_t low = t.little ? t.u32(at) : t.u32(at + 4);
+      const uint64_t whole = (high << 32) | low;
+      if (whole > max || (e.type == 17 && int64_t(whole) < 0)) return false;
+      *out = whole;
+      return true;
+    }
+    default: return false;
+  }
+  if (value < 0 || uint64_t(value) > max) return false;
+  *out = uint64_t(value);
+  return true;
 }
 
 // Hands each entry of the directory at `ifd` whose values lie inside the
@@ -460,31 +489,50 @@ bool exif_read_tiff(exif_t& obj, const uint8_t* data, uint64_t count) {
 }
 
 bool exif_tiff_size(const uint8_t* data, uint64_t count, uint32_t* width, uint32_t* height) {
-  tiff_t t;
-  if (!tiff_open(t, data, count)) return false;
-  const uint64_t ifd = t.u32(4);
-  if (ifd > t.size || t.size - ifd < 2) return false;
   uint32_t found[2] = {0, 0};
-  const bool unreadable = ifd_walk(t, ifd, [&](const entry_t& e) {
-    return (e.tag == TAG_ImageWidth || e.tag == TAG_ImageLength) &&
-           !entry_unsigned(t, e, &found[e.tag - TAG_ImageWidth]);
-  });
-  if (unreadable) return false;
+  for (int i = 0; i < 2; ++i) {
+    if (exif_tiff_field(data, count, uint16_t(TAG_ImageWidth + i), &found[i]) != TIFFFIELD_Read) return false;
+  }
   *width = found[0];
   *height = found[1];
   return found[0] != 0 && found[1] != 0;
 }
 
-bool exif_tiff_value(const uint8_t* data, uint64_t count, uint16_t tag, uint32_t* value) {
+TiffField exif_tiff_field(const uint8_t* data, uint64_t count, uint16_t tag, uint32_t* value) {
   tiff_t t;
-  if (!tiff_open(t, data, count)) return false;
-  bool read = false;
-  ifd_walk(t, t.u32(4), [&](const entry_t& e) {
-    if (e.tag != tag) return false;
-    read = entry_unsigned(t, e, value);
-    return true;
-  });
-  return read;
+  if (!tiff_open(t, data, count)) return TIFFFIELD_Unreadable;
+  const uint64_t ifd = t.u32(4);
+  if (ifd > t.size || t.size - ifd < 2) return TIFFFIELD_Unreadable;
+  // Sizes, tiles and rows are 32-bit fields in libtiff, the others 16-bit;
+  // bits, samples and compression may be written once for every sample.
+  const bool wide = tag == 256 || tag == 257 || tag == 278 || tag == 322 || tag == 323;
+  const bool per_sample = tag == 258 || tag == 259 || tag == 339;
+  const uint64_t max = wide ? UINT32_MAX : UINT16_MAX;
+  const uint32_t entries = t.u16(ifd);
+  TiffField state = TIFFFIELD_Absent;
+  uint64_t read = 0;
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint64_t at = ifd + 2 + uint64_t(i) * 12;
+    if (at > t.size || t.size - at < 12) break;  // a cut directory libtiff refuses whole
+    if (t.u16(at) != tag) continue;
+    // Present: from here on it reads, or the picture is not read at all.
+    entry_t e;
+    if (!entry_locate(t, at, &e) || (e.count != 1 && !per_sample) || e.count > 64) return TIFFFIELD_Unreadable;
+    // One value for every sample, each the largest seen; a tag given twice
+    // the same way.
+    uint64_t largest = 0;
+    for (uint32_t k = 0; k < e.count; ++k) {
+      uint64_t v = 0;
+      if (!entry_integer(t, e, k, max, &v)) return TIFFFIELD_Unreadable;
+      if (k != 0 && v != largest && tag == 259) return TIFFFIELD_Unreadable;
+      largest = v > largest ? v : largest;
+    }
+    if (state == TIFFFIELD_Read && largest != read) return TIFFFIELD_Unreadable;
+    read = largest;
+    state = TIFFFIELD_Read;
+  }
+  if (state == TIFFFIELD_Read) *value = uint32_t(read);
+  return state;
 }
 
 bool exif_find_tiff(const uint8_t* s, uint64_t n, uint64_t* offset, uint64_t* length) {

@@ -114,6 +114,32 @@ bool header_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count) {
   return impl->ok;
 }
 
+// The memory of a decode at the output size set: our picture (`bytes_per_pixel`
+// bytes a pixel, or the planes' 1.5), and the coefficients of the whole frame
+// that a progressive decode keeps, as libjpeg lays them out (whole MCUs of
+// every component).
+uint64_t decode_memory(const jpeg_decompress_struct* d, uint64_t picture) {
+  uint64_t coefficients = 0;
+  if (d->progressive_mode || d->buffered_image) {
+    for (int i = 0; i < d->num_components; ++i) {
+      const jpeg_component_info& c = d->comp_info[i];
+      const uint64_t across = (uint64_t(c.width_in_blocks) + c.h_samp_factor - 1) / c.h_samp_factor * c.h_samp_factor;
+      const uint64_t down = (uint64_t(c.height_in_blocks) + c.v_samp_factor - 1) / c.v_samp_factor * c.v_samp_factor;
+      coefficients += across * down * sizeof(JBLOCK);
+    }
+  }
+  return picture + coefficients;
+}
+
+// Whether the decode's memory fits the bytes of the scans; the refusal is
+// logged.
+bool decode_memory_holds(const jpeg_decompress_struct* d, uint64_t coded, uint64_t picture) {
+  if (imagebounds_jpeg_memory(coded, decode_memory(d, picture)) == IMAGEBOUND_Holds) return true;
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "JPEG of %ux%u pixels %s", d->image_width, d->image_height,
+             imagebounds_reason(IMAGEBOUND_Expands));
+  return false;
+}
+
 // The smallest of the scalings 1/8, 1/4 and 1/2 whose picture still has at
 // least the wanted width and height, else full size (0 x 0 too). Only these
 // have SIMD code in libjpeg-turbo: a 3/4 decode takes longer than a full one.
@@ -140,7 +166,8 @@ bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pi
   // One walk over the markers before libjpeg's: libjpeg takes the picture's
   // memory before it reads the data (and fills what is missing with grey),
   // and each scan costs a pass over the picture.
-  const ImageBound bound = imagebounds_jpeg(bytes, count);
+  jpegwalk_t walk;
+  const ImageBound bound = imagebounds_jpeg(bytes, count, &walk);
   jpeg_mem_src(d, bytes, static_cast<unsigned long>(count));
   if (bound == IMAGEBOUND_Segments || jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
     if (bound == IMAGEBOUND_Segments) {
@@ -167,6 +194,10 @@ bool decode_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t count, pi
   d->scale_num = scale_for(d, min_width, min_height);
   d->scale_denom = 8;
   jpeg_calc_output_dimensions(d);
+  if (!decode_memory_holds(d, walk.coded, uint64_t(d->output_width) * d->output_height * 4)) {
+    jpeg_abort_decompress(d);
+    return false;
+  }
   if (!pixels_alloc(*pixels, d->output_width, d->output_height, PIXELFORMAT_RGBA, ORIENTATION_Unknown)) {
     jpeg_abort_decompress(d);
     return false;
@@ -272,7 +303,8 @@ int decode_planes_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t cou
     jpeg_abort_decompress(d);
     return -1;
   }
-  const ImageBound bound = imagebounds_jpeg(bytes, count);
+  jpegwalk_t walk;
+  const ImageBound bound = imagebounds_jpeg(bytes, count, &walk);
   if (bound == IMAGEBOUND_Segments) return 0;
   jpeg_mem_src(d, bytes, static_cast<unsigned long>(count));
   if (jpeg_read_header(d, FALSE) != JPEG_HEADER_OK) {
@@ -286,6 +318,10 @@ int decode_planes_run(jpegcodec_impl_t* impl, const uint8_t* bytes, uint64_t cou
   }
   d->raw_data_out = TRUE;
   d->out_color_space = JCS_YCbCr;
+  if (!decode_memory_holds(d, walk.coded, uint64_t(d->image_width) * d->image_height * 3 / 2)) {
+    jpeg_abort_decompress(d);
+    return 0;
+  }
   if (!jpegplanes_alloc(*planes, d->image_width, d->image_height, ORIENTATION_Unknown)) {
     jpeg_abort_decompress(d);
     return -1;

@@ -14,10 +14,12 @@
 #include <mutex>
 #include <string>
 
+#include "image/image_bounds.h"
 #include "image/image_state.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/image/image.h"
 #include "ob/image/image_exif.h"
 #include "ob/image/image_xmpcheck.h"
@@ -65,11 +67,17 @@ bool xmp_ready() {
   return ok;
 }
 
+XmpContainer container_of(const buffer_t& bytes) {
+  return xmpcheck_container(buffer_data(bytes), buffer_num_bytes(bytes));
+}
+
 const char* suffix_for(const buffer_t& bytes) {
-  switch (image_detect_format(bytes)) {
-    case IMAGEFORMAT_JPEG: return ".jpg";
-    case IMAGEFORMAT_TIFF: return ".tif";
-    case IMAGEFORMAT_PNG: return ".png";
+  switch (container_of(bytes)) {
+    case XMPCONTAINER_Jpeg: return ".jpg";
+    case XMPCONTAINER_Tiff: return ".tif";
+    case XMPCONTAINER_Png: return ".png";
+    case XMPCONTAINER_Media: return ".mp4";
+    case XMPCONTAINER_Webp: return ".webp";
     default: return ".dat";
   }
 }
@@ -177,14 +185,35 @@ bool xmp_update(buffer_t& bytes, edit_fn edit, const void* context) {
   return ok || xmp_update_file(bytes, edit, context);
 }
 
-// The toolkit's format for the bytes: one whose packets xmpcheck_file finds.
-XmpFileType checked_format(const buffer_t& bytes) {
-  switch (image_detect_format(bytes)) {
-    case IMAGEFORMAT_JPEG: return XMP_FT_JPEG;
-    case IMAGEFORMAT_TIFF: return XMP_FT_TIFF;
-    case IMAGEFORMAT_PNG: return XMP_FT_PNG;
-    default: return XMP_FT_UNKNOWN;
+// Whether the toolkit's format for the file is the handler whose packets
+// xmpcheck_file found: a media file is QuickTime or MP4 by its brands.
+bool handled_as_checked(const buffer_t& bytes, XmpFileType type) {
+  switch (container_of(bytes)) {
+    case XMPCONTAINER_Jpeg: return type == XMP_FT_JPEG;
+    case XMPCONTAINER_Tiff: return type == XMP_FT_TIFF;
+    case XMPCONTAINER_Png: return type == XMP_FT_PNG;
+    case XMPCONTAINER_Media: return type == XMP_FT_MPEG4 || type == XMP_FT_MOV;
+    case XMPCONTAINER_Webp: return type == XMP_FT_WEBP;
+    default: return false;
   }
+}
+
+// The chunk of a WebP that holds its picture (VP8 or VP8L), whole; empty
+// when there is none.
+std::string webp_picture(const buffer_t& bytes) {
+  const uint8_t* s = buffer_data(bytes);
+  const uint64_t n = buffer_num_bytes(bytes);
+  uint64_t p = 12;
+  while (n >= 12 && n - p >= 8) {
+    const uint64_t size = uint64_t(s[p + 4]) | (uint64_t(s[p + 5]) << 8) | (uint64_t(s[p + 6]) << 16) |
+                          (uint64_t(s[p + 7]) << 24);
+    if (size > n - p - 8) break;
+    if (std::memcmp(s + p, "VP8 ", 4) == 0 || std::memcmp(s + p, "VP8L", 4) == 0) {
+      return std::string(reinterpret_cast<const char*>(s + p), 8 + size);
+    }
+    p += 8 + size + (size & 1);
+  }
+  return std::string();
 }
 
 bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context) {
@@ -197,7 +226,7 @@ bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context) {
   bool ok = false;
   // Only the handler whose packets were checked may take the file: a JPEG
   // that the JPEG handler declines is not offered to the others.
-  XmpFilePtr file = xmp_files_check_file_format(path.c_str()) == checked_format(bytes)
+  XmpFilePtr file = handled_as_checked(bytes, xmp_files_check_file_format(path.c_str()))
                         ? xmp_files_open_new(path.c_str(),
                                              XmpOpenFileOptions(XMP_OPEN_FORUPDATE | XMP_OPEN_USESMARTHANDLER))
                         : nullptr;
@@ -211,12 +240,24 @@ bool xmp_update_file(buffer_t& bytes, edit_fn edit, const void* context) {
     ok = xmp_files_close(file, XMP_CLOSE_NOOPTION) && ok;
     xmp_files_free(file);
   }
+  // Said with the toolkit's reason; a JPEG's metadata segments alone are
+  // tried first and may be declined before the whole file is.
+  if (!ok && container_of(bytes) != XMPCONTAINER_Jpeg) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "XMP of the photo not written: the XMP toolkit %s (error %d)",
+               file == nullptr ? "does not open it for update" : "could not write its packet", xmp_get_error());
+  }
   if (ok) {
     buffer_t updated;
     buffer_init(updated);
     string_t p;
     string_init_cstr(p, path.c_str());
     ok = file_load(p, updated, nullptr) && buffer_has_data(updated);
+    // The picture of a WebP must come back as it went in.
+    if (ok && container_of(bytes) == XMPCONTAINER_Webp && webp_picture(updated) != webp_picture(bytes)) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image,
+                 "XMP of the photo not written: the WebP writer changed its picture");
+      ok = false;
+    }
     if (ok) ok = buffer_copy(bytes, updated);
     string_free(p);
     buffer_free(updated);
@@ -267,14 +308,37 @@ bool packet_bounded(const uint8_t* packet, uint64_t count) {
   return false;
 }
 
+// Why the toolkit does not write into a file of a kind whose packets are
+// checked; empty when it does. Its WebP writer loses the picture of a WebP
+// without the extended header (it adds one and drops the picture's chunk),
+// so only extended ones are written.
+std::string not_written(const buffer_t& bytes) {
+  if (container_of(bytes) != XMPCONTAINER_Webp) return std::string();
+  const uint8_t* s = buffer_data(bytes);
+  if (buffer_num_bytes(bytes) >= 16 && std::memcmp(s + 12, "VP8X", 4) == 0) return std::string();
+  return "the XMP writer would drop the picture of a WebP without an extended header";
+}
+
 // Why a write into the bytes is refused before the toolkit sees them (said
 // in the log); empty when it may go ahead. A format whose packets are not
-// checked is never written, which is no fault of the photo.
+// checked, or that the toolkit does not write, is never written, which is no
+// fault of the photo. A JPEG that no decoder reads for the count of its
+// marker segments is not walked by the writer either.
 std::string write_refused(const buffer_t& bytes) {
   std::string why;
-  if (xmpcheck_file(buffer_data(bytes), buffer_num_bytes(bytes), &why)) return std::string();
-  log_printf(checked_format(bytes) == XMP_FT_UNKNOWN ? LOGLEVEL_Info : LOGLEVEL_Warning, LOGCATEGORY_Image,
-             "XMP of the photo not written: %s", why.c_str());
+  const uint8_t* s = buffer_data(bytes);
+  const uint64_t n = buffer_num_bytes(bytes);
+  if (container_of(bytes) == XMPCONTAINER_Jpeg && imagebounds_jpeg(s, n) == IMAGEBOUND_Segments) {
+    why = std::string("the photo ") + imagebounds_reason(IMAGEBOUND_Segments);
+  } else if (!xmpcheck_file(s, n, &why)) {
+    log_printf(container_of(bytes) == XMPCONTAINER_Other ? LOGLEVEL_Info : LOGLEVEL_Warning, LOGCATEGORY_Image,
+               "XMP of the photo not written: %s", why.c_str());
+    return why;
+  } else {
+    why = not_written(bytes);
+    if (why.empty()) return why;
+  }
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "XMP of the photo not written: %s", why.c_str());
   return why;
 }
 
@@ -380,9 +444,12 @@ photorating_t photo_write_rating_file(const string_t& path, uint32_t rating, std
   if (!file_load(path, bytes, nullptr)) {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to load photo for rating update: %s", string_cstr(path));
   } else if (refused = write_refused(bytes); !refused.empty()) {
-    // Only JPEG, TIFF and PNG files carry a rating here; one of them whose
-    // packet is past the bounds keeps the rating it had.
-    if (checked_format(bytes) == XMP_FT_UNKNOWN) {
+    // A format the toolkit does not write keeps the rating in the catalogue
+    // alone, said with the reason; one whose packet is past the bounds keeps
+    // the rating it had.
+    if (container_of(bytes) == XMPCONTAINER_Other || !not_written(bytes).empty()) {
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "rating kept in the catalogue only, not in the file %s: %s",
+                 string_cstr(log_cut(path)), refused.c_str());
       result = PHOTORATING_NotCarried;
     } else {
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_Image, "failed to write rating to photo metadata: %s",

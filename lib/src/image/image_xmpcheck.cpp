@@ -199,6 +199,91 @@ bool png_packets(const uint8_t* s, uint64_t n, std::string* why) {
   return true;
 }
 
+// Boxes of an ISO base media file (MP4, QuickTime, and the raw files built on
+// them): the toolkit's handler reads the XMP 'uuid' box and QuickTime's
+// 'XMP_' box in its user data. Every such box found at any depth of the tree
+// is checked, so a box the handler finds by its own rules is among them.
+// Boxes nest a few levels in real files; a tree deeper than 32, of more than
+// 100,000 boxes, or one whose box runs past its parent is refused, as the
+// handler's reading of it cannot be foreseen.
+constexpr uint32_t kMaxBoxDepth = 32;
+constexpr uint64_t kMaxBoxes = 100000;
+
+bool is_container_box(const uint8_t* type) {
+  static const char* const kContainers[] = {"moov", "udta", "trak", "mdia", "minf", "stbl", "edts",
+                                            "dinf", "ilst", "moof", "traf", "mvex", "iprp", "ipco"};
+  for (const char* c : kContainers) {
+    if (std::memcmp(type, c, 4) == 0) return true;
+  }
+  return false;
+}
+
+// What a walk of boxes found: every packet kept the bounds, one did not (or
+// the tree is too deep or large), or a box runs past its parent.
+enum BoxWalk { BOXWALK_Kept, BOXWALK_Refused, BOXWALK_Malformed };
+
+BoxWalk bmff_boxes(const uint8_t* s, uint64_t n, uint32_t depth, uint64_t* boxes, std::string* why) {
+  static const uint8_t kXmpUuid[16] = {0xBE, 0x7A, 0xCF, 0xCB, 0x97, 0xA9, 0x42, 0xE8,
+                                       0x9C, 0x71, 0x99, 0x94, 0x91, 0xE3, 0xAF, 0xAC};
+  if (depth > kMaxBoxDepth) {
+    if (why != nullptr) *why = "its boxes nest deeper than " + std::to_string(kMaxBoxDepth);
+    return BOXWALK_Refused;
+  }
+  uint64_t p = 0;
+  while (n - p >= 8) {
+    if (++*boxes > kMaxBoxes) {
+      if (why != nullptr) *why = "it has more than " + std::to_string(kMaxBoxes) + " boxes";
+      return BOXWALK_Refused;
+    }
+    uint64_t size = be32(s + p), header = 8;
+    if (size == 1 && n - p >= 16) {
+      size = (uint64_t(be32(s + p + 8)) << 32) | be32(s + p + 12);
+      header = 16;
+    } else if (size == 0) {
+      size = n - p;  // to the end of its parent
+    }
+    if (size < header || size > n - p) {
+      if (why != nullptr) *why = "a box runs past the end of what holds it";
+      return BOXWALK_Malformed;
+    }
+    const uint8_t* type = s + p + 4;
+    const uint8_t* content = s + p + header;
+    const uint64_t count = size - header;
+    BoxWalk inner = BOXWALK_Kept;
+    if (std::memcmp(type, "uuid", 4) == 0 && count >= 16 && std::memcmp(content, kXmpUuid, 16) == 0) {
+      if (!xmpcheck_packet(content + 16, count - 16, why)) return BOXWALK_Refused;
+    } else if (std::memcmp(type, "XMP_", 4) == 0) {
+      if (!xmpcheck_packet(content, count, why)) return BOXWALK_Refused;
+    } else if (std::memcmp(type, "meta", 4) == 0) {
+      // A full box (version and flags first) in MP4 and HEIF, a plain one in
+      // QuickTime: the first reading whose boxes fit is walked.
+      inner = count >= 4 ? bmff_boxes(content + 4, count - 4, depth + 1, boxes, why) : BOXWALK_Malformed;
+      if (inner == BOXWALK_Malformed) inner = bmff_boxes(content, count, depth + 1, boxes, why);
+    } else if (is_container_box(type)) {
+      inner = bmff_boxes(content, count, depth + 1, boxes, why);
+    }
+    if (inner != BOXWALK_Kept) return inner;
+    p += size;
+  }
+  return BOXWALK_Kept;
+}
+
+// A WebP's chunks: the toolkit's handler reads its 'XMP ' chunk.
+bool webp_packets(const uint8_t* s, uint64_t n, std::string* why) {
+  uint64_t p = 12;
+  while (n - p >= 8) {
+    const uint64_t size = uint64_t(s[p + 4]) | (uint64_t(s[p + 5]) << 8) | (uint64_t(s[p + 6]) << 16) |
+                          (uint64_t(s[p + 7]) << 24);
+    if (size > n - p - 8) {
+      if (why != nullptr) *why = "a chunk runs past the end of the file";
+      return false;
+    }
+    if (std::memcmp(s + p, "XMP ", 4) == 0 && !xmpcheck_packet(s + p + 8, size, why)) return false;
+    p += 8 + size + (size & 1);
+  }
+  return true;
+}
+
 // The toolkit's own guess from the first bytes (a byte-order mark, or where
 // the zero bytes of the first ASCII character lie): whether it hands the text
 // on as 8-bit, with controls and zero bytes made spaces.
@@ -248,13 +333,38 @@ bool xmpcheck_packet(const uint8_t* text, uint64_t count, std::string* why) {
   return false;
 }
 
-bool xmpcheck_file(const uint8_t* bytes, uint64_t count, std::string* why) {
+XmpContainer xmpcheck_container(const uint8_t* bytes, uint64_t count) {
   switch (image_detect_format(bytes, count)) {
-    case IMAGEFORMAT_JPEG: return jpeg_packets(bytes, count, why);
-    case IMAGEFORMAT_TIFF: return tiff_packets(bytes, count, why);
-    case IMAGEFORMAT_PNG: return png_packets(bytes, count, why);
-    default:
-      if (why != nullptr) *why = "its format is not one whose XMP this program checks";
-      return false;
+    case IMAGEFORMAT_JPEG: return XMPCONTAINER_Jpeg;
+    case IMAGEFORMAT_TIFF: return XMPCONTAINER_Tiff;
+    case IMAGEFORMAT_PNG: return XMPCONTAINER_Png;
+    default: break;
   }
+  if (bytes == nullptr || count < 16) return XMPCONTAINER_Other;
+  if (std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WEBP", 4) == 0) return XMPCONTAINER_Webp;
+  if (std::memcmp(bytes + 4, "ftyp", 4) == 0) {
+    // HEIF and AVIF are built of the same boxes, but the toolkit has no
+    // handler for them.
+    const uint8_t* brand = bytes + 8;
+    static const char* const kStills[] = {"heic", "heix", "mif1", "msf1", "avif", "heim", "heis", "hevc"};
+    for (const char* still : kStills) {
+      if (std::memcmp(brand, still, 4) == 0) return XMPCONTAINER_Other;
+    }
+    return XMPCONTAINER_Media;
+  }
+  return XMPCONTAINER_Other;
+}
+
+bool xmpcheck_file(const uint8_t* bytes, uint64_t count, std::string* why) {
+  uint64_t boxes = 0;
+  switch (xmpcheck_container(bytes, count)) {
+    case XMPCONTAINER_Jpeg: return jpeg_packets(bytes, count, why);
+    case XMPCONTAINER_Tiff: return tiff_packets(bytes, count, why);
+    case XMPCONTAINER_Png: return png_packets(bytes, count, why);
+    case XMPCONTAINER_Media: return bmff_boxes(bytes, count, 0, &boxes, why) == BOXWALK_Kept;
+    case XMPCONTAINER_Webp: return webp_packets(bytes, count, why);
+    case XMPCONTAINER_Other: break;
+  }
+  if (why != nullptr) *why = "its format is not one whose XMP this program checks";
+  return false;
 }

@@ -49,11 +49,20 @@ bool exif_read(exif_t& obj, const buffer_t& bytes);
 // The EXIF walk over a TIFF block (byte-order mark first) of count bytes.
 bool exif_read_tiff(exif_t& obj, const uint8_t* tiff, uint64_t count);
 // The width and height of a TIFF file's first directory (the picture a
-// decoder reads first). False when either is missing or zero.
+// decoder reads first), read as exif_tiff_field reads them. False when either
+// is missing, unreadable or zero.
 bool exif_tiff_size(const uint8_t* tiff, uint64_t count, uint32_t* width, uint32_t* height);
-// The first value of an unsigned tag (BYTE, SHORT or LONG) in the first
-// directory; false when the tag is not there.
-bool exif_tiff_value(const uint8_t* tiff, uint64_t count, uint16_t tag, uint32_t* value);
+// A field of a TIFF file's first directory that sizes its picture (width,
+// height, bits and samples, compression, photometric, rows per strip, tile
+// sides ...), read as libtiff reads it before decoding: any integer type,
+// signed ones when not negative, within the field's width (16 or 32 bits);
+// one value, or one for every sample for bits, compression and sample format
+// (the largest of them is given; compressions must agree). A field that is
+// there but cannot be read so, or is given twice with two values, is
+// Unreadable: libtiff would not read the picture as we foresee it. Absent
+// leaves `value` as it was, for the format's default.
+enum TiffField { TIFFFIELD_Absent, TIFFFIELD_Read, TIFFFIELD_Unreadable };
+TiffField exif_tiff_field(const uint8_t* tiff, uint64_t count, uint16_t tag, uint32_t* value);
 // Where the EXIF block of a photo lies: a JPEG's first APP1 Exif segment, or
 // the whole file when it starts with a TIFF header. False when there is none.
 bool exif_find_tiff(const uint8_t* bytes, uint64_t count, uint64_t* offset, uint64_t* length);
@@ -104,7 +113,7 @@ bool exif_write_rating(buffer_t& bytes, uint32_t rating);
 // What writing a rating did to a photo's file.
 enum photorating_t : uint8_t {
   PHOTORATING_Written = 0,     // the file now carries the rating
-  PHOTORATING_NotCarried = 1,  // not a JPEG, TIFF-based or PNG file, the formats written: the file is as it was
+  PHOTORATING_NotCarried = 1,  // a format the XMP writer does not write (said with why): the file is as it was
   PHOTORATING_Failed = 2,      // it could not be read, updated (a damaged photo) or saved: the file is as it was
   PHOTORATING_Refused = 3,     // its XMP packet is past the bounds the toolkit is given: the file is as it was
 };

@@ -43,10 +43,24 @@ void xmpcheck_measure(xmpmeasure_t& out, const uint8_t* text, uint64_t count);
 // True when the packet keeps every bound; otherwise false and why names the
 // first one passed ("its elements nest 40000 deep (limit 128)").
 bool xmpcheck_packet(const uint8_t* text, uint64_t count, std::string* why);
-// True when the bytes are a JPEG, TIFF-based or PNG file and every packet the
-// toolkit's handler would read from them keeps the bounds: a JPEG's main
-// packets and its extended packet of every id (portions in order, the length
-// each declares within the size bound), a TIFF's XMLPacket entries of its
-// first directory, a PNG's XMP text chunks. Any other format is not checked
-// and so not passed ("its format is not one this program checks").
+// The kinds of file whose packets are found the way the toolkit's handler for
+// them finds them: JPEG, TIFF-based, PNG, ISO base media (MP4, QuickTime and
+// the raw files built on them, HEIF excepted) and WebP.
+enum XmpContainer {
+  XMPCONTAINER_Other,
+  XMPCONTAINER_Jpeg,
+  XMPCONTAINER_Tiff,
+  XMPCONTAINER_Png,
+  XMPCONTAINER_Media,
+  XMPCONTAINER_Webp,
+};
+XmpContainer xmpcheck_container(const uint8_t* bytes, uint64_t count);
+// True when the bytes are of a kind above and every packet the toolkit's
+// handler would read from them keeps the bounds: a JPEG's main packets and
+// its extended packet of every id (portions in order, the length each
+// declares within the size bound), a TIFF's XMLPacket entries of its first
+// directory, a PNG's XMP text chunks, every XMP box at any depth of a media
+// file's box tree (whose boxes must nest within their parents), a WebP's XMP
+// chunks. Any other format is not checked and so not passed ("its format is
+// not one this program checks").
 bool xmpcheck_file(const uint8_t* bytes, uint64_t count, std::string* why);
