@@ -3,20 +3,28 @@
 // photo's file goes the grid asks which other rows name a file of that name;
 // that question must not read the whole table once per photo.
 //
-//   BM_GridDeleteAllWithFiles      grid_task_delete_photos of All with files:
-//                                  10,000 saved photos of this computer, each
-//                                  with its own file (untimed set-up of rows
-//                                  and files before each run)
-//   BM_GridDeleteAllWithFilesNoFileNameIndex  the same on a database without
-//                                  idx_photos_file_name (a version-3 file),
-//                                  where each question reads every row: what
-//                                  the index saves, not a baseline
-//   BM_BareDeleteRows              baseline: one UPDATE marking the same rows
+//   BM_GridDeleteAllWithFiles/N    grid_task_delete_photos of All with files:
+//                                  N saved photos of this computer, each with
+//                                  its own file (untimed set-up of rows and
+//                                  files before each run)
+//   BM_GridDeleteAllWithFilesNoFileNameIndex/N  the same on a database
+//                                  without idx_photos_file_name (a version-3
+//                                  file), where each question reads every
+//                                  row: what the index saves, not a baseline
+//                                  (2,000 photos only: its cost grows with the
+//                                  square of the photos)
+//   BM_BareDeleteRows/N            baseline: one UPDATE marking the same rows
 //                                  Deleted in one transaction, through
 //                                  SQLite's own API on the same file
-//   BM_BareUnlinkAndDeleteRows     baseline: unlink(2) of the same files, then
+//   BM_BareUnlinkAndDeleteRows/N   baseline: unlink(2) of the same files, then
 //                                  the same UPDATE
-//   Figures: see the report of the change that added this file.
+//   Figures (RelWithDebInfo, other builds running, wall time and CPU time):
+//   at load 31 to 36, 10,000 photos 2217 ms (CPU 1791 ms) against the bare
+//   update's 143 ms (37 ms) and unlink and update's 337 ms (102 ms); without
+//   the index 836 s (CPU 258 s) for the same 10,000. At load 43, 2,000 photos
+//   1186 ms (345 ms) against 42 s (12.9 s) without the index; 10,000 photos
+//   8111 ms (2122 ms) against the bare update's 212 ms (57 ms) and unlink and
+//   update's 505 ms (142 ms).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -35,15 +43,14 @@ using namespace ob;
 
 namespace {
 
-constexpr int kPhotos = 10000;
 
 std::string folder() { return bench_temp_folder("grid_delete"); }
 std::string db_path() { return folder() + "/delete.sqlite"; }
 std::string download() { return folder() + "/download"; }
-std::string file_of(int i) { return download() + "/QNP_" + std::to_string(i) + ".jpg"; }
+std::string file_of(int64_t i) { return download() + "/QNP_" + std::to_string(i) + ".jpg"; }
 
-// A fresh database of kPhotos saved photos of the local node and their files.
-bool make_photos(bool file_name_index) {
+// A fresh database of `photos` saved photos of the local node and their files.
+bool make_photos(int64_t photos, bool file_name_index) {
   std::filesystem::remove_all(download());
   std::filesystem::create_directories(download());
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db_path() + suffix);
@@ -61,7 +68,7 @@ bool make_photos(bool file_name_index) {
                                 "INSERT INTO photos (uuid, node_id, location, is_saved, name, computed_name, filename, "
                                 "num_bytes) VALUES (?1, 1, 'Local Disk', 1, ?2, ?2, ?3, 1);",
                                 -1, &st, nullptr) == SQLITE_OK;
-  for (int i = 1; ok && i <= kPhotos; ++i) {
+  for (int64_t i = 1; ok && i <= photos; ++i) {
     const std::string uuid = "p" + std::to_string(i), name = "QNP_" + std::to_string(i) + ".jpg", path = file_of(i);
     sqlite3_bind_text(st, 1, uuid.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -79,10 +86,11 @@ bool make_photos(bool file_name_index) {
 }
 
 void grid_delete_all(benchmark::State& state, bool file_name_index) {
+  const int64_t photos = state.range(0);
   context_attach();
   for (auto _ : state) {
     state.PauseTiming();
-    if (!make_photos(file_name_index)) {
+    if (!make_photos(photos, file_name_index)) {
       state.SkipWithError("no photos");
       break;
     }
@@ -100,7 +108,7 @@ void grid_delete_all(benchmark::State& state, bool file_name_index) {
       state.ResumeTiming();
       benchmark::DoNotOptimize(grid_task_delete_photos(grid, all, true, nullptr));
       state.PauseTiming();
-      if (std::filesystem::exists(file_of(kPhotos))) state.SkipWithError("the files stayed");
+      if (std::filesystem::exists(file_of(photos))) state.SkipWithError("the files stayed");
       grid_close(grid);
     }
     SchemaContext(false).close();
@@ -111,13 +119,14 @@ void grid_delete_all(benchmark::State& state, bool file_name_index) {
 
 void BM_GridDeleteAllWithFiles(benchmark::State& state) { grid_delete_all(state, true); }
 void BM_GridDeleteAllWithFilesNoFileNameIndex(benchmark::State& state) { grid_delete_all(state, false); }
-BENCHMARK(BM_GridDeleteAllWithFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GridDeleteAllWithFilesNoFileNameIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GridDeleteAllWithFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(2000)->Arg(10000);
+BENCHMARK(BM_GridDeleteAllWithFilesNoFileNameIndex)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(2000);
 
 void bare_delete(benchmark::State& state, bool unlink_files) {
+  const int64_t photos = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    if (!make_photos(true)) {
+    if (!make_photos(photos, true)) {
       state.SkipWithError("no photos");
       break;
     }
@@ -126,7 +135,7 @@ void bare_delete(benchmark::State& state, bool unlink_files) {
     sqlite3_exec(db, "PRAGMA journal_mode = WAL;", nullptr, nullptr, nullptr);
     state.ResumeTiming();
     if (unlink_files)
-      for (int i = 1; i <= kPhotos; ++i) ::unlink(file_of(i).c_str());
+      for (int64_t i = 1; i <= photos; ++i) ::unlink(file_of(i).c_str());
     benchmark::DoNotOptimize(sqlite3_exec(db, "BEGIN; UPDATE photos SET location = 'Deleted', is_saved = 0 "
                                               "WHERE location != 'Deleted'; COMMIT;",
                                           nullptr, nullptr, nullptr));
@@ -138,7 +147,7 @@ void bare_delete(benchmark::State& state, bool unlink_files) {
 
 void BM_BareDeleteRows(benchmark::State& state) { bare_delete(state, false); }
 void BM_BareUnlinkAndDeleteRows(benchmark::State& state) { bare_delete(state, true); }
-BENCHMARK(BM_BareDeleteRows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BareUnlinkAndDeleteRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareDeleteRows)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(2000)->Arg(10000);
+BENCHMARK(BM_BareUnlinkAndDeleteRows)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(2000)->Arg(10000);
 
 }  // namespace
