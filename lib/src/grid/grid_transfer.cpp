@@ -700,6 +700,8 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     if (!why.empty())
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "transferred photo does not match its record: %s - %s",
                  log_cut(p.computed_name).c_str(), why.c_str());
+    // A file that never took the photo's name goes with its note.
+    if (!string_is_empty(t.temp_path)) grid_forget_pull(p.uuid);
     drop_partial(t);
     p.is_saved = false;
     t.state = GRIDTRANSFER_Idle;
