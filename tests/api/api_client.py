@@ -495,8 +495,9 @@ def delete_checks(client, root, data, key, folder):
     check("Delete without files succeeds", r is not None and r["msg_result"] is True, text)
     check("its file stays", os.path.exists(kept[2]))
     text, r = ask("Delete", PhotoSelection="Single", PhotoKey=kept[0], DeleteFiles=True)
-    check("a later Delete with files fails naming the kept file", r is not None and r["msg_result"] is False and
-          r.get("msg_error") == "already deleted, its file kept: " + kept[2], text)
+    check("a later Delete with files fails naming the photo whose file is kept",
+          r is not None and r["msg_result"] is False and r.get("msg_error") == "already deleted, its file kept: " + kept[0],
+          text)
     check("the kept file still stays", os.path.exists(kept[2]))
 
     # A row leading out of the download folder through a linked folder.

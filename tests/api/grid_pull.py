@@ -2,17 +2,22 @@
 """Photos pulled from another computer, from outside the program.
 
 Two headless runs (`quillon --cli --api`) as a grid over loopback: alpha on
-127.0.0.1, beta on 127.0.0.2, one network port, each with its own data and
-photo folders and one simulated camera. Both name every photo "same" and
-shoot the same picture, so their photos have equal names and bytes; their
-cameras have the same make, model and serial number too, and each computer
-keeps its own camera as its own.
-1. Beta shoots its own photo B (same.jpg in its folder), alpha shoots A. A
-   Transfer of A sent to beta replies true and A is saved on beta in a file of
-   its own: no two rows of beta name one file, and B's file keeps its bytes.
-   A Delete of A with its file on beta replies true and leaves B's row and
-   file.
-2. Alpha shoots C and is killed (SIGKILL); a Transfer of C sent to beta at
+127.0.0.1, beta on 127.0.0.2, one network port, each with its own data
+folder and one simulated camera, both saving into one download folder (as
+two computers on a network share). Both name every photo "same" and shoot the
+same picture, so their photos have equal names and bytes; their cameras have
+the same make, model and serial number too, and each computer keeps its own
+camera as its own.
+1. Beta shoots its own photo B (same.jpg), alpha shoots A (a free name beside
+   it). A Transfer of A sent to beta replies true and A is saved on beta in a
+   file of its own, neither B's nor alpha's: no two rows of beta name one
+   file, and B's and alpha's files keep their bytes. A Delete of A with its
+   file on beta replies true and leaves B's row and file.
+2. Alpha shoots D, pulled by beta into a file of its own. A rename of D on
+   alpha leaves every row of both naming a file that is there. A CleanNode of
+   beta sent to beta replies true and leaves alpha's file of D with its bytes,
+   and alpha's row saying so.
+3. Alpha shoots C and is killed (SIGKILL); a Transfer of C sent to beta at
    once (beta still counts alpha Ready) replies true. Alpha is started again
    on its folders, and C arrives on beta byte-identical.
 The loopback interface gets 127.0.0.2 for the test's time when it lacks it;
@@ -25,7 +30,14 @@ import signal
 import sys
 
 from api_client import check, failures, query, read, sample_jpeg, wait_for
-from grid_two_computers import two_computers_main
+from grid_two_computers import Run, two_computers_main
+
+
+def shared_folder_run(exe, root, name, address, port, **options):
+    """A run whose download folder is the one both runs save into."""
+    shared = os.path.join(root, "shared")
+    os.makedirs(shared, exist_ok=True)
+    return Run(exe, root, name, address, port, photoPath=shared, **options)
 
 
 def own_cameras_ready(run, other):
@@ -91,8 +103,11 @@ def one_row_one_file(alpha, beta, picture):
     check("Transfer on beta replies true", r is not None and r["msg_result"] is True, text)
     check("alpha's photo is saved on beta", wait_for(lambda: saved_file(beta, pulled) is not None, 60))
     pulled_file = saved_file(beta, pulled)
-    check("the pulled photo has a file of its own", pulled_file is not None and pulled_file != own_file,
-          "%s and %s" % (pulled_file, own_file))
+    alpha_file = saved_file(alpha, pulled)
+    check("the pulled photo has a file of its own, neither beta's photo's nor alpha's",
+          pulled_file is not None and pulled_file not in (own_file, alpha_file),
+          "%s, %s and %s" % (pulled_file, own_file, alpha_file))
+    check("alpha's file keeps its bytes", alpha_file is not None and read(alpha_file) == picture)
     check("no two rows of beta name one file", shared_files(beta) == [], str(shared_files(beta)))
     check("the pulled file has the photo's bytes", pulled_file is not None and os.path.exists(pulled_file)
           and read(pulled_file) == picture)
@@ -102,6 +117,40 @@ def one_row_one_file(alpha, beta, picture):
                                                   % own) == [(1, "Local Disk")])
     check("beta's own photo keeps its file", own_file is not None and os.path.exists(own_file)
           and read(own_file) == picture)
+
+
+def missing_files(run):
+    """Files that rows of the run name as saved but are not there."""
+    return [f for (f,) in query(run.db, "SELECT filename FROM photos WHERE is_saved = 1 AND location != 'Deleted'")
+            if not os.path.exists(f)]
+
+
+def shared_folder_clean(alpha, beta, picture):
+    photo = shoot(alpha, beta)
+    if photo is None:
+        return
+    alpha_file = saved_file(alpha, photo)
+    text, r = beta.ask("Transfer", PhotoSelection="Single", PhotoKey=photo)
+    check("Transfer of D on beta replies true", r is not None and r["msg_result"] is True, text)
+    check("D is saved on beta", wait_for(lambda: saved_file(beta, photo) is not None, 60))
+    check("D has a file of its own on beta", saved_file(beta, photo) not in (None, alpha_file),
+          "%s and %s" % (saved_file(beta, photo), alpha_file))
+    text, r = alpha.ask("RenamePhoto", PhotoSelection="Single", PhotoKey=photo, PhotoComputedName="renamed")
+    check("RenamePhoto of D on alpha replies true", r is not None and r["msg_result"] is True, text)
+    renamed = wait_for(lambda: query(beta.db, "SELECT computed_name FROM photos WHERE uuid = '%s'" % photo)
+                       == [("renamed",)], 60)
+    check("beta's row of D takes the new name", renamed)
+    check("after the rename no row of alpha names a missing file", missing_files(alpha) == [], str(missing_files(alpha)))
+    check("after the rename no row of beta names a missing file", missing_files(beta) == [], str(missing_files(beta)))
+    alpha_file = saved_file(alpha, photo)
+    text, r = beta.ask("CleanNode", NodeSelection="Single", NodeKey=beta.address)
+    check("CleanNode of beta sent to beta replies true", r is not None and r["msg_result"] is True, text)
+    check("alpha's file of D is there with its bytes after beta's clean",
+          alpha_file is not None and os.path.exists(alpha_file) and read(alpha_file) == picture, str(alpha_file))
+    check("alpha's row of D still says its file is on its disk",
+          query(alpha.db, "SELECT is_saved, location FROM photos WHERE uuid = '%s'" % photo) == [(1, "Local Disk")])
+    check("after beta's clean no row of alpha names a missing file", missing_files(alpha) == [],
+          str(missing_files(alpha)))
 
 
 def pull_while_alpha_dies(alpha, beta, picture):
@@ -133,12 +182,15 @@ def pull_checks(exe, root, alpha, beta):
         return
     one_row_one_file(alpha, beta, picture)
     if not failures:
+        shared_folder_clean(alpha, beta, picture)
+    if not failures:
         pull_while_alpha_dies(alpha, beta, picture)
     check("no assertion logged", "ASSERT" not in alpha.log() + beta.log())
 
 
 def main():
-    return two_computers_main("grid_pull", pull_checks, show_logs=True, filenameExpression="same")
+    return two_computers_main("grid_pull", pull_checks, make_run=shared_folder_run, show_logs=True,
+                              filenameExpression="same")
 
 
 if __name__ == "__main__":

@@ -108,13 +108,14 @@ struct VersionCase {
 };
 
 const VersionCase kVersionCases[] = {
-    {"NewFile", false, false, {}, true, "loaded database schema: version -1 -> 3", {"3"}},
-    {"Version1", true, false, {1}, true, "loaded database schema: version 1 -> 3", {"1", "2", "3"}},
-    {"EmptyVersionTable", true, false, {}, true, "loaded database schema: version 0 -> 3", {"2", "3"}},
+    {"NewFile", false, false, {}, true, "loaded database schema: version -1 -> 4", {"4"}},
+    {"Version1", true, false, {1}, true, "loaded database schema: version 1 -> 4", {"1", "2", "3", "4"}},
+    {"EmptyVersionTable", true, false, {}, true, "loaded database schema: version 0 -> 4", {"2", "3", "4"}},
     {"EmptyVersionTableWithRating", true, true, {}, false,
      "failed to apply schema diff to v2: {file}: duplicate column name: rating", {}},
-    {"Version2", true, true, {2}, true, "loaded database schema: version 2 -> 3", {"2", "3"}},
-    {"Current", true, true, {3}, true, "loaded database schema: version 3 -> 3", {"3"}},
+    {"Version2", true, true, {2}, true, "loaded database schema: version 2 -> 4", {"2", "3", "4"}},
+    {"Version3", true, true, {3}, true, "loaded database schema: version 3 -> 4", {"3", "4"}},
+    {"Current", true, true, {4}, true, "loaded database schema: version 4 -> 4", {"4"}},
 };
 
 class DbVersionTest : public DbFileTest, public ::testing::WithParamInterface<VersionCase> {};
@@ -122,12 +123,18 @@ class DbVersionTest : public DbFileTest, public ::testing::WithParamInterface<Ve
 TEST_P(DbVersionTest, OpenBringsTheFileToItsVersion) {
   const VersionCase& c = GetParam();
   if (c.existing) {
-    // Files of versions before 3 have no index on the backup status.
+    // Files of versions before 3 have no index on the backup status, before 4
+    // none on the file name; the rows of a photo stay as they were.
     std::string schema = c.with_rating ? builtin_script_text("db_schema.sql") : version1_schema();
-    const std::string index = "CREATE INDEX IF NOT EXISTS idx_photos_backup_status ON photos(backup_status);\n";
-    const bool older = c.versions.empty() || c.versions.back() < 3;
-    if (older && schema.find(index) != std::string::npos) schema.erase(schema.find(index), index.size());
-    make_file(dbPath(), schema, c.versions);
+    const int version = c.versions.empty() ? 0 : c.versions.back();
+    for (const auto& [since, index] : std::vector<std::pair<int, std::string>>{
+             {3, "CREATE INDEX IF NOT EXISTS idx_photos_backup_status ON photos(backup_status);\n"},
+             {4, "-- The last component of the file's path (its name in its folder).\n"
+                 "CREATE INDEX IF NOT EXISTS idx_photos_file_name\n"
+                 "    ON photos(replace(filename, rtrim(filename, replace(filename, '/', '')), ''));\n"}})
+      if (version < since && schema.find(index) != std::string::npos) schema.erase(schema.find(index), index.size());
+    make_file(dbPath(), schema, c.versions,
+              "INSERT INTO photos (uuid, filename, name) VALUES ('kept', '/d/s/IMG_1.jpg', 'IMG_1.jpg');");
   }
   EXPECT_EQ(db_.open(), c.opens);
   EXPECT_EQ(db_.isOpen(), c.opens);
@@ -141,6 +148,14 @@ TEST_P(DbVersionTest, OpenBringsTheFileToItsVersion) {
     EXPECT_NE(one("EXPLAIN QUERY PLAN SELECT id FROM photos WHERE backup_status = 'Pending'")
                   .find("idx_photos_backup_status"),
               std::string::npos);
+    EXPECT_NE(one("EXPLAIN QUERY PLAN SELECT id FROM photos WHERE "
+                  "replace(filename, rtrim(filename, replace(filename, '/', '')), '') = 'IMG_1.jpg'")
+                  .find("idx_photos_file_name"),
+              std::string::npos);
+    if (c.existing)
+      EXPECT_EQ(one("SELECT uuid, filename, name FROM photos WHERE "
+                    "replace(filename, rtrim(filename, replace(filename, '/', '')), '') = 'IMG_1.jpg'"),
+                "kept|/d/s/IMG_1.jpg|IMG_1.jpg");
   }
   if (!c.opens) {
     EXPECT_EQ(log().count_containing("loaded database schema"), 0u);
@@ -157,7 +172,7 @@ TEST_F(DbFileTest, NewFileHoldsEveryTableAndOneVersionRow) {
             (std::vector<std::string>{"app_state", "barcodes", "camera_group_memberships", "camera_groups", "camera_metadata",
                                       "camera_models", "camera_preset_settings", "camera_presets",
                                       "camera_properties", "cameras", "nodes", "photos", "schema_version"}));
-  EXPECT_EQ(one("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'"), "33");
+  EXPECT_EQ(one("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'"), "34");
   EXPECT_EQ(one("SELECT COUNT(*) FROM schema_version"), "1");
   EXPECT_EQ(one("PRAGMA journal_mode"), "wal");
   EXPECT_TRUE(log().has("database opened: " + dbPath()));
@@ -176,8 +191,8 @@ TEST_F(DbFileTest, Version1FileIsUpgradedInPlaceAndKeepsItsRows) {
   }
 
   ASSERT_TRUE(db_.open());
-  EXPECT_TRUE(log().has("loaded database schema: version 1 -> 3"));
-  EXPECT_EQ(versions(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_TRUE(log().has("loaded database schema: version 1 -> 4"));
+  EXPECT_EQ(versions(), (std::vector<std::string>{"1", "2", "3", "4"}));
   // The new column is the last one, as in a file made at version 2.
   EXPECT_EQ(one("SELECT name FROM pragma_table_info('photos') ORDER BY cid DESC LIMIT 1"), "rating");
   EXPECT_EQ(one("SELECT uuid, camera_id, name, rating FROM photos"), "p1|1|IMG_0001.JPG|0");
@@ -185,21 +200,21 @@ TEST_F(DbFileTest, Version1FileIsUpgradedInPlaceAndKeepsItsRows) {
   EXPECT_EQ(one("SELECT address FROM nodes"), "10.0.0.2");
   EXPECT_EQ(one("SELECT COUNT(*) FROM camera_models"), "225");  // 224 reference rows plus its own
 
-  // The next start finds version 3 and changes nothing.
+  // The next start finds version 4 and changes nothing.
   db_.close();
   log().clear();
   ASSERT_TRUE(db_.open());
-  EXPECT_TRUE(log().has("loaded database schema: version 3 -> 3"));
+  EXPECT_TRUE(log().has("loaded database schema: version 4 -> 4"));
   EXPECT_EQ(log().count_containing("db_diff_v"), 0u);
 }
 
 TEST_F(DbFileTest, SchemaVersionReadsTheHighestAndSetKeepsTheFirstTime) {
   ASSERT_TRUE(db_.open());
   DbConnection& c = connection();
-  EXPECT_EQ(Db::schemaVersion(c), 3);
+  EXPECT_EQ(Db::schemaVersion(c), 4);
   ASSERT_TRUE(c.execute("UPDATE schema_version SET applied_at = '2001-02-03 04:05:06';"));
-  EXPECT_TRUE(Db::setSchemaVersion(c, 3));
-  EXPECT_EQ(one("SELECT version, applied_at FROM schema_version"), "3|2001-02-03 04:05:06");
+  EXPECT_TRUE(Db::setSchemaVersion(c, 4));
+  EXPECT_EQ(one("SELECT version, applied_at FROM schema_version"), "4|2001-02-03 04:05:06");
   EXPECT_TRUE(Db::setSchemaVersion(c, 7));
   EXPECT_TRUE(Db::setSchemaVersion(c, 5));
   EXPECT_EQ(Db::schemaVersion(c), 7);
@@ -277,7 +292,7 @@ struct OpenFailureCase {
 
 const OpenFailureCase kOpenFailureCases[] = {
     {"NewerVersion", FileKind::Newer, false,
-     {"database file {file} has schema version 4, newer than version 3 of this program: not opened"}},
+     {"database file {file} has schema version 5, newer than version 4 of this program: not opened"}},
     {"RandomBytes", FileKind::RandomBytes, false, {"failed to open database: {file}: file is not a database"}},
     {"ZeroBytes", FileKind::ZeroBytes, true, {}},
     // Fails for every user, root included: the folder the file should be in is
@@ -293,7 +308,7 @@ TEST_P(DbOpenFailureTest, RefusesWithTheFileAndTheReasonAndLeavesTheFileAlone) {
   std::string path = dbPath();
   switch (c.kind) {
     case FileKind::Newer:
-      make_file(path, builtin_script_text("db_schema.sql"), {3, 4});
+      make_file(path, builtin_script_text("db_schema.sql"), {4, 5});
       break;
     case FileKind::RandomBytes:
       write_file(path, random_bytes(7, 8192));
@@ -317,8 +332,8 @@ TEST_P(DbOpenFailureTest, RefusesWithTheFileAndTheReasonAndLeavesTheFileAlone) {
   for (const std::string& line : c.errors) expected.push_back(with_file(line, path));
   EXPECT_EQ(error_messages(log()), expected);
   if (c.opens) {
-    EXPECT_TRUE(log().has("loaded database schema: version -1 -> 3"));
-    EXPECT_EQ(one("SELECT MAX(version) FROM schema_version"), "3");
+    EXPECT_TRUE(log().has("loaded database schema: version -1 -> 4"));
+    EXPECT_EQ(one("SELECT MAX(version) FROM schema_version"), "4");
     return;
   }
   // Refused before the connection was made: nothing ran on the file.
@@ -390,7 +405,7 @@ TEST_F(DbFileTest, ReadOnlyFolderIsRefusedWithTheReason) {
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/" + c.below + "test_db.sqlite";
     if (c.existing) {
-      make_file(path, builtin_script_text("db_schema.sql"), {3});
+      make_file(path, builtin_script_text("db_schema.sql"), {4});
       ::chmod(path.c_str(), 0666);
     }
     ::chmod(folder.c_str(), 0555);
@@ -472,10 +487,10 @@ TEST_P(DbImportStateTest, OpenTellsWhetherTheImportIsStillDue) {
       break;
     }
     case ImportFile::StartedNotImported:
-      make_file(dbPath(), current, {3});
+      make_file(dbPath(), current, {4});
       break;
     case ImportFile::Imported:
-      make_file(dbPath(), current, {3}, "INSERT INTO app_state (name, value) VALUES ('previous_versions_imported', 'imported');");
+      make_file(dbPath(), current, {4}, "INSERT INTO app_state (name, value) VALUES ('previous_versions_imported', 'imported');");
       break;
     case ImportFile::PreviousWithData:
       make_file(dbPath(), previous_schema(), {2},
@@ -541,11 +556,11 @@ TEST_F(QuillonRunTest, FirstStartCreatesTheDatabaseAndTheSecondChangesNothing) {
   {
     DbFileReader reader(dbFile());
     ASSERT_TRUE(reader.ok());
-    EXPECT_EQ(reader.rows("SELECT version FROM schema_version"), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(reader.rows("SELECT version FROM schema_version"), (std::vector<std::string>{"4"}));
     EXPECT_EQ(reader.one("SELECT COUNT(*) FROM camera_models"), "224");
   }
   std::string log_text = logText();
-  EXPECT_NE(log_text.find("loaded database schema: version -1 -> 3"), std::string::npos);
+  EXPECT_NE(log_text.find("loaded database schema: version -1 -> 4"), std::string::npos);
   EXPECT_NE(log_text.find("supported camera models: 221\n"), std::string::npos);
   EXPECT_EQ(log_text.find("  Canon.Inc Canon EOS 1000D\n"), std::string::npos) << "the list is for Verbose only";
   EXPECT_NE(log_text.find("database closed"), std::string::npos);
@@ -553,7 +568,7 @@ TEST_F(QuillonRunTest, FirstStartCreatesTheDatabaseAndTheSecondChangesNothing) {
 
   ASSERT_EQ(run(exe_), 0);
   log_text = logText();
-  EXPECT_NE(log_text.find("loaded database schema: version 3 -> 3"), std::string::npos);
+  EXPECT_NE(log_text.find("loaded database schema: version 4 -> 4"), std::string::npos);
   EXPECT_NE(log_text.find("supported camera models: 221\n"), std::string::npos);
   EXPECT_EQ(snapshot(), first);
 }
@@ -625,8 +640,8 @@ TEST_F(QuillonRunTest, RefusedDatabaseEndsTheProgramWithAnErrorAndKeepsTheFile) 
     std::string error;
   };
   const Case cases[] = {
-      {"newer", [](const std::string& path) { make_file(path, builtin_script_text("db_schema.sql"), {3, 4}); },
-       "database file {file} has schema version 4, newer than version 3 of this program: not opened"},
+      {"newer", [](const std::string& path) { make_file(path, builtin_script_text("db_schema.sql"), {4, 5}); },
+       "database file {file} has schema version 5, newer than version 4 of this program: not opened"},
       {"not a database", [](const std::string& path) { write_file(path, random_bytes(11, 4096)); },
        "failed to open database: {file}: file is not a database"},
   };

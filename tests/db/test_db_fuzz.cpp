@@ -74,6 +74,7 @@ TEST_F(DbFuzzTest, MutatedScriptsReportTheFailingCommandAlone) {
   std::vector<std::string> seeds(std::begin(kScriptSeeds), std::end(kScriptSeeds));
   seeds.push_back(builtin_script_text("db_diff_v2.sql"));
   seeds.push_back(builtin_script_text("db_diff_v3.sql"));
+  seeds.push_back(builtin_script_text("db_diff_v4.sql"));
   seeds.push_back(builtin_script_text("db_schema.sql").substr(0, 2400));
   int failures = 0;
   for (int i = 0; i < 1500; ++i) {

@@ -66,9 +66,10 @@ TEST_F(SchemaTest, ToolSeesTablesIndexesAndWal) {
       "idx_cameras_model_id", "idx_cameras_node_id", "idx_cameras_serial", "idx_cameras_status",
       "idx_cameras_uuid", "idx_nodes_address", "idx_photos_backup_status", "idx_photos_barcode_info",
       "idx_photos_camera_id",
-      "idx_photos_date_added", "idx_photos_date_captured", "idx_photos_hash", "idx_photos_location",
+      "idx_photos_date_added", "idx_photos_date_captured", "idx_photos_file_name", "idx_photos_hash",
+      "idx_photos_location",
       "idx_photos_node_id", "idx_photos_session_name", "idx_photos_uuid"};
-  EXPECT_EQ(indexes.size(), 33u);
+  EXPECT_EQ(indexes.size(), 34u);
   EXPECT_EQ(std::set<std::string>(indexes.begin(), indexes.end()), expected_indexes);
 
   EXPECT_EQ(run_sqlite3(dbPath(), "PRAGMA journal_mode"), std::vector<std::string>{"wal"});

@@ -317,7 +317,7 @@ TEST_F(GridPhotoFilesTest, TheCameraThreadsLaterRecordsKeepWhatThisComputerChang
 // The Delete reaches the camera threads before the file here goes: a file that
 // cannot go is named as kept beside a card copy that is gone. A photo deleted
 // earlier with its file kept is not deleted again: asked to delete files, the
-// reply names the file it keeps.
+// reply names the photo whose file it keeps.
 TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
   const int64_t local = grid_local_node_id(*grid_);
   write_file(outside_ + "/IMG_O.jpg");
@@ -336,7 +336,7 @@ TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
   EXPECT_EQ(row("location", "k"), "Deleted");
   error = String();
   EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({kept}), true, &error));
-  EXPECT_EQ(std::string(error.c_str()), "already deleted, its file kept: " + download_ + "/IMG_K.jpg");
+  EXPECT_EQ(std::string(error.c_str()), "already deleted, its file kept: k");
   EXPECT_TRUE(exists(download_ + "/IMG_K.jpg"));
   // Once that file is gone there is nothing left to keep.
   std::filesystem::remove(download_ + "/IMG_K.jpg");
@@ -361,6 +361,12 @@ TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
   const int64_t gone = saved_photo("g1", "IMG_G.jpg");
   EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({gone}), true));
   const int64_t later = saved_photo("g2", "IMG_G.jpg");
+  // Asked again, the earlier photo's reply names that photo, never the file
+  // now of that name (the later photo's), and leaves it.
+  error = String();
+  EXPECT_FALSE(grid_task_delete_photos(*grid_, photos({gone}), true, &error));
+  EXPECT_EQ(std::string(error.c_str()), "already deleted, its file removed earlier: g1");
+  EXPECT_TRUE(exists(download_ + "/IMG_G.jpg"));
   EXPECT_TRUE(grid_task_delete_photos(*grid_, photos({later}), true));
   EXPECT_FALSE(exists(download_ + "/IMG_G.jpg"));
 }

@@ -60,6 +60,42 @@ TEST_F(GridStatementsTest, EveryStatementPreparesOnTheSchema) {
   EXPECT_FALSE(st_.delete_all_photos.isPrepared());
 }
 
+// The rows that name a file of a name are found through the index on the
+// name in its folder, never by reading every row: a Delete of every photo
+// with its files asks once per photo. Only rows of exactly that name count.
+TEST_F(GridStatementsTest, RowsNamingAFileOfANameAreFoundThroughTheIndex) {
+  exec("INSERT INTO photos (id, uuid, filename, backup_status, is_saved) VALUES"
+       " (1, 'a', '/d/IMG_1.jpg', 'Complete', 1), (2, 'b', '/d/s/IMG_1.jpg', 'Complete', 1),"
+       " (3, 'c', '/d/XIMG_1.jpg', 'Complete', 1), (4, 'd', 'IMG_1.jpg', 'None', 1),"
+       " (5, 'e', '/d/IMG_1.jpg/x', 'Complete', 1), (6, 'f', '', 'Complete', 1), (7, 'g', '/d/IMG_2.jpg', 'Complete', 1);");
+  for (ob::DbStatement* st : {&st_.select_photo_files_named, &st_.select_complete_backups_named}) {
+    const char* sql = sqlite3_sql(st->sqlst());
+    std::vector<std::string> plan;
+    ob::DbStatement explain;
+    ASSERT_TRUE(explain.prepare(db().connection(), String((std::string("EXPLAIN QUERY PLAN ") + sql).c_str())));
+    ob::DbOperation op = explain.operation();
+    while (op.step().value() == ob::DbOperation::Row) plan.push_back(op.columnString(3).value().c_str());
+    ASSERT_EQ(plan.size(), 1u) << sql;
+    EXPECT_NE(plan[0].find("USING INDEX idx_photos_file_name"), std::string::npos) << plan[0];
+  }
+  std::vector<std::string> ids;
+  {
+    ob::DbOperation op = st_.select_photo_files_named.operation();
+    ASSERT_TRUE(op.bindText(1, String("IMG_1.jpg")));
+    while (op.step().value() == ob::DbOperation::Row) ids.push_back(op.columnString(1).value().c_str());
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<std::string>{"a", "b", "d"}));
+  ids.clear();
+  {
+    ob::DbOperation op = st_.select_complete_backups_named.operation();
+    ASSERT_TRUE(op.bindInt64(1, 1));
+    ASSERT_TRUE(op.bindText(2, String("IMG_1.jpg")));
+    while (op.step().value() == ob::DbOperation::Row) ids.push_back(op.columnString(1).value().c_str());
+  }
+  EXPECT_EQ(ids, std::vector<std::string>{"b"});
+}
+
 TEST_F(GridStatementsTest, MarkCamerasLostReturnsAlsoThoseAlreadyLost) {
   exec("INSERT INTO nodes (id, address, is_network, status) VALUES (1, 'peer', 1, 'Disconnected'),"
        " (2, 'up', 1, 'Ready'), (3, 'local', 0, 'Disconnected');");

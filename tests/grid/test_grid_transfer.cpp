@@ -379,11 +379,14 @@ TEST_F(GridTransferTest, AfterASynchronisationThePhotosOfThatComputerNotYetHereA
 }
 
 // A file already in the download folder becomes the pulled photo's only when
-// it is its own: its bytes (the hash where the row has one, media too; the
-// size only without a hash), a plain file of one link, and no other row names
-// it, links resolved (a Deleted row's kept file included), nor may a photo of
-// this computer's cameras of the same name be saving it. Otherwise the photo
-// is pulled into a free name beside it, and every file there stays as it was.
+// it is its own: a file this computer's pull put under the photo's name
+// before a kill lost the row (on the record of pulls), with the photo's bytes
+// (the hash where the row has one, media too; the size only without a hash),
+// a plain file of one link, and no other row names it, links resolved (a
+// Deleted row's kept file included). A file that only has the photo's name and
+// bytes (another computer's in a shared folder, a file the user kept) is not.
+// Otherwise the photo is pulled into a free name beside it, and every file
+// there stays as it was.
 TEST_F(GridTransferTest, AFileAlreadyHereIsAdoptedOnlyWhenItIsThePhotosOwn) {
   const std::string bytes = pattern(500, 3);
   const std::string elsewhere = home_ + "/elsewhere";
@@ -401,60 +404,110 @@ TEST_F(GridTransferTest, AFileAlreadyHereIsAdoptedOnlyWhenItIsThePhotosOwn) {
          "', '" + escaped(file) + "', " +
          std::to_string(bytes.size()) + ", 1, '" + hash_of(bytes) + "', 'JPEG');");
   };
+  // The photo of the case's row key: its file `file` was put there by a pull
+  // of this computer whose row a kill lost.
+  std::string key;
+  auto pulled = [&](const char* file) {
+    ASSERT_TRUE(grid_record_pull(String(key.c_str()), String((download_ + "/" + file).c_str())));
+  };
   struct Case {
     const char* name;
     bool image;
     bool hash;
     std::vector<std::pair<std::string, std::string>> present;  // file, content
-    std::function<void()> setup;  // other rows, links
+    std::function<void()> setup;  // the record of pulls, other rows, links
     const char* taken;            // the file the row takes, adopted or pulled anew
     bool adopted;
   } cases[] = {
-      {"S1.jpg", true, true, {{"S1.jpg", bytes}}, nullptr, "S1.jpg", true},
-      {"S2.jpg", true, true, {{"S2.jpg", "other"}, {"S2_1.jpg", "other 1"}, {"S2_2.jpg", bytes}}, nullptr, "S2_2.jpg",
-       true},
+      {"S1.jpg", true, true, {{"S1.jpg", bytes}}, [&] { pulled("S1.jpg"); }, "S1.jpg", true},
+      {"S2.jpg", true, true, {{"S2.jpg", "other"}, {"S2_1.jpg", "other 1"}, {"S2_2.jpg", bytes}},
+       [&] { pulled("S2_2.jpg"); }, "S2_2.jpg", true},
       // Media without a hash: the size decides.
-      {"S3.mp4", false, false, {{"S3.mp4", pattern(500, 99)}}, nullptr, "S3.mp4", true},
-      {"S4.jpg", true, true, {{"S4.jpg", "other"}}, nullptr, "S4_1.jpg", false},
+      {"S3.mp4", false, false, {{"S3.mp4", pattern(500, 99)}}, [&] { pulled("S3.mp4"); }, "S3.mp4", true},
+      {"S4.jpg", true, true, {{"S4.jpg", "other"}}, [&] { pulled("S4.jpg"); }, "S4_1.jpg", false},
       // Media with a hash: the hash decides, not the size.
-      {"S5.mp4", false, true, {{"S5.mp4", pattern(500, 99)}}, nullptr, "S5_1.mp4", false},
-      {"S6.mp4", false, true, {{"S6.mp4", bytes}}, nullptr, "S6.mp4", true},
+      {"S5.mp4", false, true, {{"S5.mp4", pattern(500, 99)}}, [&] { pulled("S5.mp4"); }, "S5_1.mp4", false},
+      {"S6.mp4", false, true, {{"S6.mp4", bytes}}, [&] { pulled("S6.mp4"); }, "S6.mp4", true},
       // Another photo's file, with the same bytes and name.
-      {"S7.jpg", true, true, {{"S7.jpg", bytes}}, [&] { other_row("o7", "O7.jpg", download_ + "/S7.jpg"); },
-       "S7_1.jpg", false},
-      {"S8.mp4", false, false, {{"S8.mp4", bytes}}, [&] { other_row("o8", "O8.mp4", download_ + "/S8.mp4"); },
-       "S8_1.mp4", false},
+      {"S7.jpg", true, true, {{"S7.jpg", bytes}},
+       [&] {
+         pulled("S7.jpg");
+         other_row("o7", "O7.jpg", download_ + "/S7.jpg");
+       }, "S7_1.jpg", false},
+      {"S8.mp4", false, false, {{"S8.mp4", bytes}},
+       [&] {
+         pulled("S8.mp4");
+         other_row("o8", "O8.mp4", download_ + "/S8.mp4");
+       }, "S8_1.mp4", false},
       // ... named through a linked folder.
-      {"S9.jpg", true, true, {{"S9.jpg", bytes}}, [&] { other_row("o9", "X9.jpg", home_ + "/linked/S9.jpg"); },
-       "S9_1.jpg", false},
+      {"S9.jpg", true, true, {{"S9.jpg", bytes}},
+       [&] {
+         pulled("S9.jpg");
+         other_row("o9", "X9.jpg", home_ + "/linked/S9.jpg");
+       }, "S9_1.jpg", false},
       // ... kept when its photo was deleted.
       {"S10.jpg", true, true, {{"S10.jpg", bytes}},
-       [&] { other_row("o10", "O10.jpg", download_ + "/S10.jpg", "Deleted"); }, "S10_1.jpg", false},
+       [&] {
+         pulled("S10.jpg");
+         other_row("o10", "O10.jpg", download_ + "/S10.jpg", "Deleted");
+       }, "S10_1.jpg",
+       false},
       // ... under a suffixed name.
       {"S11.jpg", true, true, {{"S11.jpg", "other"}, {"S11_1.jpg", bytes}},
-       [&] { other_row("o11", "O11.jpg", download_ + "/S11_1.jpg"); }, "S11_2.jpg", false},
+       [&] {
+         pulled("S11_1.jpg");
+         other_row("o11", "O11.jpg", download_ + "/S11_1.jpg");
+       }, "S11_2.jpg", false},
       // A file another name leads to: a second link, a symbolic link.
       {"S12.jpg", true, true, {{"S12.jpg", bytes}},
-       [&] { ASSERT_EQ(link((download_ + "/S12.jpg").c_str(), (elsewhere + "/S12.jpg").c_str()), 0); }, "S12_1.jpg",
-       false},
+       [&] {
+         pulled("S12.jpg");
+         ASSERT_EQ(link((download_ + "/S12.jpg").c_str(), (elsewhere + "/S12.jpg").c_str()), 0);
+       },
+       "S12_1.jpg", false},
       {"S13.jpg", true, true, {{"T13.jpg", bytes}},
        [&] { ASSERT_EQ(symlink((download_ + "/T13.jpg").c_str(), (download_ + "/S13.jpg").c_str()), 0); },
        "S13_1.jpg", false},
       // A photo of this computer's cameras of that name, its file on the way.
       {"S14.jpg", true, true, {{"S14.jpg", bytes}}, [&] { other_row("o14", "S14.jpg", "", "Camera"); }, "S14_1.jpg",
        false},
+      // The photo's name and bytes, no row naming it, but not this computer's
+      // pull: another computer's file in a download folder both save into...
+      {"S15.jpg", true, true, {{"S15.jpg", bytes}}, nullptr, "S15_1.jpg", false},
+      {"S16.jpg", true, false, {{"S16.jpg", bytes}}, nullptr, "S16_1.jpg", false},  // an image without a hash
+      {"S17.mp4", false, false, {{"S17.mp4", bytes}}, nullptr, "S17_1.mp4", false},
+      // ... or the file kept when its photo (pulled here once) was deleted
+      // without its files, its row since cleaned.
+      {"S18.jpg", true, true, {{"S18.jpg", bytes}},
+       [&] {
+         pulled("S18.jpg");
+         grid_forget_pull(String(key.c_str()));
+         other_row("o18", "S18.jpg", download_ + "/S18.jpg", "Deleted");
+         exec("DELETE FROM photos WHERE uuid = 'o18'");
+       },
+       "S18_1.jpg", false},
+      // The photo's own pull, but the file was replaced since (a new file of
+      // that name, the user's).
+      {"S19.jpg", true, true, {{"S19.jpg", bytes}},
+       [&] {
+         pulled("S19.jpg");
+         write_bytes(download_ + "/S19.jpg.new", bytes);
+         ASSERT_EQ(::rename((download_ + "/S19.jpg.new").c_str(), (download_ + "/S19.jpg").c_str()), 0);
+       },
+       "S19_1.jpg", false},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     next_case();
+    key = "e" + std::to_string(++n);
     for (const auto& [file, content] : c.present) write_bytes(download_ + "/" + file, content);
     if (c.setup) c.setup();
     const std::vector<std::string> before = files_in(download_);
     std::vector<std::string> contents;
     for (const std::string& f : before) contents.push_back(read(download_ + "/" + f));
     const std::string rows_before = query("SELECT id, is_saved, filename FROM photos WHERE uuid LIKE 'o%' ORDER BY id");
-    const int64_t id = peer_photo(("e" + std::to_string(++n)).c_str(), c.name, bytes, c.image, c.hash);
+    const int64_t id = peer_photo(key.c_str(), c.name, bytes, c.image, c.hash);
     grid_queue_transfer(*grid_, id);
     grid_update(*grid_);
     serve(bytes);
@@ -467,8 +520,35 @@ TEST_F(GridTransferTest, AFileAlreadyHereIsAdoptedOnlyWhenItIsThePhotosOwn) {
     for (size_t i = 0; i < before.size(); ++i)
       EXPECT_TRUE(read(download_ + "/" + before[i]) == contents[i]) << before[i];
     EXPECT_EQ(query("SELECT id, is_saved, filename FROM photos WHERE uuid LIKE 'o%' ORDER BY id"), rows_before);
+    // The row names its file: the note of the pull has done its work.
+    EXPECT_FALSE(grid_is_recorded_pull(String(key.c_str()), String((download_ + "/" + c.taken).c_str())));
     grid_update(*grid_);
   }
+}
+
+// A pull's file is noted as its own before it takes the photo's name: when the
+// row is not written after it (a kill, a failed write) the next pull of the
+// photo takes that file back instead of pulling it again beside it.
+TEST_F(GridTransferTest, AFilePulledBeforeItsRowWasLostIsTakenBackByTheNextPull) {
+  const std::string bytes = pattern(700, 8);
+  const int64_t id = peer_photo("lost1", "L1.jpg", bytes);
+  exec("CREATE TRIGGER no_save BEFORE UPDATE ON photos WHEN NEW.uuid = 'lost1' AND NEW.is_saved = 1 "
+       "BEGIN SELECT RAISE(ABORT, 'kept from the row'); END;");
+  grid_queue_transfer(*grid_, id);
+  grid_update(*grid_);
+  serve(bytes);
+  EXPECT_EQ(row(id, "is_saved"), "0");
+  EXPECT_EQ(files_in(download_), std::vector<std::string>{"L1.jpg"});
+  exec("DROP TRIGGER no_save;");
+  grid_cancel_transfers(*grid_);
+  offsets.clear();
+  grid_queue_transfer(*grid_, id);
+  grid_update(*grid_);
+  serve(bytes);
+  EXPECT_TRUE(offsets.empty()) << "pulled again";
+  EXPECT_EQ(row(id), "1|L1.jpg|" + download_ + "/L1.jpg");
+  EXPECT_EQ(files_in(download_), std::vector<std::string>{"L1.jpg"});
+  EXPECT_FALSE(grid_is_recorded_pull(String("lost1"), String((download_ + "/L1.jpg").c_str())));
 }
 
 TEST_F(GridTransferTest, AtMostMaxTransfersRunAtOnce) {

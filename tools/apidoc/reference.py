@@ -117,12 +117,17 @@ REQUESTS = [
          'is not that, or cannot be deleted, keeps its row as it was and the reply fails '
          '`"card copy deleted, file kept: <why>: <file>"`. `DeleteFiles` false keeps the files and removes '
          'only the rows; a later `CleanNode` keeps such files too, and a later Delete with `DeleteFiles` '
-         'fails `"already deleted, its file kept: <file>"`. A photo a camera here still holds whose file is being '
+         'fails `"already deleted, its file kept: <key>"`; a photo deleted earlier with its file fails '
+         '`"already deleted, its file removed earlier: <key>"` while another photo\'s file now has its name '
+         '(that file stays). A photo a camera here still holds whose file is being '
          'saved is not deleted: its camera is busy, the reply fails naming it and the row stays as it was (ask '
          'again once the photo is saved).'),
         ("Transfer", "photo selection", "plain",
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
-         "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
+         "here needs none); each photo arrives as `PhotoUpdated` once saved here, always into a file of its own: "
+         "a file of its name already in the download folder (another computer's, when both save into one "
+         "folder, or one the user kept) is taken only when this computer's own earlier pull put it there, "
+         "else the photo takes a free name beside it."),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain",
          "Renames one photo (a Single selection): its file on this computer first (inside the folder it is "
          "in), then its row. When the file here cannot take the name (it is not a regular file, lies outside "

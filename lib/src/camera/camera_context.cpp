@@ -113,14 +113,19 @@ void settings_rename_with_barcode(camera_t& camera, PhotoRecord& photo) {
 }
 
 // Whether a photo row other than the one of `uuid` (a deleted photo's aside)
-// names the file; a failed query counts as one.
+// names the file; a failed query counts as one. The rows are found by the
+// file's name in its folder (idx_photos_file_name), not by reading them all.
 bool file_named_by_another_row(SchemaContext& schema, const string_t& uuid, const string_t& filename) {
   DbStatement st(schema.connection(),
-                 "SELECT uuid FROM photos WHERE filename = ?1 AND uuid != ?2 AND location != ?3 LIMIT 1"_str);
+                 "SELECT uuid FROM photos WHERE replace(filename, rtrim(filename, replace(filename, '/', '')), '') = ?4 "
+                 "AND filename = ?1 AND uuid != ?2 AND location != ?3 LIMIT 1"_str);
   if (!st.isPrepared()) return true;
+  const std::string path(string_cstr(filename), string_length(filename));
+  const size_t slash = path.find_last_of('/');
   DbOperation op = st.operation();
   if (!op.bindText(1, filename) || !op.bindText(2, uuid) ||
-      !op.bindText(3, String(PhotoLocation_to_string(PHOTOLOCATION_Deleted))))
+      !op.bindText(3, String(PhotoLocation_to_string(PHOTOLOCATION_Deleted))) ||
+      !op.bindText(4, String(slash == std::string::npos ? path.c_str() : path.substr(slash + 1).c_str())))
     return true;
   const Result<DbOperation::State> r = op.step();
   return !r.isValid() || r.value() == DbOperation::Row;

@@ -25,7 +25,7 @@ struct SchemaDiff {
   int64_t version;
   const char* script;
 };
-constexpr SchemaDiff kDiffs[] = {{2, "db_diff_v2.sql"}, {3, "db_diff_v3.sql"}};
+constexpr SchemaDiff kDiffs[] = {{2, "db_diff_v2.sql"}, {3, "db_diff_v3.sql"}, {4, "db_diff_v4.sql"}};
 static_assert(kDiffs[sizeof kDiffs / sizeof kDiffs[0] - 1].version == Db::SCHEMA_VERSION,
               "the last upgrade step reaches the program's version");
 const char* const kDataScript = "db_data.sql";

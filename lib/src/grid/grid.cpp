@@ -91,6 +91,7 @@ void grid_open(grid_t& grid) {
   }
   grid_reset_backups(grid);
   grid_remove_stale_transfer_temps(grid);
+  grid_prune_pull_record();
   grid_remove_stale_save_temps(grid);
   for (const auto& [id, address] : schema.findNodeIdsWithAddress()) {
     if (grid_node_address_is_valid(address) || (grid.local_node != nullptr && id.value == grid.local_node->nodeId)) {

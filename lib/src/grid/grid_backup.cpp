@@ -217,13 +217,13 @@ void check_waits(grid_t& grid, uint64_t photos) {
 // option says, no backup replaces another photo's.
 bool backup_of_another(grid_t& grid, const PhotoRecord& p, const string_t& name, String& why) {
   String target;
-  ob::DbStatement& st = grid.statements.select_complete_backups_ending;
+  ob::DbStatement& st = grid.statements.select_complete_backups_named;
   if (!grid_backup_target(grid.options.backup_path, name, target) || !file_exists(target) || !st.isPrepared())
     return false;
   const std::string file(string_cstr(p.filename), string_length(p.filename));
   ob::DbOperation op = st.operation();
   op.bindInt64(1, p.id.value);
-  op.bindText(2, String(("/" + file.substr(file.find_last_of('/') + 1)).c_str()));
+  op.bindText(2, String(file.substr(file.find_last_of('/') + 1).c_str()));
   for (;;) {
     ob::Result<ob::DbOperation::State> state = op.step();
     if (!state.isValid() || state.value() != ob::DbOperation::Row) return false;

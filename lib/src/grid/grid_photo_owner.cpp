@@ -15,14 +15,15 @@ bool grid_file_named_by_row(grid_t& grid, const string_t& path, int64_t except, 
   if (string_is_empty(path)) return false;
   const std::string text(string_cstr(path), string_length(path));
   const size_t slash = text.find_last_of('/');
-  ob::DbStatement& st = grid.statements.select_photo_files_ending;
+  ob::DbStatement& st = grid.statements.select_photo_files_named;
   if (!st.isPrepared()) return true;
-  // Rows whose file has the same name: the same path, or another path (a
-  // linked folder) to the same file. Read whole before any other query.
+  // Rows whose file has the same name (an indexed lookup): the same path, or
+  // another path (a linked folder) to the same file. Read whole before any
+  // other query.
   std::vector<gridfileowner_t> named;
   {
     ob::DbOperation op = st.operation();
-    if (!op.bindText(1, String(slash == std::string::npos ? ("/" + text).c_str() : text.substr(slash).c_str())))
+    if (!op.bindText(1, String(slash == std::string::npos ? text.c_str() : text.substr(slash + 1).c_str())))
       return true;
     for (;;) {
       const ob::Result<ob::DbOperation::State> state = op.step();

@@ -151,8 +151,18 @@ bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, S
   const bool with_file = delete_files && file_here && !string_is_empty(p.filename);
   if (p.location == PHOTOLOCATION_Deleted) {
     // Deleted earlier with its file kept: that file stays the user's, and a
-    // request to delete it is not done.
-    if (with_file && path_taken(p.filename)) return fail("already deleted, its file kept", "");
+    // request to delete it is not done. The reply names the photo, not the
+    // file: a file at its earlier name that another row names is that
+    // photo's (this one's was removed earlier, and its name given again).
+    if (with_file && path_taken(p.filename)) {
+      const bool removed_earlier = grid_file_named_by_row(grid, p.filename, p.id.value, true);
+      const std::string text = std::string(removed_earlier ? "already deleted, its file removed earlier: "
+                                                           : "already deleted, its file kept: ") +
+                               log_cut(p.uuid).c_str();
+      log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", text.c_str());
+      if (error != nullptr && string_is_empty(*error)) *error = String(text.c_str());
+      return false;
+    }
     return true;
   }
   if (with_file) {

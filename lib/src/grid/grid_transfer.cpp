@@ -81,7 +81,7 @@ void adopt(grid_t& grid, PhotoRecord& p, const string_t& name, const string_t& p
   p.is_saved = true;
   string_copy(p.name, name);
   string_copy(p.filename, path);
-  write_row(p);
+  if (write_row(p)) grid_forget_pull(p.uuid);
 }
 
 // Builds TransferPhoto for `size` bytes at `offset` and sends it to the node.
@@ -248,45 +248,28 @@ bool path_taken(const string_t& path) {
   return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
 }
 
-// Whether a photo of this computer's cameras, other than `p`, has p's computed
-// name (a failed query counts as one).
-bool local_photo_named_alike(grid_t& grid, const PhotoRecord& p) {
-  SchemaContext schema(true);
-  ob::DbStatement st(schema.connection(),
-                     "SELECT node_id FROM photos WHERE computed_name = ?1 AND id != ?2 AND location != ?3"_str);
-  if (!st.isPrepared()) return true;
-  ob::DbOperation op = st.operation();
-  if (!op.bindText(1, p.computed_name) || !op.bindInt64(2, p.id.value) ||
-      !op.bindText(3, String(PhotoLocation_to_string(PHOTOLOCATION_Deleted))))
-    return true;
-  for (;;) {
-    const ob::Result<ob::DbOperation::State> state = op.step();
-    if (!state.isValid()) return true;
-    if (state.value() != ob::DbOperation::Row) return false;
-    if (grid_is_local_node_id(grid, op.columnInt64(0).value())) return true;
-  }
-}
-
 enum Adoptable : uint8_t {
-  ADOPTABLE_Yes,        // the photo's bytes, and no other photo's file
+  ADOPTABLE_Yes,        // this computer's own pull of the photo, and no other photo's file
   ADOPTABLE_Different,  // not the photo's bytes (or not a plain file)
-  ADOPTABLE_Taken,      // the photo's bytes, or may be, but another photo's file
+  ADOPTABLE_Taken,      // the photo's bytes, or may be, but not shown to be this pull's own
 };
 
 // Whether the file at `path`, already in the download folder, may become the
-// photo's file instead of a pull: one row, one file, so only a plain file of
-// one link (no other name leads to it) that no other row names, while no
-// photo of this computer's cameras has the same computed name (its save may
-// be putting a file of that name in place before its row names it), and only
-// with the photo's bytes: its hash where the row has one, also for media;
-// its size where the row has no hash.
+// photo's file instead of a pull. Only a file this computer can show it
+// pulled for the photo: one its own earlier pull put there before a kill lost
+// the row (grid_is_recorded_pull). A file that merely has the photo's name and
+// bytes may be another computer's saving into the same folder, or a file the
+// user kept when its photo was deleted: it stays theirs, and the photo is
+// pulled into a file of its own. One row, one file besides: only a plain file
+// of one link that no other row names, with the photo's bytes (its hash where
+// the row has one, media too; its size where the row has none).
 Adoptable adoptable(grid_t& grid, const PhotoRecord& p, const string_t& path) {
   struct stat st {};
   if (::lstat(string_cstr(path), &st) != 0 || !S_ISREG(st.st_mode)) return ADOPTABLE_Different;
   const uint64_t size = static_cast<uint64_t>(st.st_size);
   if (p.num_bytes == 0 || size != p.num_bytes) return ADOPTABLE_Different;
-  if (st.st_nlink != 1 || grid_file_named_by_row(grid, path, p.id.value, true)) return ADOPTABLE_Taken;
-  if (local_photo_named_alike(grid, p)) return ADOPTABLE_Taken;
+  if (st.st_nlink != 1 || !grid_is_recorded_pull(p.uuid, path) || grid_file_named_by_row(grid, path, p.id.value, true))
+    return ADOPTABLE_Taken;
   if (string_is_empty(p.hash)) return ADOPTABLE_Yes;
   String hash;
   return photo_hash_file(hash, path) && string_eq_nocase(hash, p.hash) ? ADOPTABLE_Yes : ADOPTABLE_Different;
@@ -458,7 +441,7 @@ void grid_check_existing_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& 
   }
   if (refused) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera,
-               "photo pulled into a file of its own, a file of its name is another photo's: %s",
+               "photo pulled into a file of its own, a file of its name here is not one this computer pulled: %s",
                log_cut(t.local_name).c_str());
   } else {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "photo exists locally but with different contents: %s",
@@ -668,6 +651,17 @@ bool publish(grid_t& grid, const PhotoRecord& p, gridtransfer_t& t) {
   return false;
 }
 
+// Notes the finished file as this pull's own before it takes a name: a kill
+// before the row names it leaves a file the next pull can show is its own.
+// Without the note the pull still goes on; such a file is then left to the
+// user and the photo pulled again.
+bool note_pull(const PhotoRecord& p, const gridtransfer_t& t) {
+  if (!grid_record_pull(p.uuid, t.temp_path))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "pulled file not on the record, a kill would leave it: %s",
+               log_cut(t.temp_path).c_str());
+  return true;
+}
+
 }  // namespace
 
 void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
@@ -683,7 +677,7 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
   const uint64_t size = file_query(info, t.temp_path) ? info.size : 0;
   if (!closed) {
     why = "the file could not be written";
-  } else if (matches_row(p, t, size, why) && publish(grid, p, t)) {
+  } else if (matches_row(p, t, size, why) && note_pull(p, t) && publish(grid, p, t)) {
     // The rename is the atomic step: the name shows the whole file or none.
     string_clear(t.temp_path);
     saved = true;
@@ -706,13 +700,20 @@ void grid_finish_transfer(grid_t& grid, PhotoRecord& p, gridtransfer_t& t) {
     if (!why.empty())
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "transferred photo does not match its record: %s - %s",
                  log_cut(p.computed_name).c_str(), why.c_str());
+    // A file that never took the photo's name goes with its note.
+    if (!string_is_empty(t.temp_path)) grid_forget_pull(p.uuid);
     drop_partial(t);
     p.is_saved = false;
     t.state = GRIDTRANSFER_Idle;
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "failed to save locally: %s", log_cut(t.local_path).c_str());
   }
-  write_row(p);
-  if (saved) grid_photo_saved(grid, p.id.value);
+  // Once the row names the file the note has done its work; a row that
+  // could not be written leaves it (the photo is not saved here as far as
+  // anyone knows), and the next pull takes the file back.
+  if (write_row(p) && saved) {
+    grid_forget_pull(p.uuid);
+    grid_photo_saved(grid, p.id.value);
+  }
   grid_publish_photo_updated(grid, p.id.value, false);
 }
 

@@ -1,6 +1,7 @@
 // The temporary files of streamed transfers: their names, their record, and
 // the removal of those a puller that was killed left in the download folder.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -168,4 +169,112 @@ uint32_t grid_remove_stale_transfer_temps(grid_t& grid) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_Camera, "removed %u stale transfer files from: %s", removed,
                log_cut(grid.options.download_path).c_str());
   return removed;
+}
+
+// --- pulls published before their row ---------------------------------------------
+
+namespace {
+
+// "<photo key> <device> <inode> <modified>" a line, beside the database: the
+// file a pull put under a photo's name, noted before the rename that names it
+// and dropped once the row names it. A kill between the two leaves the line;
+// only the file of that device, inode and time of last change (which the
+// rename keeps; a new file given a freed inode has its own time) is then
+// the photo's own. A file that merely has the photo's name and bytes (another
+// computer's file in a shared folder, one the user kept) never is.
+std::string pull_record_path() {
+  const String database = ob::SchemaContext::databasePath();
+  return string_is_empty(database) ? std::string() : std::string(database.c_str()) + ".pulls";
+}
+
+struct PullLine {
+  std::string uuid;
+  unsigned long long device = 0, inode = 0, modified = 0;
+};
+
+unsigned long long modified_ns(const struct stat& st) {
+  return static_cast<unsigned long long>(st.st_mtim.tv_sec) * 1000000000ull +
+         static_cast<unsigned long long>(st.st_mtim.tv_nsec);
+}
+
+// A photo key as the record can hold it: one word of printable characters.
+constexpr size_t kMaxKeyLength = 128;
+bool is_key_text(const char* text, size_t length) {
+  if (length == 0 || length > kMaxKeyLength) return false;
+  for (size_t i = 0; i < length; ++i)
+    if (static_cast<unsigned char>(text[i]) <= ' ' || text[i] == 0x7f) return false;
+  return true;
+}
+
+bool parse_pull_line(const std::string& line, PullLine& out) {
+  const size_t space = line.find(' ');
+  if (space == std::string::npos || !is_key_text(line.data(), space) || line.size() > kMaxKeyLength + 48) return false;
+  char rest = 0;
+  if (std::sscanf(line.c_str() + space, " %llu %llu %llu %c", &out.device, &out.inode, &out.modified, &rest) != 3)
+    return false;
+  out.uuid = line.substr(0, space);
+  return true;
+}
+
+std::string pull_line(const string_t& uuid, const struct stat& st) {
+  return std::string(string_cstr(uuid)) + " " + std::to_string(static_cast<unsigned long long>(st.st_dev)) + " " +
+         std::to_string(static_cast<unsigned long long>(st.st_ino)) + " " + std::to_string(modified_ns(st));
+}
+
+// Rewrites the record without the lines `drop` picks.
+template <typename F>
+void drop_pull_lines(F&& drop) {
+  const std::string record = pull_record_path();
+  if (record.empty()) return;
+  const std::vector<std::string> lines = read_record(record);
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    PullLine pull;
+    if (parse_pull_line(line, pull) && !drop(pull)) kept.push_back(line);
+  }
+  if (kept.size() != lines.size() && !write_record(record, kept))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "failed to rewrite the record of pulled files: %s",
+               log_cut(record.c_str(), record.size()).c_str());
+}
+
+}  // namespace
+
+bool grid_record_pull(const string_t& uuid, const string_t& file) {
+  const std::string record = pull_record_path();
+  struct stat st {};
+  if (record.empty() || !is_key_text(string_cstr(uuid), string_length(uuid)) ||
+      ::lstat(string_cstr(file), &st) != 0 || !S_ISREG(st.st_mode))
+    return false;
+  FILE* out = std::fopen(record.c_str(), "ae");
+  if (out == nullptr) return false;
+  const std::string line = pull_line(uuid, st) + "\n";
+  const bool ok = std::fputs(line.c_str(), out) >= 0 && std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
+  return std::fclose(out) == 0 && ok;
+}
+
+bool grid_is_recorded_pull(const string_t& uuid, const string_t& file) {
+  const std::string record = pull_record_path();
+  struct stat st {};
+  if (record.empty() || ::lstat(string_cstr(file), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  for (const std::string& line : read_record(record)) {
+    PullLine pull;
+    if (parse_pull_line(line, pull) && string_eq(String(pull.uuid.c_str()), uuid) &&
+        pull.device == static_cast<unsigned long long>(st.st_dev) &&
+        pull.inode == static_cast<unsigned long long>(st.st_ino) && pull.modified == modified_ns(st))
+      return true;
+  }
+  return false;
+}
+
+void grid_forget_pull(const string_t& uuid) {
+  const String key(uuid);
+  drop_pull_lines([&](const PullLine& pull) { return string_eq(String(pull.uuid.c_str()), key); });
+}
+
+void grid_prune_pull_record() {
+  ob::SchemaContext schema(true);
+  drop_pull_lines([&](const PullLine& pull) {
+    const ob::PhotoRecord p = schema.findPhotoByUuid(String(pull.uuid.c_str()));
+    return !p.id.isValid() || p.is_saved || p.location == PHOTOLOCATION_Deleted;
+  });
 }

@@ -8,6 +8,7 @@
 //     file is then marked with SCHEMA_VERSION);
 //   - "db_diff_v2.sql" upgrades a version-0 or version-1 file to version 2,
 //     "db_diff_v3.sql" a version-2 file (or one just upgraded) to version 3,
+//     "db_diff_v4.sql" a version-3 file to version 4,
 //     each in place and in a transaction of its own;
 //   - "db_data.sql" adds the camera models that are not there yet;
 // then logs the supported camera models. Version numbers are written by this
@@ -37,7 +38,7 @@ namespace ob {
 
 class Db {
  public:
-  static constexpr int64_t SCHEMA_VERSION = 3;
+  static constexpr int64_t SCHEMA_VERSION = 4;
 
   Db();
   Db(const Db&) = delete;

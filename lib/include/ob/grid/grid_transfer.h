@@ -164,6 +164,18 @@ bool grid_is_transfer_temp_name(const string_t& path);
 // Notes a transfer's temporary file on this installation's record (beside its
 // database) before the file is made; false when it could not be noted.
 bool grid_record_transfer_temp(const string_t& temp);
+// A pull's file takes the photo's name before the row names it: the file
+// (its device and inode, which the rename keeps) is noted for the photo first,
+// and the note dropped once the row names it. A kill in between leaves a file
+// that only this note shows to be the photo's own pull (grid_is_recorded_pull);
+// a file with the photo's name and bytes alone may be another computer's
+// (a shared download folder) or one the user kept. False when it could not be
+// noted.
+bool grid_record_pull(const string_t& uuid, const string_t& file);
+bool grid_is_recorded_pull(const string_t& uuid, const string_t& file);
+void grid_forget_pull(const string_t& uuid);
+// Drops the notes of photos whose row is gone, Deleted or names its file.
+void grid_prune_pull_record();
 // For an atomic save's "<target>.<uuid>.tmp" or a cross-device move's
 // "<target>.<pid>-<n>.tmp-move": true, with the target's path in `target`.
 bool grid_save_temp_target(const string_t& path, std::string& target);

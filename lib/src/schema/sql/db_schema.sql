@@ -287,6 +287,9 @@ CREATE INDEX IF NOT EXISTS idx_photos_session_name ON photos(session_name);
 CREATE INDEX IF NOT EXISTS idx_photos_barcode_info ON photos(barcode_info);
 CREATE INDEX IF NOT EXISTS idx_photos_location ON photos(location);
 CREATE INDEX IF NOT EXISTS idx_photos_backup_status ON photos(backup_status);
+-- The last component of the file's path (its name in its folder).
+CREATE INDEX IF NOT EXISTS idx_photos_file_name
+    ON photos(replace(filename, rtrim(filename, replace(filename, '/', '')), ''));
 
 -- app_state: what the application has done to this file once and for all, one
 -- row per fact (for example that the older installations were imported). Like
