@@ -752,9 +752,13 @@ bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) 
   obj.photos_since_last_capture = 0;
   obj.reshoot_object = target;
   obj.camera.capture.is_pending = true;
+  timer_stop(obj.capture_timer);
   if (!obj.camera.bulb.is_enabled && !obj.camera.mirrorlockup.is_enabled && obj.hooks.capture != nullptr &&
-      obj.hooks.capture(obj))
+      obj.hooks.capture(obj)) {
+    // Bounded as every capture (mtpdevice_capture_released).
+    if (obj.camera.capture.is_pending && obj.capture_timer.start == 0) mtpdevice_capture_released(obj);
     return true;
+  }
   obj.reshoot_object = nullptr;
   obj.camera.capture.is_pending = false;
   mtpdevice_task_completed(obj, false);
