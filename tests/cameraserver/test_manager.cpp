@@ -12,6 +12,7 @@
 #include "ob/cameraserver/cameraserver.h"
 #include "ob/core/core_memory.h"
 #include "ob/core/core_vocab.h"
+#include "ob/db/schema_context.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/fake_usb.h"
 #include "ob_test/log_capture.h"
@@ -333,19 +334,54 @@ TEST_F(ManagerTest, QuietCamerasShareOneWakeUpPerPollIntervalAndLoseNoPoll) {
   EXPECT_GE(trmanager_quiet_millis(manager, 100), 0);
 }
 
-// A restart after a crash lists the cards of cameras whose photos were left
-// on them; the simulated camera's empty card must not read as a broken
-// connection, or the camera is reopened again and again and never shoots.
-TEST_F(ManagerTest, ASimulatedCardListsEmptyWithoutACommunicationError) {
+// A restart after a crash relinks the photos its rows left on a camera
+// (location Camera) by listing the card. A camera that refuses the listing
+// (the simulated one answers General_Error, as a camera without a readable
+// card does) has nothing to relink: that is no broken connection, or the
+// camera would be reopened at every detection pass and never shoot.
+TEST_F(ManagerTest, ACameraThatRefusesItsCardListingAfterARestartIsReadyAndShoots) {
   set_config(CONFIGKEY_NumTestDevices, "1");
   trmanager_update(manager);
   ASSERT_EQ(num_devices(), 1u);
   mtpdevice_t& mtp = trdevice_mtp(trmanager_devices(manager).begin()->second);
+  {
+    ob::SchemaContext schema(true);
+    ob::PhotoRecord row;
+    string_set_cstr(row.uuid, "33333333-0000-1000-8000-000000000001");
+    string_assign(row.owner, mtp.camera.key);
+    row.camera_id = schema.findCameraIdByUuid(mtp.camera.key);
+    ASSERT_TRUE(row.camera_id.isValid());
+    row.location = PHOTOLOCATION_Camera;
+    string_set_cstr(row.original_path, "DSC_0001.JPG");
+    row.storage_id = 0x00010001;
+    ob::DbTransaction tr = schema.beginTransaction();
+    ASSERT_TRUE(schema.insertPhoto(tr, row).isValid());
+    ASSERT_TRUE(tr.commit());
+  }
+  ob_test::LogCapture log;
   ASSERT_TRUE(mtpdevice_connect(mtp));
-  mtpdevice_enumerate_card(mtp);
-  EXPECT_TRUE(array_is_empty(mtp.card_objects));
-  EXPECT_EQ(mtp.minor_errors, 0);
+  for (int i = 0; i < 4; ++i) {
+    step_devices();
+    clock->advance_ms(100);
+  }
+  EXPECT_EQ(log.count_containing("relink: 1 photos in database, 0 objects on card"), 1u);
+  EXPECT_EQ(log.count_containing("card listing refused by the camera: nothing on it to relink or import"), 1u);
+  EXPECT_FALSE(mtp.relink_pending);
   EXPECT_FALSE(mtpdevice_check_communication(mtp));
+  EXPECT_EQ(mtp.camera.status, CAMERASTATUS_Ready);
+  // The next detection pass keeps the connection it has.
+  trmanager_update(manager);
+  EXPECT_EQ(log.count_containing("attempting to reopen transport"), 0u);
+  ASSERT_TRUE(mtp.connected);
+
+  ASSERT_TRUE(mtpdevice_capture(mtp, "api"_str, 12));
+  for (int i = 0; i < 100 && mtp.camera.capture.is_pending; ++i) {
+    clock->advance_ms(50);
+    step_devices();
+  }
+  ASSERT_FALSE(mtp.camera.capture.is_pending);
+  EXPECT_EQ(mtp.camera.num_photos_taken, 1);
+  EXPECT_EQ(mtp.camera.num_photos_failed, 0);
 }
 
 TEST_F(ManagerTest, HungTransportIsReopenedByTheNextDetectionPass) {

@@ -587,8 +587,8 @@ TEST_F(ServerPhotos, ARequestWaitingPastItsLimitFailsNamingTheTimeOut) {
 TEST_F(ServerPhotos, AShotIsBoundedByTheLimitAndItsCapturesOwnTime) {
   server->task_limit_ms = 90 * 1000;
   ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
-  const int64_t capture_ms = mtpgeneric_capture_timeout_ms(trdevice_mtp(device));
-  EXPECT_GE(capture_ms, MTPGENERIC_CAPTURE_TIMEOUT_MS);
+  const int64_t capture_ms = mtpdevice_capture_bound_ms(trdevice_mtp(device));
+  EXPECT_GE(capture_ms, MTPDEVICE_CAPTURE_PROCESSING_MS);
   const uint32_t seq = send(GRIDMSG_Shoot, [this](msgbuilder_t& b) {
     return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
            msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str());

@@ -28,6 +28,7 @@
 #include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_context.h"
 #include "ob/mtp/mtp_object.h"
+#include "ob/mtp/mtp_ptpcodes.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/fake_usb.h"
 #include "ob_test/log_capture.h"
@@ -238,6 +239,7 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
       const std::string filename = find_str(msg, MSGPARAM_PhotoFilename);
       const std::string photo_key = find_str(msg, MSGPARAM_PhotoKey);
       if (!filename.empty()) self->saved[photo_key] = filename;
+      self->origins[photo_key] = find_str(msg, MSGPARAM_PhotoOrigin);
       if (std::find(self->photos.begin(), self->photos.end(), photo_key) == self->photos.end())
         self->photos.push_back(photo_key);
       if (self->keep_rows) self->record_row(photo_key);
@@ -253,6 +255,7 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
   std::map<std::string, std::string> saved;   // photo key -> file, once saved
   std::map<std::string, std::vector<std::string>> statuses;  // camera key -> every status published
   std::vector<std::string> photos;            // photo keys published, in order
+  std::map<std::string, std::string> origins;  // photo key -> origin last published
   bool keep_rows = false;  // photo rows written as the grid writes them
 };
 
@@ -380,10 +383,15 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
     bool rows;
     bool reset_ends_it;
     bool earlier_waits;  // a photo announced before the shot waits on the card too
+    FakePhaseFault::Phase phase = FakePhaseFault::Data;  // where GetObject halts
   } cases[] = {{"the reset ends the halt, no row yet", false, true, false},
                {"the reset ends the halt, the photo's row kept", true, true, false},
                {"the reset ends the halt, an earlier photo waits too", true, true, true},
-               {"nothing ends the halt, an earlier photo waits too", true, false, true}};
+               {"nothing ends the halt, an earlier photo waits too", true, false, true},
+               {"the reset ends a halt at the response", true, true, false, FakePhaseFault::Response},
+               {"the reset ends a bulk-out halt on the command", true, true, false, FakePhaseFault::Command},
+               {"the reset ends a bulk-out halt on the command, no row yet", false, true, false,
+                FakePhaseFault::Command}};
   uint8_t port = 3;
   options();
   for (const auto& c : cases) {
@@ -402,12 +410,15 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
       ASSERT_EQ(waits.count_containing("photo 00007777 still on the card"), 1u);
     }
     const size_t saved_before = saved.size();
-    fault_photo_bytes(device, FakePhaseFault::Data, FakePhaseFault::HaltStays);
+    fault_photo_bytes(device, c.phase, FakePhaseFault::HaltStays);
     ob_test::LogCapture log;
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
     EXPECT_EQ(log.count_containing(serial + "] capture held over the reopen"), 1u);
-    EXPECT_EQ(log.count_containing("USB session in bad state, forcing reset"), c.reset_ends_it ? 1u : 2u);
+    if (c.phase == FakePhaseFault::Data)
+      EXPECT_EQ(log.count_containing("USB session in bad state, forcing reset"), c.reset_ends_it ? 1u : 2u);
+    else
+      EXPECT_GE(log.count_containing("USB session in bad state, forcing reset"), 1u);
     ASSERT_NO_FATAL_FAILURE(expect_halted_shot(key, shot, saved_before, c.reset_ends_it));
   }
 }
@@ -475,6 +486,79 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
     EXPECT_TRUE(file_exists(String(saved.rbegin()->second.c_str())));
     for (int i = 0; i < 20; ++i) pass();
     EXPECT_EQ(downloads_failed(server->manager, key), 0);
+  }
+}
+
+// A shot of one camera whose photos take the origin "studio".
+server_test::Params studio_shot(const std::string& key) {
+  return [key](msgbuilder_t& b) {
+    return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "Single") &&
+           msgbuilder_add_cstr(b, MSGPARAM_CameraKey, key.c_str()) &&
+           msgbuilder_add_cstr(b, MSGPARAM_PhotoOrigin, "studio");
+  };
+}
+
+// The camera announces the shot's photo, and a halt or an unplug cuts off
+// the reading of its information (GetObjectInfo). The photo stays on the list
+// of those to fetch: once the camera works again (the reopen's reset, or a
+// re-plug where only that ends the halt) it is read and saved, once, with the
+// origin of the shot that took it. Where the reopen's reset frees it, the
+// shot waits for it and is answered true, the photo counted taken.
+TEST_F(ServerUsb, APhotoWhoseInformationWasCutOffIsSavedOnceTheCameraWorksAgain) {
+  const struct {
+    const char* what;
+    FakePhaseFault::Phase phase;
+    FakePhaseFault::Kind kind;
+    bool reset_ends_it;
+  } cases[] = {{"bulk-in halt at its response, the reset ends it", FakePhaseFault::Response,
+                FakePhaseFault::HaltStays, true},
+               {"bulk-out halt on its command, the reset ends it", FakePhaseFault::Command,
+                FakePhaseFault::HaltStays, true},
+               {"bulk-in halt at its response, only a re-plug ends it", FakePhaseFault::Response,
+                FakePhaseFault::HaltStays, false},
+               {"unplugged in its data, plugged back in", FakePhaseFault::Data, FakePhaseFault::Unplug, true}};
+  uint8_t port = 3;
+  options();
+  keep_rows = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string serial = "INFOCUT" + std::to_string(port);
+    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
+    std::string key;
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
+    ready_download_thread(key);
+    const size_t saved_before = saved.size();
+    device.phase_faults[MTPOP_GetObjectInfo] = FakePhaseFault{c.phase, c.kind, 0};
+    ob_test::LogCapture log;
+    const Reply shot = request(GRIDMSG_Shoot, studio_shot(key));
+    const bool replug = c.kind == FakePhaseFault::Unplug || !c.reset_ends_it;
+    if (replug) {
+      EXPECT_TRUE(shot.nack);
+      EXPECT_NE(shot.error.find("GetObjectInfo(1000)"), std::string::npos) << shot.error;
+      if (!device.gone) {
+        for (int i = 0; i < 300 && log.count_containing("USB session in bad state, forcing reset") < 2; ++i) pass();
+        ASSERT_EQ(saved.size(), saved_before) << "the halt stays over the reset";
+        usb->unplug(device);
+      }
+      for (int i = 0; i < 300 && status[key] != "Lost"; ++i) pass();
+      ASSERT_EQ(status[key], "Lost");
+      usb->plug(device);
+    } else {
+      EXPECT_FALSE(shot.nack) << shot.error;
+      trdevice_t open;
+      ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
+      EXPECT_EQ(trdevice_mtp_unchecked(open).camera.num_photos_taken, 1);
+      EXPECT_EQ(trdevice_mtp_unchecked(open).camera.num_photos_failed, 0);
+      trdevice_release(open);
+    }
+    for (int i = 0; i < 600 && saved.size() == saved_before; ++i) pass();
+    ASSERT_EQ(saved.size(), saved_before + 1) << "the photo whose information was cut off";
+    for (int i = 0; i < 100; ++i) pass();
+    EXPECT_EQ(saved.size(), saved_before + 1) << "saved once";
+    size_t studio = 0;
+    for (const auto& entry : saved) studio += origins[entry.first] == "studio";
+    EXPECT_EQ(studio, size_t(port - 3)) << "saved with the shot's origin";
+    EXPECT_EQ(status[key], "Ready");
   }
 }
 

@@ -100,6 +100,81 @@ TEST_F(CanonCaptureTest, CaptureWithoutTransferFailsWhenTheCameraIsIdle) {
   EXPECT_EQ(last_task_result(8), 0);
 }
 
+// A camera that releases and then reports nothing (no photo and no status: a
+// body that could not focus, a lost record) must not hold the Shoot for ever:
+// the capture fails at its bound, which counts the set exposure or the bulb's
+// time on top of the camera's processing, so a long exposure is not cut short.
+TEST_F(CanonCaptureTest, CaptureWithoutStatusOrPhotoFailsAtItsBound) {
+  struct Case {
+    const char* name;
+    uint32_t shutter;  // Canon_ShutterSpeed
+    int64_t bulb_ms;   // 0: a plain capture
+    int64_t bound_ms;  // from the release (a bulb's end: its exposure is over)
+    bool reshoot = false;  // of a photo taken before
+  } cases[] = {{"1/60 s", 104, 0, 10017},
+               {"30 s", 16, 0, 40000},
+               {"bulb of 5 s", 0x0C, 5000, 10000},
+               {"a reshoot at 1/60 s", 104, 0, 10017, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canon = ob_test::CanonCamera();
+    canon.capture_transfers = false;
+    canon.capture_status = false;
+    canon.props[MTPCANON_PROP_ShutterSpeed].value = c.shutter;
+    rebuild();
+    mtpdevice_free(dev);
+    mtpdevice_init(dev);
+    connect_canon();
+    if (c.bulb_ms != 0) {
+      canon.set(MTPCANON_PROP_ShutterSpeed, c.shutter);
+      poll();
+      mtpdevice_update(dev);
+      mtpdevice_clear_changes(dev);
+    }
+    ASSERT_EQ(dev.camera.bulb.is_enabled, c.bulb_ms != 0);
+    mtpobject_t* taken = nullptr;
+    if (c.reshoot) {
+      canon.capture_transfers = canon.capture_status = true;
+      ASSERT_TRUE(mtpdevice_capture(dev, "test"_str, 29));
+      poll();
+      drain();
+      ASSERT_EQ(last_task_result(29), 1);
+      ASSERT_FALSE(array_is_empty(dev.objects_list));
+      taken = *array_at(dev.objects_list, array_size(dev.objects_list) - 1);
+      canon.capture_transfers = canon.capture_status = false;
+      mtpdevice_update(dev);
+      mtpdevice_clear_changes(dev);
+    }
+    ob_test::LogCapture log;
+    if (c.bulb_ms != 0) {
+      ASSERT_TRUE(mtpdevice_capture_bulb(dev, "test"_str, c.bulb_ms, TIMEUNIT_Milliseconds, 30));
+      clock->advance_ms(c.bulb_ms);
+    } else if (c.reshoot) {
+      ASSERT_TRUE(mtpdevice_reshoot(dev, taken, 30));
+    } else {
+      ASSERT_TRUE(mtpdevice_capture(dev, "test"_str, 30));
+    }
+    mtpdevice_update(dev);  // released (a bulb let go): nothing comes
+    ASSERT_TRUE(dev.camera.capture.is_pending);
+    EXPECT_EQ(canon.captures, c.reshoot ? 2u : 1u);
+    clock->advance_ms(c.bound_ms - 1);
+    mtpdevice_update(dev);
+    EXPECT_TRUE(dev.camera.capture.is_pending) << "ended before its bound";
+    EXPECT_EQ(last_task_result(30), -1);
+    clock->advance_ms(1);
+    mtpdevice_update(dev);
+    EXPECT_FALSE(dev.camera.capture.is_pending);
+    EXPECT_EQ(last_task_result(30), 0);
+    const std::string reason = "capture timed out after " + std::to_string(c.bound_ms) +
+                               " ms: the camera reported no photo";
+    EXPECT_EQ(mtpdevice_task_failure(dev, 30), reason);
+    EXPECT_EQ(log.count_containing(reason), 1u);
+    EXPECT_EQ(dev.camera.num_photos_failed, 1);
+    EXPECT_EQ(dev.camera.status, CAMERASTATUS_Ready);
+    mtpdevice_clear_changes(dev);
+  }
+}
+
 TEST_F(CanonCaptureTest, FailedFullPressLetsGoOfTheHalfPress) {
   canon.full_press_response = 0x2019;
   connect_canon();

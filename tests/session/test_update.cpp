@@ -242,6 +242,24 @@ INSTANTIATE_TEST_SUITE_P(
         NoPhotoCase{"no event, long exposure", ob_test::PtpResponder::CaptureOutcome::NoEvent, 20000, 12000,
                     "123456] PTP Camera capture timed out after 12000 ms: the camera reported no photo"}));
 
+// Drivers without the standard exposure time give the shutter speed as text;
+// the capture's bound counts what it says, and nothing for what it cannot
+// be (bulb, unknown, an odd text), never a negative or endless time.
+TEST_F(UpdateTest, TheCaptureBoundCountsTheShutterSpeedsText) {
+  const struct {
+    const char* text;
+    int64_t exposure_ms;
+  } cases[] = {{"1/250", 4},    {"1/2.5", 400}, {"2.5", 2500}, {"30\"", 30000}, {"30", 30000},
+               {"0.3", 300},    {"Bulb", 0},    {"", 0},       {"1/0", 0},      {"1/", 0},
+               {"3\"2", 0},     {"-5", 0},      {"1.2.3", 0},  {"99999999999999", 86400000}, {"1/2/4", 0}};
+  for (const auto& c : cases) {
+    string_set_cstr(dev.camera.properties[CAMERAPROPERTYTYPE_ShutterSpeed].value, c.text);
+    EXPECT_EQ(mtpdevice_exposure_ms(dev), c.exposure_ms) << c.text;
+    EXPECT_EQ(mtpdevice_capture_bound_ms(dev), MTPDEVICE_CAPTURE_PROCESSING_MS + c.exposure_ms) << c.text;
+  }
+  EXPECT_EQ(mtpdevice_capture_bound_ms(dev, 5000), MTPDEVICE_CAPTURE_PROCESSING_MS + 5000);
+}
+
 TEST_F(UpdateTest, RefusedCaptureFailsTheTaskAtOnce) {
   connect();
   cam->fail(0x100E, PtpFault{PtpFault::Response, 0x2019, 0, 0, 1});

@@ -35,10 +35,10 @@ bool CameraServer::shoot(msgnode_t& node, const msg_t* msg, cameratask_t* task) 
   request_str(msg, MSGPARAM_PhotoOrigin, origin);
   return each_camera_task(*this, node, msg, task, [&](mtpdevice_t& mtp, uint32_t id) {
     if (mtp.camera.bulb.is_enabled && bulb_ms != -1) {
-      allowTaskTime(bulb_ms + MTPGENERIC_CAPTURE_TIMEOUT_MS);
+      allowTaskTime(mtpdevice_capture_bound_ms(mtp, bulb_ms));
       return mtpdevice_capture_bulb(mtp, origin, bulb_ms, TIMEUNIT_Milliseconds, id);
     }
-    allowTaskTime(mtpgeneric_capture_timeout_ms(mtp));
+    allowTaskTime(mtpdevice_capture_bound_ms(mtp));
     return mtpdevice_capture(mtp, origin, id);
   });
 }
@@ -50,7 +50,7 @@ bool CameraServer::autofocus(msgnode_t& node, const msg_t* msg, cameratask_t* ta
 
 bool CameraServer::identify(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
   return each_camera_task(*this, node, msg, task, [this](mtpdevice_t& mtp, uint32_t id) {
-    allowTaskTime(mtpgeneric_capture_timeout_ms(mtp));
+    allowTaskTime(mtpdevice_capture_bound_ms(mtp));
     return mtpdevice_capture_discard(mtp, id);
   });
 }

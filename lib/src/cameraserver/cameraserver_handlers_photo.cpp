@@ -136,7 +136,7 @@ bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task
     trdevice_t& device = trobject_device(object);
     if (!trdevice_is_available(device)) continue;
     task_add_pending(task);
-    allowTaskTime(mtpgeneric_capture_timeout_ms(trdevice_mtp(device)));
+    allowTaskTime(mtpdevice_capture_bound_ms(trdevice_mtp(device)));
     mtpdevice_reshoot(trdevice_mtp(device), trobject_mtp(object), task_mapping(task));
     publishDevice(node, device);
   }

@@ -87,13 +87,17 @@ void mark_gone(trmanagerblock_t& m, const transportinfo_t& info) {
   }
 }
 
-// A camera unplugged: the photos its session left on the card by a transfer
-// error wait for the camera's next transport.
+// A camera unplugged: the photos its session left on the card (by a transfer
+// error, or announced and never described) wait for the camera's next
+// transport.
 void remember_left_on_card(trmanagerblock_t& m, trdevice_t& device) {
-  const std::vector<std::string> keys = mtpdevice_fetch_again_list(trdevice_mtp_unchecked(device));
-  if (keys.empty()) return;
-  std::vector<std::string>& left = m.left_on_card[key_of(trdevice_key(device))];
-  left.insert(left.end(), keys.begin(), keys.end());
+  mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
+  const std::vector<std::string> keys = mtpdevice_fetch_again_list(mtp);
+  const std::vector<mtpwaitingphoto_t> unread = mtpdevice_unread_photos(mtp);
+  if (keys.empty() && unread.empty()) return;
+  trmanagerblock_t::leftoncard_t& left = m.left_on_card[key_of(trdevice_key(device))];
+  left.keys.insert(left.keys.end(), keys.begin(), keys.end());
+  left.unread.insert(left.unread.end(), unread.begin(), unread.end());
 }
 
 // The camera is back on a transport of its own: its session fetches them
@@ -105,7 +109,8 @@ void hand_over_left_on_card(trmanagerblock_t& m) {
       ++it;
       continue;
     }
-    mtpdevice_fetch_again_keys(trdevice_mtp(found->second), it->second);
+    mtpdevice_take_unread_photos(trdevice_mtp(found->second), it->second.unread);
+    mtpdevice_fetch_again_keys(trdevice_mtp(found->second), it->second.keys);
     it = m.left_on_card.erase(it);
   }
 }

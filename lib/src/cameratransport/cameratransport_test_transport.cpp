@@ -1,9 +1,9 @@
 // The simulated camera behind a Test transport: a Nikon Z 6 II that focuses,
 // captures and hands out photos from the test-photo folder, paced like a
 // 30 MiB/s connection, describes and takes writes of its exposure and image
-// settings and runs live view (cameratransport_test_liveview.cpp). Its card
-// lists as empty: each photo is handed over as it is taken. Every other
-// operation answers General_Error.
+// settings and runs live view (cameratransport_test_liveview.cpp). Every
+// other operation answers General_Error: each photo is handed over as it is
+// taken, and a listing of its card is refused.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -413,13 +413,6 @@ uint16_t testtransport_read(testtransport_t& obj, uint8_t protocol, uint16_t op,
       begin(data);
       mtpbuffer_write_uint32(data, 1);
       mtpbuffer_write_uint32(data, 1);
-      return finish(data, op);
-    case MTPOP_GetObjectHandles:
-      // A photo row a crash left saying Camera makes the program list the
-      // card at each connect; an error here would count as a broken
-      // connection and reopen the camera for ever.
-      begin(data);
-      mtpbuffer_write_uint32(data, 0);
       return finish(data, op);
     case MTPOP_GetObjectInfo:
       if (command.count != 1) return MTPRESPONSE_GeneralError;

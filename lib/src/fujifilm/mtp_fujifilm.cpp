@@ -176,9 +176,11 @@ void capture_step(mtpdevice_t& device) {
     if (mtpfujifilm_write_u16(device, MTPFUJIFILM_PROP_CaptureFunction, MTPFUJIFILM_PRESS_Full)) {
       mtpdevice_arm_latch(device);
       if (mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}))) {
-        // Released: the object poll completes the capture with the picture.
+        // Released: the object poll completes the capture with the picture,
+        // within the session's bound from now.
         f.capture_state = 0;
         timer_stop(f.capture_timer);
+        mtpdevice_capture_released(device);
         return;
       }
     }

@@ -524,6 +524,7 @@ bool mtpdevice_setup(mtpdevice_t& obj, mtpdevice_execute_fn execute, mtpdevice_r
 bool mtpdevice_connect(mtpdevice_t& obj) {
   if (obj.connected) return false;
   obj.connected = true;
+  obj.connections += 1;
   mtpdevice_set_status(obj, CAMERASTATUS_Ready);
   array_clear(obj.refresh_codes);
   array_clear(obj.event_queue);
@@ -575,6 +576,7 @@ void mtpdevice_close(mtpdevice_t& obj, bool lost) {
     if (!lost && obj.hooks.disconnect != nullptr) obj.hooks.disconnect(obj);
     fail_pending(obj);
     if (obj.task_pending) mtpdevice_task_completed(obj, false);
+    mtpdevice_fail_held_capture(obj);
     if (!lost) {
       if (obj.camera.liveview.dof_enabled && obj.hooks.liveview_dof != nullptr)
         obj.hooks.liveview_dof(obj, false);

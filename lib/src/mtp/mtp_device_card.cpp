@@ -33,22 +33,49 @@ bool mtpdevice_read_object_handles(mtpdevice_t& obj, array_t<uint32_t>& handles,
   return mtpbuffer_read_uint32_array(buffer, cursor, handles);
 }
 
-void mtpdevice_enumerate_card(mtpdevice_t& obj) {
-  if (!array_is_empty(obj.card_objects)) return;
-  array_t<uint32_t> handles;
-  array_init(handles);
-  if (!mtpdevice_read_object_handles(obj, handles, 0xFFFFFFFFu) || array_is_empty(handles)) {
+namespace {
+
+// A listing the camera answered with an error (no card, a card it cannot
+// read) says the card has nothing to list, not that the connection broke: the
+// errors it recorded are taken back, or every connect would list, fail and
+// reopen the camera again. One that got no answer, or a halt, still counts.
+struct ListingErrors {
+  explicit ListingErrors(mtpdevice_t& obj) : obj_(obj), minor_(obj.minor_errors), fatal_(obj.fatal_errors) {}
+  // After each listing call: false when it failed.
+  void note(bool ok) {
+    if (ok) return;
+    refused_ = true;
+    broken_ = broken_ || obj_.device_gone || obj_.last_unanswered || obj_.last_halt_stuck;
+  }
+  ~ListingErrors() {
+    if (!refused_ || broken_) return;
+    obj_.minor_errors = minor_;
+    obj_.fatal_errors = fatal_;
+    mtpdevice_log(obj_, LOGLEVEL_Warning, "card listing refused by the camera: nothing on it to relink or import");
+  }
+  mtpdevice_t& obj_;
+  const int32_t minor_, fatal_;
+  bool refused_ = false, broken_ = false;
+};
+
+void list_card(mtpdevice_t& obj, array_t<uint32_t>& handles) {
+  ListingErrors listing(obj);
+  bool listed = mtpdevice_read_object_handles(obj, handles, 0xFFFFFFFFu);
+  listing.note(listed);
+  if (!listed || array_is_empty(handles)) {
     // Some cameras answer only per storage.
     array_clear(handles);
     array_t<uint32_t> storages, part;
     array_init(storages);
     array_init(part);
     const bool ok = mtpgeneric_get_storage_ids(obj, storages);
+    listing.note(ok);
     mtpdevice_log(obj, LOGLEVEL_Verbose, "enumerate card: GetStorageIDs returned %s (%zu storages)",
                   ok ? "ok" : "error", size_t(array_size(storages)));
     for (uint64_t i = 0; ok && i < array_size(storages); ++i) {
       const uint32_t id = *array_at(storages, i);
       const bool read = mtpdevice_read_object_handles(obj, part, id);
+      listing.note(read);
       mtpdevice_log(obj, LOGLEVEL_Verbose, "enumerate card: storage 0x%08x returned %s, %zu handles", id,
                     read ? "ok" : "error", size_t(array_size(part)));
       if (!read) continue;
@@ -57,6 +84,15 @@ void mtpdevice_enumerate_card(mtpdevice_t& obj) {
     array_free(storages);
     array_free(part);
   }
+}
+
+}  // namespace
+
+void mtpdevice_enumerate_card(mtpdevice_t& obj) {
+  if (!array_is_empty(obj.card_objects)) return;
+  array_t<uint32_t> handles;
+  array_init(handles);
+  list_card(obj, handles);
   for (uint64_t i = 0; i < array_size(handles); ++i) {
     const uint32_t handle = *array_at(handles, i);
     if (handle == 0) continue;

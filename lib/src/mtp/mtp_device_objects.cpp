@@ -134,7 +134,10 @@ bool mtpdevice_add_object(mtpdevice_t& obj, uint32_t handle, bool in_memory) {
       obj.hooks.release_object(obj, handle, true, false);
     if (!in_memory && !obj.identify_pending) {
       mtpdevice_wait_for_photo(obj, handle);
-      if (obj.camera.capture.is_pending) obj.capture_unread += 1;
+      if (obj.camera.capture.is_pending) {
+        obj.capture_unread += 1;
+        obj.capture_unread_handle = handle;
+      }
     }
     mtpobjectinfo_free(info);
     return false;
@@ -437,8 +440,55 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
   return false;
 }
 
+namespace {
+
+// The photo the held capture waits for: known by its key once its
+// information was read, else (never described) by its handle.
+bool is_held_photo(mtpdevice_t& obj, uint32_t handle) {
+  if (obj.held.task_id == 0) return false;
+  if (obj.held.key.empty()) return handle == obj.held.handle;
+  const mtpobject_t* object = mtpdevice_find_object(obj, handle);
+  return object != nullptr &&
+         obj.held.key.compare(0, std::string::npos, string_cstr(object->photo.uuid), string_length(object->photo.uuid)) == 0;
+}
+
+// The held capture's photo is on its way at last: its download answers the
+// capture (counted taken once saved); one that is not to be downloaded (kept
+// on the card) is taken now.
+void claim_held_capture(mtpdevice_t& obj, mtpobject_t* object) {
+  const uint32_t task_id = obj.held.task_id;
+  obj.held = mtpheldcapture_t();
+  for (uint64_t i = 0; object != nullptr && i < array_size(obj.pending_downloads); ++i) {
+    mtpdownload_t& entry = *array_at(obj.pending_downloads, i);
+    if (entry.object != object || entry.task_id != 0) continue;
+    entry.task_id = task_id;
+    entry.ends_capture = true;
+    return;
+  }
+  const bool taken = object != nullptr && object->exists;
+  if (taken)
+    obj.camera.num_photos_taken += 1;
+  else
+    obj.camera.num_photos_failed += 1;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+  mtpdevice_push_completed(obj, task_id, taken);
+}
+
+}  // namespace
+
+namespace {
+
+// The camera cannot be reached until its transport is opened again (or it is
+// plugged back in): unplugged, an endpoint no clear ends, communication given
+// up, or no connection at all.
+bool connection_broken(const mtpdevice_t& obj) {
+  return obj.device_gone || obj.last_halt_stuck || !obj.connected || obj.camera.status == CAMERASTATUS_Lost ||
+         obj.comm_failed;
+}
+
+}  // namespace
+
 bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle) {
-  if (obj.camera.status == CAMERASTATUS_Lost || !obj.connected) return false;
   auto it = std::find_if(obj.waiting_photos.begin(), obj.waiting_photos.end(),
                          [handle](const mtpwaitingphoto_t& w) { return w.handle == handle; });
   if (it == obj.waiting_photos.end()) {
@@ -448,6 +498,12 @@ bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle) {
     obj.waiting_photos.push_back(std::move(w));
     it = obj.waiting_photos.end() - 1;
   }
+  // Kept over the reopen or re-plug that a broken connection brings, whose
+  // breaking is one try, however often the photo met it.
+  if (connection_broken(obj)) {
+    if (it->tries > 0 && it->broken_in == obj.connections) return true;
+    it->broken_in = obj.connections;
+  }
   it->tries += 1;
   if (it->tries < MTPDEVICE_PHOTO_TRIES) {
     mtpdevice_log(obj, LOGLEVEL_Warning, "photo %08x still on the card: trying again at the next poll", handle);
@@ -455,16 +511,34 @@ bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle) {
   }
   mtpdevice_log(obj, LOGLEVEL_Error, "photo %08x left on the card after %d tries", handle, int(it->tries));
   obj.waiting_photos.erase(it);
+  if (is_held_photo(obj, handle)) mtpdevice_fail_held_capture(obj);
   return false;
 }
 
+void mtpdevice_fail_held_capture(mtpdevice_t& obj) {
+  if (obj.held.task_id == 0) return;
+  mtpdevice_log(obj, LOGLEVEL_Error, "capture failed: its photo %08x could not be fetched after the reopen",
+                obj.held.handle);
+  obj.camera.num_photos_failed += 1;
+  if (!obj.held.failure.empty()) obj.last_failure = obj.held.failure;
+  mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status);
+  mtpdevice_push_completed(obj, obj.held.task_id, false);
+  obj.held = mtpheldcapture_t();
+}
+
+
 void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
-  if (obj.waiting_photos.empty() || !obj.connected || obj.comm_failed) return;
+  if (obj.waiting_photos.empty() || connection_broken(obj)) return;
   // Each try that fails counts (mtpdevice_wait_for_photo); a photo that has
   // had its tries is dropped there.
   std::vector<mtpwaitingphoto_t> due;
   due.swap(obj.waiting_photos);
   for (const mtpwaitingphoto_t& w : due) {
+    // Its connection broke on it: the next one tries again.
+    if (w.tries > 0 && w.broken_in == obj.connections) {
+      obj.waiting_photos.push_back(w);
+      continue;
+    }
     mtpobject_t* object = mtpdevice_find_object(obj, w.handle);
     if (object == nullptr) {
       // Its information never came: read it now. Once read, the photo is
@@ -490,6 +564,7 @@ void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
       }
       // Read in time for the capture under way to count it after all.
       if (obj.camera.capture.is_pending && obj.capture_unread != 0) obj.capture_unread -= 1;
+      if (is_held_photo(obj, w.handle)) claim_held_capture(obj, added);
       continue;
     }
     if (object->is_saved || !object->exists) continue;  // taken, or gone from the card
@@ -498,7 +573,29 @@ void mtpdevice_retry_waiting_photos(mtpdevice_t& obj) {
     bool queued = false;
     for (uint64_t i = 0; i < array_size(obj.pending_downloads); ++i)
       queued = queued || array_get(obj.pending_downloads, i)->object == object;
-    if (!queued && !mtpdevice_queue_download(obj, object, 0, false)) mtpdevice_wait_for_photo(obj, w.handle);
+    if (!queued && !mtpdevice_queue_download(obj, object, 0, false)) {
+      mtpdevice_wait_for_photo(obj, w.handle);
+      continue;
+    }
+    if (is_held_photo(obj, w.handle)) claim_held_capture(obj, object);
+  }
+}
+
+std::vector<mtpwaitingphoto_t> mtpdevice_unread_photos(const mtpdevice_t& obj) {
+  std::vector<mtpwaitingphoto_t> unread;
+  for (const mtpwaitingphoto_t& w : obj.waiting_photos)
+    if (obj.objects_by_handle.count(w.handle) == 0) unread.push_back(w);
+  return unread;
+}
+
+void mtpdevice_take_unread_photos(mtpdevice_t& obj, const std::vector<mtpwaitingphoto_t>& photos) {
+  for (const mtpwaitingphoto_t& p : photos) {
+    bool known = obj.objects_by_handle.count(p.handle) != 0;
+    for (const mtpwaitingphoto_t& w : obj.waiting_photos) known = known || w.handle == p.handle;
+    if (known) continue;
+    obj.waiting_photos.push_back(p);
+    obj.waiting_photos.back().broken_in = 0;  // this session's connections count afresh
+    mtpdevice_log(obj, LOGLEVEL_Info, "photo %08x announced before the camera was unplugged: fetching it", p.handle);
   }
 }
 
@@ -655,9 +752,13 @@ bool mtpdevice_reshoot(mtpdevice_t& obj, mtpobject_t* object, uint32_t task_id) 
   obj.photos_since_last_capture = 0;
   obj.reshoot_object = target;
   obj.camera.capture.is_pending = true;
+  timer_stop(obj.capture_timer);
   if (!obj.camera.bulb.is_enabled && !obj.camera.mirrorlockup.is_enabled && obj.hooks.capture != nullptr &&
-      obj.hooks.capture(obj))
+      obj.hooks.capture(obj)) {
+    // Bounded as every capture (mtpdevice_capture_released).
+    if (obj.camera.capture.is_pending && obj.capture_timer.start == 0) mtpdevice_capture_released(obj);
     return true;
+  }
   obj.reshoot_object = nullptr;
   obj.camera.capture.is_pending = false;
   mtpdevice_task_completed(obj, false);

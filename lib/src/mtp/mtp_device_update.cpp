@@ -69,17 +69,95 @@ bool end_if_gone(mtpdevice_t& obj) {
 
 bool capture_common(mtpdevice_t& obj, bool override_drive) {
   obj.camera.capture.is_pending = true;
+  timer_stop(obj.capture_timer);
   if (override_drive) override_drivemode(obj);
   if (!obj.camera.bulb.is_enabled && !obj.camera.mirrorlockup.is_enabled &&
-      obj.hooks.capture != nullptr && obj.hooks.capture(obj))
+      obj.hooks.capture != nullptr && obj.hooks.capture(obj)) {
+    // Released by the hook unless its driver starts the bound at a later
+    // release of its own.
+    if (obj.camera.capture.is_pending && obj.capture_timer.start == 0) mtpdevice_capture_released(obj);
     return true;
+  }
   obj.camera.capture.is_pending = false;
   restore_drivemode(obj);
   mtpdevice_task_completed(obj, false);
   return false;
 }
 
+// A capture the camera never ends (no photo, no status, a lost event) ends at
+// its bound, so its requester is answered and the camera takes the next task.
+void end_capture_past_bound(mtpdevice_t& obj) {
+  stopwatch_t& bound = obj.capture_timer;
+  if (!obj.camera.capture.is_pending || bound.start == 0 || timer_update(bound)) return;
+  const long long ms = (long long)time_from_ticks(bound.elapsed, TIMEUNIT_Milliseconds);
+  mtpdevice_log(obj, LOGLEVEL_Error, "%s capture timed out after %lld ms: the camera reported no photo",
+                string_cstr(obj.camera.model), ms);
+  mtpdevice_note_failure(obj, "capture timed out after " + std::to_string(ms) + " ms: the camera reported no photo");
+  mtpdevice_capture_completed(obj, false);
+}
+
+// Seconds of a shutter speed's text: "1/250", "1/2.5", "2.5", "30\"".
+int64_t shutter_text_ms(const string_t& text) {
+  const char* s = string_cstr(text);
+  const uint64_t n = string_length(text);
+  if (n == 0 || n > 16) return 0;
+  double num = 0, den = 1, scale = 1;
+  double* part = &num;
+  bool digits = false, point = false;
+  for (uint64_t i = 0; i < n; ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+      if (point) {
+        scale /= 10;
+        *part += (c - '0') * scale;
+      } else {
+        *part = *part * 10 + (c - '0');
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else if (c == '/' && part == &num && digits) {
+      part = &den;
+      den = 0;
+      point = false;
+      scale = 1;
+      digits = false;
+    } else if (c == '"' && i + 1 == n) {
+      break;
+    } else {
+      return 0;
+    }
+  }
+  if (!digits || den <= 0) return 0;
+  // A day at most: a camera's own value, never an overflow.
+  const double ms = num / den * 1000.0;
+  return ms >= 86400000.0 ? 86400000 : int64_t(ms + 0.5);
+}
+
 }  // namespace
+
+// --- capture bound ------------------------------------------------------------------
+
+int64_t mtpdevice_exposure_ms(mtpdevice_t& obj) {
+  // The standard exposure time counts tenths of a millisecond; 0xFFFFFFFF is
+  // bulb, whose time the bulb request gives.
+  const mtpdevicepropdesc_t* desc = mtpdevice_find_property(obj, MTPPROP_ExposureTime);
+  if (desc != nullptr && desc->is_valid && desc->current_value.type == MTPDATATYPE_UINT32) {
+    const uint32_t exposure = mtpvalue_get_uint(desc->current_value);
+    return exposure == 0xFFFFFFFFu ? 0 : int64_t(exposure) / 10;
+  }
+  return shutter_text_ms(obj.camera.properties[CAMERAPROPERTYTYPE_ShutterSpeed].value);
+}
+
+int64_t mtpdevice_capture_bound_ms(mtpdevice_t& obj, int64_t exposure_ms) {
+  const int64_t processing =
+      obj.hooks.capture_processing_ms > 0 ? obj.hooks.capture_processing_ms : MTPDEVICE_CAPTURE_PROCESSING_MS;
+  return processing + (exposure_ms >= 0 ? exposure_ms : mtpdevice_exposure_ms(obj));
+}
+
+void mtpdevice_capture_released(mtpdevice_t& obj, int64_t exposure_ms) {
+  timer_start(obj.capture_timer, mtpdevice_capture_bound_ms(obj, exposure_ms), TIMEUNIT_Milliseconds);
+}
 
 // --- update ------------------------------------------------------------------------
 
@@ -148,6 +226,7 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
   }
 
   mtpdevice_task_step(obj);
+  end_capture_past_bound(obj);
   mtpdevice_delete_kept_photos(obj);
 
   // After a connect: relink the database's photos to the card, then the
@@ -282,6 +361,7 @@ int64_t mtpdevice_task_due(mtpdevice_t& obj) {
   };
   if (obj.task_pending && obj.fast_poll && obj.hooks.poll != nullptr) sooner(obj.poll_timer);
   if (obj.camera.bulb.is_pending) sooner(obj.bulb_timer);
+  if (obj.camera.capture.is_pending && obj.capture_timer.start != 0) sooner(obj.capture_timer);
   return due;
 }
 
@@ -488,8 +568,32 @@ bool mtpdevice_capture_latched(mtpdevice_t& obj, int32_t latch_index) {
   return ok;
 }
 
+namespace {
+
+// The capture's one photo was announced and a broken connection (a halt no
+// clear ends, the communication given up) cut off its information: the
+// reopen that follows reads it, and the capture waits for that.
+bool unread_for_the_reopen(const mtpdevice_t& obj) {
+  if (obj.capture_unread != 1 || obj.capture_objects > 1 || !obj.task_pending || obj.task_id == 0 ||
+      obj.identify_pending || obj.reshoot_object != nullptr || obj.device_gone || !obj.connected)
+    return false;
+  for (const mtpwaitingphoto_t& w : obj.waiting_photos)
+    if (w.handle == obj.capture_unread_handle) return w.tries > 0 && w.broken_in == obj.connections;
+  return false;
+}
+
+}  // namespace
+
 void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok) {
   OB_ASSERT(obj.camera.capture.is_pending);
+  timer_stop(obj.capture_timer);
+  if (ok && unread_for_the_reopen(obj)) {
+    mtpdevice_log(obj, LOGLEVEL_Warning, "capture's photo %08x cut off by the connection: waiting for the reopen",
+                  obj.capture_unread_handle);
+    // Still bounded should no reopen come.
+    mtpdevice_capture_released(obj, 0);
+    return;
+  }
   restore_drivemode(obj);
   // Whatever the driver saw, a photo it could not read is no photo taken.
   if (ok && obj.capture_unread != 0)
@@ -519,17 +623,27 @@ bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
   // Its photo is the newest object, waiting on the card; other photos that
   // wait there (an earlier shot's) or are queued do not stand in its way.
   if (!obj.camera.capture.is_pending || !obj.task_pending || obj.task_id == 0 || obj.identify_pending ||
-      obj.reshoot_object != nullptr || obj.capture_objects != 1 || obj.capture_unread != 0 ||
-      array_is_empty(obj.objects_list))
+      obj.reshoot_object != nullptr)
     return false;
-  const mtpobject_t* object = *array_at(obj.objects_list, array_size(obj.objects_list) - 1);
-  if (object->is_saved || !object->exists || object->in_memory) return false;
-  const uint32_t handle = mtpobject_handle(*object);
+  uint32_t handle = 0;
+  std::string key;
+  if (obj.capture_unread == 1 && obj.capture_objects <= 1) {
+    // Or its one photo, announced, whose information did not come.
+    handle = obj.capture_unread_handle;
+  } else {
+    if (obj.capture_objects != 1 || obj.capture_unread != 0 || array_is_empty(obj.objects_list)) return false;
+    const mtpobject_t* object = *array_at(obj.objects_list, array_size(obj.objects_list) - 1);
+    if (object->is_saved || !object->exists || object->in_memory) return false;
+    handle = mtpobject_handle(*object);
+    key.assign(string_cstr(object->photo.uuid), string_length(object->photo.uuid));
+  }
   bool waiting = false;
   for (const mtpwaitingphoto_t& w : obj.waiting_photos) waiting = waiting || (handle != 0 && w.handle == handle);
   if (!waiting) return false;
+  obj.capture_unread = 0;
   held.task_id = obj.task_id;
   held.handle = handle;
+  held.key = key;
   held.failure = obj.last_failure;
   restore_drivemode(obj);
   timer_stop(obj.capture_timer);
@@ -553,6 +667,16 @@ void mtpdevice_resume_capture(mtpdevice_t& obj, const mtpheldcapture_t& held, bo
     if (array_push(obj.pending_downloads, entry)) {
       mtpdevice_set_status(obj, CAMERASTATUS_Busy);
       mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PendingDownload);
+      return;
+    }
+  }
+  // Its information is still to come: read at the next poll, the photo's
+  // download answers the capture.
+  if (object == nullptr && reopened && obj.connected && obj.held.task_id == 0) {
+    bool waiting = false;
+    for (const mtpwaitingphoto_t& w : obj.waiting_photos) waiting = waiting || w.handle == held.handle;
+    if (waiting) {
+      obj.held = held;
       return;
     }
   }
@@ -587,6 +711,8 @@ void mtpdevice_bulb_completed(mtpdevice_t& obj, bool ok) {
   if (obj.camera.status != CAMERASTATUS_Lost && obj.hooks.bulb_end != nullptr &&
       obj.hooks.bulb_end(obj) && ok) {
     obj.camera.capture.is_pending = true;
+    // The bulb's time was the exposure: its processing is what is left.
+    mtpdevice_capture_released(obj, 0);
     return;
   }
   if (obj.task_pending) mtpdevice_task_completed(obj, false);

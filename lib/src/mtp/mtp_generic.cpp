@@ -345,18 +345,6 @@ bool mtpgeneric_set_storage(mtpdevice_t& device, mtpcameraproperty_t& prop, uint
 
 // --- capture, events, polling ----------------------------------------------------------
 
-int64_t mtpgeneric_capture_timeout_ms(mtpdevice_t& device) {
-  int64_t ms = MTPGENERIC_CAPTURE_TIMEOUT_MS;
-  // ExposureTime counts tenths of a millisecond; 0xFFFFFFFF is bulb, which the
-  // session times itself.
-  const mtpdevicepropdesc_t* desc = mtpdevice_find_property(device, MTPPROP_ExposureTime);
-  if (desc != nullptr && desc->is_valid && desc->current_value.type == MTPDATATYPE_UINT32) {
-    const uint32_t exposure = mtpvalue_get_uint(desc->current_value);
-    if (exposure != 0xFFFFFFFFu) ms += int64_t(exposure) / 10;
-  }
-  return ms;
-}
-
 bool mtpgeneric_capture(mtpdevice_t& device) {
   if (device.camera.liveview.is_enabled && device.hooks.enable_liveview != nullptr)
     device.hooks.enable_liveview(device, false);
@@ -365,17 +353,16 @@ bool mtpgeneric_capture(mtpdevice_t& device) {
   if (!mtpdevice_execute(device, MTPOP_InitiateCapture, mtpparams({0, 0}))) {
     // A refusal ends the capture. No answer in time is not one: a busy camera
     // may answer late and take the photo all the same, so the capture waits
-    // for its photo (or the limit below) like an accepted one; only where this
-    // driver's poll keeps that limit, as a vendor's own poll may not.
-    if (!device.last_unanswered || device.hooks.poll != mtpgeneric_poll) return false;
+    // for its photo (or its bound, below) like an accepted one.
+    if (!device.last_unanswered) return false;
     mtpdevice_log(device, LOGLEVEL_Warning, "no answer to InitiateCapture in time: waiting for the photo");
     // Not the capture's failure: what the camera reports next names it.
     device.last_failure.clear();
   }
   // A camera may accept the capture and then report nothing (no card space it
-  // tells of, a lost event): the limit ends the capture, so its requester is
-  // answered and the camera takes the next task.
-  timer_start(device.capture_timer, mtpgeneric_capture_timeout_ms(device), TIMEUNIT_Milliseconds);
+  // tells of, a lost event): the session's bound ends the capture, so its
+  // requester is answered and the camera takes the next task.
+  mtpdevice_capture_released(device);
   return true;
 }
 
@@ -414,16 +401,6 @@ void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param)
 }
 
 void mtpgeneric_poll(mtpdevice_t& device) {
-  // A running limit that has just passed (a stopped one was never started or
-  // has already fired).
-  stopwatch_t& limit = device.capture_timer;
-  if (device.camera.capture.is_pending && limit.start != 0 && !timer_update(limit)) {
-    const long long ms = (long long)time_from_ticks(limit.elapsed, TIMEUNIT_Milliseconds);
-    mtpdevice_log(device, LOGLEVEL_Error, "%s capture timed out after %lld ms: the camera reported no photo",
-                  string_cstr(device.camera.model), ms);
-    mtpdevice_note_failure(device, "capture timed out after " + std::to_string(ms) + " ms: the camera reported no photo");
-    mtpdevice_capture_completed(device, false);
-  }
   for (const mtpcameraproperty_t& b : device.bindings) {
     for (uint16_t code : b.codes)
       if (code != MTPPROPERTY_None) array_push(device.refresh_codes, code);

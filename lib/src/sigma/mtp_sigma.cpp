@@ -58,6 +58,8 @@ void mtpsigma_init(mtpdevice_t& device) {
   h.disconnect = mtpsigma_disconnect;
   h.poll = mtpsigma_poll;
   h.capture = mtpsigma_capture;
+  // Its capture steps allow 15 s for focus and processing (mtpsigma_capture).
+  h.capture_processing_ms = 15000;
   h.read_object = mtpsigma_read_object;
   h.autofocus = mtpsigma_autofocus;
   h.refresh_battery = mtpsigma_refresh_battery;

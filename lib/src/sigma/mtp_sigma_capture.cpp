@@ -190,7 +190,8 @@ bool mtpsigma_capture(mtpdevice_t& device) {
   if (ok) {
     s.capture_state = 1;
     s.capture_ok = 0;
-    timer_start(s.capture_timer, 15, TIMEUNIT_Seconds);
+    // Focus, the exposure and the camera's processing: the session's bound.
+    timer_start(s.capture_timer, mtpdevice_capture_bound_ms(device), TIMEUNIT_Milliseconds);
   }
   return ok;
 }

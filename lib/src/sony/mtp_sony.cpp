@@ -289,7 +289,8 @@ bool mtpsony_capture(mtpdevice_t& device) {
     return false;
   }
   s.capture_sequence = 2;
-  timer_start(s.capture_timer, 4, TIMEUNIT_Seconds);
+  // The buttons are held through the exposure, however long it is.
+  timer_start(s.capture_timer, 4000 + mtpdevice_exposure_ms(device), TIMEUNIT_Milliseconds);
   mtpdevice_log(device, LOGLEVEL_Verbose, "Sony capture sequence started: -> %d", 2);
   return true;
 }

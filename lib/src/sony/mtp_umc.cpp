@@ -253,7 +253,7 @@ bool mtpumc_capture(mtpdevice_t& device) {
     mtpdevice_arm_latch(device);
     if (!mtpumc_control(device, MTPUMC_CONTROL_S2, kPress) || !mtpumc_control(device, MTPUMC_CONTROL_S2, kRelease))
       return false;
-    timer_start(u.capture_timer, 4, TIMEUNIT_Seconds);
+    timer_start(u.capture_timer, 4000 + mtpdevice_exposure_ms(device), TIMEUNIT_Milliseconds);
     return true;
   }
   if (!mtpumc_control(device, MTPUMC_CONTROL_S1, kPress)) return false;
@@ -264,7 +264,7 @@ bool mtpumc_capture(mtpdevice_t& device) {
   }
   u.af_sequence = 1;
   u.capture_seen = false;
-  timer_start(u.capture_timer, 4, TIMEUNIT_Seconds);
+  timer_start(u.capture_timer, 4000 + mtpdevice_exposure_ms(device), TIMEUNIT_Milliseconds);
   mtpdevice_log(device, LOGLEVEL_Verbose, "UMC AF capture sequence started: -> %d", 1);
   return true;
 }
@@ -276,7 +276,9 @@ bool mtpumc_bulb_start(mtpdevice_t& device) {
 bool mtpumc_bulb_end(mtpdevice_t& device) {
   const bool s2 = mtpumc_control(device, MTPUMC_CONTROL_S2, kRelease);
   const bool s1 = mtpumc_control(device, MTPUMC_CONTROL_S1, kRelease);
-  timer_start(device.umc.capture_timer, 10, TIMEUNIT_Seconds);
+  // The exposure is over: what is left of the capture's bound is the
+  // camera's processing.
+  timer_start(device.umc.capture_timer, mtpdevice_capture_bound_ms(device, 0), TIMEUNIT_Milliseconds);
   return s2 && s1;
 }
 

@@ -79,6 +79,7 @@ class CanonCamera {
   uint16_t doaf_response = 0x2001;
   uint16_t full_press_response = 0x2001;  // RemoteReleaseOn with the full button
   bool capture_transfers = true;       // false: a capture ends in status 0 alone
+  bool capture_status = true;          // false: a capture reports no status record
   uint16_t capture_format = 0x3801;
   std::vector<uint8_t> capture_data = std::vector<uint8_t>(4096, 0x5A);
   std::vector<uint8_t> frame_jpeg;     // the viewfinder picture

@@ -295,7 +295,7 @@ void CanonCamera::capture(PtpResponder& r) {
     else
       queue(canon_object_added(handle, uint32_t(capture_data.size()), name));
   }
-  queue(canon_camera_status(0));
+  if (capture_status) queue(canon_camera_status(0));
 }
 
 bool CanonCamera::handle(PtpResponder& r, const PtpRequest& request, uint16_t& response) {

@@ -66,9 +66,14 @@ struct trmanagerblock_t {
   // Listed cameras that failed to open, by type and name: the tries so far.
   std::unordered_map<std::string, int32_t> failed_opens;
   // By camera key: the photos that a retired transport of the camera left on
-  // the card by a transfer error, for the camera's next transport to fetch
-  // once its relink has found them.
-  std::unordered_map<std::string, std::vector<std::string>> left_on_card;
+  // the card, for the camera's next transport to fetch: those a transfer
+  // error left, by key, once its relink has found them; those announced whose
+  // information never came, by handle.
+  struct leftoncard_t {
+    std::vector<std::string> keys;
+    std::vector<mtpwaitingphoto_t> unread;
+  };
+  std::unordered_map<std::string, leftoncard_t> left_on_card;
   // Started at each failed open: the passes the update starts try a failed
   // camera again only once it has run out, however soon a pass comes.
   stopwatch_t retry_timer = {};

@@ -84,6 +84,11 @@ struct mtpdevice_hooks_t {
   void (*compute_str)(mtpdevice_t&, string_t& out, const mtpvalue_t& value, uint16_t code);  // 35 mandatory
   bool (*record_error)(mtpdevice_t&, uint16_t op, uint16_t response);   // 36 mandatory
   bool (*record_zero_read)(mtpdevice_t&, uint16_t op);                  // 37 mandatory
+  // How long past the exposure the camera may take to report a capture's
+  // photo; 0: MTPDEVICE_CAPTURE_PROCESSING_MS. A driver whose own capture
+  // steps wait longer says so here, so the session's bound never ends a
+  // capture its driver still waits for.
+  int64_t capture_processing_ms;
 };
 
 // --- request flags, consumed by the next update ---------------------------------
@@ -97,6 +102,8 @@ enum : uint32_t {
 
 // Bits identification raises, and the bits the camera service publishes.
 constexpr uint32_t MTPDEVICE_IDENTIFY_CHANGES = 0xC3FFE8;
+// How long a camera may take past the exposure to report a capture's photo.
+constexpr int64_t MTPDEVICE_CAPTURE_PROCESSING_MS = 10000;
 // Tries for a card photo the camera announced: its information or its bytes
 // failed to come (an answer too late), and the passes after try again.
 constexpr int32_t MTPDEVICE_PHOTO_TRIES = 3;
@@ -124,6 +131,9 @@ struct mtpwaitingphoto_t {
   // Failed downloads of this photo counted in num_downloads_failed before
   // its object existed; taken back when it is saved after all.
   int32_t failures_counted = 0;
+  // The connection (mtpdevice_t::connections) whose breaking counted a try:
+  // a broken connection is one try, however often the photo meets it.
+  uint32_t broken_in = 0;
 };
 
 struct mtpdevice_task_t {
@@ -134,6 +144,17 @@ struct mtpdevice_task_t {
 inline int array_compare(const mtpdevice_task_t& a, const mtpdevice_task_t& b) {
   return a.task_id < b.task_id ? -1 : a.task_id > b.task_id ? 1 : 0;
 }
+
+// A capture whose photo the camera announced but that failed to come (its
+// information or its bytes), held over a reopen of the camera's transport:
+// the photo is still on the card, and the task waits for it instead of
+// failing with the old session.
+struct mtpheldcapture_t {
+  uint32_t task_id = 0;
+  uint32_t handle = 0;  // the photo waiting on the card
+  std::string key;      // its photo key, when its information was read
+  std::string failure;  // why it failed to come, for the reply when it fails
+};
 
 // --- the device record ------------------------------------------------------------
 struct mtpdevice_t {
@@ -151,6 +172,7 @@ struct mtpdevice_t {
   uint16_t model = MTPCAMERAMODEL_None;
   uint8_t protocol = 0;
   bool connected = false;
+  uint32_t connections = 0;  // connects so far, this one included
   bool post_connect = false;
   bool import_wanted = false;
   bool relink_pending = false;
@@ -171,13 +193,21 @@ struct mtpdevice_t {
   stopwatch_t bulb_timer = {};
   stopwatch_t autofocus_timer = {};
   stopwatch_t video_timer = {};
-  // The standard driver's limit of one capture, and the objects the camera
+  // The bound of the capture under way, whatever the driver (started at the
+  // release, mtpdevice_capture_released), and the objects the camera
   // announced since it began (a CaptureComplete without one is a failure).
   stopwatch_t capture_timer = {};
   uint32_t capture_objects = 0;
   // Card photos of the capture under way whose information could not be
-  // read: the capture fails (they wait on the card for the next poll).
+  // read: the capture fails (they wait on the card for the next poll),
+  // unless a broken connection cut off its one photo (the last handle here):
+  // then it is held over the reopen (mtpdevice_hold_capture).
   uint32_t capture_unread = 0;
+  uint32_t capture_unread_handle = 0;
+  // A capture held for its photo that waits on the card to be fetched again
+  // (its information still to read, or found by the relink): the photo's
+  // download, once queued, answers the task.
+  mtpheldcapture_t held;
   int32_t minor_errors = 0;
   int32_t fatal_errors = 0;
   int32_t zero_reads = 0;
@@ -366,14 +396,20 @@ bool mtpdevice_powerzoom_position(mtpdevice_t& obj, int32_t target, uint32_t tas
 bool mtpdevice_powerzoom_direction(mtpdevice_t& obj, uint8_t direction);
 bool mtpdevice_powerzoom_stop(mtpdevice_t& obj);
 void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok);
-// A capture whose photo the camera announced but whose download failed, held
-// over a reopen of the camera's transport: the photo is still on the card,
-// and the task waits for it instead of failing with the old session.
-struct mtpheldcapture_t {
-  uint32_t task_id = 0;
-  uint32_t handle = 0;  // the photo waiting on the card
-  std::string failure;  // why its download failed, for the reply when it fails
-};
+// The exposure the camera is set to, in milliseconds: the standard exposure
+// time when the camera reports one, else the shutter speed's text ("1/250",
+// "2.5", "30\""); 0 for Bulb or when not known.
+int64_t mtpdevice_exposure_ms(mtpdevice_t& obj);
+// The one bound of a pending capture, counted from its release: the exposure
+// (`exposure_ms`, or the set shutter speed when negative) plus the camera's
+// processing time, so that no long exposure is cut short.
+int64_t mtpdevice_capture_bound_ms(mtpdevice_t& obj, int64_t exposure_ms = -1);
+// The driver released the shutter: the capture's bound runs from now. The
+// session starts it itself when the capture hook returns and the driver has
+// not, and at the end of a bulb (whose time was the exposure: processing is
+// what is left); a capture still pending when it runs out fails with a reply
+// that names it.
+void mtpdevice_capture_released(mtpdevice_t& obj, int64_t exposure_ms = -1);
 // Takes such a capture out of the session before its transport is closed for
 // a reopen (its task then fails nothing at the close); false, taking
 // nothing, for any other state of the session.
@@ -382,6 +418,8 @@ bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held);
 // ends with that download (the photo counted taken when saved, failed when
 // not); when the reopen failed (`reopened` false) the task fails now.
 void mtpdevice_resume_capture(mtpdevice_t& obj, const mtpheldcapture_t& held, bool reopened);
+// The held capture whose photo did not come after all: it fails now.
+void mtpdevice_fail_held_capture(mtpdevice_t& obj);
 void mtpdevice_bulb_completed(mtpdevice_t& obj, bool ok);
 void mtpdevice_autofocus_completed(mtpdevice_t& obj, bool ok);
 void mtpdevice_powerzoom_completed(mtpdevice_t& obj, bool ok);
@@ -445,8 +483,15 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download);
 // Remembers a card photo that failed to come, for the next poll; false once
 // it has had its tries (the photo stays on the card, and the log says so).
 bool mtpdevice_wait_for_photo(mtpdevice_t& obj, uint32_t handle);
-// The next poll's turn: reads or queues again each photo still waiting.
+// The next poll's turn: reads or queues again each photo still waiting
+// (none while the connection is known broken: its reopen comes first).
 void mtpdevice_retry_waiting_photos(mtpdevice_t& obj);
+// The photos announced whose information never came, for the session that
+// takes the camera's place after an unplug (the others go by their keys,
+// mtpdevice_fetch_again_list); and that session taking them on, tried at its
+// polls once connected.
+std::vector<mtpwaitingphoto_t> mtpdevice_unread_photos(const mtpdevice_t& obj);
+void mtpdevice_take_unread_photos(mtpdevice_t& obj, const std::vector<mtpwaitingphoto_t>& photos);
 // The camera works again (connected anew, its relink done): every card photo
 // that a transfer error left there (`fetch_again`) waits for the next poll
 // again, with its tries afresh.

@@ -19,18 +19,13 @@ bool mtpgeneric_read_devicepropdesc(mtpdevice_t& device, mtpdevicepropdesc_t& de
 bool mtpgeneric_read_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc);
 bool mtpgeneric_write_devicepropvalue(mtpdevice_t& device, mtpdevicepropdesc_t& desc,
                                       const mtpvalue_t& value);
-// Also ends a capture that ran past its limit (below) as failed.
 void mtpgeneric_poll(mtpdevice_t& device);
 // ObjectAdded and CaptureComplete end a pending capture as done; StoreFull, and
 // a CaptureComplete before any ObjectAdded, end it as failed.
 void mtpgeneric_handle_event(mtpdevice_t& device, uint16_t code, uint32_t param);
-// InitiateCapture; on success the capture's time limit starts.
+// InitiateCapture; on success the capture's bound starts
+// (mtpdevice_capture_released).
 bool mtpgeneric_capture(mtpdevice_t& device);
-// How long a standard camera may take from InitiateCapture to its last capture
-// event: the longest of the capture waits (10 s after a bulb exposure), plus
-// the exposure time the camera reports, so a long exposure is not cut short.
-constexpr int64_t MTPGENERIC_CAPTURE_TIMEOUT_MS = 10000;
-int64_t mtpgeneric_capture_timeout_ms(mtpdevice_t& device);
 // An object of 4 GiB or more reports the size 0xFFFFFFFF: no read path can
 // fetch it whole (GetPartialObject's offsets and a data container's length are
 // 32-bit), and saving what arrives would count a truncated photo as a
