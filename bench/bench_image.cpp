@@ -34,9 +34,11 @@
 // machines) they outweigh the work.
 //   BM_PhotoPathScanned/0,1  the photo path of a thread that scans for
 //                           barcodes, keeping its scratch from photo to
-//                           photo (0) or emptying it and trimming the heap
-//                           after each photo past 32 MB of scratch (1, as
-//                           the transfer threads do): what the trimming costs
+//                           photo (0, as a transfer thread does between the
+//                           photos of a burst) or emptying it and trimming
+//                           the heap after each photo past 32 MB of scratch
+//                           (1, as it does once its camera's queue is empty,
+//                           here after every photo): what the trimming costs
 //   BM_Memcpy / BM_Hash     the photo hash (FarmHash Hash32) against a plain copy
 //                           of the same 64 MB (memory bandwidth), bytes per second
 #include <benchmark/benchmark.h>
@@ -341,7 +343,8 @@ struct ScannedPath {
     return ok;
   }
 
-  // What a transfer thread does after each photo (MtpContext::afterPhoto):
+  // What a transfer thread does once its camera's queue of photos is empty
+  // (MtpContext::afterPhoto):
   // past IMAGE_KEEP_SCRATCH_BYTES the scanner's and the decoder's scratch are
   // freed and the heap trimmed, so a large photo's memory does not stay.
   void after_photo() {
@@ -354,9 +357,9 @@ struct ScannedPath {
 };
 
 // BM_PhotoPathScanned/0   the scanned photo path keeping the scratch buffers
-//                         from photo to photo (as before the trimming)
+//                         from photo to photo (a burst)
 // BM_PhotoPathScanned/1   the same, emptying them and trimming the heap after
-//                         each photo as the transfer threads now do
+//                         each photo (photos taken one at a time)
 void BM_PhotoPathScanned(benchmark::State& state) {
   const bool trim = state.range(0) != 0;
   context_attach();

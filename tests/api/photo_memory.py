@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Memory taken for a large photo is given back after it.
 
-Starts `quillon --cli --api` with four simulated cameras and barcode
-scanning on (with --measure also a run with it off). The cameras shoot a large
+Starts `quillon --cli --api` with four simulated cameras, barcode
+scanning on (with --measure also a run with it off) and the node network on. The cameras shoot a large
 real-like photo (a 24 MP JPEG, then a 12 MP PNG, made here) and then crafted
 pictures that expand far past their bytes (a palette PNG and a 1-bit PNG of
 8192x8192, some KB each). After each round of shots, once every photo is
@@ -14,7 +14,9 @@ log says the palette one was refused.
 
 The transfer threads used to keep a large photo's decode, level and scan
 buffers for the next photo, and the allocator what they freed: four cameras
-shooting the 24 MP JPEG left the program 600 MB larger for good.
+shooting the 24 MP JPEG left the program 600 MB larger for good. And the
+allocator settings the node network fixes for its frames once kept a photo's
+blocks of up to 32 MB in each camera thread's heap: 150 MB after the 12 MP PNG.
 
 Usage: photo_memory.py <path to quillon> [--measure] [--sanitized]
 With --measure it prints the figures and asserts nothing about them. With
@@ -30,7 +32,7 @@ import zlib
 import struct
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from api_client import (check, program_main, query, read, run_folders,  # noqa: E402
+from api_client import (check, free_port, program_main, query, read, run_folders,  # noqa: E402
                         shut_down_run, start_asked_run, wait_for)
 
 MiB = 1024 * 1024
@@ -161,7 +163,11 @@ def run(exe, root, out, runs, scan, made):
     data, photos, sim = run_folders(root, "photos-scan" if scan else "photos")
     os.rmdir(sim)
     os.makedirs(sim)
-    started = start_asked_run(exe, root, data, out, runs, language="en", photoPath=photos, autoScanBarcode=scan)
+    # The node network on (bound on loopback, finding no other computer): what
+    # it sets up for peers' frames of megabytes must not keep photos' memory.
+    started = start_asked_run(exe, root, data, out, runs, language="en", photoPath=photos, autoScanBarcode=scan,
+                              enableNetwork=True, networkAddress="127.0.0.1", networkPort=free_port(),
+                              networkDiscoveryMode="Manual", networkTransferMode="None")
     if started is None:
         return
     proc, ctx, client, ask = started
@@ -174,6 +180,7 @@ def run(exe, root, out, runs, scan, made):
     ask("DetectCameras")
     check("cameras ready", wait_for(lambda: query(db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") ==
                                     [(CAMERAS,)], 90))
+    check("the node network is bound", "waiting for GRID client connection on" in read(out).decode(errors="replace"))
     mode = "scanning on" if scan else "scanning off"
     for name, path, said in made:
         label = "%s, %s" % (name, mode)

@@ -2,13 +2,21 @@
 // whatever buffer it got, the buffer comes back once the frame is gone, and
 // the pool keeps no more than its bound.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zmq.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ob/core/core_sanitizer.h"
+#include "ob/grid/grid_transfer.h"
 #include "ob/network/network_frames.h"
 #include "ob_test/free_port.h"
 #include "ob_test/wait_until.h"
@@ -23,6 +31,33 @@ std::vector<uint8_t> pattern(size_t size, uint8_t seed) {
   std::vector<uint8_t> bytes(size);
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 31u + seed);
   return bytes;
+}
+
+size_t resident_bytes() {
+  long pages = 0, resident = 0;
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return 0;
+  if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(f);
+  return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
+}
+
+long thread_page_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// `count` blocks of `size` bytes, every page written, then freed.
+void touch_and_free(size_t size, size_t count) {
+  std::vector<char*> blocks;
+  for (size_t i = 0; i < count; ++i) {
+    char* block = static_cast<char*>(std::malloc(size));
+    if (block == nullptr) break;
+    std::memset(block, int(i + 1), size);
+    blocks.push_back(block);
+  }
+  for (size_t i = blocks.size(); i-- > 0;) std::free(blocks[i]);
 }
 
 // A PUSH and a PULL socket in one process: a frame's buffer is handed to the
@@ -207,6 +242,33 @@ TEST(NetFramesTcpTest, BuffersComeBackFromTheSendingThread) {
   zmq_close(pull);
   zmq_ctx_term(context);
   ob::netframe_pool_trim();
+}
+
+// The allocator settings the node network runs under (for its received
+// frames of megabytes) hold for every thread. On a thread of its own, as a
+// camera's thread is, a photo's blocks larger than a pulled chunk's frame are
+// mapped on their own and given back to the system once freed, not kept by
+// the thread's heap for good (with the mapping threshold fixed at 32 MiB,
+// both stayed).
+TEST(NetFramesHeapTest, PhotoSizedBlocksGoBackOnceFreed) {
+  if (OB_ADDRESS_SANITIZER || OB_THREAD_SANITIZER) GTEST_SKIP() << "the sanitizers have allocators of their own";
+  ob::netframe_keep_heap();
+  const size_t chunk_frame = size_t(GRIDTRANSFER_MaxRequest) + GRIDTRANSFER_ChunkHeaderRoom;
+  for (const size_t size : {2 * chunk_frame + 4096, size_t(24u << 20)}) {
+    std::thread([size] {
+      SCOPED_TRACE(size);
+      touch_and_free(size, 1);
+      const size_t before = resident_bytes();
+      const long faults = thread_page_faults();
+      touch_and_free(size, 1);
+      const long again = thread_page_faults() - faults;
+      const size_t after = resident_bytes();
+      const long pages = long(size / size_t(sysconf(_SC_PAGESIZE)));
+      // Given back the first time, so faulted in again the second time.
+      EXPECT_GE(again, pages / 2) << "pages faulted in again of " << pages;
+      EXPECT_LE(after, before + (2u << 20)) << "resident before " << before << ", after " << after;
+    }).join();
+  }
 }
 
 }  // namespace

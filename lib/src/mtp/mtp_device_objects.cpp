@@ -369,10 +369,15 @@ void mtpdevice_download_step(mtpdevice_t& obj) {
     object_changed(obj, entry.object);
   }
   array_remove(obj.pending_downloads, 0);
-  if (!array_is_empty(obj.pending_downloads))
+  if (!array_is_empty(obj.pending_downloads)) {
     mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_PendingDownload);
-  else if (!obj.task_pending && obj.camera.status == CAMERASTATUS_Busy)
-    mtpdevice_set_status(obj, CAMERASTATUS_Ready);
+  } else {
+    // A burst keeps the thread's scratch from photo to photo (emptying it
+    // had every page of the next one faulted in again); once nothing is
+    // queued a large photo's memory goes back.
+    ob::MtpContext(false).afterPhoto();
+    if (!obj.task_pending && obj.camera.status == CAMERASTATUS_Busy) mtpdevice_set_status(obj, CAMERASTATUS_Ready);
+  }
   timer_stop(obj.poll_timer);
 }
 
@@ -415,7 +420,6 @@ bool mtpdevice_download(mtpdevice_t& obj, const mtpdownload_t& download) {
       if (ok && !object.is_saved) ok = mtpobject_save_buffer(object, obj.camera, hold.payload());
     }
   }
-  ob::MtpContext(true).afterPhoto();
 
   if (ok) {
     obj.camera.num_downloads_complete += 1;
@@ -658,6 +662,7 @@ void mtpdevice_flush_downloads(mtpdevice_t& obj) {
     object_changed(obj, entry.object);
   }
   array_clear(obj.pending_downloads);
+  ob::MtpContext(false).afterPhoto();
   if (obj.camera.status == CAMERASTATUS_Busy && !obj.task_pending)
     mtpdevice_set_status(obj, CAMERASTATUS_Ready);
 }

@@ -123,7 +123,8 @@ bool mtpobject_save_buffer(mtpobject_t& obj, camera_t& camera, const buffer_t& b
 
   // Decoded into the thread's scratch image when it keeps one (transfer
   // threads do), so a photo's pixels are not taken afresh each time; a large
-  // photo's are given back after it (MtpContext::afterPhoto).
+  // photo's are given back once its camera's queue is empty
+  // (MtpContext::afterPhoto).
   image_t fresh;
   image_init(fresh);
   image_t* scratch = ImageContext(false).scratchImage();

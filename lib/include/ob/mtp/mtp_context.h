@@ -34,10 +34,12 @@ class MtpContext {
   // The thread's barcode scanner, whose scratch pictures are reused from one
   // download to the next; freed when the record closes.
   BarcodeScanner& barcodeScanner();
-  // After a photo: the image scratch and the scanner's are given back when
-  // together they hold more than IMAGE_KEEP_SCRATCH_BYTES, with what the
-  // photo's decode and scan freed, so that a large photo's memory does not
-  // stay with an idle thread; smaller ones keep theirs for the next photo.
+  // Once a camera's queue of photos is empty: the image scratch and the
+  // scanner's are given back when together they hold more than
+  // IMAGE_KEEP_SCRATCH_BYTES, with what the photo's decode and scan freed, so
+  // that a large photo's memory does not stay with an idle thread; smaller
+  // ones keep theirs. Between the photos of a burst every scratch is kept: a
+  // large one emptied had all its pages faulted in again for the next photo.
   void afterPhoto();
 };
 

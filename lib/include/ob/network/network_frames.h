@@ -41,9 +41,17 @@ void netframe_return(void* bytes);
 // as such blocks come and go, but with two of them alive at once (a chunk
 // asked for ahead) it maps each one afresh or trims the heap after a free, and
 // every page of the next frame is faulted in again: a 50 MiB pull ran two to
-// three times slower. This fixes both thresholds at the top of the range glibc
-// slides them to by itself, once per process (later calls do nothing).
-constexpr size_t NETFRAME_MapAboveBytes = 32u << 20;
+// three times slower. This fixes the mapping threshold just above the largest
+// frame pulled in bulk (a chunk asked for and its header), so those frames
+// come from the I/O thread's heap, and the trimming threshold at the most a
+// thread's heap holds (64 MiB), so frames freed stay there for the next ones
+// (at 16 MiB, raw ZeroMQ's sender with 50 MiB of frames queued spent ten times
+// the CPU). The mapping threshold no higher: it holds for every thread, and
+// below it a thread's blocks stay with its heap, whose top malloc_trim leaves
+// alone. At 32 MiB a photo's blocks of up to 32 MiB stayed in each camera
+// thread's heap for good, 150 MiB with four cameras.
+// Once per process (later calls do nothing).
+constexpr size_t NETFRAME_MapAboveBytes = 8u << 20;
 constexpr size_t NETFRAME_TrimAboveBytes = 64u << 20;
 void netframe_keep_heap();
 

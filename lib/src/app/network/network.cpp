@@ -260,6 +260,8 @@ void Network::open() {
   m_receiveSocket = socket;
   string_clear(m_failedEndpoint);
   // Peers' photo chunks arrive as frames of megabytes, two at a time.
+  static_assert(uint64_t(GRIDTRANSFER_MaxRequest) + GRIDTRANSFER_ChunkHeaderRoom + 4096 <= NETFRAME_MapAboveBytes,
+                "a chunk asked for comes from the I/O thread's heap");
   netframe_keep_heap();
   m_status = NETWORK_Up;
   lookupInterface(m_address, m_hardwareAddress, m_interfaceIndex);
