@@ -70,11 +70,18 @@ LARGE_CLIENTS = 50
 LARGE_EACH = 5
 # What carrying out the requests read costs besides (their documents).
 LARGE_MARGIN = 64 * MiB
-# Clients killed with logs asked for: one log being built when they die may
-# still be, and one started in the same turn.
+# Clients killed with logs asked for: the log being built when they die is
+# finished, and more may start until ZeroMQ's own thread has told the
+# program of the closed connections (on a loaded machine a second or so
+# later, some logs of 0.2-0.6 s each); without it all 200 were built.
 KILLED_CLIENTS = 20
 KILLED_EACH = 10
-KILLED_BUILT = 2
+KILLED_BUILT = 10
+# The largest requests move 750 MiB through ZeroMQ's one thread of the
+# program, which reads every connection in turn, the ping's among them: a
+# ping waits for that thread as much as for the server (9.6 s without the
+# bounds, under 3 s with them at a load of 40).
+LARGE_PING_FLOOR_MS = 5000
 # The log grows to some MB with ordinary requests; each TransferLog reply
 # then carries all of it, base64 coded. Unread, the replies of TransferLogs
 # add up to several times the client's bound.
@@ -338,7 +345,7 @@ def largest_requests(ctx, endpoint, pid, bound_ms):
         print("ping times: %s" % ["%.0f" % t for t in pinger.times if t is not None])
     check("the largest requests get the ping's reply or the busy one", not other and pinged > 0,
           str(other[:1])[:300])
-    pinger.check("while many clients send the largest requests", bound_ms)
+    pinger.check("while many clients send the largest requests", max(bound_ms, LARGE_PING_FLOOR_MS))
     if not MEASURE and not SANITIZED:
         check("the resident size grows by at most %d MiB under the largest requests" % (bound // MiB),
               grown <= bound, "%.1f MiB" % (grown / MiB))

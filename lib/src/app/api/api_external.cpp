@@ -39,6 +39,8 @@ namespace {
 
 // Requests read in one turn at most, besides the turn's time budget.
 constexpr int kMaxRequestsPerTick = 256;
+// What the system buffers of one client's connection to the server.
+constexpr int kConnectionBufferBytes = 128 * 1024;
 // Longest request the JSON API reads for the numbers its busy refusal echoes.
 constexpr uint64_t kRefusalReadBytes = 64 * 1024;
 // Frames read for each request started, at most.
@@ -317,6 +319,10 @@ void ExternalApi::openServer() {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
                zmq_errno(), zmq_strerror(zmq_errno()));
   set_int_option(m_server, ZMQ_RCVHWM, EXTERNALAPI_UNREAD_FRAMES, "receive queue");
+  // ZeroMQ's one thread reads each connection in turn, as much as the
+  // system holds of it at a time: a small buffer keeps a turn short, so a
+  // ping does not wait for megabytes of every other client to be copied.
+  set_int_option(m_server, ZMQ_RCVBUF, kConnectionBufferBytes, "receive buffer");
   // Unbounded: the program bounds what a client has unread, so ZeroMQ never
   // drops a reply without a word.
   set_int_option(m_server, ZMQ_SNDHWM, EXTERNALAPI_REPLY_QUEUE, "send queue");
@@ -796,12 +802,14 @@ bool ExternalApi::startNext() {
 }
 
 void ExternalApi::update() {
+  // Connections closed first: a long request of a client that has gone is
+  // not passed on at this turn.
+  if (m_isOpen && m_server != nullptr) readMonitor();
   m_api.expireRequests();
   if (!m_isOpen || m_server == nullptr) return;
   const int64_t end = time_ticks() + time_to_ticks(EXTERNALAPI_TURN_MS, TIMEUNIT_Milliseconds);
-  // Connections closed before any frame of this turn is read: a descriptor
-  // they free is taken by a later connection only after its event.
-  readMonitor();
+  // Connections closed before any frame of this turn is read (above): a
+  // descriptor they free is taken by a later connection only after its event.
   sweepHeld();
   trimAfterFlood();
   std::string text;
