@@ -15,8 +15,11 @@
 // Every request is read as soon as it arrives, and each client (a ROUTER
 // identity: one REQ or DEALER socket) is served on its own: its requests are
 // carried out one at a time in the order it sent them, so its replies come in
-// that order, while other clients' requests are served meanwhile, one request
-// of each client with one ready in turn. A client's waiting requests cost the
+// that order, while other clients' requests are served meanwhile: clients
+// with a request ready take turns, and each turn earns a client 64 KiB of
+// request text, so a long request waits while short ones of other clients
+// go before it (a ping is not held behind a long request of every client
+// sending them). A client's waiting requests cost the
 // others nothing: each client may have EXTERNALAPI_MAX_WAITING requests (and
 // EXTERNALAPI_MAX_QUEUED_BYTES of request text) read and not yet answered;
 // one past its share is answered at once with the busy reply, ahead of the
