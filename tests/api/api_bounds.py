@@ -13,11 +13,18 @@ Starts `quillon --cli --api`, then, with pyzmq clients:
   have left;
 - a DEALER sends 20,000 pings before it reads: every request up to its
   bound of unread replies is answered, the rest are dropped, and the log
-  says how many, so that replies and dropped requests add up to those sent.
+  says how many, so that replies and dropped requests add up to those sent,
+  naming the client by address and port, two lines a second at most;
+- with 2,000 photo rows, 100 DEALERs ask for Synchronise twice each and
+  read every reply, while another client pings: the pings stay quick, and
+  the resident size comes back once the clients have left.
 
 Used to cost a gigabyte for the stalled subscriber, gigabytes for the
 clients that did not read (held after they left) with pings waiting for
-a minute, and thousands of replies lost without a word.
+a minute, thousands of replies lost without a word, hundreds of lines a
+second about one client, and pings of seconds behind the photo lists.
+The slowest ping of a flood is held to ten times the slowest of the same
+run's pings without one (2 s at least).
 
 Usage: api_bounds.py <path to quillon> [--measure] [--sanitized]
 With --measure it prints the figures and asserts nothing about sizes and
@@ -29,6 +36,7 @@ request.
 import json
 import os
 import re
+import sqlite3
 import sys
 import threading
 import time
@@ -38,7 +46,7 @@ import zmq
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from api_client import (Client, check, program_main, read, request, run_folders, sample_jpeg,  # noqa: E402
                         start_api_run, subscriber, wait_for)
-from api_floods import Pinger, dealer, grow_log, rss  # noqa: E402
+from api_floods import Pinger, dealer, grow_log, quiet, rss  # noqa: E402
 
 MiB = 1024 * 1024
 MEASURE = "--measure" in sys.argv
@@ -48,7 +56,7 @@ HANG_GUARD_S = 120
 
 # As the program's bounds say (api_external.h, docs/api.md).
 SUBSCRIBER_BYTES = 64 * MiB
-ALL_CLIENTS_BYTES = 256 * MiB
+ALL_CLIENTS_BYTES = 160 * MiB
 UNREAD_REPLIES = 1000
 
 # Live view: eight cameras at 100 frames a second, some 40-80 KB an event.
@@ -71,6 +79,13 @@ TRANSFERS_EACH = 10
 # One client sending before it reads (none lost at 3,000 used to mean
 # nothing: ZeroMQ dropped replies past its own queues without a word).
 SHORT_REQUESTS = 20000
+
+# Photo lists: rows enough for a Synchronise reply of some MB, asked for by
+# many clients that read their replies. Pings used to wait for one list of
+# each client, seconds, and some 190 MB stayed after the clients left.
+PHOTO_ROWS = 2000
+SYNC_CLIENTS = 100
+SYNC_EACH = 2
 
 
 def held(what, grown, bound):
@@ -151,7 +166,7 @@ def transfer_logs_done(path, count):
     return log_text(path).count('"msg_id": "TransferLog"') >= count
 
 
-def many_dealers(ctx, endpoint, proc, log_path, console):
+def many_dealers(ctx, endpoint, proc, log_path, console, bound_ms):
     grow_log(ctx, endpoint, log_path)
     # What the program says is read from its console, written at once: the
     # log file is flushed at most once a minute.
@@ -179,11 +194,10 @@ def many_dealers(ctx, endpoint, proc, log_path, console):
     grown = max(pinger.peak, rss(proc.pid)) - before
     print("%d clients x %d TransferLog (replies of %.1f MiB) unread: pings %s; resident size grew by %.1f MiB" %
           (DEALERS, TRANSFERS_EACH, size / MiB, pinger.summary(), grown / MiB))
-    # Every ping is answered; their times are printed, not held (a loaded
-    # machine makes any bound on them flaky). The logs go to the grid one at a
-    # time, so a ping waits for one of them at most: it used to wait for all
-    # of them, a minute and more.
-    pinger.check("while many clients leave their log replies unread")
+    # Every ping is answered within the run's own bound. The logs go to the
+    # grid one at a time, so a ping waits for one of them at most: it used to
+    # wait for all of them, a minute and more.
+    pinger.check("while many clients leave their log replies unread", bound_ms)
     held("many clients leaving their replies unread", grown, ALL_CLIENTS_BYTES + 64 * MiB)
     check("the program warns that all clients' long replies are withheld",
           log_text(log_path).count("replies to External API clients are waiting unread") >= 1)
@@ -200,6 +214,7 @@ def many_dealers(ctx, endpoint, proc, log_path, console):
 
 def short_requests(ctx, endpoint, console):
     log_path = console  # written at once, unlike the log file
+    started = time.monotonic()
     # What the connection and the client's own queue take is little: the
     # replies wait in the program.
     d = ctx.socket(zmq.DEALER)
@@ -233,8 +248,8 @@ def short_requests(ctx, endpoint, console):
             break
     check("a request sent after the client has read is answered", answered)
     def dropped_in_log():
-        return sum(int(m) for m in re.findall(r"has read its replies: (\d+) requests were dropped",
-                                              log_text(log_path)))
+        return sum(int(m) for m in re.findall(r"is served again, fewer of its replies waiting: (\d+) requests "
+                                              r"were dropped meanwhile", log_text(log_path)))
     # The line that ends the episode is written before the marker's reply. A
     # marker sent while the client is still past its share is dropped too.
     markers_dropped = marker - 10 ** 6 - len(markers_replied)
@@ -253,13 +268,94 @@ def short_requests(ctx, endpoint, console):
     # be served again while it still sends, and fall behind again.
     if dropped:
         starts = text.count("its further requests are dropped unanswered")
-        ends = len(re.findall(r"has read its replies: \d+ requests were dropped", text))
+        ends = len(re.findall(r"is served again, fewer of its replies waiting: \d+ requests were dropped", text))
         check("the program says once an episode that it drops the client's requests", starts == ends >= 1,
               "%d begun, %d ended" % (starts, ends))
+        # An episode lasts a second at least in the log: a client that reads
+        # while it sends crosses the bound hundreds of times a second.
+        seconds = time.monotonic() - started
+        check("the episodes are said once a second at most", starts <= seconds + 1,
+              "%d in %.1f s" % (starts, seconds))
+        named = re.findall(r"External API client (\S+) has \d+ replies unread", text)
+        check("the client is named by its address and port",
+              bool(named) and all(re.fullmatch(r"127\.0\.0\.1:\d+", n) for n in named), str(named[:3]))
     check("replies and dropped requests add up to the requests sent",
           len(seqs) + dropped == SHORT_REQUESTS + markers_dropped,
           "%d + %d (%d of them later requests)" % (len(seqs), dropped, markers_dropped))
     d.close(linger=0)
+
+
+def add_photo_rows(data, count):
+    """Photo rows as a camera's photos saved here leave them, written beside
+    the running program: each some hundreds of bytes in a photo list."""
+    db = sqlite3.connect(os.path.join(data, "quillon6_db.sqlite"), timeout=60)
+    with db:
+        db.executemany(
+            "INSERT INTO photos (uuid, location, name, original_name, original_path, computed_name, session_name,"
+            " date_captured, origin, extension, aperture, shutter_speed, iso, focal_length, filename, format,"
+            " width, height, num_bytes, is_saved, batch_num, sequence_num, session_num)"
+            " VALUES (?, 'Local Disk', ?, ?, ?, ?, 'Session of many photos', '2026-01-02 03:04:05', 'bounds test',"
+            " 'jpg', 'f/8', '1/125', '100', '50mm', ?, 'JPEG', 6000, 4000, 12345678, 1, 1, ?, 1)",
+            [("bounds-photo-%06d" % n, "IMG_%06d" % n, "IMG_%06d.JPG" % n, "/DCIM/100CANON/IMG_%06d.JPG" % n,
+              "Session_of_many_photos_%06d" % n, "/photos/Session_of_many_photos_%06d.jpg" % n, n)
+             for n in range(count)])
+    db.close()
+
+
+def many_synchronise(ctx, endpoint, proc, data, bound_ms):
+    add_photo_rows(data, PHOTO_ROWS)
+    alone = dealer(ctx, endpoint)
+    start = time.monotonic()
+    alone.send_string(json.dumps(request("Synchronise", 1, 5)))
+    first = json.loads(alone.recv()) if alone.poll(HANG_GUARD_S * 1000) else None
+    own_ms = (time.monotonic() - start) * 1000
+    alone.close(linger=0)
+    rows = len(first.get("PhotoInfo", [])) if first else 0
+    check("a Synchronise lists the photo rows", rows >= PHOTO_ROWS, "%d rows" % rows)
+    size = len(json.dumps(first)) if first else 0
+    before = rss(proc.pid)
+    done = threading.Event()
+    pinger = Pinger(ctx, endpoint, proc.pid, done)
+    dealers = [dealer(ctx, endpoint) for _ in range(SYNC_CLIENTS)]
+    pinger.start()
+    for d in dealers:
+        for n in range(SYNC_EACH):
+            d.send_string(json.dumps(request("Synchronise", 100 + n, 5)))
+    # Every reply read as it comes.
+    poller = zmq.Poller()
+    for d in dealers:
+        poller.register(d, zmq.POLLIN)
+    got = {d: [] for d in dealers}
+    left = SYNC_CLIENTS * SYNC_EACH
+    peak = before
+    end = time.monotonic() + HANG_GUARD_S * 2
+    while left > 0 and time.monotonic() < end:
+        for d, _ in poller.poll(1000):
+            r = json.loads(d.recv())
+            got[d].append((r.get("msg_seq_num"), r.get("msg_result"), len(r.get("PhotoInfo", []))))
+            left -= 1
+        peak = max(peak, rss(proc.pid))
+    seconds = time.monotonic() - (end - HANG_GUARD_S * 2)
+    done.set()
+    pinger.join()
+    grown = max(peak, pinger.peak) - before
+    print("%d clients x %d Synchronise of %d rows (%.1f MiB, %.0f ms alone) in %.1f s: pings %s; resident size "
+          "grew by %.1f MiB" % (SYNC_CLIENTS, SYNC_EACH, rows, size / MiB, own_ms, seconds, pinger.summary(),
+                                grown / MiB))
+    check("every Synchronise gets its list, in order",
+          all([g[0] for g in got[d]] == list(range(100, 100 + SYNC_EACH)) and
+              all(g[1] is True and g[2] >= PHOTO_ROWS for g in got[d]) for d in dealers),
+          str([got[d][:2] for d in dealers[:2]]))
+    pinger.check("while many clients read photo lists", bound_ms)
+    for d in dealers:
+        d.close(linger=0)
+    left_at = time.monotonic()
+    back = wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
+    print("photo list clients gone: resident size %.1f MiB over the start after %.1f s" %
+          ((rss(proc.pid) - before) / MiB, time.monotonic() - left_at))
+    if HOLD:
+        check("the resident size comes back within 30 s once the photo list clients have left", back,
+              "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
 
 
 def bounds_checks(exe, root, out, runs):
@@ -280,11 +376,13 @@ def bounds_checks(exe, root, out, runs):
     def ask(msg_id, **params):
         _, r = client.ask(request(msg_id, next(seq), 0, **params))
         return r if r is not None else {}
+    bound_ms = quiet(ctx, endpoint, proc.pid)
     short_requests(ctx, endpoint, out)
+    many_synchronise(ctx, endpoint, proc, data, bound_ms)
     cameras_with_live_view(ask, samples)
     stalled_subscriber(ctx, ask, proc, publisher)
     ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")
-    many_dealers(ctx, endpoint, proc, log_path, out)
+    many_dealers(ctx, endpoint, proc, log_path, out, bound_ms)
     client.req.close(linger=0)
     ctx.destroy(linger=0)
 

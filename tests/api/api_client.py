@@ -850,13 +850,13 @@ def main():
         check("the options passed on hold the default node timeout", published is not None and
               published.get("NodeTimeout") == 20, str(published)[:400])
 
-        # A client that floods the server with garbage, one frame of 16 MiB
-        # among it: every frame is answered, and the log keeps at most a line
+        # A client that floods the server with garbage, one frame of the
+        # largest request (3 MiB) among it: every frame is answered, and the log keeps at most a line
         # a second of it, each cut to a few kilobytes.
         time.sleep(1.1)  # the rejections above were this client's too: its next one is reported
         client.ask(request("SetConfig", 23, 24, ConfigKey="ob.resource_cache", ConfigValue="6"))
         start = time.monotonic()
-        big = b"\xc3\xa9" * (8 << 20)
+        big = b"\xc3\xa9" * (3 << 19)
         answered = 0
         for i in range(300):
             # The first is reported: its text, forged header and all, after
@@ -877,7 +877,7 @@ def main():
         # empty frame below has a line of its own only in a later second.
         refused_at = time.monotonic()
 
-        # A frame over the 32 MiB cap: ZeroMQ cuts the client off without a
+        # A frame over the cap of 3.25 MiB: ZeroMQ cuts the client off without a
         # reply (the socket monitor says when), and the server serves others.
         over = ctx.socket(zmq.REQ)
         over.setsockopt(zmq.LINGER, 0)
@@ -886,7 +886,7 @@ def main():
         events = []
         while zmq.EVENT_CONNECTED not in events and monitor.poll(30000):  # hang guard
             events.append(zmq_event(monitor))
-        over.send(b"x" * ((32 << 20) + 1))
+        over.send(b"x" * ((13 << 18) + 1))
         while zmq.EVENT_DISCONNECTED not in events and monitor.poll(30000):  # hang guard
             events.append(zmq_event(monitor))
         check("a frame over the cap cuts the client off", zmq.EVENT_DISCONNECTED in events, str(events))

@@ -569,6 +569,35 @@ TEST_F(ApiTest, PastItsUnreadRepliesAClientsRequestsAreDroppedNotCarriedOutAndSa
   EXPECT_EQ(log.count_containing("its further requests are dropped unanswered"), 1u) << "said once";
 }
 
+// Past what all clients together may hold, a client that reads its replies
+// gets the busy reply to each further request, and is served again once the
+// others have read: its requests used to be dropped unanswered, so that a REQ
+// client waited for ever.
+TEST_F(ApiTest, PastAllClientsBytesAReadingClientGetsTheBusyReplyNotSilence) {
+  ob_test::LogCapture log;
+  hold_camera();
+  const std::string long_reply = R"({"msg_type": "Reply", "x": ")" + std::string(10000, 'y') + "\"}";
+  server_->setAllBytes(long_reply.size());
+  void* stalled = connect(ZMQ_DEALER, server_endpoint_);
+  ASSERT_NO_FATAL_FAILURE(reply_to_held_shoot(stalled, 1, long_reply));
+  ASSERT_GE(server_->allHeldReplyBytes(), long_reply.size()) << "unread, the reply is held";
+  void* reader = connect(ZMQ_REQ, server_endpoint_);
+  auto set = [&](uint32_t seq) {
+    send(reader, request_json("SetConfig", seq, 0, R"(, "ConfigKey": "ob.resource_cache", "ConfigValue": "7")"));
+    return parse_reply(await(reader));
+  };
+  for (uint32_t seq = 1; seq <= 3; ++seq) {
+    const Reply busy = set(seq);
+    EXPECT_EQ(busy.error, ob::EXTERNALAPI_BUSY_ERROR) << "request " << seq << ": " << busy.raw;
+    EXPECT_EQ(busy.seq, seq);
+  }
+  EXPECT_EQ(log.count_containing("further requests get the busy reply"), 1u) << "said once";
+  EXPECT_EQ(recv_frame(stalled, 2000), long_reply);
+  for (int i = 0; i < 50 && server_->allHeldReplyBytes() > 0; ++i) tick();
+  const Reply served = set(4);
+  EXPECT_TRUE(served.result) << served.raw;
+}
+
 // Events a subscriber has not taken are bounded in bytes: a frame is shared
 // by every subscriber, and ZeroMQ counts only messages (a stalled subscriber
 // used to hold 25,000 live-view frames, about a gigabyte). Live-view frames

@@ -166,6 +166,8 @@ class Api {
   void dispatch(apitask_t* task, msg_t* msg, bool local);
   void fail(apitask_t* task, const char* error);
   void succeed(apitask_t* task);
+  // Ends an external request whose client has gone, without a reply.
+  void drop(apitask_t* task);
   void deliver(apitask_t* task, const string_t& text);
   // The request's text cut to a sane length, after `what`, when the sender's
   // rejections may be logged now (with `what` null only the decision is made).
@@ -182,8 +184,8 @@ class Api {
   lograte_t m_rejections;
   bool m_rejectionLogged = false;  // the rejection being answered was logged
   std::set<std::string> m_unknownFields;  // the unknown field names warned of
-  // Requests whose replies carry bulk (a whole log, megabytes): the grid
-  // writes each reply at once on this thread, and every one of them waits in
+  // Requests whose replies carry bulk (a whole log, a list of thousands of
+  // photos: megabytes): the grid writes each reply at once on this thread, and every one of them waits in
   // this thread's queue with everything sent after it, so only one is in the
   // grid at a time; the others wait here, in the order they came, as copies
   // of their messages.
@@ -195,8 +197,13 @@ class Api {
   uint32_t m_bulkRunning = 0;  // the task of the one in the grid, 0 when none
 };
 
-// Whether a request of this message id is answered with bulk: one at a time.
+// Whether a request of this message id is answered with bulk (a log, the
+// lists of photos, cameras and computers): one at a time, so another
+// client's request waits for one such reply at most.
 bool api_reply_is_bulk(uint32_t msg_id);
+// Whether a request of this message id changes nothing, its reply being its
+// only effect: dropped once its client has gone.
+bool api_request_only_reads(uint32_t msg_id);
 
 // Members of a request that name no field are ignored; each such name (cut to
 // API_ECHO_BYTES) not in `seen` is logged once as a Warning, so a misspelt

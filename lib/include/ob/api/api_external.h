@@ -15,8 +15,11 @@
 // Every request is read as soon as it arrives, and each client (a ROUTER
 // identity: one REQ or DEALER socket) is served on its own: its requests are
 // carried out one at a time in the order it sent them, so its replies come in
-// that order, while other clients' requests are served meanwhile, one request
-// of each client with one ready in turn. A client's waiting requests cost the
+// that order, while other clients' requests are served meanwhile: clients
+// with a request ready take turns, and each turn earns a client 64 KiB of
+// request text, so a long request waits while short ones of other clients
+// go before it (a ping is not held behind a long request of every client
+// sending them). A client's waiting requests cost the
 // others nothing: each client may have EXTERNALAPI_MAX_WAITING requests (and
 // EXTERNALAPI_MAX_QUEUED_BYTES of request text) read and not yet answered;
 // one past its share is answered at once with the busy reply, ahead of the
@@ -32,19 +35,24 @@
 // ZeroMQ drops the client's connection, and a REQ client waits for a reply
 // that cannot come (the README tells clients to wait with a time-out). What
 // ZeroMQ holds of a client's frames not yet read is bounded by
-// EXTERNALAPI_UNREAD_FRAMES of that size; what it holds of a client's long replies
+// EXTERNALAPI_CLIENT_FRAME_BYTES; what it holds of a client's long replies
 // not yet sent is counted by the program itself (ZeroMQ counts only
 // messages): past EXTERNALAPI_MAX_HELD_REPLY_BYTES, a reply longer than
 // EXTERNALAPI_SHORT_REPLY_BYTES is replaced by a short failure naming the
 // bound. Every reply counts until ZeroMQ lets it go: a client with
 // EXTERNALAPI_MAX_UNREAD_REPLIES replies held and to come gets no more (a
 // request then is dropped unanswered and not carried out, said once an
-// episode), so ZeroMQ never drops a reply itself. All clients together are
-// bounded too: EXTERNALAPI_ALL_QUEUED_BYTES of requests waiting (the busy
-// reply past it), EXTERNALAPI_ALL_HELD_REPLY_BYTES of replies held (long ones
-// withheld past it, and the busy reply for a client with replies unread) and
-// EXTERNALAPI_ALL_BYTES in all (requests dropped past it). Events are counted
-// the same way: see EXTERNALAPI_PUBLISHER_QUEUE.
+// episode of a second at least, the client named by address and port), so
+// ZeroMQ never drops a reply itself. All clients together are bounded too:
+// EXTERNALAPI_ALL_QUEUED_BYTES of requests waiting (the busy reply past it),
+// EXTERNALAPI_ALL_HELD_REPLY_BYTES of replies held (long ones withheld past
+// it, and the busy reply for a client with replies unread) and
+// EXTERNALAPI_ALL_BYTES in all (the busy reply past it): with ZeroMQ's frames,
+// EXTERNALAPI_ALL_CLIENTS_BYTES for EXTERNALAPI_STATED_CLIENTS clients. A
+// socket monitor tells which connections closed: a client gone before its
+// request starts is no longer served what only reads (the JSON API asks
+// clientGone). Events are counted the same way: see
+// EXTERNALAPI_PUBLISHER_QUEUE.
 // Recreating the server socket starts
 // the request counters afresh and forgets every ticket, so a late reply to a
 // request read on the old socket is dropped.
@@ -56,6 +64,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ob/core/core_string.h"
@@ -87,27 +96,40 @@ struct externalapireply_t {
 // until its reply. Another client's share is its own.
 constexpr size_t EXTERNALAPI_MAX_WAITING = 256;
 // Bytes of request text one client may have waiting to be started, at most:
-// one request of the largest frame always fits.
-constexpr uint64_t EXTERNALAPI_MAX_QUEUED_BYTES = 64 * 1024 * 1024;
+// two requests of the largest size always fit.
+constexpr uint64_t EXTERNALAPI_MAX_QUEUED_BYTES = 2 * 3 * 1024 * 1024;
 // How long one turn of the server reads and starts requests, at most (a
 // request being carried out is finished first): the tick's other work, the
 // other clients and a stop get in between.
 constexpr int64_t EXTERNALAPI_TURN_MS = 20;
 
-// Largest request taken. No request made of documented fields comes near:
-// its largest part is three key lists of 10,000 keys of 256 bytes (under
-// 8 MB as written), every other field together is bounded at some hundred
-// kilobytes, and the bound leaves twice that for spacing and escapes. A frame
-// past it is refused at once by its size, unread.
-constexpr int64_t EXTERNALAPI_MAX_REQUEST_BYTES = 16 * 1024 * 1024;
+// Largest request taken. No request made of the documented fields comes
+// near: the longest is a Multiple selection of 10,000 keys of 256 bytes (some
+// 2.6 MB as written) beside the other fields of SetOptions, each of whose
+// texts is bounded at 4 KB (some 60 KB together, escapes included). A frame
+// past it is refused at once by its size, unread. It is kept this low because
+// ZeroMQ holds frames of this size for every client before the program sees
+// them (below).
+constexpr int64_t EXTERNALAPI_MAX_REQUEST_BYTES = 3 * 1024 * 1024;
+static_assert(EXTERNALAPI_MAX_QUEUED_BYTES >= 2 * uint64_t(EXTERNALAPI_MAX_REQUEST_BYTES));
 // Largest frame ZeroMQ takes in (ZMQ_MAXMSGSIZE): a client that sends more is
 // disconnected before the frame is read; frames between the two bounds get
 // the refusal naming their size.
-constexpr int64_t EXTERNALAPI_MAX_FRAME_BYTES = 2 * EXTERNALAPI_MAX_REQUEST_BYTES;
+constexpr int64_t EXTERNALAPI_MAX_FRAME_BYTES = EXTERNALAPI_MAX_REQUEST_BYTES + 256 * 1024;
 // Messages of one client ZeroMQ keeps received and not yet read by the
-// server (ZMQ_RCVHWM): with the frame bound, at most 64 MiB a client. The
-// server reads every frame as it comes, so this holds back only a flood.
-constexpr int EXTERNALAPI_UNREAD_FRAMES = 2;
+// server (ZMQ_RCVHWM). ZeroMQ also holds the one it is taking in behind them,
+// so a client pins two frames there at most (6.5 MiB at the frame bound)
+// whatever it sends. The server reads every frame as it comes, so this holds
+// back only a flood.
+constexpr int EXTERNALAPI_UNREAD_FRAMES = 1;
+// Frames ZeroMQ may hold of one client unread: the queued ones and the one
+// coming in.
+constexpr uint64_t EXTERNALAPI_CLIENT_FRAME_BYTES =
+    uint64_t(EXTERNALAPI_UNREAD_FRAMES + 1) * uint64_t(EXTERNALAPI_MAX_FRAME_BYTES);
+// The clients the bound on all clients is stated for (docs/api.md): what
+// ZeroMQ holds of their frames comes on top of what the program holds of
+// their requests and replies (EXTERNALAPI_ALL_BYTES).
+constexpr uint64_t EXTERNALAPI_STATED_CLIENTS = 100;
 // Bytes of one client's replies ZeroMQ may hold not yet sent (the client
 // reads too slowly, or not at all), at most: one reply carrying a whole log
 // (its last 8 MiB, as base64) fits twice. Past it, a further reply longer
@@ -132,13 +154,16 @@ constexpr uint32_t EXTERNALAPI_MAX_UNREAD_REPLIES = 1000;
 // had counted in, thousands of them without a word; the bounds above are
 // the only ones.
 constexpr int EXTERNALAPI_REPLY_QUEUE = 0;
-// What all clients together may hold: request text waiting to be started
-// (past it a request gets the busy reply), replies held by ZeroMQ (past it a
-// long reply goes as the withheld failure) and both together (past it a
-// request is dropped unanswered).
-constexpr uint64_t EXTERNALAPI_ALL_QUEUED_BYTES = 96 * 1024 * 1024;
+// What all clients together may hold in the program: request text waiting to
+// be started (past it a request gets the busy reply), replies held by ZeroMQ
+// (past it a long reply goes as the withheld failure) and both together (past
+// it a request gets the busy reply too). With the frames ZeroMQ holds of each
+// client, 100 clients pin at most 100 x 6.5 MiB + 160 MiB = 810 MiB.
+constexpr uint64_t EXTERNALAPI_ALL_QUEUED_BYTES = 32 * 1024 * 1024;
 constexpr uint64_t EXTERNALAPI_ALL_HELD_REPLY_BYTES = 128 * 1024 * 1024;
-constexpr uint64_t EXTERNALAPI_ALL_BYTES = 256 * 1024 * 1024;
+constexpr uint64_t EXTERNALAPI_ALL_BYTES = EXTERNALAPI_ALL_QUEUED_BYTES + EXTERNALAPI_ALL_HELD_REPLY_BYTES;
+constexpr uint64_t EXTERNALAPI_ALL_CLIENTS_BYTES =
+    EXTERNALAPI_STATED_CLIENTS * EXTERNALAPI_CLIENT_FRAME_BYTES + EXTERNALAPI_ALL_BYTES;
 
 // Events ZeroMQ keeps for one subscriber it has not yet handed them to
 // (ZMQ_SNDHWM); past it the subscriber loses every event until it reads. A
@@ -195,6 +220,13 @@ class ExternalApi {
   // now: all clients' replies held are past their bound and its client has
   // replies of its own unread.
   bool refusesLong(uint32_t session) const;
+  // True when the client of the request of ticket `session` has gone (its
+  // connection closed): a request whose only effect is its reply is dropped
+  // then, not carried out.
+  bool clientGone(uint32_t session) const;
+  // Ends the request of ticket `session` without a reply, its client having
+  // gone; counted and said once for the client.
+  void dropReply(uint32_t session);
 
   bool isOpen() const { return m_isOpen; }
   // The ticket of the request read last: what its reply is sent with.
@@ -213,6 +245,8 @@ class ExternalApi {
   uint64_t heldEventBytes() const;
   // The bound on one client's replies held and to come (EXTERNALAPI_MAX_UNREAD_REPLIES).
   void setMaxUnreadReplies(uint32_t bound) { m_maxUnreadReplies = bound; }
+  // The bound on all clients' requests and replies together (EXTERNALAPI_ALL_BYTES).
+  void setAllBytes(uint64_t bound) { m_allBytes = bound; }
   // The bounds on the events held for subscribers (EXTERNALAPI_SUBSCRIBER_*).
   void setSubscriberBytes(uint64_t liveview, uint64_t all) {
     m_subscriberLiveviewBytes = liveview;
@@ -223,8 +257,8 @@ class ExternalApi {
   uint32_t eventsOut() const { return m_eventsOut; }
   const String& serverEndpoint() const { return m_serverEndpoint; }
   const String& publisherEndpoint() const { return m_publisherEndpoint; }
-  // The address of the client whose request was read last ("" when the
-  // transport names none).
+  // The host of the client whose request was read last ("" when the
+  // transport names none): what repeated rejections are counted by.
   const String& sender() const { return m_sender; }
   // The sockets (libzmq handles), or null.
   void* serverSocket() const { return m_server; }
@@ -243,9 +277,14 @@ class ExternalApi {
     std::atomic<uint64_t> bytes{0};    // of its long replies
     std::atomic<uint32_t> replies{0};  // every reply, short ones too
     bool warned = false;  // the bound was reached and said (main thread only)
-    // Its requests dropped past the unread bound in the episode under way,
-    // and its address for the line that ends it (main thread only).
+    // Its requests dropped past the unread bound since the line that said
+    // they are, its address and port for the line that ends it, and when a
+    // line about it was made last (main thread only). An episode that
+    // begins within a second of the last line goes on the one said.
     uint64_t dropped = 0;
+    bool dropping = false;  // past the bound now
+    bool said = false;      // a line said its requests are dropped
+    int64_t saidTicks = 0;
     std::string sender;
   };
   // What ZeroMQ holds of every client's replies, or of the events.
@@ -269,12 +308,24 @@ class ExternalApi {
     std::deque<queued_t> queue;
     uint64_t bytes = 0;     // of the queued texts
     uint32_t running = 0;   // the ticket being carried out, 0 when none
+    uint64_t credit = 0;    // bytes its turns have earned towards its next request
+    // Its connection closed: what only reads is no longer carried out.
+    bool gone = false;
+    int goneFd = -1;          // the connection that closed
+    uint64_t goneDropped = 0;  // requests dropped since
+    std::string name;         // its address and port
   };
   // A request read and not yet answered.
   struct waiting_t {
     std::vector<std::string> envelope;
     std::string client;  // its routing identity
-    std::string sender;  // the client's address, for what is logged of it
+    std::string sender;  // the client's host, what rejections are counted by
+    std::string name;    // the client's address and port, for what is logged of it
+  };
+  // A connection ZeroMQ read a request from: the client behind it.
+  struct peer_t {
+    std::string identity;
+    std::string name;  // address and port
   };
   void noteFailure(String& failure, const String& endpoint, const char* socket);
   Frame receive(std::string& text);
@@ -283,9 +334,10 @@ class ExternalApi {
   // The body of a reply, counted against the client's held bytes until
   // ZeroMQ lets it go.
   bool sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held, bool counted);
-  // Whether the client's request just read may be taken: false when its
-  // replies held and to come, or all clients' bytes, are past their bounds.
-  bool mayTake(const std::string& identity, const String& sender);
+  // Whether the client's request just read may be taken: Dropped when its
+  // replies held and to come are past their bound, Busy when all clients'
+  // bytes are, else Text.
+  Frame mayTake(const std::string& identity, const std::string& sender);
   // Bytes of the events among the last EXTERNALAPI_PUBLISHER_QUEUE published
   // that ZeroMQ still holds.
   uint64_t recentEventBytes() const;
@@ -296,8 +348,19 @@ class ExternalApi {
   // True while all clients' replies held are past their bound and this
   // client has replies of its own unread: its requests get the busy reply.
   bool holdsPastAllBound(const std::string& identity) const;
-  // Ends a client's episode of dropped requests, saying how many went.
-  static void endDropping(held_t& held);
+  // A client's episode of dropped requests is over: said, with how many
+  // went, unless a line about the client was made within the last second
+  // (or `now`, the client's replies all gone).
+  static void endDropping(held_t& held, bool now);
+  // The events of the server's connections: a closed one marks its client gone.
+  void readMonitor();
+  void openMonitor();
+  void closeMonitor();
+  // Ends the request of `ticket`: its waiting entry moves to `out`, and its
+  // client's next request may start. False when the ticket is unknown.
+  bool endTicket(uint32_t ticket, waiting_t& out);
+  // Forgets a client with nothing waiting, saying what was dropped of it.
+  void forgetClient(std::unordered_map<std::string, client_t>::iterator client);
   // Starts the next request of the client whose turn it is; false when no
   // client has one ready.
   bool startNext();
@@ -312,6 +375,8 @@ class ExternalApi {
   void* m_context = nullptr;
   void* m_server = nullptr;
   void* m_publisher = nullptr;
+  void* m_monitor = nullptr;  // PAIR socket of the server's connection events
+  String m_monitorEndpoint;
   String m_serverEndpoint;
   String m_publisherEndpoint;
   String m_serverBound;        // the address the socket holds, for unbinding
@@ -319,6 +384,9 @@ class ExternalApi {
   String m_serverPrevious;     // the endpoint the last server socket was bound to
   String m_publisherPrevious;
   String m_sender;
+  std::string m_senderName;  // address and port of the request read last
+  int m_senderFd = -1;       // its connection
+  bool m_senderClosed = false;  // which had closed when it was read
   String m_serverFailure;
   String m_publisherFailure;
   int m_lastReadError = 0;
@@ -330,6 +398,7 @@ class ExternalApi {
   size_t m_maxWaiting = EXTERNALAPI_MAX_WAITING;
   uint64_t m_maxHeldReplyBytes = EXTERNALAPI_MAX_HELD_REPLY_BYTES;
   uint32_t m_maxUnreadReplies = EXTERNALAPI_MAX_UNREAD_REPLIES;
+  uint64_t m_allBytes = EXTERNALAPI_ALL_BYTES;
   uint64_t m_subscriberLiveviewBytes = EXTERNALAPI_SUBSCRIBER_LIVEVIEW_BYTES;
   uint64_t m_subscriberBytes = EXTERNALAPI_SUBSCRIBER_BYTES;
   uint64_t m_queuedBytes = 0;  // request text waiting, of every client
@@ -342,13 +411,20 @@ class ExternalApi {
   uint64_t m_liveviewDropped = 0;  // in the episode under way, 0 when none
   uint64_t m_eventsDropped = 0;
   uint64_t m_peakBytes = 0;        // held and queued at most since the last trim
+  uint64_t m_sentBytes = 0;        // of long replies sent since the last trim
+  int64_t m_trimTicks = 0;         // when the heaps were last trimmed
   bool m_allWithheld = false;      // all clients' long replies are withheld (said once)
-  uint64_t m_allDropped = 0;       // requests dropped for all clients' bytes in the episode under way
+  uint64_t m_allBusy = 0;          // requests refused for all clients' bytes in the episode under way
+  int64_t m_allSaidTicks = 0;      // when that episode was last said to begin or end
   uint64_t m_frameBytes = 0;  // the size of the request frame read last
   // Replies held by ZeroMQ, by routing identity.
   std::unordered_map<std::string, std::shared_ptr<held_t>> m_held;
   // Every request read and not yet answered, by ticket.
   std::unordered_map<uint32_t, waiting_t> m_waiting;
+  // The connections requests were read from, by descriptor.
+  std::unordered_map<int, peer_t> m_peers;
+  // Descriptors of connections closed and not yet taken by a new one.
+  std::unordered_set<int> m_closedFds;
   // The clients with requests waiting, by routing identity.
   std::unordered_map<std::string, client_t> m_clients;
   // The clients with a request ready to start and none running, in turn.

@@ -31,6 +31,9 @@ static_assert(JSON_MAX_DEPTH == 256, "API_ERROR_TOO_DEEP names the bound");
 
 namespace {
 
+// Longest request a busy refusal reads for the numbers it echoes.
+constexpr uint64_t API_REFUSAL_PARSE_BYTES = 64 * 1024;
+
 bool starts_with(const string_t& text, const char* prefix) {
   const uint64_t n = std::strlen(prefix);
   return string_length(text) >= n && std::memcmp(string_cstr(text), prefix, n) == 0;
@@ -418,6 +421,12 @@ void Api::dispatch(apitask_t* task, msg_t* msg, bool local) {
       request.limit_ms =
           replyLimitMs + int64_t(m_grid.options.node_timeout) * 1000 + std::min(bulb_ms, kLongestBulbMs);
       request.deadline = time_ticks() + time_to_ticks(request.limit_ms, TIMEUNIT_Milliseconds);
+      // Nobody to read it: a request that only reads is not carried out.
+      if (request.origin == APIORIGIN_External && m_external != nullptr && api_request_only_reads(msg_id(msg)) &&
+          m_external->clientGone(request.server_session)) {
+        drop(task);
+        return;
+      }
       const bool bulk = api_reply_is_bulk(msg_id(msg));
       if (bulk && m_bulkRunning != 0) {
         heldrequest_t held;
@@ -436,7 +445,22 @@ void Api::dispatch(apitask_t* task, msg_t* msg, bool local) {
   }
 }
 
-bool api_reply_is_bulk(uint32_t msg_id) { return msg_id == GRIDMSG_TransferLog; }
+bool api_reply_is_bulk(uint32_t msg_id) {
+  return msg_id == GRIDMSG_TransferLog || msg_id == GRIDMSG_Synchronise || msg_id == GRIDMSG_GetCamera;
+}
+
+bool api_request_only_reads(uint32_t msg_id) {
+  switch (msg_id) {
+    case GRIDMSG_NetworkPing:
+    case GRIDMSG_GetCamera:
+    case GRIDMSG_CheckClocks:
+    case GRIDMSG_Synchronise:
+    case GRIDMSG_TransferLog:
+      return true;
+    default:
+      return false;
+  }
+}
 
 void Api::passBulkOn() {
   while (m_bulkRunning == 0 && !m_bulkHeld.empty()) {
@@ -446,9 +470,13 @@ void Api::passBulkOn() {
     if (!ob_task_detail::contains(tasklist_tasks(pending), next.mapping)) continue;
     apitask_t* task = tasklist_find(pending, next.mapping);
     const apirequest_t& request = task->payload;
-    // Its client's replies would be withheld: refused now rather than
+    // Its client has gone while it waited: nobody reads what it would build.
+    // Or its client's replies would be withheld: refused now rather than
     // carried out, as the server refuses it before it starts.
     if (request.origin == APIORIGIN_External && m_external != nullptr &&
+        m_external->clientGone(request.server_session)) {
+      drop(task);
+    } else if (request.origin == APIORIGIN_External && m_external != nullptr &&
         m_external->refusesLong(request.server_session)) {
       fail(task, EXTERNALAPI_BUSY_ERROR);
     } else if (!msgnode_send_request(node, msgnode_id(m_grid.node_grid), next.mapping,
@@ -471,6 +499,10 @@ void Api::bulkEnded(uint32_t mapping) {
 void Api::fail(apitask_t* task, const char* error) {
   string_set_cstr(task->payload.error, error);
   if (task_complete(task, false)) sendReply(task, nullptr);
+}
+
+void Api::drop(apitask_t* task) {
+  if (task_complete(task, false) && m_external != nullptr) m_external->dropReply(task->payload.server_session);
 }
 
 void Api::succeed(apitask_t* task) {
@@ -496,7 +528,11 @@ void Api::logRejected(uint8_t origin, const char* what, const string_t& text) {
 void Api::refuseExternal(const string_t& text, const char* error) {
   JsonDocument doc;
   String parse_error;
-  const requesttext_t read = parse_request_text(text, doc.doc, parse_error);
+  // A long request refused as busy is not parsed for the numbers it would
+  // echo: the refusal is what keeps a flood of them from holding the server.
+  const requesttext_t read = string_length(text) <= API_REFUSAL_PARSE_BYTES
+                                 ? parse_request_text(text, doc.doc, parse_error)
+                                 : REQUESTTEXT_NotJson;
   const bool parsed = read == REQUESTTEXT_Parsed || read == REQUESTTEXT_TooDeep;
   m_rejectionLogged = false;
   reject(parsed ? &doc.doc : nullptr, APIORIGIN_External, error);

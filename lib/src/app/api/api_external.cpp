@@ -2,11 +2,16 @@
 // socket for events around the JSON API.
 #include "ob/api/api_external.h"
 
+#include <arpa/inet.h>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <zmq.h>
 
 #include <cerrno>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,6 +39,15 @@ namespace {
 
 // Requests read in one turn at most, besides the turn's time budget.
 constexpr int kMaxRequestsPerTick = 256;
+// What the system buffers of one client's connection to the server.
+constexpr int kConnectionBufferBytes = 128 * 1024;
+// Longest request the JSON API reads for the numbers its busy refusal echoes.
+constexpr uint64_t kRefusalReadBytes = 64 * 1024;
+// Frames read for each request started, at most.
+constexpr int kReadBatch = 64;
+// Bytes of request text a client's turn may start: a longer request waits
+// for as many turns of its client.
+constexpr uint64_t kTurnBytes = 64 * 1024;
 
 // Frames of a routing envelope kept at most: a REQ client's is its identity
 // and the empty delimiter; a chain of proxies adds one identity each.
@@ -148,6 +162,30 @@ void last_endpoint(void* socket, String& out) {
   }
 }
 
+// The address and port of the client on connection `fd`, as "host:port"
+// ("[host]:port" for IPv6); `host` alone when the connection names none.
+std::string peer_name(int fd, const char* host) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof(address);
+  char text[INET6_ADDRSTRLEN] = {};
+  if (fd >= 0 && getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+    if (address.ss_family == AF_INET) {
+      const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+      if (inet_ntop(AF_INET, &v4->sin_addr, text, sizeof(text)) != nullptr)
+        return std::string(text) + ":" + std::to_string(ntohs(v4->sin_port));
+    } else if (address.ss_family == AF_INET6) {
+      const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+      if (inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof(text)) != nullptr)
+        return "[" + std::string(text) + "]:" + std::to_string(ntohs(v6->sin6_port));
+    }
+  }
+  return host;
+}
+
+// How long a client's episode of dropped requests is said to last at least:
+// one that flips in and out of it makes two lines a second at most.
+constexpr int64_t kEpisodeMs = 1000;
+
 bool is_loopback_host(const char* host, size_t length) {
   std::string h(host, length);
   if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
@@ -259,6 +297,7 @@ void ExternalApi::openPublisher() {
 
 void ExternalApi::openServer() {
   if (m_context == nullptr) return;
+  closeMonitor();
   close_socket(m_server, m_serverBound);
   // A new socket serves new clients: whatever the old one read and never
   // answered can no longer be answered on it.
@@ -280,9 +319,14 @@ void ExternalApi::openServer() {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
                zmq_errno(), zmq_strerror(zmq_errno()));
   set_int_option(m_server, ZMQ_RCVHWM, EXTERNALAPI_UNREAD_FRAMES, "receive queue");
+  // ZeroMQ's one thread reads each connection in turn, as much as the
+  // system holds of it at a time: a small buffer keeps a turn short, so a
+  // ping does not wait for megabytes of every other client to be copied.
+  set_int_option(m_server, ZMQ_RCVBUF, kConnectionBufferBytes, "receive buffer");
   // Unbounded: the program bounds what a client has unread, so ZeroMQ never
   // drops a reply without a word.
   set_int_option(m_server, ZMQ_SNDHWM, EXTERNALAPI_REPLY_QUEUE, "send queue");
+  openMonitor();
   if (!externalapi_endpoint_is_local(m_serverEndpoint.c_str()))
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API server is open to the network on %s: it accepts commands from the network "
@@ -305,9 +349,80 @@ void ExternalApi::noteFailure(String& failure, const String& endpoint, const cha
   string_printf(failure, "%s: %s", log_cut(endpoint).c_str(), reason);
 }
 
+void ExternalApi::openMonitor() {
+  // Closed connections tell which clients have gone: what they asked only to
+  // read is not carried out for nobody.
+  static std::atomic<unsigned> serial{0};
+  string_printf(m_monitorEndpoint, "inproc://api-server-connections-%u", ++serial);
+  if (zmq_socket_monitor(m_server, m_monitorEndpoint.c_str(), ZMQ_EVENT_ACCEPTED | ZMQ_EVENT_DISCONNECTED) != 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to watch External API connections: %s",
+               zmq_strerror(zmq_errno()));
+    return;
+  }
+  m_monitor = zmq_socket(m_context, ZMQ_PAIR);
+  if (m_monitor == nullptr) return;
+  set_int_option(m_monitor, ZMQ_LINGER, 0, "linger");
+  if (zmq_connect(m_monitor, m_monitorEndpoint.c_str()) != 0) {
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to watch External API connections: %s",
+               zmq_strerror(zmq_errno()));
+    zmq_close(m_monitor);
+    m_monitor = nullptr;
+  }
+}
+
+void ExternalApi::closeMonitor() {
+  if (m_server != nullptr) zmq_socket_monitor(m_server, nullptr, 0);
+  if (m_monitor != nullptr) zmq_close(m_monitor);
+  m_monitor = nullptr;
+}
+
+void ExternalApi::readMonitor() {
+  if (m_monitor == nullptr) return;
+  for (;;) {
+    // Two frames an event: its number and value (the connection's
+    // descriptor), then the endpoint.
+    zmq_msg_t frame;
+    zmq_msg_init(&frame);
+    if (zmq_msg_recv(&frame, m_monitor, ZMQ_DONTWAIT) < 0) {
+      zmq_msg_close(&frame);
+      return;
+    }
+    uint16_t event = 0;
+    int32_t value = -1;
+    if (zmq_msg_size(&frame) >= 6) {
+      std::memcpy(&event, zmq_msg_data(&frame), 2);
+      std::memcpy(&value, static_cast<const char*>(zmq_msg_data(&frame)) + 2, 4);
+    }
+    bool more = zmq_msg_more(&frame) != 0;
+    zmq_msg_close(&frame);
+    while (more) {
+      zmq_msg_t rest;
+      zmq_msg_init(&rest);
+      more = zmq_msg_recv(&rest, m_monitor, ZMQ_DONTWAIT) >= 0 && zmq_msg_more(&rest) != 0;
+      zmq_msg_close(&rest);
+    }
+    // What is read later from a closed connection (ZeroMQ still hands over
+    // what it had taken in) is of a client that has gone, until the
+    // descriptor is a new connection's.
+    if (event == ZMQ_EVENT_ACCEPTED) m_closedFds.erase(value);
+    if (event != ZMQ_EVENT_DISCONNECTED) continue;
+    m_closedFds.insert(value);
+    const auto peer = m_peers.find(value);
+    if (peer == m_peers.end()) continue;
+    const auto client = m_clients.find(peer->second.identity);
+    if (client != m_clients.end()) {
+      client->second.gone = true;
+      client->second.goneFd = value;
+      if (client->second.name.empty()) client->second.name = peer->second.name;
+    }
+    m_peers.erase(peer);
+  }
+}
+
 void ExternalApi::close() {
   string_clear(m_serverFailure);
   string_clear(m_publisherFailure);
+  closeMonitor();
   close_socket(m_server, m_serverBound);
   close_socket(m_publisher, m_publisherBound);
   if (m_isOpen) log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "closed External API");
@@ -323,6 +438,8 @@ void ExternalApi::forgetRequests() {
   m_requestIn = m_replyOut = 0;
   m_waiting.clear();
   m_clients.clear();
+  m_peers.clear();
+  m_closedFds.clear();
   m_turns.clear();
   m_queuedBytes = 0;
   // Replies in flight keep their own counts; new clients start afresh.
@@ -347,16 +464,25 @@ uint64_t ExternalApi::recentEventBytes() const {
 }
 
 void ExternalApi::trimAfterFlood() {
-  // Freed bodies of replies and events leave the allocator's heaps full of
-  // holes it keeps for itself: once a flood has passed, they go back.
+  // Freed bodies of replies and events, and the lists and logs written for
+  // them, leave the allocator's heaps full of holes it keeps for itself: once
+  // a flood has passed, they go back. A flood is what was held at once, or
+  // long replies sent one after another and read at once (photo lists of
+  // many clients), whose writing left as many holes.
   constexpr uint64_t kFlood = 32 * 1024 * 1024;
   constexpr uint64_t kCalm = 4 * 1024 * 1024;
   const uint64_t now = allHeldReplyBytes() + heldEventBytes() + m_queuedBytes;
   m_peakBytes = std::max(m_peakBytes, now);
-  if (m_peakBytes < kFlood || now > kCalm) return;
+  if ((m_peakBytes < kFlood && m_sentBytes < kFlood) || now > kCalm) return;
+  // Once a second at most: a flood that pauses between its requests costs
+  // no pass over the heaps each time.
+  const int64_t ticks = time_ticks();
+  if (m_trimTicks != 0 && ticks - m_trimTicks < time_to_ticks(1000, TIMEUNIT_Milliseconds)) return;
   netframe_pool_trim();
   malloc_trim(0);
+  m_trimTicks = ticks;
   m_peakBytes = now;
+  m_sentBytes = 0;
 }
 
 bool ExternalApi::holdsPastAllBound(const std::string& identity) const {
@@ -370,16 +496,29 @@ bool ExternalApi::refusesLong(uint32_t session) const {
   return waiting != m_waiting.end() && holdsPastAllBound(waiting->second.client);
 }
 
-void ExternalApi::endDropping(held_t& held) {
-  if (held.dropped == 0) return;
-  log_printf(LOGLEVEL_Info, LOGCATEGORY_App,
-             "External API client %s has read its replies: %llu requests were dropped while they were unread",
-             log_cut(held.sender.c_str(), held.sender.size(), API_ECHO_BYTES).c_str(),
-             static_cast<unsigned long long>(held.dropped));
-  held.dropped = 0;
+bool ExternalApi::clientGone(uint32_t session) const {
+  const auto waiting = m_waiting.find(session);
+  if (waiting == m_waiting.end()) return false;
+  const auto client = m_clients.find(waiting->second.client);
+  return client != m_clients.end() && client->second.gone;
 }
 
-bool ExternalApi::mayTake(const std::string& identity, const String& sender) {
+void ExternalApi::endDropping(held_t& held, bool now) {
+  held.dropping = false;
+  if (!held.said) return;
+  const int64_t ticks = time_ticks();
+  if (!now && ticks - held.saidTicks < time_to_ticks(kEpisodeMs, TIMEUNIT_Milliseconds)) return;
+  log_printf(LOGLEVEL_Info, LOGCATEGORY_App,
+             "External API client %s is served again, fewer of its replies waiting: %llu requests were dropped "
+             "meanwhile",
+             log_cut(held.sender.c_str(), held.sender.size(), API_ECHO_BYTES).c_str(),
+             static_cast<unsigned long long>(held.dropped));
+  held.said = false;
+  held.dropped = 0;
+  held.saidTicks = ticks;
+}
+
+ExternalApi::Frame ExternalApi::mayTake(const std::string& identity, const std::string& sender) {
   const auto found = m_held.find(identity);
   const uint32_t replies = found != m_held.end() ? found->second->replies.load(std::memory_order_relaxed) : 0;
   const auto client = m_clients.find(identity);
@@ -387,46 +526,59 @@ bool ExternalApi::mayTake(const std::string& identity, const String& sender) {
       client != m_clients.end() ? client->second.queue.size() + (client->second.running != 0 ? 1 : 0) : 0;
   const uint64_t all = allHeldReplyBytes() + m_queuedBytes;
   const bool own = replies + waits >= m_maxUnreadReplies;
-  const bool together = all >= EXTERNALAPI_ALL_BYTES;
-  if (!own && !together) {
-    if (found != m_held.end()) endDropping(*found->second);
-    if (m_allDropped > 0) {
-      log_printf(LOGLEVEL_Info, LOGCATEGORY_App,
-                 "External API clients are served again: %llu requests were dropped for what they held",
-                 static_cast<unsigned long long>(m_allDropped));
-      m_allDropped = 0;
-    }
-    return true;
+  const bool together = all >= m_allBytes;
+  const int64_t now = time_ticks();
+  const int64_t episode = time_to_ticks(kEpisodeMs, TIMEUNIT_Milliseconds);
+  if (!own && found != m_held.end()) endDropping(*found->second, false);
+  if (!together && m_allBusy > 0 && now - m_allSaidTicks >= episode) {
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App,
+               "External API clients are served again: %llu requests got the busy reply for what all clients held",
+               static_cast<unsigned long long>(m_allBusy));
+    m_allBusy = 0;
+    m_allSaidTicks = now;
   }
+  if (!own && !together) return Frame::Text;
   // Its reply could not be counted in: the request is dropped, said once an
-  // episode.
+  // episode, and an episode lasts a second at least.
   if (own) {
     std::shared_ptr<held_t>& held = m_held[identity];
     if (held == nullptr) held = std::make_shared<held_t>();
-    if (held->dropped++ == 0) {
-      held->sender = sender.c_str();
+    held->dropping = true;
+    held->dropped += 1;
+    if (!held->said) {
+      held->said = true;
+      held->saidTicks = now;
+      held->sender = sender;
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                  "External API client %s has %u replies unread and %zu to come (at most %u): its further requests "
-                 "are dropped unanswered until it reads",
+                 "are dropped unanswered while that many wait",
                  log_cut(held->sender.c_str(), held->sender.size(), API_ECHO_BYTES).c_str(), replies, waits,
                  m_maxUnreadReplies);
     }
-  } else if (m_allDropped++ == 0) {
+    return Frame::Dropped;
+  }
+  // All clients together: a client with room for one more reply gets the
+  // busy reply (short, and counted among its replies), never silence.
+  if (m_allBusy++ == 0) {
+    m_allSaidTicks = now;
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                "External API clients hold %llu bytes of requests and unread replies (at most %llu): further requests "
-               "are dropped unanswered until they read",
-               static_cast<unsigned long long>(all), static_cast<unsigned long long>(EXTERNALAPI_ALL_BYTES));
+               "get the busy reply until they read",
+               static_cast<unsigned long long>(all), static_cast<unsigned long long>(m_allBytes));
   }
-  return false;
+  return Frame::Busy;
 }
 
 void ExternalApi::sweepHeld() {
   for (auto it = m_held.begin(); it != m_held.end();) {
     // Only this map holds it: no reply of the client is in flight.
     if (it->second.use_count() == 1) {
-      endDropping(*it->second);
+      endDropping(*it->second, true);
       it = m_held.erase(it);
     } else {
+      // An episode over and said long enough ago ends now, the client
+      // quiet or not.
+      if (it->second->said && !it->second->dropping) endDropping(*it->second, false);
       ++it;
     }
   }
@@ -467,12 +619,16 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
       m_lastReadError = error;
       return Frame::None;
     }
-    if (frames.parts.empty()) m_sender = "";
+    if (frames.parts.empty()) {
+      m_sender = "";
+      m_senderFd = -1;
+    }
     // The client's address, as ZeroMQ saw the connection: what repeated
     // rejections are counted by. The routing id ROUTER puts first carries
-    // none; the client's own frames do.
+    // none; the client's own frames do, and the connection they came on.
     const char* peer = string_is_empty(m_sender) ? zmq_msg_gets(&frame, "Peer-Address") : nullptr;
     if (peer != nullptr) m_sender = peer;
+    if (m_senderFd < 0 && !frames.parts.empty()) m_senderFd = zmq_msg_get(&frame, ZMQ_SRCFD);
     more = zmq_msg_more(&frame) != 0;
     if (frames.parts.size() < kMaxFrames) {
       // Reserved: the parts never move once taken.
@@ -498,7 +654,27 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
   // A client whose replies could not all be counted in gets none: the
   // request is dropped before it has a ticket.
   const std::string identity = count > 0 ? std::string(frames.data(0), frames.size(0)) : std::string();
-  if (!mayTake(identity, m_sender)) return Frame::Dropped;
+  // Named by address and port: two clients of one host are told apart. The
+  // port is looked up once a connection.
+  m_senderName = m_sender.c_str();
+  if (m_senderFd >= 0) {
+    peer_t& connection = m_peers[m_senderFd];
+    if (connection.identity != identity || connection.name.empty()) {
+      connection.identity = identity;
+      connection.name = peer_name(m_senderFd, m_sender.c_str());
+    }
+    m_senderName = connection.name;
+  }
+  // A request on an open connection: the client (one that names itself) is
+  // back; one on a closed connection is of a client that has gone.
+  m_senderClosed = m_senderFd >= 0 && m_closedFds.count(m_senderFd) != 0;
+  const auto known = m_clients.find(identity);
+  if (known != m_clients.end()) {
+    if (m_senderClosed) known->second.gone = true;
+    else if (known->second.gone && known->second.goneFd != m_senderFd) known->second.gone = false;
+  }
+  const Frame taken = mayTake(identity, m_senderName);
+  if (taken == Frame::Dropped) return Frame::Dropped;
   m_requestIn += 1;
   m_lastTicket = m_lastTicket == UINT32_MAX ? 1 : m_lastTicket + 1;
   m_ticket = m_lastTicket;
@@ -506,6 +682,7 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
   for (size_t i = 0; i < body && i < count; ++i) waiting.envelope.emplace_back(frames.data(i), frames.size(i));
   waiting.client = waiting.envelope.empty() ? std::string() : waiting.envelope.front();
   waiting.sender = m_sender.c_str();
+  waiting.name = m_senderName;
   String note;
   if (cut || count > body + 1) {
     if (m_api.mayLogRejection(APIORIGIN_External, note))
@@ -527,21 +704,25 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
                  static_cast<unsigned long long>(m_frameBytes), note.c_str());
     return Frame::TooLong;
   }
-  text.assign(frames.data(body), frames.size(body));
   // Past its client's share: refused, with the request's own numbers where
   // its text gives them.
+  bool busy = taken == Frame::Busy;
   const auto client = m_clients.find(waiting.client);
-  if (client != m_clients.end()) {
+  if (!busy && client != m_clients.end()) {
     const client_t& c = client->second;
     const size_t waits = c.queue.size() + (c.running != 0 ? 1 : 0);
-    if (waits >= m_maxWaiting || c.bytes + text.size() > EXTERNALAPI_MAX_QUEUED_BYTES) return Frame::Busy;
+    busy = waits >= m_maxWaiting || c.bytes + m_frameBytes > EXTERNALAPI_MAX_QUEUED_BYTES;
   }
   // Nor may all clients together hold more than their bounds: past the one
   // of replies, a client that has replies unread itself is refused (what it
   // asks for would be withheld, and the work of it holds every client), while
   // one that reads its replies is served.
-  if (m_queuedBytes + text.size() > EXTERNALAPI_ALL_QUEUED_BYTES) return Frame::Busy;
-  if (holdsPastAllBound(waiting.client)) return Frame::Busy;
+  busy = busy || m_queuedBytes + m_frameBytes > EXTERNALAPI_ALL_QUEUED_BYTES || holdsPastAllBound(waiting.client);
+  // A long request refused as busy is not even copied: its refusal does not
+  // read it (the JSON API's refusal reads 64 KiB at most), so a flood of them
+  // costs the server little more than ZeroMQ's reading.
+  if (!busy || m_frameBytes <= kRefusalReadBytes) text.assign(frames.data(body), frames.size(body));
+  if (busy) return Frame::Busy;
   return Frame::Text;
 }
 
@@ -559,8 +740,14 @@ void ExternalApi::take(Frame frame, std::string& text) {
     if (m_waiting.count(ticket) != 0) sendReply(String(), ticket);
     return;
   }
-  const std::string& identity = m_waiting[ticket].client;
+  const waiting_t& waiting = m_waiting[ticket];
+  const std::string& identity = waiting.client;
   client_t& client = m_clients[identity];
+  if (client.name.empty()) client.name = waiting.name;
+  if (m_senderClosed) {
+    client.gone = true;
+    client.goneFd = m_senderFd;
+  }
   queued_t queued;
   queued.ticket = ticket;
   queued.usable = frame == Frame::Text;
@@ -579,6 +766,16 @@ bool ExternalApi::startNext() {
     auto found = m_clients.find(identity);
     if (found == m_clients.end() || found->second.running != 0 || found->second.queue.empty()) continue;
     client_t& client = found->second;
+    // Turns are shared by bytes, not by requests: reading a request costs
+    // its length, so a client whose request is long waits as many turns as
+    // it takes others to be read as much. A ping waits for one long request
+    // or two, not for one of every client sending them.
+    client.credit += kTurnBytes;
+    if (client.credit < client.queue.front().text.size()) {
+      m_turns.push_back(identity);
+      continue;
+    }
+    client.credit -= client.queue.front().text.size();
     queued_t request = std::move(client.queue.front());
     client.queue.pop_front();
     client.bytes -= request.text.size();
@@ -605,9 +802,14 @@ bool ExternalApi::startNext() {
 }
 
 void ExternalApi::update() {
+  // Connections closed first: a long request of a client that has gone is
+  // not passed on at this turn.
+  if (m_isOpen && m_server != nullptr) readMonitor();
   m_api.expireRequests();
   if (!m_isOpen || m_server == nullptr) return;
   const int64_t end = time_ticks() + time_to_ticks(EXTERNALAPI_TURN_MS, TIMEUNIT_Milliseconds);
+  // Connections closed before any frame of this turn is read (above): a
+  // descriptor they free is taken by a later connection only after its event.
   sweepHeld();
   trimAfterFlood();
   std::string text;
@@ -616,38 +818,69 @@ void ExternalApi::update() {
   // client's queue holds the others.
   for (;;) {
     bool progressed = false;
-    if (read < kMaxRequestsPerTick) {
+    // Several frames read for each request started: reading costs a copy,
+    // starting a long request its parse, and a short request of one client
+    // must not wait to be read behind a long one of every other client (a
+    // frame past the bounds is answered busy at once).
+    for (int batch = 0; batch < kReadBatch && read < kMaxRequestsPerTick; ++batch) {
       const Frame frame = receive(text);
-      if (frame != Frame::None) {
-        ++read;
-        if (frame != Frame::Dropped) take(frame, text);
-        progressed = true;
-      } else {
+      if (frame == Frame::None) {
         read = kMaxRequestsPerTick;  // nothing more this turn
+        break;
       }
+      ++read;
+      if (frame != Frame::Dropped) take(frame, text);
+      progressed = true;
     }
     if (startNext()) progressed = true;
     if (!progressed || time_ticks() >= end) break;
   }
 }
 
-bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externalapireply_t* header) {
+bool ExternalApi::endTicket(uint32_t ticket, waiting_t& out) {
   auto found = m_waiting.find(ticket);
   if (found == m_waiting.end()) {
     log_printf(LOGLEVEL_Info, LOGCATEGORY_App, "discarding a late reply to a request read on an earlier External API server socket");
     return false;
   }
-  waiting_t waiting = std::move(found->second);
+  out = std::move(found->second);
   m_waiting.erase(found);
   // The client's next request may start: it takes its place in the turns.
-  auto client = m_clients.find(waiting.client);
+  auto client = m_clients.find(out.client);
   if (client != m_clients.end() && client->second.running == ticket) {
     client->second.running = 0;
     if (client->second.queue.empty())
-      m_clients.erase(client);
+      forgetClient(client);
     else
-      m_turns.push_back(waiting.client);
+      m_turns.push_back(out.client);
   }
+  return true;
+}
+
+void ExternalApi::forgetClient(std::unordered_map<std::string, client_t>::iterator client) {
+  const client_t& c = client->second;
+  if (c.goneDropped > 0)
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_App,
+               "External API client %s has gone: %llu of its requests that only read were not carried out",
+               log_cut(c.name.c_str(), c.name.size(), API_ECHO_BYTES).c_str(),
+               static_cast<unsigned long long>(c.goneDropped));
+  m_clients.erase(client);
+}
+
+void ExternalApi::dropReply(uint32_t ticket) {
+  const auto found = m_waiting.find(ticket);
+  if (found != m_waiting.end()) {
+    const auto client = m_clients.find(found->second.client);
+    if (client != m_clients.end()) client->second.goneDropped += 1;
+  }
+  waiting_t waiting;
+  if (!endTicket(ticket, waiting)) return;
+  if (OB_ASSERT(m_requestIn > m_replyOut)) m_replyOut += 1;
+}
+
+bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externalapireply_t* header) {
+  waiting_t waiting;
+  if (!endTicket(ticket, waiting)) return false;
   if (!OB_ASSERT(m_requestIn > m_replyOut)) return false;
   if (m_server == nullptr) return false;
   // What ZeroMQ holds of this client's replies, read by the client or not:
@@ -679,7 +912,7 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externa
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
                  "replies to External API client %s are waiting unread (%llu bytes, at most %llu): its further long "
                  "replies are withheld",
-                 log_cut(waiting.sender.c_str(), waiting.sender.size(), API_ECHO_BYTES).c_str(),
+                 log_cut(waiting.name.c_str(), waiting.name.size(), API_ECHO_BYTES).c_str(),
                  static_cast<unsigned long long>(holding), static_cast<unsigned long long>(m_maxHeldReplyBytes));
     }
     const externalapireply_t none;
@@ -701,6 +934,7 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externa
     // withheld, so it counts for the client's bytes only as one of its replies.
     const uint64_t size = string_length(body);
     sent = size > 0 && sendHeld(string_cstr(body), size, held, size > EXTERNALAPI_SHORT_REPLY_BYTES);
+    if (size > EXTERNALAPI_SHORT_REPLY_BYTES) m_sentBytes += size;
     // A reply that could not go still ends the message the envelope began.
     if (!sent) sent = sendHeld(EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY), held, false);
   }
