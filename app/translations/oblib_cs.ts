@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Toto je složka záloh (%1): fotografie do ní nelze ukládat.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 není složka.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dette er mappen til sikkerhedskopier (%1): fotos kan ikke gemmes i den.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 er ikke en mappe.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dies ist der Sicherungsordner (%1): Fotos können nicht darin gespeichert werden.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

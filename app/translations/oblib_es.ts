@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Esta es la carpeta de copia de seguridad (%1): no se pueden guardar fotos en ella.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

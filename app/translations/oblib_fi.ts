@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Tämä on varmuuskopiokansio (%1): kuvia ei voi tallentaa siihen.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ei ole kansio.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

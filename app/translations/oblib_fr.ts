@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Ceci est le dossier de sauvegarde (%1) : les photos ne peuvent pas y être enregistrées.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

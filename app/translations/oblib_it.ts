@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Questa è la cartella di backup (%1): non vi si possono salvare foto.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 non è una cartella.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

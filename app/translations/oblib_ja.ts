@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>これはバックアップフォルダー（%1）です：写真をここに保存することはできません。</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

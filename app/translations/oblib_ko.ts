@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>이 폴더는 백업 폴더(%1)입니다: 사진을 이곳에 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1은(는) 폴더가 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

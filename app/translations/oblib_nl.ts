@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dit is de back-upmap (%1): foto&apos;s kunnen er niet in worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 is geen map.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

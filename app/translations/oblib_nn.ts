@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dette er mappa for tryggleikskopiar (%1): bilete kan ikkje lagrast i henne.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 er ikkje ei mappe.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

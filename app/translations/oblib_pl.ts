@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>To jest folder kopii zapasowych (%1): nie można w nim zapisywać zdjęć.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 nie jest folderem.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Esta é a pasta de backup (%1): fotos não podem ser salvas nela.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 não é uma pasta.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Это папка резервных копий (%1): сохранять в неё фотографии нельзя.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 не является папкой.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Det här är mappen för säkerhetskopior (%1): foton kan inte sparas i den.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 är ingen mapp.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

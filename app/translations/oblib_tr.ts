@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Bu, yedek klasörü (%1): fotoğraflar buraya kaydedilemez.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 bir klasör değil.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
