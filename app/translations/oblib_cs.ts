@@ -2546,6 +2546,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 Klienti API se k tomuto programu nepřipojí, dokud adresa API nebude volná nebo nebude změněna v Možnostech.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Složku nelze otevřít. Soubory protokolu jsou v:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API-klienter kan ikke nå dette program, før API&apos;ens adresse er ledig eller ændret i Indstillinger.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Mappen kunne ikke åbnes. Logfilerne ligger i:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API-Clients erreichen dieses Programm erst, wenn die Adresse der API frei ist oder in den Optionen geändert wurde.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Die Protokolldateien liegen in:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 Los clientes de la API no podrán conectar con este programa hasta que la dirección de la API esté libre o se cambie en las Opciones.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>No se pudo abrir la carpeta. Los archivos de registro están en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API-asiakkaat eivät tavoita tätä ohjelmaa, ennen kuin API:n osoite on vapaa tai se on vaihdettu asetuksista.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Kansiota ei voitu avata. Lokitiedostot ovat kansiossa:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 Les clients de l&apos;API ne peuvent pas joindre ce programme tant que l&apos;adresse de l&apos;API n&apos;est pas libre ou modifiée dans les Options.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Le dossier n&apos;a pas pu être ouvert. Les fichiers journaux se trouvent dans :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 I client API non possono raggiungere questo programma finché l&apos;indirizzo dell&apos;API non è libero o non viene cambiato nelle Opzioni.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Impossibile aprire la cartella. I file di registro si trovano in:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2540,6 +2540,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API のアドレスが空くか、オプションで変更されるまで、API クライアントはこのプログラムに接続できません。</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>フォルダーを開けませんでした。ログファイルの場所:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

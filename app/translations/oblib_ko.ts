@@ -2540,6 +2540,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API 주소가 비거나 옵션에서 변경될 때까지 API 클라이언트는 이 프로그램에 연결할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>폴더를 열 수 없습니다. 로그 파일 위치:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

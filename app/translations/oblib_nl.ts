@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API-clients kunnen dit programma niet bereiken totdat het adres van de API vrij is of in de Opties is gewijzigd.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>De map kon niet worden geopend. De logbestanden staan in:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2546,6 +2546,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 Klienci API nie połączą się z tym programem, dopóki adres API nie będzie wolny lub nie zostanie zmieniony w Opcjach.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Nie można otworzyć folderu. Pliki dziennika znajdują się w:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 Os clientes da API não conseguem acessar este programa até que o endereço da API esteja livre ou seja alterado nas Opções.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Não foi possível abrir a pasta. Os arquivos de log estão em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

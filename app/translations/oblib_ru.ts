@@ -2546,6 +2546,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 Клиенты API не смогут подключиться к этой программе, пока адрес API не освободится или не будет изменён в параметрах.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Не удалось открыть папку. Файлы журнала находятся в:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2543,6 +2543,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API-klienter kan inte nå det här programmet förrän API:ets adress är ledig eller ändrad i Inställningar.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Mappen kunde inte öppnas. Loggfilerna finns i:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

@@ -2540,6 +2540,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 API&apos;nin adresi boşalana veya Seçenekler&apos;de değiştirilene kadar API istemcileri bu programa ulaşamaz.</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Klasör açılamadı. Günlük dosyaları şurada:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

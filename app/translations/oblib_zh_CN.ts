@@ -2540,6 +2540,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 在 API 地址空闲或在选项中更改之前，API 客户端无法连接到本程序。</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>无法打开该文件夹。日志文件位于：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>

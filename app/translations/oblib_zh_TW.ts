@@ -2540,6 +2540,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 
 在 API 位址空出或在選項中變更之前，API 用戶端無法連線到本程式。</translation>
     </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>無法開啟該資料夾。記錄檔位於：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ob::LiveviewOptionsWidget</name>
