@@ -80,9 +80,10 @@ def request(msg_id, **params):
     return reply
 
 
-def wait_for(what, count, seconds, accept):
-    """Reads events until accept() has returned count distinct keys."""
-    seen = set()
+def wait_for(what, count, seconds, accept, seen=None):
+    """Reads events until accept() has returned count distinct keys; `seen`
+    holds those known before."""
+    seen = set(seen or ())
     deadline = time.monotonic() + seconds
     while len(seen) < count and time.monotonic() < deadline:
         if not apphooks.check_status():
@@ -104,10 +105,15 @@ def camera_ready(event):
     return None
 
 
-def photo_saved(event):
-    if event.get("msg_id") == "PhotoUpdated" and event.get("PhotoLocation") == "Local Disk":
-        return event.get("PhotoComputedName") or event.get("PhotoKey")
-    return None
+def photo_saver(origin):
+    """Accepts a photo of this run's Shoot once it is saved, keyed by its
+    camera: one photo a camera."""
+    def accept(event):
+        if (event.get("msg_id") == "PhotoUpdated" and event.get("PhotoOrigin") == origin
+                and event.get("PhotoLocation") == "Local Disk"):
+            return event.get("CameraKey")
+        return None
+    return accept
 
 
 def data_folder():
@@ -146,11 +152,20 @@ def main():
     request("SetConfig", ConfigKey="obcamera.test_photo_path", ConfigValue=folder)
     request("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue=str(cameras))
     request("DetectCameras")
-    ready = wait_for("camera ready", cameras, 30, camera_ready)
+    # A run while the program still runs from an earlier one finds the
+    # cameras ready already: those count, and no event would say so again.
+    known = request("GetCamera", CameraSelection="All").get("CameraInfo", [])
+    ready = {c["CameraKey"] for c in known if c.get("CameraStatus") == "Ready" and c.get("CameraKey")}
+    ready = wait_for("camera ready", cameras, 30, camera_ready, ready)
     print("cameras detected: %d" % len(ready))
+    if not ready:
+        return
 
-    request("Shoot", CameraSelection="All")
-    saved = wait_for("photo saved", len(ready), 60, photo_saved)
+    # The run's own mark on its photos: an earlier run's photos, or events
+    # about them still on the way, are not counted.
+    origin = "demo-%d" % time.time_ns()
+    request("Shoot", CameraSelection="Multiple", CameraKeys=sorted(ready), PhotoOrigin=origin)
+    saved = wait_for("photo saved", len(ready), 60, photo_saver(origin))
     print("photos saved: %d" % len(saved))
 
 

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Toto je složka záloh (%1): fotografie do ní nelze ukládat.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 není složka.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2541,6 +2545,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 Klienti API se k tomuto programu nepřipojí, dokud adresa API nebude volná nebo nebude změněna v Možnostech.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Složku nelze otevřít. Soubory protokolu jsou v:
+%1</translation>
     </message>
 </context>
 <context>

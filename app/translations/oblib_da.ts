@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dette er mappen til sikkerhedskopier (%1): fotos kan ikke gemmes i den.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 er ikke en mappe.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API-klienter kan ikke nå dette program, før API&apos;ens adresse er ledig eller ændret i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Mappen kunne ikke åbnes. Logfilerne ligger i:
+%1</translation>
     </message>
 </context>
 <context>

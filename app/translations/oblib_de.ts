@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dies ist der Sicherungsordner (%1): Fotos können nicht darin gespeichert werden.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API-Clients erreichen dieses Programm erst, wenn die Adresse der API frei ist oder in den Optionen geändert wurde.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Die Protokolldateien liegen in:
+%1</translation>
     </message>
 </context>
 <context>

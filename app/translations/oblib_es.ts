@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Esta es la carpeta de copia de seguridad (%1): no se pueden guardar fotos en ella.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 Los clientes de la API no podrán conectar con este programa hasta que la dirección de la API esté libre o se cambie en las Opciones.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>No se pudo abrir la carpeta. Los archivos de registro están en:
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Tämä on varmuuskopiokansio (%1): kuvia ei voi tallentaa siihen.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ei ole kansio.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API-asiakkaat eivät tavoita tätä ohjelmaa, ennen kuin API:n osoite on vapaa tai se on vaihdettu asetuksista.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Kansiota ei voitu avata. Lokitiedostot ovat kansiossa:
+%1</translation>
     </message>
 </context>
 <context>

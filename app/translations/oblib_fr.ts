@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Ceci est le dossier de sauvegarde (%1) : les photos ne peuvent pas y être enregistrées.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 Les clients de l&apos;API ne peuvent pas joindre ce programme tant que l&apos;adresse de l&apos;API n&apos;est pas libre ou modifiée dans les Options.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Le dossier n&apos;a pas pu être ouvert. Les fichiers journaux se trouvent dans :
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Questa è la cartella di backup (%1): non vi si possono salvare foto.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 non è una cartella.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 I client API non possono raggiungere questo programma finché l&apos;indirizzo dell&apos;API non è libero o non viene cambiato nelle Opzioni.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Impossibile aprire la cartella. I file di registro si trovano in:
+%1</translation>
     </message>
 </context>
 <context>

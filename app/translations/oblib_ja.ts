@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>これはバックアップフォルダー（%1）です：写真をここに保存することはできません。</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2535,6 +2539,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API のアドレスが空くか、オプションで変更されるまで、API クライアントはこのプログラムに接続できません。</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>フォルダーを開けませんでした。ログファイルの場所:
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>이 폴더는 백업 폴더(%1)입니다: 사진을 이곳에 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1은(는) 폴더가 아닙니다.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2535,6 +2539,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API 주소가 비거나 옵션에서 변경될 때까지 API 클라이언트는 이 프로그램에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>폴더를 열 수 없습니다. 로그 파일 위치:
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dit is de back-upmap (%1): foto&apos;s kunnen er niet in worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 is geen map.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API-clients kunnen dit programma niet bereiken totdat het adres van de API vrij is of in de Opties is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>De map kon niet worden geopend. De logbestanden staan in:
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Dette er mappa for tryggleikskopiar (%1): bilete kan ikkje lagrast i henne.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 er ikkje ei mappe.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API-klientar kan ikkje nå dette programmet før adressa til API-et er ledig eller endra i Innstillingar.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Mappa kunne ikkje opnast. Loggfilene ligg i:
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>To jest folder kopii zapasowych (%1): nie można w nim zapisywać zdjęć.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 nie jest folderem.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2541,6 +2545,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 Klienci API nie połączą się z tym programem, dopóki adres API nie będzie wolny lub nie zostanie zmieniony w Opcjach.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Nie można otworzyć folderu. Pliki dziennika znajdują się w:
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Esta é a pasta de backup (%1): fotos não podem ser salvas nela.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 não é uma pasta.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 Os clientes da API não conseguem acessar este programa até que o endereço da API esteja livre ou seja alterado nas Opções.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Não foi possível abrir a pasta. Os arquivos de log estão em:
+%1</translation>
     </message>
 </context>
 <context>

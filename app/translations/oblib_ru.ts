@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Это папка резервных копий (%1): сохранять в неё фотографии нельзя.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 не является папкой.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2541,6 +2545,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 Клиенты API не смогут подключиться к этой программе, пока адрес API не освободится или не будет изменён в параметрах.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Не удалось открыть папку. Файлы журнала находятся в:
+%1</translation>
     </message>
 </context>
 <context>

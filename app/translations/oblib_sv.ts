@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Det här är mappen för säkerhetskopior (%1): foton kan inte sparas i den.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 är ingen mapp.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2538,6 +2542,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API-klienter kan inte nå det här programmet förrän API:ets adress är ledig eller ändrad i Inställningar.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Mappen kunde inte öppnas. Loggfilerna finns i:
+%1</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>Bu, yedek klasörü (%1): fotoğraflar buraya kaydedilemez.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 bir klasör değil.</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2535,6 +2539,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 API&apos;nin adresi boşalana veya Seçenekler&apos;de değiştirilene kadar API istemcileri bu programa ulaşamaz.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>Klasör açılamadı. Günlük dosyaları şurada:
+%1</translation>
     </message>
 </context>
 <context>

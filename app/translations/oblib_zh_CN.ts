@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>这是备份文件夹（%1）：照片不能保存到其中。</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 不是文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2535,6 +2539,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 在 API 地址空闲或在选项中更改之前，API 客户端无法连接到本程序。</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>无法打开该文件夹。日志文件位于：
+%1</translation>
     </message>
 </context>
 <context>

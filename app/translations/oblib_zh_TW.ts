@@ -378,6 +378,10 @@
         <source>This is the backup folder (%1): photos cannot be saved into it.</source>
         <translation>這是備份資料夾（%1）：照片不能儲存到其中。</translation>
     </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 不是資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -2535,6 +2539,12 @@ API clients cannot reach this program until the API&apos;s address is free or ch
 %1
 
 在 API 位址空出或在選項中變更之前，API 用戶端無法連線到本程式。</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The log files are in:
+%1</source>
+        <translation>無法開啟該資料夾。記錄檔位於：
+%1</translation>
     </message>
 </context>
 <context>

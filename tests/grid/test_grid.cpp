@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ob_test/context_fixture.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/log_capture.h"
+#include "ob_test/temp_home.h"
 
 namespace {
 
@@ -82,6 +84,27 @@ TEST_F(GridTest, FolderOptionsThatAreNotAbsoluteKeepTheFolderBefore) {
     EXPECT_STREQ(grid_->options.fallback_path.c_str(), c.kept_fallback) << c.fallback;
     EXPECT_STREQ(grid_->options.backup_path.c_str(), c.kept_backup) << c.backup;
     EXPECT_EQ(log.count_containing("is not an absolute folder, keeping: "), c.warnings) << c.download;
+  }
+}
+
+// A download folder that is a file (or lies below one) comes only from an
+// options file: every setter refuses it. It is kept, photos go to the
+// fallback folder as for any folder that cannot be written, and the log says
+// why, naming the file.
+TEST_F(GridTest, ADownloadFolderThatIsAFileIsKeptAndTheLogSaysWhy) {
+  open();
+  ob_test::TempHome home;
+  const std::string file = home.path() + "/passwd";
+  { std::ofstream(file) << "x"; }
+  const std::string warning =
+      "the download folder cannot be made, " + file + " is not a folder: photos are saved in the fallback folder";
+  for (const std::string& download : {file, file + "/photos", home.path() + "/photos"}) {
+    gridoptions_t o;
+    o.download_path = download.c_str();
+    ob_test::LogCapture log;
+    grid_set_options(*grid_, o);
+    EXPECT_EQ(grid_->options.download_path.c_str(), download);
+    EXPECT_EQ(log.count(warning.c_str()), download.rfind(file, 0) == 0 ? 1u : 0u) << download;
   }
 }
 

@@ -498,7 +498,8 @@ TEST_F(GridBackupTest, ARatingThatRewritesTheFileUndoesItsCompleteBackup) {
 // SetOptions takes no backup folder that is, links resolved, the download or
 // fallback folder as the request would leave them or a folder this computer
 // saved photos into, and no download or fallback folder that is the backup
-// folder; the refusal names the folder the request sets. The options as they
+// folder, nor any folder that is a file or lies below one; the refusal names
+// the folder the request sets. The options as they
 // are (a file may hold anything) hold back no request that sets none of them.
 TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
   const std::string earlier = home_ + "/earlier";
@@ -511,6 +512,8 @@ TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
   // Photos were saved into `earlier` before the download folder moved.
   write_bytes(dbPath() + ".folders", earlier + "\n");
   grid_->photo_folders_file.clear();
+  const std::string file = home_ + "/passwd";
+  write_bytes(file, "x");
   const std::string kDownload = "invalid value for BackupPath: the same folder as DownloadPath (links resolved)";
   const std::string kFallback = "invalid value for BackupPath: the same folder as FallbackPath (links resolved)";
   const std::string kEarlier =
@@ -535,6 +538,12 @@ TEST_F(GridBackupTest, SetOptionsRefusesABackupFolderWhereThePhotosAre) {
       {{{MSGPARAM_BackupPath, download_ + "/backup"}}, ""},
       {{{MSGPARAM_BackupPath, ""}, {MSGPARAM_FallbackPath, ""}}, ""},
       {{{MSGPARAM_FilenameExpression, "Shot"}}, ""},
+      // A file, or a path below one, could never be made a folder.
+      {{{MSGPARAM_DownloadPath, file}}, "invalid value for DownloadPath: not a folder: " + file},
+      {{{MSGPARAM_DownloadPath, file + "/photos/"}}, "invalid value for DownloadPath: not a folder: " + file},
+      {{{MSGPARAM_FallbackPath, file}}, "invalid value for FallbackPath: not a folder: " + file},
+      {{{MSGPARAM_BackupPath, file + "/copies"}}, "invalid value for BackupPath: not a folder: " + file},
+      {{{MSGPARAM_DownloadPath, home_ + "/new/day1"}}, ""},
   };
   for (const Case& c : cases) {
     const Words request = build(GRIDMSG_SetOptions, MSGTYPE_Request, [&](msgbuilder_t& b) {

@@ -3,7 +3,9 @@
 # with_openbox.sh): the demo script turns on eight simulated cameras and takes
 # one photo on each; then F7, typed into the main window by xdotool as a
 # keyboard would, takes a photo on every camera: the database holds eight more
-# photos rows than before the key. Last, F9 and two codes typed as a barcode
+# photos rows than before the key. F8 runs the demo a second time: it counts
+# the eight cameras, ready since the first run, and its eight photos. Last,
+# F9 and two codes typed as a barcode
 # scanner types them ("A1" Enter, "B2" Enter) give two barcodes rows of the
 # application's own origin, in that order.
 # Usage: keys_in_program.sh <quillon> <demo.py>
@@ -69,6 +71,24 @@ sleep 1
 after=$(photos)
 echo "photos rows: $before before F7, $after after"
 [ "$after" -eq $((before + 8)) ] || exit 1
+
+# F8 runs the demo again while the program runs from the first: the cameras
+# are ready already and no event says so again. It counts all eight and the
+# eight photos it took (it used to wait 30 s and count none of either).
+before=$(photos)
+xdotool key F8
+for _ in $(seq 1440); do
+  [ "$(grep -c "script completed" "$home/run.log")" -ge 2 ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.25
+done
+detected=$(grep -c "cameras detected: 8" "$home/run.log")
+saved=$(grep -c "photos saved: 8" "$home/run.log")
+echo "demo runs: $detected counted eight cameras, $saved eight photos; photos rows $before before F8, $(photos) after"
+if [ "$detected" -ne 2 ] || [ "$saved" -ne 2 ]; then
+  grep -E "cameras detected|photos saved|script completed" "$home/run.log"; exit 1
+fi
+[ "$(photos)" -eq $((before + 8)) ] || exit 1
 
 typed_codes() {
   python3 - "$data/quillon6_db.sqlite" <<'PY' 2>/dev/null

@@ -4,12 +4,14 @@
 // follows networkPriorityMode, quitting once however often it is asked, rows
 // written to the temporary database reaching the typed row signals, the
 // screen saver nudged only with its option and at most once a second, the
-// tray's entries, and a combo box that ignores the wheel.
+// tray's entries, Locate Log File where nothing opens folders, and a combo
+// box that ignores the wheel.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <deque>
@@ -17,11 +19,13 @@
 #include <vector>
 
 #include "ob/app/app_logic.h"
+#include "ob/core/core_context.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_dialog_cameralost.h"
 #include "ob/gui/gui_mainwindow.h"
 #include "ob_test/gui_fixture.h"
 #include "ob_test/modal_answer.h"
+#include "ob_test/prompt_recorder.h"
 #include "ob_test/recording_screensaver.h"
 
 namespace {
@@ -269,6 +273,25 @@ TEST_F(Application, TrayOffersShowWindowFirstAndItShowsTheHiddenWindow) {
   EXPECT_EQ(texts, (Names{"", "", "Show Window", "Browse Photos", "Locate Log File", "", "Exit"}));
   icon->contextMenu()->actions()[2]->trigger();
   EXPECT_TRUE(window->isVisible());
+}
+
+// Help > Locate Log File (and the tray's entry) where no program opens
+// folders (no xdg-open on the PATH): a message names the folder of the log
+// files. It used to do nothing visible.
+TEST_F(Application, LocateLogFileNamesTheFolderWhenNothingCanOpenIt) {
+  ASSERT_TRUE(rec_->build());
+  auto* entry = rec_->mainWindow()->findChild<QAction*>(QStringLiteral("actionLocateLog"));
+  ASSERT_NE(entry, nullptr);
+  QTemporaryDir nothing;
+  ASSERT_TRUE(nothing.isValid());
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", nothing.path().toUtf8());
+  ob_test::PromptRecorder prompts;
+  entry->trigger();
+  qputenv("PATH", path);
+  const std::string folder = folder_cstr(context_app_folder());
+  EXPECT_EQ(prompts.take(),
+            Names{"warning Locate Log File|The folder could not be opened. The log files are in:\n" + folder});
 }
 
 // The API's SetActiveCamera reaches the window through this hook: without it

@@ -297,24 +297,52 @@ TEST_F(OptionsGeneral, AnEndpointOpenToTheNetworkAsksBeforeAnythingIsStored) {
   }
 }
 
-// The backup folder typed as the download folder is refused before anything
-// is stored: the reason shows under the field and the dialog stays open.
-TEST_F(OptionsGeneral, TheBackupFolderIsRefusedAsTheDownloadFolder) {
+// The backup folder, or a file or a path below one, typed as the download
+// folder is refused before anything is stored, also after a Reset (which
+// leaves no backup folder, but a file is never a folder): the reason shows
+// under the field, the field shows the folder photos still go to, and the
+// dialog stays open.
+TEST_F(OptionsGeneral, TheBackupFolderOrAFileIsRefusedAsTheDownloadFolder) {
   const std::string backup = home().path() + "/backup";
   ob::folder_from_qstring(options().backupPath, QString::fromStdString(backup));
+  const std::string file = home().path() + "/passwd";
+  {
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
   const std::string download = str(folder_string(options().photoPath));
   options().filenameExpression = "OLD";
   dialog_->show();
   QLabel* refusal = child<QLabel>("label_photoPathRefused");
   EXPECT_FALSE(refusal->isVisibleTo(dialog_.get()));
-  child<QComboBox>("combo_photoPath")->setEditText(QString::fromStdString(backup + "/"));
-  child<QLineEdit>("text_filenameExpression")->setText("NEW");
-  click("buttonOK");
-  EXPECT_TRUE(dialog_->isVisible());
-  EXPECT_EQ(str(folder_string(options().photoPath)), download);
-  EXPECT_EQ(str(options().filenameExpression), "OLD") << "nothing is stored";
-  EXPECT_TRUE(refusal->isVisibleTo(dialog_.get()));
-  EXPECT_EQ(refusal->text().toStdString(), "This is the backup folder (" + backup + "): photos cannot be saved into it.");
+  const std::string backupReason = "This is the backup folder (" + backup + "): photos cannot be saved into it.";
+  const std::string fileReason = file + " is not a folder.";
+  struct Case {
+    std::string typed, reason;
+    bool reset;
+  } cases[] = {{backup + "/", backupReason, false},
+               {file, fileReason, false},
+               {file + "/day1", fileReason, false},
+               {file, fileReason, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + (c.reset ? " after a Reset" : ""));
+    if (c.reset) {
+      ob_test::PromptRecorder prompts;
+      prompts.answer(QStringLiteral("yes"));
+      click("buttonResetOptions");
+    }
+    child<QComboBox>("combo_photoPath")->setEditText(QString::fromStdString(c.typed));
+    child<QLineEdit>("text_filenameExpression")->setText("NEW");
+    click("buttonOK");
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(str(folder_string(options().photoPath)), download);
+    EXPECT_EQ(str(options().filenameExpression), "OLD") << "nothing is stored";
+    EXPECT_TRUE(refusal->isVisibleTo(dialog_.get()));
+    EXPECT_EQ(refusal->text().toStdString(), c.reason);
+    EXPECT_EQ(child<QComboBox>("combo_photoPath")->currentText().toStdString(), download)
+        << "the field shows the folder in use";
+  }
   child<QComboBox>("combo_photoPath")->setEditText("/home/studio");
   click("buttonOK");
   EXPECT_EQ(str(folder_string(options().photoPath)), "/home/studio");

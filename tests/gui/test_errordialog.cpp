@@ -1,12 +1,14 @@
 // The error dialog: the product line, then the log file's text; a missing log
 // said in the box with "Browse Log" disabled; a log longer than the limit
 // shown by its tail, cut at a line start, after a line naming the whole file,
-// so a 50 MB log opens with at most its last 2 MB.
+// so a 50 MB log opens with at most its last 2 MB; Browse Log naming the
+// folder where nothing can open it.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -57,6 +59,22 @@ TEST_F(ErrorDialogTest, AMissingLogIsSaidAndCannotBeBrowsed) {
   ob::ErrorDialog dialog(nullptr);
   EXPECT_EQ(box(dialog), QString::fromStdString("Quillon 6 v6.8 (linux x64)\n\nLog file does not exist: \n" + log_));
   EXPECT_FALSE(browse(dialog)->isEnabled());
+}
+
+// Browse Log where nothing can open a folder (no xdg-open on the PATH): the
+// box names the folder of the log files. It used to do nothing visible.
+TEST_F(ErrorDialogTest, BrowseWhereNothingOpensFoldersNamesTheFolder) {
+  write_log("one line\n");
+  ob::ErrorDialog dialog(nullptr);
+  QTemporaryDir nothing;
+  ASSERT_TRUE(nothing.isValid());
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", nothing.path().toUtf8());
+  browse(dialog)->click();
+  qputenv("PATH", path);
+  EXPECT_EQ(box(dialog), QString::fromStdString("Quillon 6 v6.8 (linux x64)\n\none line\n\n"
+                                                "The folder could not be opened. The log files are in:\n") +
+                             QString::fromUtf8(folder_cstr(context_app_folder())));
 }
 
 // The old dialog put the whole file into the box: a long run's log froze it

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,25 +155,41 @@ TEST_F(SessionPanelTest, TextFieldsCommitOnceWhenEditingFinishes) {
   EXPECT_EQ(str(stringarray_get(options().photoPathHistory, 0)), "/home/studio");
 }
 
-// The backup folder is refused as the download folder under the field where
-// it was typed: the options keep their folder and nothing is applied.
-TEST_F(SessionPanelTest, TheBackupFolderIsRefusedAsTheDownloadFolder) {
+// The backup folder, and a file or a path below one, are refused as the
+// download folder under the field where they were typed: the options keep
+// their folder, nothing is applied, and the field shows the folder photos
+// still go to (it used to keep the refused one). A second commit of the same
+// choice (the list's activation after Enter) leaves the reason.
+TEST_F(SessionPanelTest, TheBackupFolderOrAFileIsRefusedAsTheDownloadFolder) {
   const std::string backup = home().path() + "/backup";
   ob::folder_from_qstring(options().backupPath, QString::fromStdString(backup));
+  const std::string file = home().path() + "/passwd";
+  {
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
   const std::string download = str(folder_string(options().photoPath));
   build();
   auto* folder = child<QComboBox>("comboPhotoPath");
   auto* refusal = child<QLabel>("labelFolderRefused");
   const int64_t before = applies();
-  for (const QString& typed : {QString::fromStdString(backup), QString::fromStdString(backup + "/")}) {
-    folder->setEditText(typed);
+  const std::string backupReason = "This is the backup folder (" + backup + "): photos cannot be saved into it.";
+  const std::string fileReason = file + " is not a folder.";
+  const std::pair<std::string, std::string> cases[] = {
+      {backup, backupReason}, {backup + "/", backupReason}, {file, fileReason}, {file + "/day1", fileReason}};
+  for (const auto& [typed, reason] : cases) {
+    SCOPED_TRACE(typed);
+    folder->setEditText(QString::fromStdString(typed));
+    folder->lineEdit()->setModified(true);
     enter(folder->lineEdit());
-    EXPECT_EQ(str(folder_string(options().photoPath)), download) << typed.toStdString();
-    EXPECT_EQ(applies(), before) << typed.toStdString();
-    EXPECT_TRUE(refusal->isVisibleTo(panel_.get())) << typed.toStdString();
-    EXPECT_EQ(refusal->text().toStdString(),
-              "This is the backup folder (" + backup + "): photos cannot be saved into it.");
-    EXPECT_EQ(folder->currentText(), typed);
+    EXPECT_EQ(str(folder_string(options().photoPath)), download);
+    EXPECT_EQ(applies(), before);
+    EXPECT_TRUE(refusal->isVisibleTo(panel_.get()));
+    EXPECT_EQ(refusal->text().toStdString(), reason);
+    EXPECT_EQ(folder->currentText().toStdString(), download) << "the field shows the folder in use";
+    panel_->commitPhotoPathHistory();
+    EXPECT_EQ(refusal->text().toStdString(), reason) << "a second commit hid the reason";
   }
   folder->setEditText("/home/studio");
   enter(folder->lineEdit());

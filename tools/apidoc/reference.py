@@ -171,7 +171,8 @@ REQUESTS = [
          '(a `DownloadPath` or `FallbackPath` that is the root or has "." or ".." in it too), a '
          '`BackupPath` that is the `DownloadPath` or the `FallbackPath` as the request leaves them or a folder '
          'this computer saved photos into (links resolved), naming `BackupPath`, and a `DownloadPath` or '
-         '`FallbackPath` that is the backup folder, naming that field.'),
+         '`FallbackPath` that is the backup folder, naming that field; a folder that is a file, or lies below '
+         'one, is refused too (`"invalid value for DownloadPath: not a folder: /etc/passwd"`, naming the file).'),
         ("SetSequenceNum", "PhotoSequenceNum", "plain", "Sets the sequence number the next photo takes."),
         ("SetBatchNum", "PhotoBatchNum", "plain", "Sets the batch number the next round of photos takes."),
         ("SyncBatchNum", "", "plain", "Sets the batch number to the highest any camera has reached."),

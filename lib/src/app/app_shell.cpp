@@ -15,19 +15,29 @@ namespace ob {
 
 namespace {
 
-void start_detached(void*, const std::vector<std::string>& argv) {
-  if (argv.empty()) return;
+bool start(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
   QStringList arguments;
   for (size_t i = 1; i < argv.size(); ++i) arguments << QString::fromStdString(argv[i]);
   if (!QProcess::startDetached(QString::fromStdString(argv[0]), arguments)) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_App, "failed to start: %s", argv[0].c_str());
+    return false;
   }
+  return true;
 }
+
+void start_detached(void*, const std::vector<std::string>& argv) { start(argv); }
 
 shell_opener_fn g_opener = start_detached;
 void* g_opener_user = nullptr;
 
-void run(std::vector<std::string> argv) { g_opener(g_opener_user, argv); }
+// False when the program could not be started; a replaced opener is taken
+// at its word.
+bool run(std::vector<std::string> argv) {
+  if (g_opener == start_detached) return start(argv);
+  g_opener(g_opener_user, argv);
+  return true;
+}
 
 // A relative path that starts with '-' would read as an option.
 std::string as_argument(const char* path) {
@@ -36,9 +46,9 @@ std::string as_argument(const char* path) {
   return text;
 }
 
-void xdg_open(const char* path) {
-  if (path == nullptr || path[0] == '\0') return;
-  run({"xdg-open", as_argument(path)});
+bool xdg_open(const char* path) {
+  if (path == nullptr || path[0] == '\0') return false;
+  return run({"xdg-open", as_argument(path)});
 }
 
 }  // namespace
@@ -48,7 +58,7 @@ void shell_set_opener(shell_opener_fn opener, void* user) {
   g_opener_user = opener != nullptr ? user : nullptr;
 }
 
-void shell_open(const char* path) { xdg_open(path); }
+bool shell_open(const char* path) { return xdg_open(path); }
 void shell_open_default(const char* path) { xdg_open(path); }
 void shell_edit(const char* path) { xdg_open(path); }
 

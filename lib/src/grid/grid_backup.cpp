@@ -118,8 +118,11 @@ bool backup_folder_holds_photos(grid_t& grid, String& why) {
   const bool set[3] = {false, false, true};
   gridfolderclash_t clash;
   if (grid_check_folders(grid, folders, set, clash)) return false;
-  string_printf(why, "the backup folder is a folder photos are saved into (links resolved): %s",
-                log_cut(clash.folder).c_str());
+  if (clash.not_folder)
+    string_printf(why, "the backup folder cannot be made, not a folder: %s", log_cut(clash.folder).c_str());
+  else
+    string_printf(why, "the backup folder is a folder photos are saved into (links resolved): %s",
+                  log_cut(clash.folder).c_str());
   return true;
 }
 

@@ -1,5 +1,7 @@
 // The options the grid distributes: taken over from the application and handed
 // to every node.
+#include <string>
+
 #include "grid_photo_file.h"
 #include "ob/core/core_file.h"
 #include "ob/core/core_log.h"
@@ -66,10 +68,35 @@ bool same_folder(const String& a, const String& b) {
 
 }  // namespace
 
+String grid_file_in_the_way(const string_t& folder) {
+  // A relative folder is refused for what it is, wherever it would lead.
+  if (string_length(folder) == 0 || string_cstr(folder)[0] != '/') return String();
+  std::string path(string_cstr(folder));
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  while (!path.empty()) {
+    fileinfo_t info;
+    // A path below a file fails as missing: its parents tell.
+    if (file_query(info, String(path.c_str()))) return info.is_dir ? String() : String(path.c_str());
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) break;
+    path.resize(slash);
+  }
+  return String();
+}
+
 bool grid_check_folders(grid_t& grid, const String (&folders)[3], const bool (&set)[3], gridfolderclash_t& clash) {
   clash = gridfolderclash_t{};
   String f[3];
   for (size_t i = 0; i < 3; ++i) f[i] = normal_folder(folders[i]);
+  for (size_t i = 0; i < 3; ++i) {
+    if (!set[i]) continue;
+    String file = grid_file_in_the_way(f[i]);
+    if (string_is_empty(file)) continue;
+    clash.refused = kFolderOptions[i].id;
+    clash.folder = file;
+    clash.not_folder = true;
+    return false;
+  }
   const String& backup = f[2];
   if (string_is_empty(backup)) return true;
   for (size_t i = 0; i < 2; ++i) {
@@ -90,7 +117,9 @@ void grid_folder_clash_text(const gridfolderclash_t& clash, string_t& out) {
       if (f.id == id) return f.name;
     return "";
   };
-  if (clash.with != 0) {
+  if (clash.not_folder) {
+    string_printf(out, "invalid value for %s: not a folder: %s", name(clash.refused), log_cut(clash.folder).c_str());
+  } else if (clash.with != 0) {
     string_printf(out, "invalid value for %s: the same folder as %s (links resolved)", name(clash.refused),
                   name(clash.with));
   } else {
@@ -128,6 +157,14 @@ void grid_set_options(grid_t& grid, const gridoptions_t& options) {
   if (new_folder || string_compare(grid.options.fallback_path, before[1]) != 0)
     grid_leave_photo_folders(grid, before[0], before[1]);
   if (new_folder) {
+    // Every setter refuses a file; an options file read at the start may
+    // still hold one. Photos then go to the fallback folder, as for a folder
+    // that cannot be written.
+    const String file = grid_file_in_the_way(grid.options.download_path);
+    if (!string_is_empty(file))
+      log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera,
+                 "the download folder cannot be made, %s is not a folder: photos are saved in the fallback folder",
+                 log_cut(file).c_str());
     uint64_t free_bytes = 0;
     if (!platform_free_space(grid.options.download_path.c_str(), &free_bytes)) free_bytes = 0;
     if (free_bytes > 0) {

@@ -4,8 +4,9 @@
 // as a vector (never through a shell, so no text is ever interpreted), and
 // the program's own plug-in folder joins Qt's library paths.
 //
-// None of these reports failure to the caller: what the desktop does with a
-// path is its business. A program that cannot be started is logged.
+// What the desktop does with a path is its business: only shell_open tells
+// whether its program could be started at all. A program that cannot be
+// started is logged.
 //
 // Main thread; the opener may be replaced (tests record instead of starting).
 #include <string>
@@ -22,8 +23,9 @@ void shell_set_opener(shell_opener_fn opener, void* user);
 
 // A file or folder with its default program ("xdg-open <path>"). There is one
 // verb on this desktop, so open, open-default and edit are the same. An empty
-// path does nothing.
-void shell_open(const char* path);
+// path does nothing. shell_open is false when xdg-open could not be started
+// (or the path is empty).
+bool shell_open(const char* path);
 void shell_open_default(const char* path);
 void shell_edit(const char* path);
 // A file with a given program ("<program> <file>"), e.g. the custom editor.

@@ -419,7 +419,8 @@ void grid_keep_valid_folders(gridoptions_t& options, const String (&before)[3]);
 struct gridfolderclash_t {
   uint16_t refused = 0;  // the option refused (MSGPARAM_DownloadPath, _FallbackPath, _BackupPath); 0: none
   uint16_t with = 0;     // the option it meets; 0: a folder photos were saved into earlier
-  String folder;         // that folder of photos
+  String folder;         // that folder of photos, or the file in the way
+  bool not_folder = false;  // `folder` exists and is no folder: the refused one could never be made
 };
 // The one check that every way of setting the download, fallback and backup
 // folders goes through (SetOptions, the backup and session panels, the options
@@ -428,11 +429,17 @@ struct gridfolderclash_t {
 // tells which it sets. A backup folder set is refused where it is, links
 // resolved, the download or fallback folder or one this computer saved photos
 // into (grid_saved_into): a backup there could replace a photo. A download or
-// fallback folder set is refused where it is the backup folder. Folders the
-// setter leaves are not held against it. True when accepted.
+// fallback folder set is refused where it is the backup folder. Any folder set
+// is refused where it, or the nearest of its parents that exists, is no folder
+// (a file): nothing could be saved there. Folders the setter leaves are not
+// held against it. True when accepted.
 bool grid_check_folders(grid_t& grid, const String (&folders)[3], const bool (&set)[3], gridfolderclash_t& clash);
 // The refusal in words for a reply or a log line.
 void grid_folder_clash_text(const gridfolderclash_t& clash, string_t& out);
+// The nearest of the absolute `folder` and its parents that exists, when that
+// is no folder (a file, a device): the folder could never be made. Empty
+// otherwise, and for a relative folder.
+String grid_file_in_the_way(const string_t& folder);
 // grid_check_folders for the folders a SetOptions request sets over the grid's
 // options: true, naming the refusal in `error`, when it is refused.
 bool grid_folder_request_refused(grid_t& grid, const msgdata_t* data, string_t& error);

@@ -79,6 +79,9 @@ class MainWindow : public QMainWindow {
  public slots:
   virtual void show();
   virtual void hide();
+  // The menu's way to the tray: hides the window where a tray can bring it
+  // back, and minimises it (saying why in the log) where none runs.
+  virtual void hideToTray();
   virtual void handleViewPhoto(ob::PhotoId photoId);
   virtual void handleResetLayout();
   virtual void exitFullScreen();

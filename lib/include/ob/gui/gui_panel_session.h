@@ -69,6 +69,9 @@ class SessionWidget : public QWidget {
 
  private:
   void buildForm();
+  // Shows why a download folder was not taken (empty: hides it) and puts the
+  // folder in use back into the field.
+  void showPhotoPathRefusal(const QString& refusal);
   void rememberBarcode();
   // The two on-edit resets, sequence first.
   void resetNumbers();

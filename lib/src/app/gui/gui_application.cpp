@@ -4,6 +4,7 @@
 #include "ob/gui/gpu_nanovgwidget.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include "ob/app/app_instance.h"
 #include "ob/app/app_logic.h"
 #include "ob/core/core_args.h"
+#include "ob/core/core_context.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_log_file.h"
 #include "ob/core/core_resource.h"
@@ -33,6 +35,7 @@
 #include "ob/gui/gui_dialog_notice.h"
 #include "ob/gui/gui_dialog_warning.h"
 #include "ob/gui/gui_mainwindow.h"
+#include "ob/gui/gui_prompter.h"
 #include "ob/gui/gui_models.h"
 #include "ob/gui/gui_screensaver.h"
 #include "ob/gui/gui_screenshot.h"
@@ -493,7 +496,13 @@ void GUIApplication::requestQuit() {
   QCoreApplication::quit();
 }
 
-void GUIApplication::locateLog() { locate_log_folder(); }
+void GUIApplication::locateLog() {
+  if (locate_log_folder()) return;
+  // No program opens folders here (xdg-open missing): the path, to open by hand.
+  const QString folder = QDir::toNativeSeparators(QString::fromUtf8(folder_cstr(context_app_folder())));
+  gui_prompter().warning(m_window, tr("Locate Log File"),
+                         tr("The folder could not be opened. The log files are in:\n%1").arg(folder));
+}
 
 void GUIApplication::handleQuit() {
   {

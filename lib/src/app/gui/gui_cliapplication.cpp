@@ -66,7 +66,12 @@ void CLIApplication::browsePhotos() {
   browse_photos(folder);
 }
 
-void CLIApplication::locateLog() { locate_log_folder(); }
+void CLIApplication::locateLog() {
+  // No window to say it in: the log names the folder to open by hand.
+  if (!locate_log_folder())
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "the log folder could not be opened, the log files are in: %s",
+               folder_cstr(context_app_folder()));
+}
 
 int cli_application_run() {
   // A service, cron or ssh start has no display, and Qt would abort looking

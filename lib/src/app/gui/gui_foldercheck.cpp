@@ -13,6 +13,15 @@
 
 namespace ob {
 
+namespace {
+
+QString not_folder_text(const string_t& file) {
+  return QCoreApplication::translate("FolderCheck", "%1 is not a folder.")
+      .arg(QDir::toNativeSeparators(qstring_from_string(file)));
+}
+
+}  // namespace
+
 QString gui_folder_refusal(const folder_t* download, const folder_t* fallback, const folder_t* backup) {
   AppContext ctx;
   if (!ctx.isValid()) return QString();
@@ -28,12 +37,18 @@ QString gui_folder_refusal(const folder_t* download, const folder_t* fallback, c
   gridfolderclash_t clash;
   if (grid_check_folders(ctx.grid(), folders, set, clash)) return QString();
   const QString folder = QDir::toNativeSeparators(qstring_from_string(clash.folder));
+  if (clash.not_folder) return not_folder_text(clash.folder);
   if (clash.refused == MSGPARAM_BackupPath)
     return QCoreApplication::translate("FolderCheck", "Photos are or were saved into this folder (%1): backups "
                                                       "cannot go there.")
         .arg(folder);
   return QCoreApplication::translate("FolderCheck", "This is the backup folder (%1): photos cannot be saved into it.")
       .arg(folder);
+}
+
+QString gui_file_refusal(const folder_t& folder) {
+  const String file = grid_file_in_the_way(folder_string(folder));
+  return string_is_empty(file) ? QString() : not_folder_text(file);
 }
 
 QLabel* gui_warning_label(QWidget* parent, const char* objectName) {

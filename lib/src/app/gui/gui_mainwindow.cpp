@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "gui_mainwindow_form.h"
+#include "gui_tray.h"
 #include "ob/app/app_context.h"
 #include "ob/core/core_args.h"
 #include "ob/core/core_log.h"
@@ -109,7 +110,7 @@ void MainWindow::connectCommands() {
   connect(m_ui->actionLoadScript, &QAction::triggered, this, &MainWindow::handleLoadScript);
   connect(m_ui->actionResetLayout, &QAction::triggered, this, &MainWindow::handleResetLayout);
   connect(m_ui->actionFullScreen, &QAction::triggered, this, &MainWindow::toggleFullScreen);
-  connect(m_ui->actionMinimiseToSystemTray, &QAction::triggered, this, &MainWindow::hide);
+  connect(m_ui->actionMinimiseToSystemTray, &QAction::triggered, this, &MainWindow::hideToTray);
   if (actions != nullptr) connect(m_ui->actionBrowse, &QAction::triggered, actions, &Actions::photoBrowse);
   if (app != nullptr) connect(m_ui->actionLocateLog, &QAction::triggered, app, &GUIApplication::locateLog);
   connect(m_ui->actionDocumentation, &QAction::triggered, this, &MainWindow::launchDocumentation);
@@ -231,6 +232,18 @@ void MainWindow::fitToScreen() {
 }
 
 void MainWindow::hide() { QMainWindow::hide(); }
+
+void MainWindow::hideToTray() {
+  if (tray_keeps_window()) {
+    hide();
+    return;
+  }
+  // Hidden with no tray to bring it back, nothing on the screen would lead
+  // to the program: the window goes to the desktop's list instead.
+  log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
+             "no system tray is running: the window is minimised instead of hidden in the tray");
+  showMinimized();
+}
 
 void MainWindow::toggleFullScreen() {
   if (isFullScreen()) {

@@ -58,9 +58,9 @@ QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu) {
   return icon;
 }
 
-void locate_log_folder() {
+bool locate_log_folder() {
   log_flush();
-  shell_open(folder_cstr(context_app_folder()));
+  return shell_open(folder_cstr(context_app_folder()));
 }
 
 void CLIApplication::createTrayIcon() {

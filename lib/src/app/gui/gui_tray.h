@@ -27,7 +27,8 @@ QSystemTrayIcon* tray_icon_create(QObject* owner, QMenu* menu);
 
 namespace ob {
 
-// Flushes the log file and opens the folder that holds the log files.
-void locate_log_folder();
+// Flushes the log file and opens the folder that holds the log files; false
+// when no program could be started to open it.
+bool locate_log_folder();
 
 }  // namespace ob

@@ -1,5 +1,7 @@
 #include "ob/gui/gui_dialog_error.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <cstring>
 #include <vector>
@@ -79,6 +81,13 @@ size_t ErrorDialog::logTailStart(const char* bytes, size_t count, bool cut) {
   return static_cast<size_t>(static_cast<const char*>(newline) - bytes) + 1;
 }
 
-void ErrorDialog::handleBrowse() { shell_open(folder_cstr(context_app_folder())); }
+void ErrorDialog::handleBrowse() {
+  const char* folder = folder_cstr(context_app_folder());
+  if (shell_open(folder)) return;
+  // No program opens folders here: the path, to open by hand.
+  m_ui->text->appendPlainText(
+      QCoreApplication::translate("ob::GUIApplication", "The folder could not be opened. The log files are in:\n%1")
+          .arg(QDir::toNativeSeparators(QString::fromUtf8(folder))));
+}
 
 }  // namespace ob

@@ -133,18 +133,20 @@ bool OptionsDialog::apply() {
   AppContext ctx;
   if (!ctx.isValid()) return false;
   Options& options = ctx.options();
-  // The backup folder is refused where it was typed, before anything is
-  // stored: the dialog stays open with the reason under the field. After a
-  // Reset there is no backup folder to meet.
+  // The backup folder, or a file, is refused where it was typed, before
+  // anything is stored: the dialog stays open with the reason (naming it)
+  // under the field, which shows the folder photos still go to. After a Reset
+  // there is no backup folder to meet; a file is refused all the same.
   folder_t typed;
   folder_init(typed);
   folder_from_qstring(typed, m_ui->combo_photoPath->currentText());
-  const QString refusal = m_resetDefaults == nullptr && folder_neq(typed, options.photoPath)
-                              ? gui_folder_refusal(&typed, nullptr, nullptr)
-                              : QString();
+  QString refusal;
+  if (folder_neq(typed, options.photoPath))
+    refusal = m_resetDefaults == nullptr ? gui_folder_refusal(&typed, nullptr, nullptr) : gui_file_refusal(typed);
   folder_free(typed);
   gui_show_warning(m_photoPathRefused, refusal);
   if (!refusal.isEmpty()) {
+    m_ui->combo_photoPath->setEditText(qstring_from_folder(options.photoPath));
     m_ui->tabs->setCurrentWidget(m_ui->tabPhotoDownload);
     return false;
   }

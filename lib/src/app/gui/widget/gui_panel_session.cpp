@@ -359,13 +359,26 @@ void SessionWidget::updatePhotoPath(const QString& text) {
   folder_set(chosen, string_of_qstring(text));
   const QString refusal =
       folder_neq(chosen, ctx.options().photoPath) ? gui_folder_refusal(&chosen, nullptr, nullptr) : QString();
-  gui_show_warning(m_labelFolderRefused, refusal);
+  showPhotoPathRefusal(refusal);
   if (refusal.isEmpty() && folder_neq(chosen, ctx.options().photoPath)) {
     folder_copy(ctx.options().photoPath, chosen);
     resetNumbers();
     ctx.options().apply(ctx.grid());
   }
   folder_free(chosen);
+}
+
+void SessionWidget::showPhotoPathRefusal(const QString& refusal) {
+  gui_show_warning(m_labelFolderRefused, refusal);
+  if (refusal.isEmpty()) return;
+  // The reason names the folder refused; the field shows the one photos
+  // still go to.
+  AppContext ctx;
+  if (!ctx.isValid()) return;
+  const QSignalBlocker quiet(m_photoPath);
+  const QSignalBlocker quietEdit(m_photoPath->lineEdit());
+  m_photoPath->setEditText(qstring_from_folder(ctx.options().photoPath));
+  m_photoPath->lineEdit()->setModified(false);
 }
 
 void SessionWidget::updateBarcode(const QString& text) {
@@ -497,10 +510,17 @@ void SessionWidget::commitPhotoPathHistory() {
   folder_init(chosen);
   folder_set(chosen, string_of_qstring(m_photoPath->currentText()));
   const bool changed = folder_neq(chosen, options.photoPath);
-  // The backup folder is refused here, where it was typed: it stays in the
-  // field with the reason under it, and the options keep their folder.
+  // The backup folder (or a file) is refused here, where it was typed: the
+  // reason goes under the field, and the options keep their folder.
   const QString refusal = changed ? gui_folder_refusal(&chosen, nullptr, nullptr) : QString();
-  gui_show_warning(m_labelFolderRefused, refusal);
+  // The second of a pair of commits finds the folder in use put back after a
+  // refusal: the reason stays, and there is nothing to take.
+  const bool typed = changed || m_photoPath->lineEdit()->isModified();
+  if (!typed && !m_labelFolderRefused->isHidden()) {
+    folder_free(chosen);
+    return;
+  }
+  showPhotoPathRefusal(refusal);
   if (!refusal.isEmpty()) {
     folder_free(chosen);
     return;

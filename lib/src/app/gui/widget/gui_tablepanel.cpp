@@ -76,6 +76,10 @@ void table_options_dropdown(QToolButton* button, QWidget* panel) {
   menu->addAction(action);
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
+  // Each opening takes the panel's size as it is now: a reason shown while
+  // the drop-down was closed (a folder chosen in a dialog, which closes it)
+  // would otherwise open cut to the size it had before.
+  QObject::connect(menu, &QMenu::aboutToShow, button, [button] { table_options_refit(button); });
 }
 
 void table_options_refit(QToolButton* button) {
