@@ -87,19 +87,19 @@ TEST_F(NetworkTransfer, PhotosSavedOnAArePulledToBInChunksOrReusedAndStayInsideT
     const char* kind;
     size_t size;
     const char* lands;  // below B's download folder
-    bool present;       // B has the same file under that name already
+    bool present;       // B has a file of the same name and bytes that it did not pull
   } cases[] = {
       {"mem", "IMG_1.jpg", "image", 3 * 1048576 + 5, "IMG_1.jpg", false},
       {"stream", "MOV_2.mp4", "media", 1048576 + 17, "MOV_2.mp4", false},
       {"hostile", "../../../outside/evil.jpg", "image", 1000, "outside/evil.jpg", false},
-      {"again", "IMG_4.jpg", "image", 700000, "IMG_4.jpg", true},
+      {"again", "IMG_4.jpg", "image", 700000, "IMG_4_1.jpg", true},
   };
   auto a = start("127.0.0.1", "127.0.0.2", "a.sqlite");
   int n = 0;
   for (const Case& c : cases) {
     const std::string file = dir_ + "/a-files/" + c.uuid + ".bin";
     write(file, pattern(c.size, ++n));
-    if (c.present) write(download_ + "/" + c.lands, pattern(c.size, n));
+    if (c.present) write(download_ + "/" + c.name, pattern(c.size, n));
     a->command(std::string("photo ") + c.uuid + " " + file + " " + c.name + " " + c.kind);
     ASSERT_TRUE(a->wait_count(std::string("PHOTO ") + c.uuid + " ready", 1)) << a->dump();
   }
@@ -114,11 +114,12 @@ TEST_F(NetworkTransfer, PhotosSavedOnAArePulledToBInChunksOrReusedAndStayInsideT
     EXPECT_TRUE(read(download_ + "/" + c.lands) == pattern(c.size, n));
     std::vector<uint32_t> offsets;
     // An image's last bytes first (its hash is taken as the chunks arrive),
-    // then every chunk in order and none past the end; nothing for a file B
-    // had already.
-    if (!c.present && std::string(c.kind) == "image") offsets.push_back(static_cast<uint32_t>(c.size - 20));
-    if (!c.present)
-      for (uint64_t at = 0; at < c.size; at += chunk) offsets.push_back(static_cast<uint32_t>(at));
+    // then every chunk in order and none past the end. A file B did not pull
+    // itself is never taken as the photo's, whatever its bytes: the photo
+    // comes whole into a name of its own and that file stays as it was.
+    if (std::string(c.kind) == "image") offsets.push_back(static_cast<uint32_t>(c.size - 20));
+    for (uint64_t at = 0; at < c.size; at += chunk) offsets.push_back(static_cast<uint32_t>(at));
+    if (c.present) EXPECT_TRUE(read(download_ + "/" + c.name) == pattern(c.size, n));
     EXPECT_EQ(served(*a, c.uuid), offsets);
   }
   EXPECT_FALSE(file_exists(String((dir_ + "/outside/evil.jpg").c_str())));
