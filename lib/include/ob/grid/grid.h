@@ -443,9 +443,10 @@ void grid_send_options(grid_t& grid, bool notify);
 // --- nodes registry -------------------------------------------------------------
 gridnode_t* grid_find_or_add_node(grid_t& grid, const string_t& key, bool create, bool network, bool local);
 gridnode_t* grid_add_node(grid_t& grid, const string_t& key, const string_t& name);
-// A network node's key is its computer's IP address in its one written form
-// (never "any", broadcast or multicast); its endpoint is "tcp://<address>:<port>"
-// ("tcp://[<address>]:<port>" for IPv6). Nothing else makes or keeps a row.
+// A network node's key is its computer's IPv4 address in its one written form
+// (never "any", broadcast or multicast; the node network is IPv4 only, and an
+// IPv4-mapped IPv6 address is a second spelling); its endpoint is
+// "tcp://<address>:<port>". Nothing else makes or keeps a row.
 bool grid_node_address_is_valid(const string_t& address);
 bool grid_node_endpoint_is_valid(const string_t& address, const string_t& endpoint);
 // Creates a network node only for a valid address (grid_node_address_is_valid).
@@ -476,6 +477,9 @@ void grid_set_backup_node(gridnode_t* node);
 void grid_set_node_manual(gridnode_t* node);
 void grid_reset_node_cameras(gridnode_t* node);
 bool grid_node_is_unresponsive(gridnode_t* node);
+// A peer whose session is live and answering: Ready, attached, its last
+// answer within the node timeout. Its endpoint is not moved by hearsay.
+bool grid_node_is_answering(gridnode_t* node);
 bool grid_node_needs_reconnect(gridnode_t* node);
 bool grid_mode_accepts(const grid_t& grid, uint8_t peer_mode);
 void grid_ping(grid_t& grid);

@@ -156,6 +156,9 @@ class Network {
   // A rejection of the frame being handled may be reported now; `note` says
   // how many of its sender's went unreported since the last line.
   bool mayReportRejection(String& note);
+  // Whether `endpoint`, named by a datagram or a frame, may replace the
+  // endpoint `node` is connected to: only once its session stopped answering.
+  bool mayMoveEndpoint(gridnode_t* node, const string_t& endpoint);
   std::vector<NetworkInterfaceInfo> interfaces();
 
   uint8_t m_status = NETWORK_Down;

@@ -147,6 +147,22 @@ const msg_t* network_check_bytes(const void* bytes, uint64_t size, bool log_not_
   return nullptr;
 }
 
+bool Network::mayMoveEndpoint(gridnode_t* node, const string_t& endpoint) {
+  // Anyone can send a datagram or a frame naming a computer: while the
+  // computer answers at the endpoint it is connected to, that word moves
+  // nothing (else one forged datagram would cut a live session and fail
+  // every request it carries). A computer that moved is taken at its new
+  // endpoint once the old one stopped answering.
+  if (node == nullptr || node->connection == nullptr || !grid_node_is_answering(node)) return true;
+  String note;
+  if (mayReportRejection(note))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
+               "ignoring another endpoint for GRID node %s while it answers at %s: %s%s",
+               log_cut(node->address).c_str(), log_cut(node->endpoint).c_str(), log_cut(endpoint).c_str(),
+               note.c_str());
+  return false;
+}
+
 bool Network::mayReportRejection(String& note) {
   uint64_t held = 0;
   const bool allowed = lograte_allow(m_rejections, m_frameSender.c_str(), held);
@@ -348,7 +364,9 @@ void Network::handleMessage(msg_t* msg) {
   const bool local = node->is_local || node == m_grid.local_node;
   if (!local && !grid_mode_accepts(m_grid, mode)) return;
   if (!local && !(node->connection != nullptr && string_eq(node->endpoint, endpoint))) {
-    if (!connectNode(node, endpoint)) return;
+    // A message naming another endpoint of a computer whose session answers
+    // is not that session's: it is dropped.
+    if (!mayMoveEndpoint(node, endpoint) || !connectNode(node, endpoint)) return;
   }
   const uint16_t id = msg_id(msg);
   const uint8_t type = msg_type(msg);
@@ -421,7 +439,10 @@ void Network::handleDiscovery(const msg_t* msg, const char* sender) {
   const bool local = node->is_local || node == m_grid.local_node;
   if (!grid_mode_accepts(m_grid, mode) || local) return;
   if (node->connection != nullptr && string_eq(node->endpoint, endpoint)) return;
-  connectNode(node, endpoint);
+  m_frameSender = sender != nullptr ? sender : "";
+  const bool movable = mayMoveEndpoint(node, endpoint);
+  m_frameSender.clear();
+  if (movable) connectNode(node, endpoint);
 }
 
 }  // namespace ob
