@@ -88,7 +88,7 @@ TEST_F(NetworkRejections, FramesOfNoNamedHostShareOneLineASecond) {
   std::vector<uint32_t> junk(64 * 1024 / 4);
   auto junk_frame = [&] {
     for (uint32_t& word : junk) word = random();
-    EXPECT_FALSE(net_->receiveFrame(junk.data(), 1 + random() % (junk.size() * 4)));
+    EXPECT_FALSE(net_->receiveFrame(junk.data(), 1 + random() % (junk.size() * 4), ""));
   };
   for (int i = 0; i < 1000; ++i) junk_frame();
   EXPECT_EQ(log.count_containing("corrupt data detected from node"), 1u);

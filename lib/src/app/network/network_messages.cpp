@@ -165,7 +165,7 @@ bool Network::mayMoveEndpoint(gridnode_t* node, const string_t& endpoint) {
 
 bool Network::mayReportRejection(String& note) {
   uint64_t held = 0;
-  const bool allowed = lograte_allow(m_rejections, m_frameSender.c_str(), held);
+  const bool allowed = lograte_allow(m_rejections, frameSender(), held);
   note = lograte_note(held);
   return allowed;
 }
@@ -247,10 +247,10 @@ void Network::drain() {
     }
     // The sending host as the connection says, not as the bytes claim: what
     // repeated rejections are counted by.
+    // A connection that names no host (bytes that never made a proper
+    // greeting) is still outside: an empty name, held back as one sender.
     const char* peer = zmq_msg_gets(&frame, "Peer-Address");
-    m_frameSender = peer != nullptr ? peer : "";
-    receiveFrame(zmq_msg_data(&frame), zmq_msg_size(&frame));
-    m_frameSender.clear();
+    receiveFrame(zmq_msg_data(&frame), zmq_msg_size(&frame), peer != nullptr ? peer : "");
     zmq_msg_close(&frame);
   }
   if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
@@ -258,7 +258,21 @@ void Network::drain() {
   m_lastReadError = error;
 }
 
-bool Network::receiveFrame(void* bytes, uint64_t size) {
+const char* Network::frameSender() const { return m_fromOutside ? m_frameSender.c_str() : nullptr; }
+
+void Network::setFrameSender(const char* sender) {
+  m_fromOutside = sender != nullptr;
+  m_frameSender = sender != nullptr ? sender : "";
+}
+
+bool Network::receiveFrame(void* bytes, uint64_t size, const char* sender) {
+  setFrameSender(sender);
+  const bool taken = takeFrame(bytes, size);
+  setFrameSender(nullptr);
+  return taken;
+}
+
+bool Network::takeFrame(void* bytes, uint64_t size) {
   if (bytes == nullptr) return false;
   if (reinterpret_cast<uintptr_t>(bytes) % 4 != 0) {
     m_aligned.assign((size + 3) / 4, 0);
@@ -266,7 +280,7 @@ bool Network::receiveFrame(void* bytes, uint64_t size) {
     bytes = m_aligned.data();
   }
   String address, endpoint;
-  const msg_t* checked = network_check_bytes(bytes, size, true, m_rejections, m_frameSender.c_str(), address, endpoint);
+  const msg_t* checked = network_check_bytes(bytes, size, true, m_rejections, frameSender(), address, endpoint);
   if (checked == nullptr) {
     // Only a connected peer that the refused bytes name validly is dropped:
     // the same address at the endpoint it is connected to.
@@ -411,9 +425,9 @@ void Network::handleDiscovery(const msg_t* msg, const char* sender) {
   if (!find_text(root, GRIDPARAM_NetworkAddress, address) || !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint))
     return;
   // Rejections are counted by the host the datagram came from.
-  m_frameSender = sender != nullptr ? sender : "";
+  setFrameSender(sender);
   const bool valid = namesValidPeer(address, endpoint);
-  m_frameSender.clear();
+  setFrameSender(nullptr);
   if (!valid) return;
   if (!isCompatibleVersion(root, endpoint)) return;
   bool given = false;
@@ -439,9 +453,9 @@ void Network::handleDiscovery(const msg_t* msg, const char* sender) {
   const bool local = node->is_local || node == m_grid.local_node;
   if (!grid_mode_accepts(m_grid, mode) || local) return;
   if (node->connection != nullptr && string_eq(node->endpoint, endpoint)) return;
-  m_frameSender = sender != nullptr ? sender : "";
+  setFrameSender(sender);
   const bool movable = mayMoveEndpoint(node, endpoint);
-  m_frameSender.clear();
+  setFrameSender(nullptr);
   if (movable) connectNode(node, endpoint);
 }
 
