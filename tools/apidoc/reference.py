@@ -119,10 +119,16 @@ REQUESTS = [
          'only the rows; a later `CleanNode` keeps such files too, and a later Delete with `DeleteFiles` '
          'fails `"already deleted, its file kept: <file>"`. A photo a camera here still holds whose file is being '
          'saved is not deleted: its camera is busy, the reply fails naming it and the row stays as it was (ask '
-         'again once the photo is saved).'),
+         'again once the photo is saved). Another computer\'s photo is deleted there too: the rows and files '
+         'here change only once every computer and camera that holds a selected photo has done its part, so a '
+         'false reply leaves every row as it was; while that computer cannot be reached (or when it goes away '
+         'before it answers) nothing is deleted and the reply fails naming it '
+         '(`"photo not deleted: the computer that holds the photo is not reachable: <name> (<address>)"`).'),
         ("Transfer", "photo selection", "plain",
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
-         "here needs none); each photo arrives as `PhotoUpdated` once saved here."),
+         "here needs none); each photo arrives as `PhotoUpdated` once saved here. A photo deleted on this "
+         'computer is not pulled: a Single or Multiple selection naming one fails `"the photo is deleted here: '
+         '<key>"`.'),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain",
          "Renames one photo (a Single selection): its file on this computer first (inside the folder it is "
          "in), then its row. When the file here cannot take the name (it is not a regular file, lies outside "

@@ -114,7 +114,7 @@ typedef task_t<msg_t> gridtask_t;
 typedef bool (*gridrequest_fn)(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
 // Writes the fields of a task's success reply when the task is answered (after
 // every part of it is done); false, with the reason, makes it the failure reply.
-typedef bool (*gridreply_fn)(grid_t& grid, msgbuilder_t& b, String& why);
+typedef bool (*gridreply_fn)(grid_t& grid, msgbuilder_t& b, uint32_t mapping, String& why);
 
 struct gridbatch_t;
 
@@ -205,6 +205,12 @@ class grid_t {
   bool count_connected = false;
   bool count_triggerable = false;
   uint32_t cameras_reached = 0;
+  // The camera requests whose reply is made of the cameras that took part, by
+  // mapping: this computer's own cameras counted as it sent, and what each
+  // peer that was a part says it reached (GRIDPARAM_CamerasReached) added as
+  // it answers. For a peer's request, what this computer reached, for its
+  // reply. The entry goes when the task is answered.
+  std::unordered_map<uint32_t, uint32_t> task_cameras;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   // Photos being pulled from network nodes, by PhotoId (in id order, so the
