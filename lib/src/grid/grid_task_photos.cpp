@@ -193,7 +193,9 @@ bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
   // Another computer's photo is deleted there too, or its row there and the
   // file it holds would outlive this one's for good: while that computer
   // cannot be reached nothing is deleted anywhere.
-  std::vector<int64_t> holders;
+  // The computers holding a selected photo, each with one of its photos.
+  std::vector<gridnode_t*> holders;
+  std::vector<int64_t> held_photo;
   {
     SchemaContext schema(true);
     for (int64_t id : ids) {
@@ -206,18 +208,48 @@ bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
         if (error != nullptr && string_is_empty(*error)) *error = why;
         return false;
       }
-      if (const gridnode_t* owner = owned_elsewhere(grid, p)) holders.push_back(owner->nodeId);
+      gridnode_t* owner = owned_elsewhere(grid, p);
+      if (owner != nullptr && std::find(holders.begin(), holders.end(), owner) == holders.end()) {
+        holders.push_back(owner);
+        held_photo.push_back(id);
+      }
     }
   }
-  if (delete_files) grid.disk_dirty = true;
-  // The cards here and the photos' computers have a say; every other
-  // computer is told aside.
+  // The photos' computers have a say and are asked first: one the request
+  // cannot reach fails it before anyone else is told. The cards here have a
+  // say too; every other computer is told aside.
+  int64_t unreached = 0;  // a photo of a computer the request could not reach
   grid_issue(
       grid, GRIDMSG_Delete,
       [&](msgbuilder_t& b) {
         return grid_write_photo_selection(grid, b, s) && msgbuilder_add_bool(b, GRIDPARAM_DeleteFiles, delete_files);
       },
-      [&](msg_t* msg) { grid_broadcast_to_holders(grid, msg, holders); });
+      [&](msg_t* msg) {
+        for (size_t i = 0; i < holders.size(); ++i)
+          if (!grid_send(grid, holders[i], msg)) {
+            unreached = held_photo[i];
+            return;
+          }
+        for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+          gridnode_t* node = *array_at(grid.nodes, i);
+          if (std::find(holders.begin(), holders.end(), node) != holders.end()) continue;
+          if (node->is_network) {
+            grid_send_aside(grid, node, msg);
+          } else {
+            grid_send(grid, node, msg);
+          }
+        }
+      });
+  if (unreached != 0) {
+    const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(unreached));
+    String away;
+    photo_computer_unreachable(p, away);
+    const String why(("photo not deleted: " + std::string(away.c_str())).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
+    if (error != nullptr && string_is_empty(*error)) *error = why;
+    return false;
+  }
+  if (delete_files) grid.disk_dirty = true;
   // Within a request the rows and files here follow once every part has
   // done its share (a card, another computer): a failure anywhere leaves
   // every row as it was.
