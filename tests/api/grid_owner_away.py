@@ -3,9 +3,10 @@
 
 Two headless runs as a grid on loopback (alpha on 127.0.0.1 with a simulated
 camera, beta on 127.0.0.2, a short node timeout). Alpha takes a photo, beta
-knows it; then alpha is killed (SIGKILL). On beta, a rating and a rename of
-alpha's photo, sent before beta has noticed alpha is gone and after, fail,
-and beta's row keeps what it had. Alpha comes back: beta's row was never
+knows it; then alpha is killed (SIGKILL). On beta, a rating, a rename and a
+Delete (with files) of alpha's photo, sent before beta has noticed alpha is
+gone and after, fail naming alpha, and beta's row keeps what it had; once
+alpha is back both rows agree and alpha keeps its file. Alpha comes back: beta's row was never
 changed, so nothing is undone or announced; a rename and a rating through
 beta now reply true only once alpha has taken them: alpha's row and file
 and beta's row all have them.
@@ -76,20 +77,29 @@ def away_checks(exe, root, a, b):
     a.client.req.close(linger=0)
     a.client = None
 
+    def location(run):
+        found = query(run.db, "SELECT location FROM photos WHERE uuid = '%s'" % uuid)
+        return found[0][0] if found else None
+
+    where = location(b)
+
     def refused(what, msg_id, **params):
         text, r = b.ask(msg_id, PhotoSelection="Single", PhotoKey=uuid, **params)
         check("%s: fails" % what, r is not None and r["msg_result"] is False, text)
         check("%s: names A" % what, r is not None and ("127.0.0.1" in r.get("msg_error", "") or
                                                        "alpha" in r.get("msg_error", "")), text)
-        check("%s: B's row unchanged" % what, row(b) == before, "%s vs %s" % (row(b), before))
+        check("%s: B's row unchanged" % what, row(b) == before and location(b) == where,
+              "%s %s vs %s %s" % (row(b), location(b), before, where))
 
     # Right away, B still counts A as Ready: the requests wait for A's answer.
     refused("a rating before B noticed", "SetPhotoRating", PhotoRating=3)
     refused("a rename before B noticed", "RenamePhoto", PhotoComputedName="Away")
+    refused("a delete before B noticed", "Delete", DeleteFiles=True)
     noticed = wait_for(lambda: not b.knows(a), 60)
     check("B notices A is gone", noticed)
     refused("a rating while A is away", "SetPhotoRating", PhotoRating=3)
     refused("a rename while A is away", "RenamePhoto", PhotoComputedName="Away")
+    refused("a delete while A is away", "Delete", DeleteFiles=True)
     # A's camera renamed and regrouped on B while A is away: kept on B.
     camera = query(b.db, "SELECT uuid FROM cameras")[0][0]
     text, r = b.ask("RenameCamera", CameraSelection="Single", CameraKey=camera, CameraName="Far")
@@ -110,6 +120,9 @@ def away_checks(exe, root, a, b):
     # Both are up: whatever A's records bring, B's row had nothing to undo.
     wait_for(lambda: row(a) is not None, 30)
     check("B's row is as before", row(b) == before, "%s vs %s" % (row(b), before))
+    check("A and B agree the photo is not deleted, and A keeps its file",
+          location(a) == location(b) == where and where != "Deleted" and os.path.exists(filename),
+          "%s %s %s" % (location(a), location(b), where))
     undone = [e for e in photo_events(b.events, uuid, events)
               if e.get("PhotoComputedName") == "Away" or e.get("PhotoRating") == 3]
     check("no event announces the refused changes", not undone, json.dumps(undone)[:300])

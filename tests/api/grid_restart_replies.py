@@ -8,6 +8,8 @@ on its folders and, as soon as its node network is up,
   of each camera (B holds no selected camera: its earlier run is not waited for);
 - A killed: a Transfer of one of A's photos sent to B replies true once the
   pull is queued (its chunks belong to the pull, not to the request).
+At the end B is killed for good: a rating of one of A's own photos sent to A
+at once replies true (only the photo's computer has a say).
 Skipped (exit code 77) when the loopback interface cannot take 127.0.0.2.
 
 Usage: grid_restart_replies.py <path to quillon>
@@ -94,6 +96,17 @@ def restart_checks(exe, root, a, b):
         text, r = b.ask("Transfer", PhotoSelection="Single", PhotoKey=uuid)
         check("Transfer on B right after A came back replies true (pull %d)" % n,
               r is not None and r["msg_result"] is True, text)
+    # B killed for good: a rating of A's own photo is A's alone to give, and
+    # B, which A still counts as Ready, is not waited for.
+    if photos_a:
+        uuid = sorted(photos_a)[0]
+        b.proc.kill()
+        b.proc.wait()
+        text, r = a.ask("SetPhotoRating", PhotoSelection="Single", PhotoKey=uuid, PhotoRating=4)
+        check("a rating of A's own photo right after B was killed replies true",
+              r is not None and r["msg_result"] is True, text)
+        check("A's row took the rating",
+              query(a.db, "SELECT rating FROM photos WHERE uuid = '%s'" % uuid) == [(4,)])
     check("no assertion logged", "ASSERT" not in a.log() + b.log())
 
 

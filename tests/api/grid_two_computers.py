@@ -8,7 +8,9 @@ cameras are turned on. Then
 - B lists A's cameras, each with its make, model and serial number, and its
   API published a CameraUpdated naming them;
 - a Shoot of all cameras sent to B replies true, and A saves the photos;
-- a Shoot of one of A's cameras sent to B replies true.
+- a Shoot of one of A's cameras sent to B replies true;
+- A's first camera moves to B (A's table is not told): a Shoot of all
+  cameras sent to A replies true, and B takes its photo once.
 The loopback interface gets 127.0.0.2 for the test's time when it lacks it
 (removed again at the end); skipped (exit code 77) when it cannot (not root,
 no `ip` command).
@@ -215,7 +217,38 @@ def two_computer_checks(exe, root, a, b):
         wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == [(CAMERAS,)], 90)
         text, r = b.ask("Shoot", CameraSelection="Single", CameraKey=on_a[0][0])
         check("Shoot of one of A's cameras sent to B replies true", r is not None and r["msg_result"] is True, text)
+        moved_camera_checks(a, b, on_a[0][0])
     check("no assertion logged", "ASSERT" not in a.log() + b.log())
+
+
+def moved_camera_checks(a, b, key):
+    """A's first camera moves to B: B finds a camera of the same make, model
+    and serial while A still holds it (A keeps its own camera's state), then A
+    lets its cameras go. A's table knows the camera nowhere; a Shoot of all
+    cameras sent to A is carried out by B, and A's reply says so."""
+    def status(run):
+        return query(run.db, "SELECT status FROM cameras WHERE uuid = '%s'" % key)
+
+    wait_for(lambda: query(a.db, "SELECT COUNT(*) FROM cameras WHERE status = 'Ready'") == [(CAMERAS,)], 90)
+    b.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="1")
+    b.ask("DetectCameras")
+    check("B holds the moved camera", wait_for(lambda: query(
+        b.db, "SELECT c.status FROM cameras c JOIN nodes n ON n.id = c.node_id "
+        "WHERE c.uuid = '%s' AND n.address = 'local'" % key) == [("Ready",)], 90), str(status(b)))
+    a.ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")
+    a.ask("DetectCameras")
+    check("A let its cameras go", wait_for(lambda: query(
+        a.db, "SELECT COUNT(*) FROM cameras c JOIN nodes n ON n.id = c.node_id WHERE n.address = 'local'")
+        == [(0,)], 90))
+    before = query(b.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
+    text, r = a.ask("Shoot", CameraSelection="All")
+    check("Shoot All sent to A while B holds the moved camera replies true",
+          r is not None and r["msg_result"] is True, text)
+    check("B saved a photo", wait_for(lambda: query(b.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0]
+                                      >= before + 1, 90))
+    wait_for(lambda: status(b) == [("Ready",)], 90)
+    check("B's camera took the photo once",
+          query(b.db, "SELECT COUNT(*) FROM photos WHERE is_saved = 1")[0][0] == before + 1)
 
 
 def main():

@@ -145,8 +145,24 @@ TEST_F(LogLimitTest, OneSendersRejectionsMakeOneLineASecondWithTheCountHeldBack)
   EXPECT_EQ(held, 6u);
   EXPECT_EQ(std::string(lograte_note(held).c_str()), " (and 6 other rejections of this sender since the last report)");
   EXPECT_EQ(std::string(lograte_note(0).c_str()), "");
-  // A sender the transport does not name is this process: never held back.
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(lograte_allow(rate, "", held));
+  // This process's own input (no sender at all) is never held back.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(lograte_allow(rate, nullptr, held));
+  lograte_free(rate);
+}
+
+TEST_F(LogLimitTest, InputOfNoNamedSenderSharesOneLineASecond) {
+  // Bytes a transport names no sender of (a connection that never finished
+  // its greeting) come from anyone: together they are one sender.
+  StepClock clock;
+  lograte_t rate;
+  lograte_init(rate);
+  uint64_t held = 0;
+  EXPECT_TRUE(lograte_allow(rate, "", held));
+  for (int i = 0; i < 1000; ++i) EXPECT_FALSE(lograte_allow(rate, "", held));
+  EXPECT_TRUE(lograte_allow(rate, "10.0.0.9", held)) << "a named sender is heard apart";
+  clock.advance_ms(1000);
+  EXPECT_TRUE(lograte_allow(rate, "", held));
+  EXPECT_EQ(held, 1000u);
   lograte_free(rate);
 }
 

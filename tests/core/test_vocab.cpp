@@ -101,7 +101,7 @@ TEST_F(VocabTest, RowCountsAndNotFoundValues) {
       {"GridMsg", 63, 2065},     {"ImageMsg", 1, 3301},       {"PythonMsg", 3, 3403},
       {"TestMsg", 3, 10003},     {"TransportMsg", 3, 1003},   {"ApiParam", 2, 3002},
       {"BarcodeParam", 8, 3108}, {"MsgParam", 143, 1143},     {"FileParam", 2, 3202},
-      {"GridParam", 31, 2035},   {"ImageParam", 23, 3323},    {"PythonParam", 4, 3404},
+      {"GridParam", 32, 2036},   {"ImageParam", 23, 3323},    {"PythonParam", 4, 3404},
       {"TestParam", 26, 10026},  {"MsgType", 3, 3},           {"MsgDataType", 11, 11},
       {"CameraStatus", 6, 6},    {"CameraShutterButtonState", 3, 3},
       {"CameraPropertyType", 15, 15}, {"CameraControlMode", 3, 3}, {"CameraFocusStep", 6, 6},

@@ -147,14 +147,16 @@ class GridTest : public ob_test::QueryFixture {
     grid_attach_node(node, String(address), 0, record_send, nullptr, &sent);
     return node;
   }
-  // The peer answers a recorded request.
-  void peer_reply(gridnode_t* node, const msg_t* request, bool ok, const char* mode = nullptr) {
+  // The peer answers a recorded request; with `reached` 0 or more its reply
+  // says how many of its cameras took part.
+  void peer_reply(gridnode_t* node, const msg_t* request, bool ok, const char* mode = nullptr, int64_t reached = -1) {
     msgbuilder_t b;
     msgbuilder_init(b);
     msgbuilder_lock(b);
     msg_t* reply = nullptr;
     msgbuilder_begin(b, msg_id(request), MSGDATATYPE_Object);
     if (mode != nullptr) msgbuilder_add_cstr(b, GRIDPARAM_NetworkMode, mode);
+    if (reached >= 0) msgbuilder_add_u32(b, GRIDPARAM_CamerasReached, static_cast<uint32_t>(reached));
     if (msg_id(request) == GRIDMSG_NetworkPing) {
       int64_t stamp = 0;
       msgdata_find_s64(msg_data(request), nullptr, GRIDPARAM_NetworkTimestamp, stamp);

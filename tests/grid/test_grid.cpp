@@ -157,7 +157,11 @@ struct AddressCase {
 const AddressCase kAddressCases[] = {
     {"127.0.0.1", "tcp://127.0.0.1:54442", true, true},
     {"10.0.0.2", "tcp://10.0.0.2:1", true, true},
-    {"::1", "tcp://[::1]:65535", true, true},
+    // The node network is IPv4: an IPv6 row could never connect.
+    {"::1", "tcp://[::1]:65535", false, false},
+    {"fe80::1", "tcp://[fe80::1]:54442", false, false},
+    {"::ffff:127.0.0.1", "tcp://[::ffff:127.0.0.1]:54442", false, false},  // a second spelling
+    {"::ffff:7f00:1", "tcp://[::ffff:7f00:1]:54442", false, false},
     {"167.0.0.1", "tcp://127.0.0.1:54442", true, false},  // a flip in the address only
     {"127.0.0.1", "tcp;//127.0.0.1:54642", true, false},
     {"127.0.0.1", "tcp://127.0.0.1:54442;tcp://10.0.0.9:1", true, false},
@@ -166,7 +170,7 @@ const AddressCase kAddressCases[] = {
     {"127.0.0.1", "tcp://127.0.0.1:054442", true, false},
     {"127.0.0.1", "tcp://127.0.0.1:", true, false},
     {"127.0.0.1", "tcp://127.0.0.2:54442", true, false},  // another computer's endpoint
-    {"::1", "tcp://::1:54442", true, false},
+    {"::1", "tcp://::1:54442", false, false},
     {"127.0.\x10.1", "tcp://127.0.\x10.1:54442", false, false},
     {"127.0n0.1", "tcp://127.0n0.1:54442", false, false},
     {"127.0/0.1", "tcp://127.0/0.1:54442", false, false},
@@ -194,7 +198,8 @@ TEST_F(GridTest, OnlyAnIpAddressAndItsOwnTcpEndpointNameAComputer) {
 TEST_F(GridTest, NoNodeOrRowIsMadeForAnInvalidAddressAndStoredOnesAreForgotten) {
   // Rows an older run made from damaged discovery messages.
   exec("INSERT INTO nodes (address, is_network, status) VALUES ('local', 0, 'Ready'), ('10.0.0.7', 1, 'Ready'), "
-       "('127.0n0.1', 1, 'Ready'), ('127.0.' || char(16) || '.1', 1, 'Ready'), ('12?.0.0.1', 1, 'Ready');");
+       "('127.0n0.1', 1, 'Ready'), ('127.0.' || char(16) || '.1', 1, 'Ready'), ('12?.0.0.1', 1, 'Ready'), "
+       "('::1', 1, 'Pending');");
   open();
   EXPECT_EQ(query("SELECT group_concat(address, ',') FROM (SELECT address FROM nodes ORDER BY id)"), "local,10.0.0.7");
   EXPECT_EQ(array_size(grid_->nodes), 2u);

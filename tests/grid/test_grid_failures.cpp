@@ -38,6 +38,10 @@ class GridFailureTest : public GridPairTest {
     there_ = threads_.back().get();
     grid_attach_node(grid_local_node(*other_), String("thread"), there_->rec.id(), nullptr, nullptr, nullptr);
     peer_id_ = grid_add_network_node(*grid_, String("10.0.0.2"), false)->nodeId;
+    // The two computers' tables are one database here: the row this computer
+    // keeps for the other computer stands for that computer's own node there,
+    // so that each counts the cameras its own table gives it.
+    grid_local_node(*other_)->nodeId = peer_id_;
     loop_.pump();
   }
   void TearDown() override {

@@ -375,7 +375,8 @@ TEST_F(GridPhotoFilesTest, ADeleteNamesTheFileItKept) {
 // being saved) or on another computer's photo changes the row here only once
 // the camera thread or that computer has done its part: a failure there
 // leaves the row as it was and the reply names it; success, and the row
-// follows. Every other computer asked is answered as the case says.
+// follows. Every other computer is told, and answered as the case says, but
+// has no say.
 TEST_F(GridPhotoFilesTest, ARequestOnAPhotoHeldElsewhereFollowsTheHoldersAnswer) {
   const int64_t local = grid_local_node_id(*grid_);
   ob_test::RecordingNode api;
@@ -416,7 +417,9 @@ TEST_F(GridPhotoFilesTest, ARequestOnAPhotoHeldElsewhereFollowsTheHoldersAnswer)
     });
     ASSERT_TRUE(msgnode_send_request(api.node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(w.data())));
     pump();
-    EXPECT_EQ(row(columns, c.key), "Camera|IMG|0") << c.key << ": nothing before the answers";
+    // This computer's own photo is decided by its camera thread alone, which
+    // has answered by now; the peer's photo by the peer, which has not.
+    if (!c.ours) EXPECT_EQ(row(columns, c.key), "Camera|IMG|0") << c.key << ": nothing before the answers";
     for (const Words& s : sent_)
       if (msg_type(as_msg(s)) == MSGTYPE_Request && msg_id(as_msg(s)) == c.id)
         peer_reply(peer_, as_msg(s), c.ours || c.holder_ok);

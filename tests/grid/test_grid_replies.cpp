@@ -60,11 +60,25 @@ class GridReplyTest : public GridTest {
   const msg_t* c_shoot() { return shoot_in(c_sent_); }
   // A reply from `node` with the header fields of `like`, changed by `edit`.
   template <class Edit>
-  void reply_from(gridnode_t* node, const msg_t* like, Edit&& edit) {
+  void reply_from(gridnode_t* node, const msg_t* like, Edit&& edit, bool ok = true) {
     msg_t request = *like;
     edit(request);
-    peer_reply(node, &request, true);
+    peer_reply(node, &request, ok, nullptr, node == b_ ? b_reached_ : -1);
     pump();
+  }
+  // The API sends a request built by `write`.
+  void ask(uint16_t id, const std::function<bool(msgbuilder_t&)>& write) {
+    api_replies_.clear();
+    b_sent_.clear();
+    c_sent_.clear();
+    Words request = build(id, MSGTYPE_Request, write);
+    ASSERT_TRUE(msgnode_send_request(api_->node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(request.data())));
+    pump();
+  }
+  static const msg_t* request_in(const std::vector<Words>& sent, uint16_t id) {
+    for (const Words& w : sent)
+      if (msg_type(as_msg(w)) == MSGTYPE_Request && msg_id(as_msg(w)) == id) return as_msg(w);
+    return nullptr;
   }
   std::vector<bool> results() const {
     std::vector<bool> out;
@@ -83,6 +97,7 @@ class GridReplyTest : public GridTest {
   gridnode_t* b_ = nullptr;
   gridnode_t* c_ = nullptr;
   std::vector<Words> b_sent_, c_sent_;
+  int64_t b_reached_ = -1;  // the cameras B's replies say took part there (-1: not said)
 };
 
 TEST_F(GridReplyTest, RepliesThatAnswerNoPendingRequestOfThatPeerCompleteNothing) {
@@ -202,6 +217,7 @@ TEST_F(GridReplyTest, TheTicksOwnRequestsAreNotGivenUp) {
 // it still counts.
 TEST_F(GridReplyTest, OnlyTheComputersHoldingASelectedCameraOrPhotoHaveASayInTheReply) {
   grid_install_command_handlers(*grid_);  // the real handlers: Shoot as the API sends it
+  b_reached_ = 1;  // B's camera takes part
   camera("K|M|B", "Ready", b_->nodeId);
   exec("INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + std::to_string(b_->nodeId) +
        ", 'Camera', 0, '.jpg');");
@@ -291,6 +307,162 @@ TEST_F(GridReplyTest, ATransferIsAnsweredWithoutWaitingForItsChunks) {
   pump();
   EXPECT_EQ(results(), std::vector<bool>{true});
   EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+}
+
+// A camera request of this computer is decided by the cameras that took part,
+// as the computers that were asked say in their answers: a camera this
+// computer's table places nowhere (it moved to B before B said so) still
+// counts once B says it took part. Without a camera known anywhere every
+// computer is asked and waited for; with one known, only its computer is.
+TEST_F(GridReplyTest, ACameraRequestsReplyIsMadeOfTheCamerasTheAskedComputersSayTookPart) {
+  grid_install_command_handlers(*grid_);
+  auto all = [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All"); };
+  struct Case {
+    const char* what;
+    const char* status;  // of the camera row; nullptr: none
+    bool on_b;           // this computer's table places it on B (else nowhere)
+    int64_t b_reached, c_reached;
+    bool c_waited;  // C is a part of the request
+    bool ok;
+    const char* error;
+  } cases[] = {
+      {"the camera moved to B unknown here; B took part", "Absent", false, 1, 0, true, true, ""},
+      {"no camera known anywhere; none took part", nullptr, false, 0, 0, true, false, "no camera took part"},
+      {"no camera known anywhere; C found one", nullptr, false, 0, 2, true, true, ""},
+      {"B holds it and took part", "Ready", true, 1, -1, false, true, ""},
+      {"B holds it by this table, but it was gone there", "Ready", true, 0, -1, false, false, "no camera took part"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec("DELETE FROM cameras;");
+    if (c.status != nullptr) camera("K|M|1", c.status, c.on_b ? b_->nodeId : 0);
+    ask(GRIDMSG_Shoot, all);
+    const msg_t* to_b = request_in(b_sent_, GRIDMSG_Shoot);
+    const msg_t* to_c = request_in(c_sent_, GRIDMSG_Shoot);
+    ASSERT_NE(to_b, nullptr);
+    ASSERT_NE(to_c, nullptr) << "every computer is told";
+    const msg_t b_request = *to_b, c_request = *to_c;
+    EXPECT_TRUE(api_replies_.empty()) << "decided before the computers asked have answered";
+    b_reached_ = c.b_reached;
+    reply_from(b_, &b_request, [](msg_t&) {});
+    if (c.c_waited) {
+      EXPECT_TRUE(api_replies_.empty()) << "decided before C answered";
+      msg_t request = c_request;
+      peer_reply(c_, &request, true, nullptr, c.c_reached);
+      pump();
+    }
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{c.ok});
+    EXPECT_EQ(error_text(0), c.error);
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    array_clear(b_->pending_requests);
+    array_clear(c_->pending_requests);
+  }
+  // No computer can be asked and no camera is here: the request goes to no
+  // one, and fails saying so.
+  exec("DELETE FROM cameras; UPDATE nodes SET status = 'Disconnected' WHERE id IN (" + std::to_string(b_->nodeId) + ", " +
+       std::to_string(c_->nodeId) + ");");
+  ask(GRIDMSG_Shoot, all);
+  EXPECT_EQ(request_in(b_sent_, GRIDMSG_Shoot), nullptr);
+  EXPECT_EQ(request_in(c_sent_, GRIDMSG_Shoot), nullptr);
+  ASSERT_EQ(api_replies_.size(), 1u);
+  EXPECT_EQ(error_text(0), "no camera took part");
+}
+
+// A request on one photo is decided by the photo's computer alone: a computer
+// that holds nothing of it is told, but neither its silence (a computer just
+// killed, still counted Ready) nor its leaving holds or fails the reply. A
+// Delete changes the rows here only once the photo's computer has done its
+// part, and not at all while that computer cannot be reached.
+TEST_F(GridReplyTest, OnlyThePhotosComputerHasASayInARequestOnThePhoto) {
+  grid_install_command_handlers(*grid_);
+  const std::string local = std::to_string(grid_local_node_id(*grid_));
+  const std::string b = std::to_string(b_->nodeId);
+  auto single = [](const char* key, std::function<bool(msgbuilder_t&)> more) {
+    return [=](msgbuilder_t& m) {
+      return msgbuilder_add_cstr(m, MSGPARAM_PhotoSelection, "Single") && msgbuilder_add_cstr(m, MSGPARAM_PhotoKey, key) &&
+             more(m);
+    };
+  };
+  auto rating = [](msgbuilder_t& m) { return msgbuilder_add_u32(m, MSGPARAM_PhotoRating, 3); };
+  auto name = [](msgbuilder_t& m) { return msgbuilder_add_cstr(m, MSGPARAM_PhotoComputedName, "n"); };
+  auto files = [](msgbuilder_t& m) { return msgbuilder_add_bool(m, GRIDPARAM_DeleteFiles, true); };
+  enum BAnswer { kNoAnswer, kBTakesIt, kBFails };
+  struct Case {
+    const char* what;
+    uint16_t id;
+    const char* key;  // 'p-here' is this computer's photo, 'p-b' B's
+    std::function<bool(msgbuilder_t&)> more;
+    bool b_away;  // B's row says Disconnected
+    BAnswer b;
+    bool ok;
+    const char* error;
+    const char* location;  // of the photo's row here afterwards
+  } cases[] = {
+      {"rating this computer's photo", GRIDMSG_SetPhotoRating, "p-here", rating, false, kNoAnswer, true, "", "Camera"},
+      {"renaming this computer's photo", GRIDMSG_RenamePhoto, "p-here", name, false, kNoAnswer, true, "", "Camera"},
+      {"deleting this computer's photo", GRIDMSG_Delete, "p-here", files, false, kNoAnswer, true, "", "Deleted"},
+      {"rating B's photo", GRIDMSG_SetPhotoRating, "p-b", rating, false, kBTakesIt, true, "", "Camera"},
+      {"deleting B's photo", GRIDMSG_Delete, "p-b", files, false, kBTakesIt, true, "", "Deleted"},
+      {"deleting B's photo, B fails", GRIDMSG_Delete, "p-b", files, false, kBFails, false,
+       "Delete failed at node 10.0.0.2", "Camera"},
+      {"deleting B's photo while B is away", GRIDMSG_Delete, "p-b", files, true, kNoAnswer, false,
+       "photo not deleted: the computer that holds the photo is not reachable: 10.0.0.2", "Camera"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec("DELETE FROM photos;"
+         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-here', " + local +
+         ", 'Camera', 0, '.jpg'), ('p-b', " + b + ", 'Camera', 0, '.jpg');"
+         "UPDATE nodes SET status = '" + std::string(c.b_away ? "Disconnected" : "Ready") + "' WHERE id = " + b + ";");
+    ask(c.id, single(c.key, c.more));
+    const msg_t* to_b = request_in(b_sent_, c.id);
+    const msg_t* to_c = request_in(c_sent_, c.id);
+    if (c.b_away) {
+      EXPECT_EQ(to_b, nullptr);
+      EXPECT_EQ(to_c, nullptr) << "a request that fails here goes to no one";
+    } else {
+      ASSERT_NE(to_b, nullptr);
+      ASSERT_NE(to_c, nullptr) << "every computer is told";
+      // C, which holds nothing of it, never answers: killed, not noticed yet.
+      if (c.b != kNoAnswer) {
+        EXPECT_TRUE(api_replies_.empty()) << "decided before the photo's computer answered";
+        EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p-b'"), "Camera") << "changed before B answered";
+        const msg_t b_request = *to_b;
+        reply_from(b_, &b_request, [](msg_t&) {}, c.b == kBTakesIt);
+      }
+    }
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{c.ok});
+    EXPECT_EQ(error_text(0), c.error);
+    EXPECT_EQ(query(std::string("SELECT location FROM photos WHERE uuid = '") + c.key + "'"), c.location);
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    // C's leaving afterwards fails nothing that was answered.
+    grid_discard_node_requests(c_);
+    pump();
+    EXPECT_EQ(api_replies_.size(), 1u);
+    array_clear(b_->pending_requests);
+  }
+}
+
+// A photo deleted here is not pulled, and the reply says why.
+TEST_F(GridReplyTest, ATransferOfAPhotoDeletedHereFailsNamingIt) {
+  grid_install_command_handlers(*grid_);
+  exec("INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-gone', " +
+       std::to_string(b_->nodeId) + ", 'Deleted', 0, '.jpg');");
+  for (const char* mode : {"Single", "Multiple"}) {
+    SCOPED_TRACE(mode);
+    ask(GRIDMSG_Transfer, [&](msgbuilder_t& m) {
+      static const char keys[] = "p-gone";
+      return msgbuilder_add_cstr(m, MSGPARAM_PhotoSelection, mode) &&
+             (std::string(mode) == "Single" ? msgbuilder_add_cstr(m, MSGPARAM_PhotoKey, "p-gone")
+                                            : msgbuilder_add_astr_chars(m, MSGPARAM_PhotoKeys, keys, sizeof(keys)));
+    });
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{false});
+    EXPECT_EQ(error_text(0), "the photo is deleted here: p-gone");
+    EXPECT_EQ(ids_of(b_sent_, MSGTYPE_Request), std::vector<uint16_t>{}) << "nothing is pulled";
+  }
 }
 
 }  // namespace

@@ -46,12 +46,15 @@ class NetworkPeerAnswers : public net_test::NetTest {
     NetTest::TearDown();
   }
 
-  // The peer at 127.0.0.2, answering Shoot `how`; connected and Ready here.
+  // The peer at 127.0.0.2, answering Shoot `how` (null: as any computer
+  // does); connected and Ready here.
   gridnode_t* start_peer(const char* how) {
     peer_process_ = std::make_unique<NodeProcess>("127.0.0.2", port_, "127.0.0.1", home_.path() + "/b.sqlite");
     EXPECT_TRUE(peer_process_->wait_count("waiting for GRID client connection on", 1)) << peer_process_->dump();
-    peer_process_->command(std::string("answer Shoot ") + how);
-    peer_process_->status();  // the command was read
+    if (how != nullptr) {
+      peer_process_->command(std::string("answer Shoot ") + how);
+      peer_process_->status();  // the command was read
+    }
     gridnode_t* peer = grid_add_network_node(*grid_, String("127.0.0.2"), true);
     EXPECT_TRUE(net_->connectNode(peer, String(peer_endpoint("127.0.0.2").c_str())));
     // Frames go out only on connections that stand: pinged until the answer
@@ -164,6 +167,44 @@ TEST_F(NetworkPeerAnswers, ARequestAPeerSitsOnFailsAfterTheNodeTimeoutWhileThePe
   pump();
   EXPECT_EQ(held_.size(), 1u);
   EXPECT_EQ(array_size(peer->pending_requests), 1u);
+}
+
+TEST_F(NetworkPeerAnswers, ADatagramNamingAnotherEndpointOfAnAnsweringPeerMovesNothing) {
+  gridnode_t* peer = start_peer(nullptr);
+  const std::string live = peer_endpoint("127.0.0.2");
+  const void* connection = peer->connection;
+  // The peer's own datagram with only its port changed, from another host
+  // (anyone on the network can send one), then the same from the peer's
+  // address: neither moves the session while the peer answers.
+  net_test::PeerMsg forged;
+  forged.id = GRIDMSG_NetworkDiscovery;
+  forged.type = MSGTYPE_Event;
+  forged.flags = MSGFLAG_Untracked;
+  forged.endpoint = "tcp://127.0.0.2:" + std::to_string(port_ + 1);
+  const Words datagram = net_test::build_peer(forged);
+  ob_test::LogCapture log;
+  for (const char* sender : {"127.0.0.3", "127.0.0.2"}) {
+    SCOPED_TRACE(sender);
+    net_->handleDiscovery(grid_test::as_msg(datagram), sender);
+    EXPECT_EQ(std::string(peer->endpoint.cstr), live);
+    EXPECT_EQ(peer->connection, connection);
+    EXPECT_EQ(status_of(peer), "Ready");
+  }
+  EXPECT_EQ(log.count_containing("removing stale GRID node endpoint"), 0u);
+  EXPECT_EQ(log.count_containing("ignoring another endpoint for GRID node 127.0.0.2 while it answers at " + live), 2u);
+  // A shot right after: both computers take part and the reply says so.
+  shoot_all();
+  pump();
+  answer_camera();
+  ASSERT_TRUE(serve_until([&] { return !api_replies_.empty(); })) << peer_process_->dump();
+  EXPECT_EQ(results(), std::vector<bool>{true}) << error_text(0);
+
+  // Once the peer has stopped answering for the node timeout, a datagram
+  // naming its new endpoint is taken.
+  clock_->advance_ms(1000 * (grid_->options.node_timeout + 1));
+  net_->handleDiscovery(grid_test::as_msg(datagram), "127.0.0.2");
+  EXPECT_EQ(std::string(peer->endpoint.cstr), forged.endpoint);
+  EXPECT_EQ(log.count_containing("removing stale GRID node endpoint"), 1u);
 }
 
 }  // namespace

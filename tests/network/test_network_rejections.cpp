@@ -4,7 +4,9 @@
 // counting the ones held back; another host is heard at once.
 #include <zmq.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "net_fixture.h"
 #include "ob_test/log_capture.h"
@@ -75,6 +77,25 @@ TEST_F(NetworkRejections, AFloodFromOneHostIsReportedOnceASecondWithACount) {
   send(flood, garbage, sizeof(garbage));
   ASSERT_TRUE(read_until(log, "corrupt data detected from node", 3));
   EXPECT_EQ(log.count("corrupt data detected from node: 14 bytes (and 999 other rejections of this sender since the last report)"), 1u);
+}
+
+// Frames whose connection names no sending host (bytes that never made a
+// proper greeting arrive so) are one sender together: a flood of them makes
+// one line a second, however many connections carry it.
+TEST_F(NetworkRejections, FramesOfNoNamedHostShareOneLineASecond) {
+  ob_test::LogCapture log;
+  std::mt19937 random(114);
+  std::vector<uint32_t> junk(64 * 1024 / 4);
+  auto junk_frame = [&] {
+    for (uint32_t& word : junk) word = random();
+    EXPECT_FALSE(net_->receiveFrame(junk.data(), 1 + random() % (junk.size() * 4), ""));
+  };
+  for (int i = 0; i < 1000; ++i) junk_frame();
+  EXPECT_EQ(log.count_containing("corrupt data detected from node"), 1u);
+  clock_->advance_ms(1000);
+  junk_frame();
+  EXPECT_EQ(log.count_containing("corrupt data detected from node"), 2u);
+  EXPECT_EQ(log.count_containing("(and 999 other rejections of this sender since the last report)"), 1u);
 }
 
 }  // namespace

@@ -121,13 +121,19 @@ REQUESTS = [
          '`"already deleted, its file removed earlier: <key>"` while another photo\'s file now has its name '
          '(that file stays). A photo a camera here still holds whose file is being '
          'saved is not deleted: its camera is busy, the reply fails naming it and the row stays as it was (ask '
-         'again once the photo is saved).'),
+         'again once the photo is saved). Another computer\'s photo is deleted there too: the rows and files '
+         'here change only once every computer and camera that holds a selected photo has done its part, so a '
+         'false reply leaves every row as it was; while that computer cannot be reached (or when it goes away '
+         'before it answers) nothing is deleted and the reply fails naming it '
+         '(`"photo not deleted: the computer that holds the photo is not reachable: <name> (<address>)"`).'),
         ("Transfer", "photo selection", "plain",
          "Pulls photos of other computers to this one: answered once their transfers are queued (a photo saved "
          "here needs none); each photo arrives as `PhotoUpdated` once saved here, always into a file of its own: "
          "a file of its name already in the download folder (another computer's, when both save into one "
          "folder, or one the user kept) is taken only when this computer's own earlier pull put it there, "
-         "else the photo takes a free name beside it."),
+         "else the photo takes a free name beside it. A photo deleted on this "
+         'computer is not pulled: a Single or Multiple selection naming one fails `"the photo is deleted here: '
+         '<key>"`.'),
         ("RenamePhoto", "photo selection, PhotoComputedName", "plain",
          "Renames one photo (a Single selection): its file on this computer first (inside the folder it is "
          "in), then its row. When the file here cannot take the name (it is not a regular file, lies outside "

@@ -160,10 +160,12 @@ void forget_quiet_senders(lograte_t& obj, int64_t now, int64_t second) {
 
 bool lograte_allow(lograte_t& obj, const char* sender, uint64_t& held) {
   held = 0;
-  if (sender == nullptr || sender[0] == '\0') return true;
+  if (sender == nullptr) return true;
   const int64_t now = time_ticks();
   const int64_t second = time_to_ticks(1, TIMEUNIT_Seconds);
-  std::string key = sender != nullptr ? sender : "";
+  // An empty name is one sender: every input the transport names no sender
+  // of shares its one line a second.
+  std::string key = sender;
   auto it = obj.senders.find(key);
   if (it == obj.senders.end()) {
     if (obj.senders.size() >= LOGRATE_MAX_SENDERS) {

@@ -67,6 +67,18 @@ bool counts_cameras(const grid_t& grid, const CameraSelection& s) {
   return s.mode != CAMERASELECTIONMODE_Single && (from == nullptr || !from->is_network);
 }
 
+// A peer's request counted by its sender: the reply says how many of this
+// computer's cameras took part.
+bool reports_cameras(const grid_t& grid, const CameraSelection& s) {
+  const gridnode_t* from = grid.handler_requestnode;
+  return s.mode != CAMERASELECTIONMODE_Single && from != nullptr && from->is_network;
+}
+
+bool write_cameras_reached(grid_t& grid, msgbuilder_t& b, uint32_t mapping, String&) {
+  auto found = grid.task_cameras.find(mapping);
+  return msgbuilder_add_u32(b, GRIDPARAM_CamerasReached, found != grid.task_cameras.end() ? found->second : 0);
+}
+
 bool selects_no_camera(grid_t& grid, const CameraSelection& s) {
   std::vector<int64_t> ids;
   grid_camera_ids(grid, s, ids);
@@ -89,20 +101,42 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
   } else if (!camera || camera_is_reachable(grid, s, error)) {
     const uint32_t parts = task->num_pending;
     const bool counted = camera && counts_cameras(grid, s);
+    const bool reported = camera && reports_cameras(grid, s);
     const uint16_t id = msg_id(request);
-    grid.count_cameras = counted;
+    grid.count_cameras = counted || reported;
     grid.count_connected = id == GRIDMSG_EngageLatch || id == GRIDMSG_ImportPhotos;
     grid.count_triggerable = id == GRIDMSG_EngageTrigger;
     grid.cameras_reached = 0;
-    issue(root, s, error);
+    // A request only the grid carries out would change no row when its
+    // selection holds no camera: it goes to no one.
+    if (!camera && counts_cameras(grid, s) && selects_no_camera(grid, s)) {
+      error = "no camera took part";
+    } else {
+      issue(root, s, error);
+    }
     grid.count_cameras = grid.count_connected = grid.count_triggerable = false;
     if (camera && string_is_empty(error) && s.mode == CAMERASELECTIONMODE_Single && task->num_pending == parts)
       not_connected(error, s.cameraId);
-    if (counted && string_is_empty(error) && grid.cameras_reached == 0) error = "no camera took part";
-    // A request only the grid carries out changed no row when its selection
-    // holds no camera.
-    if (!camera && string_is_empty(error) && counts_cameras(grid, s) && selects_no_camera(grid, s))
-      error = "no camera took part";
+    const uint32_t mapping = task_mapping(task);
+    if (counted && string_is_empty(error)) {
+      if (task->num_pending == parts) {
+        // Sent to no one: nothing will take part.
+        error = "no camera took part";
+      } else {
+        // Decided once every part has answered, by the cameras they reached.
+        grid.task_cameras[mapping] = grid.cameras_reached;
+        grid_finish_with_task(grid, [mapping](grid_t& g, String& why) {
+          auto found = g.task_cameras.find(mapping);
+          if (found != g.task_cameras.end() && found->second > 0) return true;
+          why = "no camera took part";
+          return false;
+        });
+      }
+    }
+    if (reported && string_is_empty(error)) {
+      grid.task_cameras[mapping] = grid.cameras_reached;
+      grid.task_replies[mapping] = write_cameras_reached;
+    }
   }
   return grid_handler_finish(grid, task, error);
 }

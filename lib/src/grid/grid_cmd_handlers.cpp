@@ -257,9 +257,26 @@ bool on_delete(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task
   });
 }
 
+// A photo deleted here is never pulled: a request naming one fails naming it
+// (All passes over the photos deleted on purpose).
+bool names_deleted_photo(grid_t& grid, const PhotoSelection& s, String& error) {
+  if (s.mode == PHOTOSELECTIONMODE_All) return false;
+  std::vector<int64_t> ids;
+  grid_photo_ids(grid, s, ids);
+  SchemaContext schema(true);
+  for (int64_t id : ids) {
+    const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(id));
+    if (!p.id.isValid() || p.location != PHOTOLOCATION_Deleted) continue;
+    grid_handler_error(error, "the photo is deleted here", p.uuid);
+    return true;
+  }
+  return false;
+}
+
 bool on_transfer(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
-  return with_photos(grid, request, task,
-                     [&](const msgdata_t*, const PhotoSelection& s, String&) { grid_task_check_transfer(grid, s); });
+  return with_photos(grid, request, task, [&](const msgdata_t*, const PhotoSelection& s, String& error) {
+    if (!names_deleted_photo(grid, s, error)) grid_task_check_transfer(grid, s);
+  });
 }
 
 bool on_set_photo_rating(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
@@ -340,7 +357,7 @@ bool read_log_tail(buffer_t& out) {
 
 // The reply that carries this computer's log, written when its request is
 // answered (after the other computers asked with it have sent theirs).
-bool write_local_log(grid_t& grid, msgbuilder_t& b, String& why) {
+bool write_local_log(grid_t& grid, msgbuilder_t& b, uint32_t, String& why) {
   buffer_t tail;
   buffer_init(tail);
   bool ok = read_log_tail(tail);

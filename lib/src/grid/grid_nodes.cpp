@@ -184,6 +184,7 @@ void grid_reset_node_cameras(gridnode_t* node) {
   if (node != nullptr) node_reset_cameras(*node);
 }
 bool grid_node_is_unresponsive(gridnode_t* node) { return node != nullptr && node_is_unresponsive(*node); }
+bool grid_node_is_answering(gridnode_t* node) { return node != nullptr && node_is_answering(*node); }
 bool grid_node_needs_reconnect(gridnode_t* node) { return node != nullptr && node_needs_reconnect(*node); }
 
 bool grid_mode_accepts(const grid_t& grid, uint8_t peer_mode) {

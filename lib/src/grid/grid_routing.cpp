@@ -115,6 +115,13 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
     const bool answers = node.is_network ? grid.handler_answered != nullptr
                                          : ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping);
     if (answers && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
+      // A peer that was a part of a camera request says how many of its
+      // cameras took part: the reply is made of these answers.
+      auto counted = grid.task_cameras.find(mapping);
+      uint32_t reached = 0;
+      if (node.is_network && counted != grid.task_cameras.end() && !msg_is_nack(reply) && msg_data(reply) != nullptr &&
+          msgdata_find_u32(msg_data(reply), nullptr, GRIDPARAM_CamerasReached, reached))
+        counted->second += std::min<uint32_t>(reached, UINT32_MAX - counted->second);
       String reason;
       if (msg_is_nack(reply) && msg_data(reply) != nullptr &&
           msgdata_find_str(msg_data(reply), nullptr, GRIDPARAM_ErrorText, reason) && !string_is_empty(reason)) {
@@ -232,7 +239,9 @@ void nack_with_reason(grid_t& grid, const msg_t* request, const string_t* reason
 
 }  // namespace
 
-void grid_ack(grid_t& grid, gridtask_t* task) {
+namespace {
+
+void ack_task(grid_t& grid, gridtask_t* task) {
   const msg_t* request = &task->payload;
   String reason;
   auto error = grid.task_errors.find(task_mapping(task));
@@ -267,10 +276,17 @@ void grid_ack(grid_t& grid, gridtask_t* task) {
   msgbuilder_lock(grid.builder);
   msg_t* reply = nullptr;
   bool sent = grid_msg_begin(grid, grid.builder, msg_id(request)) &&
-              (write == nullptr || write(grid, grid.builder, why)) &&
+              (write == nullptr || write(grid, grid.builder, task_mapping(task), why)) &&
               grid_msg_end(grid, grid.builder, MSGTYPE_Reply, &reply) && msgnode_ack(grid.node_grid, request, reply);
   msgbuilder_unlock(grid.builder);
   if (!sent) nack_with_reason(grid, request, string_is_empty(why) ? nullptr : &why);
+}
+
+}  // namespace
+
+void grid_ack(grid_t& grid, gridtask_t* task) {
+  ack_task(grid, task);
+  grid.task_cameras.erase(task_mapping(task));
 }
 
 bool grid_reply(grid_t& grid, const msg_t* request, msg_t* reply) {

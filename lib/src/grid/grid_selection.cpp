@@ -364,14 +364,46 @@ void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
         grid_broadcast_to_holders(grid, request, holders);
         break;
       }
-      // The cameras of the nodes it reached are counted, so a request that
-      // reached none can fail.
+      // The reply is made of the cameras that take part: this computer's own,
+      // counted as they are sent, and those each peer that is a part says it
+      // reached. The computers known to hold a selected camera are parts; the
+      // others are told aside, unless no camera is known anywhere (a camera
+      // moved to a computer that has not said so yet): then every computer
+      // is asked and its answer counts. A request nobody can take part in is
+      // sent to no one.
       const std::unordered_map<int64_t, uint32_t> present = present_cameras_by_node(grid, s);
+      uint32_t here = 0;
+      for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+        const gridnode_t* node = *array_at(grid.nodes, i);
+        auto found = present.find(node->nodeId);
+        if (!node->is_network && found != present.end()) here += found->second;
+      }
+      bool peers = false;
+      std::vector<gridnode_t*> others;
       for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
         gridnode_t* node = *array_at(grid.nodes, i);
-        const bool holds =
-            !node->is_network || std::find(holders.begin(), holders.end(), node->nodeId) != holders.end();
-        if (!(holds ? grid_send(grid, node, request) : grid_send_aside(grid, node, request))) continue;
+        if (!node->is_network) continue;
+        if (std::find(holders.begin(), holders.end(), node->nodeId) == holders.end()) {
+          others.push_back(node);
+        } else if (grid_send(grid, node, request)) {
+          peers = true;
+        }
+      }
+      const bool ask_everyone = here == 0 && !peers;
+      for (gridnode_t* node : others) {
+        if (!ask_everyone) {
+          grid_send_aside(grid, node, request);
+        } else if (grid_send(grid, node, request)) {
+          peers = true;
+        }
+      }
+      // A peer's request reaches this computer's camera threads whatever its
+      // table says: their cameras are theirs to know.
+      const gridnode_t* from = grid.handler_requestnode;
+      if (here == 0 && !peers && (from == nullptr || !from->is_network)) break;
+      for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+        gridnode_t* node = *array_at(grid.nodes, i);
+        if (node->is_network || !grid_send(grid, node, request)) continue;
         auto found = present.find(node->nodeId);
         if (found != present.end()) grid.cameras_reached += found->second;
       }

@@ -291,6 +291,12 @@ bool node_is_unresponsive(gridnode_t& obj) {
   return row.status != GRIDNODESTATUS_Disconnected && !timer_update(obj.response_timer);
 }
 
+bool node_is_answering(gridnode_t& obj) {
+  if (!obj.is_network || obj.nodeId <= 0 || obj.dst_id == 0) return false;
+  const ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(obj.nodeId));
+  return row.status == GRIDNODESTATUS_Ready && timer_update(obj.response_timer);
+}
+
 bool node_needs_reconnect(gridnode_t& obj) {
   if (!obj.is_network || obj.nodeId <= 0) return false;
   ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(obj.nodeId));
@@ -355,6 +361,9 @@ bool node_update_info(gridnode_t& obj, const msgdata_t* data) {
     msgdata_update_str(data, nullptr, GRIDPARAM_NodeEndpoint, endpoint_changed, endpoint);
     // Only an endpoint at the node's own address is one to connect to.
     if (endpoint_changed && !grid_node_endpoint_is_valid(obj.address, endpoint)) endpoint_changed = false;
+    // A live session's endpoint is the one it answers at: a record does not
+    // move it (a later frame of that session would no longer match it).
+    if (endpoint_changed && node_is_answering(obj)) endpoint_changed = false;
     if (endpoint_changed) {
       string_copy(obj.endpoint, endpoint);
       row.endpoint = endpoint;

@@ -28,7 +28,9 @@ namespace {
 
 // A request about one photo by its uuid, to every node. With `owner` (the
 // computer whose part decides) it goes to the others only when that one took
-// it; false when it did not.
+// it; false when it did not. Only the photo's computer has a say: that owner,
+// or without one this computer's own camera thread; every other computer is
+// told aside, and its leaving or failing changes nothing of the reply.
 template <class F>
 bool photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write, gridnode_t* owner = nullptr) {
   PhotoSelection single;
@@ -39,8 +41,15 @@ bool photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write, gridno
       grid, id, [&](msgbuilder_t& b) { return grid_write_photo_selection(grid, b, single) && write(b); },
       [&](msg_t* msg) {
         if (owner != nullptr && !(reached = grid_send(grid, owner, msg))) return;
-        for (uint64_t i = 0; i < array_size(grid.nodes); ++i)
-          if (*array_at(grid.nodes, i) != owner) grid_send(grid, *array_at(grid.nodes, i), msg);
+        for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+          gridnode_t* node = *array_at(grid.nodes, i);
+          if (node == owner) continue;
+          if (node->is_network) {
+            grid_send_aside(grid, node, msg);
+          } else {
+            grid_send(grid, node, msg);
+          }
+        }
       });
   return reached;
 }
@@ -189,37 +198,93 @@ bool grid_delete_local_photo(grid_t& grid, int64_t photoId, bool delete_files, S
 
 bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_files, String* error) {
   if (!s.isValid()) return false;
-  if (delete_files) grid.disk_dirty = true;
+  std::vector<int64_t> ids;
+  grid_photo_ids(grid, s, ids);
+  // Another computer's photo is deleted there too, or its row there and the
+  // file it holds would outlive this one's for good: while that computer
+  // cannot be reached nothing is deleted anywhere.
+  // The computers holding a selected photo, each with one of its photos.
+  std::vector<gridnode_t*> holders;
+  std::vector<int64_t> held_photo;
+  {
+    SchemaContext schema(true);
+    for (int64_t id : ids) {
+      const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(id));
+      if (!p.id.isValid() || p.location == PHOTOLOCATION_Deleted) continue;
+      String away;
+      if (photo_computer_away(grid, p, away)) {
+        const String why(("photo not deleted: " + std::string(away.c_str())).c_str());
+        log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
+        if (error != nullptr && string_is_empty(*error)) *error = why;
+        return false;
+      }
+      gridnode_t* owner = owned_elsewhere(grid, p);
+      if (owner != nullptr && std::find(holders.begin(), holders.end(), owner) == holders.end()) {
+        holders.push_back(owner);
+        held_photo.push_back(id);
+      }
+    }
+  }
+  // The photos' computers have a say and are asked first: one the request
+  // cannot reach fails it before anyone else is told. The cards here have a
+  // say too; every other computer is told aside.
+  int64_t unreached = 0;  // a photo of a computer the request could not reach
   grid_issue(
       grid, GRIDMSG_Delete,
       [&](msgbuilder_t& b) {
         return grid_write_photo_selection(grid, b, s) && msgbuilder_add_bool(b, GRIDPARAM_DeleteFiles, delete_files);
       },
-      [&](msg_t* msg) { grid_broadcast(grid, msg); });
-  std::vector<int64_t> ids, held;
-  grid_photo_ids(grid, s, ids);
+      [&](msg_t* msg) {
+        for (size_t i = 0; i < holders.size(); ++i)
+          if (!grid_send(grid, holders[i], msg)) {
+            unreached = held_photo[i];
+            return;
+          }
+        for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+          gridnode_t* node = *array_at(grid.nodes, i);
+          if (std::find(holders.begin(), holders.end(), node) != holders.end()) continue;
+          if (node->is_network) {
+            grid_send_aside(grid, node, msg);
+          } else {
+            grid_send(grid, node, msg);
+          }
+        }
+      });
+  if (unreached != 0) {
+    const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(unreached));
+    String away;
+    photo_computer_unreachable(p, away);
+    const String why(("photo not deleted: " + std::string(away.c_str())).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
+    if (error != nullptr && string_is_empty(*error)) *error = why;
+    return false;
+  }
+  if (delete_files) grid.disk_dirty = true;
+  // Within a request the rows and files here follow once every part has
+  // done its share (a card, another computer): a failure anywhere leaves
+  // every row as it was.
+  if (grid.task != nullptr) {
+    grid_finish_with_task(grid, [ids, delete_files](grid_t& g, String& why) {
+      bool done = true;
+      for (int64_t id : ids) {
+        if (id <= 0) continue;
+        done = grid_delete_local_photo(g, id, delete_files, &why) && done;
+        grid_publish_photo_updated(g, id, false);
+      }
+      return done;
+    });
+    return true;
+  }
   bool ok = true;
   for (int64_t id : ids) {
     if (id <= 0) continue;
-    if (held_by_camera_here(grid, id)) {
-      held.push_back(id);
-      continue;
-    }
+    // A photo this computer's camera still holds may be being saved: the
+    // row stays as it is; once the camera thread has let the photo go (its
+    // record says Deleted) the row follows.
+    if (held_by_camera_here(grid, id)) continue;
     ok = grid_delete_local_photo(grid, id, delete_files, error) && ok;
     grid_publish_photo_updated(grid, id, false);
   }
-  if (held.empty()) return ok;
-  // A photo this computer's camera still holds may be being saved: the camera
-  // thread refuses it then (its camera is busy), and the row stays as it is;
-  // once it has let the photo go (its record says Deleted) the row follows.
-  grid_finish_with_task(grid, [held, delete_files](grid_t& g, String& why) {
-    bool done = true;
-    for (int64_t id : held) {
-      done = grid_delete_local_photo(g, id, delete_files, &why) && done;
-      grid_publish_photo_updated(g, id, false);
-    }
-    return done;
-  });
   return ok;
 }
 

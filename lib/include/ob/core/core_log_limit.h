@@ -65,8 +65,9 @@ void lograte_free(lograte_t& obj);
 // One rejection of `sender` (the network address the transport names it by).
 // True when a line may be made now: the sender's first rejection, or the first
 // one a second or more after its last line. `held` gets how many rejections
-// went without a line since then (0 when none). A sender the transport names
-// not at all (empty: this process, a local socket) is never held back.
+// went without a line since then (0 when none). Input the transport names no
+// sender of (empty) is one sender under one shared key: it is held back like
+// any other. Only this process's own input (null) is never held back.
 bool lograte_allow(lograte_t& obj, const char* sender, uint64_t& held);
 // The note for a line made after `held` silent rejections: empty for 0, else
 // " (and <held> other rejections of this sender since the last report)". The

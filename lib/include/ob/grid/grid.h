@@ -114,7 +114,7 @@ typedef task_t<msg_t> gridtask_t;
 typedef bool (*gridrequest_fn)(grid_t& grid, gridnode_t& node, const msg_t* request, gridtask_t* task);
 // Writes the fields of a task's success reply when the task is answered (after
 // every part of it is done); false, with the reason, makes it the failure reply.
-typedef bool (*gridreply_fn)(grid_t& grid, msgbuilder_t& b, String& why);
+typedef bool (*gridreply_fn)(grid_t& grid, msgbuilder_t& b, uint32_t mapping, String& why);
 
 struct gridbatch_t;
 
@@ -205,6 +205,12 @@ class grid_t {
   bool count_connected = false;
   bool count_triggerable = false;
   uint32_t cameras_reached = 0;
+  // The camera requests whose reply is made of the cameras that took part, by
+  // mapping: this computer's own cameras counted as it sent, and what each
+  // peer that was a part says it reached (GRIDPARAM_CamerasReached) added as
+  // it answers. For a peer's request, what this computer reached, for its
+  // reply. The entry goes when the task is answered.
+  std::unordered_map<uint32_t, uint32_t> task_cameras;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   // Photos being pulled from network nodes, by PhotoId (in id order, so the
@@ -450,9 +456,10 @@ void grid_send_options(grid_t& grid, bool notify);
 // --- nodes registry -------------------------------------------------------------
 gridnode_t* grid_find_or_add_node(grid_t& grid, const string_t& key, bool create, bool network, bool local);
 gridnode_t* grid_add_node(grid_t& grid, const string_t& key, const string_t& name);
-// A network node's key is its computer's IP address in its one written form
-// (never "any", broadcast or multicast); its endpoint is "tcp://<address>:<port>"
-// ("tcp://[<address>]:<port>" for IPv6). Nothing else makes or keeps a row.
+// A network node's key is its computer's IPv4 address in its one written form
+// (never "any", broadcast or multicast; the node network is IPv4 only, and an
+// IPv4-mapped IPv6 address is a second spelling); its endpoint is
+// "tcp://<address>:<port>". Nothing else makes or keeps a row.
 bool grid_node_address_is_valid(const string_t& address);
 bool grid_node_endpoint_is_valid(const string_t& address, const string_t& endpoint);
 // Creates a network node only for a valid address (grid_node_address_is_valid).
@@ -483,6 +490,9 @@ void grid_set_backup_node(gridnode_t* node);
 void grid_set_node_manual(gridnode_t* node);
 void grid_reset_node_cameras(gridnode_t* node);
 bool grid_node_is_unresponsive(gridnode_t* node);
+// A peer whose session is live and answering: Ready, attached, its last
+// answer within the node timeout. Its endpoint is not moved by hearsay.
+bool grid_node_is_answering(gridnode_t* node);
 bool grid_node_needs_reconnect(gridnode_t* node);
 bool grid_mode_accepts(const grid_t& grid, uint8_t peer_mode);
 void grid_ping(grid_t& grid);

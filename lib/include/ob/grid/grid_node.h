@@ -90,6 +90,9 @@ bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered);
 // Returns how many were given up.
 uint32_t node_expire_requests(gridnode_t& obj, uint32_t timeout_s);
 bool node_is_unresponsive(gridnode_t& obj);
+// A peer whose session is live: attached, Ready, and its last answer came
+// within the node timeout.
+bool node_is_answering(gridnode_t& obj);
 bool node_needs_reconnect(gridnode_t& obj);
 const string_t& node_key(const gridnode_t& obj);
 const string_t& node_endpoint(const gridnode_t& obj);

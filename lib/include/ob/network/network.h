@@ -134,8 +134,10 @@ class Network {
   void readMessages(int64_t count, uint8_t unit);
   // One received frame: deep validation, then handleMessage. The bytes are
   // written (src/dst ids cleared) and must stay valid during the call. False
-  // when the frame was refused before reaching the filter.
-  bool receiveFrame(void* bytes, uint64_t size);
+  // when the frame was refused before reaching the filter. `sender` is the
+  // host its connection names ("" when it names none: held back as one
+  // sender); null for a frame this process hands in, never held back.
+  bool receiveFrame(void* bytes, uint64_t size, const char* sender = nullptr);
   // A deep-validated message from the wire.
   void handleMessage(msg_t* msg);
   bool isCompatibleVersion(const msgdata_t* root, const string_t& endpoint);
@@ -153,9 +155,17 @@ class Network {
 
  private:
   void drain();
+  bool takeFrame(void* bytes, uint64_t size);
+  // The sender rejections of the frame or datagram being handled are counted
+  // by: null when this process handed it in.
+  const char* frameSender() const;
+  void setFrameSender(const char* sender);
   // A rejection of the frame being handled may be reported now; `note` says
   // how many of its sender's went unreported since the last line.
   bool mayReportRejection(String& note);
+  // Whether `endpoint`, named by a datagram or a frame, may replace the
+  // endpoint `node` is connected to: only once its session stopped answering.
+  bool mayMoveEndpoint(gridnode_t* node, const string_t& endpoint);
   std::vector<NetworkInterfaceInfo> interfaces();
 
   uint8_t m_status = NETWORK_Down;
@@ -183,7 +193,8 @@ class Network {
   NetworkHooks m_hooks;
   std::vector<uint32_t> m_aligned;  // frames that arrive off a 4-byte boundary
   lograte_t m_rejections;
-  std::string m_frameSender;  // the host the frame being handled came from; empty when handed in
+  std::string m_frameSender;  // the host the frame being handled came from
+  bool m_fromOutside = false;  // it came from the wire or a datagram (else this process handed it in)
 };
 
 }  // namespace ob

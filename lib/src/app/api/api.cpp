@@ -510,8 +510,9 @@ void Api::succeed(apitask_t* task) {
 }
 
 bool Api::mayLogRejection(uint8_t origin, String& note) {
-  // Scripts run in this process: only clients on the network are held back.
-  const char* sender = origin == APIORIGIN_External && m_external != nullptr ? m_external->sender().c_str() : "";
+  // Scripts run in this process: only clients on the network are held back
+  // (those whose address the transport does not give under one shared key).
+  const char* sender = origin == APIORIGIN_External && m_external != nullptr ? m_external->sender().c_str() : nullptr;
   uint64_t held = 0;
   m_rejectionLogged = lograte_allow(m_rejections, sender, held);
   note = lograte_note(held);

@@ -147,9 +147,25 @@ const msg_t* network_check_bytes(const void* bytes, uint64_t size, bool log_not_
   return nullptr;
 }
 
+bool Network::mayMoveEndpoint(gridnode_t* node, const string_t& endpoint) {
+  // Anyone can send a datagram or a frame naming a computer: while the
+  // computer answers at the endpoint it is connected to, that word moves
+  // nothing (else one forged datagram would cut a live session and fail
+  // every request it carries). A computer that moved is taken at its new
+  // endpoint once the old one stopped answering.
+  if (node == nullptr || node->connection == nullptr || !grid_node_is_answering(node)) return true;
+  String note;
+  if (mayReportRejection(note))
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
+               "ignoring another endpoint for GRID node %s while it answers at %s: %s%s",
+               log_cut(node->address).c_str(), log_cut(node->endpoint).c_str(), log_cut(endpoint).c_str(),
+               note.c_str());
+  return false;
+}
+
 bool Network::mayReportRejection(String& note) {
   uint64_t held = 0;
-  const bool allowed = lograte_allow(m_rejections, m_frameSender.c_str(), held);
+  const bool allowed = lograte_allow(m_rejections, frameSender(), held);
   note = lograte_note(held);
   return allowed;
 }
@@ -231,10 +247,10 @@ void Network::drain() {
     }
     // The sending host as the connection says, not as the bytes claim: what
     // repeated rejections are counted by.
+    // A connection that names no host (bytes that never made a proper
+    // greeting) is still outside: an empty name, held back as one sender.
     const char* peer = zmq_msg_gets(&frame, "Peer-Address");
-    m_frameSender = peer != nullptr ? peer : "";
-    receiveFrame(zmq_msg_data(&frame), zmq_msg_size(&frame));
-    m_frameSender.clear();
+    receiveFrame(zmq_msg_data(&frame), zmq_msg_size(&frame), peer != nullptr ? peer : "");
     zmq_msg_close(&frame);
   }
   if (error != 0 && error != EBADF && error != EAGAIN && error != m_lastReadError)
@@ -242,7 +258,21 @@ void Network::drain() {
   m_lastReadError = error;
 }
 
-bool Network::receiveFrame(void* bytes, uint64_t size) {
+const char* Network::frameSender() const { return m_fromOutside ? m_frameSender.c_str() : nullptr; }
+
+void Network::setFrameSender(const char* sender) {
+  m_fromOutside = sender != nullptr;
+  m_frameSender = sender != nullptr ? sender : "";
+}
+
+bool Network::receiveFrame(void* bytes, uint64_t size, const char* sender) {
+  setFrameSender(sender);
+  const bool taken = takeFrame(bytes, size);
+  setFrameSender(nullptr);
+  return taken;
+}
+
+bool Network::takeFrame(void* bytes, uint64_t size) {
   if (bytes == nullptr) return false;
   if (reinterpret_cast<uintptr_t>(bytes) % 4 != 0) {
     m_aligned.assign((size + 3) / 4, 0);
@@ -250,7 +280,7 @@ bool Network::receiveFrame(void* bytes, uint64_t size) {
     bytes = m_aligned.data();
   }
   String address, endpoint;
-  const msg_t* checked = network_check_bytes(bytes, size, true, m_rejections, m_frameSender.c_str(), address, endpoint);
+  const msg_t* checked = network_check_bytes(bytes, size, true, m_rejections, frameSender(), address, endpoint);
   if (checked == nullptr) {
     // Only a connected peer that the refused bytes name validly is dropped:
     // the same address at the endpoint it is connected to.
@@ -348,7 +378,9 @@ void Network::handleMessage(msg_t* msg) {
   const bool local = node->is_local || node == m_grid.local_node;
   if (!local && !grid_mode_accepts(m_grid, mode)) return;
   if (!local && !(node->connection != nullptr && string_eq(node->endpoint, endpoint))) {
-    if (!connectNode(node, endpoint)) return;
+    // A message naming another endpoint of a computer whose session answers
+    // is not that session's: it is dropped.
+    if (!mayMoveEndpoint(node, endpoint) || !connectNode(node, endpoint)) return;
   }
   const uint16_t id = msg_id(msg);
   const uint8_t type = msg_type(msg);
@@ -393,9 +425,9 @@ void Network::handleDiscovery(const msg_t* msg, const char* sender) {
   if (!find_text(root, GRIDPARAM_NetworkAddress, address) || !find_text(root, GRIDPARAM_NetworkEndpoint, endpoint))
     return;
   // Rejections are counted by the host the datagram came from.
-  m_frameSender = sender != nullptr ? sender : "";
+  setFrameSender(sender);
   const bool valid = namesValidPeer(address, endpoint);
-  m_frameSender.clear();
+  setFrameSender(nullptr);
   if (!valid) return;
   if (!isCompatibleVersion(root, endpoint)) return;
   bool given = false;
@@ -421,7 +453,10 @@ void Network::handleDiscovery(const msg_t* msg, const char* sender) {
   const bool local = node->is_local || node == m_grid.local_node;
   if (!grid_mode_accepts(m_grid, mode) || local) return;
   if (node->connection != nullptr && string_eq(node->endpoint, endpoint)) return;
-  connectNode(node, endpoint);
+  setFrameSender(sender);
+  const bool movable = mayMoveEndpoint(node, endpoint);
+  setFrameSender(nullptr);
+  if (movable) connectNode(node, endpoint);
 }
 
 }  // namespace ob
