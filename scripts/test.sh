@@ -4,6 +4,12 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzers' coverage, which
 # runs the unit tests and then every libFuzzer target for a bounded time; and the
 # threaded tests under ThreadSanitizer.
+#
+# A build runs beside the tests before it, at the lowest priority: while tests
+# wait on their events, sockets and X servers the cores would stand idle, and
+# the build takes only what the tests leave. Its output is printed once it is
+# done. The tests run in the order scripts/test_order.py gives them, the longest
+# first, so no core waits at the end on one long test that started late.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,6 +19,37 @@ jobs=$(nproc)
 export OB_UNITY=ON
 started=$SECONDS
 step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
+
+# background <name> <command...>: starts the command at the lowest priority in a
+# process group of its own (so a failing run ends all of it); finish <name> waits
+# for it, prints its output and fails when it failed.
+declare -A group=()
+background() {
+  local name=$1; shift
+  setsid nice -n 19 "$@" >"$logs/$name.log" 2>&1 &
+  group[$name]=$!
+}
+finish() {
+  local name=$1 status=0
+  wait "${group[$name]}" || status=$?
+  unset "group[$name]"
+  cat "$logs/$name.log"
+  return "$status"
+}
+stop_background() {
+  local pid
+  for pid in "${group[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+  rm -rf "$logs"
+}
+logs=$(mktemp -d "${TMPDIR:-/tmp}/ob-test.XXXXXX")
+trap stop_background EXIT
+# run_tests <folder> <kind> [ctest options...]: every test of a build folder,
+# the longest first.
+run_tests() {
+  local dir=$1 kind=$2; shift 2
+  python3 scripts/test_order.py "$dir" "$kind"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" "$@")
+}
 
 # Line tables are enough for the stack traces of a failing test, and compile far
 # faster than full debug information. The unit tests run once, in the sanitizer
@@ -24,19 +61,23 @@ bench=ON
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_UNIT_TESTS=OFF -DOB_BUILD_BENCH=$bench \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 step "normal build done"
-(cd build && ctest --output-on-failure -j "$jobs" -LE soak)
-step "normal tests done"
 
 # The sanitizer build's options live in scripts/fuzz.sh, which builds the same folder.
-OB_FUZZ_BUILD_ALL=1 OB_FUZZ_RUN=0 bash scripts/fuzz.sh
+background sanitizer env OB_FUZZ_BUILD_ALL=1 OB_FUZZ_RUN=0 bash scripts/fuzz.sh
+run_tests build normal -LE soak
+step "normal tests done"
+finish sanitizer
 step "sanitizer build done"
-(cd build-asan && ctest --output-on-failure -j "$jobs" -LE soak)
-step "sanitizer tests done"
 
-OB_TARGETS=threaded_tests bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+background tsan env OB_TARGETS=threaded_tests bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DOB_SANITIZE=thread -DOB_THREADED_TESTS_ONLY=ON -DOB_BUILD_BENCH=OFF
-(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1 suppressions=$PWD/../tests/tsan-qt.supp" ctest --output-on-failure -j "$jobs")
+run_tests build-asan sanitized -LE soak
+step "sanitizer tests done"
+finish tsan
+step "ThreadSanitizer build done"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1 suppressions=$PWD/tests/tsan-qt.supp" \
+  run_tests build-tsan thread
 step "ThreadSanitizer tests done"
 
 step "fuzzing starts"
@@ -44,3 +85,4 @@ step "fuzzing starts"
 fuzz_seconds=20
 [ "${CI:-}" = true ] && fuzz_seconds=10
 bash scripts/fuzz.sh "${OB_FUZZ_SECONDS:-$fuzz_seconds}"
+step "fuzzing done"
