@@ -21,12 +21,15 @@ started=$SECONDS
 step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
 
 # background <name> <command...>: starts the command at the lowest priority in a
-# process group of its own (so a failing run ends all of it); finish <name> waits
-# for it, prints its output and fails when it failed.
+# session of its own (so a failing run ends all of it); finish <name> waits for
+# it, prints its output and fails when it failed. Where the kernel shares the
+# cores between sessions first (autogroups), the session's share is lowered as
+# well: a nice value alone counts only within its session.
 declare -A group=()
 background() {
   local name=$1; shift
-  setsid nice -n 19 "$@" >"$logs/$name.log" 2>&1 &
+  setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' background "$@" \
+    >"$logs/$name.log" 2>&1 &
   group[$name]=$!
 }
 finish() {
