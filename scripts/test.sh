@@ -55,7 +55,8 @@ trap stop_background EXIT
 # the longest first.
 run_tests() {
   local dir=$1 kind=$2; shift 2
-  python3 scripts/test_order.py "$dir" "$kind"
+  # Only the order depends on it: without it ctest starts them as declared.
+  python3 scripts/test_order.py "$dir" "$kind" || echo "test.sh: no start order for $dir"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" "$@")
 }
 
