@@ -28,6 +28,8 @@ step() { echo "test.sh: $1 after $(( (SECONDS - started) / 60 )) min $(( (SECOND
 declare -A group=()
 background() {
   local name=$1; shift
+  # One compiler per core: its memory comes on top of the tests'.
+  CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs} \
   setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 "$@"' background "$@" \
     >"$logs/$name.log" 2>&1 &
   group[$name]=$!
