@@ -10,12 +10,15 @@ cd "$(dirname "$0")/.."
 seconds=${1:-${OB_FUZZ_SECONDS:-30}}
 dir=build-asan
 targets=fuzz
-[ "${OB_FUZZ_BUILD_ALL:-0}" = 1 ] && targets=""
+options=()
+# The whole build of scripts/test.sh, which never runs the soak runs.
+[ "${OB_FUZZ_BUILD_ALL:-0}" = 1 ] && targets="" options=(-DOB_SOAK_TESTS=OFF)
 # -O1 and line tables only: what sanitizer builds usually take, and far quicker to
 # compile than -O2 with full debug information.
 CC=clang CXX=clang++ OB_TARGETS=$targets bash scripts/build.sh "$dir" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_BUILD_FUZZ=ON -DOB_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  "${options[@]}"
 [ "${OB_FUZZ_RUN:-1}" = 1 ] || exit 0
 
 # One target per core at a time (each is single-threaded); results are printed in
