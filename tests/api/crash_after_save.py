@@ -21,7 +21,10 @@ sequence and batch numbers, is only written at a clean stop (or when a number
 is set), so after a kill the next photos must still get numbers after those
 the rows already hold, never numbers given before. A number set back by the
 user holds across a kill too: a run sets both numbers to 1, shoots and is
-killed; the run after it numbers on from the set-back photos.
+killed; the run after it numbers on from the set-back photos. Numbers given
+by photos whose rows are gone are not given again either: a run shoots,
+cleans and is killed, the next one numbers on after it, deletes its photos
+and is killed, and the one after that still keeps numbers after them.
 The restarted run's clean stop saves the next numbers after every number a
 photo row took.
 
@@ -222,6 +225,74 @@ def numbered_after_kill(exe, root, sim, name, floor_rows):
     check(name + ": the run ends with 0", code == 0, str(code))
 
 
+def top_numbers(db):
+    """The highest sequence and batch numbers the photo rows hold."""
+    rows = query(db, "SELECT COALESCE(MAX(sequence_num), 0), COALESCE(MAX(batch_num), 0) FROM photos")
+    return rows[0] if rows else (0, 0)
+
+
+def asked_until_true(run, name, msg_id, **params):
+    """A request asked again while a camera is still busy on the photos just
+    saved (CleanNode and Delete then fail, changing nothing)."""
+    replies = []
+
+    def taken():
+        replies.append(run.ask(msg_id, **params)[1])
+        return replies[-1] is not None and replies[-1]["msg_result"] is True
+
+    check(name + ": " + msg_id + " replies true", wait_for(taken, 90), str(replies[-1:]))
+
+
+def removed_and_killed(exe, root, sim, name, floor, remove):
+    """A start after a kill: a Shoot numbers on after `floor` (the numbers
+    given before); then `remove` takes the photo rows away (a CleanNode now,
+    or a Delete whose rows the next start drops) and the run is killed.
+    The highest numbers given, which no row keeps any more."""
+    run = Run(exe, root, sim, name)
+    if run.client is None:
+        run.end(signal.SIGKILL)
+        return floor
+    added = numbers(run.db, shoot_and_wait(run, name))
+    if floor is not None and added:
+        check(name + ": sequence numbers after %d" % floor[0], min(r[0] for r in added) > floor[0],
+              str(sorted(r[0] for r in added)))
+        check(name + ": batch numbers after %d" % floor[1], min(r[1] for r in added) > floor[1],
+              str(sorted(r[1] for r in added)))
+    top = top_numbers(run.db)
+    remove(run)
+    code = run.end(signal.SIGKILL)
+    check(name + ": killed", code == -signal.SIGKILL, str(code))
+    return top
+
+
+def clean(name):
+    def removal(run):
+        asked_until_true(run, name, "CleanNode", NodeSelection="All")
+        check(name + ": no photo row left", query(run.db, "SELECT COUNT(*) FROM photos") == [(0,)])
+    return removal
+
+
+def delete_all(name):
+    def removal(run):
+        asked_until_true(run, name, "Delete", PhotoSelection="All", DeleteFiles=True)
+        check(name + ": every row Deleted",
+              query(run.db, "SELECT COUNT(*) FROM photos WHERE location != 'Deleted'") == [(0,)])
+    return removal
+
+
+def numbering_kept(exe, root, sim, name, floor):
+    """A start after a kill that removed the rows, then a clean stop: the next
+    numbers it keeps come after `floor`."""
+    run = Run(exe, root, sim, name)
+    code = run.end(signal.SIGTERM)
+    check(name + ": the run ends with 0", code == 0, str(code))
+    with open(os.path.join(root, "data", "Quillon 6", "quillon6_options.json"), encoding="utf-8-sig") as f:
+        got = option_values(json.load(f), ("sequenceNum", "batchNum"), {})
+    check(name + ": the next sequence number comes after %d" % floor[0], got.get("sequenceNum", 0) > floor[0],
+          str(got))
+    check(name + ": the next batch number comes after %d" % floor[1], got.get("batchNum", 0) > floor[1], str(got))
+
+
 def option_values(node, keys, found):
     """Every value of `keys` anywhere in the options file's tree."""
     if isinstance(node, dict):
@@ -290,6 +361,12 @@ def main():
         restarted_run(exe, root, sim, "restarted", left)
         set_back = set_back_and_killed(exe, root, sim, "numbers set back, killed")
         numbered_after_kill(exe, root, sim, "restarted after the set-back", set_back)
+        # Numbers given by photos whose rows are gone: a clean before the kill,
+        # or photos deleted before it (their rows dropped at the next start).
+        top = removed_and_killed(exe, root, sim, "shot, cleaned, killed", None, clean("cleaned"))
+        top = removed_and_killed(exe, root, sim, "restarted after the clean; shot, deleted, killed", top,
+                                 delete_all("deleted"))
+        numbering_kept(exe, root, sim, "restarted after the deleted photos", top)
         keep_logs(failures, *[os.path.join(root, f) for f in os.listdir(root) if f.endswith(".txt")])
     finally:
         end_run(None, root)

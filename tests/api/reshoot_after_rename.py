@@ -10,6 +10,8 @@ ways it can be:
 After each Reshoot every photo keeps its own bytes under its own row, the
 re-shot photo's new bytes are in the file its row named, no file in the
 download folder is left without a row and no two rows name one file.
+A photo deleted, with or without its files, is not re-shot: the Reshoot
+fails naming it, no new file comes and its row stays as it was.
 Then the camera goes away: a rename of a photo no camera holds any more
 renames file and row and replies true.
 
@@ -77,8 +79,12 @@ def reshoot_checks(exe, root, out, runs):
         rows = query(db, "SELECT uuid, filename, num_bytes FROM photos WHERE location != 'Deleted'")
         named = [r[1] for r in rows]
         check("%s: no two rows name one file" % what, len(named) == len(set(named)), str(named))
+        # A photo deleted without its files leaves its file to the user.
+        kept = [r[0] for r in query(db, "SELECT filename FROM photos WHERE location = 'Deleted'")
+                if r[0] and os.path.exists(r[0])]
         files = files_below(out_folder)
-        check("%s: every file has a row" % what, sorted(named) == files, "%s vs %s" % (files, named))
+        check("%s: every file has a row" % what, sorted(set(named) | set(kept)) == files,
+              "%s vs %s" % (files, named))
         for uuid, filename, size in rows:
             bytes_ = read(filename) if os.path.exists(filename) else b""
             check("%s: %s keeps its own bytes" % (what, os.path.basename(filename)),
@@ -115,6 +121,36 @@ def reshoot_checks(exe, root, out, runs):
     check("the later shot has the old name", row(p4)[0] == old3, "%s vs %s" % (row(p4)[0], old3))
     reshoot(p3, own)
     holds("shot onto", own)
+
+    # --- a Reshoot of a deleted photo ----------------------------------------------------
+    # Deleted with or without its files (its card copy goes either way), the
+    # photo is not taken again: the Reshoot fails naming it, no new file comes
+    # and its row stays as it was. It used to reply true and give the Deleted
+    # row a new file. The Shoot after it shows the camera did nothing else.
+    for files in (False, True):
+        what = "a Reshoot after a Delete with files %s" % files
+        p = shoot()
+        if p is None:
+            return
+        own[p] = read(row(p)[0])
+        r = ask("Delete", PhotoSelection="Single", PhotoKey=p, DeleteFiles=files)
+        check("%s: the Delete replies true" % what, r.get("msg_result") is True, json.dumps(r)[:300])
+        deleted_row = query(db, "SELECT * FROM photos WHERE uuid = '%s'" % p)
+        before = files_below(out_folder)
+        r = ask("Reshoot", PhotoSelection="Single", PhotoKey=p)
+        check("%s fails" % what, r.get("msg_result") is False, json.dumps(r)[:300])
+        check("%s: naming the photo" % what,
+              r.get("msg_error") == "the photo is no longer on its camera: %s" % p, json.dumps(r)[:300])
+        after = shoot()
+        if after is None:
+            return
+        own[after] = read(row(after)[0])
+        check("%s: its row as it was" % what,
+              query(db, "SELECT * FROM photos WHERE uuid = '%s'" % p) == deleted_row)
+        check("%s: no new file but the next shot's" % what,
+              files_below(out_folder) == sorted(before + [row(after)[0]]),
+              "%s, was %s" % (files_below(out_folder), before))
+    holds("a deleted photo not re-shot", own)
 
     # --- a rename of a photo no camera holds -------------------------------------------
     ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")

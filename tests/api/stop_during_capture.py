@@ -53,7 +53,10 @@ def one_run(exe, photo, how, offset):
         write_options(data, server, publisher, language="en", photoPath=out_folder)
         out = os.path.join(root, "out.txt")
         db = os.path.join(data, "quillon6_db.sqlite")
-        proc, listening = start_run(exe, run_env(root), out)
+        # SIGHUP handled by default, as from a terminal: a run started with
+        # it ignored (nohup) keeps it ignored, and this test may be one.
+        proc, listening = start_run(exe, run_env(root), out,
+                                    preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_DFL))
         if not listening:
             check(name + ": server listening", False)
             return

@@ -86,6 +86,8 @@ TEST_F(Tick, InterruptEndsTheRunWithTheQuitBitAloneAndRestoresDefaultHandling) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(::strsignal(sig));
     ob_test::LogCapture log;
+    // Started with default handling, whatever the test itself inherited.
+    for (int other : {SIGINT, SIGTERM, SIGHUP}) ::signal(other, SIG_DFL);
     signal_handler_install();
     ASSERT_EQ(::raise(sig), 0);  // the handler only sets the flag
     EXPECT_TRUE(signal_interrupted());
@@ -98,6 +100,37 @@ TEST_F(Tick, InterruptEndsTheRunWithTheQuitBitAloneAndRestoresDefaultHandling) {
       EXPECT_EQ(now.sa_handler, SIG_DFL) << "a second signal ends the process at once";
     }
   }
+  signal_handler_install();  // clears the flag for the other tests
+  signal_handler_remove();
+}
+
+// A run started with SIGHUP ignored (nohup, so that a logout leaves it going)
+// or SIGINT ignored (a job a shell started in the background) keeps them
+// ignored: the signal neither stops it nor, after a stop, kills it. The
+// handler used to be installed over the ignore. SIGTERM still stops it.
+TEST_F(Tick, ASignalTheRunWasStartedWithIgnoredStaysIgnored) {
+  const auto handling = [](int sig) {
+    struct sigaction now {};
+    EXPECT_EQ(::sigaction(sig, nullptr, &now), 0);
+    return now.sa_handler;
+  };
+  for (int ignored : {SIGHUP, SIGINT}) {
+    SCOPED_TRACE(::strsignal(ignored));
+    for (int other : {SIGINT, SIGTERM, SIGHUP}) ::signal(other, other == ignored ? SIG_IGN : SIG_DFL);
+    ob_test::LogCapture log;
+    signal_handler_install();
+    EXPECT_EQ(handling(ignored), SIG_IGN);
+    ASSERT_EQ(::raise(ignored), 0);
+    EXPECT_FALSE(signal_interrupted()) << "the run goes on";
+    ASSERT_EQ(::raise(SIGTERM), 0);  // a kill still stops it cleanly
+    EXPECT_TRUE(signal_interrupted());
+    EXPECT_EQ(logic_->update(0, TIMEUNIT_Zero), ob::APPCHANGE_Quit);
+    EXPECT_EQ(log.count("exit due to signal interrupt"), 1u);
+    EXPECT_EQ(handling(ignored), SIG_IGN) << "after the stop, still ignored";
+    EXPECT_EQ(handling(SIGTERM), SIG_DFL);
+    ASSERT_EQ(::raise(ignored), 0);  // ignored: the test goes on
+  }
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::signal(sig, SIG_DFL);
   signal_handler_install();  // clears the flag for the other tests
   signal_handler_remove();
 }

@@ -440,6 +440,71 @@ TEST_F(ServerPhotos, AReshootOfAPhotoNoCameraListsSaysWhy) {
   }
 }
 
+// A deleted photo is not taken again nor fetched: its camera still lists it,
+// deleted from the card (a Delete's DeleteObject) or kept there by a camera
+// that refused the DeleteObject while its row says Deleted. A Reshoot of it
+// used to shoot anew and give the Deleted row a new file; both requests fail
+// naming it, and nothing starts on the camera. All leaves such a photo out.
+TEST_F(ServerPhotos, ADeletedPhotoIsNeitherReshotNorDownloaded) {
+  ASSERT_TRUE(mtpdevice_connect(trdevice_mtp(device)));
+  mtpdevice_t& mtp = trdevice_mtp(device);
+  ASSERT_TRUE(array_is_empty(mtp.pending_downloads));
+  ob::PhotoId row_id;
+  const auto set_row = [&](PhotoLocation location) {
+    ob::SchemaContext schema(true);
+    ob::DbTransaction tr = schema.beginTransaction();
+    if (!row_id.isValid()) {
+      ob::PhotoRecord row = photo->photo;
+      row.id = ob::PhotoId();
+      row.location = location;
+      row_id = schema.insertPhoto(tr, row);
+      return row_id.isValid() && tr.commit();
+    }
+    schema.updatePhotoLocation(tr, row_id, location, false);
+    return tr.commit();
+  };
+  const auto delete_from_card = [&] {
+    const uint32_t seq = send(GRIDMSG_Delete, [](msgbuilder_t&) { return true; });
+    pump();
+    return replies_to(seq).size() == 1 && !replies_to(seq)[0].nack && !photo->exists;
+  };
+  enum How { RowDeleted, CardDeleted };
+  struct Case {
+    const char* what;
+    How how;
+    uint16_t id;
+    bool all;
+  } cases[] = {
+      {"Reshoot, the row Deleted, the card copy kept", RowDeleted, GRIDMSG_Reshoot, false},
+      {"Download, the row Deleted, the card copy kept", RowDeleted, GRIDMSG_Download, false},
+      {"Download All, the row Deleted, the card copy kept", RowDeleted, GRIDMSG_Download, true},
+      {"Reshoot All, the row Deleted, the card copy kept", RowDeleted, GRIDMSG_Reshoot, true},
+      {"Reshoot, deleted from the card, the row not yet Deleted", CardDeleted, GRIDMSG_Reshoot, false},
+      {"Reshoot All, deleted from the card, the row not yet Deleted", CardDeleted, GRIDMSG_Reshoot, true},
+  };
+  ASSERT_TRUE(set_row(PHOTOLOCATION_Deleted));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.how == CardDeleted && photo->exists) {
+      ASSERT_TRUE(set_row(PHOTOLOCATION_Camera));
+      ASSERT_TRUE(delete_from_card());
+    }
+    ASSERT_EQ(photo->exists, c.how == RowDeleted);
+    const uint32_t seq = c.all ? send_for_all_photos(c.id) : send(c.id, [](msgbuilder_t&) { return true; });
+    pump();
+    ASSERT_EQ(replies_to(seq).size(), 1u);
+    if (c.all) {
+      EXPECT_FALSE(replies_to(seq)[0].nack) << replies_to(seq)[0].error;
+    } else {
+      EXPECT_TRUE(replies_to(seq)[0].nack);
+      EXPECT_EQ(replies_to(seq)[0].error, "the photo is no longer on its camera: " + photo_key);
+    }
+    EXPECT_EQ(mtp.reshoot_object, nullptr);
+    EXPECT_FALSE(mtp.camera.capture.is_pending);
+    EXPECT_TRUE(array_is_empty(mtp.pending_downloads));
+  }
+}
+
 // A clean asked while the camera cannot drop its photos (not connected, or
 // busy) waits for it, and a pass that publishes a photo meanwhile puts it in
 // the photo store again. The session then freed its photos while the store

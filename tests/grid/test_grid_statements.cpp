@@ -55,7 +55,7 @@ TEST_F(GridStatementsTest, EveryStatementPreparesOnTheSchema) {
 #include GRID_STATEMENTS_INC
 #undef GRID_STATEMENT
   EXPECT_EQ(prepared, static_cast<int>(gridstatements_count()));
-  EXPECT_EQ(gridstatements_count(), 39u);
+  EXPECT_EQ(gridstatements_count(), 40u);
   gridstatements_release(st_);
   EXPECT_FALSE(st_.delete_all_photos.isPrepared());
 }
@@ -329,8 +329,16 @@ TEST_F(GridStatementsTest, NumbersGivenCountOnlyThePhotosSinceTheNumberWasSet) {
   };
   const auto mark = [this](const char* name) {
     ob::DbOperation op = st_.mark_numbering_set.operation();
+    const std::string given = std::string(name).substr(0, std::string(name).find("_set")) + "_given";
     ASSERT_TRUE(op.bindText(1, String(name)));
+    ASSERT_TRUE(op.bindText(2, String(given.c_str())));
     ASSERT_TRUE(op.step().isValid());
+  };
+  // A clean's removal of rows: the numbers they took are kept first.
+  const auto remove_rows = [this](const char* where) {
+    ob::DbOperation op = st_.keep_numbers_given.operation();
+    ASSERT_TRUE(op.step().isValid());
+    exec(std::string("DELETE FROM photos WHERE ") + where + ";");
   };
   const auto photo = [this](int id, int sequence, int batch) {
     exec("INSERT INTO photos (id, uuid, sequence_num, batch_num) VALUES (" + std::to_string(id) + ", 'p" +
@@ -352,6 +360,27 @@ TEST_F(GridStatementsTest, NumbersGivenCountOnlyThePhotosSinceTheNumberWasSet) {
   photo(6, 3, 4);
   EXPECT_EQ(given(), "3 4");
   EXPECT_EQ(query("SELECT COUNT(*) FROM app_state WHERE name LIKE '%_num_set'"), "2");
+
+  // Rows removed (a clean, deleted rows dropped at start) leave the numbers
+  // they took given; rows from before a set still do not count, and a later
+  // set lets the kept numbers go too.
+  photo(7, 9, 4);
+  remove_rows("id >= 6");
+  EXPECT_EQ(given(), "9 4");
+  remove_rows("1");
+  EXPECT_EQ(given(), "9 4") << "kept twice, the higher numbers stay";
+  photo(8, 10, 5);
+  EXPECT_EQ(given(), "10 5");
+  remove_rows("1");
+  photo(9, 2, 5);  // a photo row's number below one kept: the kept one holds
+  EXPECT_EQ(given(), "10 5");
+  mark("sequence_num_set");
+  EXPECT_EQ(given(), "0 5");
+  photo(10, 1, 6);
+  remove_rows("1");
+  EXPECT_EQ(given(), "1 6");
+  mark("batch_num_set");
+  EXPECT_EQ(given(), "1 0");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include <atomic>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,10 @@ std::atomic<bool> g_interrupted{false};
 // SIGHUP is what a closed terminal sends a run started from it: the same
 // clean stop as Ctrl+C.
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals a terminal sends that the program may have been started with
+// ignored: nohup ignores SIGHUP so that a logout leaves the run going, a shell
+// ignores SIGINT for a job it starts in the background. They stay ignored.
+bool g_ignored[std::size(kSignals)] = {};
 
 // The GUI application's clipboard; the headless run has none.
 void read_system_clipboard(void*, String& text) {
@@ -42,11 +47,22 @@ void on_signal(int) { g_interrupted.exchange(true); }
 
 void signal_handler_install() {
   g_interrupted.store(false);
-  for (int s : kSignals) ::signal(s, &on_signal);
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    const int s = kSignals[i];
+    struct sigaction before {};
+    g_ignored[i] = s != SIGTERM && ::sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN;
+    if (g_ignored[i]) continue;
+    struct sigaction stop {};
+    stop.sa_handler = &on_signal;
+    stop.sa_flags = SA_RESTART;  // as signal() had it: calls under way go on
+    sigemptyset(&stop.sa_mask);
+    ::sigaction(s, &stop, nullptr);
+  }
 }
 
 void signal_handler_remove() {
-  for (int s : kSignals) ::signal(s, SIG_DFL);
+  for (size_t i = 0; i < std::size(kSignals); ++i)
+    if (!g_ignored[i]) ::signal(kSignals[i], SIG_DFL);
 }
 
 bool signal_interrupted() { return g_interrupted.load(); }

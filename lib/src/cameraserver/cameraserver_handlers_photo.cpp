@@ -6,6 +6,7 @@
 #include "cameraserver/cameraserver_handlers.h"
 #include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
+#include "ob/db/schema_context.h"
 #include "ob/mtp/mtp_generic.h"
 
 namespace ob {
@@ -31,6 +32,25 @@ bool set_computed_name(trobject_t& object, const string_t& name) {
   }
   mtpobject_follow_row(*mtp);
   return true;
+}
+
+// A photo deleted on purpose: its row says Deleted, whether its card copy
+// went with it or the camera kept it (a DeleteObject refused). A new file of
+// it would be named by a row that holds no photo any more.
+bool deleted_on_purpose(const trobject_t& object) {
+  const PhotoRecord row = SchemaContext(true).findPhotoByUuid(trobject_key(object));
+  return row.id.isValid() && row.location == PHOTOLOCATION_Deleted;
+}
+
+// Why the photo's card copy cannot be acted on, or empty when it can: the
+// photo was deleted, from its card or on purpose. A photo saved and taken
+// off its card by the storage policy is not deleted: a download has nothing
+// to fetch, and a Reshoot takes it again while its camera lists it.
+std::string card_copy_deleted(const trobject_t& object) {
+  const mtpobject_t* mtp = trobject_mtp(object);
+  const bool gone = mtp != nullptr && !mtp->exists && !mtp->is_saved && !mtp->in_memory;
+  if (!gone && !deleted_on_purpose(object)) return {};
+  return std::string("the photo is no longer on its camera: ") + log_cut(trobject_key(object), 256).c_str();
 }
 
 }  // namespace
@@ -111,11 +131,16 @@ bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* tas
     trdevice_t& device = trobject_device(object);
     // A photo deleted from its camera, named by the request: nothing to fetch.
     // (All leaves it out, also on a camera that is away: see the device.)
+    // One deleted on purpose is not fetched either: All leaves it out.
     const mtpobject_t* mtp = trdevice_is_available(device) ? trobject_mtp(object) : nullptr;
-    if (!list.m_all && mtp != nullptr && !mtp->exists && !mtp->is_saved) {
-      noteError(std::string("the photo is no longer on its camera: ") + log_cut(trobject_key(object), 256).c_str());
-      ok = false;
-      continue;
+    if (mtp != nullptr && !mtp->is_saved) {
+      const std::string deleted = card_copy_deleted(object);
+      if (!deleted.empty()) {
+        if (list.m_all) continue;
+        noteError(deleted);
+        ok = false;
+        continue;
+      }
     }
     task_add_pending(task);
     // Queued on the record when the camera is away; answered once it is back
@@ -128,13 +153,22 @@ bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* tas
 
 bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
   PhotoList list(manager);
-  const bool ok = list.select(msg, true);
+  bool ok = list.select(msg, true);
   if (!ok) noteError(list.m_reason);
   for (uint64_t i = 0; i < array_size(list.m_objects); ++i) {
     trobject_t& object = *array_at(list.m_objects, i);
     if (!trobject_is_valid(object)) continue;
     trdevice_t& device = trobject_device(object);
     if (!trdevice_is_available(device)) continue;
+    // A deleted photo is not taken again: its new file would stand for a
+    // row that holds no photo, or be left without one. All leaves it out.
+    const std::string deleted = card_copy_deleted(object);
+    if (!deleted.empty()) {
+      if (list.m_all) continue;
+      noteError(deleted);
+      ok = false;
+      continue;
+    }
     task_add_pending(task);
     allowTaskTime(mtpdevice_capture_bound_ms(trdevice_mtp(device)));
     mtpdevice_reshoot(trdevice_mtp(device), trobject_mtp(object), task_mapping(task));

@@ -79,7 +79,8 @@ void grid_open(grid_t& grid) {
   grid.local_node = grid_open_local_node(grid);
   {
     ob::DbTransaction tr = schema.beginTransaction();
-    bool ok = true;
+    // The rows of photos deleted go: the numbers they took stay given.
+    bool ok = grid_keep_numbers_given(grid, tr);
     ob::DbStatement* writes[] = {&grid.statements.mark_cameras_absent, &grid.statements.mark_nodes_disconnected,
                                  &grid.statements.delete_deleted_photos};
     for (ob::DbStatement* statement : writes) {

@@ -222,10 +222,12 @@ bool purge_download_folder(grid_t& grid, String& error, bool& refused, std::unor
   return true;
 }
 
-// Every photo row goes but those in `kept`, in one transaction.
+// Every photo row goes but those in `kept`, in one transaction; the numbers
+// the rows took stay given (a start after a crash numbers on after them).
 bool delete_photo_rows(grid_t& grid, const std::unordered_set<int64_t>& kept) {
   SchemaContext schema(true);
   ob::DbTransaction tr = schema.beginTransaction();
+  if (!grid_keep_numbers_given(grid, tr)) return false;
   if (kept.empty()) {
     if (!grid.statements.delete_all_photos.isPrepared()) return false;
     ob::DbOperation op = grid.statements.delete_all_photos.operation();
@@ -251,10 +253,12 @@ bool delete_photo_rows(grid_t& grid, const std::unordered_set<int64_t>& kept) {
   return ok && tr.commit();
 }
 
-void run_in_transaction(ob::DbStatement& statement, int64_t id) {
+// A statement that removes photo rows: the numbers they took stay given.
+void remove_photo_rows(grid_t& grid, ob::DbStatement& statement, int64_t id) {
   if (!statement.isPrepared()) return;
   SchemaContext schema(true);
   ob::DbTransaction tr = schema.beginTransaction();
+  if (!grid_keep_numbers_given(grid, tr)) return;
   ob::DbOperation op = statement.operation();
   if (id > 0) op.bindInt64(1, id);
   if (tr.run(op)) tr.commit();
@@ -343,7 +347,7 @@ bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) 
   } else {
     // Another computer is: only what this computer knows of that computer's
     // photos without holding their files goes.
-    for (int64_t id : ids) run_in_transaction(grid.statements.delete_node_unsaved_photos, id);
+    for (int64_t id : ids) remove_photo_rows(grid, grid.statements.delete_node_unsaved_photos, id);
   }
   grid.counts_dirty = true;
   return ok;

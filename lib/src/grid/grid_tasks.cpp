@@ -4,6 +4,7 @@
 #include "ob/core/core_log.h"
 #include "ob/core/core_ranges.h"
 #include "ob/db/db_operation.h"
+#include "ob/db/db_transaction.h"
 #include "ob/grid/grid.h"
 
 using ob::CameraSelection;
@@ -208,10 +209,23 @@ void grid_mark_numbering_set(grid_t& grid, gridnumber_t which) {
   ob::DbStatement& st = grid.statements.mark_numbering_set;
   if (!st.isPrepared()) return;
   ob::DbOperation op = st.operation();
-  const String name(which == GRIDNUMBER_Sequence ? "sequence_num_set" : "batch_num_set");
-  if (!op.bindText(1, name) || !op.step().isValid())
+  // The numbers kept from photo rows since removed were given before the
+  // set: they no longer count either.
+  const bool sequence = which == GRIDNUMBER_Sequence;
+  const String name(sequence ? "sequence_num_set" : "batch_num_set");
+  const String given(sequence ? "sequence_num_given" : "batch_num_given");
+  if (!op.bindText(1, name) || !op.bindText(2, given) || !op.step().isValid())
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Database, "failed to note the %s number set",
                which == GRIDNUMBER_Sequence ? "sequence" : "batch");
+}
+
+bool grid_keep_numbers_given(grid_t& grid, ob::DbTransaction& tr) {
+  ob::DbStatement& st = grid.statements.keep_numbers_given;
+  if (!st.isPrepared()) return false;
+  ob::DbOperation op = st.operation();
+  if (tr.run(op)) return true;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Database, "failed to keep the numbers given before photo rows are removed");
+  return false;
 }
 
 bool grid_numbers_given(grid_t& grid, uint32_t& sequence, uint32_t& batch) {

@@ -242,9 +242,11 @@ bool app_display_available();
 const appguirunner_t* app_gui_runner();
 
 // SIGINT, SIGTERM and SIGHUP (a closed terminal) set the interrupt flag; the
-// next tick ends the run.
+// next tick ends the run. A SIGHUP or SIGINT the program was started with
+// ignored (nohup, a job a shell started in the background) stays ignored.
 void signal_handler_install();
-// Default handling again: a second signal ends the process at once.
+// Default handling again: a second signal ends the process at once. One that
+// was ignored at install stays ignored.
 void signal_handler_remove();
 void on_signal(int signal_number);
 bool signal_interrupted();

@@ -10,6 +10,9 @@
 #include "ob/grid/grid_selection.h"
 
 class grid_t;
+namespace ob {
+class DbTransaction;
+}
 
 // --- commands that only build and route ---------------------------------------------
 // To the nodes of the selected cameras.
@@ -58,9 +61,15 @@ enum gridnumber_t : uint8_t { GRIDNUMBER_Sequence, GRIDNUMBER_Batch };
 // Notes in the database that the number was set after the photos it holds now:
 // they no longer count for grid_numbers_given.
 void grid_mark_numbering_set(grid_t& grid, gridnumber_t which);
-// The highest sequence and batch numbers of the photo rows since each number
-// was last set (0 when none): the numbers photos took even where a crash kept
-// the options file from recording them. False when the database could not say.
+// Keeps the numbers the photo rows took since each number was last set in
+// the database, where removing the rows leaves them: run in the transaction
+// that removes photo rows (a clean, deleted rows dropped at start), before it
+// does. False when they could not be kept (the transaction then fails).
+bool grid_keep_numbers_given(grid_t& grid, ob::DbTransaction& tr);
+// The highest sequence and batch numbers given since each number was last set
+// (0 when none): those of the photo rows, and those kept from rows removed
+// since. A start after a crash, which kept the options file from recording
+// them, numbers on after them. False when the database could not say.
 bool grid_numbers_given(grid_t& grid, uint32_t& sequence, uint32_t& batch);
 
 // --- tasks with work of their own ------------------------------------------------------
