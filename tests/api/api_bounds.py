@@ -84,7 +84,10 @@ SHORT_REQUESTS = 20000
 # many clients that read their replies. Pings used to wait for one list of
 # each client, seconds, and some 190 MB stayed after the clients left.
 PHOTO_ROWS = 2000
-SYNC_CLIENTS = 100
+# Under a sanitizer a list takes about a second to build: ten clients still
+# take turns there, and the hundred are for the normal build, where the pings
+# are held.
+SYNC_CLIENTS = 10 if SANITIZED else 100
 SYNC_EACH = 2
 
 
@@ -349,6 +352,9 @@ def many_synchronise(ctx, endpoint, proc, data, bound_ms):
     pinger.check("while many clients read photo lists", bound_ms)
     for d in dealers:
         d.close(linger=0)
+    if SANITIZED:
+        # The sanitizer's allocator keeps freed memory aside: nothing to wait for.
+        return
     left_at = time.monotonic()
     back = wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
     print("photo list clients gone: resident size %.1f MiB over the start after %.1f s" %

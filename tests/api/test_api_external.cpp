@@ -55,8 +55,11 @@ TEST_F(ApiTest, FramesTheApiCannotTakeGetTheFallbackReplyAndTheServerKeepsServin
   EXPECT_TRUE(r.result) << r.raw;
   EXPECT_EQ(server_->requestsIn(), 3u);
   EXPECT_EQ(server_->repliesOut(), 3u);
+  // A client whose address the transport does not give (inproc here) shares
+  // one line a second with every such client: the second rejection is said
+  // only once that second has passed, never more often.
   EXPECT_TRUE(log.has("received an empty External API request"));
-  EXPECT_TRUE(log.has("received an External API request of several frames"));
+  EXPECT_LE(log.count_containing("received an External API request of several frames"), 1u);
 }
 
 // A request that waits on the camera thread holds only its own client: the
