@@ -5,9 +5,9 @@
 # runs the unit tests and then every libFuzzer target for a bounded time; and the
 # threaded tests under ThreadSanitizer.
 #
-# A build runs beside the tests before it, at the lowest priority: while tests
-# wait on their events, sockets and X servers the cores would stand idle, and
-# the build takes only what the tests leave. Its output is printed once it is
+# The sanitizer build runs beside the normal tests, at the lowest priority:
+# while tests wait on their events, sockets and X servers the cores would stand
+# idle, and the build takes only what the tests leave. Its output is printed once it is
 # done. The tests run in the order scripts/test_order.py gives them, the longest
 # first, so no core waits at the end on one long test that started late.
 set -euo pipefail
@@ -80,12 +80,13 @@ step "normal tests done"
 finish sanitizer
 step "sanitizer build done"
 
-background tsan env OB_TARGETS=threaded_tests bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DOB_SANITIZE=thread -DOB_THREADED_TESTS_ONLY=ON -DOB_BUILD_BENCH=OFF
+# The sanitizer tests run alone: the program's runs under AddressSanitizer are
+# slow enough that a build beside them pushed the bounds run past its time.
 run_tests build-asan sanitized -LE soak
 step "sanitizer tests done"
-finish tsan
+OB_TARGETS=threaded_tests bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DOB_SANITIZE=thread -DOB_THREADED_TESTS_ONLY=ON -DOB_BUILD_BENCH=OFF
 step "ThreadSanitizer build done"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 allocator_may_return_null=1 suppressions=$PWD/tests/tsan-qt.supp" \
   run_tests build-tsan thread
