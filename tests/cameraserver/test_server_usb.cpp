@@ -213,7 +213,18 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     if (schema.findPhotoIdByUuid(String(photo_key.c_str())).isValid()) return;
     trobject_t object;
     if (!trmanager_find_object(server->manager, String(photo_key.c_str()), object)) return;
-    ob::PhotoRecord row = trobject_mtp(object)->photo;
+    // What the relink matches by, all set once the photo is announced: the
+    // rest of the record a transfer thread may be writing as it saves it.
+    const ob::PhotoRecord& live = trobject_mtp(object)->photo;
+    ob::PhotoRecord row;
+    row.uuid = live.uuid;
+    row.owner = live.owner;
+    row.original_name = live.original_name;
+    row.original_path = live.original_path;
+    row.persistent_id = live.persistent_id;
+    row.storage_id = live.storage_id;
+    row.origin = live.origin;
+    row.session_name = live.session_name;
     trobject_release(object);
     row.camera_id = schema.findCameraIdByUuid(row.owner);
     row.location = PHOTOLOCATION_Camera;
@@ -293,7 +304,18 @@ TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCut
   {
     trobject_t object;
     ASSERT_TRUE(trmanager_find_object(server->manager, String(photo_key.c_str()), object));
-    ob::PhotoRecord row = trobject_mtp(object)->photo;
+    // What the relink matches by, all set once the photo is announced: the
+    // rest of the record a transfer thread may be writing as it saves it.
+    const ob::PhotoRecord& live = trobject_mtp(object)->photo;
+    ob::PhotoRecord row;
+    row.uuid = live.uuid;
+    row.owner = live.owner;
+    row.original_name = live.original_name;
+    row.original_path = live.original_path;
+    row.persistent_id = live.persistent_id;
+    row.storage_id = live.storage_id;
+    row.origin = live.origin;
+    row.session_name = live.session_name;
     trobject_release(object);
     ob::SchemaContext schema(true);
     row.camera_id = schema.findCameraIdByUuid(String(key.c_str()));
