@@ -64,7 +64,10 @@ UNREAD_REPLIES = 1000
 # the flow a reading subscriber sees is several times the bound, so a
 # program without it grows by all of that.
 CAMERAS = 8
-LIVEVIEW_FLOW = 120 * MiB
+# Past the 64 MiB a subscriber may hold either way; under a sanitizer, where
+# frames come at about 1 MiB a second beside the other tests, 80 MiB of them
+# take the stalled subscriber past that bound within the time the run allows.
+LIVEVIEW_FLOW = (80 if SANITIZED else 120) * MiB
 # What live view costs the program besides the events held (decoding,
 # buffers of the camera threads).
 LIVEVIEW_MARGIN = 16 * MiB
