@@ -295,4 +295,50 @@ TEST_F(XmpCheckTest, RatingsGoIntoEveryFormatTheToolkitWritesAndTheRestSayWhy) {
   }
 }
 
+// A RIFF chunk of odd length is followed by a pad byte, which the last chunk
+// of a file may lack: the walks of a WebP's chunks (for its XMP, its picture's
+// bounds and its picture after a write) stop at the end of the file there
+// instead of stepping past it and reading on (a 25-byte file did, under the
+// fuzzer). The vectors hold exactly the file, so a read past it is seen.
+TEST_F(XmpCheckTest, AWebpWhoseLastChunkLacksItsPadByteIsReadWithinItsBytes) {
+  ob_test::TempHome home;
+  const cv::Mat bgra(48, 64, CV_8UC4, cv::Scalar(40, 80, 120, 200));
+  const Bytes picture = image_test::encode(".webp", bgra, {cv::IMWRITE_WEBP_QUALITY, 80});
+  ASSERT_EQ(std::string(picture.begin() + 12, picture.begin() + 16), "VP8X");
+  const auto with_riff_size = [](Bytes file) {
+    const size_t size = file.size() - 8;
+    for (int i = 0; i < 4; ++i) file[4 + i] = uint8_t(size >> (8 * i));
+    return file;
+  };
+  const Bytes odd_tail = {'A', 'B', 'C', 'D', 5, 0, 0, 0, 1, 2, 3, 4, 5};
+  Bytes tailed = picture;
+  tailed.insert(tailed.end(), odd_tail.begin(), odd_tail.end());
+  tailed = with_riff_size(tailed);
+  Bytes bare = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'};
+  bare.insert(bare.end(), odd_tail.begin(), odd_tail.end());
+  bare = with_riff_size(bare);
+  std::string why;
+  EXPECT_TRUE(xmpcheck_file(tailed.data(), tailed.size(), &why)) << why;
+  EXPECT_TRUE(xmpcheck_file(bare.data(), bare.size(), &why)) << why;
+  for (const Bytes* file : {&tailed, &bare}) {
+    buffer_t bytes;
+    buffer_init(bytes);
+    ASSERT_TRUE(buffer_set_data(bytes, file->data(), file->size()));
+    image_t image;
+    image_init(image);
+    ob_test::LogCapture log;
+    EXPECT_EQ(image_decode(image, bytes), file == &tailed);
+    image_free(image);
+    buffer_free(bytes);
+  }
+  const std::string path = home.path() + "/tailed.webp";
+  String p(path.c_str());
+  ASSERT_TRUE(file_write(p, tailed.data(), tailed.size(), FILEFLAG_Write));
+  ob_test::LogCapture log;
+  // The toolkit itself refuses bytes past the chunks it walks; the file stays.
+  if (photo_write_rating_file(p, 3, &why) != PHOTORATING_Written) {
+    EXPECT_TRUE(read_file(path) == std::string(tailed.begin(), tailed.end())) << "the file was changed";
+  }
+}
+
 }  // namespace

@@ -280,6 +280,8 @@ const uint8_t* webp_picture_chunk(const uint8_t* s, uint64_t n, uint64_t* length
       return s + p;
     }
     if (std::memcmp(s + p, "ANIM", 4) == 0 || size > n - p - 8) return nullptr;
+    // An odd chunk's pad byte may be missing from the last one.
+    if (size + (size & 1) > n - p - 8) return nullptr;
     p += 8 + size + (size & 1);
   }
   return nullptr;

@@ -211,6 +211,8 @@ std::string webp_picture(const buffer_t& bytes) {
     if (std::memcmp(s + p, "VP8 ", 4) == 0 || std::memcmp(s + p, "VP8L", 4) == 0) {
       return std::string(reinterpret_cast<const char*>(s + p), 8 + size);
     }
+    // An odd chunk's pad byte may be missing from the last one.
+    if (size + (size & 1) > n - p - 8) break;
     p += 8 + size + (size & 1);
   }
   return std::string();

@@ -279,6 +279,8 @@ bool webp_packets(const uint8_t* s, uint64_t n, std::string* why) {
       return false;
     }
     if (std::memcmp(s + p, "XMP ", 4) == 0 && !xmpcheck_packet(s + p + 8, size, why)) return false;
+    // An odd chunk's pad byte may be missing from the last one.
+    if (size + (size & 1) > n - p - 8) break;
     p += 8 + size + (size & 1);
   }
   return true;
