@@ -53,6 +53,18 @@ std::string card_copy_deleted(const trobject_t& object) {
   return std::string("the photo is no longer on its camera: ") + log_cut(trobject_key(object), 256).c_str();
 }
 
+// Whether the request leaves out the photo as deleted: quietly under All, as
+// the request's failure with its reason when the photo was named.
+bool left_out_deleted(CameraServer& server, const PhotoList& list, const trobject_t& object, bool& ok) {
+  const std::string deleted = card_copy_deleted(object);
+  if (deleted.empty()) return false;
+  if (!list.m_all) {
+    server.noteError(deleted);
+    ok = false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CameraServer::renamePhoto(msgnode_t& node, const msg_t* msg, cameratask_t* task) {
@@ -133,15 +145,7 @@ bool CameraServer::download(msgnode_t& node, const msg_t* msg, cameratask_t* tas
     // (All leaves it out, also on a camera that is away: see the device.)
     // One deleted on purpose is not fetched either: All leaves it out.
     const mtpobject_t* mtp = trdevice_is_available(device) ? trobject_mtp(object) : nullptr;
-    if (mtp != nullptr && !mtp->is_saved) {
-      const std::string deleted = card_copy_deleted(object);
-      if (!deleted.empty()) {
-        if (list.m_all) continue;
-        noteError(deleted);
-        ok = false;
-        continue;
-      }
-    }
+    if (mtp != nullptr && !mtp->is_saved && left_out_deleted(*this, list, object, ok)) continue;
     task_add_pending(task);
     // Queued on the record when the camera is away; answered once it is back
     // and the download has ended.
@@ -162,13 +166,7 @@ bool CameraServer::reshoot(msgnode_t& node, const msg_t* msg, cameratask_t* task
     if (!trdevice_is_available(device)) continue;
     // A deleted photo is not taken again: its new file would stand for a
     // row that holds no photo, or be left without one. All leaves it out.
-    const std::string deleted = card_copy_deleted(object);
-    if (!deleted.empty()) {
-      if (list.m_all) continue;
-      noteError(deleted);
-      ok = false;
-      continue;
-    }
+    if (left_out_deleted(*this, list, object, ok)) continue;
     task_add_pending(task);
     allowTaskTime(mtpdevice_capture_bound_ms(trdevice_mtp(device)));
     mtpdevice_reshoot(trdevice_mtp(device), trobject_mtp(object), task_mapping(task));
