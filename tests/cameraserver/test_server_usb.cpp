@@ -95,6 +95,15 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     return device;
   }
 
+  // A table case's camera on a port of its own, detected and Ready with its
+  // port's download thread running.
+  void ready_case_camera(const std::string& serial, uint8_t port, bool reset_ends_halt,
+                         ob_test::FakeUsbDevice*& device, std::string& key) {
+    device = &add_case_camera(serial, port, reset_ends_halt);
+    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
+    ready_download_thread(key);
+  }
+
   // The camera's photo bytes (GetObject) meet the fault at that phase.
   static void fault_photo_bytes(ob_test::FakeUsbDevice& device, FakePhaseFault::Phase phase,
                                 FakePhaseFault::Kind kind) {
@@ -419,20 +428,19 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "RESET00" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
     keep_rows = c.rows;
+    ob_test::FakeUsbDevice* device = nullptr;
     std::string key;
-    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
-    ready_download_thread(key);
+    ASSERT_NO_FATAL_FAILURE(ready_case_camera(serial, port++, c.reset_ends_it, device, key));
     if (c.earlier_waits) {
       // Announced, but the camera cannot describe it yet: it waits on the card.
       ob_test::LogCapture waits;
-      usb->inject_event(device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
+      usb->inject_event(*device, ob_test::FakeUsb::event_container(0x4002, {0x7777}));
       for (int i = 0; i < 100 && waits.count_containing("photo 00007777 still on the card") == 0; ++i) pass();
       ASSERT_EQ(waits.count_containing("photo 00007777 still on the card"), 1u);
     }
     const size_t saved_before = saved.size();
-    fault_photo_bytes(device, c.phase, FakePhaseFault::HaltStays);
+    fault_photo_bytes(*device, c.phase, FakePhaseFault::HaltStays);
     ob_test::LogCapture log;
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
@@ -483,12 +491,11 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "OUTHALT" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
+    ob_test::FakeUsbDevice* device = nullptr;
     std::string key;
-    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
-    ready_download_thread(key);
+    ASSERT_NO_FATAL_FAILURE(ready_case_camera(serial, port++, c.reset_ends_it, device, key));
     const size_t saved_before = saved.size();
-    fault_photo_bytes(device, FakePhaseFault::Command, FakePhaseFault::HaltStays);
+    fault_photo_bytes(*device, FakePhaseFault::Command, FakePhaseFault::HaltStays);
     ob_test::LogCapture log;
     request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 300 && saved.size() == saved_before; ++i) pass();
@@ -497,10 +504,10 @@ TEST_F(ServerUsb, APhotoAStuckCommandHaltLeftOnTheCardComesOnceTheCameraWorksAga
     if (!c.reset_ends_it) {
       ASSERT_EQ(saved.size(), saved_before) << "the halt stays over the reset";
       EXPECT_EQ(downloads_failed(server->manager, key), 1);
-      usb->unplug(device);
+      usb->unplug(*device);
       for (int i = 0; i < 200 && status[key] != "Lost"; ++i) pass();
       ASSERT_EQ(status[key], "Lost");
-      usb->plug(device);
+      usb->plug(*device);
       for (int i = 0; i < 400 && saved.size() == saved_before; ++i) pass();
       EXPECT_EQ(log.count_containing("relink: 1 of 1 photos matched"), 1u);
     }
@@ -545,26 +552,25 @@ TEST_F(ServerUsb, APhotoWhoseInformationWasCutOffIsSavedOnceTheCameraWorksAgain)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string serial = "INFOCUT" + std::to_string(port);
-    ob_test::FakeUsbDevice& device = add_case_camera(serial, port++, c.reset_ends_it);
+    ob_test::FakeUsbDevice* device = nullptr;
     std::string key;
-    ASSERT_NO_FATAL_FAILURE(detect_ready(serial, key));
-    ready_download_thread(key);
+    ASSERT_NO_FATAL_FAILURE(ready_case_camera(serial, port++, c.reset_ends_it, device, key));
     const size_t saved_before = saved.size();
-    device.phase_faults[MTPOP_GetObjectInfo] = FakePhaseFault{c.phase, c.kind, 0};
+    device->phase_faults[MTPOP_GetObjectInfo] = FakePhaseFault{c.phase, c.kind, 0};
     ob_test::LogCapture log;
     const Reply shot = request(GRIDMSG_Shoot, studio_shot(key));
     const bool replug = c.kind == FakePhaseFault::Unplug || !c.reset_ends_it;
     if (replug) {
       EXPECT_TRUE(shot.nack);
       EXPECT_NE(shot.error.find("GetObjectInfo(1000)"), std::string::npos) << shot.error;
-      if (!device.gone) {
+      if (!device->gone) {
         for (int i = 0; i < 300 && log.count_containing("USB session in bad state, forcing reset") < 2; ++i) pass();
         ASSERT_EQ(saved.size(), saved_before) << "the halt stays over the reset";
-        usb->unplug(device);
+        usb->unplug(*device);
       }
       for (int i = 0; i < 300 && status[key] != "Lost"; ++i) pass();
       ASSERT_EQ(status[key], "Lost");
-      usb->plug(device);
+      usb->plug(*device);
     } else {
       EXPECT_FALSE(shot.nack) << shot.error;
       trdevice_t open;
