@@ -168,6 +168,31 @@ def stalled_subscriber(ctx, ask, proc, publisher):
               "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
 
 
+def flood(ctx, endpoint, proc, clients, each, message, **dealer_options):
+    """`clients` DEALERs send `each` requests apiece, their sequence numbers
+    from 100, while a Pinger pings beside them until its event is set: the
+    resident size before, the pinger and the clients."""
+    before = rss(proc.pid)
+    pinger = Pinger(ctx, endpoint, proc.pid, threading.Event())
+    dealers = [dealer(ctx, endpoint, **dealer_options) for _ in range(clients)]
+    pinger.start()
+    for d in dealers:
+        for n in range(each):
+            d.send_string(json.dumps(message(100 + n)))
+    return before, pinger, dealers
+
+
+def size_back(proc, before, who, what):
+    """The resident size back within LEFT_MARGIN of `before` in 30 s once the
+    clients (`who`) have left: printed, and held as `what`."""
+    left = time.monotonic()
+    back = wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
+    print("%s gone: resident size %.1f MiB over the start after %.1f s" %
+          (who, (rss(proc.pid) - before) / MiB, time.monotonic() - left))
+    if HOLD:
+        check(what, back, "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
+
+
 def transfer_logs_done(path, count):
     return log_text(path).count('"msg_id": "TransferLog"') >= count
 
@@ -184,18 +209,12 @@ def many_dealers(ctx, endpoint, proc, log_path, console, bound_ms):
     size = len(json.dumps(first)) if first else 0
     alone.close(linger=0)
     done_before = log_text(log_path).count('"msg_id": "TransferLog"')
-    before = rss(proc.pid)
-    done = threading.Event()
-    pinger = Pinger(ctx, endpoint, proc.pid, done)
-    dealers = [dealer(ctx, endpoint, rcvhwm=1) for _ in range(DEALERS)]
-    pinger.start()
-    for d in dealers:
-        for n in range(TRANSFERS_EACH):
-            d.send_string(json.dumps(request("TransferLog", 100 + n, 7, NodeSelection="All")))
+    before, pinger, dealers = flood(ctx, endpoint, proc, DEALERS, TRANSFERS_EACH,
+                                    lambda seq: request("TransferLog", seq, 7, NodeSelection="All"), rcvhwm=1)
     # Every TransferLog carried out (its reply logged, sent or withheld).
     check("every TransferLog is carried out",
           wait_for(lambda: transfer_logs_done(log_path, done_before + DEALERS * TRANSFERS_EACH), HANG_GUARD_S))
-    done.set()
+    pinger.done.set()
     pinger.join()
     grown = max(pinger.peak, rss(proc.pid)) - before
     print("%d clients x %d TransferLog (replies of %.1f MiB) unread: pings %s; resident size grew by %.1f MiB" %
@@ -209,13 +228,7 @@ def many_dealers(ctx, endpoint, proc, log_path, console, bound_ms):
           log_text(log_path).count("replies to External API clients are waiting unread") >= 1)
     for d in dealers:
         d.close(linger=0)
-    left = time.monotonic()
-    back = wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
-    print("many clients gone: resident size %.1f MiB over the start after %.1f s" %
-          ((rss(proc.pid) - before) / MiB, time.monotonic() - left))
-    if HOLD:
-        check("the resident size comes back once the clients have left", back,
-              "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
+    size_back(proc, before, "many clients", "the resident size comes back once the clients have left")
 
 
 def short_requests(ctx, endpoint, console):
@@ -319,14 +332,8 @@ def many_synchronise(ctx, endpoint, proc, data, bound_ms):
     rows = len(first.get("PhotoInfo", [])) if first else 0
     check("a Synchronise lists the photo rows", rows >= PHOTO_ROWS, "%d rows" % rows)
     size = len(json.dumps(first)) if first else 0
-    before = rss(proc.pid)
-    done = threading.Event()
-    pinger = Pinger(ctx, endpoint, proc.pid, done)
-    dealers = [dealer(ctx, endpoint) for _ in range(SYNC_CLIENTS)]
-    pinger.start()
-    for d in dealers:
-        for n in range(SYNC_EACH):
-            d.send_string(json.dumps(request("Synchronise", 100 + n, 5)))
+    before, pinger, dealers = flood(ctx, endpoint, proc, SYNC_CLIENTS, SYNC_EACH,
+                                    lambda seq: request("Synchronise", seq, 5))
     # Every reply read as it comes.
     poller = zmq.Poller()
     for d in dealers:
@@ -342,7 +349,7 @@ def many_synchronise(ctx, endpoint, proc, data, bound_ms):
             left -= 1
         peak = max(peak, rss(proc.pid))
     seconds = time.monotonic() - (end - HANG_GUARD_S * 2)
-    done.set()
+    pinger.done.set()
     pinger.join()
     grown = max(peak, pinger.peak) - before
     print("%d clients x %d Synchronise of %d rows (%.1f MiB, %.0f ms alone) in %.1f s: pings %s; resident size "
@@ -358,13 +365,8 @@ def many_synchronise(ctx, endpoint, proc, data, bound_ms):
     if SANITIZED:
         # The sanitizer's allocator keeps freed memory aside: nothing to wait for.
         return
-    left_at = time.monotonic()
-    back = wait_for(lambda: rss(proc.pid) - before <= LEFT_MARGIN, 30)
-    print("photo list clients gone: resident size %.1f MiB over the start after %.1f s" %
-          ((rss(proc.pid) - before) / MiB, time.monotonic() - left_at))
-    if HOLD:
-        check("the resident size comes back within 30 s once the photo list clients have left", back,
-              "%.1f MiB" % ((rss(proc.pid) - before) / MiB))
+    size_back(proc, before, "photo list clients",
+              "the resident size comes back within 30 s once the photo list clients have left")
 
 
 def bounds_checks(exe, root, out, runs):
