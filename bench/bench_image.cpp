@@ -272,12 +272,14 @@ long minor_faults() {
   return usage.ru_minflt;
 }
 
-void photo_path(benchmark::State& state) {
-  // A transfer thread keeps its scratch buffers from photo to photo; the
-  // first photo, which takes them, is not timed.
-  ImageContext(true).openScratch();
-  PhotoPath path;
+// One photo through `path` per iteration, each named anew, its files cleaned
+// away outside the time; `after_photo` runs, timed, after each photo as the
+// transfer thread runs it. A transfer thread keeps its scratch buffers from
+// photo to photo; the first photo, which takes them, is not timed.
+template <class Path, class AfterPhoto>
+void time_photos(benchmark::State& state, Path& path, AfterPhoto after_photo) {
   if (!path.run("warm-up")) state.SkipWithError("photo path failed");
+  after_photo();
   PhotoPath::clean();
   uint32_t run = 0;
   const long faults = minor_faults();
@@ -286,6 +288,7 @@ void photo_path(benchmark::State& state) {
       state.SkipWithError("photo path failed");
       break;
     }
+    after_photo();
     state.PauseTiming();
     PhotoPath::clean();
     state.ResumeTiming();
@@ -293,6 +296,12 @@ void photo_path(benchmark::State& state) {
   // Page faults are slow on virtual machines: a path that maps fresh memory
   // for every photo pays for it there.
   state.counters["faults"] = benchmark::Counter(double(minor_faults() - faults), benchmark::Counter::kAvgIterations);
+}
+
+void photo_path(benchmark::State& state) {
+  ImageContext(true).openScratch();
+  PhotoPath path;
+  time_photos(state, path, [] {});
   ImageContext(true).closeScratch();
 }
 
@@ -367,22 +376,9 @@ void BM_PhotoPathScanned(benchmark::State& state) {
   ImageContext(true).openScratch();
   {
     ScannedPath path;
-    if (!path.run("warm-up")) state.SkipWithError("photo path failed");
-    if (trim) path.after_photo();
-    PhotoPath::clean();
-    uint32_t run = 0;
-    const long faults = minor_faults();
-    for (auto _ : state) {
-      if (!path.run("photo-" + std::to_string(run++))) {
-        state.SkipWithError("photo path failed");
-        break;
-      }
+    time_photos(state, path, [&] {
       if (trim) path.after_photo();
-      state.PauseTiming();
-      PhotoPath::clean();
-      state.ResumeTiming();
-    }
-    state.counters["faults"] = benchmark::Counter(double(minor_faults() - faults), benchmark::Counter::kAvgIterations);
+    });
   }
   ImageContext(true).closeScratch();
   for (uint8_t c = 0; c < LOGCATEGORY_Count; ++c) log_set_enabled(LOGLEVEL_Info, c, true);
