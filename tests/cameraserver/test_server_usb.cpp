@@ -215,15 +215,9 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     while (!msgnode_is_attached(slot.node)) std::this_thread::yield();
   }
 
-  // The photo's row as the grid keeps it: written when the photo is first
-  // published, on the camera (what a relink looks for).
-  void record_row(const std::string& photo_key) {
-    ob::SchemaContext schema(true);
-    if (schema.findPhotoIdByUuid(String(photo_key.c_str())).isValid()) return;
-    trobject_t object;
-    if (!trmanager_find_object(server->manager, String(photo_key.c_str()), object)) return;
-    // What the relink matches by, all set once the photo is announced: the
-    // rest of the record a transfer thread may be writing as it saves it.
+  // What the relink matches by, all set once the photo is announced: the
+  // rest of the record a transfer thread may be writing as it saves it.
+  static ob::PhotoRecord relink_fields(trobject_t& object) {
     const ob::PhotoRecord& live = trobject_mtp(object)->photo;
     ob::PhotoRecord row;
     row.uuid = live.uuid;
@@ -234,6 +228,17 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
     row.storage_id = live.storage_id;
     row.origin = live.origin;
     row.session_name = live.session_name;
+    return row;
+  }
+
+  // The photo's row as the grid keeps it: written when the photo is first
+  // published, on the camera (what a relink looks for).
+  void record_row(const std::string& photo_key) {
+    ob::SchemaContext schema(true);
+    if (schema.findPhotoIdByUuid(String(photo_key.c_str())).isValid()) return;
+    trobject_t object;
+    if (!trmanager_find_object(server->manager, String(photo_key.c_str()), object)) return;
+    ob::PhotoRecord row = relink_fields(object);
     trobject_release(object);
     row.camera_id = schema.findCameraIdByUuid(row.owner);
     row.location = PHOTOLOCATION_Camera;
@@ -313,18 +318,7 @@ TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCut
   {
     trobject_t object;
     ASSERT_TRUE(trmanager_find_object(server->manager, String(photo_key.c_str()), object));
-    // What the relink matches by, all set once the photo is announced: the
-    // rest of the record a transfer thread may be writing as it saves it.
-    const ob::PhotoRecord& live = trobject_mtp(object)->photo;
-    ob::PhotoRecord row;
-    row.uuid = live.uuid;
-    row.owner = live.owner;
-    row.original_name = live.original_name;
-    row.original_path = live.original_path;
-    row.persistent_id = live.persistent_id;
-    row.storage_id = live.storage_id;
-    row.origin = live.origin;
-    row.session_name = live.session_name;
+    ob::PhotoRecord row = relink_fields(object);
     trobject_release(object);
     ob::SchemaContext schema(true);
     row.camera_id = schema.findCameraIdByUuid(String(key.c_str()));
