@@ -185,6 +185,34 @@ TEST_F(DownloadFinish, MetadataMappingsAreWrittenIntoTheSavedPhotoWhenTheOptionI
   }
 }
 
+// A photo of a format the XMP toolkit does not write (a HEIF still) is saved
+// as the camera sent it, and the log names the photo and why its mappings
+// were left out, instead of an error naming neither.
+TEST_F(DownloadFinish, MetadataMappingsLeftOutOfAnUnwrittenFormatAreSaidNamingThePhoto) {
+  auto box = [](const char* type, std::vector<uint8_t> body) {
+    const uint32_t n = uint32_t(body.size() + 8);
+    std::vector<uint8_t> out = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+  };
+  std::vector<uint8_t> heif = box("ftyp", {'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1', 'h', 'e', 'i', 'c'});
+  const std::vector<uint8_t> mdat = box("mdat", std::vector<uint8_t>(64, 7));
+  heif.insert(heif.end(), mdat.begin(), mdat.end());
+  connect();
+  Service::add() = true;
+  Service::mappings() = {{"Artist", "CameraName"}};
+  ob_test::LogCapture log;
+  mtpobject_t* o = download("STILL.HEIC", heif);
+  ASSERT_TRUE(o->is_saved);
+  EXPECT_EQ(read_file(str(o->photo.filename)), heif);
+  EXPECT_EQ(o->photo.num_bytes, heif.size());
+  EXPECT_EQ(log.count_containing("metadata mappings not written into the photo " + str(o->photo.computed_name) +
+                                 ": "),
+            1u);
+  EXPECT_EQ(log.count_containing("its format is not one"), 2u);  // the check's line and ours
+}
+
 TEST_F(DownloadFinish, PreviewLevelsFollowTheCacheSettingOrTheScansDecodedImage) {
   struct Case {
     const char* cache_images;

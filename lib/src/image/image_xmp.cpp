@@ -411,21 +411,22 @@ const char* exif_metadata_field(uint32_t index) {
   return kFields[index].name;
 }
 
-bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values) {
+bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values, std::string* why) {
   if (!OB_ASSERT(stringarray_size(values) == kNumFields)) return false;
-  if (!write_refused(bytes).empty() || !xmp_update(bytes, edit_metadata, &values)) {
-    log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to modify XMP data");
-    return false;
-  }
-  return true;
+  std::string refused = write_refused(bytes);
+  if (refused.empty() && !xmp_update(bytes, edit_metadata, &values)) refused = "the XMP toolkit could not write it";
+  if (refused.empty()) return true;
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Image, "failed to modify XMP data");
+  if (why != nullptr) *why = refused;
+  return false;
 }
 
-bool exif_apply_metadata(buffer_t& bytes, const stringarray_t& values) {
+bool exif_apply_metadata(buffer_t& bytes, const stringarray_t& values, std::string* why) {
   if (!OB_ASSERT(stringarray_size(values) == kNumFields)) return false;
   bool any = false;
   for (uint32_t i = 0; i < kNumFields; ++i) any = any || string_has_text(stringarray_get(values, i));
   if (!any) return true;
-  return exif_write_metadata(bytes, values);
+  return exif_write_metadata(bytes, values, why);
 }
 
 bool exif_write_rating(buffer_t& bytes, uint32_t rating) {

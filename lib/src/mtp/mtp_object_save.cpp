@@ -7,6 +7,7 @@
 #include "ob/core/core_assert.h"
 #include "ob/core/core_datetime.h"
 #include "ob/core/core_log.h"
+#include "ob/core/core_log_limit.h"
 #include "ob/core/core_stringarray.h"
 #include "ob/image/image.h"
 #include "ob/image/image_barcode.h"
@@ -85,10 +86,14 @@ bool mtpobject_apply_metadata(mtpobject_t& obj, const camera_t& camera, buffer_t
     any = any || string_has_text(value);
     stringarray_append(values, value);
   }
-  // Only a successful write changes the bytes; a failed one is logged where it
-  // happens and the photo is saved as the camera sent it.
-  const bool written = any && exif_apply_metadata(bytes, values);
+  // Only a successful write changes the bytes; a failed one leaves the photo
+  // as the camera sent it, said naming the photo and why.
+  std::string why;
+  const bool written = any && exif_apply_metadata(bytes, values, &why);
   stringarray_free(values);
+  if (any && !written)
+    log_printf(LOGLEVEL_Warning, LOGCATEGORY_Camera, "metadata mappings not written into the photo %s: %s",
+               string_cstr(log_cut(obj.photo.computed_name)), why.c_str());
   return written;
 }
 

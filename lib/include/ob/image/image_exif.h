@@ -104,9 +104,10 @@ bool exif_parse_number(const char* text, float* out);
 uint32_t exif_num_metadata_fields();
 const char* exif_metadata_field(uint32_t index);
 // Writes the non-empty values of the four fields (exactly four entries) into
-// the photo; all four empty succeeds without touching the bytes.
-bool exif_apply_metadata(buffer_t& bytes, const stringarray_t& values);
-bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values);
+// the photo; all four empty succeeds without touching the bytes. A write that
+// fails leaves the bytes as they were and, given `why`, says why there.
+bool exif_apply_metadata(buffer_t& bytes, const stringarray_t& values, std::string* why = nullptr);
+bool exif_write_metadata(buffer_t& bytes, const stringarray_t& values, std::string* why = nullptr);
 // Writes "xmp:Rating".
 bool exif_apply_rating(buffer_t& bytes, uint32_t rating);
 bool exif_write_rating(buffer_t& bytes, uint32_t rating);
