@@ -120,11 +120,14 @@ void grid_queue_node_transfers(grid_t& grid, gridnode_t& node);
 // yet on its computer's disk waits GRIDTRANSFER_RowWaitMs.
 void grid_update_transfers(grid_t& grid);
 // A file already in the download folder under the photo's name (or a
-// suffixed one) becomes the photo's instead of a pull only when it is its
-// own: a plain file of one link that no other photos row names (links
-// resolved), while no photo of this computer's cameras has that name, and
-// with the row's hash (media too; the size only where the row has no hash).
-// Otherwise the photo is pulled into a file of its own.
+// suffixed one) becomes the photo's instead of a pull only when this computer
+// can show it is its own: the file an earlier pull of the photo noted beside
+// the database (device, inode, time) before a kill lost the row, still a
+// plain file of one link that no other photos row names (links resolved),
+// while no photo of this computer's cameras has that name, and with the row's
+// hash (media too; the size only where the row has no hash). Any other file
+// (another computer's on a shared folder, one the user kept) stays as it is,
+// and the photo is pulled into a file of its own.
 void grid_check_existing_transfer(grid_t& grid, ob::PhotoRecord& photo, gridtransfer_t& transfer);
 // Sends the first TransferPhoto; false (the transfer Idle, the cause logged
 // unless the photo is saved here already) when its node is missing, not a
