@@ -5,7 +5,9 @@ Each run starts `quillon --cli --api` with four simulated cameras whose photo
 is a JPEG of some MB (a download of a few hundred ms), sends Shoot for all of
 them and, once the first photo is announced on the event socket, stops the
 program at an offset from that moment: by SIGTERM, by SIGHUP (the terminal of
-the run closed), or by the API's Shutdown request. Whatever the moment, after
+the run closed), or by the API's Shutdown request. A run started with SIGHUP
+ignored (as nohup starts it) is sent SIGHUP at that moment too: it keeps
+running and answers a ping, and SIGTERM then stops it. Whatever the moment, after
 the run has ended
 - the run ended with 0, logged no assertion and stopped cleanly: the options
   saved and the database closed,
@@ -32,7 +34,8 @@ from api_client import Client, check, end_run, exit_code, failures, free_port, k
 
 CAMERAS = 4
 # (how the run is stopped, seconds after the first announced photo)
-STOPS = [("SIGTERM", 0.0), ("SIGTERM", 0.05), ("SIGTERM", 0.15), ("SIGHUP", 0.05), ("Shutdown", 0.05)]
+STOPS = [("SIGTERM", 0.0), ("SIGTERM", 0.05), ("SIGTERM", 0.15), ("SIGHUP", 0.05), ("Shutdown", 0.05),
+         ("SIGHUP ignored", 0.05)]
 SIGNALS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP}
 REMOVED = re.compile(r"(\S+)\] photo removed from camera: (.+?)\r?$", re.M)
 
@@ -53,10 +56,10 @@ def one_run(exe, photo, how, offset):
         write_options(data, server, publisher, language="en", photoPath=out_folder)
         out = os.path.join(root, "out.txt")
         db = os.path.join(data, "quillon6_db.sqlite")
-        # SIGHUP handled by default, as from a terminal: a run started with
-        # it ignored (nohup) keeps it ignored, and this test may be one.
-        proc, listening = start_run(exe, run_env(root), out,
-                                    preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_DFL))
+        # SIGHUP handled by default, as from a terminal (this test may itself
+        # run with it ignored), or ignored as nohup leaves it.
+        hup = signal.SIG_IGN if how == "SIGHUP ignored" else signal.SIG_DFL
+        proc, listening = start_run(exe, run_env(root), out, preexec_fn=lambda: signal.signal(signal.SIGHUP, hup))
         if not listening:
             check(name + ": server listening", False)
             return
@@ -89,6 +92,18 @@ def one_run(exe, photo, how, offset):
             time.sleep(offset)  # where the stop falls, not a wait for anything
         if how in SIGNALS:
             proc.send_signal(SIGNALS[how])
+        elif how == "SIGHUP ignored":
+            proc.send_signal(signal.SIGHUP)
+            if client.req.poll(60000):  # the Shoot's reply first (a REQ socket alternates)
+                client.req.recv()
+            pinger = Client(ctx, "tcp://127.0.0.1:%d" % server)
+            try:
+                _, r = pinger.ask(request("NetworkPing", next(seq), 0, NetworkTimestamp=1))
+            except RuntimeError:  # no reply: the run has ended
+                r = None
+            check(name + ": the run goes on after SIGHUP", r is not None and proc.poll() is None)
+            pinger.req.close(linger=0)
+            proc.send_signal(signal.SIGTERM)
         else:
             if client.req.poll(30000):  # the Shoot's reply first (a REQ socket alternates)
                 client.req.recv()
