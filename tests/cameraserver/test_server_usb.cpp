@@ -289,7 +289,7 @@ class ServerUsb : public server_test::ServerNodes<ob_test::DbFileFixture> {
 // camera's new transport and closes its old one. What the grid is told last
 // of the camera is the new transport's state, so it takes requests again;
 // the photo that the unplug cut off is found on the card again and
-// downloads.
+// downloads, answering its shot.
 TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCutOffPhoto) {
   ob_test::FakeUsbDevice& first = add_camera("REPLUG01", 3, 18);
   ob_test::FakeUsbDevice& second = add_camera("REPLUG02", 4, 19);
@@ -306,12 +306,15 @@ TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCut
   pass();
   ASSERT_EQ(status[first_key], "Lost");
   // The second goes in the middle of its shot's download: the photo stays on
-  // its card, and the grid's record of it is left on the camera.
+  // its card, the grid's record of it is left on the camera, and the shot
+  // waits for the camera's return.
   fault_photo_bytes(second, FakePhaseFault::Data, FakePhaseFault::Unplug);
-  const Reply cut = request(GRIDMSG_Shoot, one_camera(key));
-  ASSERT_TRUE(cut.nack);
-  ASSERT_NE(cut.error.find("camera unplugged during GetObject"), std::string::npos) << cut.error;
+  uint32_t cut = 0;
+  ASSERT_TRUE(send_request(GRIDMSG_Shoot, one_camera(key), &cut));
+  for (int i = 0; i < 100 && status[key] != "Lost"; ++i) pass();
   ASSERT_TRUE(second.gone);
+  ASSERT_EQ(status[key], "Lost");
+  EXPECT_EQ(replies.count(cut), 0u);
   std::string photo_key;
   for (const auto& entry : trmanager_objects(server->manager)) photo_key = entry.first;
   ASSERT_FALSE(photo_key.empty());
@@ -348,6 +351,9 @@ TEST_F(ServerUsb, ACameraBackBeforeTheNextDetectionPassIsReadyAndDownloadsItsCut
   EXPECT_EQ(status[key], "Ready");
   EXPECT_EQ(status[first_key], "Lost");
 
+  // Its photo came by itself, and answered the shot it belongs to.
+  ASSERT_EQ(replies.count(cut), 1u);
+  EXPECT_FALSE(replies[cut].nack) << replies[cut].error;
   const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
   EXPECT_FALSE(shot.nack) << shot.error;
   const Reply download = request(GRIDMSG_Download, one_photo(photo_key));
@@ -439,10 +445,12 @@ TEST_F(ServerUsb, AShotWhosePhotoOnlyAResetFreesIsAnsweredByThatPhotosDownload) 
     const Reply shot = request(GRIDMSG_Shoot, one_camera(key));
     for (int i = 0; i < 200; ++i) pass();  // what follows the reply: nothing more
     EXPECT_EQ(log.count_containing(serial + "] capture held over the reopen"), 1u);
-    if (c.phase == FakePhaseFault::Data)
-      EXPECT_EQ(log.count_containing("USB session in bad state, forcing reset"), c.reset_ends_it ? 1u : 2u);
+    // A halt the reset leaves is reset again at each reopen while the shot
+    // waits for the camera's return.
+    if (c.phase == FakePhaseFault::Data && c.reset_ends_it)
+      EXPECT_EQ(log.count_containing("USB session in bad state, forcing reset"), 1u);
     else
-      EXPECT_GE(log.count_containing("USB session in bad state, forcing reset"), 1u);
+      EXPECT_GE(log.count_containing("USB session in bad state, forcing reset"), c.reset_ends_it ? 1u : 2u);
     ASSERT_NO_FATAL_FAILURE(expect_halted_shot(key, shot, saved_before, c.reset_ends_it));
   }
 }
@@ -622,6 +630,82 @@ TEST_F(ServerUsb, APhotoAnUnplugCutOffDownloadsByItselfOnceTheCameraIsBack) {
   EXPECT_EQ(status[key], "Ready");
 }
 
+// A shot whose photo an unplug cut off (its bytes or its information), or a
+// halt that only a re-plug ends, waits for the camera's return. Plugged back
+// in within the capture's bound, the camera's new transport fetches the photo
+// and the shot is answered true, the photo counted taken; plugged back in
+// after it, the shot failed at the bound naming what cut the photo off, and
+// the photo still comes, once, with the shot's origin, counted failed and
+// never taken.
+TEST_F(ServerUsb, AShotWhosePhotoAnUnplugCutOffWaitsForTheCameraWithinItsBound) {
+  const struct {
+    const char* what;
+    uint16_t op;  // the transaction cut
+    FakePhaseFault::Kind kind;
+    bool back_in_time;
+    const char* failure;  // what the reply names when the camera is back too late
+  } cases[] = {
+      {"its bytes cut, back within the bound", MTPOP_GetObject, FakePhaseFault::Unplug, true, ""},
+      {"its information cut, back within the bound", MTPOP_GetObjectInfo, FakePhaseFault::Unplug, true, ""},
+      {"its bytes cut, back after the bound", MTPOP_GetObject, FakePhaseFault::Unplug, false,
+       ": camera unplugged during GetObject(1000)"},
+      {"its information cut, back after the bound", MTPOP_GetObjectInfo, FakePhaseFault::Unplug, false,
+       ": camera unplugged during GetObjectInfo(1000)"},
+      {"its bytes halted for good, re-plugged within the bound", MTPOP_GetObject, FakePhaseFault::HaltStays, true,
+       ""},
+      {"its bytes halted for good, re-plugged after the bound", MTPOP_GetObject, FakePhaseFault::HaltStays, false,
+       ": GetObject(1000) - the camera's endpoint halted and could not be cleared"}};
+  uint8_t port = 3;
+  options();
+  keep_rows = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string serial = "REPLUGB" + std::to_string(port);
+    ob_test::FakeUsbDevice* device = nullptr;
+    std::string key;
+    const bool halt = c.kind == FakePhaseFault::HaltStays;
+    ASSERT_NO_FATAL_FAILURE(ready_case_camera(serial, port++, !halt, device, key));
+    const size_t saved_before = saved.size();
+    device->phase_faults[c.op] = FakePhaseFault{FakePhaseFault::Data, c.kind, 0};
+    ob_test::LogCapture log;
+    uint32_t seq = 0;
+    ASSERT_TRUE(send_request(GRIDMSG_Shoot, studio_shot(key), &seq));
+    if (halt) {
+      // The reset leaves the halt: only a re-plug ends it.
+      for (int i = 0; i < 300 && log.count_containing("failed to reopen transport") == 0; ++i) pass();
+      ASSERT_EQ(log.count_containing("failed to reopen transport"), 1u);
+      EXPECT_EQ(replies.count(seq), 0u) << "answered before the camera could come back: " << replies[seq].error;
+      usb->unplug(*device);
+    }
+    for (int i = 0; i < 300 && status[key] != "Lost"; ++i) pass();
+    ASSERT_TRUE(device->gone);
+    ASSERT_EQ(status[key], "Lost");
+    EXPECT_EQ(replies.count(seq), 0u) << "answered before the camera could come back: " << replies[seq].error;
+    if (!c.back_in_time) {
+      for (int i = 0; i < 1000 && replies.count(seq) == 0; ++i) pass();
+      ASSERT_EQ(replies.count(seq), 1u);
+      EXPECT_EQ(replies[seq].error, key + c.failure);
+      EXPECT_EQ(saved.size(), saved_before);
+    }
+    usb->plug(*device);
+    for (int i = 0; i < 600 && (saved.size() == saved_before || replies.count(seq) == 0); ++i) pass();
+    ASSERT_EQ(replies.count(seq), 1u);
+    EXPECT_EQ(replies[seq].nack, !c.back_in_time) << replies[seq].error;
+    ASSERT_EQ(saved.size(), saved_before + 1) << "the photo the unplug cut off";
+    for (int i = 0; i < 100; ++i) pass();
+    EXPECT_EQ(saved.size(), saved_before + 1) << "saved once";
+    size_t studio = 0;
+    for (const auto& entry : saved) studio += origins[entry.first] == "studio";
+    EXPECT_EQ(studio, size_t(port - 3)) << "saved with the shot's origin";
+    EXPECT_EQ(status[key], "Ready");
+    trdevice_t open;
+    ASSERT_TRUE(trmanager_find_device(server->manager, String(key.c_str()), open));
+    EXPECT_EQ(trdevice_mtp_unchecked(open).camera.num_photos_taken, c.back_in_time ? 1 : 0);
+    EXPECT_EQ(trdevice_mtp_unchecked(open).camera.num_photos_failed, c.back_in_time ? 0 : 1);
+    trdevice_release(open);
+  }
+}
+
 // Two cameras go at once: one idle, the other in the middle of its photo's
 // download. The detection pass that found the first gone starts the interval
 // before the next; the second's transport saw it gone all the same, and from
@@ -644,9 +728,10 @@ TEST_F(ServerUsb, ACameraItsTransportSawGoneIsNeverShownReady) {
   ASSERT_EQ(status[idle_key], "Lost");
   fault_photo_bytes(busy, FakePhaseFault::Data, FakePhaseFault::Unplug);
   statuses[key].clear();
-  const Reply cut = request(GRIDMSG_Shoot, one_camera(key));
+  uint32_t cut = 0;
+  ASSERT_TRUE(send_request(GRIDMSG_Shoot, one_camera(key), &cut));
+  for (int i = 0; i < 10 && !busy.gone; ++i) pass();
   ASSERT_TRUE(busy.gone);
-  EXPECT_TRUE(cut.nack);
   // Well within the interval before the next detection pass.
   for (int i = 0; i < 10; ++i) pass();
   for (const std::string& s : statuses[key]) EXPECT_NE(s, "Ready");
@@ -661,6 +746,11 @@ TEST_F(ServerUsb, ACameraItsTransportSawGoneIsNeverShownReady) {
   pass();
   pass();
   EXPECT_EQ(status[quiet_key], "Lost");
+  // The cut-off shot waited for a return that never came.
+  for (int i = 0; i < 1000 && replies.count(cut) == 0; ++i) pass();
+  ASSERT_EQ(replies.count(cut), 1u);
+  EXPECT_TRUE(replies[cut].nack);
+  EXPECT_NE(replies[cut].error.find("camera unplugged during GetObject"), std::string::npos) << replies[cut].error;
 }
 
 }  // namespace

@@ -175,6 +175,35 @@ TEST_F(UpdateTest, CaptureWithoutCaptureCompleteEventEndsOnObjectAdded) {
   EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 1);
 }
 
+// Unplugged while its shot's one photo waits in the download queue (announced
+// and described, no byte read yet): the shot is not failed with the session
+// but held for the camera's next session, which takes the photo left on the
+// card; with no next session in time it fails at its bound, naming the unplug.
+TEST_F(UpdateTest, AShotWhosePhotoWaitsInTheQueueIsHeldOverAnUnplug) {
+  connect();
+  cam->capture_outcome = ob_test::PtpResponder::CaptureOutcome::NoEvent;
+  ASSERT_TRUE(mtpdevice_capture(dev, "api"_str, 7));
+  const uint32_t handle = cam->add_object("IMG_0001.JPG", std::vector<uint8_t>(4096, 0x5A));
+  dev.hooks.handle_event(dev, MTPEVENT_ObjectAdded, handle);
+  ASSERT_EQ(array_size(dev.pending_downloads), 1u);
+  ASSERT_TRUE(dev.camera.capture.is_pending);
+  dev.device_gone = true;
+  mtpdevice_note_failure(dev, "camera unplugged during GetEvent");
+  mtpdevice_update(dev);
+  EXPECT_EQ(dev.camera.status, CAMERASTATUS_Lost);
+  EXPECT_TRUE(array_is_empty(dev.completed_tasks)) << "the shot failed with the session";
+  EXPECT_EQ(dev.held.task_id, 7u);
+  EXPECT_EQ(mtpdevice_fetch_again_list(dev).size(), 1u) << "the photo left on the card for the next session";
+  EXPECT_EQ(dev.camera.num_photos_failed, 0);
+  clock->advance_ms(MTPDEVICE_CAPTURE_PROCESSING_MS);
+  mtpdevice_update(dev);
+  ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 7u);
+  EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+  EXPECT_EQ(mtpdevice_task_failure(dev, 7), "camera unplugged during GetEvent");
+  EXPECT_EQ(dev.camera.num_photos_failed, 1);
+}
+
 // A camera that accepts InitiateCapture and then reports no photo: the
 // capture ends as failed (at the event that says so, or at the time limit),
 // its task is answered with a line naming the camera, and the camera takes

@@ -46,6 +46,9 @@ void remove_objects(trmanagerblock_t& m, trdevice_t& device) {
 // Closes, drains and releases a device the manager gives up at close.
 void close_and_release(trdevice_t& device) {
   trdevice_close(device);
+  // A shot the close held for the camera's return: no transport of this
+  // manager takes it on.
+  mtpdevice_fail_held_capture(trdevice_mtp_unchecked(device));
   trdevice_drain(device);
   trdevice_release(device);
 }
@@ -87,6 +90,16 @@ void mark_gone(trmanagerblock_t& m, const transportinfo_t& info) {
   }
 }
 
+// A held shot whose camera is not back in time: it fails, named by what cut
+// its photo off; the photo itself is still fetched once the camera is back.
+void fail_hold(trmanagerblock_t& m, const std::string& camera_key, trmanagerblock_t::leftoncard_t& left) {
+  log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "capture failed: photo %08x of camera %s not back within its bound",
+             unsigned(left.held.handle), camera_key.c_str());
+  m.failed_holds.push_back(trfailedhold_t{left.held.task_id, camera_key, left.held.failure});
+  left.photos_failed += 1;
+  left.held = mtpheldcapture_t();
+}
+
 // A camera unplugged: the photos its session left on the card (by a transfer
 // error, or announced and never described) wait for the camera's next
 // transport.
@@ -94,10 +107,22 @@ void remember_left_on_card(trmanagerblock_t& m, trdevice_t& device) {
   mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
   const std::vector<std::string> keys = mtpdevice_fetch_again_list(mtp);
   const std::vector<mtpwaitingphoto_t> unread = mtpdevice_unread_photos(mtp);
-  if (keys.empty() && unread.empty()) return;
-  trmanagerblock_t::leftoncard_t& left = m.left_on_card[key_of(trdevice_key(device))];
+  mtpheldcapture_t held;
+  std::swap(held, mtp.held);
+  if (keys.empty() && unread.empty() && held.task_id == 0) return;
+  const std::string camera_key = key_of(trdevice_key(device));
+  trmanagerblock_t::leftoncard_t& left = m.left_on_card[camera_key];
   left.keys.insert(left.keys.end(), keys.begin(), keys.end());
   left.unread.insert(left.unread.end(), unread.begin(), unread.end());
+  if (held.task_id == 0) return;
+  if (left.held.task_id != 0) fail_hold(m, camera_key, left);
+  left.held = std::move(held);
+}
+
+void expire_holds(trmanagerblock_t& m) {
+  const int64_t now = time_ticks();
+  for (auto& entry : m.left_on_card)
+    if (entry.second.held.task_id != 0 && now >= entry.second.held.until) fail_hold(m, entry.first, entry.second);
 }
 
 // The camera is back on a transport of its own: its session fetches them
@@ -109,8 +134,14 @@ void hand_over_left_on_card(trmanagerblock_t& m) {
       ++it;
       continue;
     }
-    mtpdevice_take_unread_photos(trdevice_mtp(found->second), it->second.unread);
-    mtpdevice_fetch_again_keys(trdevice_mtp(found->second), it->second.keys);
+    mtpdevice_t& mtp = trdevice_mtp(found->second);
+    if (!mtpdevice_take_held_capture(mtp, it->second.held)) fail_hold(m, it->first, it->second);
+    if (it->second.photos_failed != 0) {
+      mtp.camera.num_photos_failed += it->second.photos_failed;
+      mtpdevice_set_changed(mtp, CAMERAUPDATEFLAG_Status);
+    }
+    mtpdevice_take_unread_photos(mtp, it->second.unread);
+    mtpdevice_fetch_again_keys(mtp, it->second.keys);
     it = m.left_on_card.erase(it);
   }
 }
@@ -314,6 +345,7 @@ void trmanager_close(trmanager_t& obj) {
   transportinfo_clear_list(m.device_ids);
   m.failed_opens.clear();
   m.left_on_card.clear();
+  m.failed_holds.clear();
   m.num_threadpools = 0;
   m.stopping = false;
   trdriver_close(m.drivers);
@@ -356,13 +388,22 @@ uint32_t trmanager_update(trmanager_t& obj) {
     if (!trdevice_is_available(device)) continue;
     remove_objects(m, device);
     array_remove(m.pending_disconnect, i);
-    remember_left_on_card(m, device);
+    // Closed first: a shot the close holds for the camera's return goes
+    // with the photos left on the card.
     trdevice_close(device);
+    remember_left_on_card(m, device);
     if (!array_push(m.lost_devices, device)) trdevice_release(device);
     break;
   }
   hand_over_left_on_card(m);
+  expire_holds(m);
   return result;
+}
+
+void trmanager_take_failed_holds(trmanager_t& obj, std::vector<trfailedhold_t>& out) {
+  out.clear();
+  if (obj.impl == nullptr) return;
+  std::swap(out, obj.impl->failed_holds);
 }
 
 bool trmanager_is_idle(const trmanager_t& obj) {

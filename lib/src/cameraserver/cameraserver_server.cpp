@@ -349,6 +349,16 @@ void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
 
 void CameraServer::update(msgnode_t& node) {
   trmanager_update(manager);
+  // Shots held for an unplugged camera that did not come back in time.
+  std::vector<trfailedhold_t> failed;
+  trmanager_take_failed_holds(manager, failed);
+  for (const trfailedhold_t& hold : failed) {
+    String reason;
+    string_printf(reason, "%s: %s", hold.camera_key.c_str(),
+                  hold.failure.empty() ? "camera unplugged" : hold.failure.c_str());
+    noteCameraError(hold.task_id, String(hold.camera_key.c_str()), reason);
+    completeTask(node, hold.task_id, false);
+  }
   trmanager_align_polls(manager);
   // Publishing never changes the table: devices are opened and closed only by
   // the manager's update and detection.

@@ -574,9 +574,12 @@ void mtpdevice_close(mtpdevice_t& obj, bool lost) {
       mtpdevice_flush_downloads(obj);
     }
     if (!lost && obj.hooks.disconnect != nullptr) obj.hooks.disconnect(obj);
-    fail_pending(obj);
+    // Unplugged with a shot's photo still on the card: the shot waits for the
+    // camera's return (its next session fetches the photo) rather than
+    // failing now; a capture held already waits alike.
+    if (!lost || !mtpdevice_hold_capture_for_replug(obj)) fail_pending(obj);
     if (obj.task_pending) mtpdevice_task_completed(obj, false);
-    mtpdevice_fail_held_capture(obj);
+    if (!lost) mtpdevice_fail_held_capture(obj);
     if (!lost) {
       if (obj.camera.liveview.dof_enabled && obj.hooks.liveview_dof != nullptr)
         obj.hooks.liveview_dof(obj, false);

@@ -96,6 +96,15 @@ void end_capture_past_bound(mtpdevice_t& obj) {
   mtpdevice_capture_completed(obj, false);
 }
 
+// A capture held over an unplug whose photo the camera's next session has not
+// found in time: it fails, naming what cut its photo off.
+void end_held_capture_past_bound(mtpdevice_t& obj) {
+  if (obj.held.task_id == 0 || obj.held.until == 0 || time_ticks() < obj.held.until) return;
+  mtpdevice_log(obj, LOGLEVEL_Error, "capture's photo %08x not found again within its bound after the unplug",
+                obj.held.handle);
+  mtpdevice_fail_held_capture(obj);
+}
+
 // Seconds of a shutter speed's text: "1/250", "1/2.5", "2.5", "30\"".
 int64_t shutter_text_ms(const string_t& text) {
   const char* s = string_cstr(text);
@@ -166,6 +175,7 @@ uint32_t mtpdevice_update(mtpdevice_t& obj) {
     OB_ASSERT(obj.task_pending || !array_is_empty(obj.pending_downloads));
   else
     OB_ASSERT(obj.task_pending == false && array_is_empty(obj.pending_downloads));
+  end_held_capture_past_bound(obj);
   if (end_if_gone(obj) || !obj.connected || obj.comm_failed) return obj.changes;
 
   if (obj.has_activity != nullptr && obj.has_activity(obj.user_data)) timer_stop(obj.poll_timer);
@@ -571,11 +581,12 @@ bool mtpdevice_capture_latched(mtpdevice_t& obj, int32_t latch_index) {
 namespace {
 
 // The capture's one photo was announced and a broken connection (a halt no
-// clear ends, the communication given up) cut off its information: the
-// reopen that follows reads it, and the capture waits for that.
+// clear ends, the communication given up, an unplug) cut off its
+// information: the reopen that follows reads it, or the camera's next
+// session once it is plugged back in, and the capture waits for that.
 bool unread_for_the_reopen(const mtpdevice_t& obj) {
   if (obj.capture_unread != 1 || obj.capture_objects > 1 || !obj.task_pending || obj.task_id == 0 ||
-      obj.identify_pending || obj.reshoot_object != nullptr || obj.device_gone || !obj.connected)
+      obj.identify_pending || obj.reshoot_object != nullptr || !obj.connected)
     return false;
   for (const mtpwaitingphoto_t& w : obj.waiting_photos)
     if (w.handle == obj.capture_unread_handle) return w.tries > 0 && w.broken_in == obj.connections;
@@ -616,7 +627,12 @@ void mtpdevice_capture_completed(mtpdevice_t& obj, bool ok) {
   if (obj.task_pending) mtpdevice_task_completed(obj, ok);
 }
 
-bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
+namespace {
+
+// Takes a capture whose one photo was announced and failed to come out of the
+// session, its task ended there without a report: the photo's later download
+// answers it.
+bool take_capture_out(mtpdevice_t& obj, mtpheldcapture_t& held) {
   held = mtpheldcapture_t();
   // One photo of a plain capture, announced and read, that failed to come:
   // the camera took it, and a new session can still fetch it.
@@ -627,6 +643,7 @@ bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
     return false;
   uint32_t handle = 0;
   std::string key;
+  bool waiting = false;
   if (obj.capture_unread == 1 && obj.capture_objects <= 1) {
     // Or its one photo, announced, whose information did not come.
     handle = obj.capture_unread_handle;
@@ -636,8 +653,10 @@ bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
     if (object->is_saved || !object->exists || object->in_memory) return false;
     handle = mtpobject_handle(*object);
     key.assign(string_cstr(object->photo.uuid), string_length(object->photo.uuid));
+    // Queued and not yet begun when an unplug closed the session: left on
+    // the card for the camera's next session all the same.
+    waiting = object->fetch_again && handle != 0;
   }
-  bool waiting = false;
   for (const mtpwaitingphoto_t& w : obj.waiting_photos) waiting = waiting || (handle != 0 && w.handle == handle);
   if (!waiting) return false;
   obj.capture_unread = 0;
@@ -651,7 +670,54 @@ bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
   mtpdevice_set_changed(obj, CAMERAUPDATEFLAG_Status | CAMERAUPDATEFLAG_Capture);
   obj.task_id = 0;  // ended below without a report: the held task goes on
   mtpdevice_task_completed(obj, true);
+  return true;
+}
+
+}  // namespace
+
+bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held) {
+  if (!take_capture_out(obj, held)) return false;
   mtpdevice_log(obj, LOGLEVEL_Warning, "capture held over the reopen: its photo %08x is still on the card",
+                held.handle);
+  return true;
+}
+
+namespace {
+
+// The tick by which a capture held for the camera's return fails: the
+// exposure is over once its photo was announced, so the camera's processing
+// is what is left of the capture's bound, from now.
+int64_t return_bound(mtpdevice_t& obj) {
+  return time_ticks() + time_to_ticks(mtpdevice_capture_bound_ms(obj, 0), TIMEUNIT_Milliseconds);
+}
+
+void hold_for_return(mtpdevice_t& obj, const mtpheldcapture_t& held) {
+  obj.held = held;
+  obj.held.until = return_bound(obj);
+  mtpdevice_log(obj, LOGLEVEL_Warning,
+                "capture held for the camera's return: its photo %08x is still on the card (%lld ms)", held.handle,
+                (long long)mtpdevice_capture_bound_ms(obj, 0));
+}
+
+}  // namespace
+
+bool mtpdevice_hold_capture_for_replug(mtpdevice_t& obj) {
+  if (obj.held.task_id != 0) {
+    // Held over a reopen already: from now on the unplug's bound holds it.
+    if (obj.held.until == 0) obj.held.until = return_bound(obj);
+    return false;
+  }
+  mtpheldcapture_t held;
+  if (!take_capture_out(obj, held)) return false;
+  hold_for_return(obj, held);
+  return true;
+}
+
+bool mtpdevice_take_held_capture(mtpdevice_t& obj, const mtpheldcapture_t& held) {
+  if (held.task_id == 0) return true;
+  if (obj.held.task_id != 0) return false;
+  obj.held = held;
+  mtpdevice_log(obj, LOGLEVEL_Info, "capture held since the camera was unplugged: waiting for its photo %08x",
                 held.handle);
   return true;
 }
@@ -679,6 +745,13 @@ void mtpdevice_resume_capture(mtpdevice_t& obj, const mtpheldcapture_t& held, bo
       obj.held = held;
       return;
     }
+  }
+  // The reopen failed (a halt even the reset leaves): the photo is still on
+  // the card, and only the camera's return (plugged back in) can bring it
+  // now. The capture waits for that within its bound.
+  if (!reopened && obj.held.task_id == 0) {
+    hold_for_return(obj, held);
+    return;
   }
   // Nothing can fetch the photo now: the capture fails.
   mtpdevice_log(obj, LOGLEVEL_Error, "capture failed: its photo %08x could not be fetched after the reopen",

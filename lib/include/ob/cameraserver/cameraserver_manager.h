@@ -52,6 +52,14 @@ struct trdetectsummary_t {
   std::string failed;   // the names of those that failed, "; " between them
 };
 
+// A shot held for an unplugged camera's return that failed: its camera's key
+// and what cut its photo off, for the reply.
+struct trfailedhold_t {
+  uint32_t task_id = 0;
+  std::string camera_key;
+  std::string failure;
+};
+
 struct trmanagerblock_t {
   trdriver_t drivers;
   bool detect_pending = false;
@@ -69,11 +77,19 @@ struct trmanagerblock_t {
   // the card, for the camera's next transport to fetch: those a transfer
   // error left, by key, once its relink has found them; those announced whose
   // information never came, by handle.
+  // A shot whose photo an unplug cut off waits here too (`held`), for as long
+  // as its bound, for the next transport to fetch that photo; one whose bound
+  // ran out first is counted failed on that transport (`photos_failed`).
   struct leftoncard_t {
     std::vector<std::string> keys;
     std::vector<mtpwaitingphoto_t> unread;
+    mtpheldcapture_t held;
+    uint32_t photos_failed = 0;
   };
   std::unordered_map<std::string, leftoncard_t> left_on_card;
+  // Held shots whose camera was not back within their bound, for the camera
+  // server to answer (trmanager_take_failed_holds).
+  std::vector<trfailedhold_t> failed_holds;
   // Started at each failed open: the passes the update starts try a failed
   // camera again only once it has run out, however soon a pass comes.
   stopwatch_t retry_timer = {};
@@ -118,6 +134,11 @@ bool trmanager_detect(trmanager_t& obj, trdetectsummary_t* summary = nullptr);
 // first device: the new one is logged, closed and released, and false
 // returned.
 bool trmanager_open_device(trmanager_t& obj, const transportinfo_t& info);
+
+// Takes the shots held for an unplugged camera that failed since the last
+// call (not back in time, or its new transport held another): the caller
+// answers them.
+void trmanager_take_failed_holds(trmanager_t& obj, std::vector<trfailedhold_t>& out);
 
 // No device open, lost or waiting to be closed: nothing to step at each pass
 // but the drivers' look for new cameras, which need not be looked at 60

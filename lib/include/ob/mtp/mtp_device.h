@@ -146,14 +146,18 @@ inline int array_compare(const mtpdevice_task_t& a, const mtpdevice_task_t& b) {
 }
 
 // A capture whose photo the camera announced but that failed to come (its
-// information or its bytes), held over a reopen of the camera's transport:
-// the photo is still on the card, and the task waits for it instead of
-// failing with the old session.
+// information or its bytes), held over a reopen of the camera's transport or
+// an unplug: the photo is still on the card, and the task waits for it
+// instead of failing with the old session.
 struct mtpheldcapture_t {
   uint32_t task_id = 0;
   uint32_t handle = 0;  // the photo waiting on the card
   std::string key;      // its photo key, when its information was read
   std::string failure;  // why it failed to come, for the reply when it fails
+  // Held over an unplug: the tick by which the camera's next session must
+  // have found the photo and queued its download, else the capture fails
+  // (time_ticks); 0 over a reopen, which its photo's tries bound.
+  int64_t until = 0;
 };
 
 // --- the device record ------------------------------------------------------------
@@ -420,6 +424,16 @@ bool mtpdevice_hold_capture(mtpdevice_t& obj, mtpheldcapture_t& held);
 void mtpdevice_resume_capture(mtpdevice_t& obj, const mtpheldcapture_t& held, bool reopened);
 // The held capture whose photo did not come after all: it fails now.
 void mtpdevice_fail_held_capture(mtpdevice_t& obj);
+// The camera was unplugged: a capture whose one photo it announced and that
+// failed to come is held for the camera's next session (mtpdevice_take_held_capture)
+// rather than failing with this one, for the capture's processing bound
+// from now. False, holding nothing, for any other state of the session.
+bool mtpdevice_hold_capture_for_replug(mtpdevice_t& obj);
+// The session that takes the camera's place after an unplug takes on the
+// capture held there: its photo's download answers it once the session has
+// found the photo, unless the hold ran out first. False when the session
+// holds a capture already (the caller fails this one).
+bool mtpdevice_take_held_capture(mtpdevice_t& obj, const mtpheldcapture_t& held);
 void mtpdevice_bulb_completed(mtpdevice_t& obj, bool ok);
 void mtpdevice_autofocus_completed(mtpdevice_t& obj, bool ok);
 void mtpdevice_powerzoom_completed(mtpdevice_t& obj, bool ok);
