@@ -167,7 +167,9 @@ REQUESTS = [
          "photo's backup is replaced, without it the reply fails naming that file. A backup folder that is, or "
          "leads to, a folder this computer saves or saved photos into fails too, and so does a copy whose "
          "photo's file changed while it was copied (its size or hash then differ from the row's). "
-         "A photo another computer holds is handed to it and the reply comes at once."),
+         "A photo another computer holds is handed to it, and the reply is that computer's answer (once its copy "
+         "ended); while that computer cannot be reached the reply fails naming it, nothing is sent and the "
+         "photo's backup status stays as it was."),
         ("CancelBackup", "photo selection", "plain", "Cancels the backups waiting (an All selection)."),
     ]),
     ("Options and numbering", [
