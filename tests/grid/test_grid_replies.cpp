@@ -445,6 +445,63 @@ TEST_F(GridReplyTest, OnlyThePhotosComputerHasASayInARequestOnThePhoto) {
   }
 }
 
+// A CleanNode of another computer is that computer's to carry out: while the
+// request cannot reach it (its row not Ready, or a computer just killed whose
+// connection takes nothing) the reply fails naming it, nothing is sent and
+// this computer's rows of its photos stay; with a Ready computer they go only
+// once it answered that it was cleaned.
+TEST_F(GridReplyTest, ACleanOfAnotherComputerFollowsThatComputersAnswer) {
+  grid_install_command_handlers(*grid_);
+  const std::string b = std::to_string(b_->nodeId);
+  auto clean_b = [](msgbuilder_t& m) {
+    return msgbuilder_add_cstr(m, GRIDPARAM_NodeSelection, "Single") && msgbuilder_add_cstr(m, GRIDPARAM_NodeKey, "10.0.0.2");
+  };
+  enum BState { kReady, kAway, kCut };
+  enum BAnswer { kNoAnswer, kBTakesIt, kBFails };
+  struct Case {
+    const char* what;
+    BState state;
+    BAnswer answer;
+    bool ok;
+    const char* error;
+    const char* rows;  // B's photo rows here afterwards
+  } cases[] = {
+      {"B is away", kAway, kNoAnswer, false, "nothing was cleaned: the computer is not reachable: 10.0.0.2", "1"},
+      {"B's connection takes nothing", kCut, kNoAnswer, false,
+       "nothing was cleaned: the computer is not reachable: 10.0.0.2", "1"},
+      {"B fails", kReady, kBFails, false, "CleanNode failed at node 10.0.0.2", "1"},
+      {"B is cleaned", kReady, kBTakesIt, true, "", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec("DELETE FROM photos;"
+         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + b +
+         ", 'Camera', 0, '.jpg');"
+         "UPDATE nodes SET status = '" + std::string(c.state == kAway ? "Disconnected" : "Ready") + "' WHERE id = " + b +
+         ";");
+    if (c.state == kCut) b_->socket.socket = refuse_send;
+    ask(GRIDMSG_CleanNode, clean_b);
+    b_->socket.socket = record_send;
+    const msg_t* to_b = request_in(b_sent_, GRIDMSG_CleanNode);
+    EXPECT_EQ(request_in(c_sent_, GRIDMSG_CleanNode), nullptr) << "C is not cleaned";
+    if (c.answer == kNoAnswer) {
+      EXPECT_EQ(to_b, nullptr);
+    } else {
+      ASSERT_NE(to_b, nullptr);
+      EXPECT_TRUE(api_replies_.empty()) << "decided before B answered";
+      EXPECT_EQ(query("SELECT count(*) FROM photos WHERE uuid = 'p-b'"), "1") << "changed before B answered";
+      const msg_t b_request = *to_b;
+      reply_from(b_, &b_request, [](msg_t&) {}, c.answer == kBTakesIt);
+    }
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{c.ok});
+    EXPECT_EQ(error_text(0), c.error);
+    EXPECT_EQ(query("SELECT count(*) FROM photos WHERE uuid = 'p-b'"), c.rows);
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    array_clear(b_->pending_requests);
+  }
+}
+
 // A photo deleted here is not pulled, and the reply says why.
 TEST_F(GridReplyTest, ATransferOfAPhotoDeletedHereFailsNamingIt) {
   grid_install_command_handlers(*grid_);

@@ -197,7 +197,10 @@ REQUESTS = [
          'that is not absolute, or is or holds the data folder or the home folder, is refused and the reply '
          'fails naming why. While a camera here is busy (a photo is being taken or saved) nothing is cleaned '
          'and the reply fails `"a photo is being saved here: nothing was cleaned"`; ask again once it is '
-         'saved. For other computers only the rows of their photos not saved here go.'),
+         'saved. Another computer selected by name cleans itself, and only the rows here of its photos not '
+         'saved here go, once it answered that it was cleaned (its failure fails the reply and leaves them); '
+         'while it cannot be reached the reply fails `"nothing was cleaned: the computer is not reachable: '
+         '<name> (<address>)"` and nothing is sent or changed.'),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
          "Fetches the log file of each selected computer. The other computers' logs (the last 8 MiB of each) are "
