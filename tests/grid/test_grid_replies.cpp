@@ -502,6 +502,67 @@ TEST_F(GridReplyTest, ACleanOfAnotherComputerFollowsThatComputersAnswer) {
   }
 }
 
+// A Download or Reshoot of several photos is carried out by the photos'
+// computers: one the request could not reach (its row not Ready, or a
+// computer just killed, still counted Ready, whose connection takes nothing)
+// did nothing, and the reply fails naming its photos.
+TEST_F(GridReplyTest, ARequestOfSeveralPhotosNamesThePhotosWhoseComputerItCouldNotReach) {
+  grid_install_command_handlers(*grid_);
+  const std::string b = std::to_string(b_->nodeId);
+  auto several = [](const char* mode) {
+    return [=](msgbuilder_t& m) {
+      static const char keys[] = "p-b";
+      return msgbuilder_add_cstr(m, MSGPARAM_PhotoSelection, mode) &&
+             (std::string(mode) == "All" || msgbuilder_add_astr_chars(m, MSGPARAM_PhotoKeys, keys, sizeof(keys)));
+    };
+  };
+  enum BState { kReady, kAway, kCut };
+  const char* not_reshot = "not reshot, the computers that hold these photos are not reachable: p-b";
+  const char* not_downloaded = "not downloaded, no computer holds these photos: p-b";
+  struct Case {
+    const char* what;
+    uint16_t id;
+    const char* mode;
+    BState state;
+    const char* error;  // empty: B is asked, and its answer makes the reply
+  } cases[] = {
+      {"Reshoot Multiple, B takes it", GRIDMSG_Reshoot, "Multiple", kReady, ""},
+      {"Reshoot Multiple, B is away", GRIDMSG_Reshoot, "Multiple", kAway, not_reshot},
+      {"Reshoot Multiple, B's connection takes nothing", GRIDMSG_Reshoot, "Multiple", kCut, not_reshot},
+      {"Reshoot All, B's connection takes nothing", GRIDMSG_Reshoot, "All", kCut, not_reshot},
+      {"Download Multiple, B takes it", GRIDMSG_Download, "Multiple", kReady, ""},
+      {"Download Multiple, B's connection takes nothing", GRIDMSG_Download, "Multiple", kCut, not_downloaded},
+      {"Download All, B's connection takes nothing", GRIDMSG_Download, "All", kCut, not_downloaded},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec("DELETE FROM photos;"
+         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + b +
+         ", 'Camera', 0, '.jpg');"
+         "UPDATE nodes SET status = '" + std::string(c.state == kAway ? "Disconnected" : "Ready") + "' WHERE id = " + b +
+         ";");
+    if (c.state == kCut) b_->socket.socket = refuse_send;
+    ask(c.id, several(c.mode));
+    b_->socket.socket = record_send;
+    const msg_t* to_b = request_in(b_sent_, c.id);
+    if (c.state == kReady) {
+      ASSERT_NE(to_b, nullptr);
+      EXPECT_TRUE(api_replies_.empty()) << "decided before B answered";
+      const msg_t b_request = *to_b;
+      reply_from(b_, &b_request, [](msg_t&) {});
+    } else {
+      EXPECT_EQ(to_b, nullptr);
+    }
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{c.state == kReady});
+    EXPECT_EQ(error_text(0), c.error);
+    grid_discard_node_requests(c_);
+    pump();
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    array_clear(b_->pending_requests);
+  }
+}
+
 // A photo deleted here is not pulled, and the reply says why.
 TEST_F(GridReplyTest, ATransferOfAPhotoDeletedHereFailsNamingIt) {
   grid_install_command_handlers(*grid_);

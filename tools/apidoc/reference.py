@@ -96,7 +96,8 @@ REQUESTS = [
          "Downloads photos that are still on the camera (one saved already needs nothing). A Multiple or All "
          "selection goes to every computer, and the photos held go on downloading; the reply fails naming the "
          'photos no computer holds (`"not downloaded, no computer holds these photos: <keys>"`: deleted, on a '
-         "camera or computer that is gone, or an unknown key); All leaves out the photos deleted on purpose. "
+         "camera or computer that is gone or that the request could not reach, or an unknown key); All leaves "
+         "out the photos deleted on purpose. "
          "Naming a photo deleted from its camera and never saved fails with "
          "`\"the photo is no longer on its camera: <key>\"`."),
         ("Reshoot", "photo selection", "plain",
@@ -107,7 +108,10 @@ REQUESTS = [
          "`\"the photo is no longer on its camera (saved here, its card copy removed): <key>\"`). A photo deleted "
          "from its card fails `\"the photo is no longer on its camera: <key>\"`, one whose camera is gone "
          "`\"photo not found on a camera here (its camera lost or cleaned): <key>\"`, one whose camera is busy "
-         "`\"the photo's camera is busy on a transfer: <key>\"`."),
+         "`\"the photo's camera is busy on a transfer: <key>\"`. With a Multiple or All selection, the photos "
+         "whose computer the request could not reach (not Ready, or not taking requests) are not taken again and "
+         "the reply fails naming them (`\"not reshot, the computers that hold these photos are not reachable: "
+         "<keys>\"`); All leaves out the photos deleted on purpose."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          'Deletes photos: a camera here that holds one deletes it from its card (a photo no camera here holds, '
          'such as one saved and taken off its card or known from before a restart, needs none), and its row '
