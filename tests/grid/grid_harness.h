@@ -90,6 +90,9 @@ inline bool record_send(msgsocket_t& socket, const msg_t* msg, void* userctx) {
   return true;
 }
 
+// The connection of a peer just killed: it takes nothing.
+inline bool refuse_send(msgsocket_t&, const msg_t*, void*) { return false; }
+
 class GridTest : public ob_test::QueryFixture {
  protected:
   void SetUp() override {

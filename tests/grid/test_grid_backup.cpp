@@ -127,7 +127,7 @@ TEST_F(GridBackupTest, WhatIsQueuedAndWhereItGoes) {
   const int64_t lost_id = photo("x4", 0, "Local Disk", false);  // no node to ask
   grid_task_backup(*grid_, photos({exists_id, camera_id, peer_id, lost_id}));
   EXPECT_EQ(status(camera_id), "None");  // not downloaded: not queued
-  EXPECT_EQ(status(lost_id), "Failed");
+  EXPECT_EQ(status(lost_id), "None");  // refused, the row as it was
   EXPECT_EQ(status(peer_id), "Pending");
   // The peer gets the photo's key only; it backs up its own file.
   const msgdata_t* d = peer_request(GRIDMSG_Backup);
@@ -150,6 +150,41 @@ TEST_F(GridBackupTest, WhatIsQueuedAndWhereItGoes) {
   run(5);
   EXPECT_EQ(status(exists_id), "Complete");
   EXPECT_EQ(read(backup_dir_ + "/EXISTS.jpg"), "JPEG");
+}
+
+// A photo another computer holds is backed up there. While the request cannot
+// reach that computer (its row not Ready, or a computer just killed whose
+// connection takes nothing) the backup fails naming it and is sent to no one;
+// the row stays as it was, so nothing waits for an answer that never comes
+// and this computer's own backups go on.
+TEST_F(GridBackupTest, ABackupOfAPhotoWhoseComputerCannotBeReachedFailsNamingIt) {
+  const int64_t theirs = photo("x3", peer_->nodeId, "Local Disk", false);
+  struct Case {
+    const char* what;
+    const char* status;  // of the peer's row
+    bool cut;            // its connection takes nothing
+  } cases[] = {
+      {"its row is not Ready", "Disconnected", false},
+      {"its connection takes nothing", "Ready", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int64_t mine = saved_photo(c.status, std::string(c.status) + ".jpg");
+    exec("UPDATE photos SET computed_name = name, backup_status = 'None'; UPDATE nodes SET status = '" + std::string(c.status) +
+         "' WHERE id = " + std::to_string(peer_->nodeId) + ";");
+    if (c.cut) peer_->socket.socket = refuse_send;
+    clear();
+    String error;
+    EXPECT_FALSE(grid_task_backup(*grid_, photos({theirs}), &error));
+    EXPECT_STREQ(error.c_str(), "the computer that holds the photo is not reachable: 10.0.0.2");
+    EXPECT_EQ(peer_requests(), std::vector<uint16_t>{});
+    EXPECT_EQ(status(theirs), "None");
+    EXPECT_TRUE(grid_task_backup(*grid_, photos({mine})));
+    run(5);
+    EXPECT_EQ(status(mine), "Complete");
+    EXPECT_EQ(status(theirs), "None");
+    peer_->socket.socket = record_send;
+  }
 }
 
 TEST_F(GridBackupTest, CancelReturnsPendingPhotosButLetsTheRunningOneFinish) {

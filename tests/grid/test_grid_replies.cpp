@@ -445,6 +445,124 @@ TEST_F(GridReplyTest, OnlyThePhotosComputerHasASayInARequestOnThePhoto) {
   }
 }
 
+// A CleanNode of another computer is that computer's to carry out: while the
+// request cannot reach it (its row not Ready, or a computer just killed whose
+// connection takes nothing) the reply fails naming it, nothing is sent and
+// this computer's rows of its photos stay; with a Ready computer they go only
+// once it answered that it was cleaned.
+TEST_F(GridReplyTest, ACleanOfAnotherComputerFollowsThatComputersAnswer) {
+  grid_install_command_handlers(*grid_);
+  const std::string b = std::to_string(b_->nodeId);
+  auto clean_b = [](msgbuilder_t& m) {
+    return msgbuilder_add_cstr(m, GRIDPARAM_NodeSelection, "Single") && msgbuilder_add_cstr(m, GRIDPARAM_NodeKey, "10.0.0.2");
+  };
+  enum BState { kReady, kAway, kCut };
+  enum BAnswer { kNoAnswer, kBTakesIt, kBFails };
+  struct Case {
+    const char* what;
+    BState state;
+    BAnswer answer;
+    bool ok;
+    const char* error;
+    const char* rows;  // B's photo rows here afterwards
+  } cases[] = {
+      {"B is away", kAway, kNoAnswer, false, "nothing was cleaned: the computer is not reachable: 10.0.0.2", "1"},
+      {"B's connection takes nothing", kCut, kNoAnswer, false,
+       "nothing was cleaned: the computer is not reachable: 10.0.0.2", "1"},
+      {"B fails", kReady, kBFails, false, "CleanNode failed at node 10.0.0.2", "1"},
+      {"B is cleaned", kReady, kBTakesIt, true, "", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec("DELETE FROM photos;"
+         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + b +
+         ", 'Camera', 0, '.jpg');"
+         "UPDATE nodes SET status = '" + std::string(c.state == kAway ? "Disconnected" : "Ready") + "' WHERE id = " + b +
+         ";");
+    if (c.state == kCut) b_->socket.socket = refuse_send;
+    ask(GRIDMSG_CleanNode, clean_b);
+    b_->socket.socket = record_send;
+    const msg_t* to_b = request_in(b_sent_, GRIDMSG_CleanNode);
+    EXPECT_EQ(request_in(c_sent_, GRIDMSG_CleanNode), nullptr) << "C is not cleaned";
+    if (c.answer == kNoAnswer) {
+      EXPECT_EQ(to_b, nullptr);
+    } else {
+      ASSERT_NE(to_b, nullptr);
+      EXPECT_TRUE(api_replies_.empty()) << "decided before B answered";
+      EXPECT_EQ(query("SELECT count(*) FROM photos WHERE uuid = 'p-b'"), "1") << "changed before B answered";
+      const msg_t b_request = *to_b;
+      reply_from(b_, &b_request, [](msg_t&) {}, c.answer == kBTakesIt);
+    }
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{c.ok});
+    EXPECT_EQ(error_text(0), c.error);
+    EXPECT_EQ(query("SELECT count(*) FROM photos WHERE uuid = 'p-b'"), c.rows);
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    array_clear(b_->pending_requests);
+  }
+}
+
+// A Download or Reshoot of several photos is carried out by the photos'
+// computers: one the request could not reach (its row not Ready, or a
+// computer just killed, still counted Ready, whose connection takes nothing)
+// did nothing, and the reply fails naming its photos.
+TEST_F(GridReplyTest, ARequestOfSeveralPhotosNamesThePhotosWhoseComputerItCouldNotReach) {
+  grid_install_command_handlers(*grid_);
+  const std::string b = std::to_string(b_->nodeId);
+  auto several = [](const char* mode) {
+    return [=](msgbuilder_t& m) {
+      static const char keys[] = "p-b";
+      return msgbuilder_add_cstr(m, MSGPARAM_PhotoSelection, mode) &&
+             (std::string(mode) == "All" || msgbuilder_add_astr_chars(m, MSGPARAM_PhotoKeys, keys, sizeof(keys)));
+    };
+  };
+  enum BState { kReady, kAway, kCut };
+  const char* not_reshot = "not reshot, the computers that hold these photos are not reachable: p-b";
+  const char* not_downloaded = "not downloaded, no computer holds these photos: p-b";
+  struct Case {
+    const char* what;
+    uint16_t id;
+    const char* mode;
+    BState state;
+    const char* error;  // empty: B is asked, and its answer makes the reply
+  } cases[] = {
+      {"Reshoot Multiple, B takes it", GRIDMSG_Reshoot, "Multiple", kReady, ""},
+      {"Reshoot Multiple, B is away", GRIDMSG_Reshoot, "Multiple", kAway, not_reshot},
+      {"Reshoot Multiple, B's connection takes nothing", GRIDMSG_Reshoot, "Multiple", kCut, not_reshot},
+      {"Reshoot All, B's connection takes nothing", GRIDMSG_Reshoot, "All", kCut, not_reshot},
+      {"Download Multiple, B takes it", GRIDMSG_Download, "Multiple", kReady, ""},
+      {"Download Multiple, B's connection takes nothing", GRIDMSG_Download, "Multiple", kCut, not_downloaded},
+      {"Download All, B's connection takes nothing", GRIDMSG_Download, "All", kCut, not_downloaded},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec("DELETE FROM photos;"
+         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + b +
+         ", 'Camera', 0, '.jpg');"
+         "UPDATE nodes SET status = '" + std::string(c.state == kAway ? "Disconnected" : "Ready") + "' WHERE id = " + b +
+         ";");
+    if (c.state == kCut) b_->socket.socket = refuse_send;
+    ask(c.id, several(c.mode));
+    b_->socket.socket = record_send;
+    const msg_t* to_b = request_in(b_sent_, c.id);
+    if (c.state == kReady) {
+      ASSERT_NE(to_b, nullptr);
+      EXPECT_TRUE(api_replies_.empty()) << "decided before B answered";
+      const msg_t b_request = *to_b;
+      reply_from(b_, &b_request, [](msg_t&) {});
+    } else {
+      EXPECT_EQ(to_b, nullptr);
+    }
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{c.state == kReady});
+    EXPECT_EQ(error_text(0), c.error);
+    grid_discard_node_requests(c_);
+    pump();
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    array_clear(b_->pending_requests);
+  }
+}
+
 // A photo deleted here is not pulled, and the reply says why.
 TEST_F(GridReplyTest, ATransferOfAPhotoDeletedHereFailsNamingIt) {
   grid_install_command_handlers(*grid_);

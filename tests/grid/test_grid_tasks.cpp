@@ -206,7 +206,8 @@ TEST_F(GridTaskTest, ReleaseOfAllCamerasFirstEvensTheBatchNumbers) {
 // --- cleaning ---------------------------------------------------------------------------
 
 TEST_F(GridTaskTest, CleanNodeRemovesWhatBelongsToTheCleanedNodes) {
-  gridnode_t* third = grid_add_network_node(*grid_, String("10.0.0.3"), true);
+  std::vector<Words> third_sent;
+  gridnode_t* third = ready_peer("10.0.0.3", third_sent);
   const int64_t local = grid_local_node_id(*grid_);
   auto rows = [&] {
     exec("DELETE FROM photos;");

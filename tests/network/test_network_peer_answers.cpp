@@ -207,4 +207,79 @@ TEST_F(NetworkPeerAnswers, ADatagramNamingAnotherEndpointOfAnAnsweringPeerMovesN
   EXPECT_EQ(log.count_containing("removing stale GRID node endpoint"), 1u);
 }
 
+// Anyone can reach the node network's socket. A frame naming an answering
+// peer at its live endpoint ends or renews that peer's session only when its
+// connection comes from the peer's host: a broken one from another host (or
+// from a connection that names none) cuts nothing, and a new session number
+// from there discards none of the requests pending at the peer.
+TEST_F(NetworkPeerAnswers, FramesOfAnotherHostNamingAnAnsweringPeerLeaveItsSessionAlone) {
+  gridnode_t* peer = start_peer(nullptr);
+  const std::string live = peer_endpoint("127.0.0.2");
+  const void* connection = peer->connection;
+  const uint32_t session = peer->dst_session;
+  shoot_all();
+  pump();
+  ASSERT_EQ(array_size(peer->pending_requests), 1u) << "the Shoot waits for the peer";
+  net_test::PeerMsg named;
+  named.endpoint = live;
+  // Broken: the root's last child (the timestamp) points outside the message,
+  // the address fields before it stay readable.
+  Words broken = net_test::build_peer(named);
+  {
+    const msgdata_t* root = msg_data(grid_test::as_msg(broken));
+    const msgdata_t* last = nullptr;
+    for (const msgdata_t* c = msgdata_next(root, nullptr); c != nullptr; c = msgdata_next(root, c)) last = c;
+    const_cast<msgdata_t*>(last)->base_offset = 0x7ffffff0u;
+  }
+  // Well formed, to this computer's session, from a new run of the peer.
+  named.dst_session = msgsocket_session(peer->socket);
+  named.src_session = session + 100;
+  const Words renewed = net_test::build_peer(named);
+  ob_test::LogCapture log;
+  for (const char* sender : {"127.0.0.3", ""}) {
+    SCOPED_TRACE(sender);
+    for (const Words& frame : {renewed, broken}) {
+      Words bytes = frame;
+      net_->receiveFrame(bytes.data(), bytes.size() * 4, sender);
+    }
+    EXPECT_EQ(peer->connection, connection);
+    EXPECT_EQ(peer->dst_session, session);
+    EXPECT_EQ(array_size(peer->pending_requests), 1u);
+  }
+  // One line a host a second: the new session's, the broken frame's held back.
+  EXPECT_EQ(log.count("ignoring a new session of GRID node 127.0.0.2 from another host while it answers: 127.0.0.3"), 1u);
+  EXPECT_EQ(log.count("ignoring a new session of GRID node 127.0.0.2 from another host while it answers: no host named"),
+            1u);
+  EXPECT_EQ(log.count_containing("established new node session"), 0u);
+  // The shot goes on: both computers take part and the reply says so.
+  answer_camera();
+  ASSERT_TRUE(serve_until([&] { return !api_replies_.empty(); })) << peer_process_->dump();
+  EXPECT_EQ(results(), std::vector<bool>{true}) << error_text(0);
+  // The same broken frame from the peer's own host ends its session.
+  Words bytes = broken;
+  net_->receiveFrame(bytes.data(), bytes.size() * 4, "127.0.0.2");
+  EXPECT_EQ(peer->connection, nullptr);
+}
+
+// A computer's connections leave from its own grid address, so the frames of
+// a peer that restarts come from the host they name: its new session is taken
+// at once, while its earlier one still counts as answering here.
+TEST_F(NetworkPeerAnswers, APeerThatRestartsIsTakenAtOnceFromItsOwnHost) {
+  gridnode_t* peer = start_peer(nullptr);
+  const uint32_t first = peer->dst_session;
+  ASSERT_NE(first, 0u);
+  peer_process_.reset();
+  peer_process_ = std::make_unique<NodeProcess>("127.0.0.2", port_, "127.0.0.1", home_.path() + "/b.sqlite");
+  ASSERT_TRUE(peer_process_->wait_count("waiting for GRID client connection on", 1)) << peer_process_->dump();
+  ASSERT_TRUE(grid_node_is_answering(peer)) << "this clock does not run: the earlier session still answers";
+  ob_test::LogCapture log;
+  int passes = 0;
+  EXPECT_TRUE(serve_until([&] {
+    if (++passes % 20 == 0) grid_ping(*grid_);
+    return peer->dst_session != first;
+  })) << peer_process_->dump();
+  EXPECT_EQ(log.count_containing("established new node session"), 1u);
+  EXPECT_EQ(log.count_containing("ignoring a new session"), 0u);
+}
+
 }  // namespace

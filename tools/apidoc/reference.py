@@ -96,7 +96,8 @@ REQUESTS = [
          "Downloads photos that are still on the camera (one saved already needs nothing). A Multiple or All "
          "selection goes to every computer, and the photos held go on downloading; the reply fails naming the "
          'photos no computer holds (`"not downloaded, no computer holds these photos: <keys>"`: deleted, on a '
-         "camera or computer that is gone, or an unknown key); All leaves out the photos deleted on purpose. "
+         "camera or computer that is gone or that the request could not reach, or an unknown key); All leaves "
+         "out the photos deleted on purpose. "
          "Naming a photo deleted from its camera and never saved fails with "
          "`\"the photo is no longer on its camera: <key>\"`."),
         ("Reshoot", "photo selection", "plain",
@@ -107,7 +108,10 @@ REQUESTS = [
          "`\"the photo is no longer on its camera (saved here, its card copy removed): <key>\"`). A photo deleted "
          "from its card fails `\"the photo is no longer on its camera: <key>\"`, one whose camera is gone "
          "`\"photo not found on a camera here (its camera lost or cleaned): <key>\"`, one whose camera is busy "
-         "`\"the photo's camera is busy on a transfer: <key>\"`."),
+         "`\"the photo's camera is busy on a transfer: <key>\"`. With a Multiple or All selection, the photos "
+         "whose computer the request could not reach (not Ready, or not taking requests) are not taken again and "
+         "the reply fails naming them (`\"not reshot, the computers that hold these photos are not reachable: "
+         "<keys>\"`); All leaves out the photos deleted on purpose."),
         ("Delete", "photo selection, [DeleteFiles]", "plain",
          'Deletes photos: a camera here that holds one deletes it from its card (a photo no camera here holds, '
          'such as one saved and taken off its card or known from before a restart, needs none), and its row '
@@ -167,7 +171,9 @@ REQUESTS = [
          "photo's backup is replaced, without it the reply fails naming that file. A backup folder that is, or "
          "leads to, a folder this computer saves or saved photos into fails too, and so does a copy whose "
          "photo's file changed while it was copied (its size or hash then differ from the row's). "
-         "A photo another computer holds is handed to it and the reply comes at once."),
+         "A photo another computer holds is handed to it, and the reply is that computer's answer (once its copy "
+         "ended); while that computer cannot be reached the reply fails naming it, nothing is sent and the "
+         "photo's backup status stays as it was."),
         ("CancelBackup", "photo selection", "plain", "Cancels the backups waiting (an All selection)."),
     ]),
     ("Options and numbering", [
@@ -195,7 +201,10 @@ REQUESTS = [
          'that is not absolute, or is or holds the data folder or the home folder, is refused and the reply '
          'fails naming why. While a camera here is busy (a photo is being taken or saved) nothing is cleaned '
          'and the reply fails `"a photo is being saved here: nothing was cleaned"`; ask again once it is '
-         'saved. For other computers only the rows of their photos not saved here go.'),
+         'saved. Another computer selected by name cleans itself, and only the rows here of its photos not '
+         'saved here go, once it answered that it was cleaned (its failure fails the reply and leaves them); '
+         'while it cannot be reached the reply fails `"nothing was cleaned: the computer is not reachable: '
+         '<name> (<address>)"` and nothing is sent or changed.'),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
          "Fetches the log file of each selected computer. The other computers' logs (the last 8 MiB of each) are "

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "grid_command.h"
 #include "grid_photo_file.h"
 #include "ob/core/core_assert.h"
 #include "ob/core/core_datetime.h"
@@ -155,23 +156,23 @@ queueresult_t queue_backup(grid_t& grid, int64_t photoId, bool again, const Stri
     why = *held;
     return QUEUE_Refused;
   }
-  uint8_t status = BACKUPSTATUS_Pending;
   if (!p.is_saved) {
-    // The computer that holds the file backs it up; this one only asks.
+    // The computer that holds the file backs it up; this one only asks. When
+    // the request cannot reach it the row stays as it was: Pending would wait
+    // for an answer that never comes, holding back every later backup here.
     gridnode_t* node = grid_find_node(grid, p.node_id.value);
     bool built = false;
-    if (node != nullptr && !grid_is_local(node) && !grid_is_local_node_id(grid, node->nodeId))
-      send_backup(grid, node, p, nullptr, built);
-    if (!built) status = BACKUPSTATUS_Failed;
+    const bool sent = node != nullptr && !grid_is_local(node) && !grid_is_local_node_id(grid, node->nodeId) &&
+                      send_backup(grid, node, p, nullptr, built);
+    if (!sent) {
+      grid_photo_computer_unreachable(p, why);
+      return QUEUE_Refused;
+    }
   }
   // A status the row cannot take would leave the photo as it was: nothing
   // would copy it, and a Complete row would answer the request at once.
-  if (!grid_set_backup_status(grid, photoId, status, true)) {
+  if (!grid_set_backup_status(grid, photoId, BACKUPSTATUS_Pending, true)) {
     why = "the photo's backup status could not be written to the database";
-    return QUEUE_Refused;
-  }
-  if (status == BACKUPSTATUS_Failed) {
-    why = "the computer that holds the photo cannot be reached";
     return QUEUE_Refused;
   }
   return QUEUE_Done;

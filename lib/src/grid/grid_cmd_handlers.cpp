@@ -200,23 +200,46 @@ bool node_reachable(grid_t& grid, const gridnode_t* node) {
   return node->nodeId > 0 && SchemaContext(true).getNode(ob::NodeId(node->nodeId)).status == GRIDNODESTATUS_Ready;
 }
 
+// The request of several photos could not reach the photo's computer
+// (grid_send_photos): not Ready, or a computer just killed whose connection
+// takes nothing.
+bool holder_unreached(const grid_t& grid, const ob::PhotoRecord& p) {
+  const std::vector<int64_t>& ids = grid.holders_unreached;
+  return p.node_id.value > 0 && std::find(ids.begin(), ids.end(), p.node_id.value) != ids.end();
+}
+
+// Names up to 8 keys, then how many more.
+class PhotoNames {
+ public:
+  void add(const string_t& key) {
+    if (++count_ <= 8) names_.emplace_back(string_cstr(key), string_length(key));
+  }
+  bool empty() const { return count_ == 0; }
+  String list() const {
+    std::string list;
+    for (const std::string& n : names_) list += (list.empty() ? "" : ", ") + n;
+    if (count_ > names_.size()) list += ", and " + std::to_string(count_ - names_.size()) + " more";
+    return String(list.c_str());
+  }
+
+ private:
+  std::vector<std::string> names_;
+  size_t count_ = 0;
+};
+
 // The photos of a Download of several that no computer holds: neither saved
-// on a computer's disk nor on a camera of a computer that takes requests (a
+// on a computer's disk nor on a camera of a computer the request reached (a
 // photo deleted, or whose camera or computer is gone), and the keys no photo
 // has. The camera threads pass over photos they do not hold, so these are
 // named here. All leaves out the photos deleted on purpose.
 void photos_not_held(grid_t& grid, const msgdata_t* root, const PhotoSelection& s, String& error) {
-  std::vector<std::string> names;
-  size_t count = 0;
-  auto name = [&](const string_t& key) {
-    if (++count <= 8) names.emplace_back(string_cstr(key), string_length(key));
-  };
+  PhotoNames names;
   SchemaContext schema(true);
   if (s.mode == PHOTOSELECTIONMODE_Multiple) {
     Stringarray keys;
     msgdata_find_astr(root, nullptr, MSGPARAM_PhotoKeys, keys);
     for (uint32_t i = 0; i < stringarray_size(keys); ++i)
-      if (!schema.findPhotoIdByUuid(stringarray_get(keys, i)).isValid()) name(stringarray_get(keys, i));
+      if (!schema.findPhotoIdByUuid(stringarray_get(keys, i)).isValid()) names.add(stringarray_get(keys, i));
   }
   std::vector<int64_t> ids;
   grid_photo_ids(grid, s, ids);
@@ -224,18 +247,35 @@ void photos_not_held(grid_t& grid, const msgdata_t* root, const PhotoSelection& 
     const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(id));
     if (!p.id.isValid() || p.location == PHOTOLOCATION_LocalDisk) continue;
     if (s.mode == PHOTOSELECTIONMODE_All && p.location == PHOTOLOCATION_Deleted) continue;
-    if (p.location == PHOTOLOCATION_Camera && node_reachable(grid, grid_find_node(grid, p.node_id.value))) continue;
-    name(p.uuid);
+    if (p.location == PHOTOLOCATION_Camera && node_reachable(grid, grid_find_node(grid, p.node_id.value)) &&
+        !holder_unreached(grid, p))
+      continue;
+    names.add(p.uuid);
   }
-  if (count == 0) return;
-  std::string list;
-  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
-  if (count > names.size()) list += ", and " + std::to_string(count - names.size()) + " more";
-  grid_handler_error(error, "not downloaded, no computer holds these photos", String(list.c_str()));
+  if (!names.empty()) grid_handler_error(error, "not downloaded, no computer holds these photos", names.list());
+}
+
+// The photos of a Reshoot of several whose computer the request could not
+// reach: the camera threads that were reached pass over them.
+void photos_not_reached(grid_t& grid, const PhotoSelection& s, String& error) {
+  if (grid.holders_unreached.empty()) return;
+  PhotoNames names;
+  SchemaContext schema(true);
+  std::vector<int64_t> ids;
+  grid_photo_ids(grid, s, ids);
+  for (int64_t id : ids) {
+    const ob::PhotoRecord p = schema.getPhoto(ob::PhotoId(id));
+    if (!p.id.isValid() || !holder_unreached(grid, p)) continue;
+    if (s.mode == PHOTOSELECTIONMODE_All && p.location == PHOTOLOCATION_Deleted) continue;
+    names.add(p.uuid);
+  }
+  if (!names.empty())
+    grid_handler_error(error, "not reshot, the computers that hold these photos are not reachable", names.list());
 }
 
 // Checked where the request enters the grid: a peer passing it on has checked.
 bool on_download(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
+  grid.holders_unreached.clear();
   return to_photo_cameras(
       grid, request, task, [&](const PhotoSelection& s) { grid_task_download(grid, s); },
       [&](const msgdata_t* root, const PhotoSelection& s, String& error) {
@@ -243,10 +283,13 @@ bool on_download(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_
       });
 }
 
-bool on_reshoot(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {
+bool on_reshoot(grid_t& grid, gridnode_t& from, const msg_t* request, gridtask_t* task) {
+  grid.holders_unreached.clear();
   return to_photo_cameras(
       grid, request, task, [&](const PhotoSelection& s) { grid_task_reshoot(grid, s); },
-      [](const msgdata_t*, const PhotoSelection&, String&) {});
+      [&](const msgdata_t*, const PhotoSelection& s, String& error) {
+        if (!from.is_network) photos_not_reached(grid, s, error);
+      });
 }
 
 bool on_delete(grid_t& grid, gridnode_t&, const msg_t* request, gridtask_t* task) {

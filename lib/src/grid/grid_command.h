@@ -2,6 +2,8 @@
 // How every grid task issues its command: only when a request may be sent at
 // all, built in the grid's one builder under its lock, handed to `route` while
 // the message still lives in the builder, and the lock released on every path.
+#include <string>
+
 #include "ob/grid/grid.h"
 
 template <class Write, class Route>
@@ -37,3 +39,10 @@ bool grid_answer(grid_t& grid, const msg_t* request, gridtask_t* task, uint32_t 
   }
   return ok;
 }
+
+// A computer as a reply names it: "<name> (<address>)", or its address when it
+// has no name.
+std::string grid_computer_named(int64_t nodeId);
+// Why a request on the photo fails: the computer that holds it cannot be
+// reached, named.
+void grid_photo_computer_unreachable(const ob::PhotoRecord& p, String& why);

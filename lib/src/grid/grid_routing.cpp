@@ -377,18 +377,26 @@ bool grid_send_aside(grid_t& grid, gridnode_t* node, msg_t* request) {
   return sent;
 }
 
-void grid_broadcast_to_holders(grid_t& grid, msg_t* request, const std::vector<int64_t>& holders) {
+std::vector<int64_t> grid_broadcast_to_holders(grid_t& grid, msg_t* request, const std::vector<int64_t>& holders) {
+  std::vector<int64_t> unreached;
+  std::vector<int64_t> found;
   for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
     gridnode_t* node = *array_at(grid.nodes, i);
     // A computer holding nothing selected has no say in the reply: its
     // leaving (or an earlier run of it that a restart ended) fails nothing.
-    const bool holds = !node->is_network || std::find(holders.begin(), holders.end(), node->nodeId) != holders.end();
-    if (holds) {
-      grid_send(grid, node, request);
+    const bool held = node->is_network && std::find(holders.begin(), holders.end(), node->nodeId) != holders.end();
+    if (held) found.push_back(node->nodeId);
+    if (!node->is_network || held) {
+      if (!grid_send(grid, node, request) && held) unreached.push_back(node->nodeId);
     } else {
       grid_send_aside(grid, node, request);
     }
   }
+  // A holder with a row but no node here is no computer a request reaches.
+  for (int64_t id : holders)
+    if (std::find(found.begin(), found.end(), id) == found.end() && !grid_is_local_node_id(grid, id))
+      unreached.push_back(id);
+  return unreached;
 }
 
 bool grid_can_send(const grid_t& grid, uint8_t type) {

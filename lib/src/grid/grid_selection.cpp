@@ -428,7 +428,9 @@ void grid_send_photos(grid_t& grid, const PhotoSelection& s, msg_t* request) {
   switch (s.mode) {
     case PHOTOSELECTIONMODE_Single: grid_send(grid, grid_find_node_by_photo(grid, s.photoId), request); break;
     case PHOTOSELECTIONMODE_Multiple:
-    case PHOTOSELECTIONMODE_All: grid_broadcast_to_holders(grid, request, photo_holders(grid, s)); break;
+    case PHOTOSELECTIONMODE_All:
+      grid.holders_unreached = grid_broadcast_to_holders(grid, request, photo_holders(grid, s));
+      break;
     default: break;
   }
 }

@@ -1,6 +1,7 @@
 // Grid tasks on nodes: cleaning, removing, renaming and the network mode.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -327,8 +328,48 @@ bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) 
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "computer not cleaned: a photo is being saved");
     return false;
   }
+  // Another computer is cleaned by itself: one selected by name that this
+  // request cannot reach (not Ready, or a computer just killed whose
+  // connection takes nothing) fails it, sent to no one and changing nothing.
+  // A peer's request is not checked again: the computer it came from did.
+  const gridnode_t* from = grid.handler_requestnode;
+  std::vector<gridnode_t*> others;
+  if ((from == nullptr || !from->is_network) && s.mode != NODESELECTIONMODE_All)
+    for (int64_t id : ids) {
+      gridnode_t* node = grid_find_node(grid, id);
+      if (node != nullptr && node->is_network && !grid_is_local_node_id(grid, id)) others.push_back(node);
+    }
+  int64_t unreached = 0;
+  for (gridnode_t* node : others)
+    if (node->dst_id == 0 || SchemaContext(true).getNode(ob::NodeId(node->nodeId)).status != GRIDNODESTATUS_Ready)
+      unreached = node->nodeId;
+  if (unreached == 0 && !others.empty()) {
+    // The computers cleaned are asked first: the first the request cannot
+    // reach fails it before anything is cleaned here.
+    grid_issue(
+        grid, GRIDMSG_CleanNode, [&](msgbuilder_t& b) { return grid_write_node_selection(grid, b, s); },
+        [&](msg_t* msg) {
+          for (gridnode_t* node : others)
+            if (!grid_send(grid, node, msg)) {
+              unreached = node->nodeId;
+              return;
+            }
+          for (int64_t id : ids) {
+            gridnode_t* node = grid_find_node(grid, id);
+            if (node != nullptr && std::find(others.begin(), others.end(), node) == others.end())
+              grid_send(grid, node, msg);
+          }
+        });
+  } else if (unreached == 0) {
+    to_nodes(grid, GRIDMSG_CleanNode, s);
+  }
+  if (unreached != 0) {
+    const String why(("nothing was cleaned: the computer is not reachable: " + grid_computer_named(unreached)).c_str());
+    log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
+    if (error != nullptr) *error = why;
+    return false;
+  }
   grid.disk_dirty = true;
-  to_nodes(grid, GRIDMSG_CleanNode, s);
   bool ok = true;
   if (self) {
     // This computer is being cleaned: the files it wrote and the rows it
@@ -346,8 +387,15 @@ bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) 
     if (!ok && error != nullptr) *error = reason;
   } else {
     // Another computer is: only what this computer knows of that computer's
-    // photos without holding their files goes.
-    for (int64_t id : ids) remove_photo_rows(grid, grid.statements.delete_node_unsaved_photos, id);
+    // photos without holding their files goes, and within a request only once
+    // every computer cleaned said it was done (a failure leaves the rows).
+    auto forget = [ids](grid_t& g, String&) {
+      for (int64_t id : ids) remove_photo_rows(g, g.statements.delete_node_unsaved_photos, id);
+      g.counts_dirty = true;
+      return true;
+    };
+    String unused;
+    if (!grid_finish_with_task(grid, forget)) forget(grid, unused);
   }
   grid.counts_dirty = true;
   return ok;

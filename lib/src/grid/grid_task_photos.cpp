@@ -60,14 +60,6 @@ bool path_taken(const string_t& path) {
   return !string_is_empty(path) && ::lstat(string_cstr(path), &st) == 0;
 }
 
-// Names the computer that holds the photo as one that cannot be reached.
-void photo_computer_unreachable(const ob::PhotoRecord& p, String& why) {
-  const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
-  std::string name = log_cut(row.address).c_str();
-  if (!string_is_empty(row.name)) name = std::string(log_cut(row.name).c_str()) + " (" + name + ")";
-  why = String(("the computer that holds the photo is not reachable: " + name).c_str());
-}
-
 // The photo belongs to another computer that cannot be reached now: its file
 // and row there would not take a rating or a name, and that computer's
 // records would undo it here once it is back. `why` names that computer. A
@@ -79,7 +71,7 @@ bool photo_computer_away(grid_t& grid, const ob::PhotoRecord& p, String& why) {
   if (node == nullptr || !node->is_network) return false;
   const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
   if (node->dst_id != 0 && row.status == GRIDNODESTATUS_Ready) return false;
-  photo_computer_unreachable(p, why);
+  grid_photo_computer_unreachable(p, why);
   return true;
 }
 
@@ -106,6 +98,18 @@ gridnode_t* owned_elsewhere(grid_t& grid, const ob::PhotoRecord& p) {
 }
 
 }  // namespace
+
+std::string grid_computer_named(int64_t nodeId) {
+  const ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(nodeId));
+  std::string name = log_cut(row.address).c_str();
+  if (name.empty()) return "a computer not known here";
+  if (!string_is_empty(row.name)) name = std::string(log_cut(row.name).c_str()) + " (" + name + ")";
+  return name;
+}
+
+void grid_photo_computer_unreachable(const ob::PhotoRecord& p, String& why) {
+  why = String(("the computer that holds the photo is not reachable: " + grid_computer_named(p.node_id.value)).c_str());
+}
 
 bool grid_photo_folder(grid_t& grid, const string_t& path, string_t& folder) {
   string_clear(folder);
@@ -253,7 +257,7 @@ bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
   if (unreached != 0) {
     const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(unreached));
     String away;
-    photo_computer_unreachable(p, away);
+    grid_photo_computer_unreachable(p, away);
     const String why(("photo not deleted: " + std::string(away.c_str())).c_str());
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
     if (error != nullptr && string_is_empty(*error)) *error = why;
@@ -513,7 +517,7 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
     if (!photo_command(
             grid, GRIDMSG_RenamePhoto, p.id.value,
             [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); }, owner)) {
-      photo_computer_unreachable(p, away);
+      grid_photo_computer_unreachable(p, away);
       why = String(("photo not renamed: " + std::string(away.c_str())).c_str());
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
       return fail();
@@ -628,7 +632,7 @@ bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& wh
     // here by its next record. The request's answer waits for that
     // computer's; outside a request that computer's record brings it here.
     if (!send(owner)) {
-      photo_computer_unreachable(p, why);
+      grid_photo_computer_unreachable(p, why);
       return false;
     }
     grid_finish_with_task(grid, [photoId, rating](grid_t& g, String& reason) { return rate_here(g, photoId, rating, reason); });

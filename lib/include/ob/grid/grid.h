@@ -205,6 +205,9 @@ class grid_t {
   bool count_connected = false;
   bool count_triggerable = false;
   uint32_t cameras_reached = 0;
+  // The computers holding a selected photo that the last photo request of
+  // several photos routed could not reach (grid_send_photos).
+  std::vector<int64_t> holders_unreached;
   // The camera requests whose reply is made of the cameras that took part, by
   // mapping: this computer's own cameras counted as it sent, and what each
   // peer that was a part says it reached (GRIDPARAM_CamerasReached) added as
@@ -534,8 +537,9 @@ void grid_broadcast(grid_t& grid, msg_t* request);
 bool grid_send_aside(grid_t& grid, gridnode_t* node, msg_t* request);
 // grid_broadcast, where only the local nodes and the network nodes whose
 // NodeId is in `holders` are parts of the request being handled; every other
-// network node gets the request aside.
-void grid_broadcast_to_holders(grid_t& grid, msg_t* request, const std::vector<int64_t>& holders);
+// network node gets the request aside. Returns the NodeIds of the holders the
+// request could not reach (not Ready, or a connection that takes nothing).
+std::vector<int64_t> grid_broadcast_to_holders(grid_t& grid, msg_t* request, const std::vector<int64_t>& holders);
 bool grid_can_send(const grid_t& grid, uint8_t type);
 bool grid_publish_event(grid_t& grid, msg_t* event);
 // Sends an event to the API, the live-view consumers and (unless it came from

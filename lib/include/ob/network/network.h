@@ -160,6 +160,12 @@ class Network {
   // by: null when this process handed it in.
   const char* frameSender() const;
   void setFrameSender(const char* sender);
+  // The frame being handled came over a connection from the host `address`
+  // (or this process handed it in): only then may it end or renew that
+  // computer's session.
+  bool frameFromHost(const string_t& address) const;
+  // The host of the frame being handled, as a log line names it.
+  std::string senderName() const;
   // A rejection of the frame being handled may be reported now; `note` says
   // how many of its sender's went unreported since the last line.
   bool mayReportRejection(String& note);

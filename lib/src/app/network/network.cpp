@@ -352,7 +352,13 @@ bool Network::connectNode(gridnode_t* node, const string_t& endpoint) {
   if (rc != 0)
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "failed to set immediate socket option: %d %s", rc,
                zmq_strerror(zmq_errno()));
-  if (zmq_connect(socket, target.c_str()) != 0) {
+  // The connection leaves from this computer's own grid address, which the
+  // peer then sees as the frames' host (Peer-Address): the address the frames
+  // claim, so the peer can tell them from another host's that name us.
+  std::string route(target.c_str());
+  if (!string_is_empty(m_address) && route.rfind("tcp://", 0) == 0)
+    route = "tcp://" + std::string(m_address.c_str()) + ":0;" + route.substr(6);
+  if (zmq_connect(socket, route.c_str()) != 0) {
     log_printf(LOGLEVEL_Error, LOGCATEGORY_Network, "failed to connect network dealer socket: %s - %s",
                log_cut(target).c_str(), zmq_strerror(zmq_errno()));
     zmq_close(socket);

@@ -265,6 +265,14 @@ void Network::setFrameSender(const char* sender) {
   m_frameSender = sender != nullptr ? sender : "";
 }
 
+std::string Network::senderName() const {
+  return m_frameSender.empty() ? std::string("no host named") : std::string(log_cut(String(m_frameSender.c_str())).c_str());
+}
+
+bool Network::frameFromHost(const string_t& address) const {
+  return !m_fromOutside || (!string_is_empty(address) && m_frameSender == string_cstr(address));
+}
+
 bool Network::receiveFrame(void* bytes, uint64_t size, const char* sender) {
   setFrameSender(sender);
   const bool taken = takeFrame(bytes, size);
@@ -283,10 +291,14 @@ bool Network::takeFrame(void* bytes, uint64_t size) {
   const msg_t* checked = network_check_bytes(bytes, size, true, m_rejections, frameSender(), address, endpoint);
   if (checked == nullptr) {
     // Only a connected peer that the refused bytes name validly is dropped:
-    // the same address at the endpoint it is connected to.
+    // the same address at the endpoint it is connected to, and the bytes
+    // came from its host. Anyone can reach the node network's socket: bytes
+    // from another host that name a live computer leave its session alone
+    // (the line above, limited per host, reports them).
     if (!address.empty() && !endpoint.empty()) {
       gridnode_t* node = grid_add_network_node(m_grid, address, false);
-      if (node != nullptr && !node->is_local && node->connection != nullptr && string_eq(node->endpoint, endpoint))
+      if (node != nullptr && !node->is_local && node->connection != nullptr && string_eq(node->endpoint, endpoint) &&
+          frameFromHost(node->address))
         grid_disconnect_node(node);
     }
     return false;
@@ -396,6 +408,16 @@ void Network::handleMessage(msg_t* msg) {
   // A session number of 0 never belongs to an attached peer.
   if (msg_src_session(msg) == 0 || local_session == 0) return;
   if (msg_dst_session(msg) == local_session && msg_src_session(msg) != node->dst_session) {
+    // A new run of the computer ends the requests pending at the old one:
+    // only its own host may say so while its session answers.
+    if (!frameFromHost(node->address) && grid_node_is_answering(node)) {
+      String note;
+      if (mayReportRejection(note))
+        log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network,
+                   "ignoring a new session of GRID node %s from another host while it answers: %s%s",
+                   log_cut(node->address).c_str(), senderName().c_str(), note.c_str());
+      return;
+    }
     grid_discard_node_requests(node);
     grid_reset_node_cameras(node);
     node->dst_session = msg_src_session(msg);
