@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
 #include "ob/mtp/mtp_generic.h"
 #include "ob/mtp/mtp_object.h"
+#include "ob_test/fujifilm_personality.h"
 #include "ob_test/log_capture.h"
+#include "ob_test/sigma_personality.h"
+#include "ob_test/sony_personality.h"
 #include "ob_test/temp_home.h"
 #include "session_fixture.h"
 
@@ -270,6 +275,107 @@ INSTANTIATE_TEST_SUITE_P(
                     "123456] PTP Camera capture timed out after 10012 ms: the camera reported no photo"},
         NoPhotoCase{"no event, long exposure", ob_test::PtpResponder::CaptureOutcome::NoEvent, 20000, 12000,
                     "123456] PTP Camera capture timed out after 12000 ms: the camera reported no photo"}));
+
+// Drivers that end a silent capture by their own timer, before the session's
+// bound, fail it with a reply that names what happened, as the bound does.
+TEST_F(UpdateTest, ADriversOwnCaptureTimerNamesWhatHappenedInTheReply) {
+  using ob_test::PtpPersonality;
+  using ob_test::PtpResponder;
+  const struct {
+    const char* name;
+    std::function<PtpPersonality()> body;
+    std::function<void(PtpResponder&)> script;  // before the connect
+    int64_t bulb_ms;                            // 0: a plain capture
+    const char* reason;
+  } cases[] = {
+      {"Sony Alpha, no photo",
+       [] {
+         auto state = std::make_shared<ob_test::SonyState>();
+         state->announce = ob_test::SonyState::Nothing;
+         return ob_test::sony_personality({}, state);
+       },
+       nullptr, 0, "capture timed out after 4012 ms: the camera reported no photo"},
+      {"UMC-R10C, autofocus, no file",
+       [] {
+         auto state = std::make_shared<ob_test::UmcState>();
+         state->announce_file = false;
+         return ob_test::umc_personality(state);
+       },
+       nullptr, 0, "capture timed out after 4008 ms: the camera reported no photo"},
+      {"UMC-R10C, manual focus, no file",
+       [] {
+         auto state = std::make_shared<ob_test::UmcState>();
+         state->announce_file = false;
+         return ob_test::umc_personality(state);
+       },
+       [](PtpResponder& cam) { cam.property(0xD6CB)->current = 1; }, 0,
+       "capture timed out after 4008 ms: the camera reported no photo"},
+      {"UMC-R10C, bulb, no file",
+       [] {
+         auto state = std::make_shared<ob_test::UmcState>();
+         state->announce_file = false;
+         return ob_test::umc_personality(state);
+       },
+       [](PtpResponder& cam) { cam.property(0xD6EA)->current = 0xFFFFFFFE; }, 2000,
+       "capture timed out after 10000 ms: the camera reported no photo"},
+      {"Sigma fp, no confirmation",
+       [] {
+         auto state = std::make_shared<ob_test::SigmaState>();
+         state->capture_reads = 1000;
+         return ob_test::sigma_personality(state);
+       },
+       nullptr, 0, "capture timed out after 15008 ms: the camera reported no photo"},
+      {"Sigma fp, no focus",
+       [] {
+         auto state = std::make_shared<ob_test::SigmaState>();
+         state->capture_status = 0x6001;
+         return ob_test::sigma_personality(state);
+       },
+       nullptr, 0, "the camera could not focus"},
+      {"Sigma fp, a failed status",
+       [] {
+         auto state = std::make_shared<ob_test::SigmaState>();
+         state->capture_status = 0x6004;
+         return ob_test::sigma_personality(state);
+       },
+       nullptr, 0, "the camera reported status 0x6004"},
+      {"Fujifilm, focusing for ever",
+       [] {
+         auto state = std::make_shared<ob_test::FujifilmState>();
+         state->af_default = 1;
+         return ob_test::fujifilm_personality({}, state);
+       },
+       nullptr, 0, "the camera could not focus within 4 s"},
+      {"Fujifilm, never ready to release",
+       [] {
+         auto state = std::make_shared<ob_test::FujifilmState>();
+         state->release_default = 0;
+         return ob_test::fujifilm_personality({}, state);
+       },
+       nullptr, 0, "the camera was not ready to release within 4 s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    cam = std::make_unique<PtpResponder>(c.body());
+    cam->send_capture_complete = false;
+    if (c.script) c.script(*cam);
+    connect();
+    ASSERT_TRUE(c.bulb_ms != 0 ? mtpdevice_capture_bulb(dev, "api"_str, c.bulb_ms, TIMEUNIT_Milliseconds, 7)
+                               : mtpdevice_capture(dev, "api"_str, 7));
+    for (int i = 0; i < 300 && array_is_empty(dev.completed_tasks); ++i) {
+      clock->advance_ms(100);
+      mtpdevice_update(dev);
+    }
+    ASSERT_EQ(array_size(dev.completed_tasks), 1u);
+    EXPECT_EQ(array_at(dev.completed_tasks, 0)->task_id, 7u);
+    EXPECT_EQ(array_at(dev.completed_tasks, 0)->result, 0);
+    EXPECT_EQ(mtpdevice_task_failure(dev, 7), c.reason);
+    EXPECT_EQ(dev.camera.num_photos_failed, 1);
+    EXPECT_FALSE(dev.camera.capture.is_pending);
+  }
+}
 
 // Drivers without the standard exposure time give the shutter speed as text;
 // the capture's bound counts what it says, and nothing for what it cannot

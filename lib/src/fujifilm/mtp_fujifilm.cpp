@@ -2,6 +2,8 @@
 // the two-stage shutter property, and pictures found by polling.
 #include "ob/mtp/mtp_fujifilm.h"
 
+#include <string>
+
 #include "ob/core/core_assert.h"
 #include "ob/core/core_log.h"
 #include "ob/core/core_vocab.h"
@@ -136,8 +138,17 @@ bool poll_objects(mtpdevice_t& device) {
   return true;
 }
 
-void capture_failed(mtpdevice_t& device) {
+// The time a run-out timer waited: "4 s".
+std::string seconds(const stopwatch_t& timer) {
+  return std::to_string((long long)time_from_ticks(timer.elapsed, TIMEUNIT_Seconds)) + " s";
+}
+
+// Ends the capture as failed, its reply naming `reason` unless a failed
+// command named one before.
+void capture_failed(mtpdevice_t& device, const std::string& reason) {
   mtpfujifilm_t& f = device.fujifilm;
+  mtpdevice_log(device, LOGLEVEL_Error, "Fujifilm capture failed: %s", reason.c_str());
+  mtpdevice_note_failure(device, reason);
   for (int i = 0; i < 3; ++i) {
     time_sleep(100, TIMEUNIT_Milliseconds);
     if (mtpfujifilm_press(device, MTPFUJIFILM_PRESS_Off)) break;
@@ -162,11 +173,12 @@ void capture_step(mtpdevice_t& device) {
   if (f.capture_state == 1) {
     mtpdevicepropdesc_t* desc = mtpdevice_get_property(device, MTPFUJIFILM_PROP_AFStatus, true);
     if (desc == nullptr) {
-      capture_failed(device);
+      capture_failed(device, "the camera reported no focus status");
       return;
     }
     if (mtpvalue_int_or_zero(desc->current_value) == 1) {
-      if (!timer_update(f.capture_timer)) capture_failed(device);
+      if (!timer_update(f.capture_timer))
+        capture_failed(device, "the camera could not focus within " + seconds(f.capture_timer));
       return;
     }
     f.capture_state = 2;
@@ -185,7 +197,8 @@ void capture_step(mtpdevice_t& device) {
       }
     }
   }
-  if (!timer_update(f.capture_timer)) capture_failed(device);
+  if (!timer_update(f.capture_timer))
+    capture_failed(device, "the camera was not ready to release within " + seconds(f.capture_timer));
 }
 
 void autofocus_step(mtpdevice_t& device) {

@@ -89,10 +89,7 @@ bool capture_common(mtpdevice_t& obj, bool override_drive) {
 void end_capture_past_bound(mtpdevice_t& obj) {
   stopwatch_t& bound = obj.capture_timer;
   if (!obj.camera.capture.is_pending || bound.start == 0 || timer_update(bound)) return;
-  const long long ms = (long long)time_from_ticks(bound.elapsed, TIMEUNIT_Milliseconds);
-  mtpdevice_log(obj, LOGLEVEL_Error, "%s capture timed out after %lld ms: the camera reported no photo",
-                string_cstr(obj.camera.model), ms);
-  mtpdevice_note_failure(obj, "capture timed out after " + std::to_string(ms) + " ms: the camera reported no photo");
+  mtpdevice_capture_timed_out(obj, bound);
   mtpdevice_capture_completed(obj, false);
 }
 
@@ -146,6 +143,13 @@ int64_t shutter_text_ms(const string_t& text) {
 }  // namespace
 
 // --- capture bound ------------------------------------------------------------------
+
+void mtpdevice_capture_timed_out(mtpdevice_t& obj, const stopwatch_t& timer, const char* missing) {
+  const long long ms = (long long)time_from_ticks(timer.elapsed, TIMEUNIT_Milliseconds);
+  mtpdevice_log(obj, LOGLEVEL_Error, "%s capture timed out after %lld ms: %s", string_cstr(obj.camera.model), ms,
+                missing);
+  mtpdevice_note_failure(obj, "capture timed out after " + std::to_string(ms) + " ms: " + missing);
+}
 
 int64_t mtpdevice_exposure_ms(mtpdevice_t& obj) {
   // The standard exposure time counts tenths of a millisecond; 0xFFFFFFFF is

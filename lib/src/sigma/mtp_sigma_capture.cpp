@@ -228,12 +228,16 @@ void mtpsigma_capture_step(mtpdevice_t& device) {
     if (!succeeded) {
       if (status == 0x6001 && failed) {
         mtpdevice_log(device, LOGLEVEL_Warning, "Sigma capture failed: no focus");
+        mtpdevice_note_failure(device, "the camera could not focus");
         mtpsigma_clear_image(device, s.capture_image_id);
       } else if (failed) {
         mtpdevice_log(device, LOGLEVEL_Warning, "Sigma capture failed: status 0x%04x", status);
+        char reason[48];
+        std::snprintf(reason, sizeof reason, "the camera reported status 0x%04x", status);
+        mtpdevice_note_failure(device, reason);
         mtpsigma_clear_image(device, s.capture_image_id);
       } else {
-        mtpdevice_log(device, LOGLEVEL_Warning, "Sigma capture timed out");
+        mtpdevice_capture_timed_out(device, s.capture_timer);
       }
       mtpsigma_end_capture(device, false);
       return;

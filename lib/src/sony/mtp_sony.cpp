@@ -392,6 +392,7 @@ void mtpsony_poll(mtpdevice_t& device) {
     end_capture_sequence(device);
     const int32_t state = s.capture_sequence;
     s.capture_sequence = 0;
+    if (device.camera.capture.is_pending && !s.capture_seen) mtpdevice_capture_timed_out(device, s.capture_timer);
     if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, s.capture_seen);
     mtpdevice_log(device, LOGLEVEL_Verbose, "Sony capture sequence: %d -> %d", state, 0);
   }

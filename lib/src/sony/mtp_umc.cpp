@@ -329,9 +329,13 @@ void mtpumc_poll(mtpdevice_t& device) {
       u.af_sequence = 0;
       mtpumc_control(device, MTPUMC_CONTROL_S2, kRelease);
       mtpumc_control(device, MTPUMC_CONTROL_S1, kRelease);
+      if (device.camera.capture.is_pending && !u.capture_seen) mtpdevice_capture_timed_out(device, u.capture_timer);
       if (device.camera.capture.is_pending) mtpdevice_capture_completed(device, u.capture_seen);
       mtpdevice_log(device, LOGLEVEL_Verbose, "UMC AF capture sequence: %d -> %d", 1, 0);
     } else if (device.camera.capture.is_pending && !timer_update(u.capture_timer)) {
+      // A file announced but never handed over is no photo either.
+      mtpdevice_capture_timed_out(device, u.capture_timer, u.capture_seen ? "the camera did not hand its photo over"
+                                                                           : "the camera reported no photo");
       mtpdevice_capture_completed(device, false);
       mtpdevice_log(device, LOGLEVEL_Verbose, "UMC capture finished");
     }

@@ -414,6 +414,12 @@ int64_t mtpdevice_capture_bound_ms(mtpdevice_t& obj, int64_t exposure_ms = -1);
 // what is left); a capture still pending when it runs out fails with a reply
 // that names it.
 void mtpdevice_capture_released(mtpdevice_t& obj, int64_t exposure_ms = -1);
+// A pending capture whose timer ran out (the session's bound, or a driver's
+// own capture timer) without what it waited for: logged, and named for its
+// reply as "capture timed out after <ms> ms: <missing>". The caller then
+// ends the capture.
+void mtpdevice_capture_timed_out(mtpdevice_t& obj, const stopwatch_t& timer,
+                                 const char* missing = "the camera reported no photo");
 // Takes such a capture out of the session before its transport is closed for
 // a reopen (its task then fails nothing at the close); false, taking
 // nothing, for any other state of the session.
