@@ -20,6 +20,7 @@
 
 #include "ob/app/app_logic.h"
 #include "ob/core/core_context.h"
+#include "ob/core/core_log_file.h"
 #include "ob/gui/gui_actions.h"
 #include "ob/gui/gui_dialog_cameralost.h"
 #include "ob/gui/gui_mainwindow.h"
@@ -277,8 +278,12 @@ TEST_F(Application, TrayOffersShowWindowFirstAndItShowsTheHiddenWindow) {
 
 // Help > Locate Log File (and the tray's entry) where no program opens
 // folders (no xdg-open on the PATH): a message names the folder of the log
-// files. It used to do nothing visible.
+// files (where a run writes them, not an empty name). It used to do nothing
+// visible.
 TEST_F(Application, LocateLogFileNamesTheFolderWhenNothingCanOpenIt) {
+  ASSERT_TRUE(log_open("Quillon 6", "v6.8", LOGOPEN_Files));
+  const std::string folder = folder_cstr(context_app_folder());
+  ASSERT_FALSE(folder.empty());
   ASSERT_TRUE(rec_->build());
   auto* entry = rec_->mainWindow()->findChild<QAction*>(QStringLiteral("actionLocateLog"));
   ASSERT_NE(entry, nullptr);
@@ -289,7 +294,6 @@ TEST_F(Application, LocateLogFileNamesTheFolderWhenNothingCanOpenIt) {
   ob_test::PromptRecorder prompts;
   entry->trigger();
   qputenv("PATH", path);
-  const std::string folder = folder_cstr(context_app_folder());
   EXPECT_EQ(prompts.take(),
             Names{"warning Locate Log File|The folder could not be opened. The log files are in:\n" + folder});
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -88,6 +89,9 @@ void table_options_refit(QToolButton* button) {
   for (QAction* action : menu->actions()) {
     auto* page = qobject_cast<QWidgetAction*>(action);
     if (page == nullptr || page->defaultWidget() == nullptr) continue;
+    // A line shown or hidden while the drop-down is closed leaves the layouts
+    // above it with the sizes they had: they measure it anew first.
+    for (QLayout* layout : page->defaultWidget()->findChildren<QLayout*>()) layout->invalidate();
     page->defaultWidget()->adjustSize();
     // The menu keeps the sizes of its entries until one of them changes: this
     // tells it so, and an open menu takes its new size at once.
