@@ -17,14 +17,19 @@ Starts `quillon --cli --api`, then, with pyzmq clients:
   naming the client by address and port, two lines a second at most;
 - with 2,000 photo rows, 100 DEALERs ask for Synchronise twice each and
   read every reply, while another client pings: the pings stay quick, and
-  the resident size comes back once the clients have left.
+  the resident size comes back once the clients have left;
+- once the log is longer than a reply carries (8 MiB), 20 DEALERs ask for
+  TransferLog five times each and read every reply, while another client
+  pings: the same.
 
 Used to cost a gigabyte for the stalled subscriber, gigabytes for the
 clients that did not read (held after they left) with pings waiting for
 a minute, thousands of replies lost without a word, hundreds of lines a
-second about one client, and pings of seconds behind the photo lists.
+second about one client, and pings of seconds behind the photo lists and
+behind each log being written.
 The slowest ping of a flood is held to ten times the slowest of the same
-run's pings without one (2 s at least).
+run's pings without one (2 s at least); beside the logs read, half the pings
+are held to ten times the median without one (100 ms at least).
 
 Usage: api_bounds.py <path to quillon> [--measure] [--sanitized]
 With --measure it prints the figures and asserts nothing about sizes and
@@ -37,6 +42,7 @@ import json
 import os
 import re
 import sqlite3
+import statistics
 import sys
 import threading
 import time
@@ -92,6 +98,19 @@ PHOTO_ROWS = 2000
 # are held.
 SYNC_CLIENTS = 10 if SANITIZED else 100
 SYNC_EACH = 2
+
+# Logs of the most a reply carries (the last 8 MiB, some 11 MB as base64),
+# asked for by clients that read every reply: writing each took the main
+# thread 0.5-1 s on a loaded machine, a ping waiting for all of it (up to
+# 2.4 s).
+FULL_LOG_BYTES = 8 * MiB + 256 * 1024
+LOG_CLIENTS = 2 if SANITIZED else 20
+LOG_EACH = 5
+# Half the pings beside them wait for no log: the median is held to ten times
+# the median of pings without a flood (100 ms at least). Written on the main
+# thread, each log held the pings for all of it: a median of 0.3-0.9 s, and
+# the slowest under the 2 s floor of the bound on a machine that is not busy.
+MEDIAN_FLOOR_MS = 100
 
 
 def held(what, grown, bound):
@@ -321,6 +340,27 @@ def add_photo_rows(data, count):
     db.close()
 
 
+def read_every_reply(proc, before, dealers, count, size):
+    """Reads the flood's `count` replies as they come: each client's (sequence
+    number, result, size(reply)) in the order read, the largest resident size
+    seen and the seconds taken."""
+    poller = zmq.Poller()
+    for d in dealers:
+        poller.register(d, zmq.POLLIN)
+    got = {d: [] for d in dealers}
+    left = count
+    peak = before
+    start = time.monotonic()
+    end = start + HANG_GUARD_S * 2
+    while left > 0 and time.monotonic() < end:
+        for d, _ in poller.poll(1000):
+            r = json.loads(d.recv())
+            got[d].append((r.get("msg_seq_num"), r.get("msg_result"), size(r)))
+            left -= 1
+        peak = max(peak, rss(proc.pid))
+    return got, peak, time.monotonic() - start
+
+
 def many_synchronise(ctx, endpoint, proc, data, bound_ms):
     add_photo_rows(data, PHOTO_ROWS)
     alone = dealer(ctx, endpoint)
@@ -334,21 +374,8 @@ def many_synchronise(ctx, endpoint, proc, data, bound_ms):
     size = len(json.dumps(first)) if first else 0
     before, pinger, dealers = flood(ctx, endpoint, proc, SYNC_CLIENTS, SYNC_EACH,
                                     lambda seq: request("Synchronise", seq, 5))
-    # Every reply read as it comes.
-    poller = zmq.Poller()
-    for d in dealers:
-        poller.register(d, zmq.POLLIN)
-    got = {d: [] for d in dealers}
-    left = SYNC_CLIENTS * SYNC_EACH
-    peak = before
-    end = time.monotonic() + HANG_GUARD_S * 2
-    while left > 0 and time.monotonic() < end:
-        for d, _ in poller.poll(1000):
-            r = json.loads(d.recv())
-            got[d].append((r.get("msg_seq_num"), r.get("msg_result"), len(r.get("PhotoInfo", []))))
-            left -= 1
-        peak = max(peak, rss(proc.pid))
-    seconds = time.monotonic() - (end - HANG_GUARD_S * 2)
+    got, peak, seconds = read_every_reply(proc, before, dealers, SYNC_CLIENTS * SYNC_EACH,
+                                          lambda r: len(r.get("PhotoInfo", [])))
     pinger.done.set()
     pinger.join()
     grown = max(peak, pinger.peak) - before
@@ -367,6 +394,44 @@ def many_synchronise(ctx, endpoint, proc, data, bound_ms):
         return
     size_back(proc, before, "photo list clients",
               "the resident size comes back within 30 s once the photo list clients have left")
+
+
+def many_logs_read(ctx, endpoint, proc, log_path, bound_ms):
+    grow_log(ctx, endpoint, log_path, FULL_LOG_BYTES)
+    calm = Pinger(ctx, endpoint, proc.pid)
+    calm.run()
+    median_bound = max(MEDIAN_FLOOR_MS, 10 * statistics.median(t for t in calm.times if t is not None))
+    alone = dealer(ctx, endpoint)
+    start = time.monotonic()
+    alone.send_string(json.dumps(request("TransferLog", 1, 7, NodeSelection="All")))
+    first = json.loads(alone.recv()) if alone.poll(HANG_GUARD_S * 1000) else None
+    own_ms = (time.monotonic() - start) * 1000
+    alone.close(linger=0)
+    carried = len(first.get("TransferData", "")) if first else 0
+    check("a TransferLog carries the most a reply carries", carried == 4 * ((8 * MiB + 2) // 3), "%d" % carried)
+    before, pinger, dealers = flood(ctx, endpoint, proc, LOG_CLIENTS, LOG_EACH,
+                                    lambda seq: request("TransferLog", seq, 7, NodeSelection="All"))
+    got, peak, seconds = read_every_reply(proc, before, dealers, LOG_CLIENTS * LOG_EACH,
+                                          lambda r: len(r.get("TransferData", "")))
+    pinger.done.set()
+    pinger.join()
+    print("%d clients x %d TransferLog read (replies of %.1f MiB, %.0f ms alone) in %.1f s: pings %s; resident size "
+          "grew by %.1f MiB" % (LOG_CLIENTS, LOG_EACH, carried / MiB, own_ms, seconds, pinger.summary(),
+                                (max(peak, pinger.peak) - before) / MiB))
+    check("every TransferLog gets its log, in order",
+          all([g[0] for g in got[d]] == list(range(100, 100 + LOG_EACH)) and
+              all(g[1] is True and g[2] == carried for g in got[d]) for d in dealers),
+          str([got[d][:2] for d in dealers[:2]]))
+    pinger.check("while many clients read logs", bound_ms)
+    if HOLD:
+        median = statistics.median(t for t in pinger.times if t is not None)
+        check("half the pings while many clients read logs take at most %.0f ms" % median_bound,
+              median <= median_bound, pinger.summary())
+    for d in dealers:
+        d.close(linger=0)
+    if not SANITIZED:
+        size_back(proc, before, "log clients",
+                  "the resident size comes back within 30 s once the log clients have left")
 
 
 def bounds_checks(exe, root, out, runs):
@@ -394,6 +459,7 @@ def bounds_checks(exe, root, out, runs):
     stalled_subscriber(ctx, ask, proc, publisher)
     ask("SetConfig", ConfigKey="obcamera.num_test_devices", ConfigValue="0")
     many_dealers(ctx, endpoint, proc, log_path, out, bound_ms)
+    many_logs_read(ctx, endpoint, proc, log_path, bound_ms)
     client.req.close(linger=0)
     ctx.destroy(linger=0)
 

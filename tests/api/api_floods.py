@@ -224,12 +224,12 @@ def overlong(ctx, endpoint, pid, bound_ms):
         d.close(linger=0)
 
 
-def grow_log(ctx, endpoint, out):
-    """Ordinary requests, each logged with its text, until the log holds LOG_BYTES."""
+def grow_log(ctx, endpoint, out, size=LOG_BYTES):
+    """Ordinary requests, each logged with its text, until the log holds `size` bytes."""
     d = dealer(ctx, endpoint)
     value = "v" * 4000
     sent = 0
-    while os.path.getsize(out) < LOG_BYTES and sent < 20000:
+    while os.path.getsize(out) < size and sent < 20000:
         for n in range(200):
             d.send_string(json.dumps(request("SetConfig", n, 0, ConfigKey="ob.resource_cache", ConfigValue=value)))
         for n in range(200):
@@ -238,7 +238,7 @@ def grow_log(ctx, endpoint, out):
     d.close(linger=0)
 
 
-def unread_replies(ctx, endpoint, pid, log_path, bound_ms):
+def unread_replies(ctx, endpoint, pid, log_path, console, bound_ms):
     # One TransferLog alone, read at once: printed beside the pings' times, as
     # a ping may wait for one being carried out.
     alone = dealer(ctx, endpoint)
@@ -251,11 +251,17 @@ def unread_replies(ctx, endpoint, pid, log_path, bound_ms):
     alone.close(linger=0)
     print("one TransferLog alone: %.1f ms" % own_ms)
     before = rss(pid)
-    pinger = Pinger(ctx, endpoint, pid)
+    built = logs_built(console)
+    pinger = Pinger(ctx, endpoint, pid, threading.Event())
     d = dealer(ctx, endpoint, rcvhwm=1)
     for n in range(TRANSFERS):
         d.send_string(json.dumps(request("TransferLog", 1000 + n, 7, NodeSelection="All")))
     pinger.start()
+    # Pings go on until every TransferLog is carried out (its reply sent or
+    # withheld), and only then does the client read.
+    check("every TransferLog is carried out", wait_for(lambda: logs_built(console) >= built + TRANSFERS,
+                                                       HANG_GUARD_MS / 1000))
+    pinger.done.set()
     pinger.join()
     grown = max(pinger.peak, rss(pid)) - before
     print("unread TransferLog replies: pings %s; resident size grew by %.1f MiB" % (pinger.summary(), grown / MiB))
@@ -414,7 +420,7 @@ def flood_checks(exe, root, out, runs):
     largest_requests(ctx, endpoint, proc.pid, bound_ms)
     log_path = os.path.join(data, "quillon6_log.txt")
     grow_log(ctx, endpoint, log_path)
-    unread_replies(ctx, endpoint, proc.pid, log_path, bound_ms)
+    unread_replies(ctx, endpoint, proc.pid, log_path, out, bound_ms)
     killed_clients(ctx, endpoint, proc.pid, out, bound_ms)
     ctx.destroy(linger=0)
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "ob/api/api.h"
 #include "ob/api/api_external.h"
 #include "ob/app/app_context.h"
 #include "ob/app/app_logic.h"
@@ -29,7 +30,9 @@ void AppLogic::dispatch(int64_t waitMicros) {
 int64_t AppLogic::tickMillis() const {
   // Attached cameras alone keep nothing on the tick's clock: whatever they
   // change arrives as the camera thread's events, which end the wait at once.
-  return firstTick || !grid_is_idle(m_grid) ? kTickMs : kIdleTickMs;
+  // A reply written on a thread of its own wakes nothing: its tick stays short.
+  const bool writing = app_context_block() != nullptr && AppContext().api().writingApart();
+  return firstTick || writing || !grid_is_idle(m_grid) ? kTickMs : kIdleTickMs;
 }
 
 void AppLogic::waitForWork(int64_t micros) {

@@ -390,9 +390,13 @@ bool read_log_tail(buffer_t& out) {
   if (file_open_path(file, log, FILEFLAG_Read)) {
     const uint64_t size = file_size(file);
     const uint64_t count = std::min<uint64_t>(size, kLogTail);
-    std::vector<uint8_t> bytes(count);
-    ok = count > 0 && file_read_at(file, size - count, bytes.data(), count) == int64_t(count) &&
-         buffer_append(out, bytes.data(), count);
+    // Read straight into the reply's buffer: megabytes filled with zeros and
+    // copied again cost the main thread as much as the read.
+    buffer_set_flags(out, out.memory_flags, out.flags | BUFFERFLAG_NoZero);
+    uint8_t* bytes = nullptr;
+    ok = count > 0 && buffer_lock(out, count, &bytes) &&
+         file_read_at(file, size - count, bytes, count) == int64_t(count);
+    if (ok) buffer_unlock(out, count);
   }
   file_free(file);
   return ok;

@@ -19,9 +19,13 @@
 // Everything a client sends is outside input: a request is parsed, converted
 // and (for SetOptions) type-checked before anything acts on it, and every
 // refused request from the external API is answered with a JSON rejection.
-// Main thread only.
+// Main thread only; the JSON text of a long reply to an external client (a
+// log, a list of photos) is written on a thread of its own from a copy of the
+// grid's reply, and sent from this thread once it is ready.
 #include <cstdint>
 #include <deque>
+#include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +154,9 @@ class Api {
   // deadline, naming the time-out; the grid's reply, should it come after
   // all, answers nothing. Every tick (the external server's update).
   void expireRequests();
+  // True while a long reply is being written on a thread of its own: the
+  // tick stays short, so that it goes out soon after.
+  bool writingApart() const { return m_apart != nullptr; }
 
   apihooks_t hooks;
   msgnode_t node;
@@ -195,6 +202,26 @@ class Api {
   };
   std::deque<heldrequest_t> m_bulkHeld;
   uint32_t m_bulkRunning = 0;  // the task of the one in the grid, 0 when none
+  // A client's long reply from the grid (a log, a list of photos) written as
+  // JSON on a thread of its own, from a copy of the grid's reply, while this
+  // thread serves the other clients: writing megabytes here held every ping
+  // for as long. Its request keeps the bulk turn until the text is sent, so
+  // one is written at a time and its client's next request waits for it.
+  struct apartreply_t {
+    uint32_t mapping = 0;
+    uint16_t msg_id = 0;
+    uint32_t seq_num = 0;
+    uint32_t user_id = 0;
+    uint32_t server_session = 0;
+    bool ok = true;
+    std::future<std::string> text;
+  };
+  std::unique_ptr<apartreply_t> m_apart;
+  // Starts writing the reply of a finished external task apart; false when
+  // it is written here as any other (short, not a bulk reply, or no thread).
+  bool writeApart(apitask_t* task, const msg_t* grid_reply);
+  // Sends the reply written apart once its text is ready (or waits for it).
+  void sendApart(bool wait);
 };
 
 // Whether a request of this message id is answered with bulk (a log, the

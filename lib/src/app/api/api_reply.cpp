@@ -3,6 +3,12 @@
 #include "ob/api/api_external.h"
 #include "ob/api/api.h"
 
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "ob/core/core_assert.h"
@@ -16,6 +22,39 @@
 #include "ob/grid/grid.h"
 
 namespace ob {
+
+namespace {
+
+// Grid replies this long or longer (a log, a list of thousands of photos) are
+// written as JSON on a thread of their own; a shorter one costs less than
+// the thread.
+constexpr uint32_t kApartReplyBytes = 256 * 1024;
+
+// The JSON text of a message (a copy of the grid's reply stamped with the
+// client's numbers), in the same form as the API's own writer gives it.
+std::string write_apart(std::unique_ptr<uint64_t[]> bytes) {
+  jsonwriter_t writer;
+  jsonwriter_lock(writer);
+  const string_t& text = jsonwriter_add_msg(writer, reinterpret_cast<const msg_t*>(bytes.get()), true);
+  std::string out(string_cstr(text), string_length(text));
+  jsonwriter_unlock(writer);
+  return out;
+}
+
+void log_reply(uint16_t msg_id, uint32_t seq_num, uint32_t user_id, bool ok, const string_t& text) {
+  if (msg_id == GRIDMSG_Synchronise) {
+    // Its records can be large: the header members only.
+    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script,
+               "sending API reply:\n{\n  \"msg_type\": \"Reply\",\n  \"msg_id\": \"Synchronise\",\n"
+               "  \"msg_seq_num\": %u,\n  \"msg_user_id\": %u,\n  \"msg_result\": %s ...",
+               seq_num, user_id, ok ? "true" : "false");
+  } else {
+    log_printf(msg_id == GRIDMSG_NetworkPing ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script,
+               "sending API reply:\n%s", log_cut_lines(text).c_str());
+  }
+}
+
+}  // namespace
 
 void Api::handleReply(const msg_t* reply) {
   if (msg_src(reply) != msgnode_id(m_grid.node_grid)) return;
@@ -34,12 +73,62 @@ void Api::handleReply(const msg_t* reply) {
   const bool bare = msg_is_nack(reply) && !named;
   if (bare && string_is_empty(task->payload.error))
     string_printf(task->payload.error, "%s failed", string_cstr(msg_id_name(task->payload.msg_id)));
-  if (task_complete(task, !msg_is_nack(reply))) sendReply(task, named || bare ? nullptr : reply);
+  if (task_complete(task, !msg_is_nack(reply)) && (named || bare || !writeApart(task, reply)))
+    sendReply(task, named || bare ? nullptr : reply);
   tasklist_finish(pending, task);
-  bulkEnded(mapping);
+  // A reply being written apart keeps the turn until it is sent.
+  if (m_apart == nullptr || m_apart->mapping != mapping) bulkEnded(mapping);
+}
+
+bool Api::writeApart(apitask_t* task, const msg_t* grid_reply) {
+  const apirequest_t& request = task->payload;
+  if (request.origin != APIORIGIN_External || m_external == nullptr || m_apart != nullptr ||
+      task_mapping(task) != m_bulkRunning || msg_num_bytes(grid_reply) < kApartReplyBytes)
+    return false;
+  auto apart = std::make_unique<apartreply_t>();
+  apart->mapping = task_mapping(task);
+  apart->msg_id = request.msg_id;
+  apart->seq_num = request.seq_num;
+  apart->user_id = request.user_id;
+  apart->server_session = request.server_session;
+  apart->ok = !msg_is_nack(grid_reply);
+  // Not filled with zeros first: the copy is the one pass over its pages.
+  const uint64_t words = (uint64_t(msg_num_bytes(grid_reply)) + sizeof(uint64_t) - 1) / sizeof(uint64_t);
+  std::unique_ptr<uint64_t[]> bytes(new (std::nothrow) uint64_t[words]);
+  if (bytes == nullptr) return false;
+  std::memcpy(bytes.get(), grid_reply, msg_num_bytes(grid_reply));
+  msg_t* copy = reinterpret_cast<msg_t*>(bytes.get());
+  copy->seq_num = request.seq_num;
+  copy->user_id = request.user_id;
+  try {
+    apart->text = std::async(std::launch::async, write_apart, std::move(bytes));
+  } catch (const std::system_error&) {
+    return false;  // no thread to be had: written here
+  }
+  m_apart = std::move(apart);
+  return true;
+}
+
+void Api::sendApart(bool wait) {
+  if (m_apart == nullptr) return;
+  if (!wait && m_apart->text.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const std::unique_ptr<apartreply_t> apart = std::move(m_apart);
+  const std::string text = apart->text.get();
+  string_t view;
+  string_init_n(view, text.c_str(), text.size());
+  log_reply(apart->msg_id, apart->seq_num, apart->user_id, apart->ok, view);
+  // An empty text (a reply that could not be written) becomes the server's
+  // fallback reply, as in deliver.
+  externalapireply_t header;
+  header.msg_id = string_cstr(msg_id_name(apart->msg_id));
+  header.seq_num = apart->seq_num;
+  header.user_id = apart->user_id;
+  if (m_external != nullptr) m_external->sendReply(view, apart->server_session, &header);
+  bulkEnded(apart->mapping);
 }
 
 void Api::expireRequests() {
+  sendApart(false);
   passBulkOn();
   array_t<apitask_t*>& open = tasklist_tasks(pending);
   if (array_is_empty(open)) return;
@@ -93,17 +182,8 @@ void Api::sendReply(apitask_t* task, const msg_t* grid_reply) {
     if (!ok && !string_is_empty(request.error)) jsonwriter_add_str(writer, "msg_error"_str, request.error);
     text = &jsonwriter_end(writer);
   }
-  if (request.msg_id == GRIDMSG_Synchronise) {
-    // Its records can be large: the header members only.
-    const bool ok = grid_reply != nullptr ? !msg_is_nack(grid_reply) : task_is_ok(task);
-    log_printf(LOGLEVEL_Info, LOGCATEGORY_Script,
-               "sending API reply:\n{\n  \"msg_type\": \"Reply\",\n  \"msg_id\": \"Synchronise\",\n"
-               "  \"msg_seq_num\": %u,\n  \"msg_user_id\": %u,\n  \"msg_result\": %s ...",
-               request.seq_num, request.user_id, ok ? "true" : "false");
-  } else {
-    log_printf(request.msg_id == GRIDMSG_NetworkPing ? LOGLEVEL_Trace : LOGLEVEL_Info, LOGCATEGORY_Script,
-               "sending API reply:\n%s", log_cut_lines(*text).c_str());
-  }
+  log_reply(request.msg_id, request.seq_num, request.user_id,
+            grid_reply != nullptr ? !msg_is_nack(grid_reply) : task_is_ok(task), *text);
   deliver(task, *text);
   jsonwriter_unlock(writer);
 }
@@ -165,6 +245,7 @@ void Api::publishEvent(const msg_t* event) {
 }
 
 void Api::close() {
+  sendApart(true);
   if (m_gnode != nullptr) {
     grid_disconnect_node(m_gnode);
     m_gnode = nullptr;
