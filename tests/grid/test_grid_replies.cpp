@@ -92,6 +92,20 @@ class GridReplyTest : public GridTest {
     return text.c_str();
   }
 
+  // What B is to this computer when a request on B's photos is sent.
+  enum BState { kReady, kAway, kCut };
+  // One unsaved photo of B's ('p-b') as the only photo here, and B Ready, away,
+  // or Ready with a connection that takes nothing (until the test puts it back).
+  void b_photo_and_state(BState state) {
+    const std::string b = std::to_string(b_->nodeId);
+    exec("DELETE FROM photos;"
+         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + b +
+         ", 'Camera', 0, '.jpg');"
+         "UPDATE nodes SET status = '" + std::string(state == kAway ? "Disconnected" : "Ready") + "' WHERE id = " + b +
+         ";");
+    if (state == kCut) b_->socket.socket = refuse_send;
+  }
+
   std::unique_ptr<ob_test::RecordingNode> api_;  // made once the context is there
   std::vector<Words> api_replies_;
   gridnode_t* b_ = nullptr;
@@ -452,11 +466,9 @@ TEST_F(GridReplyTest, OnlyThePhotosComputerHasASayInARequestOnThePhoto) {
 // once it answered that it was cleaned.
 TEST_F(GridReplyTest, ACleanOfAnotherComputerFollowsThatComputersAnswer) {
   grid_install_command_handlers(*grid_);
-  const std::string b = std::to_string(b_->nodeId);
   auto clean_b = [](msgbuilder_t& m) {
     return msgbuilder_add_cstr(m, GRIDPARAM_NodeSelection, "Single") && msgbuilder_add_cstr(m, GRIDPARAM_NodeKey, "10.0.0.2");
   };
-  enum BState { kReady, kAway, kCut };
   enum BAnswer { kNoAnswer, kBTakesIt, kBFails };
   struct Case {
     const char* what;
@@ -474,12 +486,7 @@ TEST_F(GridReplyTest, ACleanOfAnotherComputerFollowsThatComputersAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    exec("DELETE FROM photos;"
-         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + b +
-         ", 'Camera', 0, '.jpg');"
-         "UPDATE nodes SET status = '" + std::string(c.state == kAway ? "Disconnected" : "Ready") + "' WHERE id = " + b +
-         ";");
-    if (c.state == kCut) b_->socket.socket = refuse_send;
+    b_photo_and_state(c.state);
     ask(GRIDMSG_CleanNode, clean_b);
     b_->socket.socket = record_send;
     const msg_t* to_b = request_in(b_sent_, GRIDMSG_CleanNode);
@@ -508,7 +515,6 @@ TEST_F(GridReplyTest, ACleanOfAnotherComputerFollowsThatComputersAnswer) {
 // did nothing, and the reply fails naming its photos.
 TEST_F(GridReplyTest, ARequestOfSeveralPhotosNamesThePhotosWhoseComputerItCouldNotReach) {
   grid_install_command_handlers(*grid_);
-  const std::string b = std::to_string(b_->nodeId);
   auto several = [](const char* mode) {
     return [=](msgbuilder_t& m) {
       static const char keys[] = "p-b";
@@ -516,7 +522,6 @@ TEST_F(GridReplyTest, ARequestOfSeveralPhotosNamesThePhotosWhoseComputerItCouldN
              (std::string(mode) == "All" || msgbuilder_add_astr_chars(m, MSGPARAM_PhotoKeys, keys, sizeof(keys)));
     };
   };
-  enum BState { kReady, kAway, kCut };
   const char* not_reshot = "not reshot, the computers that hold these photos are not reachable: p-b";
   const char* not_downloaded = "not downloaded, no computer holds these photos: p-b";
   struct Case {
@@ -536,12 +541,7 @@ TEST_F(GridReplyTest, ARequestOfSeveralPhotosNamesThePhotosWhoseComputerItCouldN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    exec("DELETE FROM photos;"
-         "INSERT INTO photos (uuid, node_id, location, is_saved, extension) VALUES ('p-b', " + b +
-         ", 'Camera', 0, '.jpg');"
-         "UPDATE nodes SET status = '" + std::string(c.state == kAway ? "Disconnected" : "Ready") + "' WHERE id = " + b +
-         ";");
-    if (c.state == kCut) b_->socket.socket = refuse_send;
+    b_photo_and_state(c.state);
     ask(c.id, several(c.mode));
     b_->socket.socket = record_send;
     const msg_t* to_b = request_in(b_sent_, c.id);
