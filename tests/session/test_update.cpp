@@ -276,8 +276,16 @@ INSTANTIATE_TEST_SUITE_P(
         NoPhotoCase{"no event, long exposure", ob_test::PtpResponder::CaptureOutcome::NoEvent, 20000, 12000,
                     "123456] PTP Camera capture timed out after 12000 ms: the camera reported no photo"}));
 
+// A UMC-R10C whose shots never announce a file.
+ob_test::PtpPersonality umc_announcing_no_file() {
+  auto state = std::make_shared<ob_test::UmcState>();
+  state->announce_file = false;
+  return ob_test::umc_personality(state);
+}
+
 // Drivers that end a silent capture by their own timer, before the session's
 // bound, fail it with a reply that names what happened, as the bound does.
+
 TEST_F(UpdateTest, ADriversOwnCaptureTimerNamesWhatHappenedInTheReply) {
   using ob_test::PtpPersonality;
   using ob_test::PtpResponder;
@@ -296,26 +304,14 @@ TEST_F(UpdateTest, ADriversOwnCaptureTimerNamesWhatHappenedInTheReply) {
        },
        nullptr, 0, "capture timed out after 4012 ms: the camera reported no photo"},
       {"UMC-R10C, autofocus, no file",
-       [] {
-         auto state = std::make_shared<ob_test::UmcState>();
-         state->announce_file = false;
-         return ob_test::umc_personality(state);
-       },
+       umc_announcing_no_file,
        nullptr, 0, "capture timed out after 4008 ms: the camera reported no photo"},
       {"UMC-R10C, manual focus, no file",
-       [] {
-         auto state = std::make_shared<ob_test::UmcState>();
-         state->announce_file = false;
-         return ob_test::umc_personality(state);
-       },
+       umc_announcing_no_file,
        [](PtpResponder& cam) { cam.property(0xD6CB)->current = 1; }, 0,
        "capture timed out after 4008 ms: the camera reported no photo"},
       {"UMC-R10C, bulb, no file",
-       [] {
-         auto state = std::make_shared<ob_test::UmcState>();
-         state->announce_file = false;
-         return ob_test::umc_personality(state);
-       },
+       umc_announcing_no_file,
        [](PtpResponder& cam) { cam.property(0xD6EA)->current = 0xFFFFFFFE; }, 2000,
        "capture timed out after 10000 ms: the camera reported no photo"},
       {"Sigma fp, no confirmation",
