@@ -327,24 +327,32 @@ TEST_F(GridReplyTest, ATransferIsAnsweredWithoutWaitingForItsChunks) {
 // as the computers that were asked say in their answers: a camera this
 // computer's table places nowhere (it moved to B before B said so) still
 // counts once B says it took part. Without a camera known anywhere every
-// computer is asked and waited for; with one known, only its computer is.
+// computer is asked and waited for; with one known, only its computer is a
+// part, but a reply of no camera also waits for the computers told aside (the
+// camera may have moved on to C), and the cameras they say took part count.
 TEST_F(GridReplyTest, ACameraRequestsReplyIsMadeOfTheCamerasTheAskedComputersSayTookPart) {
   grid_install_command_handlers(*grid_);
+  grid_->options.node_timeout = 5;
   auto all = [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All"); };
+  enum CAnswer { Unheard, Answers, Leaves, SitsOn };  // what C does after B answered
   struct Case {
     const char* what;
     const char* status;  // of the camera row; nullptr: none
     bool on_b;           // this computer's table places it on B (else nowhere)
     int64_t b_reached, c_reached;
-    bool c_waited;  // C is a part of the request
+    CAnswer c;  // Unheard: the reply does not wait for C
     bool ok;
     const char* error;
   } cases[] = {
-      {"the camera moved to B unknown here; B took part", "Absent", false, 1, 0, true, true, ""},
-      {"no camera known anywhere; none took part", nullptr, false, 0, 0, true, false, "no camera took part"},
-      {"no camera known anywhere; C found one", nullptr, false, 0, 2, true, true, ""},
-      {"B holds it and took part", "Ready", true, 1, -1, false, true, ""},
-      {"B holds it by this table, but it was gone there", "Ready", true, 0, -1, false, false, "no camera took part"},
+      {"the camera moved to B unknown here; B took part", "Absent", false, 1, 0, Answers, true, ""},
+      {"no camera known anywhere; none took part", nullptr, false, 0, 0, Answers, false, "no camera took part"},
+      {"no camera known anywhere; C found one", nullptr, false, 0, 2, Answers, true, ""},
+      {"B holds it and took part", "Ready", true, 1, -1, Unheard, true, ""},
+      {"B holds it by this table, but it moved on to C", "Ready", true, 0, 1, Answers, true, ""},
+      {"B holds it by this table, but it was gone there", "Ready", true, 0, 0, Answers, false, "no camera took part"},
+      {"B holds it by this table, gone there; C failed", "Ready", true, 0, -2, Answers, false, "no camera took part"},
+      {"B holds it by this table, gone there; C left", "Ready", true, 0, 1, Leaves, false, "no camera took part"},
+      {"B holds it by this table, gone there; C sat on it", "Ready", true, 0, 1, SitsOn, false, "no camera took part"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -359,16 +367,30 @@ TEST_F(GridReplyTest, ACameraRequestsReplyIsMadeOfTheCamerasTheAskedComputersSay
     EXPECT_TRUE(api_replies_.empty()) << "decided before the computers asked have answered";
     b_reached_ = c.b_reached;
     reply_from(b_, &b_request, [](msg_t&) {});
-    if (c.c_waited) {
+    if (c.c != Unheard) {
       EXPECT_TRUE(api_replies_.empty()) << "decided before C answered";
       msg_t request = c_request;
-      peer_reply(c_, &request, true, nullptr, c.c_reached);
+      if (c.c == Answers) {
+        peer_reply(c_, &request, c.c_reached != -2, nullptr, c.c_reached == -2 ? -1 : c.c_reached);
+      } else if (c.c == Leaves) {
+        grid_discard_node_requests(c_);
+      } else {
+        clock_->advance_ms(5000);
+        grid_expire_requests(*grid_);
+      }
       pump();
     }
     ASSERT_EQ(api_replies_.size(), 1u);
     EXPECT_EQ(results(), std::vector<bool>{c.ok});
     EXPECT_EQ(error_text(0), c.error);
     EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    if (c.c == Unheard) {
+      // C's answer that comes after the reply completes nothing.
+      msg_t request = c_request;
+      peer_reply(c_, &request, true, nullptr, 1);
+      pump();
+      EXPECT_EQ(api_replies_.size(), 1u);
+    }
     array_clear(b_->pending_requests);
     array_clear(c_->pending_requests);
   }

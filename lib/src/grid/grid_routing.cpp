@@ -45,8 +45,27 @@ void grid_set_request_handler(grid_t& grid, uint16_t id, gridrequest_fn handler)
   }
 }
 
+namespace {
+
+// One part of the task is done: true when the task is to be answered now. That
+// is when it was the last part, or when only answers of computers told aside
+// are left and they can no longer change the reply: a camera took part, or a
+// part failed. Those answers are not waited for then.
+bool part_done(grid_t& grid, gridtask_t* task, bool ok) {
+  if (task_complete(task, ok)) return true;
+  auto asides = grid.task_asides.find(task_mapping(task));
+  if (asides == grid.task_asides.end() || task->num_pending != asides->second) return false;
+  auto counted = grid.task_cameras.find(task_mapping(task));
+  if (task_is_ok(task) && (counted == grid.task_cameras.end() || counted->second == 0)) return false;
+  bool last = false;
+  for (; asides->second > 0; --asides->second) last = task_complete(task, true);
+  return last;
+}
+
+}  // namespace
+
 void grid_task_done(grid_t& grid, gridtask_t* task, bool ok) {
-  if (task_complete(task, ok)) grid_ack(grid, task);
+  if (part_done(grid, task, ok)) grid_ack(grid, task);
 }
 
 bool grid_handle_request(grid_t& grid, gridnode_t& node, const msg_t* request) {
@@ -197,8 +216,22 @@ bool grid_handle_event(grid_t& grid, gridnode_t& node, const msg_t* event) {
 void grid_complete_task(grid_t& grid, uint32_t mapping, bool ok) {
   gridtask_t* task = tasklist_find(grid.tasks, mapping);
   if (task == nullptr) return;
-  if (task_complete(task, ok)) grid_ack(grid, task);
+  if (part_done(grid, task, ok)) grid_ack(grid, task);
   tasklist_finish(grid.tasks, task);
+}
+
+void grid_aside_done(grid_t& grid, uint32_t mapping, const msg_t* reply) {
+  // Nothing waits once the task was answered.
+  auto asides = grid.task_asides.find(mapping);
+  if (asides == grid.task_asides.end() || asides->second == 0) return;
+  if (!ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) return;
+  asides->second -= 1;
+  auto counted = grid.task_cameras.find(mapping);
+  uint32_t reached = 0;
+  if (reply != nullptr && counted != grid.task_cameras.end() && !msg_is_nack(reply) && msg_data(reply) != nullptr &&
+      msgdata_find_u32(msg_data(reply), nullptr, GRIDPARAM_CamerasReached, reached))
+    counted->second += std::min<uint32_t>(reached, UINT32_MAX - counted->second);
+  grid_complete_task(grid, mapping, true);
 }
 
 void grid_task_fail(grid_t& grid, gridtask_t* task, const string_t& reason) {
@@ -287,6 +320,7 @@ void ack_task(grid_t& grid, gridtask_t* task) {
 void grid_ack(grid_t& grid, gridtask_t* task) {
   ack_task(grid, task);
   grid.task_cameras.erase(task_mapping(task));
+  grid.task_asides.erase(task_mapping(task));
 }
 
 bool grid_reply(grid_t& grid, const msg_t* request, msg_t* reply) {
@@ -375,6 +409,18 @@ bool grid_send_aside(grid_t& grid, gridnode_t* node, msg_t* request) {
   const bool sent = grid_send(grid, node, request);
   grid.task = saved;
   return sent;
+}
+
+bool grid_send_aside_counted(grid_t& grid, gridnode_t* node, msg_t* request) {
+  gridtask_t* task = grid.task;
+  const uint64_t before = node != nullptr ? array_size(node->pending_requests) : 0;
+  if (!grid_send_aside(grid, node, request)) return false;
+  // Only a peer's answer is kept track of (its pending entry).
+  if (task == nullptr || !node->is_network || array_size(node->pending_requests) != before + 1) return true;
+  array_at(node->pending_requests, before)->aside_of = task_mapping(task);
+  task_add_pending(task);
+  grid.task_asides[task_mapping(task)] += 1;
+  return true;
 }
 
 std::vector<int64_t> grid_broadcast_to_holders(grid_t& grid, msg_t* request, const std::vector<int64_t>& holders) {

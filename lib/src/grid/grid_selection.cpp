@@ -369,8 +369,10 @@ void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
       // reached. The computers known to hold a selected camera are parts; the
       // others are told aside, unless no camera is known anywhere (a camera
       // moved to a computer that has not said so yet): then every computer
-      // is asked and its answer counts. A request nobody can take part in is
-      // sent to no one.
+      // is asked and its answer counts. A computer told aside may hold a
+      // camera this table places elsewhere: a reply of no camera waits for
+      // its answer, and the cameras it says took part count. A request
+      // nobody can take part in is sent to no one.
       const std::unordered_map<int64_t, uint32_t> present = present_cameras_by_node(grid, s);
       uint32_t here = 0;
       for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
@@ -392,7 +394,7 @@ void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
       const bool ask_everyone = here == 0 && !peers;
       for (gridnode_t* node : others) {
         if (!ask_everyone) {
-          grid_send_aside(grid, node, request);
+          grid_send_aside_counted(grid, node, request);
         } else if (grid_send(grid, node, request)) {
           peers = true;
         }

@@ -123,6 +123,8 @@ void node_discard_requests(gridnode_t& obj) {
     // dropped then, so the waiting task is completed here.
     if (msgsocket_is_attached(obj.socket)) msgsocket_nack(obj.socket, request);
     const uint32_t mapping = msg_user_id(request);
+    // A computer told aside that leaves took part with no camera.
+    if (array_at(pending, i)->aside_of != 0) grid_aside_done(grid, array_at(pending, i)->aside_of, nullptr);
     if (mapping != 0 && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
       String reason;
       string_printf(reason, "node %s went away before it answered", log_cut(obj.address).c_str());
@@ -182,7 +184,7 @@ void node_disconnect(gridnode_t& obj) {
   if (obj.is_network) node_detach(obj);
 }
 
-bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered) {
+bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered, uint32_t* aside_of) {
   for (uint64_t i = 0; i < array_size(obj.pending_requests); ++i) {
     const msg_t* entry = &array_at(obj.pending_requests, i)->request;
     // A peer's reply is outside input: it answers a request only when it
@@ -190,6 +192,7 @@ bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered) {
     if (entry->seq_num != reply->seq_num || entry->msg_id != reply->msg_id || entry->user_id != reply->user_id)
       continue;
     if (answered != nullptr) *answered = *entry;
+    if (aside_of != nullptr) *aside_of = array_at(obj.pending_requests, i)->aside_of;
     array_remove(obj.pending_requests, i);
     return true;
   }
@@ -202,7 +205,8 @@ bool node_receive(gridnode_t& obj, const msg_t* msg) {
   // The entry goes now, so a second reply to the same request finds none; the
   // handlers see what it was through grid.handler_answered.
   msg_t answered;
-  const bool answers = is_reply && node_remove_pending(obj, msg, &answered);
+  uint32_t aside_of = 0;
+  const bool answers = is_reply && node_remove_pending(obj, msg, &answered, &aside_of);
   const msgdata_t* root = msg_data(msg);
   String mode_name;
   const bool names_mode = root != nullptr && msgdata_find_str(root, nullptr, GRIDPARAM_NetworkMode, mode_name);
@@ -246,6 +250,7 @@ bool node_receive(gridnode_t& obj, const msg_t* msg) {
   grid.handler_answered = answers ? &answered : nullptr;
   const bool handled = grid_handle_message(grid, obj, msg);
   grid.handler_answered = saved;
+  if (answers && aside_of != 0) grid_aside_done(grid, aside_of, msg);
   return handled;
 }
 
@@ -256,12 +261,15 @@ uint32_t node_expire_requests(gridnode_t& obj, uint32_t timeout_s) {
   const int64_t now = time_ticks();
   // Only requests a task waits for: the tick's own exchanges (chunks,
   // synchronisation, backups) have their own ways of starting again.
-  array_t<msg_t> expired;
+  array_t<gridpending_t> expired;
   array_init(expired);
   for (uint64_t i = 0; i < array_size(obj.pending_requests);) {
     const gridpending_t* entry = array_at(obj.pending_requests, i);
-    if (msg_user_id(&entry->request) != 0 && now - entry->sent_ticks >= limit) {
-      array_push(expired, entry->request);
+    // An answer told aside is given up only while its task still waits for it.
+    const bool waited = msg_user_id(&entry->request) != 0 ||
+                        (entry->aside_of != 0 && grid.task_asides.count(entry->aside_of) != 0);
+    if (waited && now - entry->sent_ticks >= limit) {
+      array_push(expired, *entry);
       array_remove(obj.pending_requests, i);
     } else {
       ++i;
@@ -269,14 +277,15 @@ uint32_t node_expire_requests(gridnode_t& obj, uint32_t timeout_s) {
   }
   const uint32_t count = static_cast<uint32_t>(array_size(expired));
   for (uint32_t i = 0; i < count; ++i) {
-    const msg_t* request = array_at(expired, i);
+    const msg_t* request = &array_at(expired, i)->request;
     String reason;
     string_printf(reason, "no answer from node %s within %u s", log_cut(obj.address).c_str(), timeout_s);
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_Network, "GRID request %s given up: %s", msg_id_name(msg_id(request)).cstr,
                reason.c_str());
     // Its answer, should it come after all, matches nothing and is dropped.
     const uint32_t mapping = msg_user_id(request);
-    if (ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
+    if (array_at(expired, i)->aside_of != 0) grid_aside_done(grid, array_at(expired, i)->aside_of, nullptr);
+    if (mapping != 0 && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
       grid_note_task_error(grid, mapping, reason);
       grid_complete_task(grid, mapping, false);
     }

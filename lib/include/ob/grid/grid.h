@@ -214,6 +214,9 @@ class grid_t {
   // it answers. For a peer's request, what this computer reached, for its
   // reply. The entry goes when the task is answered.
   std::unordered_map<uint32_t, uint32_t> task_cameras;
+  // Of those, how many answers of computers told aside each still waits for
+  // (grid_send_aside_counted). The entry goes when the task is answered.
+  std::unordered_map<uint32_t, uint32_t> task_asides;
   std::unordered_map<uint16_t, gridrequest_fn> request_handlers;
   gridstatements_t statements;
   // Photos being pulled from network nodes, by PhotoId (in id order, so the
@@ -535,6 +538,16 @@ void grid_broadcast(grid_t& grid, msg_t* request);
 // not waited for and cannot fail it. For a computer that holds none of what a
 // request selects: it is told, but the reply is about the computers that do.
 bool grid_send_aside(grid_t& grid, gridnode_t* node, msg_t* request);
+// grid_send_aside for a camera request of this computer: the request being
+// handled also waits for this answer, which counts the cameras the node says
+// took part but never fails it, and a node that leaves or sits on it counts
+// none. Once no part but such answers is left, the reply is made at once if a
+// camera took part (or a part failed): only a reply of no camera waits for them.
+bool grid_send_aside_counted(grid_t& grid, gridnode_t* node, msg_t* request);
+// A request sent by grid_send_aside_counted for the task of `mapping` was
+// answered (`reply`), or given up (null): its cameras are counted, and the
+// task is answered when nothing else is left.
+void grid_aside_done(grid_t& grid, uint32_t mapping, const msg_t* reply);
 // grid_broadcast, where only the local nodes and the network nodes whose
 // NodeId is in `holders` are parts of the request being handled; every other
 // network node gets the request aside. Returns the NodeIds of the holders the

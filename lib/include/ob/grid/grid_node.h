@@ -22,6 +22,9 @@ typedef void (*gridnode_detach_fn)(gridnode_t& node);
 struct gridpending_t {
   msg_t request;
   int64_t sent_ticks;
+  // A request told aside whose answer a camera request of this computer still
+  // counts: that task's mapping (grid_send_aside_counted); 0 for the rest.
+  uint32_t aside_of = 0;
 };
 
 struct gridnode_t {
@@ -76,14 +79,15 @@ void node_attach(gridnode_t& obj, const string_t& endpoint, uint32_t dst_id, msg
 void node_detach(gridnode_t& obj);
 void node_disconnect(gridnode_t& obj);  // node_detach for network nodes only
 // Each pending request: a failure reply in the node's name, and the grid task
-// that waits for it completes as failed at once.
+// that waits for it completes as failed at once (one told aside: as an answer
+// of no camera, grid_aside_done).
 void node_discard_requests(gridnode_t& obj);
 // Accounts for a message from the node and hands it to grid_handle_message.
 bool node_receive(gridnode_t& obj, const msg_t* msg);
 // Takes the pending request `reply` answers (same number, kind and task) off
 // the node's list; false when none is pending. `answered` (may be null) gets
-// the request's header.
-bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered);
+// the request's header, `aside_of` (may be null) its gridpending_t::aside_of.
+bool node_remove_pending(gridnode_t& obj, const msg_t* reply, msg_t* answered, uint32_t* aside_of = nullptr);
 // Forwarded requests (those a grid task waits for) that the node has sat on for
 // `timeout_s` seconds or more are taken off its list and their tasks fail: a
 // peer that answers pings but never a request must not hold its requester.
