@@ -104,7 +104,15 @@ TEST_F(BackupWindow, ARefusedFolderShowsItsWholeReasonAndTheFolderInUse) {
       dock->toggleView(true);
       dock->raiseDock();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && window->width() == width; }, 10000));
+      // The window manager may place the window after the first resize and
+      // undo it (a busy machine maps it late): the size is asked again until
+      // it holds.
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            if (window->width() != width) window->resize(width, 1000);
+            return button->isVisible() && window->width() == width;
+          },
+          10000));
       // The drop-down as the button opens it (without its modal loop).
       const auto open = [&] {
         menu->popup(button->mapToGlobal(QPoint(0, button->height())));
