@@ -43,6 +43,9 @@ bool grid_answer(grid_t& grid, const msg_t* request, gridtask_t* task, uint32_t 
 // A computer as a reply names it: "<name> (<address>)", or its address when it
 // has no name.
 std::string grid_computer_named(int64_t nodeId);
+// Whether another computer takes a request now: attached and Ready. One that
+// is not is sent nothing, and a request that needs it fails naming it.
+bool grid_peer_takes_requests(const gridnode_t& node);
 // Why a request on the photo fails: the computer that holds it cannot be
 // reached, named.
 void grid_photo_computer_unreachable(const ob::PhotoRecord& p, String& why);

@@ -341,8 +341,7 @@ bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) 
     }
   int64_t unreached = 0;
   for (gridnode_t* node : others)
-    if (node->dst_id == 0 || SchemaContext(true).getNode(ob::NodeId(node->nodeId)).status != GRIDNODESTATUS_Ready)
-      unreached = node->nodeId;
+    if (!grid_peer_takes_requests(*node)) unreached = node->nodeId;
   if (unreached == 0 && !others.empty()) {
     // The computers cleaned are asked first: the first the request cannot
     // reach fails it before anything is cleaned here.

@@ -69,8 +69,7 @@ bool photo_computer_away(grid_t& grid, const ob::PhotoRecord& p, String& why) {
   if (from != nullptr && from->is_network) return false;
   const gridnode_t* node = grid_find_node(grid, p.node_id.value);
   if (node == nullptr || !node->is_network) return false;
-  const ob::NodeRecord row = SchemaContext(true).getNode(p.node_id);
-  if (node->dst_id != 0 && row.status == GRIDNODESTATUS_Ready) return false;
+  if (grid_peer_takes_requests(*node)) return false;
   grid_photo_computer_unreachable(p, why);
   return true;
 }
@@ -98,6 +97,10 @@ gridnode_t* owned_elsewhere(grid_t& grid, const ob::PhotoRecord& p) {
 }
 
 }  // namespace
+
+bool grid_peer_takes_requests(const gridnode_t& node) {
+  return node.dst_id != 0 && SchemaContext(true).getNode(ob::NodeId(node.nodeId)).status == GRIDNODESTATUS_Ready;
+}
 
 std::string grid_computer_named(int64_t nodeId) {
   const ob::NodeRecord row = SchemaContext(true).getNode(ob::NodeId(nodeId));
