@@ -33,10 +33,8 @@ def check(what, ok, detail=""):
         print("FAIL: %s %s" % (what, detail))
 
 
-def free_port():
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from free_ports import free_port  # noqa: E402  (re-exported to the program tests)
 
 
 def wait_for_line(path, text, proc, seconds=60):
@@ -102,7 +100,7 @@ def start_api_run(exe, root, data, out, popen=None, **options):
     server, publisher = free_port(), free_port()
     write_options(data, server, publisher, **options)
     proc, listening = start_run(exe, run_env(root), out, **(popen or {}))
-    check("server listening", listening)
+    check("server listening", listening, "" if listening else log_end(out))
     return proc, listening, server, publisher
 
 
@@ -277,6 +275,14 @@ def query(db, sql):
 def read(path):
     with open(path, "rb") as f:
         return f.read()
+
+
+def log_end(path, lines=30):
+    """The last lines of a run's output, to say why a check on it failed."""
+    try:
+        return "\n" + "\n".join(read(path).decode(errors="replace").splitlines()[-lines:])
+    except OSError:
+        return ""
 
 
 def sample_jpeg():

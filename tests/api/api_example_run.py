@@ -22,7 +22,7 @@ import time
 
 import zmq
 
-from api_client import free_port, run_env, start_run, write_options
+from api_client import free_port, log_end, run_env, start_run, write_options
 
 CAMERAS = 3
 
@@ -67,7 +67,7 @@ def main():
         out = os.path.join(root, "out.txt")
         proc, listening = start_run(exe, run_env(root), out, seconds=120)
         if not listening:
-            raise SystemExit("FAIL: the API did not open")
+            raise SystemExit("FAIL: the API did not open" + log_end(out))
 
         context = zmq.Context()
         sock = context.socket(zmq.REQ)

@@ -64,12 +64,7 @@ check "object infos kept for Verbose" '! grep -qF "PTP object info" "$out"'
 # A second run of the demo reuses its samples and adds nothing to the
 # temporary folder; the samples stay after the script, so a Shoot over the API
 # once it has ended still saves a photo on every camera.
-read -r server publisher < <(/usr/bin/python3 -c '
-import socket
-ports = []
-for _ in range(2):
-    s = socket.socket(); s.bind(("127.0.0.1", 0)); ports.append(s.getsockname()[1]); s.close()
-print(*ports)')
+read -r server publisher < <(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../support/free_ports.py" 2)
 /usr/bin/python3 - "$data/quillon6_options.json" "$server" "$publisher" <<'PY'
 import json, sys
 path, server, publisher = sys.argv[1:]

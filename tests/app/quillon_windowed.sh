@@ -60,12 +60,7 @@ check "minimised: nothing written" '[ "$(md5sum "$ini")" = "$before" ] && ! grep
 
 # The API's Shutdown: the same close, the state written anew.
 rm -f "$ini"
-read -r server publisher < <(/usr/bin/python3 -c '
-import socket
-ports = []
-for _ in range(2):
-    s = socket.socket(); s.bind(("127.0.0.1", 0)); ports.append(s.getsockname()[1]); s.close()
-print(*ports)')
+read -r server publisher < <(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../support/free_ports.py" 2)
 printf '{\n    "language": "en",\n    "checkForUpdates": false,\n    "enableAPI": true,\n    "apiServerEndpoint": "tcp://127.0.0.1:%s",\n    "apiPublisherEndpoint": "tcp://127.0.0.1:%s"\n}\n' \
   "$server" "$publisher" >"$data/quillon6_options.json"
 "$exe" >"$root/fourth.txt" 2>&1 &
