@@ -30,7 +30,15 @@ struct Reply {
   uint32_t seq_num;
   bool nack;
   std::string error;  // GRIDPARAM_ErrorText of a failure
+  int64_t reached;    // GRIDPARAM_CamerasReached; -1 when it says nothing
 };
+
+int64_t reply_reached(const msg_t* msg) {
+  uint32_t reached = 0;
+  if (msg_data(msg) == nullptr || !msgdata_find_u32(msg_data(msg), nullptr, GRIDPARAM_CamerasReached, reached))
+    return -1;
+  return reached;
+}
 
 class ServerTasks : public server_test::ServerNodes<ob_test::DbFileFixture> {
  protected:
@@ -70,7 +78,8 @@ class ServerTasks : public server_test::ServerNodes<ob_test::DbFileFixture> {
   static void on_grid(msgnode_t&, const msg_t* msg, void* userctx) {
     auto* self = static_cast<ServerTasks*>(userctx);
     if (msg_type(msg) != MSGTYPE_Reply) return;
-    self->replies.push_back(Reply{msg_seq_num(msg), msg_is_nack(msg), server_test::reply_error(msg)});
+    self->replies.push_back(
+        Reply{msg_seq_num(msg), msg_is_nack(msg), server_test::reply_error(msg), reply_reached(msg)});
   }
 
   std::vector<Reply> replies;
@@ -302,6 +311,48 @@ TEST_F(ServerTasks, ShootThatLosesTwoCamerasNamesBoth) {
     EXPECT_NE(shot[0].error.find(entry.first + ": camera unplugged during InitiateCapture(0,0)"), std::string::npos)
         << shot[0].error;
   for (ob_test::FakeUsbDevice* d : devices) EXPECT_TRUE(d->gone);
+  trmanager_close(server->manager);
+  ob::MtpContext(false).close();
+}
+
+// The reply to a camera request says how many cameras took part: the grid
+// decides a request of several cameras by these answers, not by its table,
+// which learns late of a camera gone or come. An import takes only the
+// cameras with a session; a request of no camera here says none.
+TEST_F(ServerTasks, ACameraRequestsReplySaysHowManyCamerasTookPart) {
+  const Params all = cstr(MSGPARAM_CameraSelection, "All");
+  const Params video_rate = s32(MSGPARAM_CameraLiveviewVideoFPS, 10);
+  auto reached = [&](uint16_t id, const Params& params) {
+    const std::vector<Reply> r = answer(id, params);
+    EXPECT_EQ(r.size(), 1u);
+    EXPECT_FALSE(r.empty() || r[0].nack) << (r.empty() ? "" : r[0].error);
+    return r.empty() ? -2 : r[0].reached;
+  };
+  EXPECT_EQ(reached(GRIDMSG_Shoot, all), 0) << "no camera here";
+  EXPECT_EQ(reached(GRIDMSG_SetSequenceNum, u32(MSGPARAM_PhotoSequenceNum, 3)), -1) << "no camera request";
+
+  ob_test::FakeClock clock;
+  ob_test::FakeUsb usb;
+  ob_test::PtpPersonality one, two;
+  one.serial = "PART0001";
+  two.serial = "PART0002";
+  ob_test::PtpResponder first(one), second(two);
+  ob_test::FakeUsbDevice a, b;
+  a.camera = &first;
+  b.camera = &second;
+  b.address = 19;
+  b.port_path = {1, 4};
+  usb.add(a);
+  usb.add(b);
+  trmanager_open(server->manager);
+  ASSERT_TRUE(trmanager_detect(server->manager));
+  ASSERT_EQ(trmanager_devices(server->manager).size(), 2u);
+  EXPECT_EQ(reached(GRIDMSG_ImportPhotos, all), 0) << "no camera has a session yet";
+  EXPECT_EQ(reached(GRIDMSG_Connect, all), 2);
+  EXPECT_EQ(reached(GRIDMSG_LiveviewFPS, both(all, video_rate)), 2);
+  const std::string key = trmanager_devices(server->manager).begin()->first;
+  const Params single = both(cstr(MSGPARAM_CameraSelection, "Single"), cstr(MSGPARAM_CameraKey, key.c_str()));
+  EXPECT_EQ(reached(GRIDMSG_LiveviewFPS, both(single, video_rate)), 1);
   trmanager_close(server->manager);
   ob::MtpContext(false).close();
 }

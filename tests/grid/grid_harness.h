@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../db/query_fixture.h"
+#include "ob/db/schema_context.h"
 #include "ob/grid/grid.h"
 #include "ob_test/fake_clock.h"
 #include "ob_test/msgnode_testing.h"
@@ -53,20 +55,33 @@ inline std::vector<uint16_t> ids_of(const std::vector<Words>& sent, uint8_t type
   return out;
 }
 
-// A thread node that answers every request, ok or failure.
+// A thread node that answers every request, ok or failure. Its success reply
+// says how many of its cameras took part, as the camera thread's does, when
+// `took_part` gives a count (0 or more) for the request.
 struct FakeThread {
   ob_test::RecordingNode rec;
   bool ok = true;
+  std::function<int64_t(const msg_t*)> took_part;
   FakeThread() {
     rec.attach();
     rec.on = [this](msgnode_t& node, const msg_t* msg) {
       if (msg_type(msg) != MSGTYPE_Request) return;
-      if (ok) {
+      const int64_t count = ok && took_part ? took_part(msg) : -1;
+      if (count >= 0) {
+        Words reply = build(msg_id(msg), MSGTYPE_Reply, [&](msgbuilder_t& b) {
+          return msgbuilder_add_u32(b, GRIDPARAM_CamerasReached, static_cast<uint32_t>(count));
+        });
+        msgnode_ack(node, msg, reinterpret_cast<msg_t*>(reply.data()));
+      } else if (ok) {
         msgnode_ack(node, msg, nullptr);
       } else {
         msgnode_nack(node, msg, nullptr);
       }
     };
+  }
+  // Its replies say `count` cameras took part, whatever the request.
+  void answer_cameras(int64_t count) {
+    took_part = [count](const msg_t*) { return count; };
   }
   // Publishes an event as the camera thread does; `write` adds the values.
   template <class F>
@@ -81,6 +96,32 @@ struct FakeThread {
     return ids;
   }
 };
+
+// The cameras of `node` a camera request selects, as `grid`'s table has them:
+// what a camera thread whose cameras are as the table says answers. Present
+// ones (neither Absent nor Lost); connected ones for an engagement or import,
+// and of those the ones with a trigger index for a timed release. A request
+// without a camera selection gets no count.
+inline int64_t table_cameras(grid_t& grid, const gridnode_t* node, const msg_t* msg) {
+  ob::CameraSelection s;
+  if (node == nullptr || msg_data(msg) == nullptr || !grid_read_camera_selection(grid, msg_data(msg), s)) return -1;
+  const uint16_t id = msg_id(msg);
+  const bool connected = id == GRIDMSG_EngageLatch || id == GRIDMSG_ImportPhotos || id == GRIDMSG_EngageTrigger;
+  std::vector<int64_t> ids;
+  grid_camera_ids(grid, s, ids);
+  ob::SchemaContext schema(true);
+  int64_t count = 0;
+  for (int64_t camera_id : ids) {
+    const ob::CameraRecord camera = schema.getCamera(ob::CameraId(camera_id));
+    if (!camera.id.isValid() || camera.node_id.value != node->nodeId || camera.status == CAMERASTATUS_Absent ||
+        camera.status == CAMERASTATUS_Lost)
+      continue;
+    if (connected && !CameraStatus_is_connected(camera.status)) continue;
+    if (id == GRIDMSG_EngageTrigger && schema.findCameraMetadataByCameraId(camera.id).trigger_index < 0) continue;
+    ++count;
+  }
+  return count;
+}
 
 // The connection pointer of a test peer is its list of sent messages.
 inline bool record_send(msgsocket_t& socket, const msg_t* msg, void* userctx) {
@@ -139,9 +180,13 @@ class GridTest : public ob_test::QueryFixture {
          "', 's', '" + status + "', " + (node > 0 ? std::to_string(node) : std::string("NULL")) + ");");
     return db().findCameraIdByUuid(String(key)).value;
   }
+  // A fake camera thread for `node` of this grid: its cameras are the ones
+  // the table gives the node.
   FakeThread& attach_local(gridnode_t* node) {
     threads_.push_back(std::make_unique<FakeThread>());
     grid_attach_node(node, String("thread"), threads_.back()->rec.id(), nullptr, nullptr, nullptr);
+    grid_t* grid = grid_.get();
+    threads_.back()->took_part = [grid, node](const msg_t* msg) { return table_cameras(*grid, node, msg); };
     return *threads_.back();
   }
   // A network node attached with a recording socket (Pending until it answers).

@@ -172,6 +172,32 @@ TEST_F(GridHandlerTest, TheAnswerWaitsForTheCameraThread) {
   EXPECT_EQ(answers(), std::vector<bool>{true});
 }
 
+// A peer counts the cameras its request reached by this computer's answer:
+// how many cameras this computer's camera thread says took part, not how many
+// the table here gives it (one, Ready). A thread that says nothing counts none.
+TEST_F(GridHandlerTest, APeersCameraRequestIsAnsweredWithTheCamerasTheThreadSaysTookPart) {
+  const struct {
+    const char* what;
+    int64_t thread;  // what the camera thread says took part (-1: nothing)
+    uint32_t reached;
+  } cases[] = {
+      {"the table's camera took part", 1, 1},
+      {"the table's camera was gone from the thread", 0, 0},
+      {"cameras the table does not know yet took part", 3, 3},
+      {"a thread that says nothing", -1, 0},
+  };
+  auto all = [](msgbuilder_t& b) { return msgbuilder_add_cstr(b, MSGPARAM_CameraSelection, "All"); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    thread_->answer_cameras(c.thread);
+    receive(request(GRIDMSG_Shoot, all));
+    ASSERT_EQ(answers(), std::vector<bool>{true});
+    uint32_t reached = UINT32_MAX;
+    EXPECT_TRUE(msgdata_find_u32(msg_data(last_reply()), nullptr, GRIDPARAM_CamerasReached, reached));
+    EXPECT_EQ(reached, c.reached);
+  }
+}
+
 // Camera data commands change this computer's rows only.
 TEST_F(GridHandlerTest, CameraDataCommandsChangeRowsAndNeverReachTheThread) {
   const int64_t other = camera("K|M|3", "Ready", grid_local_node_id(*grid_));

@@ -1,8 +1,8 @@
 // Failures the grid raises itself, on two joined grids: a camera request of
-// this computer that reached no present camera on any computer fails saying
-// so, while a computer without cameras never fails a request that cameras
-// elsewhere carried out; a failure that came back without a reason is named
-// by the computer it happened on.
+// this computer that no camera on any computer took part in, as their camera
+// threads say, fails saying so, while a computer without cameras never fails
+// a request that cameras elsewhere carried out; a failure that came back
+// without a reason is named by the computer it happened on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,12 +36,17 @@ class GridFailureTest : public GridPairTest {
     here_ = &attach_local(grid_local_node(*grid_));
     threads_.push_back(std::make_unique<FakeThread>());
     there_ = threads_.back().get();
-    grid_attach_node(grid_local_node(*other_), String("thread"), there_->rec.id(), nullptr, nullptr, nullptr);
+    gridnode_t* there = grid_local_node(*other_);
+    grid_attach_node(there, String("thread"), there_->rec.id(), nullptr, nullptr, nullptr);
     peer_id_ = grid_add_network_node(*grid_, String("10.0.0.2"), false)->nodeId;
     // The two computers' tables are one database here: the row this computer
     // keeps for the other computer stands for that computer's own node there,
-    // so that each counts the cameras its own table gives it.
-    grid_local_node(*other_)->nodeId = peer_id_;
+    // so that each routes by the cameras its own table gives it.
+    there->nodeId = peer_id_;
+    grid_t* other = other_.get();
+    there_->took_part = [other, there](const msg_t* msg) { return table_cameras(*other, there, msg); };
+    here_took_part_ = here_->took_part;
+    there_took_part_ = there_->took_part;
     loop_.pump();
   }
   void TearDown() override {
@@ -69,10 +74,16 @@ class GridFailureTest : public GridPairTest {
   std::vector<Words> replies_;
   FakeThread* here_ = nullptr;
   FakeThread* there_ = nullptr;
+  // What each camera thread says took part when its cameras are as the table says.
+  std::function<int64_t(const msg_t*)> here_took_part_, there_took_part_;
   int64_t peer_id_ = 0;
 };
 
 enum Where { kNowhere, kHere, kThere };
+
+// What a camera thread says took part: its cameras as its table has them, or
+// a count (-1: nothing, as a thread that does not say).
+constexpr int64_t kAsTable = -2;
 
 Write select(const char* mode, const char* group = nullptr) {
   return [=](msgbuilder_t& b) {
@@ -94,6 +105,7 @@ TEST_F(GridFailureTest, ARequestThatNoCameraOnAnyComputerTookPartInFailsSayingSo
     bool here_ok, there_ok;  // how the camera threads answer
     bool ok;
     const char* error;
+    int64_t here_took = kAsTable, there_took = kAsTable;  // the cameras they say took part
   } cases[] = {
       {"no camera anywhere", {}, select("All"), true, true, false, "no camera took part"},
       {"only cameras that are gone",
@@ -111,6 +123,20 @@ TEST_F(GridFailureTest, ARequestThatNoCameraOnAnyComputerTookPartInFailsSayingSo
        "Shoot failed on 10.0.0.2"},
       {"this computer's camera thread failed without a reason", {{"K|M|2", "Ready", kThere}}, select("All"), false,
        true, false, "Shoot failed on 10.0.0.1"},
+      // Each computer's part is what its camera thread did, not what its
+      // table said as the request went out: a camera may have gone away
+      // before its thread's word of it reached the table, or come before.
+      {"this computer's camera went away before the table heard", {{"K|M|1", "Ready", kHere}}, select("All"), true,
+       true, false, "no camera took part", 0},
+      {"the other computer's camera went away before its table heard", {{"K|M|2", "Ready", kThere}}, select("All"),
+       true, true, false, "no camera took part", kAsTable, 0},
+      {"a camera here no table knows yet took part", {}, select("All"), true, true, true, "", 1},
+      {"a camera at the other computer no table knows yet took part", {}, select("All"), true, true, true, "",
+       kAsTable, 1},
+      {"this computer's camera went away, one at the other computer took part", {{"K|M|1", "Ready", kHere}},
+       select("All"), true, true, true, "", 0, 1},
+      {"camera threads that say nothing count none", {{"K|M|1", "Ready", kHere}, {"K|M|2", "Ready", kThere}},
+       select("All"), true, true, false, "no camera took part", -1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,6 +147,10 @@ TEST_F(GridFailureTest, ARequestThatNoCameraOnAnyComputerTookPartInFailsSayingSo
     }
     here_->ok = c.here_ok;
     there_->ok = c.there_ok;
+    here_->took_part = here_took_part_;
+    there_->took_part = there_took_part_;
+    if (c.here_took != kAsTable) here_->answer_cameras(c.here_took);
+    if (c.there_took != kAsTable) there_->answer_cameras(c.there_took);
     ask(GRIDMSG_Shoot, c.selection);
     ASSERT_EQ(replies_.size(), 1u);
     EXPECT_EQ(result(), c.ok);

@@ -87,8 +87,14 @@ class NetworkPeerAnswers : public net_test::NetTest {
     });
     ASSERT_TRUE(msgnode_send_request(api_->node, msgnode_id(grid_->node_grid), 0, reinterpret_cast<msg_t*>(w.data())));
   }
+  // The camera thread answers what it holds: its camera took part.
   void answer_camera() {
-    for (const msg_t& m : held_) msgnode_ack(camera_->rec.node, &m, nullptr);
+    for (const msg_t& m : held_) {
+      Words reply = grid_test::build(msg_id(&m), MSGTYPE_Reply, [](msgbuilder_t& b) {
+        return msgbuilder_add_u32(b, GRIDPARAM_CamerasReached, 1);
+      });
+      msgnode_ack(camera_->rec.node, &m, reinterpret_cast<msg_t*>(reply.data()));
+    }
     held_.clear();
     pump();
   }

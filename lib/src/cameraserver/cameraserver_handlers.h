@@ -6,6 +6,7 @@
 //                selection's AND every camera's.
 //   device task: each camera takes one part of the camera task and reports it
 //                done or failed later; the handler's result is the selection's.
+// Either way the reply says how many cameras took part (noteCameras).
 // Every camera that is available afterwards is published at once, so the
 // change and any completion it caused go out in the same pass.
 #include <cstdint>
@@ -149,6 +150,7 @@ bool each_camera_now(CameraServer& server, msgnode_t& node, const msg_t* msg, Op
     }
     server.publishDevice(node, device);
   }
+  server.noteCameras(took_part);
   return !none_took_part(server, list, took_part) && ok;
 }
 
@@ -167,6 +169,7 @@ bool each_camera_task(CameraServer& server, msgnode_t& node, const msg_t* msg, c
     op(trdevice_mtp(device), task_mapping(task));
     server.publishDevice(node, device);
   }
+  server.noteCameras(took_part);
   return !none_took_part(server, list, took_part) && ok;
 }
 
@@ -183,6 +186,7 @@ bool each_camera_queued(CameraServer& server, msgnode_t& node, const msg_t* msg,
     op(device, task_mapping(task));
     if (trdevice_is_available(device)) server.publishDevice(node, device);
   }
+  server.noteCameras(uint32_t(array_size(list.m_devices)));
   return ok;
 }
 

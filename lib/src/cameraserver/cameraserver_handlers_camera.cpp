@@ -150,10 +150,14 @@ bool CameraServer::checkClocks(msgnode_t& node, const msg_t* msg, cameratask_t*)
 // start it now (busy) fails the request with why.
 bool CameraServer::importPhotos(msgnode_t& node, const msg_t* msg, cameratask_t*) {
   bool ok = true;
+  uint32_t importing = 0;
   const bool ran = each_camera_now(*this, node, msg, [&](mtpdevice_t& mtp) {
     if (!takes_part(*this, msg, mtp, nullptr, ok)) return true;
+    ++importing;
     return mtpdevice_begin_import(mtp);
   });
+  // Only the cameras with a session took part.
+  noteCameras(importing);
   return ran && ok;
 }
 

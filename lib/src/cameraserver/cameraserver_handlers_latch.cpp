@@ -28,6 +28,7 @@ bool CameraServer::engageLatch(msgnode_t&, const msg_t* msg, cameratask_t*) {
     trdevice_t& device = *array_at(list.m_devices, i);
     if (takes_part(*this, msg, trdevice_mtp(device), nullptr, ok)) armed.push_back(&device);
   }
+  noteCameras(uint32_t(armed.size()));
   if (armed.empty()) return !none_took_part(*this, list, 0) && ok;
   if (!TransportContext(true).engageLatch(index)) return false;
   for (trdevice_t* device : armed) ok = trdevice_engage_latch(*device, manager, index) && ok;
@@ -94,6 +95,7 @@ bool CameraServer::engageTrigger(msgnode_t&, const msg_t* msg, cameratask_t*) {
     ++took_part;
     ok = context.engageLatch(index) && trdevice_engage_latch(device, manager, index) && ok;
   }
+  noteCameras(took_part);
   return !none_took_part(*this, list, took_part) && ok;
 }
 

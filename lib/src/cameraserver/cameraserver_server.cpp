@@ -119,6 +119,7 @@ void CameraServer::discardTasks() {
   }
   array_clear(renames);
   task_errors.clear();
+  task_cameras.clear();
   task_deadlines.clear();
   late_parts.clear();
   array_t<cameratask_t*>& open = tasklist_tasks(tasks);
@@ -293,6 +294,10 @@ void CameraServer::noteError(const std::string& reason) {
   noteTaskError(handling_task, text);
 }
 
+void CameraServer::noteCameras(uint32_t count) {
+  if (handling_task != 0) task_cameras[handling_task] = count;
+}
+
 void CameraServer::noteDeviceError(uint32_t id, trdevice_t& device, bool refused) {
   const mtpdevice_t& mtp = trdevice_mtp_unchecked(device);
   const char* key = string_cstr(mtp.camera.key);
@@ -327,6 +332,14 @@ void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
     reason = error->second;
     task_errors.erase(error);
   }
+  bool counted = false;
+  uint32_t cameras = 0;
+  auto took_part = task_cameras.find(task_mapping(task));
+  if (took_part != task_cameras.end()) {
+    counted = true;
+    cameras = took_part->second;
+    task_cameras.erase(took_part);
+  }
   // Every failure names a reason; one that no step gave is named by the request.
   if (!ok && string_is_empty(reason))
     string_printf(reason, "%s failed on the cameras of this node", string_cstr(msg_id_name(msg_id(&request))));
@@ -339,6 +352,7 @@ void CameraServer::sendResponse(msgnode_t& node, cameratask_t* task) {
     msg_t* reply = nullptr;
     const bool sent = msgbuilder_begin(builder, msg_id(&request), MSGDATATYPE_Object) &&
                       (!named || msgbuilder_add_str(builder, GRIDPARAM_ErrorText, reason)) &&
+                      (!counted || msgbuilder_add_u32(builder, GRIDPARAM_CamerasReached, cameras)) &&
                       msgbuilder_end(builder, &reply) && msgnode_reply(node, &request, reply, ok);
     msgbuilder_unlock(builder);
     if (sent) return;

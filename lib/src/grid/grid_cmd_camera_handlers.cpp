@@ -106,7 +106,6 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
     grid.count_cameras = counted || reported;
     grid.count_connected = id == GRIDMSG_EngageLatch || id == GRIDMSG_ImportPhotos;
     grid.count_triggerable = id == GRIDMSG_EngageTrigger;
-    grid.cameras_reached = 0;
     // A request only the grid carries out would change no row when its
     // selection holds no camera: it goes to no one.
     if (!camera && counts_cameras(grid, s) && selects_no_camera(grid, s)) {
@@ -123,8 +122,9 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
         // Sent to no one: nothing will take part.
         error = "no camera took part";
       } else {
-        // Decided once every part has answered, by the cameras they reached.
-        grid.task_cameras[mapping] = grid.cameras_reached;
+        // Decided once every part has answered, by the cameras they say took
+        // part (this computer's camera threads among them).
+        grid.task_cameras[mapping] = 0;
         grid_finish_with_task(grid, [mapping](grid_t& g, String& why) {
           auto found = g.task_cameras.find(mapping);
           if (found != g.task_cameras.end() && found->second > 0) return true;
@@ -134,7 +134,8 @@ bool with_cameras(grid_t& grid, const msg_t* request, gridtask_t* task, bool cam
       }
     }
     if (reported && string_is_empty(error)) {
-      grid.task_cameras[mapping] = grid.cameras_reached;
+      // The sum of this computer's camera threads' answers.
+      grid.task_cameras[mapping] = 0;
       grid.task_replies[mapping] = write_cameras_reached;
     }
   }

@@ -134,11 +134,12 @@ bool grid_handle_reply(grid_t& grid, gridnode_t& node, const msg_t* reply) {
     const bool answers = node.is_network ? grid.handler_answered != nullptr
                                          : ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping);
     if (answers && ob_task_detail::contains(tasklist_tasks(grid.tasks), mapping)) {
-      // A peer that was a part of a camera request says how many of its
-      // cameras took part: the reply is made of these answers.
+      // A camera thread here, or a peer that was a part, of a camera request
+      // says how many of its cameras took part: the reply is made of these
+      // answers. One that says nothing counts none.
       auto counted = grid.task_cameras.find(mapping);
       uint32_t reached = 0;
-      if (node.is_network && counted != grid.task_cameras.end() && !msg_is_nack(reply) && msg_data(reply) != nullptr &&
+      if (counted != grid.task_cameras.end() && !msg_is_nack(reply) && msg_data(reply) != nullptr &&
           msgdata_find_u32(msg_data(reply), nullptr, GRIDPARAM_CamerasReached, reached))
         counted->second += std::min<uint32_t>(reached, UINT32_MAX - counted->second);
       String reason;

@@ -364,15 +364,20 @@ void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
         grid_broadcast_to_holders(grid, request, holders);
         break;
       }
-      // The reply is made of the cameras that take part: this computer's own,
-      // counted as they are sent, and those each peer that is a part says it
-      // reached. The computers known to hold a selected camera are parts; the
-      // others are told aside, unless no camera is known anywhere (a camera
-      // moved to a computer that has not said so yet): then every computer
-      // is asked and its answer counts. A computer told aside may hold a
-      // camera this table places elsewhere: a reply of no camera waits for
-      // its answer, and the cameras it says took part count. A request
-      // nobody can take part in is sent to no one.
+      // The reply is made of the cameras that take part, as every computer
+      // asked says in its answer: this computer's camera threads and each
+      // peer that is a part (its threads' answers). The table only routes:
+      // a camera it places here may be gone from its thread already, or one
+      // there may have come. The computers known to hold a selected camera
+      // are parts; the others are told aside, unless no camera is known
+      // anywhere (a camera moved to a computer that has not said so yet):
+      // then every computer is asked and its answer counts. A computer told
+      // aside may hold a camera this table places elsewhere: a reply of no
+      // camera waits for its answer, and the cameras it says took part
+      // count. A request nobody can take part in by this table (no present
+      // camera here, no computer to ask) is sent to no one: a camera only
+      // this computer's thread knows of yet is one the table does not show
+      // either.
       const std::unordered_map<int64_t, uint32_t> present = present_cameras_by_node(grid, s);
       uint32_t here = 0;
       for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
@@ -405,9 +410,7 @@ void grid_send_cameras(grid_t& grid, const CameraSelection& s, msg_t* request) {
       if (here == 0 && !peers && (from == nullptr || !from->is_network)) break;
       for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
         gridnode_t* node = *array_at(grid.nodes, i);
-        if (node->is_network || !grid_send(grid, node, request)) continue;
-        auto found = present.find(node->nodeId);
-        if (found != present.end()) grid.cameras_reached += found->second;
+        if (!node->is_network) grid_send(grid, node, request);
       }
       break;
     }

@@ -107,6 +107,10 @@ class CameraServer {
   void noteCameraError(uint32_t id, const string_t& key, const string_t& reason);
   // The reason of the request being handled now (handleRequest sets it).
   void noteError(const std::string& reason);
+  // How many cameras take part in the request being handled now: its reply
+  // says so (CamerasReached), and the grid decides a request of several
+  // cameras by these answers, not by its table, which may lag behind.
+  void noteCameras(uint32_t count);
   // A part failed on `device`: its first cause. A part that ran names what
   // went wrong while it ran (the camera was lost, the first PTP transaction
   // that failed or what the camera reported) before the camera's state now;
@@ -192,6 +196,7 @@ class CameraServer {
   trmanager_t manager;            // created with the server, open while it runs
   array_t<camerarename_t> renames;  // waiting for their cameras
   std::unordered_map<uint32_t, String> task_errors;  // by task id, until the reply
+  std::unordered_map<uint32_t, uint32_t> task_cameras;  // noteCameras, by task id, until the reply
   uint32_t handling_task = 0;     // the task of the request in its handler, else 0
   int64_t handling_extra_ms = 0;  // allowTaskTime of the request in its handler
   // By task id: when it times out (ticks) and after how long (ms).

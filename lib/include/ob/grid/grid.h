@@ -195,24 +195,24 @@ class grid_t {
   // reason. A task that failed elsewhere drops them: nothing of it is done
   // here. They change rows and files only (no requests).
   std::unordered_map<uint32_t, std::vector<std::function<bool(grid_t&, String&)>>> task_finishers;
-  // While a camera request of this computer is handled (count_cameras): the
-  // cameras grid_send_cameras reached, that is the present cameras (neither
-  // Absent nor Lost) of its selection on the nodes it was sent to; for a
+  // While a camera request whose reply is made of the cameras that took part
+  // is handled (count_cameras): grid_send_cameras routes it by the present
+  // cameras (neither Absent nor Lost) this table gives each node; for a
   // request that needs a connected camera (count_connected) only the
   // connected ones, and of those only the ones with a trigger index
   // (count_triggerable) for a timed release.
   bool count_cameras = false;
   bool count_connected = false;
   bool count_triggerable = false;
-  uint32_t cameras_reached = 0;
   // The computers holding a selected photo that the last photo request of
   // several photos routed could not reach (grid_send_photos).
   std::vector<int64_t> holders_unreached;
   // The camera requests whose reply is made of the cameras that took part, by
-  // mapping: this computer's own cameras counted as it sent, and what each
-  // peer that was a part says it reached (GRIDPARAM_CamerasReached) added as
-  // it answers. For a peer's request, what this computer reached, for its
-  // reply. The entry goes when the task is answered.
+  // mapping: what each camera thread here and each peer that was a part says
+  // took part (GRIDPARAM_CamerasReached) added as it answers; an answer that
+  // says nothing adds none. For a peer's request, the sum of this computer's
+  // camera threads' answers, for its reply. The entry goes when the task is
+  // answered.
   std::unordered_map<uint32_t, uint32_t> task_cameras;
   // Of those, how many answers of computers told aside each still waits for
   // (grid_send_aside_counted). The entry goes when the task is answered.
