@@ -83,7 +83,10 @@ LEFT_MARGIN = 100 * 1000 * 1000
 # Many clients that ask for logs and never read: each may hold 32 MiB, all
 # of them together 128 MiB of replies (used to be 32 MiB each).
 DEALERS = 40
-TRANSFERS_EACH = 10
+# Under a sanitizer a log reply takes some 0.3 s to build, and 400 of them
+# outran the hang guard on a busy machine: four each still ask for several
+# times what all clients may hold unread.
+TRANSFERS_EACH = 4 if SANITIZED else 10
 
 # One client sending before it reads (none lost at 3,000 used to mean
 # nothing: ZeroMQ dropped replies past its own queues without a word).

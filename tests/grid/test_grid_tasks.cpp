@@ -21,6 +21,7 @@
 
 #include "grid_task_fixture.h"
 #include "ob/core/core_log.h"
+#include "ob/grid/grid_commands.h"
 #include "ob/image/image.h"
 #include "ob/image/image_photofile.h"
 #include "ob_test/log_capture.h"
@@ -271,6 +272,47 @@ TEST_F(GridTaskTest, CleanNodeFromAPeerNamingThisComputerCleansItHere) {
   EXPECT_FALSE(exists(download_ + "/IMG_1.jpg"));
   EXPECT_EQ(thread_->requests(), std::vector<uint16_t>{GRIDMSG_CleanNode});
   EXPECT_TRUE(exists(sentinel_));
+}
+
+// The camera thread may still have a saved photo's later record on its way
+// (the photo leaving its card) when this computer is cleaned. It names no
+// file: once the rows are gone it must not bring one back, saved and naming
+// nothing, whether the clean came as a request (the thread's records before
+// its answer are written after the answer) or from the window.
+TEST_F(GridTaskTest, ASavedPhotosLateRecordDoesNotBringBackARowTheCleanDeleted) {
+  grid_install_command_handlers(*grid_);
+  auto late_record = [this] {
+    thread_->emit(GRIDMSG_PhotoUpdated, [](msgbuilder_t& b) {
+      return msgbuilder_add_cstr(b, MSGPARAM_PhotoSelection, "Single") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoKey, "a-local-saved") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoLocation, "Local Disk") &&
+             msgbuilder_add_cstr(b, MSGPARAM_PhotoFormat, "JPEG");
+    });
+  };
+  for (const bool requested : {true, false}) {
+    SCOPED_TRACE(requested ? "a request from a peer" : "the window's Clean");
+    exec("DELETE FROM photos;");
+    saved_photo("a-local-saved", "IMG_1.jpg");
+    if (requested) {
+      // The thread sends the record, then answers the clean.
+      thread_->rec.on = [this, late_record](msgnode_t& node, const msg_t* msg) {
+        if (msg_type(msg) != MSGTYPE_Request) return;
+        if (msg_id(msg) == GRIDMSG_CleanNode) late_record();
+        msgnode_ack(node, msg, nullptr);
+      };
+      from_peer(peer_, build(GRIDMSG_CleanNode, MSGTYPE_Request, [](msgbuilder_t& b) {
+                  return msgbuilder_add_cstr(b, GRIDPARAM_NodeSelection, "Single") &&
+                         msgbuilder_add_cstr(b, GRIDPARAM_NodeKey, "10.0.0.1");
+                }));
+    } else {
+      grid_clean_nodes(*grid_, nodes({grid_local_node_id(*grid_)}));
+      late_record();
+    }
+    pump();
+    EXPECT_EQ(uuids(), "");
+    EXPECT_EQ(query("SELECT count(*) FROM photos WHERE is_saved = 1"), "0");
+    EXPECT_FALSE(exists(download_ + "/IMG_1.jpg"));
+  }
 }
 
 class GridFolderTest : public ob_test::ContextFixture {};

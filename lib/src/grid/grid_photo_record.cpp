@@ -251,6 +251,15 @@ void grid_upsert_photo(grid_t& grid, const string_t& uuid, gridnode_t* source, c
   PhotoTake take;
   const bool from_thread = local && !is_new && source != nullptr && source->is_local;
   const bool names_file = msgdata_find(d, nullptr, MSGPARAM_PhotoFilename) != nullptr;
+  // A saved photo's later record from this computer's camera thread names no
+  // file (the file became the grid's at its save) and speaks of a row this
+  // computer had: with that row gone (the computer cleaned meanwhile), it
+  // would make a saved row naming no file.
+  String location;
+  if (is_new && local && source != nullptr && source->is_local && !names_file &&
+      msgdata_find_str(d, nullptr, MSGPARAM_PhotoLocation, location) &&
+      PhotoLocation_from_string(location) == PHOTOLOCATION_LocalDisk)
+    return;
   take.hidden = !from_thread;
   if (from_thread && !names_file) {
     take.file = !p.is_saved;
