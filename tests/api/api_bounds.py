@@ -83,10 +83,10 @@ LEFT_MARGIN = 100 * 1000 * 1000
 # Many clients that ask for logs and never read: each may hold 32 MiB, all
 # of them together 128 MiB of replies (used to be 32 MiB each).
 DEALERS = 40
-# Under a sanitizer a log reply takes some 0.3 s to build, and 400 of them
-# outran the hang guard on a busy machine: four each still ask for several
-# times what all clients may hold unread.
-TRANSFERS_EACH = 4 if SANITIZED else 10
+TRANSFERS_EACH = 10
+# Under a sanitizer a log reply takes some 0.3 s to build: the 400 of them
+# outran the usual hang guard on a busy machine.
+TRANSFERS_GUARD_S = 3 * HANG_GUARD_S if SANITIZED else HANG_GUARD_S
 
 # One client sending before it reads (none lost at 3,000 used to mean
 # nothing: ZeroMQ dropped replies past its own queues without a word).
@@ -235,7 +235,7 @@ def many_dealers(ctx, endpoint, proc, log_path, console, bound_ms):
                                     lambda seq: request("TransferLog", seq, 7, NodeSelection="All"), rcvhwm=1)
     # Every TransferLog carried out (its reply logged, sent or withheld).
     check("every TransferLog is carried out",
-          wait_for(lambda: transfer_logs_done(log_path, done_before + DEALERS * TRANSFERS_EACH), HANG_GUARD_S))
+          wait_for(lambda: transfer_logs_done(log_path, done_before + DEALERS * TRANSFERS_EACH), TRANSFERS_GUARD_S))
     pinger.done.set()
     pinger.join()
     grown = max(pinger.peak, rss(proc.pid)) - before
