@@ -62,17 +62,23 @@ endfunction()
 
 # ob_add_tests(<module> LINKS <libs>... [ENV <var=value>...] [PCH <header>])
 # One test program per tests/<module>/test_*.cpp, each a ctest of the same name.
-# The folder's first program precompiles PCH (GoogleTest by default) and the
-# others reuse it, so the header is parsed once per folder. Every program of a
-# folder links the same libraries, hence compiles with the same definitions, as
-# sharing one precompiled header needs (a definition only one program adds later
-# is allowed; one it lacks is not).
+# GoogleTest, the default PCH, is precompiled once for the whole build: by the
+# first program of the first folder (core, which links the fewest libraries),
+# and every other program reuses it. A folder's own PCH is precompiled by its
+# first program and reused by the others. Sharing one precompiled header needs
+# the same compile flags and the owner's definitions: a definition the owner
+# lacks is allowed, one the user lacks is not (gcc then parses the header again).
+# So every program that shares GoogleTest's compiles position-independent, as
+# those that link Qt must (Qt asks for it).
 function(ob_add_tests module)
   cmake_parse_arguments(ARG "" "PCH" "LINKS;ENV" ${ARGN})
+  set(shared_pch FALSE)
+  set(pch_owner "")
   if(NOT ARG_PCH)
     set(ARG_PCH ${CMAKE_SOURCE_DIR}/cmake/ob_test_pch.h)
+    set(shared_pch TRUE)
+    get_property(pch_owner GLOBAL PROPERTY OB_TEST_PCH_OWNER)
   endif()
-  set(pch_owner "")
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   foreach(src IN LISTS found)
     get_filename_component(name ${src} NAME_WE)
@@ -87,11 +93,17 @@ function(ob_add_tests module)
     add_executable(${exe} ${src})
     ob_test_compile_options(${exe})
     target_link_libraries(${exe} PRIVATE ob_testsupport ${ARG_LINKS})
+    if(shared_pch)
+      target_compile_options(${exe} PRIVATE -fPIC)
+    endif()
     if(pch_owner)
       target_precompile_headers(${exe} REUSE_FROM ${pch_owner})
     else()
       target_precompile_headers(${exe} PRIVATE ${ARG_PCH})
       set(pch_owner ${exe})
+      if(shared_pch)
+        set_property(GLOBAL PROPERTY OB_TEST_PCH_OWNER ${exe})
+      endif()
     endif()
     add_test(NAME ${exe} COMMAND ${exe})
     set_tests_properties(${exe} PROPERTIES TIMEOUT 600
