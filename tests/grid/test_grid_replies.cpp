@@ -406,10 +406,12 @@ TEST_F(GridReplyTest, ACameraRequestsReplyIsMadeOfTheCamerasTheAskedComputersSay
 }
 
 // A request on one photo is decided by the photo's computer alone: a computer
-// that holds nothing of it is told, but neither its silence (a computer just
-// killed, still counted Ready) nor its leaving holds or fails the reply. A
-// Delete changes the rows here only once the photo's computer has done its
-// part, and not at all while that computer cannot be reached.
+// that holds nothing of it is told once the request succeeded, but neither
+// its silence (a computer just killed, still counted Ready) nor its leaving
+// holds or fails the reply. A Delete changes the rows here only once the
+// photo's computer has done its part, and not at all while that computer
+// cannot be reached; a computer told aside changes nothing of a request the
+// photo's computer refused.
 TEST_F(GridReplyTest, OnlyThePhotosComputerHasASayInARequestOnThePhoto) {
   grid_install_command_handlers(*grid_);
   const std::string local = std::to_string(grid_local_node_id(*grid_));
@@ -459,13 +461,20 @@ TEST_F(GridReplyTest, OnlyThePhotosComputerHasASayInARequestOnThePhoto) {
       EXPECT_EQ(to_c, nullptr) << "a request that fails here goes to no one";
     } else {
       ASSERT_NE(to_b, nullptr);
-      ASSERT_NE(to_c, nullptr) << "every computer is told";
       // C, which holds nothing of it, never answers: killed, not noticed yet.
       if (c.b != kNoAnswer) {
         EXPECT_TRUE(api_replies_.empty()) << "decided before the photo's computer answered";
         EXPECT_EQ(query("SELECT location FROM photos WHERE uuid = 'p-b'"), "Camera") << "changed before B answered";
+        // A copy C may hold changes only once the photo's computer took it.
+        EXPECT_EQ(to_c, nullptr) << "C told before the photo's computer answered";
         const msg_t b_request = *to_b;
         reply_from(b_, &b_request, [](msg_t&) {}, c.b == kBTakesIt);
+        to_c = request_in(c_sent_, c.id);
+      }
+      if (c.ok) {
+        EXPECT_NE(to_c, nullptr) << "every computer is told of what was done";
+      } else {
+        EXPECT_EQ(to_c, nullptr) << "C told of what the photo's computer refused";
       }
     }
     ASSERT_EQ(api_replies_.size(), 1u);

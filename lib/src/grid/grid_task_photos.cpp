@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,57 @@ using ob::SchemaContext;
 
 namespace {
 
+// A request's message for the computers told aside, kept until the request's
+// parts have all done their share: a computer told at once changed its copy
+// of the photo even when the photo's computer, or this one, then failed the
+// request and every row there stayed as it was.
+struct AsideLater {
+  std::vector<uint32_t> words;  // the message; empty when nothing waits
+  std::vector<int64_t> parts;   // the computers that were parts, not told again
+};
+
+// Tells every other computer aside now, or (`later`, within a request of
+// this computer's) keeps the message for tell_aside_when_done. A peer's
+// request goes to no other peer from here (grid_send).
+void tell_aside(grid_t& grid, msg_t* msg, const std::vector<gridnode_t*>& parts, AsideLater* later) {
+  const gridnode_t* from = grid.handler_requestnode;
+  if (later != nullptr && grid.task != nullptr && (from == nullptr || !from->is_network)) {
+    later->words.resize((msg->num_bytes + 3) / 4);
+    std::memcpy(later->words.data(), msg, msg->num_bytes);
+    for (const gridnode_t* node : parts) later->parts.push_back(node->nodeId);
+    return;
+  }
+  for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+    gridnode_t* node = *array_at(grid.nodes, i);
+    if (node->is_network && std::find(parts.begin(), parts.end(), node) == parts.end())
+      grid_send_aside(grid, node, msg);
+  }
+}
+
+// Registered after the request's own finishers: the others are told once
+// every part and this computer have done their share, before the reply.
+void tell_aside_when_done(grid_t& grid, AsideLater later) {
+  if (later.words.empty()) return;
+  grid_finish_with_task(grid, [later](grid_t& g, String&) mutable {
+    msg_t* msg = reinterpret_cast<msg_t*>(later.words.data());
+    for (uint64_t i = 0; i < array_size(g.nodes); ++i) {
+      gridnode_t* node = *array_at(g.nodes, i);
+      if (node->is_network && std::find(later.parts.begin(), later.parts.end(), node->nodeId) == later.parts.end())
+        grid_send_aside(g, node, msg);
+    }
+    return true;
+  });
+}
+
 // A request about one photo by its uuid, to every node. With `owner` (the
 // computer whose part decides) it goes to the others only when that one took
 // it; false when it did not. Only the photo's computer has a say: that owner,
 // or without one this computer's own camera thread; every other computer is
-// told aside, and its leaving or failing changes nothing of the reply.
+// told aside (with `later`, once the request has succeeded), and its leaving
+// or failing changes nothing of the reply.
 template <class F>
-bool photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write, gridnode_t* owner = nullptr) {
+bool photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write, gridnode_t* owner = nullptr,
+                   AsideLater* later = nullptr) {
   PhotoSelection single;
   single.mode = PHOTOSELECTIONMODE_Single;
   single.photoId = photoId;
@@ -41,15 +86,13 @@ bool photo_command(grid_t& grid, uint16_t id, int64_t photoId, F&& write, gridno
       grid, id, [&](msgbuilder_t& b) { return grid_write_photo_selection(grid, b, single) && write(b); },
       [&](msg_t* msg) {
         if (owner != nullptr && !(reached = grid_send(grid, owner, msg))) return;
+        std::vector<gridnode_t*> parts;
+        if (owner != nullptr) parts.push_back(owner);
         for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
           gridnode_t* node = *array_at(grid.nodes, i);
-          if (node == owner) continue;
-          if (node->is_network) {
-            grid_send_aside(grid, node, msg);
-          } else {
-            grid_send(grid, node, msg);
-          }
+          if (!node->is_network) grid_send(grid, node, msg);
         }
+        tell_aside(grid, msg, parts, later);
       });
   return reached;
 }
@@ -236,6 +279,7 @@ bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
   // cannot reach fails it before anyone else is told. The cards here have a
   // say too; every other computer is told aside.
   int64_t unreached = 0;  // a photo of a computer the request could not reach
+  AsideLater later;
   grid_issue(
       grid, GRIDMSG_Delete,
       [&](msgbuilder_t& b) {
@@ -249,13 +293,9 @@ bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
           }
         for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
           gridnode_t* node = *array_at(grid.nodes, i);
-          if (std::find(holders.begin(), holders.end(), node) != holders.end()) continue;
-          if (node->is_network) {
-            grid_send_aside(grid, node, msg);
-          } else {
-            grid_send(grid, node, msg);
-          }
+          if (!node->is_network) grid_send(grid, node, msg);
         }
+        tell_aside(grid, msg, holders, &later);
       });
   if (unreached != 0) {
     const ob::PhotoRecord p = SchemaContext(true).getPhoto(ob::PhotoId(unreached));
@@ -280,6 +320,7 @@ bool grid_task_delete_photos(grid_t& grid, const PhotoSelection& s, bool delete_
       }
       return done;
     });
+    tell_aside_when_done(grid, std::move(later));
     return true;
   }
   bool ok = true;
@@ -517,9 +558,11 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
   // computer's record brings the name.
   gridnode_t* owner = owned_elsewhere(grid, p);
   if (owner != nullptr || (grid.task != nullptr && held_by_camera_here(grid, photoId))) {
+    AsideLater later;
     if (!photo_command(
             grid, GRIDMSG_RenamePhoto, p.id.value,
-            [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); }, owner)) {
+            [&](msgbuilder_t& b) { return msgbuilder_add_str(b, MSGPARAM_PhotoComputedName, computed_name); }, owner,
+            &later)) {
       grid_photo_computer_unreachable(p, away);
       why = String(("photo not renamed: " + std::string(away.c_str())).c_str());
       log_printf(LOGLEVEL_Error, LOGCATEGORY_Camera, "%s", why.c_str());
@@ -529,6 +572,7 @@ bool grid_task_rename_photo(grid_t& grid, int64_t photoId, const string_t& compu
     grid_finish_with_task(grid, [photoId, name](grid_t& g, String& reason) {
       return rename_here(g, photoId, name, reason, false);
     });
+    tell_aside_when_done(grid, std::move(later));
     return true;
   }
   if (rename_here(grid, photoId, computed_name, why, true)) return true;
@@ -625,24 +669,26 @@ bool set_photo_rating(grid_t& grid, int64_t photoId, uint32_t rating, String& wh
   rating = std::min<uint32_t>(rating, 5);
   if (p.rating == rating) return true;
   if (photo_computer_away(grid, p, why)) return false;
-  const auto send = [&](gridnode_t* owner) {
+  const auto send = [&](gridnode_t* owner, AsideLater* later) {
     return photo_command(
         grid, GRIDMSG_SetPhotoRating, p.id.value,
-        [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); }, owner);
+        [&](msgbuilder_t& b) { return msgbuilder_add_u32(b, MSGPARAM_PhotoRating, rating); }, owner, later);
   };
   if (gridnode_t* owner = owned_elsewhere(grid, p)) {
     // Its computer takes it first: a rating it never had would be undone
     // here by its next record. The request's answer waits for that
     // computer's; outside a request that computer's record brings it here.
-    if (!send(owner)) {
+    AsideLater later;
+    if (!send(owner, &later)) {
       grid_photo_computer_unreachable(p, why);
       return false;
     }
     grid_finish_with_task(grid, [photoId, rating](grid_t& g, String& reason) { return rate_here(g, photoId, rating, reason); });
+    tell_aside_when_done(grid, std::move(later));
     return true;
   }
   if (!rate_here(grid, photoId, rating, why)) return false;
-  send(nullptr);
+  send(nullptr, nullptr);
   return true;
 }
 
