@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "grid_harness.h"
+#include "ob/core/core_file.h"
 #include "ob/core/core_msg_names.h"
 #include "ob/grid/grid_commands.h"
 #include "ob_test/log_capture.h"
@@ -537,6 +539,41 @@ TEST_F(GridReplyTest, ACleanOfAnotherComputerFollowsThatComputersAnswer) {
     EXPECT_EQ(query("SELECT count(*) FROM photos WHERE uuid = 'p-b'"), c.rows);
     EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
     array_clear(b_->pending_requests);
+  }
+}
+
+// A CleanNode of every computer cleans this one only once the others have
+// said they were cleaned: one that fails leaves this computer's photo, its
+// row and its file, as they were.
+TEST_F(GridReplyTest, ACleanOfEveryComputerCleansThisOneOnlyWhenTheOthersWere) {
+  grid_install_command_handlers(*grid_);
+  const std::string home = dbPath().substr(0, dbPath().find_last_of('/'));
+  const std::string download = home + "/download", file = download + "/IMG_1.jpg";
+  grid_->options.download_path = download.c_str();
+  auto all = [](msgbuilder_t& m) { return msgbuilder_add_cstr(m, GRIDPARAM_NodeSelection, "All"); };
+  for (const bool b_cleaned : {false, true}) {
+    SCOPED_TRACE(b_cleaned ? "B is cleaned" : "B fails");
+    file_mkdir(String(download.c_str()));
+    std::ofstream(file) << "JPEG";
+    exec("DELETE FROM photos;"
+         "INSERT INTO photos (uuid, node_id, location, is_saved, name, filename, extension) VALUES ('p-here', " +
+         std::to_string(grid_local_node_id(*grid_)) + ", 'Local Disk', 1, 'IMG_1.jpg', '" + file + "', '.jpg');");
+    ask(GRIDMSG_CleanNode, all);
+    const msg_t* to_b = request_in(b_sent_, GRIDMSG_CleanNode);
+    const msg_t* to_c = request_in(c_sent_, GRIDMSG_CleanNode);
+    ASSERT_NE(to_b, nullptr);
+    ASSERT_NE(to_c, nullptr);
+    EXPECT_TRUE(file_exists(String(file.c_str()))) << "cleaned before the others answered";
+    const msg_t b_request = *to_b, c_request = *to_c;
+    reply_from(c_, &c_request, [](msg_t&) {});
+    reply_from(b_, &b_request, [](msg_t&) {}, b_cleaned);
+    ASSERT_EQ(api_replies_.size(), 1u);
+    EXPECT_EQ(results(), std::vector<bool>{b_cleaned});
+    EXPECT_EQ(query("SELECT count(*) FROM photos WHERE uuid = 'p-here'"), b_cleaned ? "0" : "1");
+    EXPECT_EQ(file_exists(String(file.c_str())), !b_cleaned);
+    EXPECT_TRUE(array_is_empty(tasklist_tasks(grid_->tasks)));
+    array_clear(b_->pending_requests);
+    array_clear(c_->pending_requests);
   }
 }
 

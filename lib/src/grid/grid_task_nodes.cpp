@@ -375,15 +375,25 @@ bool grid_task_clean_nodes(grid_t& grid, const NodeSelection& s, String* error) 
     // holds go; a folder that may not be cleaned keeps both.
     // A row goes with its file: one whose file could not be deleted stays
     // with it, and the clean fails naming it.
-    String reason;
-    bool refused = false;
-    std::unordered_set<int64_t> failed;
-    ok = purge_download_folder(grid, reason, refused, failed);
-    if (!refused && !delete_photo_rows(grid, failed)) {
-      ok = false;
-      if (string_is_empty(reason)) reason = "the photo rows could not be deleted";
+    // Within a request, only once every computer cleaned with it has said it
+    // was done: one that fails leaves this computer as it was too.
+    auto clean_here = [](grid_t& g, String& reason) {
+      bool refused = false;
+      std::unordered_set<int64_t> failed;
+      bool cleaned = purge_download_folder(g, reason, refused, failed);
+      if (!refused && !delete_photo_rows(g, failed)) {
+        cleaned = false;
+        if (string_is_empty(reason)) reason = "the photo rows could not be deleted";
+      }
+      g.disk_dirty = true;
+      g.counts_dirty = true;
+      return cleaned;
+    };
+    if (!grid_finish_with_task(grid, clean_here)) {
+      String reason;
+      ok = clean_here(grid, reason);
+      if (!ok && error != nullptr) *error = reason;
     }
-    if (!ok && error != nullptr) *error = reason;
   } else {
     // Another computer is: only what this computer knows of that computer's
     // photos without holding their files goes, and within a request only once
