@@ -33,6 +33,29 @@ struct Reply {
   int64_t reached;    // GRIDPARAM_CamerasReached; -1 when it says nothing
 };
 
+// Two simulated cameras of the given serial numbers on the fake USB bus, on
+// the fake clock, for as long as the record lives.
+struct TwoCameras {
+  ob_test::FakeClock clock;
+  ob_test::FakeUsb usb;
+  ob_test::PtpResponder first, second;
+  ob_test::FakeUsbDevice* devices[2];
+  static ob_test::PtpPersonality serial(const char* number) {
+    ob_test::PtpPersonality p;
+    p.serial = number;
+    return p;
+  }
+  TwoCameras(const char* one, const char* two) : first(serial(one)), second(serial(two)) {
+    ob_test::FakeUsbDevice a, b;
+    a.camera = &first;
+    b.camera = &second;
+    b.address = 19;
+    b.port_path = {1, 4};
+    devices[0] = &usb.add(a);
+    devices[1] = &usb.add(b);
+  }
+};
+
 int64_t reply_reached(const msg_t* msg) {
   uint32_t reached = 0;
   if (msg_data(msg) == nullptr || !msgdata_find_u32(msg_data(msg), nullptr, GRIDPARAM_CamerasReached, reached))
@@ -282,18 +305,7 @@ TEST_F(ServerTasks, ShootOnACameraUnpluggedUnderItNamesTheUnplug) {
 // Two cameras unplugged under one Shoot: the reply names each of them, not
 // only the first that failed.
 TEST_F(ServerTasks, ShootThatLosesTwoCamerasNamesBoth) {
-  ob_test::FakeClock clock;
-  ob_test::FakeUsb usb;
-  ob_test::PtpPersonality one, two;
-  one.serial = "LOST0001";
-  two.serial = "LOST0002";
-  ob_test::PtpResponder first(one), second(two);
-  ob_test::FakeUsbDevice a, b;
-  a.camera = &first;
-  b.camera = &second;
-  b.address = 19;
-  b.port_path = {1, 4};
-  ob_test::FakeUsbDevice* devices[] = {&usb.add(a), &usb.add(b)};
+  TwoCameras cameras("LOST0001", "LOST0002");
   trmanager_open(server->manager);
   ASSERT_TRUE(trmanager_detect(server->manager));
   ASSERT_EQ(trmanager_devices(server->manager).size(), 2u);
@@ -301,7 +313,7 @@ TEST_F(ServerTasks, ShootThatLosesTwoCamerasNamesBoth) {
   const std::vector<Reply> connected = answer(GRIDMSG_Connect, all);
   ASSERT_EQ(connected.size(), 1u);
   ASSERT_FALSE(connected[0].nack) << connected[0].error;
-  for (ob_test::FakeUsbDevice* d : devices)
+  for (ob_test::FakeUsbDevice* d : cameras.devices)
     d->phase_faults[0x100E] = ob_test::FakePhaseFault{ob_test::FakePhaseFault::Command,
                                                       ob_test::FakePhaseFault::Unplug, 0};
   const std::vector<Reply> shot = answer(GRIDMSG_Shoot, all);
@@ -310,7 +322,7 @@ TEST_F(ServerTasks, ShootThatLosesTwoCamerasNamesBoth) {
   for (const auto& entry : trmanager_devices(server->manager))
     EXPECT_NE(shot[0].error.find(entry.first + ": camera unplugged during InitiateCapture(0,0)"), std::string::npos)
         << shot[0].error;
-  for (ob_test::FakeUsbDevice* d : devices) EXPECT_TRUE(d->gone);
+  for (ob_test::FakeUsbDevice* d : cameras.devices) EXPECT_TRUE(d->gone);
   trmanager_close(server->manager);
   ob::MtpContext(false).close();
 }
@@ -331,19 +343,7 @@ TEST_F(ServerTasks, ACameraRequestsReplySaysHowManyCamerasTookPart) {
   EXPECT_EQ(reached(GRIDMSG_Shoot, all), 0) << "no camera here";
   EXPECT_EQ(reached(GRIDMSG_SetSequenceNum, u32(MSGPARAM_PhotoSequenceNum, 3)), -1) << "no camera request";
 
-  ob_test::FakeClock clock;
-  ob_test::FakeUsb usb;
-  ob_test::PtpPersonality one, two;
-  one.serial = "PART0001";
-  two.serial = "PART0002";
-  ob_test::PtpResponder first(one), second(two);
-  ob_test::FakeUsbDevice a, b;
-  a.camera = &first;
-  b.camera = &second;
-  b.address = 19;
-  b.port_path = {1, 4};
-  usb.add(a);
-  usb.add(b);
+  TwoCameras cameras("PART0001", "PART0002");
   trmanager_open(server->manager);
   ASSERT_TRUE(trmanager_detect(server->manager));
   ASSERT_EQ(trmanager_devices(server->manager).size(), 2u);
