@@ -126,8 +126,9 @@ REQUESTS = [
          '(that file stays). A photo a camera here still holds whose file is being '
          'saved is not deleted: its camera is busy, the reply fails naming it and the row stays as it was (ask '
          'again once the photo is saved). Another computer\'s photo is deleted there too: the rows and files '
-         'here change only once every computer and camera that holds a selected photo has done its part, so a '
-         'false reply leaves every row as it was; while that computer cannot be reached (or when it goes away '
+         'here change only once every computer and camera that holds a selected photo has done its part, and '
+         'the other computers (which may hold a copy) are told only then, so a false reply leaves every row '
+         'as it was; while that computer cannot be reached (or when it goes away '
          'before it answers) nothing is deleted and the reply fails naming it '
          '(`"photo not deleted: the computer that holds the photo is not reachable: <name> (<address>)"`).'),
         ("Transfer", "photo selection", "plain",
@@ -204,7 +205,8 @@ REQUESTS = [
          'saved. Another computer selected by name cleans itself, and only the rows here of its photos not '
          'saved here go, once it answered that it was cleaned (its failure fails the reply and leaves them); '
          'while it cannot be reached the reply fails `"nothing was cleaned: the computer is not reachable: '
-         '<name> (<address>)"` and nothing is sent or changed.'),
+         '<name> (<address>)"` and nothing is sent or changed. This computer cleaned with others is cleaned '
+         'once they have answered that they were: a failure of any leaves it as it was.'),
         ("SetNetworkMode", "node selection, NodeNetworkMode", "plain", "Sets the computers' role in the grid."),
         ("TransferLog", "node selection", "NodeSelection, NodeKey, TransferData: the last 8 MiB of this computer's log",
          "Fetches the log file of each selected computer. The other computers' logs (the last 8 MiB of each) are "
