@@ -121,6 +121,10 @@ void DockWidget::hideEvent(QHideEvent* event) {
 }
 
 void DockWidget::followVisibility(bool visible) {
+  // A minimised window's panels get their hide events from Qt itself. Hidden
+  // here as well, a panel holding the keyboard focus would pass it on, and Qt
+  // then asks the window manager to activate the window, which brings it back.
+  if (!visible && window()->isMinimized()) return;
   if (QWidget* content = widget()) content->setVisible(visible);
 }
 

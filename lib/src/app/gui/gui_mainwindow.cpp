@@ -242,6 +242,12 @@ void MainWindow::hideToTray() {
   // to the program: the window goes to the desktop's list instead.
   log_printf(LOGLEVEL_Warning, LOGCATEGORY_App,
              "no system tray is running: the window is minimised instead of hidden in the tray");
+  // Qt learns the window manager's state only as it reads it after a change:
+  // a window brought back before Qt looked stays minimised for Qt, though it
+  // is on the screen, and showMinimized() alone would do nothing.
+  if (isMinimized() && windowHandle() != nullptr && windowHandle()->isExposed()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
   showMinimized();
 }
 
