@@ -36,22 +36,29 @@ struct AsideLater {
   std::vector<int64_t> parts;   // the computers that were parts, not told again
 };
 
+// Sends the request aside to every other computer but the parts (by id).
+void send_aside_but(grid_t& grid, msg_t* msg, const std::vector<int64_t>& parts) {
+  for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
+    gridnode_t* node = *array_at(grid.nodes, i);
+    if (node->is_network && std::find(parts.begin(), parts.end(), node->nodeId) == parts.end())
+      grid_send_aside(grid, node, msg);
+  }
+}
+
 // Tells every other computer aside now, or (`later`, within a request of
 // this computer's) keeps the message for tell_aside_when_done. A peer's
 // request goes to no other peer from here (grid_send).
 void tell_aside(grid_t& grid, msg_t* msg, const std::vector<gridnode_t*>& parts, AsideLater* later) {
+  std::vector<int64_t> ids;
+  for (const gridnode_t* node : parts) ids.push_back(node->nodeId);
   const gridnode_t* from = grid.handler_requestnode;
   if (later != nullptr && grid.task != nullptr && (from == nullptr || !from->is_network)) {
     later->words.resize((msg->num_bytes + 3) / 4);
     std::memcpy(later->words.data(), msg, msg->num_bytes);
-    for (const gridnode_t* node : parts) later->parts.push_back(node->nodeId);
+    later->parts = std::move(ids);
     return;
   }
-  for (uint64_t i = 0; i < array_size(grid.nodes); ++i) {
-    gridnode_t* node = *array_at(grid.nodes, i);
-    if (node->is_network && std::find(parts.begin(), parts.end(), node) == parts.end())
-      grid_send_aside(grid, node, msg);
-  }
+  send_aside_but(grid, msg, ids);
 }
 
 // Registered after the request's own finishers: the others are told once
@@ -59,12 +66,7 @@ void tell_aside(grid_t& grid, msg_t* msg, const std::vector<gridnode_t*>& parts,
 void tell_aside_when_done(grid_t& grid, AsideLater later) {
   if (later.words.empty()) return;
   grid_finish_with_task(grid, [later](grid_t& g, String&) mutable {
-    msg_t* msg = reinterpret_cast<msg_t*>(later.words.data());
-    for (uint64_t i = 0; i < array_size(g.nodes); ++i) {
-      gridnode_t* node = *array_at(g.nodes, i);
-      if (node->is_network && std::find(later.parts.begin(), later.parts.end(), node->nodeId) == later.parts.end())
-        grid_send_aside(g, node, msg);
-    }
+    send_aside_but(g, reinterpret_cast<msg_t*>(later.words.data()), later.parts);
     return true;
   });
 }
