@@ -154,6 +154,29 @@ TEST_F(ApiTest, APingGoesBeforeLongRequestsThatHaveNearlyEarnedTheirTurns) {
   EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
 }
 
+// New turns do not starve the others: a long request starts though another
+// client sends its next short request as soon as each is answered, which
+// always gives that client a new turn.
+TEST_F(ApiTest, ALongRequestStartsBetweenRequestsOfAClientThatHadNoneWaiting) {
+  void* dealer = connect(ZMQ_DEALER, server_endpoint_);
+  send(dealer, request_json("NetworkPing", 1, 4,
+                            R"(, "NetworkTimestamp": 1, "Padding": ")" + std::string(1 << 20, 'p') + "\""));
+  pump();
+  std::string long_reply = "<none>";
+  for (uint32_t n = 0; n < 4 && long_reply == "<none>"; ++n) {
+    send(client_, request_json("NetworkPing", 100 + n, 10, R"(, "NetworkTimestamp": 77)"));
+    {
+      TurnClock clock;
+      server_->update();
+    }
+    pump();
+    long_reply = recv_frame(dealer, 0);
+    if (long_reply == "<none>") EXPECT_EQ(parse_reply(recv_frame(client_, 5000)).seq, 100 + n);
+  }
+  ASSERT_NE(long_reply, "<none>") << "the long request waits behind every short one";
+  EXPECT_TRUE(parse_reply(long_reply).result) << long_reply.substr(0, 200);
+}
+
 // Each reply goes to the client that asked, whatever order they finish in;
 // a DEALER client is answered with the envelope it sent (with or without the
 // empty delimiter a REQ socket adds).

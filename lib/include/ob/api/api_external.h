@@ -20,8 +20,9 @@
 // request text, so a long request waits while short ones of other clients
 // go before it (a ping is not held behind a long request of every client
 // sending them); a client that had no request waiting has its turn before
-// the others', so its short request waits for the one being carried out at
-// most. A client's waiting requests cost the
+// the others', so its short request waits for the one being carried out and
+// one other at most (such turns alternate with the others', so they never
+// hold a long request back). A client's waiting requests cost the
 // others nothing: each client may have EXTERNALAPI_MAX_WAITING requests (and
 // EXTERNALAPI_MAX_QUEUED_BYTES of request text) read and not yet answered;
 // one past its share is answered at once with the busy reply, ahead of the
@@ -443,6 +444,7 @@ class ExternalApi {
   // Clients whose request came while they had none waiting: each has one
   // turn before the others' go on, then joins them (see startNext).
   std::deque<std::string> m_newTurns;
+  bool m_startedNewTurn = false;  // the last request started had a new turn
 };
 
 // True when binding the endpoint keeps the API on this computer: tcp on a

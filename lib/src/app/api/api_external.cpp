@@ -805,8 +805,12 @@ bool ExternalApi::startNext() {
     // A client that had nothing waiting has its turn first: a ping waits for
     // the request being carried out, not for the long ones of every client
     // whose turns have nearly earned them. Its turn earns what any other
-    // does, so a long request joins the others' turns after it.
-    std::deque<std::string>& turns = !m_newTurns.empty() ? m_newTurns : m_turns;
+    // does, so a long request joins the others' turns after it. After a
+    // request started so, the others' turns go on until one starts: clients
+    // that each send one request at a time, as fast as they are answered,
+    // would otherwise always have a new turn, and a long request none.
+    const bool fresh = !m_newTurns.empty() && (!m_startedNewTurn || m_turns.empty());
+    std::deque<std::string>& turns = fresh ? m_newTurns : m_turns;
     if (turns.empty()) return false;
     const std::string identity = std::move(turns.front());
     turns.pop_front();
@@ -828,6 +832,7 @@ bool ExternalApi::startNext() {
     client.bytes -= request.text.size();
     m_queuedBytes -= request.text.size();
     client.running = request.ticket;
+    m_startedNewTurn = fresh;
     m_ticket = request.ticket;
     const auto waiting = m_waiting.find(request.ticket);
     m_sender = waiting != m_waiting.end() ? waiting->second.sender.c_str() : "";
