@@ -89,6 +89,94 @@ TEST_F(ApiTest, OtherClientsAreServedWhileARequestWaits) {
   EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
 }
 
+// A clock that moves past a turn of the server at every reading: each
+// update reads what has come and starts one request.
+class TurnClock {
+ public:
+  TurnClock() : clock_{&ticks, &wall, &sleep, this}, now_(time_ticks()) { time_set_clock(&clock_); }
+  ~TurnClock() { time_set_clock(nullptr); }
+  TurnClock(const TurnClock&) = delete;
+  TurnClock& operator=(const TurnClock&) = delete;
+
+ private:
+  static int64_t ticks(void* user) {
+    const int64_t turn = time_to_ticks(ob::EXTERNALAPI_TURN_MS + 1, TIMEUNIT_Milliseconds);
+    return static_cast<TurnClock*>(user)->now_.fetch_add(turn) + turn;
+  }
+  static int64_t wall(void*) { return 0; }
+  static void sleep(void* user, int64_t n) { static_cast<TurnClock*>(user)->now_ += n; }
+  timeclock_t clock_;
+  std::atomic<int64_t> now_;
+};
+
+// A client whose request comes while it had none waiting has its turn before
+// clients whose long requests have nearly earned theirs: a ping waits for the
+// request being carried out, not for every long one queued (it used to wait
+// for all of them, 300 ms and more in a flood of the largest requests).
+TEST_F(ApiTest, APingGoesBeforeLongRequestsThatHaveNearlyEarnedTheirTurns) {
+  const std::string padding(1 << 20, 'p');
+  std::vector<void*> dealers;
+  for (uint32_t n = 0; n < 3; ++n) {
+    dealers.push_back(connect(ZMQ_DEALER, server_endpoint_));
+    send(dealers.back(),
+         request_json("NetworkPing", 10 + n, 4, R"(, "NetworkTimestamp": 1, "Padding": ")" + padding + "\""));
+  }
+  // One long request starts (which one is ZeroMQ's order of reading); the
+  // other two are a turn short of theirs.
+  {
+    TurnClock clock;
+    server_->update();
+  }
+  pump();
+  zmq_pollitem_t items[3] = {};
+  for (size_t n = 0; n < 3; ++n) items[n] = zmq_pollitem_t{dealers[n], 0, ZMQ_POLLIN, 0};
+  ASSERT_EQ(zmq_poll(items, 3, 5000), 1) << "one long request is answered";
+  std::vector<void*> waiting;
+  for (size_t n = 0; n < 3; ++n) {
+    if (items[n].revents == 0) waiting.push_back(dealers[n]);
+    else EXPECT_TRUE(parse_reply(recv_frame(dealers[n], 0)).result);
+  }
+  send(client_, request_json("NetworkPing", 9, 10, R"(, "NetworkTimestamp": 77)"));
+  {
+    TurnClock clock;
+    server_->update();
+  }
+  pump();
+  const Reply ping = parse_reply(recv_frame(client_, 5000));
+  EXPECT_EQ(ping.seq, 9) << ping.raw.substr(0, 200);
+  EXPECT_TRUE(ping.result) << ping.raw.substr(0, 200);
+  for (void* d : waiting) EXPECT_EQ(recv_frame(d, 0), "<none>") << "the long requests wait for the ping";
+  for (void* d : waiting) {
+    const Reply long_reply = parse_reply(await(d));
+    EXPECT_EQ(long_reply.id, "NetworkPing") << long_reply.raw.substr(0, 200);
+    EXPECT_TRUE(long_reply.result);
+  }
+  EXPECT_EQ(server_->requestsIn(), server_->repliesOut());
+}
+
+// New turns do not starve the others: a long request starts though another
+// client sends its next short request as soon as each is answered, which
+// always gives that client a new turn.
+TEST_F(ApiTest, ALongRequestStartsBetweenRequestsOfAClientThatHadNoneWaiting) {
+  void* dealer = connect(ZMQ_DEALER, server_endpoint_);
+  send(dealer, request_json("NetworkPing", 1, 4,
+                            R"(, "NetworkTimestamp": 1, "Padding": ")" + std::string(1 << 20, 'p') + "\""));
+  pump();
+  std::string long_reply = "<none>";
+  for (uint32_t n = 0; n < 4 && long_reply == "<none>"; ++n) {
+    send(client_, request_json("NetworkPing", 100 + n, 10, R"(, "NetworkTimestamp": 77)"));
+    {
+      TurnClock clock;
+      server_->update();
+    }
+    pump();
+    long_reply = recv_frame(dealer, 0);
+    if (long_reply == "<none>") EXPECT_EQ(parse_reply(recv_frame(client_, 5000)).seq, 100 + n);
+  }
+  ASSERT_NE(long_reply, "<none>") << "the long request waits behind every short one";
+  EXPECT_TRUE(parse_reply(long_reply).result) << long_reply.substr(0, 200);
+}
+
 // Each reply goes to the client that asked, whatever order they finish in;
 // a DEALER client is answered with the envelope it sent (with or without the
 // empty delimiter a REQ socket adds).

@@ -19,7 +19,10 @@
 // with a request ready take turns, and each turn earns a client 64 KiB of
 // request text, so a long request waits while short ones of other clients
 // go before it (a ping is not held behind a long request of every client
-// sending them). A client's waiting requests cost the
+// sending them); a client that had no request waiting has its turn before
+// the others', so its short request waits for the one being carried out and
+// one other at most (such turns alternate with the others', so they never
+// hold a long request back). A client's waiting requests cost the
 // others nothing: each client may have EXTERNALAPI_MAX_WAITING requests (and
 // EXTERNALAPI_MAX_QUEUED_BYTES of request text) read and not yet answered;
 // one past its share is answered at once with the busy reply, ahead of the
@@ -296,11 +299,19 @@ class ExternalApi {
     std::atomic<bool> held{true};
     uint64_t size = 0;
   };
+  // The text of a request read: a short one copied out of ZeroMQ's frame, a
+  // long one left in ZeroMQ's frame until it starts (see startNext).
+  struct requesttext_t {
+    std::string copy;
+    std::shared_ptr<void> frame;  // the zmq_msg_t of a long one
+    const char* data() const;
+    uint64_t size() const;
+  };
   // A request read and not yet started.
   struct queued_t {
     uint32_t ticket = 0;
     bool usable = false;  // false: answered with the fallback reply
-    std::string text;
+    requesttext_t text;
   };
   // One client's requests: at most one started (running), the rest queued in
   // the order they came.
@@ -328,9 +339,9 @@ class ExternalApi {
     std::string name;  // address and port
   };
   void noteFailure(String& failure, const String& endpoint, const char* socket);
-  Frame receive(std::string& text);
+  Frame receive(requesttext_t& text);
   // Queues what receive read for its client, or refuses it.
-  void take(Frame frame, std::string& text);
+  void take(Frame frame, requesttext_t& text);
   // The body of a reply, counted against the client's held bytes until
   // ZeroMQ lets it go.
   bool sendHeld(const char* text, uint64_t length, const std::shared_ptr<held_t>& held, bool counted);
@@ -411,7 +422,8 @@ class ExternalApi {
   uint64_t m_liveviewDropped = 0;  // in the episode under way, 0 when none
   uint64_t m_eventsDropped = 0;
   uint64_t m_peakBytes = 0;        // held and queued at most since the last trim
-  uint64_t m_sentBytes = 0;        // of long replies sent since the last trim
+  uint64_t m_passedBytes = 0;      // of long replies sent and requests read since the last trim
+  int64_t m_longReadTicks = 0;     // when a long request was last read
   int64_t m_trimTicks = 0;         // when the heaps were last trimmed
   bool m_allWithheld = false;      // all clients' long replies are withheld (said once)
   uint64_t m_allBusy = 0;          // requests refused for all clients' bytes in the episode under way
@@ -429,6 +441,10 @@ class ExternalApi {
   std::unordered_map<std::string, client_t> m_clients;
   // The clients with a request ready to start and none running, in turn.
   std::deque<std::string> m_turns;
+  // Clients whose request came while they had none waiting: each has one
+  // turn before the others' go on, then joins them (see startNext).
+  std::deque<std::string> m_newTurns;
+  bool m_startedNewTurn = false;  // the last request started had a new turn
 };
 
 // True when binding the endpoint keeps the API on this computer: tcp on a

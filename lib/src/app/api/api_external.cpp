@@ -40,9 +40,13 @@ namespace {
 // Requests read in one turn at most, besides the turn's time budget.
 constexpr int kMaxRequestsPerTick = 256;
 // What the system buffers of one client's connection to the server.
-constexpr int kConnectionBufferBytes = 128 * 1024;
+constexpr int kConnectionBufferBytes = 64 * 1024;
 // Longest request the JSON API reads for the numbers its busy refusal echoes.
 constexpr uint64_t kRefusalReadBytes = 64 * 1024;
+// Longest request copied out of its frame: ZeroMQ reads short frames into
+// buffers shared by several, which a frame kept would pin; a longer one has
+// a buffer of its own.
+constexpr uint64_t kCopiedBytes = 64 * 1024;
 // Frames read for each request started, at most.
 constexpr int kReadBatch = 64;
 // Bytes of request text a client's turn may start: a longer request waits
@@ -319,9 +323,17 @@ void ExternalApi::openServer() {
     log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "failed to set message size limit socket option: %d %s",
                zmq_errno(), zmq_strerror(zmq_errno()));
   set_int_option(m_server, ZMQ_RCVHWM, EXTERNALAPI_UNREAD_FRAMES, "receive queue");
+  // Requests of megabytes come from the I/O thread's heap as the node
+  // network's frames do: a fresh mapping for each had every page of it
+  // faulted in by ZeroMQ's read, a third of that thread's time in a flood.
+  static_assert(uint64_t(EXTERNALAPI_MAX_FRAME_BYTES) + 4096 <= NETFRAME_MapAboveBytes,
+                "a request comes from the I/O thread's heap");
+  netframe_keep_heap();
   // ZeroMQ's one thread reads each connection in turn, as much as the
   // system holds of it at a time: a small buffer keeps a turn short, so a
-  // ping does not wait for megabytes of every other client to be copied.
+  // ping does not wait for megabytes of every other client to be copied (with
+  // 50 clients sending the largest requests, 128 KiB held a ping 130 ms, 64
+  // KiB 60-80 ms for the same work of that thread).
   set_int_option(m_server, ZMQ_RCVBUF, kConnectionBufferBytes, "receive buffer");
   // Unbounded: the program bounds what a client has unread, so ZeroMQ never
   // drops a reply without a word.
@@ -441,6 +453,7 @@ void ExternalApi::forgetRequests() {
   m_peers.clear();
   m_closedFds.clear();
   m_turns.clear();
+  m_newTurns.clear();
   m_queuedBytes = 0;
   // Replies in flight keep their own counts; new clients start afresh.
   m_held.clear();
@@ -465,24 +478,29 @@ uint64_t ExternalApi::recentEventBytes() const {
 
 void ExternalApi::trimAfterFlood() {
   // Freed bodies of replies and events, and the lists and logs written for
-  // them, leave the allocator's heaps full of holes it keeps for itself: once
-  // a flood has passed, they go back. A flood is what was held at once, or
-  // long replies sent one after another and read at once (photo lists of
-  // many clients), whose writing left as many holes.
+  // them, and ZeroMQ's frames of long requests, leave the allocator's heaps
+  // full of holes it keeps for itself: once a flood has passed, they go back.
+  // A flood is what was held at once, or long replies sent or requests read
+  // one after another (photo lists of many clients, their largest requests),
+  // which left as many holes.
   constexpr uint64_t kFlood = 32 * 1024 * 1024;
   constexpr uint64_t kCalm = 4 * 1024 * 1024;
   const uint64_t now = allHeldReplyBytes() + heldEventBytes() + m_queuedBytes;
   m_peakBytes = std::max(m_peakBytes, now);
-  if ((m_peakBytes < kFlood && m_sentBytes < kFlood) || now > kCalm) return;
+  if ((m_peakBytes < kFlood && m_passedBytes < kFlood) || now > kCalm) return;
   // Once a second at most: a flood that pauses between its requests costs
   // no pass over the heaps each time.
   const int64_t ticks = time_ticks();
-  if (m_trimTicks != 0 && ticks - m_trimTicks < time_to_ticks(1000, TIMEUNIT_Milliseconds)) return;
+  const int64_t second = time_to_ticks(1000, TIMEUNIT_Milliseconds);
+  if (m_trimTicks != 0 && ticks - m_trimTicks < second) return;
+  // Nor while long requests still come: ZeroMQ would fault in again every
+  // page given back for the next ones.
+  if (ticks - m_longReadTicks < second) return;
   netframe_pool_trim();
   malloc_trim(0);
   m_trimTicks = ticks;
   m_peakBytes = now;
-  m_sentBytes = 0;
+  m_passedBytes = 0;
 }
 
 bool ExternalApi::holdsPastAllBound(const std::string& identity) const {
@@ -598,8 +616,16 @@ struct Frames {
 
 }  // namespace
 
-ExternalApi::Frame ExternalApi::receive(std::string& text) {
-  text.clear();
+const char* ExternalApi::requesttext_t::data() const {
+  return frame != nullptr ? static_cast<const char*>(zmq_msg_data(static_cast<zmq_msg_t*>(frame.get()))) : copy.data();
+}
+
+uint64_t ExternalApi::requesttext_t::size() const {
+  return frame != nullptr ? zmq_msg_size(static_cast<zmq_msg_t*>(frame.get())) : copy.size();
+}
+
+ExternalApi::Frame ExternalApi::receive(requesttext_t& text) {
+  text = requesttext_t();
   m_frameBytes = 0;
   // One message: the routing envelope ZeroMQ put before the client's frames,
   // up to and with the empty delimiter a REQ client sends, then the request.
@@ -698,6 +724,10 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
   // Its size first: a frame past the largest request is refused by its size
   // alone, never copied nor read, whatever it holds.
   m_frameBytes = frames.size(body);
+  if (m_frameBytes > EXTERNALAPI_SHORT_REPLY_BYTES) {
+    m_passedBytes += m_frameBytes;
+    m_longReadTicks = time_ticks();
+  }
   if (m_frameBytes > uint64_t(EXTERNALAPI_MAX_REQUEST_BYTES)) {
     if (m_api.mayLogRejection(APIORIGIN_External, note))
       log_printf(LOGLEVEL_Warning, LOGCATEGORY_App, "received an External API request of %llu bytes, refused unread%s",
@@ -718,15 +748,26 @@ ExternalApi::Frame ExternalApi::receive(std::string& text) {
   // asks for would be withheld, and the work of it holds every client), while
   // one that reads its replies is served.
   busy = busy || m_queuedBytes + m_frameBytes > EXTERNALAPI_ALL_QUEUED_BYTES || holdsPastAllBound(waiting.client);
-  // A long request refused as busy is not even copied: its refusal does not
+  // A long request refused as busy is not even kept: its refusal does not
   // read it (the JSON API's refusal reads 64 KiB at most), so a flood of them
   // costs the server little more than ZeroMQ's reading.
-  if (!busy || m_frameBytes <= kRefusalReadBytes) text.assign(frames.data(body), frames.size(body));
+  if (busy && m_frameBytes > kRefusalReadBytes) return Frame::Busy;
+  if (m_frameBytes <= kCopiedBytes) {
+    text.copy.assign(frames.data(body), frames.size(body));
+  } else {
+    auto* kept = new zmq_msg_t;
+    zmq_msg_init(kept);
+    zmq_msg_move(kept, &frames.parts[body]);
+    text.frame.reset(kept, [](void* message) {
+      zmq_msg_close(static_cast<zmq_msg_t*>(message));
+      delete static_cast<zmq_msg_t*>(message);
+    });
+  }
   if (busy) return Frame::Busy;
   return Frame::Text;
 }
 
-void ExternalApi::take(Frame frame, std::string& text) {
+void ExternalApi::take(Frame frame, requesttext_t& text) {
   const uint32_t ticket = m_ticket;
   if (frame == Frame::Busy || frame == Frame::TooLong) {
     String error;
@@ -735,7 +776,7 @@ void ExternalApi::take(Frame frame, std::string& text) {
                     static_cast<unsigned long long>(EXTERNALAPI_MAX_REQUEST_BYTES));
     // A reference to the frame's text (which may hold a NUL): nothing to free.
     string_t request;
-    string_init_n(request, text.c_str(), text.size());
+    string_init_n(request, text.data(), text.size());
     m_api.refuseExternal(request, frame == Frame::Busy ? EXTERNALAPI_BUSY_ERROR : error.c_str());
     if (m_waiting.count(ticket) != 0) sendReply(String(), ticket);
     return;
@@ -756,13 +797,23 @@ void ExternalApi::take(Frame frame, std::string& text) {
   m_queuedBytes += queued.text.size();
   client.queue.push_back(std::move(queued));
   // Its first request waiting: the client takes its place in the turns.
-  if (client.running == 0 && client.queue.size() == 1) m_turns.push_back(identity);
+  if (client.running == 0 && client.queue.size() == 1) m_newTurns.push_back(identity);
 }
 
 bool ExternalApi::startNext() {
-  while (!m_turns.empty()) {
-    const std::string identity = std::move(m_turns.front());
-    m_turns.pop_front();
+  for (;;) {
+    // A client that had nothing waiting has its turn first: a ping waits for
+    // the request being carried out, not for the long ones of every client
+    // whose turns have nearly earned them. Its turn earns what any other
+    // does, so a long request joins the others' turns after it. After a
+    // request started so, the others' turns go on until one starts: clients
+    // that each send one request at a time, as fast as they are answered,
+    // would otherwise always have a new turn, and a long request none.
+    const bool fresh = !m_newTurns.empty() && (!m_startedNewTurn || m_turns.empty());
+    std::deque<std::string>& turns = fresh ? m_newTurns : m_turns;
+    if (turns.empty()) return false;
+    const std::string identity = std::move(turns.front());
+    turns.pop_front();
     auto found = m_clients.find(identity);
     if (found == m_clients.end() || found->second.running != 0 || found->second.queue.empty()) continue;
     client_t& client = found->second;
@@ -781,13 +832,21 @@ bool ExternalApi::startNext() {
     client.bytes -= request.text.size();
     m_queuedBytes -= request.text.size();
     client.running = request.ticket;
+    m_startedNewTurn = fresh;
     m_ticket = request.ticket;
     const auto waiting = m_waiting.find(request.ticket);
     m_sender = waiting != m_waiting.end() ? waiting->second.sender.c_str() : "";
+    // The JSON API reads a text that ends in a NUL, which ZeroMQ's frame of
+    // a long request lacks: it is copied as it starts, not as it is read, so
+    // reading every client's frames waits for no copies of megabytes.
+    if (request.text.frame != nullptr) {
+      request.text.copy.assign(request.text.data(), request.text.size());
+      request.text.frame.reset();
+    }
     // The queued text itself, not a copy: it may hold a NUL (refused as not
     // JSON), so it is a reference with nothing to free.
     string_t text;
-    string_init_n(text, request.text.c_str(), request.text.size());
+    string_init_n(text, request.text.data(), request.text.size());
     // Replies past all clients' bound while it has its own unread: refused
     // now rather than carried out for a reply that would be withheld.
     if (request.usable && holdsPastAllBound(identity)) {
@@ -798,7 +857,6 @@ bool ExternalApi::startNext() {
     if (!request.usable || !m_api.handleExternalRequest(text)) sendReply(String(), request.ticket);
     return true;
   }
-  return false;
 }
 
 void ExternalApi::update() {
@@ -812,7 +870,7 @@ void ExternalApi::update() {
   // descriptor they free is taken by a later connection only after its event.
   sweepHeld();
   trimAfterFlood();
-  std::string text;
+  requesttext_t text;
   int read = 0;
   // Reading and starting take turns, so neither a flood of frames nor one
   // client's queue holds the others.
@@ -934,7 +992,7 @@ bool ExternalApi::sendReply(const string_t& text, uint32_t ticket, const externa
     // withheld, so it counts for the client's bytes only as one of its replies.
     const uint64_t size = string_length(body);
     sent = size > 0 && sendHeld(string_cstr(body), size, held, size > EXTERNALAPI_SHORT_REPLY_BYTES);
-    if (size > EXTERNALAPI_SHORT_REPLY_BYTES) m_sentBytes += size;
+    if (size > EXTERNALAPI_SHORT_REPLY_BYTES) m_passedBytes += size;
     // A reply that could not go still ends the message the envelope began.
     if (!sent) sent = sendHeld(EXTERNALAPI_FALLBACK_REPLY, std::strlen(EXTERNALAPI_FALLBACK_REPLY), held, false);
   }
