@@ -1,6 +1,10 @@
 # ob_add_library(<target> <folder>... [LINKS <libs>...])
-# A static library made of every .cpp in the listed folders (relative to lib/src);
-# files added by parallel work join without touching a shared list.
+# A library made of every .cpp in the listed folders (relative to lib/src);
+# files added by parallel work join without touching a shared list. Static,
+# unless OB_SHARED_LIBS is on (the sanitizer build): there each of some 330
+# test and fuzz programs would otherwise carry its own instrumented copy of the
+# libraries, 30-55 MB a program, 11 GB and minutes of linking for the build.
+option(OB_SHARED_LIBS "Build the project's libraries as shared libraries" OFF)
 function(ob_add_library target)
   cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
   set(sources)
@@ -8,7 +12,11 @@ function(ob_add_library target)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/lib/src/${folder}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  add_library(${target} STATIC ${sources})
+  if(OB_SHARED_LIBS)
+    add_library(${target} SHARED ${sources})
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/lib/include
                                        PRIVATE ${CMAKE_SOURCE_DIR}/lib/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})

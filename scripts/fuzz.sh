@@ -17,7 +17,7 @@ options=()
 # compile than -O2 with full debug information.
 CC=clang CXX=clang++ OB_TARGETS=$targets bash scripts/build.sh "$dir" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_BUILD_FUZZ=ON -DOB_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DOB_SHARED_LIBS=ON \
   "${options[@]}"
 [ "${OB_FUZZ_RUN:-1}" = 1 ] || exit 0
 

@@ -14,6 +14,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# The three builds take about 4 GB, a cold compiler cache up to 4 GB more: a disk
+# that fills stops the run with a linker error deep in its log, so say it first.
+free_gb=$(df -P -BG . | awk 'NR == 2 { print int($4) }')
+if [ "${free_gb:-0}" -lt 8 ]; then
+  echo "test.sh: only ${free_gb} GB free on this disk; a whole run needs about 8 GB (builds and compiler cache)" >&2
+fi
 # Whole builds: the libraries compile in batches (unity builds), each batch
 # parsing its headers once.
 export OB_UNITY=ON
