@@ -1,6 +1,7 @@
 #include "fuzz_network.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 namespace {
 
 fuzznetwork_t g_network;
+// The database's folder, removed as libFuzzer ends the run with exit().
+std::string* g_folder = nullptr;
 
 std::vector<ob::NetworkInterfaceInfo> interfaces(void*) { return ob_test::one_interface("fuzz0", "127.0.0.1"); }
 
@@ -29,6 +32,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   name = name.substr(name.rfind('/') + 1);
   std::string folder = "/tmp/" + name + "_XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) fuzz_fail("no temporary folder");
+  g_folder = new std::string(folder);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(*g_folder, ignored);
+  });
   const std::string path = folder + "/grid.sqlite";
   ob::SchemaContext schema(false);
   const char* text = nullptr;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "fuzz_common.h"
 #include "ob/app/app_context.h"
@@ -28,6 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   ob::appblock_t* block = app_context_create(OB_MEMTAG('a', 'p', 'p'), 0);
   app_context_set_block(block);
   folder = new QTemporaryDir();
+  // libFuzzer ends the run with exit(): the folder goes then, not with every
+  // run left in /tmp.
+  std::atexit([] { folder->remove(); });
   fuzz = new ob_test::ScriptDeclFuzz(folder->path().toStdString());
   return 0;
 }
