@@ -43,6 +43,9 @@ PACKAGES=(
   # and clicks; ImageMagick (import, convert, compare, identify) grabs and
   # measures the screen; gocr reads drawn text from the PNM files convert writes.
   xvfb xauth libgl1-mesa-dri openbox x11-utils xdotool imagemagick gocr
+  # A window test reads the window manager's state from the X server (Qt's
+  # headers pull it in already; named because the test links it itself).
+  libxcb1-dev
   # A system tray on Xvfb: the tray icon as a real embedded window (gui_window_tray).
   trayer
   # ip and ss (iproute2) and unshare (util-linux): tests that make a network
