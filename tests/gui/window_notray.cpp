@@ -326,21 +326,17 @@ TEST_F(NoTrayMenu, TheMenuEntryMinimisesTheWindowAtEachUseAndSaysWhy) {
   ASSERT_TRUE(focusInPanel(window)) << "the focus is not in a panel";
   QWidget* focus = QApplication::focusWidget();
 
-  useEntry(window);
-  expectMinimised(window, "first use");
-  EXPECT_EQ(log.count("no system tray is running: the window is minimised instead of hidden in the tray"), 1u);
+  // The second use is the one that failed: the first had left the window
+  // restored by the window manager while Qt held it as minimised.
+  for (size_t use = 1; use <= 2; ++use) {
+    useEntry(window);
+    expectMinimised(window, use == 1 ? "first use" : "second use");
+    EXPECT_EQ(log.count("no system tray is running: the window is minimised instead of hidden in the tray"), use);
 
-  restore(window);
-  EXPECT_FALSE(window->isMinimized());
-  EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus left the panel it was in";
-
-  useEntry(window);
-  expectMinimised(window, "second use");
-  EXPECT_EQ(log.count("no system tray is running: the window is minimised instead of hidden in the tray"), 2u);
-
-  restore(window);
-  EXPECT_FALSE(window->isMinimized());
-  EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus left the panel it was in";
+    restore(window);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus left the panel it was in";
+  }
 }
 
 // A window minimised and brought back by the window manager before Qt read
