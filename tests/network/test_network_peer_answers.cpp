@@ -59,10 +59,13 @@ class NetworkPeerAnswers : public net_test::NetTest {
     EXPECT_TRUE(net_->connectNode(peer, String(peer_endpoint("127.0.0.2").c_str())));
     // Frames go out only on connections that stand: pinged until the answer
     // comes back (the grid tick pings every 2 s; this clock does not run).
+    // The new session's own requests (its synchronisation) are answered too
+    // before a test counts the requests waiting at the peer: on a loaded
+    // machine that answer came after the peer was Ready.
     int passes = 0;
     EXPECT_TRUE(serve_until([&] {
       if (++passes % 20 == 0) grid_ping(*grid_);
-      return status_of(peer) == "Ready";
+      return status_of(peer) == "Ready" && array_size(peer->pending_requests) == 0;
     })) << peer_process_->dump();
     // The peer holds a camera too: only a computer holding a selected camera
     // has a say in the answer.
