@@ -232,9 +232,10 @@ TEST_F(NetworkTransfer, APullOfChunksAheadReusesThePullersHeap) {
     EXPECT_TRUE(read(download_ + "/" + name) == bytes);
   }
   // The file is 24576 pages, a frame 1024: the second pull faults in a few
-  // pages, or a frame's when three frames are alive for the first time (a
-  // loaded machine), not a share of every frame (about 250 each before).
-  EXPECT_LT(faults[1], 2048) << "pages faulted in by the puller in its second pull (first: " << faults[0] << ")";
+  // pages, or a frame's or two when more frames are alive than in the first
+  // (a loaded machine: 2,054 pages were seen once, the first pull 2,150), not
+  // a share of every frame (about 250 each, some 6,000 a pull, before).
+  EXPECT_LT(faults[1], 3072) << "pages faulted in by the puller in its second pull (first: " << faults[0] << ")";
   EXPECT_EQ(b->quit(), 0);
   EXPECT_EQ(a->quit(), 0);
 }
