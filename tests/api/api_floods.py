@@ -176,8 +176,9 @@ class Pinger(threading.Thread):
         check("every ping is answered " + what, len(got) == len(self.times), self.summary())
         print("pings %s: %s" % (what, self.summary()))
         if bound_ms is not None and not SANITIZED:
-            check("the slowest ping %s takes at most %.0f ms" % (what, bound_ms), self.slowest() <= bound_ms,
-                  self.summary())
+            slowest = self.slowest()
+            check("the slowest ping %s takes at most %.0f ms" % (what, bound_ms),
+                  slowest is not None and slowest <= bound_ms, self.summary())
 
 
 def quiet(ctx, endpoint, pid):

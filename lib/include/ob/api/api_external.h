@@ -323,6 +323,7 @@ class ExternalApi {
     // Its connection closed: what only reads is no longer carried out.
     bool gone = false;
     int goneFd = -1;          // the connection that closed
+    uint64_t goneAfter = 0;   // connections accepted when it went
     uint64_t goneDropped = 0;  // requests dropped since
     std::string name;         // its address and port
   };
@@ -365,6 +366,11 @@ class ExternalApi {
   static void endDropping(held_t& held, bool now);
   // The events of the server's connections: a closed one marks its client gone.
   void readMonitor();
+  // The client's connection on descriptor `fd` has closed.
+  void markGone(client_t& client, int fd);
+  // True when the request read last, of a client that had gone, came on a
+  // connection of its own: the client is back.
+  bool isBack(const client_t& client, const std::string& identity) const;
   void openMonitor();
   void closeMonitor();
   // Ends the request of `ticket`: its waiting entry moves to `out`, and its
@@ -437,6 +443,9 @@ class ExternalApi {
   std::unordered_map<int, peer_t> m_peers;
   // Descriptors of connections closed and not yet taken by a new one.
   std::unordered_set<int> m_closedFds;
+  // Connections accepted, and the number of the latest on each descriptor.
+  uint64_t m_connections = 0;
+  std::unordered_map<int, uint64_t> m_accepted;
   // The clients with requests waiting, by routing identity.
   std::unordered_map<std::string, client_t> m_clients;
   // The clients with a request ready to start and none running, in turn.

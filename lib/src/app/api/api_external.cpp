@@ -416,19 +416,41 @@ void ExternalApi::readMonitor() {
     // What is read later from a closed connection (ZeroMQ still hands over
     // what it had taken in) is of a client that has gone, until the
     // descriptor is a new connection's.
-    if (event == ZMQ_EVENT_ACCEPTED) m_closedFds.erase(value);
+    if (event == ZMQ_EVENT_ACCEPTED) {
+      m_closedFds.erase(value);
+      m_accepted[value] = ++m_connections;
+    }
     if (event != ZMQ_EVENT_DISCONNECTED) continue;
     m_closedFds.insert(value);
     const auto peer = m_peers.find(value);
     if (peer == m_peers.end()) continue;
     const auto client = m_clients.find(peer->second.identity);
     if (client != m_clients.end()) {
-      client->second.gone = true;
-      client->second.goneFd = value;
+      markGone(client->second, value);
       if (client->second.name.empty()) client->second.name = peer->second.name;
     }
     m_peers.erase(peer);
   }
+}
+
+void ExternalApi::markGone(client_t& client, int fd) {
+  client.gone = true;
+  client.goneFd = fd;
+  client.goneAfter = m_connections;
+}
+
+bool ExternalApi::isBack(const client_t& client, const std::string& identity) const {
+  if (!client.gone || m_senderClosed) return false;
+  // A request on another connection than the one that closed.
+  if (client.goneFd != m_senderFd) return true;
+  // On its descriptor: a late request of the connection that closed (ZeroMQ
+  // hands over what it had read), or the client on a new connection there.
+  // A name ZeroMQ made (a zero byte first) is never given to another
+  // connection, so it is a late one; a client that names itself keeps its
+  // name when it connects again, so a connection made since it went is its.
+  const bool named = !identity.empty() && identity[0] != '\0';
+  const auto accepted = m_accepted.find(m_senderFd);
+  return named && accepted != m_accepted.end() && accepted->second > client.goneAfter;
 }
 
 void ExternalApi::close() {
@@ -452,6 +474,7 @@ void ExternalApi::forgetRequests() {
   m_clients.clear();
   m_peers.clear();
   m_closedFds.clear();
+  m_accepted.clear();
   m_turns.clear();
   m_newTurns.clear();
   m_queuedBytes = 0;
@@ -667,6 +690,12 @@ ExternalApi::Frame ExternalApi::receive(requesttext_t& text) {
     zmq_msg_close(&frame);
   }
   m_lastReadError = 0;
+  // A descriptor is reused as soon as it is closed: the connection this
+  // message came on may be a new one on the descriptor of a client that has
+  // gone. ZeroMQ tells of a connection (and of the one closed before it)
+  // before any message of it can be read, so the events read now tell which
+  // connection it is; those read at the start of the turn may not.
+  readMonitor();
   // The envelope: every frame up to the first empty one, which ends it; a
   // client without a delimiter (a DEALER) has its identity alone.
   const size_t count = frames.parts.size();
@@ -696,8 +725,8 @@ ExternalApi::Frame ExternalApi::receive(requesttext_t& text) {
   m_senderClosed = m_senderFd >= 0 && m_closedFds.count(m_senderFd) != 0;
   const auto known = m_clients.find(identity);
   if (known != m_clients.end()) {
-    if (m_senderClosed) known->second.gone = true;
-    else if (known->second.gone && known->second.goneFd != m_senderFd) known->second.gone = false;
+    if (m_senderClosed) markGone(known->second, m_senderFd);
+    else if (isBack(known->second, identity)) known->second.gone = false;
   }
   const Frame taken = mayTake(identity, m_senderName);
   if (taken == Frame::Dropped) return Frame::Dropped;
@@ -785,10 +814,7 @@ void ExternalApi::take(Frame frame, requesttext_t& text) {
   const std::string& identity = waiting.client;
   client_t& client = m_clients[identity];
   if (client.name.empty()) client.name = waiting.name;
-  if (m_senderClosed) {
-    client.gone = true;
-    client.goneFd = m_senderFd;
-  }
+  if (m_senderClosed) markGone(client, m_senderFd);
   queued_t queued;
   queued.ticket = ticket;
   queued.usable = frame == Frame::Text;
