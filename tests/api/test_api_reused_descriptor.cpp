@@ -8,17 +8,17 @@
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <linux/tcp.h>
-#include <sys/ioctl.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <algorithm>
 #include <set>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "api_harness.h"
 #include "ob/core/core_log.h"
@@ -40,22 +40,6 @@ int local_port(int fd, bool peer) {
   return ntohs(addr.sin_port);
 }
 
-// This process's connected TCP descriptors on `port`: the server's ends
-// (their own port is it) or the clients' (their peer's is).
-std::set<int> connections(int port, bool server_end) {
-  std::set<int> found;
-  DIR* dir = opendir("/proc/self/fd");
-  if (dir == nullptr) return found;
-  while (const dirent* entry = readdir(dir)) {
-    const int fd = std::atoi(entry->d_name);
-    if (fd <= 2 || fd == dirfd(dir)) continue;
-    if (local_port(fd, true) < 0) continue;  // not connected (the listener too)
-    if (local_port(fd, !server_end) == port) found.insert(fd);
-  }
-  closedir(dir);
-  return found;
-}
-
 // Every descriptor this process has open.
 std::set<int> open_descriptors() {
   std::set<int> found;
@@ -65,6 +49,14 @@ std::set<int> open_descriptors() {
     if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != dirfd(dir)) found.insert(std::atoi(entry->d_name));
   }
   closedir(dir);
+  return found;
+}
+
+// The server's ends of this process's connections to `port`.
+std::set<int> server_ends(int port) {
+  std::set<int> found;
+  for (int fd : open_descriptors())
+    if (local_port(fd, true) > 0 && local_port(fd, false) == port) found.insert(fd);
   return found;
 }
 
@@ -125,7 +117,7 @@ class ReusedDescriptorTest : public ApiTest {
       const size_t waiting = server_->numWaiting();
       send(going, request_json("CheckClocks", 2, 77));
       ASSERT_TRUE(tick_until([&] { return server_->numWaiting() == waiting + 1; }));
-      const std::set<int> gone = connections(port_, true);
+      const std::set<int> gone = server_ends(port_);
       ASSERT_EQ(gone.size(), 1u);
       // It closes, the server sees it gone and ZeroMQ has closed all it had
       // (what closes meanwhile besides may close too).
